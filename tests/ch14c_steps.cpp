@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86,
               311.84},  // B''1 on the circle
-        Found{"14.39", 8, Plan<equidistant_frontal14_39::P, equidistant_frontal14_39::FStart>, 34.0,
+        Found{"14.39", 8, Plan<frontal_equidistant_from_points::P, frontal_equidistant_from_points::FStart>, 34.0,
               505.8},  // f' at the frontal's depth
         Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
               381.25},  // p', the centre of the tangent circle
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         Found{"14.51", 9, Plan<planes_through_a_meeting::P, planes_through_a_meeting::B>, 280.39, 404.77},  // B'
         Found{"14.53", 8, Plan<equidistant_points::P, equidistant_points::B>, 251.25, 537.25},              // B'
         Found{"14.55", 16, Plan<perpendicular_planes::P, perpendicular_planes::N>, 131.27, 507.35},         // N'
-        Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12,
+        Found{"14.58", 6, Plan<equidistant_level_line::P, equidistant_level_line::LinePi4>, 122.12,
               405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;

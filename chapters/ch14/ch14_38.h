@@ -166,14 +166,14 @@ extern PointTable<PointCount> P;
 // on Pi4, its link line's foot on X1 and the ends of a'; the midpoints of the
 // new AB's halves, where they are ticked, and the ends of the bisector L of
 // the new AB; the far end of C's level on Pi4.
-namespace equidistant_level14_58 {
+namespace equidistant_level_line {
 // clang-format off
 enum Point : int { A, C, B, LevelStart, LevelEnd, HOnAB, HEnd, X1OnH, X1Start, X1End, APi4, BFootOnX1, BPi4, CPi4,
              MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4, MidAPi4, BisectorStart,
              BisectorEnd, LevelPi4End, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_level14_58
+}  // namespace equidistant_level_line
 
 // ============================================ illustration 14.51: its named points, in design units
 // The lines a and b by their ends, A; the points 1 of a and 2 of b in
@@ -257,14 +257,14 @@ extern PointTable<PointCount> P;
 // new view (its point on the parallel to f'' through FOnX1, its ends) and
 // the two C̄' (their Z the two C''); the right-angle sign at the midpoint, the ticks on its two
 // halves, and the ticks of C's distance from X1.
-namespace equidistant_frontal14_39 {
+namespace frontal_equidistant_from_points {
 // clang-format off
 enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
              FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB, SignOnRadius, SignCorner,
              SignDot, TickA, TickB, DistanceStart, DistanceOnX1, DistanceTick, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_39
+}  // namespace frontal_equidistant_from_points
 
 // ============================================ illustration 14.40: its named points, in design units
 // The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K

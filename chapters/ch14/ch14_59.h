@@ -91,8 +91,11 @@ enum Point : int {
     AxisFoot,     // on h' beyond 2': the Π4 image of O
     X1Lo, X1Hi,
     AFoot, F1Foot,
-    A4, One4, Under1, A4Line,
-    CircleEnd,   // Σ₄'s label anchor at step 2, then the parallel circle's end on b₄
+    A4, One4,
+    Under1,      // the point of h' below 1 = f''s end
+    A4Line,
+    SigmaLabel4, // where the name of Σ₄ is led from
+    CircleEnd,   // the end on b₄ of the parallel circle's radius
     ALabel4,
     B4Lo, B4Hi, SigmaFoot, Vertex,
     X2Mid, X2Hi, X2Lo,
@@ -100,7 +103,7 @@ enum Point : int {
     B5Lo, B5Hi,
     One5, Two5, OneX2Foot, TwoX2Foot, One4b, Two4b,
     OneX1Foot, TwoX1Foot, One, Two,
-    Corner, Corner1, Corner2, Corner3, Centre,
+    Corner,      // the right angle of b₅ and a₅
     SigmaTick, CircleTick,
     A5End, CircleEnd5,
     PointCount,
@@ -214,7 +217,7 @@ enum Point : int {
     S2, S3,          // Σ'
     A4, A5,          // a''
     A6,              // a point of a'' (and of a1 on Σ')
-    Moved4, Moved6,  // y of the points 4 and 6 of a'
+    Moved4, Moved6,  // the points 4 and 6 of a' (Σ' moved by the shift)
     FootA, FootB, Foot4, Foot6,
     X1Lo, X1Hi, Moved2, Moved3,
     NewA, NewB, New4, Axis2, New6, X2Lo, X2Hi,

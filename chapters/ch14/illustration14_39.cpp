@@ -11,28 +11,40 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equidistant_frontal14_39 {
+namespace frontal_equidistant_from_points {
 PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_39
-using namespace equidistant_frontal14_39;
+}  // namespace frontal_equidistant_from_points
+using namespace frontal_equidistant_from_points;
 
 namespace {
 
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 405, LeftX = 45;
+constexpr double Unit = 2.2;  // design units per unit of the construction
 
-double CircleRadius;  // the circle through Ā' and B̄' about f̄'
-double OffsetF;       // f̄' from X1, f' carried back from the new view
-double FrontSlopeF;   // f''
-double NewSlopeAB;    // Ā'B̄'
+// In units: A, C (its plan only) and B; f'' from left of A'' and above it
+// to right of B'' at the height of A''.
+constexpr double ADepth = 20, ARise = 75, CRight = 50, CDepth = 65, BRight = 80, BDepth = 55, BRise = 45;
+constexpr double FBeforeA = 5, FAboveA = 20, FPastB = 5;
+// Design lengths: the axis X this far below B'', drawn from before f'''s
+// start to past its end; X1 ⊥ f'' through the point right of B'' and above
+// X, reaching back and on from f''; the line of C's depth each way; the
+// link stub below C'; the side of the right angle sign at the midpoint.
+constexpr double AxisBelowB = 85, AxisBeforeF = 30, AxisPastF = 20;
+constexpr Pt X1ThroughFromB = {20, -10};
+constexpr double X1Back = 100, X1On = 120, CLineReach = 90, CLinkStub = 70, SignSide = 9;
 
 constexpr int StepCount = 9;
 
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
-
+// f'', to which X1 is perpendicular; Ā'B̄', bisected on the way to f̄'.
+double FrontSlopeF() { return front.Slope(FStart, FEnd); }
+double NewSlopeAB() { return plan.Slope(ANew, BNew); }
+// The circle through Ā' and B̄' about f̄'.
+double CircleRadius() { return std::hypot(P[ANew].x - P[FNew].x, P[ANew].y - P[FNew].y); }
 
 // The statement's first row continues its heading a word space after its
 // ink; the names and words follow a word space after the blanks of the
@@ -119,167 +131,176 @@ const PageDescription Page4Text = {.height = Ch14Body,
                                    .setLines = Page4};
 MORLIN_PAGE("14.39", Page4Text);
 
+// -------------------------------------------------------------- construction
+// A, B, C' and f'' given.  On the new view (X1 ⊥ f'') f is the point f̄' on
+// the perpendicular bisector of Ā'B̄'; the circle about it through Ā' meets
+// the line of C's depth in the two solutions C̄'; their fronts lie on f''
+// shifted through them, and f' at the distance of f̄' from X1.
+void Construct() {
+    P[A].x = LeftX;
+    P[A].y = GroundY + ADepth * Unit;
+    P[A].z = GroundY - ARise * Unit;
+    P[C].x = LeftX + CRight * Unit;
+    P[C].y = GroundY + CDepth * Unit;
+    P[B].x = LeftX + BRight * Unit;
+    P[B].y = GroundY + BDepth * Unit;
+    P[B].z = GroundY - BRise * Unit;
+    P[FStart].x = P[A].x - FBeforeA * Unit;
+    P[FStart].z = P[A].z - FAboveA * Unit;
+    P[FEnd].x = P[B].x + FPastB * Unit;
+    P[FEnd].z = P[A].z;
+    P[AxisX].z = P[B].z + AxisBelowB;
+    // X1, and the images of A and B at their depths below X.
+    const double frontSlopeF = FrontSlopeF(), kn = -1 / frontSlopeF;
+    plan.Set(X1Through, P[B].x + X1ThroughFromB.x, P[AxisX].z + X1ThroughFromB.y);
+    plan.Set(FOnX1, IntersectLines({P[FEnd].x, P[FEnd].z}, frontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
+    plan.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1On, LargerX));
+    plan.Set(AOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, frontSlopeF));
+    plan.Set(ANew, PointAlong({P[AOnX1].x, P[AOnX1].y}, frontSlopeF, P[A].y - P[AxisX].z, LargerX));
+    plan.Set(BOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, frontSlopeF));
+    plan.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, frontSlopeF, P[B].y - P[AxisX].z, LargerX));
+    // f̄' on the perpendicular bisector of Ā'B̄', with its right angle sign.
+    const double newSlopeAB = NewSlopeAB();
+    Lerp(plan, MidAB, ANew, BNew, 0.5);
+    plan.Set(FNew, IntersectLines({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
+    plan.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, newSlopeAB, SignSide, SmallerX));
+    plan.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB, SignSide, LargerX));
+    plan.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / newSlopeAB, SignSide, LargerX));
+    Lerp(plan, SignDot, SignOnAB, SignOnRadius, 0.5);
+    Lerp(plan, TickA, MidAB, ANew, 0.5);
+    Lerp(plan, TickB, MidAB, BNew, 0.4);
+    // C̄' where the line of C's depth meets the circle; their heights.
+    plan.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, P[C].y - P[AxisX].z, LargerX));
+    const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, CLineReach);
+    plan.Set(CLineStart, cLineStartAndEnd.a);
+    plan.Set(CLineEnd, cLineStartAndEnd.b);
+    const Crossings cFirstAndSecond = IntersectLineCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
+                                                          {P[CLineOnF].x, P[CLineOnF].y}, kn);
+    plan.Set(CFirst, cFirstAndSecond.a);
+    plan.Set(CSecond, cFirstAndSecond.b);
+    Lerp(plan, DistanceStart, CLineEnd, CLineStart, 0.05);
+    plan.Set(DistanceOnX1,
+             IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
+    Lerp(plan, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
+    P[CFirst].z = P[CFirst].y + frontSlopeF * (P[C].x - P[CFirst].x);
+    P[CSecond].z = P[CSecond].y + frontSlopeF * (P[C].x - P[CSecond].x);
+    // f' at the distance of f̄' from X1.
+    P[FStart].y = P[AxisX].z + std::hypot(P[FOnX1].x - P[FNew].x, P[FOnX1].y - P[FNew].y);
+}
+
+// -------------------------------------------------------------------- steps
+
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
-    h.TurnedLabel(20, Times, Regular, 770, X1End, -30, 5, "X");
-    h.TurnedLabel(16, Times, Regular, 770, X1End, -18, -5, "1");
+    plan.TurnedLabel(20, Times, Regular, 770, X1End, -30, 5, "X");
+    plan.TurnedLabel(16, Times, Regular, 770, X1End, -18, -5, "1");
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
-    const double s = 2.2;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].y = GroundY + 20 * s;
-    P[A].z = GroundY - 75 * s;
-    P[C].x = LeftX + 50 * s;
-    P[C].y = GroundY + 65 * s;
-    P[B].x = LeftX + 80 * s;
-    P[B].y = GroundY + 55 * s;
-    P[B].z = GroundY - 45 * s;
-    P[FStart].x = P[A].x - 5 * s;
-    P[FStart].z = P[A].z - 20 * s;
-    P[FEnd].x = P[B].x + 5 * s;
-    P[FEnd].z = P[A].z;
-    FrontSlopeF = f.Slope(FStart, FEnd);
-    f.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
     Select(ThinPen(Green));
-    TwoViewLink(f, h, A);
-    h.Line(h.Stored(C), Pt{P[C].x, P[C].y - 70});
-    TwoViewLink(f, h, B);
+    TwoViewLink(front, plan, A);
+    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
+    TwoViewLink(front, plan, B);
     Select(ColorBrush(White));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    h.Dots({A, C, B});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    plan.Dots({A, C, B});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{FStart, 20, -22, "f''"}, {A, -24, -12, "A''"}});
-    h.Labels(20, Times, Italic, {{A, -24, -12, "A'"}});
-    f.Labels(20, Times, Italic, {{B, -24, -12, "B''"}});
-    h.Labels(20, Times, Italic, {{B, -24, -12, "B'"}, {C, -24, -12, "C'"}});
+    front.Labels(20, Times, Italic, {{FStart, 20, -22, "f''"}, {A, -24, -12, "A''"}});
+    plan.Labels(20, Times, Italic, {{A, -24, -12, "A'"}});
+    front.Labels(20, Times, Italic, {{B, -24, -12, "B''"}});
+    plan.Labels(20, Times, Italic, {{B, -24, -12, "B'"}, {C, -24, -12, "C'"}});
     Text14_39Page1();
 }
 
 void GivenAxis() {
-    P[AxisX].z = P[B].z + 85;
-    f.Line(ThinPen(Black), Pt{P[FStart].x - 30, P[AxisX].z}, Pt{P[FEnd].x + 20, P[AxisX].z});
-    f.Labels(20, Times, Regular, {{Pt{P[FStart].x, P[AxisX].z}, -25, -20, "X"}});
+    front.Line(ThinPen(Black), Pt{P[FStart].x - AxisBeforeF, P[AxisX].z}, Pt{P[FEnd].x + AxisPastF, P[AxisX].z});
+    front.Labels(20, Times, Regular, {{Pt{P[FStart].x, P[AxisX].z}, -25, -20, "X"}});
     Text14_39Page2();
 }
 
 void NewAxisX1() {
-    const double kn = -1 / FrontSlopeF;
-    h.Set(X1Through, P[B].x + 20, P[AxisX].z - 10);
-    h.Set(FOnX1, IntersectLines({P[FEnd].x, P[FEnd].z}, FrontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
-    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, 100, SmallerX));
-    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, 120, LargerX));
-    h.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
 }
 
 void ImagesOfAB() {
-    const double kn = -1 / FrontSlopeF;
-    h.Set(AOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, FrontSlopeF));
-    h.Set(ANew, PointAlong({P[AOnX1].x, P[AOnX1].y}, FrontSlopeF, P[A].y - P[AxisX].z, LargerX));
-    h.Set(BOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, FrontSlopeF));
-    h.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, FrontSlopeF, P[B].y - P[AxisX].z, LargerX));
     Select(ThickPen(Green));
-    LineAcross(h, AOnX1, f, A);
-    LineAcross(h, BOnX1, f, B);
+    LineAcross(plan, AOnX1, front, A);
+    LineAcross(plan, BOnX1, front, B);
     Select(ThickPen(DarkGreen));
-    h.Line(AOnX1, ANew);
-    h.Line(BOnX1, BNew);
-    h.Line(h.Stored(A), Pt{P[A].x, P[AxisX].z});  // up to the axis X
-    h.Line(h.Stored(B), Pt{P[B].x, P[AxisX].z});
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    h.Dots({A, B, ANew, BNew});
-    h.LabelBar(ANew, 6, 21, -20);
-    h.LabelBar(BNew, -4, 11, 7);
-    h.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
+    plan.Line(AOnX1, ANew);
+    plan.Line(BOnX1, BNew);
+    plan.Line(plan.Stored(A), Pt{P[A].x, P[AxisX].z});  // up to the axis X
+    plan.Line(plan.Stored(B), Pt{P[B].x, P[AxisX].z});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    plan.Dots({A, B, ANew, BNew});
+    plan.LabelBar(ANew, 6, 21, -20);
+    plan.LabelBar(BNew, -4, 11, 7);
+    plan.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
 }
 
 void BisectorOfAB() {
-    NewSlopeAB = h.Slope(ANew, BNew);
-    Lerp(h, MidAB, ANew, BNew, 0.5);
-    h.Set(FNew, IntersectLines({P[FOnX1].x, P[FOnX1].y}, FrontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / NewSlopeAB));
-    h.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, NewSlopeAB, 9, SmallerX));
-    h.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / NewSlopeAB, 9, LargerX));
-    h.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / NewSlopeAB, 9, LargerX));
-    Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
-    Lerp(h, TickA, MidAB, ANew, 0.5);
-    Lerp(h, TickB, MidAB, BNew, 0.4);
-    h.Line(ThickPen(Red), ANew, BNew);
-    h.Line(ThinPen(Red), MidAB, FNew);
-    LineAcross(EmeraldPen, f, FEnd, h, FNew);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew, BNew});
+    plan.Line(ThickPen(Red), ANew, BNew);
+    plan.Line(ThinPen(Red), MidAB, FNew);
+    LineAcross(EmeraldPen, front, FEnd, plan, FNew);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew, BNew});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Tick(TickA, -3, 4, 3, -4);
-    h.Tick(TickB, -3, 4, 3, -4);
-    h.LabelBar(FNew, -10, 5, -26);
-    h.Path({SignOnAB, SignCorner, SignOnRadius});
-    h.Dot(SignDot, 1.5);
-    h.Labels(20, Times, Italic, {{FNew, -10, -26, "f'"}});
+    plan.Tick(TickA, -3, 4, 3, -4);
+    plan.Tick(TickB, -3, 4, 3, -4);
+    plan.LabelBar(FNew, -10, 5, -26);
+    plan.Path({SignOnAB, SignCorner, SignOnRadius});
+    plan.Dot(SignDot, 1.5);
+    plan.Labels(20, Times, Italic, {{FNew, -10, -26, "f'"}});
 }
 
 void CircleThroughA() {
-    CircleRadius = std::hypot(P[ANew].x - P[FNew].x, P[ANew].y - P[FNew].y);
     Select(ThickPen(Red));
-    h.ArcInDesignBox(h.Stored(FNew), CircleRadius, h.Stored(ANew), h.Stored(ANew));
-    h.Line(ThickPen(DarkGreen), BOnX1, BNew);
+    plan.ArcInDesignBox(plan.Stored(FNew), CircleRadius(), plan.Stored(ANew), plan.Stored(ANew));
+    plan.Line(ThickPen(DarkGreen), BOnX1, BNew);
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {ANew, BNew});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {ANew, BNew});
     Text14_39Page4();
 }
 
 void ImagesOfC() {
-    const double kn = -1 / FrontSlopeF;
-    h.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, FrontSlopeF, P[C].y - P[AxisX].z, LargerX));
-    const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, 90);
-    h.Set(CLineStart, cLineStartAndEnd.a);
-    h.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = IntersectLineCircle({P[FNew].x, P[FNew].y}, CircleRadius,
-                                                          {P[CLineOnF].x, P[CLineOnF].y}, kn);
-    h.Set(CFirst, cFirstAndSecond.a);
-    h.Set(CSecond, cFirstAndSecond.b);
-    Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
-    h.Set(DistanceOnX1,
-          IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, FrontSlopeF));
-    Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     Select(ThickPen(DarkGreen));
-    h.Line(DistanceStart, DistanceOnX1);
-    h.Line(h.Stored(C), Pt{P[C].x, P[AxisX].z});
+    plan.Line(DistanceStart, DistanceOnX1);
+    plan.Line(plan.Stored(C), Pt{P[C].x, P[AxisX].z});
     Select(ThinPen(Black));
-    h.Line(CLineStart, CLineEnd);
-    h.Tick(DistanceTick, 7, -5, -7, 5);
-    h.Tick(DistanceTick, 15, -3, 1, 7);
-    h.Tick(C, -7, -67, 7, -63);
-    h.Tick(C, -7, -75, 7, -71);
-    h.LabelBar(CFirst, -17, -2, -23);
-    h.LabelBar(CSecond, -23, -8, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {CFirst, CSecond, C});
-    h.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
-    h.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
+    plan.Line(CLineStart, CLineEnd);
+    plan.Tick(DistanceTick, 7, -5, -7, 5);
+    plan.Tick(DistanceTick, 15, -3, 1, 7);
+    plan.Tick(C, -7, -67, 7, -63);
+    plan.Tick(C, -7, -75, 7, -71);
+    plan.LabelBar(CFirst, -17, -2, -23);
+    plan.LabelBar(CSecond, -23, -8, 3);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {CFirst, CSecond, C});
+    plan.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
+    plan.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
 }
 
 void FrontsOfC() {
-    P[CFirst].z = P[CFirst].y + FrontSlopeF * (P[C].x - P[CFirst].x);
-    P[CSecond].z = P[CSecond].y + FrontSlopeF * (P[C].x - P[CSecond].x);
     Select(ThinPen(Green));
     // The two solutions' fronts, on C's link line at the heights found.
     const Pt c1 = {P[C].x, P[CFirst].z}, c2 = {P[C].x, P[CSecond].z};
-    h.Path({h.Stored(CSecond), c2, h.Stored(C)});
-    h.Line(h.Stored(CFirst), c1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(CFirst), h.Stored(CSecond), c1, c2}, 3);
-    f.Labels(20, Times, Italic, {{c1, -27, -12, "C''"}, {c2, -26, -12, "C''"}});
-    f.Labels(14, Times, Regular, {{c2, -15, 1, "1"}});
+    plan.Path({plan.Stored(CSecond), c2, plan.Stored(C)});
+    plan.Line(plan.Stored(CFirst), c1);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(CFirst), plan.Stored(CSecond), c1, c2}, 3);
+    front.Labels(20, Times, Italic, {{c1, -27, -12, "C''"}, {c2, -26, -12, "C''"}});
+    front.Labels(14, Times, Regular, {{c2, -15, 1, "1"}});
 }
 
 void PlanOfF() {
-    OffsetF = std::hypot(P[FOnX1].x - P[FNew].x, P[FOnX1].y - P[FNew].y);
-    P[FStart].y = P[AxisX].z + OffsetF;
-    h.Line(ThickPen(DarkBlue), h.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
-    h.Line(ThickPen(DarkGreen), FNew, FOnX1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
-    h.Labels(20, Times, Italic, {{Pt{P[FStart].x, P[FStart].y}, 20, 3, "f'"}});
+    plan.Line(ThickPen(DarkBlue), plan.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
+    plan.Line(ThickPen(DarkGreen), FNew, FOnX1);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
+    plan.Labels(20, Times, Italic, {{plan.Stored(FStart), 20, 3, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

@@ -13,14 +13,20 @@ namespace {
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 315, LeftX = 60;
+constexpr double Unit = 3.35;  // design units per unit of the construction
 
-double FrontSlopeA;   // a'' (and b'', parallel to it)
-double PlanSlopeH;    // h', through the plans of a's and b's starts
-double PlanSlopeAB;   // A'B'
-double FrontSlopeAB;  // A''B''
+// In units: the frontals a (from its start, below the ground and above it)
+// and b (right of a's start, deeper, as high) of one run and rise; A (right
+// of them, on the ground in the plan), B (right of A, deeper than b, at the
+// height of the frontals' ends) and C' (right of B).
+constexpr double AStartDepth = 10, AStartRise = 50, FrontalRun = 40, FrontalRise = 30;
+constexpr double BStartRight = 30, BStartDepth = 40;
+constexpr double ARight = 60, ARise = 15, BRightOfA = 30, BDeeperThanB = 10, CRightOfB = 15, CDepth = 10;
+// Design lengths: h' back from a's start and on past b's start; the stubs of
+// the links from the frontals' starts and C'; n'' on past C.
+constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
 
 constexpr int StepCount = 9;
-
 
 // The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
 // (C given by its plan); the ends of the horizontal h of their plane; the foot
@@ -32,8 +38,13 @@ enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart, HEnd, 
 // clang-format on
 
 PointTable<PointCount> P;
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
+
+// a'' (and b'', parallel to it), to which n'' is perpendicular; h', through
+// the plans of a's and b's starts, to which n' is perpendicular.
+double FrontSlopeA() { return front.Slope(LineAStart, LineAEnd); }
+double PlanSlopeH() { return plan.Slope(LineAStart, LineBStart); }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -101,135 +112,145 @@ const PageDescription Page3Text = {.height = Ch14Body,
                                    .setLines = Page3};
 MORLIN_PAGE("14.54", Page3Text);
 
+// -------------------------------------------------------------- construction
+// a, b, A, B and C' given.  h of Γ through the starts of a and b; n ⊥ Γ
+// through C: n' ⊥ h' meets A'B' in 1', 1'' on A''B'', n'' ⊥ a'' through 1''
+// carries C''.
+void Construct() {
+    P[LineAStart].x = LeftX;
+    P[LineAStart].y = GroundY + AStartDepth * Unit;
+    P[LineAStart].z = GroundY - AStartRise * Unit;
+    P[LineAEnd].x = P[LineAStart].x + FrontalRun * Unit;
+    P[LineAEnd].y = P[LineAStart].y;
+    P[LineAEnd].z = P[LineAStart].z - FrontalRise * Unit;
+    P[LineBStart].x = LeftX + BStartRight * Unit;
+    P[LineBStart].y = GroundY + BStartDepth * Unit;
+    P[LineBStart].z = P[LineAStart].z;
+    P[LineBEnd].x = P[LineBStart].x + FrontalRun * Unit;
+    P[LineBEnd].y = P[LineBStart].y;
+    P[LineBEnd].z = P[LineAEnd].z;
+    P[A].x = LeftX + ARight * Unit;
+    P[A].y = GroundY;
+    P[A].z = GroundY - ARise * Unit;
+    P[B].x = P[A].x + BRightOfA * Unit;
+    P[B].y = P[LineBStart].y + BDeeperThanB * Unit;
+    P[B].z = P[LineAEnd].z;
+    P[C].x = P[B].x + CRightOfB * Unit;
+    P[C].y = GroundY + CDepth * Unit;
+    // h', and n' ⊥ h' through C' drawn a tenth on past its foot.
+    const double frontSlopeA = FrontSlopeA(), planSlopeH = PlanSlopeH();
+    plan.Set(HStart, P[LineAStart].x - HBack, P[LineAStart].y - HBack * planSlopeH);
+    plan.Set(HEnd, P[LineBStart].x + HOn, P[LineAStart].y + (P[LineBStart].x + HOn - P[LineAStart].x) * planSlopeH);
+    plan.Meet(NPlanFoot, LineAStart, planSlopeH, C, -1 / planSlopeH);
+    plan.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
+    // 1 on AB, n'' ⊥ a'' through 1'' (from past its foot on b'') and C'' on it.
+    plan.Meet(One, C, -1 / planSlopeH, B, plan.Slope(A, B));
+    PointAtX(front, One, B, front.Slope(A, B), P[One].x);
+    front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
+    front.Set(NFrontStart, 1.3 * P[NFrontFoot].x - 0.3 * P[One].x, 1.3 * P[NFrontFoot].z - 0.3 * P[One].z);
+    P[NFrontEnd].x = P[C].x + NFrontPastC;
+    P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / frontSlopeA;
+    P[C].z = P[One].z - (P[C].x - P[One].x) / frontSlopeA;
+}
+
+// -------------------------------------------------------------------- steps
+
 void LabelsOfABCab(double cDx, double cDy) {
-    F.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -26, "B''"}});
-    H.Labels(20, Times, Italic, {{A, -24, -12, "A'"}, {B, -5, 4, "B'"}, {C, cDx, cDy, "C'"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, -40, 0, "a''"}});
-    H.Labels(20, Times, Italic, {{LineAEnd, -70, -21, "a'"}});
-    F.Labels(20, Times, Italic, {{LineBEnd, -60, 15, "b''"}});
-    H.Labels(20, Times, Italic, {{LineBEnd, -40, -21, "b'"}});
+    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -26, "B''"}});
+    plan.Labels(20, Times, Italic, {{A, -24, -12, "A'"}, {B, -5, 4, "B'"}, {C, cDx, cDy, "C'"}});
+    front.Labels(20, Times, Italic, {{LineAEnd, -40, 0, "a''"}});
+    plan.Labels(20, Times, Italic, {{LineAEnd, -70, -21, "a'"}});
+    front.Labels(20, Times, Italic, {{LineBEnd, -60, 15, "b''"}});
+    plan.Labels(20, Times, Italic, {{LineBEnd, -40, -21, "b'"}});
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.54  Доопределить  плоскость");
-    const double u = 3.35;  // design units per unit of the construction
-    P[LineAStart].x = LeftX;
-    P[LineAStart].y = GroundY + 10 * u;
-    P[LineAStart].z = GroundY - 50 * u;
-    P[LineAEnd].x = P[LineAStart].x + 40 * u;
-    P[LineAEnd].y = P[LineAStart].y;
-    P[LineAEnd].z = P[LineAStart].z - 30 * u;
-    P[LineBStart].x = LeftX + 30 * u;
-    P[LineBStart].y = GroundY + 40 * u;
-    P[LineBStart].z = P[LineAStart].z;
-    P[LineBEnd].x = P[LineBStart].x + 40 * u;
-    P[LineBEnd].y = P[LineBStart].y;
-    P[LineBEnd].z = P[LineAEnd].z;
-    P[A].x = LeftX + 60 * u;
-    P[A].y = GroundY;
-    P[A].z = GroundY - 15 * u;
-    P[B].x = P[A].x + 30 * u;
-    P[B].y = P[LineBStart].y + 10 * u;
-    P[B].z = P[LineAEnd].z;
-    P[C].x = P[B].x + 15 * u;
-    P[C].y = GroundY + 10 * u;
-    GivenLinesAB(F, H);
+    GivenLinesAB(front, plan);
     Select(EmeraldPen);
-    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(F, H, i);
-    H.Line(H.Stored(C), Pt{P[C].x, P[C].y - 30});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
-    H.Dots({LineAStart, LineBStart, A, B, C}, 3);
+    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(front, plan, i);
+    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
+    plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
     SelectTextColour(BlackText);
     LabelsOfABCab(-4, 4);
     Text14_54Page1();
 }
 
 void HorizontalH() {
-    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
-    PlanSlopeH = H.Slope(LineAStart, LineBStart);
-    H.Set(HStart, P[LineAStart].x - 40, P[LineAStart].y - 40 * PlanSlopeH);
-    H.Set(HEnd, P[LineBStart].x + 85, P[LineAStart].y + (P[LineBStart].x + 85 - P[LineAStart].x) * PlanSlopeH);
     Select(ThickPen(Teal));
-    F.Line(Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
-    H.Line(HStart, HEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
-    H.Dots({LineAStart, LineBStart}, 3);
-    F.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
-    H.Labels(20, Times, Italic, {{HStart, 5, 20, "h'"}});
+    front.Line(Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
+    plan.Line(HStart, HEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
+    plan.Dots({LineAStart, LineBStart}, 3);
+    front.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
+    plan.Labels(20, Times, Italic, {{HStart, 5, 20, "h'"}});
     Text14_54Page2();
 }
 
 void PerpendicularPlan() {
-    H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
-    H.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
-    H.Line(ThickPen(Purple), C, NPlanEnd);
-    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}},
-                     2);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
+    const double planSlopeH = PlanSlopeH();
+    plan.Line(ThickPen(Purple), C, NPlanEnd);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }
 
 void LineAB() {
     Select(ThickPen(DarkBlue));
-    H.Line(A, B);
-    F.Line(A, B);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    H.Dots({A, B});
+    plan.Line(A, B);
+    front.Line(A, B);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    plan.Dots({A, B});
 }
 
 void PointOnePlan() {
-    PlanSlopeAB = H.Slope(A, B);
-    FrontSlopeAB = F.Slope(A, B);
-    H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
-    PointAtX(F, One, B, FrontSlopeAB, P[One].x);
-    H.Dots(ThinPen(Red), ColorBrush(Red), {One});
-    H.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void PointOneFront() {
-    TwoViewLink(EmeraldPen, H, F, One);
-    H.Dots(ThinPen(Red), ColorBrush(Red), {One});
-    F.Dots({One});
-    F.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
+    TwoViewLink(EmeraldPen, plan, front, One);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    front.Dots({One});
+    front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
 
 void PerpendicularFront() {
-    F.Meet(NFrontFoot, One, -1 / FrontSlopeA, LineBStart, FrontSlopeA);
-    F.Set(NFrontStart, 1.3 * P[NFrontFoot].x - 0.3 * P[One].x, 1.3 * P[NFrontFoot].z - 0.3 * P[One].z);
-    P[NFrontEnd].x = P[C].x + 15;
-    P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / FrontSlopeA;
-    P[C].z = P[One].z - (P[C].x - P[One].x) / FrontSlopeA;
-    F.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}},
-                     2);
-    F.Dots(ThinPen(Red), ColorBrush(Red), {One});
-    F.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
+    const double frontSlopeA = FrontSlopeA();
+    front.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(NFrontFoot), frontSlopeA, -1 / frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    front.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void FrontOfC() {
-    TwoViewLink(EmeraldPen, H, F, C);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    H.Dots({C});
-    F.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
+    TwoViewLink(EmeraldPen, plan, front, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots({C});
+    front.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
 }
 
 void Result() {
     ClearScreen();
     Select(PaleLavenderBrush);
-    GivenLinesAB(F, H);
+    GivenLinesAB(front, plan);
     // The triangle's plan and frontal view.
-    H.Polygon({A, B, C});
-    F.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart}) {
-        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 30});
-        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 30});
+        front.Line(front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        plan.Line(plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
     }
-    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
-    H.Dots({LineAStart, LineBStart, A, B, C}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
+    plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
     LabelsOfABCab(8, -12);
-    F.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
+    front.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     Text14_54Page1();
     Text14_54Page2();
     Text14_54Page3();

@@ -9,27 +9,37 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equidistant_level14_58 {
+namespace equidistant_level_line {
 PointTable<PointCount> P;
-}  // namespace equidistant_level14_58
-using namespace equidistant_level14_58;
+}  // namespace equidistant_level_line
+using namespace equidistant_level_line;
 
 namespace {
 
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 180, LeftX = 180;
+constexpr double Unit = 3.4;  // design units per unit of the construction
 
-double FrontSlopeAB;  // A''B''
-double PlanSlopeAB;   // A'B'
-double PlanSlopeH;    // h', the plane's horizontal through C
-double Pi4SlopeAB;    // AB on Pi4, in the plan
+// In units: A on the ground in the front, below it in the plan; C right of
+// A at its depth, higher; B over C's x, deeper and higher; a'' at the
+// height of C from right of C'' back to left of A''.
+constexpr double ADepth = 30, CRight = 60, CRise = 20, BDeeper = 30, BRise = 25;
+constexpr double LevelPastC = 10, LevelPastA = 5;
+// Design lengths: X1 ⊥ h' this far back from the end of h', reaching each
+// way; the axis X through A'' from this far before it to that far past C'';
+// the mid-plane's trace each way from the midpoint.
+constexpr double X1BeforeHEnd = 50, X1Reach = 130, AxisBeforeA = 100, AxisPastC = 30, BisectorReach = 60;
 
 constexpr int StepCount = 7;
 
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+// h', the plane's horizontal through C, to which X1 is perpendicular; AB on
+// Π4 (seen through the plan), bisected by Λ.
+double PlanSlopeH() { return plan.Slope(C, HOnAB); }
+double Pi4SlopeAB() { return plan.Slope(APi4, BPi4); }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -93,128 +103,142 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.58", Page2Text);
 
-void Given() {
-    SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
-    const double u = 3.4;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// A, B, C and a'' given.  h through C meets AB at the height of C; on Π4
+// (X1 ⊥ h') the plane is the line through A4, B4 and C4, a is a point; the
+// mid-plane Λ of AB is the perpendicular bisector of A4B4, and a4 lies on it
+// at the height of C (on the perpendicular to X1 through C4); a' runs
+// through a4's foot on X1 parallel to h'.
+void Construct() {
     P[A].x = LeftX;
-    P[A].y = GroundY + 30 * u;
+    P[A].y = GroundY + ADepth * Unit;
     P[A].z = GroundY;
-    P[C].x = P[A].x + 60 * u;
+    P[C].x = P[A].x + CRight * Unit;
     P[C].y = P[A].y;
-    P[C].z = P[A].z - 20 * u;
+    P[C].z = P[A].z - CRise * Unit;
     P[B].x = P[C].x;
-    P[B].y = P[C].y + 30 * u;
-    P[B].z = P[C].z - 25 * u;
-    F.Set(LevelStart, P[C].x + 10 * u, P[C].z);
-    F.Set(LevelEnd, P[A].x - 5 * u, P[C].z);
+    P[B].y = P[C].y + BDeeper * Unit;
+    P[B].z = P[C].z - BRise * Unit;
+    front.Set(LevelStart, P[C].x + LevelPastC * Unit, P[C].z);
+    front.Set(LevelEnd, P[A].x - LevelPastA * Unit, P[C].z);
+    // h through C: its point on AB at the height of C.
+    P[HOnAB].z = P[C].z;
+    P[HOnAB].x = (P[HOnAB].z - P[A].z) / front.Slope(A, B) + P[A].x;
+    P[HOnAB].y = (P[HOnAB].x - P[A].x) * plan.Slope(A, B) + P[A].y;
+    Lerp(plan, HEnd, C, HOnAB, 1.4);
+    // Π4: the heights above A laid off from X1.
+    const double planSlopeH = PlanSlopeH();
+    PointAlong(plan, X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
+    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Reach);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    plan.Meet(APi4, A, planSlopeH, X1OnH, -1 / planSlopeH);
+    plan.Meet(BFootOnX1, B, planSlopeH, X1OnH, -1 / planSlopeH);
+    PointAlong(plan, BPi4, BFootOnX1, planSlopeH, P[A].z - P[B].z, SmallerX);
+    PointAlong(plan, CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
+    // Λ, the perpendicular bisector of A4B4, and a4 on it.
+    const double pi4SlopeAB = Pi4SlopeAB();
+    Lerp(plan, MidABPi4, APi4, BPi4, 0.5);
+    Lerp(plan, MidBPi4, BPi4, MidABPi4, 0.5);
+    Lerp(plan, MidAPi4, MidABPi4, APi4, 0.5);
+    const Crossings bisectorStartAndEnd = PointsAlong({P[MidABPi4].x, P[MidABPi4].y}, -1 / pi4SlopeAB, BisectorReach);
+    plan.Set(BisectorStart, bisectorStartAndEnd.a);
+    plan.Set(BisectorEnd, bisectorStartAndEnd.b);
+    plan.Meet(LinePi4, CPi4, -1 / planSlopeH, MidABPi4, -1 / pi4SlopeAB);
+    Lerp(plan, LevelPi4End, CPi4, LinePi4, 3.7);
+    // a' through the foot of a4's link on X1.
+    plan.Meet(LineFootOnX1, LinePi4, planSlopeH, X1OnH, -1 / planSlopeH);
+    Lerp(plan, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
+    Lerp(plan, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
+}
+
+// -------------------------------------------------------------------- steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    F.Polygon({A, C, B});
-    H.Polygon({A, C, B});
-    F.Line(ThickPen(Teal), LevelStart, LevelEnd);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    F.Dots({A, B});
+    front.Polygon({A, C, B});
+    plan.Polygon({A, C, B});
+    front.Line(ThickPen(Teal), LevelStart, LevelEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots({A, B});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic,
-             {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
-    H.Labels(20, Times, Italic, {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}});
+    front.Labels(20, Times, Italic,
+                 {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
+    plan.Labels(20, Times, Italic, {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}});
     Text14_58Page1();
 }
 
 void HorizontalThroughC() {
-    FrontSlopeAB = F.Slope(A, B);
-    PlanSlopeAB = H.Slope(A, B);
-    P[HOnAB].z = P[C].z;
-    P[HOnAB].x = (P[HOnAB].z - P[A].z) / FrontSlopeAB + P[A].x;
-    P[HOnAB].y = (P[HOnAB].x - P[A].x) * PlanSlopeAB + P[A].y;
-    Lerp(H, HEnd, C, HOnAB, 1.4);
-    TwoViewLink(EmeraldPen, F, H, HOnAB);
-    H.Line(ThickPen(DarkBlue), C, HEnd);
-    H.Labels(20, Times, Italic, {{C, -75, 5, "h'"}});
-    F.Labels(20, Times, Italic, {{LevelEnd, 29, -22, "=  h''"}});
+    TwoViewLink(EmeraldPen, front, plan, HOnAB);
+    plan.Line(ThickPen(DarkBlue), C, HEnd);
+    plan.Labels(20, Times, Italic, {{C, -75, 5, "h'"}});
+    front.Labels(20, Times, Italic, {{LevelEnd, 29, -22, "=  h''"}});
     Text14_58Page2();
 }
 
 void NewAxisX1() {
-    PlanSlopeH = H.Slope(C, HOnAB);
-    PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / PlanSlopeH, 130);
-    H.Set(X1Start, x1StartAndEnd.a);
-    H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
-    F.Line(Pt{P[A].x - 100, P[A].z}, Pt{P[C].x + 30, P[A].z});
-    H.Line(X1Start, X1End);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    F.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
-    H.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
-    H.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
+    front.Line(Pt{P[A].x - AxisBeforeA, P[A].z}, Pt{P[C].x + AxisPastC, P[A].z});
+    plan.Line(X1Start, X1End);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
+    plan.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
+    plan.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
 }
 
 void ImagesOnPi4() {
-    H.Meet(APi4, A, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    H.Meet(BFootOnX1, B, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, P[A].z - P[B].z, SmallerX);
-    PointAlong(H, CPi4, X1OnH, PlanSlopeH, P[A].z - P[C].z, SmallerX);
     Select(EmeraldPen);
-    H.Line(A, APi4);
-    H.Line(B, BFootOnX1);
-    H.Line(HEnd, X1OnH);
-    TwoViewLink(F, H, C);
+    plan.Line(A, APi4);
+    plan.Line(B, BFootOnX1);
+    plan.Line(HEnd, X1OnH);
+    TwoViewLink(front, plan, C);
     Select(ThickPen(Green));
-    H.Line(BPi4, BFootOnX1);
-    H.Line(X1OnH, CPi4);
-    F.Line(F.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
-    H.Line(ThickPen(DarkBlue), APi4, BPi4);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
-    H.LabelBar(APi4, -26, -8, -10);
-    H.LabelBar(BPi4, -3, 15, 8);
-    H.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
+    plan.Line(BPi4, BFootOnX1);
+    plan.Line(X1OnH, CPi4);
+    front.Line(front.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
+    plan.Line(ThickPen(DarkBlue), APi4, BPi4);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
+    plan.LabelBar(APi4, -26, -8, -10);
+    plan.LabelBar(BPi4, -3, 15, 8);
+    plan.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
 }
 
 void BisectorPlane() {
-    Pi4SlopeAB = H.Slope(APi4, BPi4);
-    Lerp(H, MidABPi4, APi4, BPi4, 0.5);
-    Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
-    Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
-    const Crossings bisectorStartAndEnd = PointsAlong({P[MidABPi4].x, P[MidABPi4].y}, -1 / Pi4SlopeAB, 60);
-    H.Set(BisectorStart, bisectorStartAndEnd.a);
-    H.Set(BisectorEnd, bisectorStartAndEnd.b);
+    const double pi4SlopeAB = Pi4SlopeAB();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    H.Tick(MidBPi4, -7, 0, 7, 0);
-    H.Tick(MidAPi4, -7, 0, 7, 0);
-    H.RightAngleSign(SignOnRoots{H.Stored(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}},
-                     2);
-    H.LabelBar(BisectorStart, -25, -5, -12);
-    H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
-    H.Dots(ThinPen(Red), ColorBrush(White), {MidABPi4});
-    H.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
-    H.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
+    plan.Tick(MidBPi4, -7, 0, 7, 0);
+    plan.Tick(MidAPi4, -7, 0, 7, 0);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(MidABPi4), -1 / pi4SlopeAB, pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    plan.LabelBar(BisectorStart, -25, -5, -12);
+    plan.Line(ThickPen(Red), BisectorStart, BisectorEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {MidABPi4});
+    plan.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
+    plan.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
 }
 
 void LineOnPi4() {
-    H.Meet(LinePi4, CPi4, -1 / PlanSlopeH, MidABPi4, -1 / Pi4SlopeAB);
-    Lerp(H, LevelPi4End, CPi4, LinePi4, 3.7);
-    H.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
+    plan.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
     Select(ThinPen(Black));
     // The leader to a's name, its bends at design offsets from a as it lies
     // on the device.
-    H.Tick(LinePi4, 0, 0, -50, 45);
-    H.Tick(LinePi4, -50, 45, -75, 45);
-    H.LabelBar(LinePi4, -65, -46, 24);
-    H.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
-    H.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
+    plan.Tick(LinePi4, 0, 0, -50, 45);
+    plan.Tick(LinePi4, -50, 45, -75, 45);
+    plan.LabelBar(LinePi4, -65, -46, 24);
+    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
+    plan.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 
 void LinePlan() {
-    H.Meet(LineFootOnX1, LinePi4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    Lerp(H, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
-    Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
-    H.Line(EmeraldPen, LinePi4, LinePlanStart);
-    H.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
-    H.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
-    H.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
+    plan.Line(EmeraldPen, LinePi4, LinePlanStart);
+    plan.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
+    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
+    plan.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 
 const StepRoutine Steps[] = {Given, HorizontalThroughC, NewAxisX1, ImagesOnPi4, BisectorPlane, LineOnPi4, LinePlan};

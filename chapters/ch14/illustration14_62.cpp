@@ -16,6 +16,7 @@ namespace {
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 250, LeftX = 30;
+constexpr double Unit = 3.15;  // design units per unit of the construction
 
 constexpr int StepCount = 18;
 
@@ -25,78 +26,153 @@ using namespace equidistant_parallel_line;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
-const View view(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan);
 
-double SigmaFront;  // Σ'', to which f'' is perpendicular
-double GammaEdge4;  // Γ₄, the edge B₄C₄
-// The axis X2 of the Π5 view: the y, and where it starts and ends.
-constexpr double X2Y = 360, X2From = 400, X2To = 780;
+// ------------------------------------------------------------------- givens
+// In units, from LeftX and the ground: Σ'' from its top (at LeftX) down to
+// the ground; A, B (level with Σ''s top) and C' of the triangle.
+constexpr double SigmaRise = 50, SigmaRun = 15;
+constexpr double ARight = 30, ADepth = 60, ARise = 20, BRight = 50, BDeeper = 15, CRight = 75, CDepth = 30;
+// Design lengths: f' on past C'; the link below C' that leads to C''; X1
+// ∥ Σ'' this far past the end of f'', reaching back and on; the axis X
+// (at the depth of C') from AxisStartX to this far past C'.
+constexpr double FPastC = 35, CLinkStub = 20, X1PastF = 20, X1ReachBack = 100, X1ReachOn = 170;
+constexpr double AxisStartX = 10, AxisPastC = 50;
+// The axis X2 of the Π5 view: the y, and where it starts and ends; C5 this
+// far along it; a'' this far each way from 2''.
+constexpr double X2Y = 360, X2From = 400, X2To = 780, C5AlongX2 = 70, AReach = 95;
 
+// Σ'', to which f'' is perpendicular and X1 parallel.
+double SigmaFront() { return front.Slope(S0, S1); }
+// Γ₄, the edge B₄C₄.
+double GammaEdge4() { return plan.Slope(B4, C4); }
+// C₅A₅ and B₅A₅, whose perpendicular bisectors meet in O₅.
+double SlopeCA5() { return plan.Slope(C5, A5); }
+double SlopeBA5() { return plan.Slope(B5, A5); }
+
+// -------------------------------------------------------------- construction
+// Σ'', A, B and C' given.  The plane Γ of the triangle holds the frontal f
+// through A with f'' ⊥ Σ''; its point 1 on BC gives C''.  On Π4 (X1 ∥ Σ'',
+// so Π4 ⊥ Σ and f) Γ is the edge Γ₄; on Π5 ∥ Γ the triangle is true, and
+// the centre O₅ of its circumcircle is the image of a.  2₄ on Γ₄ and a₄ ⊥ Γ₄
+// through it (a ∥ Σ) meet X1 in 3₄; 2 and 3 carried back give a'' and a'.
+void Construct() {
+    P[S0].x = LeftX, P[S0].z = GroundY - SigmaRise * Unit;
+    P[S1].x = P[S0].x + SigmaRun * Unit, P[S1].z = GroundY;
+    P[A].x = LeftX + ARight * Unit, P[A].y = GroundY + ADepth * Unit, P[A].z = GroundY - ARise * Unit;
+    P[B].x = LeftX + BRight * Unit, P[B].y = P[A].y + BDeeper * Unit, P[B].z = P[S0].z;
+    P[C].x = LeftX + CRight * Unit, P[C].y = GroundY + CDepth * Unit;
+    // f through A, and C'' from its point 1 on BC.
+    const double sigmaFront = SigmaFront(), normal = -1 / sigmaFront;
+    front.Meet(FFoot, S0, sigmaFront, A, -1 / sigmaFront);
+    P[FEnd].x = P[C].x;
+    P[FEnd].z = P[A].z - (P[C].x - P[A].x) / sigmaFront;
+    P[One].x = (P[A].y - P[B].y) / plan.Slope(B, C) + P[B].x;
+    P[One].y = P[A].y;
+    P[One].z = P[A].z - (P[One].x - P[A].x) / sigmaFront;
+    P[C].z = (P[C].x - P[B].x) * front.Slope(B, One) + P[B].z;
+    // Π4: links ⊥ X1, the depths below C' carried along them.
+    front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / sigmaFront, X1PastF, LargerX));
+    P[Axis1].y = P[Axis1].z;
+    plan.Set(X1Lo, PointAlong(plan.Stored(Axis1), sigmaFront, X1ReachBack, SmallerX));
+    plan.Set(X1Hi, PointAlong(plan.Stored(Axis1), sigmaFront, X1ReachOn, LargerX));
+    plan.Set(A4Foot, plan.Stored(Axis1));
+    plan.Set(B4Foot, Meet(front.Stored(B), normal, plan.Stored(Axis1), sigmaFront));
+    plan.Set(C4, Meet(front.Stored(C), normal, plan.Stored(Axis1), sigmaFront));
+    plan.Set(A4, PointAlong(plan.Stored(A4Foot), normal, P[A].y - P[C].y, LargerX));
+    plan.Set(B4, PointAlong(plan.Stored(B4Foot), normal, P[B].y - P[C].y, LargerX));
+    // Π5: the Π4 images along X2, the distances of the frontal images from
+    // X1 below it.
+    const double x0 = X2From + C5AlongX2;
+    P[C5].x = x0;
+    P[A5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[A4].x, P[A4].y);
+    P[B5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[B4].x, P[B4].y);
+    P[C5].y = X2Y + SegmentLength(P[C4].x, P[C4].y, P[C].x, P[C].z);
+    P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
+    P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
+    // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
+    Lerp(plan, MidCA, C5, A5, 0.5);
+    Lerp(plan, MidBA, B5, A5, 0.5);
+    plan.Meet(O5, MidCA, -1 / SlopeCA5(), MidBA, -1 / SlopeBA5());
+    Lerp(plan, CaTickC, C5, MidCA, 0.5);
+    Lerp(plan, CaTickA, MidCA, A5, 0.5);
+    Lerp(plan, BaTickB, B5, MidBA, 0.5);
+    Lerp(plan, BaTickA, MidBA, A5, 0.5);
+    Lerp(plan, CaBisectorEnd, MidCA, O5, 1.2);
+    Lerp(plan, BaBisectorEnd, MidBA, O5, 1.2);
+    // 2₄ at O₅'s distance along X2 from C₄ on Γ₄; a₄ ⊥ Γ₄ meets X1 in 3₄.
+    const double gammaEdge4 = GammaEdge4();
+    plan.Set(Two4, PointAlong(plan.Stored(C4), gammaEdge4, P[O5].x - P[C5].x, LargerX));
+    plan.Meet(Three4, Axis1, sigmaFront, Two4, -1 / gammaEdge4);
+    Lerp(plan, A4End, Three4, Two4, 1.7);
+    // 2'' at O₅'s distance from X2, a'' ∥ Σ'' through it; 2' at the depth
+    // read on Π4; 3 on a'' and on the axis X.
+    plan.Meet(TwoFoot, Two4, normal, Axis1, sigmaFront);
+    const Pt twoFront = PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
+    P[Two].x = twoFront.x;
+    P[Two].z = twoFront.y;
+    front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, AReach, SmallerX));
+    front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, AReach, LargerX));
+    P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
+    const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
+    P[Three].x = threeFront.x;
+    P[Three].z = threeFront.y;
+    P[Three].y = P[C].y;
+    Lerp(plan, A1End, Three, Two, 1.9);
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
-    const double u = 3.15;  // design units per unit of the construction
-    P[S0].x = LeftX, P[S0].z = GroundY - 50 * u;
-    P[S1].x = P[S0].x + 15 * u, P[S1].z = GroundY;
-    P[A].x = LeftX + 30 * u, P[A].y = GroundY + 60 * u, P[A].z = GroundY - 20 * u;
-    P[B].x = LeftX + 50 * u, P[B].y = P[A].y + 15 * u, P[B].z = P[S0].z;
-    P[C].x = LeftX + 75 * u, P[C].y = GroundY + 30 * u;
     front.Line(GivenPen, S0, S1);
     Select(LinkPen);
-    TwoViewLink(front, view, A);
-    TwoViewLink(front, view, B);
-    view.Line(view.Stored(C), Pt{P[C].x, P[C].y - 20});
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
+    plan.Line(plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
     front.Dots(DotPen, NoBrush, {A, B});
-    view.Dots({A, B, C});
+    plan.Dots({A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
-    view.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
+    plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
     front.Labels(22, Symbol, Regular, {{S0, 17, 10, "S"}});
     Text14_62Page1();
 }
 
 void TrianglePlan() {
-    view.Path(GivenPen, {A, B, C, A});
-    view.Dots(DotPen, NoBrush, {A, B, C});
+    plan.Path(GivenPen, {A, B, C, A});
+    plan.Dots(DotPen, NoBrush, {A, B, C});
     Text14_62Page2();
 }
 
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
 void FrontalThroughA() {
-    SigmaFront = front.Slope(S0, S1);
-    const double slope3 = view.Slope(B, C);
-    front.Meet(FFoot, S0, SigmaFront, A, -1 / SigmaFront);
-    P[FEnd].x = P[C].x;
-    P[FEnd].z = P[A].z - (P[C].x - P[A].x) / SigmaFront;
-    P[One].x = (P[A].y - P[B].y) / slope3 + P[B].x;
-    P[One].y = P[A].y;
+    const double sigmaFront = SigmaFront();
     Select(FrontalPen);
-    view.Line(view.Stored(A), Pt{P[C].x + 35, P[A].y});
+    plan.Line(plan.Stored(A), Pt{P[C].x + FPastC, P[A].y});
     front.Line(FEnd, FFoot);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / sigmaFront, sigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
-    view.Dots({A, One});
+    plan.Dots({A, One});
     front.Labels(20, Times, Italic, {{A, 30, -35, "f''"}});
-    view.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
-    view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
+    plan.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
+    plan.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
 void PointOneFront() {
-    P[One].z = P[A].z - (P[One].x - P[A].x) / SigmaFront;
     Select(LinkPen);
-    TwoViewLink(view, front, One);
+    TwoViewLink(plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
-    view.Dots({One});
+    plan.Dots({One});
     front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
 }
 
 // C'' on B''1''.
 void FrontOfC() {
-    const double slope4 = front.Slope(B, One);
-    P[C].z = (P[C].x - P[B].x) * slope4 + P[B].z;
     front.Line(GivenPen, B, C);
     Select(LinkPen);
-    LineAcross(view, Pt{P[C].x, P[C].y - 20}, front, front.Stored(C));
+    LineAcross(plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -109,46 +185,36 @@ void TriangleFront() {
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void NewAxisX1() {
-    front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / SigmaFront, 20, LargerX));
-    P[Axis1].y = P[Axis1].z;
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(SignPen);
-    view.Line(Pt{10, P[C].y}, Pt{P[C].x + 50, P[C].y});
-    view.Line(X1Lo, X1Hi);
+    plan.Line(Pt{AxisStartX, P[C].y}, Pt{P[C].x + AxisPastC, P[C].y});
+    plan.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
-    view.Dots(DotPen, NoBrush, {C});
-    view.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {{P[X1Lo].x, P[X1Lo].y}, -5, -22, "X"}});
-    view.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
+    plan.Dots(DotPen, NoBrush, {C});
+    plan.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -5, -22, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
 }
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
 void ViewOnPi4() {
-    const double normal = -1 / SigmaFront;
-    view.Set(A4Foot, view.Stored(Axis1));
-    view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), SigmaFront));
-    view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), SigmaFront));
-    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, P[A].y - P[C].y, LargerX));
-    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, P[B].y - P[C].y, LargerX));
     Select(LinkPen);
-    LineAcross(front, B, view, B4Foot);
-    LineAcross(front, C, view, C4);
+    LineAcross(front, B, plan, B4Foot);
+    LineAcross(front, C, plan, C4);
     Select(DepthPen);
-    view.Line(A4Foot, A4);
-    view.Line(B4Foot, B4);
-    view.Line(view.Stored(A), Pt{P[A].x, P[C].y});
-    view.Line(view.Stored(B), Pt{P[B].x, P[C].y});
-    view.Line(GivenPen, B4, C4);
+    plan.Line(A4Foot, A4);
+    plan.Line(B4Foot, B4);
+    plan.Line(plan.Stored(A), Pt{P[A].x, P[C].y});
+    plan.Line(plan.Stored(B), Pt{P[B].x, P[C].y});
+    plan.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
-    view.Dots({A, B});
+    plan.Dots({A, B});
     front.Dots({C});
-    view.Dots({A4, B4, C4});
-    view.LabelBar(C4, 10, 28, -12);
-    view.LabelBar(A4, 10, 27, -12);
-    view.LabelBar(B4, 10, 27, -12);
-    view.LabelBar(C4, 30, 48, -67);
-    view.Labels(20, Times, Italic, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
-    view.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
+    plan.Dots({A4, B4, C4});
+    plan.LabelBar(C4, 10, 28, -12);
+    plan.LabelBar(A4, 10, 27, -12);
+    plan.LabelBar(B4, 10, 27, -12);
+    plan.LabelBar(C4, 30, 48, -67);
+    plan.Labels(20, Times, Italic, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
+    plan.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
 }
 
 void NewAxisX2() {
@@ -161,137 +227,105 @@ void NewAxisX2() {
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
-    const double x0 = X2From + 70;
-    P[C5].x = x0;
-    P[A5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[A4].x, P[A4].y);
-    P[B5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[B4].x, P[B4].y);
-    P[C5].y = X2Y + SegmentLength(P[C4].x, P[C4].y, P[C].x, P[C].z);
-    P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
-    P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
     Select(LinkPen);
-    for (int p : {C5, A5, B5}) LineAcross(front, Pt{P[p].x, X2Y}, view, view.Stored(p));
+    for (int p : {C5, A5, B5}) LineAcross(front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
     Select(DotPen);
     for (int p : {C5, A5, B5}) front.Dot(Pt{P[p].x, X2Y});
-    view.Dots({C5, A5, B5});
+    plan.Dots({C5, A5, B5});
     const Pt cOnX2 = Pt{P[C5].x, X2Y}, aOnX2 = Pt{P[A5].x, X2Y}, bOnX2 = Pt{P[B5].x, X2Y};
     front.LabelBar(cOnX2, 10, 28, 5);
     front.LabelBar(aOnX2, 10, 27, 5);
     front.LabelBar(bOnX2, -22, -5, 5);
-    view.LabelBar(C5, -28, -8, -12);
-    view.LabelBar(A5, 12, 31, -3);
-    view.LabelBar(B5, 0, 20, 7);
+    plan.LabelBar(C5, -28, -8, -12);
+    plan.LabelBar(A5, 12, 31, -3);
+    plan.LabelBar(B5, 0, 20, 7);
     front.Labels(20, Times, Italic, {{cOnX2, 10, 5, "C'"}, {aOnX2, 10, 5, "A'"}, {bOnX2, -22, 5, "B'"}});
-    view.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
+    plan.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
 }
 
 void TriangleOnPi5() {
-    view.Path(GivenPen, {C5, A5, B5, C5});
-    view.Dots(DotPen, NoBrush, {C5, A5, B5});
+    plan.Path(GivenPen, {C5, A5, B5, C5});
+    plan.Dots(DotPen, NoBrush, {C5, A5, B5});
 }
 
 // O₅, the centre of the circle through A₅, B₅, C₅: the image of a.
 void CircumcentreO5() {
-    Lerp(view, MidCA, C5, A5, 0.5);
-    Lerp(view, MidBA, B5, A5, 0.5);
-    const double slope5 = view.Slope(C5, A5), slope6 = view.Slope(B5, A5);
-    view.Meet(O5, MidCA, -1 / slope5, MidBA, -1 / slope6);
-    Lerp(view, CaTickC, C5, MidCA, 0.5);
-    Lerp(view, CaTickA, MidCA, A5, 0.5);
-    Lerp(view, BaTickB, B5, MidBA, 0.5);
-    Lerp(view, BaTickA, MidBA, A5, 0.5);
-    Lerp(view, CaBisectorEnd, MidCA, O5, 1.2);
-    Lerp(view, BaBisectorEnd, MidBA, O5, 1.2);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(MidCA), -1 / slope5, slope5, 1, 1, 11}, 2);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(MidBA), -1 / slope6, slope6, -1, -1, 11}, 2);
+    const double slope5 = SlopeCA5(), slope6 = SlopeBA5();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(MidCA), -1 / slope5, slope5, 1, 1, 11}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(MidBA), -1 / slope6, slope6, -1, -1, 11}, 2);
     for (int t : {CaTickC, CaTickA}) {
-        view.Tick(t, 3, -7, -3, 7);
-        view.Tick(t, 7, -4, 1, 11);
+        plan.Tick(t, 3, -7, -3, 7);
+        plan.Tick(t, 7, -4, 1, 11);
     }
-    for (int t : {BaTickB, BaTickA}) view.Tick(t, -3, -7, 3, 7);
-    view.LabelBar(O5, 10, 28, -9);
+    for (int t : {BaTickB, BaTickA}) plan.Tick(t, -3, -7, 3, 7);
+    plan.LabelBar(O5, 10, 28, -9);
     Select(RedBisectorPen);
-    view.Line(MidCA, CaBisectorEnd);
-    view.Line(MidBA, BaBisectorEnd);
-    view.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
-    view.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
+    plan.Line(MidCA, CaBisectorEnd);
+    plan.Line(MidBA, BaBisectorEnd);
+    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
+    plan.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }
 
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void PointTwoOnPi4() {
-    GammaEdge4 = view.Slope(B4, C4);
-    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, P[O5].x - P[C5].x, LargerX));
     const Pt onX2 = Pt{P[O5].x, X2Y};
     Select(LinkPen);
-    view.Line(view.Stored(O5), onX2);
-    view.Dots(ThinPen(Teal), NoBrush, {O5});
-    view.Dots(ThinPen(Red), ColorBrush(White), {Two4});
-    view.Dot(onX2);
-    view.LabelBar(onX2, -16, -5, 5);
-    view.LabelBar(Two4, 9, 20, -15);
-    view.Labels(16, Times, Regular, {{onX2, -15, 5, "2'"}});
-    view.Labels(16, Times, Regular, {{Two4, 10, -15, "2'"}});
+    plan.Line(plan.Stored(O5), onX2);
+    plan.Dots(ThinPen(Teal), NoBrush, {O5});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two4});
+    plan.Dot(onX2);
+    plan.LabelBar(onX2, -16, -5, 5);
+    plan.LabelBar(Two4, 9, 20, -15);
+    plan.Labels(16, Times, Regular, {{onX2, -15, 5, "2'"}});
+    plan.Labels(16, Times, Regular, {{Two4, 10, -15, "2'"}});
 }
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
 void LineAOnPi4() {
-    view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
-    Lerp(view, A4End, Three4, Two4, 1.7);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11}, 2);
-    view.LabelBar(Three4, 5, 15, -18);
-    view.LabelBar(A4End, -15, 1, -24);
-    view.Line(SoughtPen, A4End, Three4);
-    view.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
-    view.Labels(16, Times, Regular, {{Three4, 5, -18, "3'"}});
-    view.Labels(20, Times, Italic, {{A4End, -15, -25, "a'"}});
+    const double gammaEdge4 = GammaEdge4();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(Two4), -1 / gammaEdge4, gammaEdge4, -1, 1, 11}, 2);
+    plan.LabelBar(Three4, 5, 15, -18);
+    plan.LabelBar(A4End, -15, 1, -24);
+    plan.Line(SoughtPen, A4End, Three4);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
+    plan.Labels(16, Times, Regular, {{Three4, 5, -18, "3'"}});
+    plan.Labels(20, Times, Italic, {{A4End, -15, -25, "a'"}});
 }
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
 void LineAFront() {
-    const double normal = -1 / SigmaFront;
-    view.Meet(TwoFoot, Two4, normal, Axis1, SigmaFront);
-    const Pt two = PointAlong(view.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
-    P[Two].x = two.x;
-    P[Two].z = two.y;
-    front.Set(A2Lo, PointAlong(front.Stored(Two), SigmaFront, 95, SmallerX));
-    front.Set(A2Hi, PointAlong(front.Stored(Two), SigmaFront, 95, LargerX));
     Select(LinkPen);
-    LineAcross(view, Two4, front, Two);
+    LineAcross(plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    view.Dots({Two4});
+    plan.Dots({Two4});
     front.Labels(16, Times, Regular, {{Two, 5, -20, "2''"}});
     front.Labels(20, Times, Italic, {{A2Hi, -2, -45, "a''"}});
 }
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
-    P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
     Select(LinkPen);
-    TwoViewLink(front, view, Two);
+    TwoViewLink(front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    view.Dots({Two});
-    view.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
+    plan.Dots({Two});
+    plan.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void PointThree() {
-    const Pt three = Meet(front.Stored(Two), SigmaFront, view.Stored(Three4), -1 / SigmaFront);
-    P[Three].x = three.x;
-    P[Three].z = three.y;
-    P[Three].y = P[C].y;
-    view.Path(LinkPen, {view.Stored(Three4), front.Stored(Three), view.Stored(Three)});
-    view.Dots(ThinPen(Red), NoBrush, {Three4, Three});
+    plan.Path(LinkPen, {plan.Stored(Three4), front.Stored(Three), plan.Stored(Three)});
+    plan.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots({Three});
     front.Labels(16, Times, Regular, {{Three, 5, -19, "3''"}});
-    view.Labels(16, Times, Regular, {{Three, -15, -17, "3'"}});
+    plan.Labels(16, Times, Regular, {{Three, -15, -17, "3'"}});
 }
 
 // a' through 3' and 2'.
 void LineAPlan() {
-    Lerp(view, A1End, Three, Two, 1.9);
-    view.Line(SoughtPen, Three, A1End);
-    view.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    view.Labels(20, Times, Italic, {{A1End, -5, 3, "a'"}});
+    plan.Line(SoughtPen, Three, A1End);
+    plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    plan.Labels(20, Times, Italic, {{A1End, -5, 3, "a'"}});
 }
 
 const StepRoutine Steps[] = {Given,         TrianglePlan, FrontalThroughA, PointOneFront, FrontOfC,      TriangleFront,

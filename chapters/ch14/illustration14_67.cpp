@@ -14,42 +14,88 @@ namespace {
 
 // The axis X (design y) and the x the given points are laid out from.
 constexpr double AxisY = 435, LeftX = 80;
+constexpr double Unit = 3.0;  // design units per unit of the construction
 
 constexpr int StepCount = 11;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and the new view's y) as y, the
+// frontal y as z.
 using namespace horizontal_of_plane;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
-const View view(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeF;   // f'', to which X1 is perpendicular
-double SphereRadius;  // R = |AB| by the right triangle
+// ------------------------------------------------------------------- givens
+// In units: A on the axis in the plan, above it in the front; B right of A,
+// below the axis and above it; f ∩ h right of B (f' on the axis); f''s end
+// and h'''s end from it.
+constexpr double ARise = 45, BRight = 30, BDepth = 20, BRise = 30;
+constexpr double CommonRight = 15, CommonRise = 25, FRight = 50, FRise = 40, HRight = 60;
+// X1 ⊥ f'' through f̄', this share along f'' from f ∩ h, reaching this far
+// on each side; the point 1 this share along Σ̄' from f̄'.
+constexpr double X1OnFShare = 0.92, X1ReachRight = 100, X1ReachLeft = 190, OneOnSigmaShare = 0.7;
+constexpr double AxisStartX = 10;  // X drawn from here to f ∩ h
 
+// f'', to which X1 is perpendicular.
+double FrontSlopeF() { return front.Slope(Common, F3); }
+// R = |AB| by the right triangle, the radius of Φ.
+double SphereRadius() { return SegmentLength(P[PA].x, P[PA].y, P[Leg].x, P[Leg].y); }
+
+// -------------------------------------------------------------- construction
+// A, B, f and h'' given.  R = |AB| by the right triangle on A'B' with the leg
+// Δz; on Π4 (its axis X1 ⊥ f'', seen through the plan) f is the point f̄'
+// and A the point Ā' on X1; Σ̄' is the tangent from f̄' to the circle of
+// radius R about Ā'; its point 1 is carried back to 1'' on h'' and 1' at
+// the depth read on Π4, and h' runs through f ∩ h and 1'.
+void Construct() {
+    P[PA].x = LeftX, P[PA].y = AxisY, P[PA].z = AxisY - ARise * Unit;
+    P[PB].x = P[PA].x + BRight * Unit, P[PB].y = AxisY + BDepth * Unit, P[PB].z = AxisY - BRise * Unit;
+    P[Common].x = P[PB].x + CommonRight * Unit, P[Common].y = AxisY, P[Common].z = AxisY - CommonRise * Unit;
+    P[F3].x = P[Common].x + FRight * Unit, P[F3].y = P[Common].y, P[F3].z = P[Common].z - FRise * Unit;
+    P[H4].x = P[Common].x + HRight * Unit, P[H4].z = P[Common].z;
+    plan.Set(Leg, PointAlong(plan.Stored(PB), -1 / plan.Slope(PA, PB), P[PB].z - P[PA].z, SmallerX));
+    const double frontSlopeF = FrontSlopeF(), sphereRadius = SphereRadius();
+    Lerp(front, FPoint, Common, F3, X1OnFShare);
+    P[FPoint].y = P[FPoint].z;
+    plan.Set(X1Hi, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachRight, LargerX));
+    plan.Set(X1Lo, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachLeft, SmallerX));
+    plan.Set(NewA, Meet(plan.Stored(FPoint), -1 / frontSlopeF, front.Stored(PA), frontSlopeF));
+    plan.Set(Touch,
+             EllipseTangentsFromPoint(P[NewA].x, P[NewA].y, sphereRadius, sphereRadius, P[FPoint].x, P[FPoint].y).b);
+    Lerp(plan, SigmaLo, FPoint, Touch, 2.2);
+    Lerp(plan, SigmaHi, Touch, FPoint, 2.7);
+    Lerp(plan, LabelFoot, FPoint, SigmaHi, 0.4);
+    Lerp(plan, One, FPoint, SigmaHi, OneOnSigmaShare);
+    const Pt oneFront = Meet(plan.Stored(One), frontSlopeF, front.Stored(Common), 0);
+    P[P1].x = oneFront.x;
+    P[P1].z = oneFront.y;
+    plan.Meet(FootOne, One, frontSlopeF, FPoint, -1 / frontSlopeF);
+    P[P1].y = AxisY + SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
+    Lerp(plan, HEnd, Common, P1, 1.7);
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
-    const double u = 3.0;  // design units per unit of the construction
-    P[PA].x = LeftX, P[PA].y = AxisY, P[PA].z = AxisY - 45 * u;
-    P[PB].x = P[PA].x + 30 * u, P[PB].y = AxisY + 20 * u, P[PB].z = AxisY - 30 * u;
-    P[Common].x = P[PB].x + 15 * u, P[Common].y = AxisY, P[Common].z = AxisY - 25 * u;
-    P[F3].x = P[Common].x + 50 * u, P[F3].y = P[Common].y, P[F3].z = P[Common].z - 40 * u;
-    P[H4].x = P[Common].x + 60 * u, P[H4].z = P[Common].z;
     Select(LinkPen);
-    for (int p : {PA, PB, Common}) TwoViewLink(view, front, p);
+    for (int p : {PA, PB, Common}) TwoViewLink(plan, front, p);
     Select(GivenPen);
     front.Line(Common, F3);
-    view.Line(Common, F3);
+    plan.Line(Common, F3);
     front.Line(Common, H4);
     Select(DotPen);
     for (int p : {PA, PB, Common}) {
         front.Dot(p);
-        view.Dot(p);
+        plan.Dot(p);
     }
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f''"}, {H4, -20, -22, "h''"}});
-    view.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}});
+    plan.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}});
     Text14_67Page1();
 }
 
@@ -60,137 +106,118 @@ void HeightDifference() {
     Select(ColorBrush(Black));
     front.RightAngleSign(SignOnAxes{corner, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
     Select(PurpleLegPen);
-    view.Line(PA, PB);
+    plan.Line(PA, PB);
     front.Line(front.Stored(PA), corner);
     front.Line(LinkPen, front.Stored(PB), corner);
     front.Dots(DotPen, ColorBrush(White), {PA, PB});
-    view.Dots({PA, PB});
+    plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{corner, 8, -35, "D"}});
     Text14_67Page2();
 }
 
 // The true length R = |AB| by the right triangle on A'B'.
 void TrueLengthAB() {
-    const double slope3 = view.Slope(PA, PB);
-    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, P[PB].z - P[PA].z, SmallerX));
-    const Pt legMid = PointBetween(view.Stored(PB), view.Stored(Leg), 0.5);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(PB), -1 / slope3, slope3, -1, -1, 11}, 2);
+    const double planSlopeAB = plan.Slope(PA, PB);
+    const Pt legMid = PointBetween(plan.Stored(PB), plan.Stored(Leg), 0.5);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PB), -1 / planSlopeAB, planSlopeAB, -1, -1, 11}, 2);
+    // Δ and the leg laid off on the plan marked alike, a tick across each.
     Select(SignPen);
     front.Line(Pt{P[PA].x - 5, P[PB].z - 23}, Pt{P[PA].x + 5, P[PB].z - 27});
-    view.Tick(legMid, -5, 0, 5, 0);
-    view.Line(PurpleLegPen, Leg, PB);
-    view.Line(RadiusPen, Leg, PA);
-    view.Dots(DotPen, ColorBrush(White), {PA, PB});
-    view.Labels(20, Times, Italic, {{PA, 17, 45, "R"}});
+    plan.Tick(legMid, -5, 0, 5, 0);
+    plan.Line(PurpleLegPen, Leg, PB);
+    plan.Line(RadiusPen, Leg, PA);
+    plan.Dots(DotPen, ColorBrush(White), {PA, PB});
+    plan.Labels(20, Times, Italic, {{PA, 17, 45, "R"}});
 }
 
 // The new axis X1 ⊥ f''.
 void NewAxisX1() {
-    FrontSlopeF = front.Slope(Common, F3);
-    Lerp(front, FPoint, Common, F3, 0.92);
-    P[FPoint].y = P[FPoint].z;
-    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 100, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
-    view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, AxisY}, Pt{P[Common].x, AxisY});
-    view.Dots(DotPen, NoBrush, {PA, Common});
+    plan.Line(X1Lo, X1Hi);
+    front.Line(Pt{AxisStartX, AxisY}, Pt{P[Common].x, AxisY});
+    plan.Dots(DotPen, NoBrush, {PA, Common});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
-    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, 5, -20, "X"}});
-    view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
+    plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 5, -20, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
 void NewViewOfAF() {
-    view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontSlopeF, front.Stored(PA), FrontSlopeF));
-    LineAcross(LinkPen, front, PA, view, NewA);
-    const Pt f = view.Stored(FPoint);
-    view.LabelBar(NewA, 5, 21, -20);
-    view.Path({view.Stored(FPoint), Pt{f.x + 50, f.y + 30}, Pt{f.x + 75, f.y + 30}});
-    view.LabelBar(FPoint, 60, 76, 6);
+    LineAcross(LinkPen, front, PA, plan, NewA);
+    const Pt f = plan.Stored(FPoint);
+    plan.LabelBar(NewA, 5, 21, -20);
+    plan.Path({plan.Stored(FPoint), Pt{f.x + 50, f.y + 30}, Pt{f.x + 75, f.y + 30}});
+    plan.LabelBar(FPoint, 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
-    view.Dots({NewA, FPoint});
-    view.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}});
+    plan.Dots({NewA, FPoint});
+    plan.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}});
 }
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
 void SphereOnPi4() {
-    SphereRadius = SegmentLength(P[PA].x, P[PA].y, P[Leg].x, P[Leg].y);
-    const Pt a = view.Stored(NewA);
-    const Pt left = Pt{a.x - SphereRadius, a.y};
+    const double sphereRadius = SphereRadius();
+    const Pt a = plan.Stored(NewA);
+    const Pt left = Pt{a.x - sphereRadius, a.y};
     Select(RadiusPen);
-    view.Circle(NewA, SphereRadius);
+    plan.Circle(NewA, sphereRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    view.Line(view.Stored(NewA), left);
+    plan.Line(plan.Stored(NewA), left);
     front.ArrowHead(left, 0.01, 9, 1, 2);
-    const Pt name = Pt{a.x - SphereRadius, a.y - SphereRadius};
+    const Pt name = Pt{a.x - sphereRadius, a.y - sphereRadius};
     front.LabelBar(name, 17, 34, 17);
-    view.Dots(DotPen, ColorBrush(White), {NewA});
-    view.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
+    plan.Dots(DotPen, ColorBrush(White), {NewA});
+    plan.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
     front.Labels(20, Times, Italic, {{name, 28, 17, "'"}});
     front.Labels(20, Symbol, Regular, {{name, 17, 17, "F"}});
 }
 
 // Σ̄' from f̄' tangent to Φ̄'.
 void TangentPlane() {
-    view.Set(Touch,
-             EllipseTangentsFromPoint(P[NewA].x, P[NewA].y, SphereRadius, SphereRadius, P[FPoint].x, P[FPoint].y).b);
-    Lerp(view, SigmaLo, FPoint, Touch, 2.2);
-    Lerp(view, SigmaHi, Touch, FPoint, 2.7);
-    Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
-    view.Line(GivenPen, SigmaLo, SigmaHi);
-    view.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
-    view.Dots(DotPen, NoBrush, {FPoint});
-    const Pt l = view.Stored(LabelFoot);
-    view.Path(SignPen, {view.Stored(LabelFoot), Pt{l.x - 5, l.y - 40}, Pt{l.x + 50, l.y - 40}});
-    view.LabelBar(LabelFoot, 0, 17, -61);
-    view.LabelBar(LabelFoot, 35, 51, -61);
-    view.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
-    view.Labels(20, Times, Italic, {{LabelFoot, 11, -61, "' = h'"}});
+    plan.Line(GivenPen, SigmaLo, SigmaHi);
+    plan.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
+    plan.Dots(DotPen, NoBrush, {FPoint});
+    const Pt l = plan.Stored(LabelFoot);
+    plan.Path(SignPen, {plan.Stored(LabelFoot), Pt{l.x - 5, l.y - 40}, Pt{l.x + 50, l.y - 40}});
+    plan.LabelBar(LabelFoot, 0, 17, -61);
+    plan.LabelBar(LabelFoot, 35, 51, -61);
+    plan.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
+    plan.Labels(20, Times, Italic, {{LabelFoot, 11, -61, "' = h'"}});
 }
 
-// A point 1 of h on the new view.
+// A point 1 of h on the new plan.
 void PointOneOnNewView() {
-    Lerp(view, One, FPoint, SigmaHi, 0.7);
-    view.Dots(ThinPen(Red), ColorBrush(Red), {One});
-    view.LabelBar(One, -6, 7, -20);
-    view.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.LabelBar(One, -6, 7, -20);
+    plan.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
 }
 
 // 1'' on h''.
 void PointOneFront() {
-    const Pt p = Meet(view.Stored(One), FrontSlopeF, front.Stored(Common), 0);
-    P[P1].x = p.x;
-    P[P1].z = p.y;
-    LineAcross(LinkPen, view, One, front, P1);
-    view.Dots(ThinPen(Red), NoBrush, {One});
+    LineAcross(LinkPen, plan, One, front, P1);
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     front.Labels(16, Times, Regular, {{P1, 7, 3, "1''"}});
 }
 
-// 1' at the depth read on the new view.
+// 1' at the depth read on the new plan.
 void PointOnePlan() {
-    view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
-    const double length3 = SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
-    P[P1].y = AxisY + length3;
     const Pt onAxis = Pt{P[P1].x, AxisY};
     front.Line(LinkPen, front.Stored(P1), onAxis);
     Select(DepthPen);
-    view.Line(One, FootOne);
-    view.Line(onAxis, view.Stored(P1));
-    view.Dots(ThinPen(Red), NoBrush, {One});
+    plan.Line(One, FootOne);
+    plan.Line(onAxis, plan.Stored(P1));
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
-    view.Dots({P1});
-    view.Labels(16, Times, Regular, {{P1, 8, -12, "1'"}});
+    plan.Dots({P1});
+    plan.Labels(16, Times, Regular, {{P1, 8, -12, "1'"}});
 }
 
 // h' through 2' and 1'.
 void PlanOfH() {
-    Lerp(view, HEnd, Common, P1, 1.7);
-    view.Line(GivenPen, Common, HEnd);
-    view.Dots(ThinPen(Red), NoBrush, {P1});
-    view.Labels(20, Times, Italic, {{HEnd, 4, -20, "h'"}});
+    plan.Line(GivenPen, Common, HEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {P1});
+    plan.Labels(20, Times, Italic, {{HEnd, 4, -20, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,        HeightDifference,  TrueLengthAB,  NewAxisX1,    NewViewOfAF, SphereOnPi4,

@@ -15,32 +15,69 @@ namespace {
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 210, LeftX = 195;
+constexpr double Unit = 3.6;  // design units per unit of the construction
 
 constexpr int StepCount = 9;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace isosceles_right_triangle;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double HorizontalH;  // h'
-double TrueAB;       // |AB|, laid off from B' on h'
+// ------------------------------------------------------------------- givens
+// In units: b' from its start B0 (below the ground) to 1 = a ∩ b, to the
+// right and nearer; h' from its start (above B0) to its end (right of 1,
+// below B0), both at the ground's height; a from its point 4 (left of 1 and
+// nearer, below the ground) through 1 to its ends on the plan and the front;
+// b' drawn on to B7; A'' left of B7 and above the end A6 of a''.
+constexpr double BStartDepth = 60, CommonRight = 30, CommonNearer = 20;
+constexpr double HStartNearer = 10, HEndRight = 3, HEndDeeper = 15;
+constexpr double A4Left = 12, A4Nearer = 12, A4Below = 14, APlanPast = 20, AFrontPast = 10;
+constexpr double BPlanPast = 10, ALeftOfB7 = 6, AAboveA6 = 10;
+// The links from A'' stop this far below the ground.
+constexpr double LinkBelowGround = 15;
 
+// h', which BC lies on and A'B' is perpendicular to.
+double PlanSlopeH() { return plan.Slope(H2, H3); }
+// |AB|, laid off from B' on h'.
+double TrueAB() { return SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y); }
+
+// -------------------------------------------------------------- construction
+// b, h, a and A'' given.  B' = b' ∩ h', B'' on h'' = b''; A' on the
+// perpendicular to h' through B'; |AB| by the right triangle on A'B' with
+// the leg Δz; C' at |AB| from B' on h', C'' on h''.
+void Construct() {
+    P[B0].x = LeftX, P[B0].y = GroundY + BStartDepth * Unit, P[B0].z = GroundY;
+    P[Common].x = P[B0].x + CommonRight * Unit, P[Common].y = P[B0].y - CommonNearer * Unit, P[Common].z = GroundY;
+    P[H2].x = P[B0].x, P[H2].y = P[B0].y - HStartNearer * Unit, P[H2].z = GroundY;
+    P[H3].x = P[Common].x + HEndRight * Unit, P[H3].y = P[B0].y + HEndDeeper * Unit, P[H3].z = GroundY;
+    P[A4].x = P[Common].x - A4Left * Unit, P[A4].y = P[Common].y - A4Nearer * Unit, P[A4].z = GroundY + A4Below * Unit;
+    const double planSlopeA = plan.Slope(A4, Common), frontSlopeA = front.Slope(Common, A4),
+                 planSlopeB = plan.Slope(B0, Common);
+    P[A5].x = P[Common].x + APlanPast * Unit, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * planSlopeA;
+    P[A6].x = P[A5].x + AFrontPast * Unit, P[A6].z = P[Common].z + (P[A6].x - P[Common].x) * frontSlopeA;
+    P[B7].x = P[Common].x + BPlanPast * Unit, P[B7].y = P[Common].y + (P[B7].x - P[Common].x) * planSlopeB;
+    P[PA].x = P[B7].x - ALeftOfB7 * Unit, P[PA].z = P[A6].z - AAboveA6 * Unit;
+    const double planSlopeH = PlanSlopeH();
+    plan.Meet(PB, B0, plan.Slope(B0, Common), H2, planSlopeH);
+    P[PB].z = P[B0].z;
+    P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / planSlopeH;
+    plan.Set(Leg, PointAlong(plan.Stored(PA), planSlopeH, GroundY - P[PA].z, LargerX));
+    Lerp(plan, TickLeg, Leg, PA, 0.5);
+    plan.Set(PC, PointAlong(plan.Stored(PB), planSlopeH, TrueAB(), SmallerX));
+    Lerp(plan, TickBLeg, PB, Leg, 0.4);
+    Lerp(plan, TickBC, PB, PC, 0.5);
+    P[PC].z = P[B0].z;
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
-    const double u = 3.6;  // design units per unit of the construction
-    P[B0].x = LeftX, P[B0].y = GroundY + 60 * u, P[B0].z = GroundY;
-    P[Common].x = P[B0].x + 30 * u, P[Common].y = P[B0].y - 20 * u, P[Common].z = GroundY;
-    P[H2].x = P[B0].x, P[H2].y = P[B0].y - 10 * u, P[H2].z = GroundY;
-    P[H3].x = P[Common].x + 3 * u, P[H3].y = P[B0].y + 15 * u, P[H3].z = GroundY;
-    P[A4].x = P[Common].x - 12 * u, P[A4].y = P[Common].y - 12 * u, P[A4].z = GroundY + 14 * u;
-    const double slope2 = plan.Slope(A4, Common), slope3 = front.Slope(Common, A4), slope4 = plan.Slope(B0, Common);
-    P[A5].x = P[Common].x + 20 * u, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * slope2;
-    P[A6].x = P[A5].x + 10 * u, P[A6].z = P[Common].z + (P[A6].x - P[Common].x) * slope3;
-    P[B7].x = P[Common].x + 10 * u, P[B7].y = P[Common].y + (P[B7].x - P[Common].x) * slope4;
-    P[PA].x = P[B7].x - 6 * u, P[PA].z = P[A6].z - 10 * u;
     Select(GivenPen);
     front.Line(front.Stored(B0), Pt{P[A5].x, P[Common].z});
     plan.Line(B0, B7);
@@ -49,7 +86,7 @@ void Given() {
     front.Line(A4, A6);
     Select(LinkPen);
     TwoViewLink(front, plan, Common);
-    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY + 15});
+    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY + LinkBelowGround});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
@@ -62,15 +99,12 @@ void Given() {
 
 // B' = b' ∩ h'.
 void PlanOfB() {
-    HorizontalH = plan.Slope(H2, H3);
-    plan.Meet(PB, B0, plan.Slope(B0, Common), H2, HorizontalH);
     plan.Dots(DotPen, NoBrush, {PB});
     plan.Labels(20, Times, Italic, {{PB, -8, 6, "B'"}});
     Text14_69Page2();
 }
 
 void FrontOfB() {
-    P[PB].z = P[B0].z;
     TwoViewLink(LinkPen, plan, front, PB);
     front.Dots(DotPen, NoBrush, {PB});
     plan.Dots({PB});
@@ -84,9 +118,8 @@ void LegABFront() {
 
 // A' on the perpendicular to h' through B'.
 void PlanOfA() {
-    P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
-    LineAcross(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + 15});
+    LineAcross(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + LinkBelowGround});
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
@@ -95,8 +128,7 @@ void PlanOfA() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void TrueLengthAB() {
-    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, GroundY - P[PA].z, LargerX));
-    Lerp(plan, TickLeg, Leg, PA, 0.5);
+    const double planSlopeH = PlanSlopeH();
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
     front.Line(front.Stored(PA), Pt{P[PA].x, GroundY});
@@ -105,7 +137,7 @@ void TrueLengthAB() {
     Select(ColorBrush(Black));
     front.Tick(PA, -7, 78, 7, 82);
     plan.Tick(TickLeg, -7, 2, 7, -2);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PA), -1 / planSlopeH, planSlopeH, -1, 1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
@@ -115,10 +147,6 @@ void TrueLengthAB() {
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
 void PlanOfC() {
-    TrueAB = SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y);
-    plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
-    Lerp(plan, TickBLeg, PB, Leg, 0.4);
-    Lerp(plan, TickBC, PB, PC, 0.5);
     plan.Line(ErasePen, H3, H2);
     plan.Line(GivenPen, H3, PB);
     plan.Line(SoughtPen, PB, PC);
@@ -133,7 +161,6 @@ void PlanOfC() {
 
 // C'' on h''; h'' = b'' is drawn again from B''.
 void FrontOfC() {
-    P[PC].z = P[B0].z;
     TwoViewLink(LinkPen, plan, front, PC);
     front.Line(ErasePen, B0, Common);
     front.Line(GivenPen, PB, Common);

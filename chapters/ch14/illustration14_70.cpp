@@ -14,27 +14,63 @@ namespace {
 
 constexpr int StepCount = 9;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace vertex_on_perpendicular;
-constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 80;   // the x the drawing starts from
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeED;  // E''D''
-double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
-double CutRadius;     // the circle where the frontal plane of ED cuts Φ
+// ------------------------------------------------------------------- givens
+constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 80;   // E's x, the x the drawing starts from
+constexpr double Unit = 3.5;   // design units per unit of the construction
+// In units: E' below the axis; D'' to the right of E'' and above it; A to
+// the right of E, below the axis in the plan and below D'' in the front; B'
+// to the left of D' and deeper than A' (B'' on the perpendicular to E''D''
+// through A'').
+constexpr double EDepth = 10, DRight = 73, DRise = 80;
+constexpr double ARight = 20, ADepth = 8, ABelowD = 3, BLeftOfD = 8, BDeeper = 38;
+// Φ is drawn, and cut, a design unit over R = |O'Leg|.
+constexpr double SphereOverR = 1;
 
+// E''D'', which A''B'' is perpendicular to.
+double FrontSlopeED() { return front.Slope(E, D); }
+// The sphere Φ on AB as diameter, about O.
+double SphereRadius() { return SegmentLength(P[O].x, P[O].y, P[Leg].x, P[Leg].y) + SphereOverR; }
+// The circle where the frontal plane of ED cuts Φ, about O''.
+double CutRadius() { return P[O].x - P[Cut].x; }
+
+// -------------------------------------------------------------- construction
+// E, D'', A and B' given, B'' on the perpendicular to E''D'' through A'', D'
+// level with E' (ED a frontal).  O the midpoint of AB; R = |OB| by the right
+// triangle on O'B' with the leg Δz; the frontal plane of ED cuts Φ where E'
+// meets Φ', and that circle meets E''D'' in C''.
+void Construct() {
+    P[E].x = LeftX, P[E].y = AxisY + EDepth * Unit, P[E].z = AxisY;
+    P[D].x = P[E].x + DRight * Unit, P[D].z = P[E].z - DRise * Unit;
+    const double frontSlopeED = FrontSlopeED();
+    P[A].x = P[E].x + ARight * Unit, P[A].y = AxisY + ADepth * Unit, P[A].z = P[D].z + ABelowD * Unit;
+    P[B].x = P[D].x - BLeftOfD * Unit, P[B].y = P[A].y + BDeeper * Unit,
+    P[B].z = P[A].z - (P[B].x - P[A].x) / frontSlopeED;
+    front.Meet(Corner, E, frontSlopeED, A, -1 / frontSlopeED);
+    P[D].y = P[E].y;
+    Lerp(front, O, A, B, 0.5);
+    Lerp(plan, O, A, B, 0.5);
+    Lerp(front, TickAO, A, O, 0.5);
+    Lerp(front, TickBO, B, O, 0.5);
+    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / plan.Slope(A, B), P[O].z - P[A].z, SmallerX));
+    P[Cut].x = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius(), {P[E].x, P[E].y}, 0).a.x;
+    front.Set(C, IntersectLineCircle({P[O].x, P[O].z}, CutRadius(), {P[E].x, P[E].z}, frontSlopeED).b);
+    P[C].y = P[E].y;
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
-    const double u = 3.5;  // design units per unit of the construction
-    P[E].x = LeftX, P[E].y = AxisY + 10 * u, P[E].z = AxisY;
-    P[D].x = P[E].x + 73 * u, P[D].z = P[E].z - 80 * u;
-    FrontSlopeED = front.Slope(E, D);
-    P[A].x = P[E].x + 20 * u, P[A].y = AxisY + 8 * u, P[A].z = P[D].z + 3 * u;
-    P[B].x = P[D].x - 8 * u, P[B].y = P[A].y + 38 * u, P[B].z = P[A].z - (P[B].x - P[A].x) / FrontSlopeED;
     front.Line(GivenPen, E, D);
     Select(SoughtPen);
     front.Line(A, B);
@@ -56,14 +92,13 @@ void Given() {
 
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void RightAngleAtE() {
-    front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13}, 2);
+    const double frontSlopeED = FrontSlopeED();
+    front.RightAngleSign(SignAlongSlopes{front.Stored(Corner), -1 / frontSlopeED, frontSlopeED, 1, -1, 13}, 2);
     Text14_70Page2();
 }
 
 // D' on the parallel to the axis through E'.
 void PlanOfED() {
-    P[D].y = P[E].y;
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
     plan.Labels(20, Times, Italic, {{D, 10, -15, "D'"}});
@@ -71,10 +106,6 @@ void PlanOfED() {
 
 // O, the midpoint of AB.
 void MidpointO() {
-    Lerp(front, O, A, B, 0.5);
-    Lerp(plan, O, A, B, 0.5);
-    Lerp(front, TickAO, A, O, 0.5);
-    Lerp(front, TickBO, B, O, 0.5);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots({O});
     Select(SignPen);
@@ -86,14 +117,13 @@ void MidpointO() {
 
 // R = |OB| by the right triangle on O'B'.
 void RadiusByRightTriangle() {
-    const double slope3 = plan.Slope(A, B);
-    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, P[O].z - P[A].z, SmallerX));
+    const double planSlopeAB = plan.Slope(A, B);
     const Pt foot = Pt{P[A].x, P[O].z};
     front.Line(LinkPen, front.Stored(O), foot);
     Select(PurpleLegPen);
     front.Line(foot, front.Stored(A));
     plan.Line(B, Leg);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / slope3, slope3, -1, -1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / planSlopeAB, planSlopeAB, -1, -1, 13}, 2);
     plan.Line(RadiusPen, O, Leg);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(DotPen, ColorBrush(White), {A});
@@ -105,19 +135,17 @@ void RadiusByRightTriangle() {
 
 // The sphere Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(P[O].x, P[O].y, P[Leg].x, P[Leg].y) + 1;
+    const double sphereRadius = SphereRadius();
     Select(RadiusPen);
-    front.Circle(O, SphereRadius);
-    plan.Circle(O, SphereRadius);
-    front.Labels(21, Times, Regular, {{O, SphereRadius + 8, 20, "Ф''"}});
-    plan.Labels(21, Times, Regular, {{O, SphereRadius + 8, 20, "Ф'"}});
+    front.Circle(O, sphereRadius);
+    plan.Circle(O, sphereRadius);
+    front.Labels(21, Times, Regular, {{O, sphereRadius + 8, 20, "Ф''"}});
+    plan.Labels(21, Times, Regular, {{O, sphereRadius + 8, 20, "Ф'"}});
 }
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
 void FrontalCut() {
-    P[Cut].x = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius, {P[E].x, P[E].y}, 0).a.x;
-    CutRadius = P[O].x - P[Cut].x;
-    front.Circle(O, CutRadius);
+    front.Circle(O, CutRadius());
     const Pt low = Pt{P[Cut].x, P[E].y}, high = Pt{P[Cut].x, P[O].z};
     front.Line(LinkPen, low, high);
     front.Dots(ThinPen(Red), NoBrush, {low, high}, 2);
@@ -125,8 +153,6 @@ void FrontalCut() {
 
 // C'' where that circle meets E''D'', and C' below it.
 void VertexC() {
-    front.Set(C, IntersectLineCircle({P[O].x, P[O].z}, CutRadius, {P[E].x, P[E].z}, FrontSlopeED).b);
-    P[C].y = P[E].y;
     TwoViewLink(LinkPen, front, plan, C);
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
     front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});

@@ -12,32 +12,103 @@ namespace {
 
 constexpr int StepCount = 12;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace triangle_parallel_to_plane;
-constexpr double AxisY = 293;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 200;  // the x the drawing starts from
 PointTable<PointCount> Table;
 
 const View front(DesignUnits, Table, Projection::Front);
 const View plan(DesignUnits, Table, Projection::Plan);
 
-double FrontSlopeAB;  // A''B'', and k'' parallel to it
-double PlanSlopeK;    // k' through its points on f' and h'
-double PlanSlopeM;    // m', and n' parallel to it
-double FrontSlopeN;   // n'' through its points on h'' and f''
+// ------------------------------------------------------------------- givens
+constexpr double AxisY = 293;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 200;  // B's x, the x the drawing starts from
+constexpr double Unit = 3.75;  // design units per unit of the construction
+// In units: B' below the axis; A'' to the left of B'' and above it; the end
+// P' of m' to the right of B' and nearer the axis.
+constexpr double BDepth = 65, ALeft = 20, ARise = 50, PRight = 25, PShallower = 50;
+// The plane Σ(h, f) from an origin and a unit of its own: K = f ∩ h at the
+// origin's x, KDepth units below its y in the plan, at its y in the front;
+// the ends of f and h from K, in units.
+constexpr double SigmaX = 530, SigmaY = 410, SigmaUnit = 3.75;
+constexpr double KDepth = 15, FRight = 40, FRise = 25, HRight = 45, HDepth = 20;
+// Where k meets f and n meets h, as shares of f and h from K.
+constexpr double KOnFShare = 0.4, NOnHShare = 0.67;
+// m'' ends this far short of the x of P; f1 and h1 reach this far from A.
+constexpr double MFrontShort = 13, PlaneThroughAReach = 200;
 
 constexpr Pen CutPen = ThickPen(Purple);
 
+// A''B'' (k'' ∥ it), k' through its points on f' and h', m' (n' ∥ it) and
+// n'' through its points on h'' and f''.
+double FrontSlopeAB() { return front.Slope(B, A); }
+double PlanSlopeK() { return plan.Slope(KOnF, KOnH); }
+double PlanSlopeM() { return plan.Slope(B, P); }
+double FrontSlopeN() { return front.Slope(NOnH, NOnF); }
+
+// -------------------------------------------------------------- construction
+// B, A'', m' and Σ given.  k of Σ ∥ AB through its points on f and h gives
+// A' (A'B' ∥ k'); n of Σ ∥ m through its points on h and f gives m'' ∥ n''.
+// Γ(h1, f1) through A ⊥ AB; the frontal-projecting plane through m cuts Γ
+// along 1-2, which meets m' in C'.  The lines k and n are drawn beyond their
+// two points by the shares of Lerp.
+void Construct() {
+    Table[B].x = LeftX, Table[B].y = AxisY + BDepth * Unit, Table[B].z = AxisY;
+    Table[A].x = Table[B].x - ALeft * Unit, Table[A].z = Table[B].z - ARise * Unit;
+    Table[P].x = Table[B].x + PRight * Unit, Table[P].y = Table[B].y - PShallower * Unit;
+    Table[K].x = SigmaX, Table[K].y = SigmaY + KDepth * SigmaUnit, Table[K].z = SigmaY;
+    Table[F4].x = Table[K].x + FRight * SigmaUnit, Table[F4].y = Table[K].y,
+    Table[F4].z = Table[K].z - FRise * SigmaUnit;
+    Table[H5].x = Table[K].x + HRight * SigmaUnit, Table[H5].y = Table[K].y + HDepth * SigmaUnit,
+    Table[H5].z = Table[K].z;
+    // k: on f'' by its share, on h'' by the parallel to A''B''; k' through
+    // their plans.
+    const double frontSlopeAB = FrontSlopeAB();
+    Lerp(front, KOnF, K, F4, KOnFShare);
+    Table[KOnH].z = Table[K].z;
+    Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / frontSlopeAB;
+    Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
+    Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
+    Table[KOnF].y = Table[K].y;
+    PointAtX(plan, KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
+    const double planSlopeK = PlanSlopeK();
+    Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
+    Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
+    PointAtX(plan, A, B, planSlopeK, Table[A].x);
+    // n: on h' by its share, on f' by the parallel to m'; n'' through their
+    // fronts, and m'' ∥ n''.
+    const double planSlopeM = PlanSlopeM();
+    Lerp(plan, NOnH, K, H5, NOnHShare);
+    Table[NOnF].y = Table[K].y;
+    Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / planSlopeM;
+    Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
+    Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
+    Table[NOnH].z = Table[K].z;
+    PointAtX(front, NOnF, K, front.Slope(K, F4), Table[NOnF].x);
+    const double frontSlopeN = FrontSlopeN();
+    Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
+    Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
+    Table[MEnd].x = Table[P].x - MFrontShort;
+    PointAtX(front, MEnd, B, frontSlopeN, Table[MEnd].x);
+    // Γ(h1, f1) through A: f1'' ⊥ A''B'', h1' ⊥ k'.
+    front.Set(F1End, PointAlong(front.Stored(A), -1 / frontSlopeAB, PlaneThroughAReach, LargerX));
+    Table[F1End].y = Table[A].y;
+    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / planSlopeK, PlaneThroughAReach, LargerX));
+    Table[H1End].z = Table[A].z;
+    // 1 = m ∩ f1 and 2 = m ∩ h1 on the front; C' = 1'2' ∩ m'.
+    front.Meet(One, B, frontSlopeN, A, -1 / frontSlopeAB);
+    Table[One].y = Table[A].y;
+    front.Meet(Two, B, frontSlopeN, A, 0);
+    Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / planSlopeK;
+    plan.Meet(C, One, plan.Slope(One, Two), B, planSlopeM);
+    PointAtX(front, C, B, frontSlopeN, Table[C].x);
+}
+
+// -------------------------------------------------------------------- steps
+
 void Given() {
+    Construct();
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
-    const double u = 3.75;  // design units per unit of the construction
-    Table[B].x = LeftX, Table[B].y = AxisY + 65 * u, Table[B].z = AxisY;
-    Table[A].x = Table[B].x - 20 * u, Table[A].z = Table[B].z - 50 * u;
-    Table[P].x = Table[B].x + 25 * u, Table[P].y = Table[B].y - 50 * u;
-    // The plane Σ from an origin and a unit of its own.
-    const double sx = 530, sy = 410, v = 3.75;
-    Table[K].x = sx, Table[K].y = sy + 15 * v, Table[K].z = sy;
-    Table[F4].x = Table[K].x + 40 * v, Table[F4].y = Table[K].y, Table[F4].z = Table[K].z - 25 * v;
-    Table[H5].x = Table[K].x + 45 * v, Table[H5].y = Table[K].y + 20 * v, Table[H5].z = Table[K].z;
     Select(GivenPen);
     front.Line(A, B);
     plan.Line(B, P);
@@ -61,12 +132,6 @@ void Given() {
 
 // k'' of Σ parallel to A''B''.
 void LineKFront() {
-    FrontSlopeAB = front.Slope(B, A);
-    Lerp(front, KOnF, K, F4, 0.4);
-    Table[KOnH].z = Table[K].z;
-    Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / FrontSlopeAB;
-    Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
-    Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
     front.Line(GivenPen, KFrontFrom, KFrontTo);
     front.Dots(DotPen, NoBrush, {KOnF, KOnH});
     front.Labels(20, Times, Italic, {{KFrontFrom, -75, 3, "k'' || A''B''"}});
@@ -75,12 +140,6 @@ void LineKFront() {
 
 // k' of Σ through its points on f' and on h'.
 void LineKPlan() {
-    const double slope3 = plan.Slope(K, H5);
-    Table[KOnF].y = Table[K].y;
-    PointAtX(plan, KOnH, K, slope3, Table[KOnH].x);
-    PlanSlopeK = plan.Slope(KOnF, KOnH);
-    Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
-    Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
     Select(LinkPen);
     TwoViewLink(front, plan, KOnF);
     TwoViewLink(front, plan, KOnH);
@@ -92,7 +151,6 @@ void LineKPlan() {
 
 // A' from A'B' ∥ k'.
 void PlanOfA() {
-    PointAtX(plan, A, B, PlanSlopeK, Table[A].x);
     plan.Line(GivenPen, A, B);
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(DotPen, NoBrush, {B, A});
@@ -101,12 +159,6 @@ void PlanOfA() {
 
 // n' of Σ parallel to m'.
 void LineNPlan() {
-    PlanSlopeM = plan.Slope(B, P);
-    Lerp(plan, NOnH, K, H5, 0.67);
-    Table[NOnF].y = Table[K].y;
-    Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / PlanSlopeM;
-    Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
-    Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
     plan.Line(GivenPen, NPlanFrom, NPlanTo);
     plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
     plan.Labels(20, Times, Italic, {{NOnH, 15, -28, "n' || m'"}});
@@ -114,12 +166,6 @@ void LineNPlan() {
 
 // n'' through its points on h'' and on f''.
 void LineNFront() {
-    const double slope6 = front.Slope(K, F4);
-    Table[NOnH].z = Table[K].z;
-    PointAtX(front, NOnF, K, slope6, Table[NOnF].x);
-    FrontSlopeN = front.Slope(NOnH, NOnF);
-    Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
-    Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
     Select(LinkPen);
     TwoViewLink(front, plan, NOnH);
     TwoViewLink(front, plan, NOnF);
@@ -131,8 +177,6 @@ void LineNFront() {
 
 // m'' ∥ n''.
 void FrontOfM() {
-    Table[MEnd].x = Table[P].x - 13;
-    PointAtX(front, MEnd, B, FrontSlopeN, Table[MEnd].x);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{MEnd, -105, 140, "m'' || n''"}});
@@ -140,10 +184,6 @@ void FrontOfM() {
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void PlaneThroughA() {
-    front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontSlopeAB, 200, LargerX));
-    Table[F1End].y = Table[A].y;
-    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanSlopeK, 200, LargerX));
-    Table[H1End].z = Table[A].z;
     Select(GivenPen);
     front.Line(A, F1End);
     plan.Line(A, F1End);
@@ -160,10 +200,6 @@ void PlaneThroughA() {
 
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void CutAlongOneTwo() {
-    front.Meet(One, B, FrontSlopeN, A, -1 / FrontSlopeAB);
-    Table[One].y = Table[A].y;
-    front.Meet(Two, B, FrontSlopeN, A, 0);
-    Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / PlanSlopeK;
     Select(LinkPen);
     TwoViewLink(front, plan, One);
     TwoViewLink(front, plan, Two);
@@ -178,8 +214,6 @@ void CutAlongOneTwo() {
 
 // C' where 1'2' meets m'.
 void PlanOfC() {
-    plan.Meet(C, One, plan.Slope(One, Two), B, PlanSlopeM);
-    PointAtX(front, C, B, FrontSlopeN, Table[C].x);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});

@@ -13,28 +13,65 @@ namespace {
 
 constexpr int StepCount = 8;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace isosceles_prism_section;
-constexpr double AxisY = 280;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 100;  // the x the drawing starts from
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
-double PlanSlopeAB;   // A'B', to which h' is perpendicular
+// ------------------------------------------------------------------- givens
+constexpr double AxisY = 280;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 100;  // the edge of C, the x the drawing starts from
+constexpr double Unit = 2.8;   // design units per unit of the construction
+// In units: the depth of C's edge; the edges of B and A from it (right,
+// shallower or deeper); the prism's height and B's height on its edge.
+constexpr double EdgeCDepth = 70, EdgeBRight = 60, EdgeBShallower = 45, EdgeARight = 30, EdgeADeeper = 10;
+constexpr double PrismHeight = 90, BRise = 50;
+// Design lengths: f'' and h' from N each way; h'' on before the start of
+// h'; the white stroke that takes the link below N'' off the drawing.
+constexpr double PlaneLineReach = 90, HFrontBefore = 15, LinkBelowN = 18;
 
 constexpr Pen DashedHeightPen = DashedPen(Red);
 
-void Given() {
-    SetCaption("    14.74  Сечение призмы  –  равнобедренный  треугольник");
-    const double k = 2.8;  // design units per unit of the construction
-    P[EC].x = LeftX, P[EC].y = AxisY + 70 * k, P[EC].z = AxisY;
-    P[EB].x = LeftX + 60 * k, P[EB].y = P[EC].y - 45 * k, P[EB].z = AxisY;
-    P[EA].x = LeftX + 30 * k, P[EA].y = P[EC].y + 10 * k, P[EA].z = AxisY - 90 * k;
-    P[BHeight].z = AxisY - 50 * k;
+// A''B'' and A'B', to which f'' and h' are perpendicular.
+double FrontSlopeAB() { return front.Slope(A, B); }
+double PlanSlopeAB() { return plan.Slope(A, B); }
+
+// -------------------------------------------------------------- construction
+// The prism's edges, A at the foot of the first and B on the second given;
+// N the midpoint of AB, Γ(h, f) through N ⊥ AB; 1' where h' meets the line
+// of Γ ∥ f through the edge of C, and C on that edge at the height of the
+// parallel to f'' through 1''.
+void Construct() {
+    P[EC].x = LeftX, P[EC].y = AxisY + EdgeCDepth * Unit, P[EC].z = AxisY;
+    P[EB].x = LeftX + EdgeBRight * Unit, P[EB].y = P[EC].y - EdgeBShallower * Unit, P[EB].z = AxisY;
+    P[EA].x = LeftX + EdgeARight * Unit, P[EA].y = P[EC].y + EdgeADeeper * Unit, P[EA].z = AxisY - PrismHeight * Unit;
+    P[BHeight].z = AxisY - BRise * Unit;
     P[A].x = P[EA].x, P[A].y = P[EA].y, P[A].z = P[EC].z;
     P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
+    P[N].x = (P[A].x + P[B].x) / 2;
+    P[N].z = (P[A].z + P[B].z) / 2;
+    P[N].y = (P[A].y + P[B].y) / 2;
+    Lerp(plan, TickB, N, EB, 0.5);
+    Lerp(plan, TickA, N, EA, 0.5);
+    const double frontSlopeAB = FrontSlopeAB(), planSlopeAB = PlanSlopeAB();
+    front.Set(FLo, PointAlong(front.Stored(N), -1 / frontSlopeAB, PlaneLineReach, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(N), -1 / frontSlopeAB, PlaneLineReach, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / planSlopeAB, PlaneLineReach, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / planSlopeAB, PlaneLineReach, LargerX));
+    plan.Meet(One, N, -1 / planSlopeAB, EC, 0);
+    P[One].y = P[EC].y;
+    P[One].z = P[N].z;
+    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[N].z - (P[EC].x - P[One].x) / frontSlopeAB;
+}
+
+// -------------------------------------------------------------------- steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.74  Сечение призмы  –  равнобедренный  треугольник");
     const double base = P[EC].z, top = P[EA].z;
     front.Path(GivenPen, {Pt{P[EC].x, base}, Pt{P[EB].x, base}, Pt{P[EB].x, top}, Pt{P[EC].x, top}, Pt{P[EC].x, base}});
     front.Line(Pt{P[EA].x, base}, Pt{P[EA].x, top});
@@ -52,11 +89,6 @@ void Given() {
 
 // N, the midpoint of AB.
 void MidpointN() {
-    P[N].x = (P[EA].x + P[EB].x) / 2;
-    P[N].z = (P[EC].z + P[BHeight].z) / 2;
-    P[N].y = (P[EA].y + P[EB].y) / 2;
-    Lerp(plan, TickB, N, EB, 0.5);
-    Lerp(plan, TickA, N, EA, 0.5);
     TwoViewLink(LinkPen, front, plan, N);
     Select(SignPen);
     plan.Tick(TickB, -6, 0, 6, 0);
@@ -70,16 +102,11 @@ void MidpointN() {
 
 // The plane Γ(h, f) through N perpendicular to AB.
 void PlaneThroughN() {
-    FrontSlopeAB = (P[BHeight].z - P[EC].z) / (P[EB].x - P[EA].x);
-    PlanSlopeAB = plan.Slope(EA, EB);
-    front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / PlanSlopeAB, 90, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / PlanSlopeAB, 90, LargerX));
-    // The link line goes for 18 units below N''; the white stroke takes an
+    const double frontSlopeAB = FrontSlopeAB(), planSlopeAB = PlanSlopeAB();
+    // The link line goes on below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
-    front.Line(ErasePen, front.Stored(N), Pt{P[N].x, P[N].z + 18});
+    front.Line(ErasePen, front.Stored(N), Pt{P[N].x, P[N].z + LinkBelowN});
     front.Line(GivenPen, A, B);
     front.Dots(DotPen, ColorBrush(White), {A, B});
     Select(FrontalPen);
@@ -87,9 +114,9 @@ void PlaneThroughN() {
     plan.Line(Pt{P[FLo].x, P[N].y}, Pt{P[FHi].x, P[N].y});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    front.Line(Pt{P[HLo].x - 15, P[N].z}, Pt{P[HHi].x, P[N].z});
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13}, 2);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13}, 2);
+    front.Line(Pt{P[HLo].x - HFrontBefore, P[N].z}, Pt{P[HHi].x, P[N].z});
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(N), -1 / planSlopeAB, planSlopeAB, 1, -1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / frontSlopeAB, frontSlopeAB, 1, -1, 13}, 2);
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
     front.Labels(19, Times, Italic, {{FHi, -15, 3, "f''"}});
@@ -100,9 +127,6 @@ void PlaneThroughN() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void PointOnePlan() {
-    plan.Meet(One, N, -1 / PlanSlopeAB, EC, 0);
-    P[One].y = P[EC].y;
-    P[One].z = P[N].z;
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
@@ -119,7 +143,6 @@ void PointOneFront() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
-    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[N].z - (P[EC].x - P[One].x) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, -27, -12, "C''"}});

@@ -13,27 +13,60 @@ namespace {
 
 constexpr int StepCount = 7;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace right_angled_prism_section;
-constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 150;  // the x the drawing starts from
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
-double PlanSlopeAB;   // A'B', to which h' is perpendicular
+// ------------------------------------------------------------------- givens
+constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 150;  // the edge of A, the x the drawing starts from
+constexpr double Unit = 3.1;   // design units per unit of the construction
+// In units: the depth of A's edge; the edges of B and C from it (right,
+// deeper or shallower); the prism's height and B's height on its edge.
+constexpr double EdgeADepth = 42, EdgeBRight = 60, EdgeBDeeper = 20, EdgeCRight = 40, EdgeCShallower = 30;
+constexpr double PrismHeight = 100, BRise = 45;
+// Design lengths: f'' from B'' each way, h' from B' back and on; f' on
+// beyond the ends of f'', h'' before the start of h' and past its end.
+constexpr double FReach = 110, HReachBack = 30, HReachOn = 90;
+constexpr double FPlanOverhang = 30, HFrontBefore = 40, HFrontPast = 60;
 
+// A''B'' and A'B', to which f'' and h' are perpendicular.
+double FrontSlopeAB() { return front.Slope(A, B); }
+double PlanSlopeAB() { return plan.Slope(A, B); }
+
+// -------------------------------------------------------------- construction
+// The prism's edges, A at the foot of the first and B on the second given;
+// Γ(h, f) through B ⊥ AB; 1' where h' meets the line of Γ ∥ f through the
+// edge of C, and C on that edge at the height of the parallel to f'' through
+// 1''.
+void Construct() {
+    P[EA].x = LeftX, P[EA].y = AxisY + EdgeADepth * Unit, P[EA].z = AxisY;
+    P[EB].x = LeftX + EdgeBRight * Unit, P[EB].y = P[EA].y + EdgeBDeeper * Unit, P[EB].z = AxisY;
+    P[EC].x = LeftX + EdgeCRight * Unit, P[EC].y = P[EA].y - EdgeCShallower * Unit,
+    P[EC].z = AxisY - PrismHeight * Unit;
+    P[BHeight].z = AxisY - BRise * Unit;
+    P[A] = P[EA];
+    P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
+    const double frontSlopeAB = FrontSlopeAB(), planSlopeAB = PlanSlopeAB();
+    front.Set(FLo, PointAlong(front.Stored(B), -1 / frontSlopeAB, FReach, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(B), -1 / frontSlopeAB, FReach, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / planSlopeAB, HReachBack, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / planSlopeAB, HReachOn, LargerX));
+    plan.Meet(One, B, -1 / planSlopeAB, EC, 0);
+    P[One].y = P[EC].y;
+    P[One].z = P[B].z;
+    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[B].z - (P[EC].x - P[One].x) / frontSlopeAB;
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
-    const double k = 3.1;  // design units per unit of the construction
-    P[EA].x = LeftX, P[EA].y = AxisY + 42 * k, P[EA].z = AxisY;
-    P[EB].x = LeftX + 60 * k, P[EB].y = P[EA].y + 20 * k, P[EB].z = AxisY;
-    P[EC].x = LeftX + 40 * k, P[EC].y = P[EA].y - 30 * k, P[EC].z = AxisY - 100 * k;
-    P[BHeight].z = AxisY - 45 * k;
-    P[A].x = P[EA].x, P[A].y = P[EA].y, P[A].z = P[EA].z;
-    P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
     const double base = P[EA].z, top = P[EC].z;
     front.Path(GivenPen, {Pt{P[EA].x, base}, Pt{P[EB].x, base}, Pt{P[EB].x, top}, Pt{P[EA].x, top}, Pt{P[EA].x, base}});
     plan.Path({EA, EB, EC, EA});
@@ -57,18 +90,12 @@ void SideAB() {
 
 // The plane Γ(h, f) through B perpendicular to AB.
 void PlaneThroughB() {
-    FrontSlopeAB = front.Slope(A, B);
-    PlanSlopeAB = plan.Slope(A, B);
-    front.Set(FLo, PointAlong(front.Stored(B), -1 / FrontSlopeAB, 110, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(B), -1 / FrontSlopeAB, 110, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 30, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    plan.Line(Pt{P[FLo].x - 30, P[B].y}, Pt{P[FHi].x + 30, P[B].y});
+    plan.Line(Pt{P[FLo].x - FPlanOverhang, P[B].y}, Pt{P[FHi].x + FPlanOverhang, P[B].y});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    front.Line(Pt{P[HLo].x - 40, P[B].z}, Pt{P[HHi].x + 60, P[B].z});
+    front.Line(Pt{P[HLo].x - HFrontBefore, P[B].z}, Pt{P[HHi].x + HFrontPast, P[B].z});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
@@ -79,9 +106,6 @@ void PlaneThroughB() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void PointOnePlan() {
-    plan.Meet(One, B, -1 / PlanSlopeAB, EC, 0);
-    P[One].y = P[EC].y;
-    P[One].z = P[B].z;
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
@@ -98,7 +122,6 @@ void PointOneFront() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
-    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[B].z - (P[EC].x - P[One].x) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});

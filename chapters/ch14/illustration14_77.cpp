@@ -13,167 +13,196 @@ namespace {
 
 constexpr int StepCount = 18;
 
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and the new view's y) as y, the
+// frontal y as z.
 using namespace cube_from_edge;
-constexpr double AxisY = 215;  // the projection axis's design y
-constexpr double LeftX = 180;  // the x the drawing starts from
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
-const View view(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan);
 
-double PlanSlopeBC;  // B'C'
-double TrueBC;       // |BC|, laid off from B on Π4
+// ------------------------------------------------------------------- givens
+constexpr double AxisY = 215;  // the projection axis's design y
+constexpr double LeftX = 180;  // B's x, the x the drawing starts from
+constexpr double Unit = 2.6;   // design units per unit of the construction
+// In units: B' below the axis; C' to the right of B' and above it; A' to
+// the right of B' on the new axis X1; X1's ends beyond A' and before B'.
+constexpr double BDepth = 72, CRight = 50, CRise = 20, ARight = 10;
+constexpr double X1PastA = 13, X1BeforeB = 23;
+// The axis X drawn from this x to the left of B'' and on past C''; its name.
+constexpr double AxisStartX = 10, AxisPastC = 50;
+constexpr Pt AxisNameAt = {15, 193};
 
+// B'C', which X1 is perpendicular to.
+double PlanSlopeBC() { return plan.Slope(B, C); }
+// |BC|: BC ∥ Π1, so B'C' shows it; every edge of the cube has this length.
+double TrueBC() { return SegmentLength(P[B].x, P[B].y, P[C].x, P[C].y); }
+// B A4 on Π4, which B F4 is perpendicular to.
+double NewSlopeBA() { return plan.Slope(B, A4); }
+
+// -------------------------------------------------------------- construction
+// B, C and A' given, A' on X1 through B' ⊥ B'C'.  On Π4 (seen through the
+// plan, X1 its axis) B4 = C4 = B', A4 at |BC| from B' on A's link and F4 at
+// |BC| from B' ⊥ B'A4; the plans D', F', G' complete the square faces, the
+// heights read on Π4 give A'', F'', and the frontal view follows by parallels.
+void Construct() {
+    P[B].x = LeftX, P[B].y = AxisY + BDepth * Unit, P[B].z = AxisY;
+    P[C].x = LeftX + CRight * Unit, P[C].y = P[B].y - CRise * Unit, P[C].z = AxisY;
+    const double planSlopeBC = PlanSlopeBC(), trueBC = TrueBC();
+    // The y of X1 (B' ⊥ B'C') at x.
+    auto onX1 = [&](double x) { return P[B].y - (x - P[B].x) / planSlopeBC; };
+    P[A].x = LeftX + ARight * Unit, P[A].y = onX1(P[A].x);
+    P[X1Hi].x = P[A].x + X1PastA * Unit, P[X1Hi].y = onX1(P[X1Hi].x);
+    P[X1Lo].x = P[B].x - X1BeforeB * Unit, P[X1Lo].y = onX1(P[X1Lo].x);
+    plan.Meet(D, A, planSlopeBC, C, -1 / planSlopeBC);
+    plan.Set(A4, IntersectLineCircle({P[B].x, P[B].y}, trueBC, {P[A].x, P[A].y}, planSlopeBC).a);
+    plan.Set(F4, PointAlong(plan.Stored(B), -1 / NewSlopeBA(), trueBC, SmallerX));
+    plan.Meet(F, F4, planSlopeBC, B, -1 / planSlopeBC);
+    plan.Meet(G, F, planSlopeBC, C, -1 / planSlopeBC);
+    // The heights above X: |F4F'| and |A4A'| on Π4.
+    P[F].z = AxisY - SegmentLength(P[F4].x, P[F4].y, P[F].x, P[F].y);
+    P[A].z = AxisY - SegmentLength(P[A4].x, P[A4].y, P[A].x, P[A].y);
+    P[D].z = P[A].z;
+    P[G].z = P[F].z;
+    front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
+    P[H].x = P[E].x + (P[C].x - P[B].x);
+    P[H].z = P[E].z;
+    P[E].y = onX1(P[E].x);
+    P[H].y = P[G].y - (P[H].x - P[G].x) / planSlopeBC;
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.77  Достроить  куб");
-    const double k = 2.6;  // design units per unit of the construction
-    P[B].x = LeftX, P[B].y = AxisY + 72 * k, P[B].z = AxisY;
-    P[C].x = LeftX + 50 * k, P[C].y = P[B].y - 20 * k, P[C].z = AxisY;
-    PlanSlopeBC = view.Slope(B, C);
-    P[A].x = LeftX + 10 * k, P[A].y = P[B].y - (P[A].x - P[B].x) / PlanSlopeBC;
-    P[X1Hi].x = P[A].x + 13 * k, P[X1Hi].y = P[B].y - (P[X1Hi].x - P[B].x) / PlanSlopeBC;
-    P[X1Lo].x = P[B].x - 23 * k, P[X1Lo].y = P[B].y - (P[X1Lo].x - P[B].x) / PlanSlopeBC;
+    const double planSlopeBC = PlanSlopeBC();
     Select(GivenPen);
     front.Line(B, C);
-    view.Path({C, B, A});
-    view.RightAngleSign(SignAlongSlopes{view.Stored(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11}, 2);
+    plan.Path({C, B, A});
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / planSlopeBC, planSlopeBC, 1, 1, 11}, 2);
     Select(LinkPen);
-    TwoViewLink(front, view, B);
-    TwoViewLink(front, view, C);
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, C);
     front.Dots(DotPen, ColorBrush(White), {B, C});
-    view.Dots({B, C, A});
+    plan.Dots({B, C, A});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
-    view.Labels(20, Times, Italic, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
+    plan.Labels(20, Times, Italic, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
     Text14_77Page1();
 }
 
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Axes() {
     Select(SignPen);
-    front.Line(Pt{10, AxisY}, front.Stored(B));
-    front.Line(front.Stored(C), Pt{P[C].x + 50, AxisY});
-    view.Line(A, X1Hi);
-    view.Line(B, X1Lo);
+    front.Line(Pt{AxisStartX, AxisY}, front.Stored(B));
+    front.Line(front.Stored(C), Pt{P[C].x + AxisPastC, AxisY});
+    plan.Line(A, X1Hi);
+    plan.Line(B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
-    view.Dots({A});
+    plan.Dots({A});
     front.Dots({C});
-    view.Dots({B});
-    front.Labels(20, Times, Regular, {{{15, 193}, 0, 0, "X"}});
-    view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 8, -18, "X"}});
-    view.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
+    plan.Dots({B});
+    front.Labels(20, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{plan.Stored(X1Hi), 8, -18, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
     Text14_77Page2();
 }
 
 void PlanOfD() {
-    view.Meet(D, A, PlanSlopeBC, C, -1 / PlanSlopeBC);
-    view.Line(GivenPen, A, D);
-    view.Dots(DotPen, NoBrush, {A, D});
-    view.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
+    plan.Line(GivenPen, A, D);
+    plan.Dots(DotPen, NoBrush, {A, D});
+    plan.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void TrueLengthOnPi4() {
-    TrueBC = SegmentLength(P[B].x, P[B].y, P[C].x, P[C].y);
-    view.Set(A4, IntersectLineCircle({P[B].x, P[B].y}, TrueBC, {P[A].x, P[A].y}, PlanSlopeBC).a);
-    view.Line(LinkPen, A, A4);
+    plan.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
-    const Pt b = view.Stored(B);
     Select(ArcPen);
-    view.ArcInDesignBox(b, TrueBC, view.Stored(A4), view.Stored(C));
-    view.Line(GivenPen, B, A4);
-    view.Dots(DotPen, NoBrush, {A, A4, B, C});
-    view.LabelBar(A4, -25, -6, 2);
-    view.LabelBar(B, -79, -60, 2);
-    view.LabelBar(B, -39, -20, 2);
-    view.Labels(20, Times, Italic, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
+    plan.ArcInDesignBox(plan.Stored(B), TrueBC(), plan.Stored(A4), plan.Stored(C));
+    plan.Line(GivenPen, B, A4);
+    plan.Dots(DotPen, NoBrush, {A, A4, B, C});
+    plan.LabelBar(A4, -25, -6, 2);
+    plan.LabelBar(B, -79, -60, 2);
+    plan.LabelBar(B, -39, -20, 2);
+    plan.Labels(20, Times, Italic, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
 }
 
 // BF at a right angle to BA on Π4.
 void EdgeBF() {
-    const double slope3 = view.Slope(B, A4);
-    view.Set(F4, PointAlong(view.Stored(B), -1 / slope3, TrueBC, SmallerX));
+    const double newSlopeBA = NewSlopeBA();
     // The arc of radius |BC| about B' from F4 round to A4.
-    const Pt b = view.Stored(B);
     Select(ArcPen);
-    view.ArcInDesignBox(b, TrueBC, view.Stored(F4), view.Stored(A4));
-    view.Line(GivenPen, B, F4);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(B), -1 / slope3, slope3, -1, -1, 11}, 2);
-    view.LabelBar(F4, -25, -6, -12);
-    view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
-    view.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
+    plan.ArcInDesignBox(plan.Stored(B), TrueBC(), plan.Stored(F4), plan.Stored(A4));
+    plan.Line(GivenPen, B, F4);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / newSlopeBA, newSlopeBA, -1, -1, 11}, 2);
+    plan.LabelBar(F4, -25, -6, -12);
+    plan.Dots(DotPen, ColorBrush(White), {B, F4, A4});
+    plan.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
 }
 
 // F' at the foot of F4's link on X1.
 void PlanOfF() {
-    view.Meet(F, F4, PlanSlopeBC, B, -1 / PlanSlopeBC);
-    view.Line(LinkPen, F4, F);
-    view.Line(GivenPen, B, F);
-    view.Dots(DotPen, NoBrush, {B, F4, F});
-    view.Labels(20, Times, Italic, {{F, -25, -14, "F'"}});
+    plan.Line(LinkPen, F4, F);
+    plan.Line(GivenPen, B, F);
+    plan.Dots(DotPen, NoBrush, {B, F4, F});
+    plan.Labels(20, Times, Italic, {{F, -25, -14, "F'"}});
 }
 
 void PlanOfG() {
-    view.Meet(G, F, PlanSlopeBC, C, -1 / PlanSlopeBC);
-    view.Line(GivenPen, F, G);
-    view.Dots(DotPen, NoBrush, {G, F});
-    view.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
+    plan.Line(GivenPen, F, G);
+    plan.Dots(DotPen, NoBrush, {G, F});
+    plan.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
 }
 
 void FacePlan() {
-    view.Line(GivenPen, G, D);
-    view.Dots(DotPen, NoBrush, {G, D, C});
+    plan.Line(GivenPen, G, D);
+    plan.Dots(DotPen, NoBrush, {G, D, C});
+}
+
+// The height of p (F or A) from its image on Π4 and its link's foot on X.
+void HeightFromPi4(int p, int onPi4) {
+    const Pt onAxis = Pt{P[p].x, AxisY};
+    plan.Line(LinkPen, plan.Stored(p), onAxis);
+    Select(HeightPen);
+    front.Line(onAxis, front.Stored(p));
+    plan.Line(onPi4, p);
+    front.Line(GivenPen, B, p);
+    plan.Dots(DotPen, NoBrush, {p, onPi4});
+    front.Dots({p, B});
 }
 
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
-    P[F].z = AxisY - SegmentLength(P[F4].x, P[F4].y, P[F].x, P[F].y);
-    const Pt onAxis = Pt{P[F].x, AxisY};
-    view.Line(LinkPen, view.Stored(F), onAxis);
-    Select(HeightPen);
-    front.Line(onAxis, front.Stored(F));
-    view.Line(F4, F);
-    front.Line(GivenPen, B, F);
-    view.Dots(DotPen, NoBrush, {F4, F});
-    front.Dots({F, B});
+    HeightFromPi4(F, F4);
     front.Labels(20, Times, Italic, {{F, -25, -14, "F''"}});
 }
 
 // A'' at the height |A4A'|.
 void FrontOfA() {
-    P[A].z = AxisY - SegmentLength(P[A4].x, P[A4].y, P[A].x, P[A].y);
-    const Pt onAxis = Pt{P[A].x, AxisY};
-    view.Line(LinkPen, view.Stored(A), onAxis);
-    Select(HeightPen);
-    front.Line(onAxis, front.Stored(A));
-    view.Line(A4, A);
-    front.Line(GivenPen, B, A);
-    view.Dots(DotPen, NoBrush, {A, A4});
-    front.Dots({A, B});
+    HeightFromPi4(A, A4);
     front.Labels(20, Times, Italic, {{A, 2, -24, "A''"}});
 }
 
 void FrontOfD() {
-    P[D].z = P[A].z;
-    TwoViewLink(LinkPen, front, view, D);
+    TwoViewLink(LinkPen, front, plan, D);
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
-    view.Dots({D});
+    plan.Dots({D});
     front.Labels(20, Times, Italic, {{D, 8, -12, "D''"}});
 }
 
 // E'' completes the face ABFE in the frontal view.
 void FrontOfE() {
-    front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
     front.Path(GivenPen, {F, E, A});
     front.Dots(DotPen, NoBrush, {E, A, F});
     front.Labels(20, Times, Italic, {{E, -25, -12, "E''"}});
 }
 
+// H'' completes the top face EADH: EH ∥ BC.
 void FrontOfH() {
-    P[H].x = P[E].x + (P[C].x - P[B].x);
-    P[H].z = P[E].z;
     front.Path(GivenPen, {E, H, D});
     front.Dots(DotPen, NoBrush, {E, H, D});
     front.Labels(20, Times, Italic, {{H, 10, -12, "H''"}});
@@ -181,7 +210,6 @@ void FrontOfH() {
 
 // G'', with the three hidden edges at G dashed.
 void FrontOfG() {
-    P[G].z = P[F].z;
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
@@ -190,14 +218,12 @@ void FrontOfG() {
 
 // E' on X1 and H' on G'C'.
 void PlansOfEH() {
-    P[E].y = P[B].y - (P[E].x - P[B].x) / PlanSlopeBC;
-    P[H].y = P[G].y - (P[H].x - P[G].x) / PlanSlopeBC;
-    TwoViewLink(LinkPen, front, view, E);
-    view.Line(GivenPen, H, E);
-    view.Dots(DotPen, NoBrush, {E});
+    TwoViewLink(LinkPen, front, plan, E);
+    plan.Line(GivenPen, H, E);
+    plan.Dots(DotPen, NoBrush, {E});
     front.Dots({H});
-    view.Dots({H});
-    view.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
+    plan.Dots({H});
+    plan.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
 }
 
 // Steps 15 to 17 draw nothing.
