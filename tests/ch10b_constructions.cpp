@@ -192,8 +192,8 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_15, testing::ValuesIn(Sizes), SizeName);
 
 // 10.16 at 800x600: nine passes as the geometry gives them, then the tenth
-// plane's press draws the whole line; its first branch ends at point 152
-// and the second closes on that point at 36.
+// plane's press draws the whole line; the branch through B closes on the
+// end of the branch through A.
 TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     struct Pass {
         double plane, radius, centre, baseRadius, x, plan;
@@ -207,50 +207,51 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
     };
     // clang-format on
+    using namespace auxiliary_cones;
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.16", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_16::PointA.x, 156.39, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointA.y, 118.75, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointB.x, 300.56, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointB.y, 237.10, 0.01);
+                                       EXPECT_NEAR(P[PointA].x, 156.39, 0.01);
+                                       EXPECT_NEAR(P[PointA].z, 118.75, 0.01);
+                                       EXPECT_NEAR(P[PointB].x, 300.56, 0.01);
+                                       EXPECT_NEAR(P[PointB].z, 237.10, 0.01);
+                                       EXPECT_EQ(Built.passes, 9);
                                    }};
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([p, &passes] {
-            const int i = ill10_16::FirstCurvePoint + p;
-            EXPECT_EQ(ill10_16::CurvePoint, i);
-            EXPECT_GT(ill10_16::CommonPoints, 0) << i;
-            using ill10_16::P;
-            EXPECT_NEAR(P[ill10_16::Level].y, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(P[ill10_16::AuxBaseCentre].x, passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
-            EXPECT_NEAR(P[i].x, passes[p].x, 0.01) << i;
-            EXPECT_NEAR(P[i].z, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(P[i].y, passes[p].plan, 0.01) << i;
+            EXPECT_EQ(S.pass, p);
+            EXPECT_NEAR(P[ParallelLeft(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(ParallelRadius(p), passes[p].radius, 0.01) << p;
+            EXPECT_NEAR(P[AuxBaseCentre(p)].x, passes[p].centre, 0.01) << p;
+            EXPECT_NEAR(AuxBaseRadius(p), passes[p].baseRadius, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].x, passes[p].x, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].y, passes[p].plan, 0.01) << p;
         });
         steps.push_back([] { bt::Driver({"press 8"}); });
     }
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).x, Pixel(ill10_16::FrontRun[152]).x);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).y, Pixel(ill10_16::FrontRun[152]).y);
-        EXPECT_EQ(Pixel(ill10_16::UpperRun[36]).y, Pixel(ill10_16::UpperRun[152]).y);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).x, Trunc(ill10_16::PointB.x));
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).y, Trunc(ill10_16::PointB.y));
+        const LineBranch &one = Built.throughA, &two = Built.throughB;
+        EXPECT_EQ(one.last, 152);
+        EXPECT_EQ(Pixel(two.front[two.last]).x, Pixel(one.front[one.last]).x);
+        EXPECT_EQ(Pixel(two.front[two.last]).y, Pixel(one.front[one.last]).y);
+        EXPECT_EQ(Pixel(two.upper[two.last]).y, Pixel(one.upper[one.last]).y);
+        EXPECT_EQ(Pixel(two.front[0]).x, Trunc(P[PointB].x));
+        EXPECT_EQ(Pixel(two.front[0]).y, Trunc(P[PointB].z));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).y, ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).x, ill10_16::PointB.x, 1);
+        EXPECT_NEAR(Pixel(two.upper[1]).y, PlanCentreY, 1);
+        EXPECT_NEAR(Pixel(two.upper[1]).x, P[PointB].x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(ill10_16::FinishedShown, 1);
+        EXPECT_TRUE(S.finishedShown);
     });
     steps.push_back([] { bt::Driver({"press 2"}); });
     steps.push_back([] { EXPECT_EQ(StepIndex, 15); });
@@ -464,14 +465,15 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
          },
          [] {
              EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ill10_16::CurvePoint, ill10_16::FirstCurvePoint + 9);
+             using namespace auxiliary_cones;
+             EXPECT_EQ(S.pass, 9);
              // The runs are drawn at their whole device pixels, the figure's
              // values design units.
-             using namespace ill10_16;
-             for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(Pixel(UpperRun[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
-                 EXPECT_GE(Pixel(FrontRun[k]).y, DevY(PointA.y) - 1) << k;
-                 EXPECT_LE(Pixel(FrontRun[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
+             const LineBranch& two = Built.throughB;
+             for (int k = 0; k <= two.last; ++k) {
+                 EXPECT_LE(std::abs(Pixel(two.upper[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
+                 EXPECT_GE(Pixel(two.front[k]).y, DevY(P[PointA].z) - 1) << k;
+                 EXPECT_LE(Pixel(two.front[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
              }
          }},
         bt::Size(GetParam().width, GetParam().height));

@@ -167,47 +167,61 @@ enum : int {
 extern PointTable<PointCount> P;
 }  // namespace ill10_15
 
-// Illustration 10.16: the values its steps set and read, design units.
-namespace ill10_16 {
-// The base ellipse about its plan centre, its ends on the base line, and
-// the slope of the cone's right contour generator.
-extern double BaseA, BaseB, BaseCentreX, PlanCentreY, BaseLeft, BaseRight, ContourSlope;
-// The spheroid: its centre and semi-axes in the front view, its plan
-// centre's y; A and B where the contour generators meet its outline, the
-// slopes to them from its centre.
-extern Pt SpheroidCentre;
-extern double SpheroidA, SpheroidB, SpheroidPlanY;
-extern Pt PointA, PointB;
-extern double SlopeToA, SlopeToB;
-// The plane shown last: the radius of its parallel, the radius of its
-// auxiliary cone's base circle, the spacing of the planes; the index of the
-// last point found; whether the finished picture was shown alone.
-extern double ParallelRadius, AuxBaseRadius, PlaneSpacing;
-extern int CurvePoint;
-// How many points the base circle of the plane shown last has in common with
-// the base.
-extern int CommonPoints;
-extern short FinishedShown;
-// The line of the finished picture, design units drawn at their whole
-// device pixels: its front view, its plan, and the plan's mirror image
-// about the plan's centre line.  The branch through A is stored from point
-// 0 and drawn, then the branch through B over it from point 0, closed on
-// the first branch's end; a run holds at most RunRoom points.
-constexpr int RunRoom = 200;
-extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-// The drawing's own table of points, design units (X, Y the plan, Z the
-// front view): the level of the plane shown last (Y); the ends of its
-// parallel; where the auxiliary cone's generators through the parallel's
+// Illustration 10.16: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y), each level plane
+// of the cycle a pass of its own: the ends of the spheroid's parallel in
+// the plane; where the auxiliary cone's generators through the parallel's
 // left end and through the spheroid's axis meet the base line (the second
-// is the centre K of the auxiliary base); the common point of the auxiliary
-// base and the cone's base, and its mirror image in the plan; the points of
-// the line from FirstCurvePoint on (LastCurvePoint a guard: the given
-// figure stops at its ninth point).
-enum : int { Level, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror, FirstCurvePoint };
-constexpr int LastCurvePoint = FirstCurvePoint + 50;
-constexpr int PointCount = LastCurvePoint + 1;
-extern PointTable<PointCount> P;
-}  // namespace ill10_16
+// is the centre K of the auxiliary base circle); the common point of that
+// circle and the cone's base, and its mirror image in the plan; the point
+// of the line, and its plan's mirror image.  A cycle holds at most
+// PassRoom planes (the given figure stops at its ninth).
+namespace auxiliary_cones {
+// Givens of the file: the plan's centre line, the spheroid's front centre
+// and semi-axes.
+extern const double PlanCentreY, SpheroidA, SpheroidB;
+extern const Pt SpheroidCentre;
+constexpr int PassRoom = 51;
+enum : int { Apex, PointA, PointB, BaseCentre, BaseLeft, BaseRight, Tangent1, Tangent2, SingleCount };
+constexpr PointFamily ParallelRight{SingleCount, PassRoom}, ParallelLeft{ParallelRight.End(), PassRoom};
+constexpr PointFamily AuxBaseEdge{ParallelLeft.End(), PassRoom}, AuxBaseCentre{AuxBaseEdge.End(), PassRoom};
+constexpr PointFamily Common{AuxBaseCentre.End(), PassRoom}, CommonMirror{Common.End(), PassRoom};
+constexpr PointFamily LinePoint{CommonMirror.End(), PassRoom}, LinePointMirror{LinePoint.End(), PassRoom};
+extern PointTable<LinePointMirror.End()> P;
+// The radius of the spheroid's parallel in pass k, and of the auxiliary
+// cone's base circle.
+double ParallelRadius(int k);
+double AuxBaseRadius(int k);
+
+// A branch of the finished line, design units drawn at their whole device
+// pixels: its front view, its plan, and the plan's mirror image about the
+// plan's centre line, points 0 to last.
+constexpr int RunRoom = 200;
+struct LineBranch {
+    std::array<Pt, RunRoom> front, upper, lower;
+    int last;
+};
+// What the construction finds besides its points: the slopes from the
+// spheroid's centre to A'' and B'' and from the base's centre to the plan
+// tangents and crossings, the number of passes whose base circle meets the
+// base, and the finished line: the branch through A from the first common
+// point of each plane, the branch through B from the second, closed on the
+// first branch's end.
+struct Construction {
+    double slopeToA, slopeToB, tangent1Slope, cross1Slope, cross2Slope;
+    int passes;
+    LineBranch throughA, throughB;
+};
+extern const Construction Built;
+
+// What a press changes: the pass shown last (-1 before the first), and
+// whether the finished picture was shown alone.
+struct State {
+    int pass = -1;
+    bool finishedShown = false;
+};
+extern State S;
+}  // namespace auxiliary_cones
 
 // Illustration 10.17: the values its steps set and read.
 namespace ill10_17 {
