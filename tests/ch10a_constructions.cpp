@@ -84,12 +84,12 @@ const Construction Constructions[] = {
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
-     {{ill10_9::OutlineA, X, 121.94}, {ill10_9::OutlineA, Z, 207.16}, {ill10_9::OutlineB, X, 186.78},
-      {ill10_9::OutlineB, Z, 67.78}, {ill10_9::OutlineC, X, 376.54}, {ill10_9::OutlineC, Z, 227.00},
-      {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
-      {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
-      {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
-     {.table = [](int i) -> Pt3 { return ill10_9::P[i]; }}},
+     {{concentric_spheres::OutlineA, X, 121.94}, {concentric_spheres::OutlineA, Z, 207.16}, {concentric_spheres::OutlineB, X, 186.78},
+      {concentric_spheres::OutlineB, Z, 67.78}, {concentric_spheres::OutlineC, X, 376.54}, {concentric_spheres::OutlineC, Z, 227.00},
+      {concentric_spheres::OutlineD, X, 300.97}, {concentric_spheres::OutlineD, Z, 58.89}, {concentric_spheres::Visibility1, X, 171.39},
+      {concentric_spheres::Visibility1, Y, 348.98}, {concentric_spheres::Visibility2, X, 311.69}, {concentric_spheres::Visibility2, Y, 338.05},
+      {concentric_spheres::SmallestTouch, X, 323.74}, {concentric_spheres::SmallestTouch, Z, 89.18}},
+     {.table = [](int i) -> Pt3 { return concentric_spheres::P[i]; }}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
      {{ill10_11::TwoCones::P1, X, 424.4}, {ill10_11::TwoCones::P1, Y, 492.5}, {ill10_11::TwoCones::P2, X, 350.4}, {ill10_11::TwoCones::P2, Y, 498.3},
@@ -297,20 +297,21 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
          },
          [] {
              EXPECT_EQ(StepIndex, 31);
-             using ill10_9::Branch1, ill10_9::Branch2;
-             using ill10_9::OutlineA, ill10_9::OutlineC;
+             const concentric_spheres::LineBranch &Branch1 = concentric_spheres::Built.branch1,
+                                                  &Branch2 = concentric_spheres::Built.branch2;
+             using concentric_spheres::OutlineA, concentric_spheres::OutlineC;
              // The branches start at the pixels of C'' and A''
              // (the table is in design units).
-             const Pt3 outlineC = ill10_9::P[OutlineC], outlineA = ill10_9::P[OutlineA];
+             const Pt3 outlineC = concentric_spheres::P[OutlineC], outlineA = concentric_spheres::P[OutlineA];
              const POINT c = Pixel({outlineC.x, outlineC.z});
              const POINT a = Pixel({outlineA.x, outlineA.z});
              EXPECT_EQ(Pixel(Branch1.frontal[0]).x, c.x);
              EXPECT_EQ(Pixel(Branch1.frontal[0]).y, c.y);
              EXPECT_EQ(Pixel(Branch2.frontal[0]).x, a.x);
              EXPECT_EQ(Pixel(Branch2.frontal[0]).y, a.y);
-             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+             for (const concentric_spheres::LineBranch* b : {&Branch1, &Branch2})
                  for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
-                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                     for (int i = 0; i < concentric_spheres::StretchPoints; ++i)
                          for (const int v : {Pixel((*stretch)[i]).x, Pixel((*stretch)[i]).y}) {
                              EXPECT_NE(v, DeviceFarOff) << i;
                              EXPECT_LT(std::abs(v), 20000) << i;
