@@ -118,33 +118,35 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
         {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
     };
     // clang-format on
+    using namespace auxiliary_cylinders;
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.15", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_15::PointA.x, 213.94, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointA.y, 54.50, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointB.x, 346.70, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointB.y, 228.57, 0.01);
+                                       EXPECT_NEAR(P[PointA].x, 213.94, 0.01);
+                                       EXPECT_NEAR(P[PointA].z, 54.50, 0.01);
+                                       EXPECT_NEAR(P[PointB].x, 346.70, 0.01);
+                                       EXPECT_NEAR(P[PointB].z, 228.57, 0.01);
+                                       EXPECT_EQ(Built.passes, 8);
+                                       EXPECT_EQ(Built.planes, 8);
                                    }};
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
         steps.push_back([p, &passes] {
-            const int i = ill10_15::FirstCurvePoint + p;
-            EXPECT_EQ(ill10_15::LastCurvePoint, i);
-            EXPECT_EQ(ill10_15::CommonPoints, 1) << i;
-            EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].x, passes[p].x, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].z, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].y, passes[p].plan, 0.01) << i;
+            EXPECT_EQ(S.pass, p);
+            EXPECT_EQ(Built.commonPoints[p], 1) << p;
+            EXPECT_NEAR(P[ParallelRight(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(AuxBaseX(p), passes[p].centre, 0.01) << p;
+            EXPECT_NEAR(AuxBaseRadius(p), passes[p].radius, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].x, passes[p].x, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].y, passes[p].plan, 0.01) << p;
         });
         steps.push_back([] { bt::Driver({"press 1"}); });
     }
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 13);
-        EXPECT_EQ(ill10_15::LastCurvePoint, ill10_15::FirstCurvePoint + 7);
+        EXPECT_EQ(S.pass, 7);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
@@ -154,38 +156,41 @@ class Cylinders10_15 : public testing::TestWithParam<Size> {};
 // The whole line has 102 points in each run, A first and B last, every one
 // a neighbour of the one before; the plan's halves mirror each other.
 TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.15", "press 76"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 14);
-             for (int r = 0; r < 3; ++r) {
-                 const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
-                 const bool front = r == 0;
-                 const double endY = front ? ill10_15::PointB.y : ill10_15::PlanAxisY;
-                 EXPECT_EQ(Pixel(run[0]).x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
-                 EXPECT_EQ(Pixel(run[101]).x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
-                 EXPECT_EQ(Pixel(run[101]).y, Trunc(endY * ScaleY)) << r;
-                 // Every point lies on the spheroid between A and B.
-                 for (int k = 1; k <= 101; ++k) {
-                     const int x = Pixel(run[k]).x, y = Pixel(run[k]).y;
-                     EXPECT_GE(x, Trunc(ill10_15::PointA.x * ScaleX) - 1) << r << " " << k;
-                     EXPECT_LE(x, Trunc(ill10_15::PointB.x * ScaleX) + 1) << r << " " << k;
-                     if (front) {
-                         EXPECT_GE(y, Trunc(ill10_15::PointA.y * ScaleY)) << k;
-                         EXPECT_LE(y, Trunc(ill10_15::PointB.y * ScaleY)) << k;
-                     } else {
-                         EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
-                             << r << " " << k;
-                     }
-                 }
-             }
-             EXPECT_LE(Pixel(ill10_15::UpperRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
-             EXPECT_GE(Pixel(ill10_15::LowerRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
-         },
-         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.15", "press 76"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 14);
+                                        using namespace auxiliary_cylinders;
+                                        const LineRuns& line = Built.line;
+                                        EXPECT_EQ(line.last, 101);
+                                        const Pt a = {P[PointA].x, P[PointA].z}, b = {P[PointB].x, P[PointB].z};
+                                        for (int r = 0; r < 3; ++r) {
+                                            const auto& run = r == 0 ? line.front : r == 1 ? line.upper : line.lower;
+                                            const bool front = r == 0;
+                                            const double endY = front ? b.y : PlanAxisY;
+                                            EXPECT_EQ(Pixel(run[0]).x, Trunc(a.x * ScaleX)) << r;
+                                            EXPECT_EQ(Pixel(run[line.last]).x, Trunc(b.x * ScaleX)) << r;
+                                            EXPECT_EQ(Pixel(run[line.last]).y, Trunc(endY * ScaleY)) << r;
+                                            // Every point lies on the spheroid between A and B.
+                                            for (int k = 1; k <= line.last; ++k) {
+                                                const int x = Pixel(run[k]).x, y = Pixel(run[k]).y;
+                                                EXPECT_GE(x, Trunc(a.x * ScaleX) - 1) << r << " " << k;
+                                                EXPECT_LE(x, Trunc(b.x * ScaleX) + 1) << r << " " << k;
+                                                if (front) {
+                                                    EXPECT_GE(y, Trunc(a.y * ScaleY)) << k;
+                                                    EXPECT_LE(y, Trunc(b.y * ScaleY)) << k;
+                                                } else {
+                                                    EXPECT_LE(std::abs(y - PlanAxisY * ScaleY), SpheroidA * ScaleY + 1)
+                                                        << r << " " << k;
+                                                }
+                                            }
+                                        }
+                                        EXPECT_LE(Pixel(line.upper[50]).y, Trunc(PlanAxisY * ScaleY));
+                                        EXPECT_GE(Pixel(line.lower[50]).y, Trunc(PlanAxisY * ScaleY));
+                                    },
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -122,50 +122,57 @@ using SectionChain = std::array<Pt3, DensePlanes + 2>;
 std::array<SectionChain, 4> SectionLine();
 }  // namespace oblique_cylinders
 
-// Illustration 10.15: the values its steps set and read.
-namespace ill10_15 {
-// The cylinder: the centres of its upper and lower bases in the front view,
-// and the plan's axis y.
-extern Pt UpperBaseCentre, LowerBaseCentre;
-extern double PlanAxisY;
-// The spheroid's centre and semi-axes in the front view; A and B, where the
-// cylinder's contour generators meet its outline, and the slopes to them
-// from its centre.
-extern Pt SpheroidCentre;
-extern double SpheroidA, SpheroidB;
-extern Pt PointA, PointB;
-extern double SlopeToA, SlopeToB;
-// The plane shown last (its level and the spacing of the levels), the base
-// of its auxiliary cylinder on the lower plane, the number of points where
-// that base meets the cylinder's, and the index of the last point found.
-extern double PlaneY, PlaneSpacing, AuxBaseX, AuxBaseRadius;
-extern int CommonPoints, LastCurvePoint;
-// The final line, design units drawn at their whole device pixels, from A
-// (point 0) to B: its front view, its plan, and the plan's mirror image
-// about the plan axis (the other half of the spheroid).  A run holds at
-// most RunRoom points.
+// Illustration 10.15: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): A and B, where the
+// cylinder's right contour generator meets the spheroid's outline; then
+// each level plane of the cycle a pass of its own: the ends of the
+// spheroid's parallel in the plane, the generators through them at the top
+// of the figure and on the lower base's plane (the outlines of the
+// auxiliary cylinder), the common points of its base and the lower base,
+// the top of the generator through the first, and the point of the line.
+// A cycle holds at most PassRoom planes.
+namespace auxiliary_cylinders {
+// Givens of the file: the plan's axis, the spheroid's plan radius.
+extern const double PlanAxisY, SpheroidA;
+constexpr int PassRoom = 16;
+enum : int { PointA, PointB, SingleCount };
+constexpr PointFamily ParallelRight{SingleCount, PassRoom}, ParallelLeft{ParallelRight.End(), PassRoom};
+constexpr PointFamily OutlineTopRight{ParallelLeft.End(), PassRoom}, OutlineTopLeft{OutlineTopRight.End(), PassRoom};
+constexpr PointFamily ShadowRight{OutlineTopLeft.End(), PassRoom}, ShadowLeft{ShadowRight.End(), PassRoom};
+constexpr PointFamily Common1{ShadowLeft.End(), PassRoom}, Common2{Common1.End(), PassRoom};
+constexpr PointFamily GeneratorTop{Common2.End(), PassRoom}, LinePoint{GeneratorTop.End(), PassRoom};
+extern PointTable<LinePoint.End()> P;
+// The centre and radius of the auxiliary cylinder's base in pass k, on the
+// lower base's plane.
+double AuxBaseX(int k);
+double AuxBaseRadius(int k);
+
+// The finished line, design units drawn at their whole device pixels, from
+// A (point 0) to B (point last): its front view, its plan, and the plan's
+// mirror image about the plan axis (the other half of the spheroid).
 constexpr int RunRoom = 150;
-extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-// The drawing's points (x in X, plan y in Y, front y in Z): the ends of the
-// parallel shown last, carried along the generators to the lower plane
-// (ShadowRight, ShadowLeft; Y holds their x on the upper plane); the common
-// points of the auxiliary base and the lower base, and the top of the
-// generator through the first; the points of the line from FirstCurvePoint
-// on, room for CurveRoom of them.
-constexpr int CurveRoom = 16;
-enum : int {
-    ParallelRight,
-    ParallelLeft,
-    ShadowRight,
-    ShadowLeft,
-    Common1,
-    Common2,
-    GeneratorTop,
-    FirstCurvePoint,
-    PointCount = FirstCurvePoint + CurveRoom,
+struct LineRuns {
+    std::array<Pt, RunRoom> front, upper, lower;
+    int last;
 };
-extern PointTable<PointCount> P;
-}  // namespace ill10_15
+// What the construction finds besides its points: the slopes from the
+// spheroid's centre to A'' and B''; how many planes the cycle reaches, and
+// how many of them (the first ones) cut the lower base, with the number of
+// common points of each; the finished line.
+struct Construction {
+    double slopeToA, slopeToB;
+    int planes, passes;
+    std::array<int, PassRoom> commonPoints;
+    LineRuns line;
+};
+extern const Construction Built;
+
+// What a press changes: the pass shown.
+struct State {
+    int pass = 0;
+};
+extern State S;
+}  // namespace auxiliary_cylinders
 
 // Illustration 10.16: what its tests read.  The construction's points in
 // space (x; y in the plan; z the front view's design y), each level plane
