@@ -395,10 +395,10 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         bt::Driver({"open 10.21", "press 9"});
                                     },
                                     [] {
-                                        using namespace ill10_21;
+                                        using namespace elliptic_cone_sections;
                                         const double expected[][2] = {
-                                            {ill10_21::Tangent1.x, 216.125},
-                                            {ill10_21::Tangent1.y, 340.912},
+                                            {P[Tangent1].x, 216.125},
+                                            {P[Tangent1].y, 340.912},
                                             {P[Point3].x, 236.974},
                                             {P[Point3].z, 119.703},
                                             {P[Point4].x, 279.259},
@@ -407,8 +407,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                             {P[SecondCentre].z, 178.883},
                                             {P[LevelLeft].x, 162.408},
                                             {P[LevelRight].x, 299.380},
-                                            {ill10_21::LevelCircleRadius, 68.486},
-                                            {ill10_21::PlanSemiAxis, 62.843},
+                                            {Built.levelCircleRadius, 68.486},
+                                            {Built.planSemiAxis, 62.843},
                                             {P[TouchPlan1].x, 262.981},
                                             {P[TouchPlan1].y, 373.843},
                                             {P[TouchPlan2].y, 496.157},
@@ -418,8 +418,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = P[Point3].x + (ill10_21::ParallelCentre.y - P[Point3].z) /
-                                                                           ill10_21::ChordSlope;
+                                        const double x = P[Point3].x +
+                                                         (P[ParallelCentre].z - P[Point3].z) / Built.chordSlope;
                                         EXPECT_NEAR(x, P[TouchPlan1].x, 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});

@@ -340,30 +340,28 @@ enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace ill10_20
 
-// Illustration 10.21: the values its steps set and read.
-namespace ill10_21 {
-// The plan tangents from the apex to the base, and the slope of the first.
-extern Pt Tangent1, Tangent2;
-extern double TangentSlope;
-// The parallel (its centre and radius) that is a great circle of the
-// sphere; the second circle: its radius, the radius of the level section
-// through its centre, the plan ellipse's semi-axis in depth and the slope
-// of the plan tangent to it.
-extern Pt ParallelCentre;  // in the front view; in the plan it lies at PlanCentreY
-extern double ParallelRadius;
-extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
-// The slope of the second circle's chord (the trace of S2) in the front view.
-extern double ChordSlope;
-// The drawing's own table of points, design units (X, Y the plan, Z the
-// front view): the second circle's centre O'' and the ends 3'' and 4'' of
-// its chord (X, Z); the level section through O'' (its ends and centre, X);
-// the marks of the chord's equal halves; the plan's tangent points on the
-// vertical of A''; where the trace of S2 meets the axis x and where its
-// drawn line ends.
+// Illustration 10.21: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the cone's apex
+// S, its base's centre and ends on the axis x, the plan tangents from S' to
+// the base; the parallel's centre O1 and its ends 1 and 2; the ends 3 and 4
+// of the second circle's chord and its centre O2; the level section
+// through O2 (its ends and centre); the marks of the chord's equal halves;
+// the plan's tangent points A' and B' on the vertical of A''; where the
+// trace of S2 meets the axis x and where its drawn line ends.
+namespace elliptic_cone_sections {
 enum : int {
-    SecondCentre,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    Tangent1,
+    Tangent2,
+    ParallelCentre,
+    Point1,
+    Point2,
     Point3,
     Point4,
+    SecondCentre,
     LevelLeft,
     LevelRight,
     LevelCentre,
@@ -376,4 +374,16 @@ enum : int {
     PointCount,
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_21
+// What the construction finds besides its points: the slope from the
+// base's centre to the first plan tangent point; the parallel's radius; the
+// second circle's radius, the radius of the level section through its
+// centre, its plan ellipse's semi-axis in depth and the slope from its
+// centre to the plan tangent point; the slope of the chord 3''4'' (the
+// trace of S2) in the front view.
+struct Construction {
+    double tangentSlope, parallelRadius;
+    double secondCircleRadius, levelCircleRadius, planSemiAxis, ellipseTangentSlope;
+    double chordSlope;
+};
+extern const Construction Built;
+}  // namespace elliptic_cone_sections
