@@ -73,14 +73,14 @@ const Construction Constructions[] = {
      {&ill10_3::Plan, &ill10_3::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
-     {{ill10_4::CylinderCentre, X, 294.06}, {ill10_4::CylinderCentre, Y, 418.26}, {ill10_4::Touch12, X, 371.6},
-      {ill10_4::Touch12, Y, 448.2}, {ill10_4::Touch13, X, 249.3}, {ill10_4::Touch13, Y, 488.4},
-      {ill10_4::Touch23, X, 286.3}, {ill10_4::Touch23, Y, 335.5}, {ill10_4::Pierce3, X, 219.06},
-      {ill10_4::Pierce3, Y, 382.37}, {ill10_4::Pierce3, Z, 98.94}, {ill10_4::Pierce1, X, 322.56},
-      {ill10_4::Pierce1, Y, 496.37}, {ill10_4::Pierce1, Z, 195.28}, {ill10_4::Pierce2, X, 353.57},
-      {ill10_4::Pierce2, Y, 360.20}, {ill10_4::Pierce2, Z, 140.15}, {ill10_4::ContourTop1, X, 210.9},
-      {ill10_4::ContourTop1, Z, 180.7}, {ill10_4::ContourTop2, X, 377.1}, {ill10_4::ContourTop2, Z, 258.4}},
-     {&ill10_4::Plan, &ill10_4::Front}},
+     {{pyramid_and_cylinder::CylinderCentre, X, 294.06}, {pyramid_and_cylinder::CylinderCentre, Y, 418.26}, {pyramid_and_cylinder::Touch12, X, 371.6},
+      {pyramid_and_cylinder::Touch12, Y, 448.2}, {pyramid_and_cylinder::Touch13, X, 249.3}, {pyramid_and_cylinder::Touch13, Y, 488.4},
+      {pyramid_and_cylinder::Touch23, X, 286.3}, {pyramid_and_cylinder::Touch23, Y, 335.5}, {pyramid_and_cylinder::Pierce3, X, 219.06},
+      {pyramid_and_cylinder::Pierce3, Y, 382.37}, {pyramid_and_cylinder::Pierce3, Z, 98.94}, {pyramid_and_cylinder::Pierce1, X, 322.56},
+      {pyramid_and_cylinder::Pierce1, Y, 496.37}, {pyramid_and_cylinder::Pierce1, Z, 195.28}, {pyramid_and_cylinder::Pierce2, X, 353.57},
+      {pyramid_and_cylinder::Pierce2, Y, 360.20}, {pyramid_and_cylinder::Pierce2, Z, 140.15}, {pyramid_and_cylinder::ContourTop1, X, 210.9},
+      {pyramid_and_cylinder::ContourTop1, Z, 180.7}, {pyramid_and_cylinder::ContourTop2, X, 377.1}, {pyramid_and_cylinder::ContourTop2, Z, 258.4}},
+     {&pyramid_and_cylinder::Plan, &pyramid_and_cylinder::Front}},
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
@@ -249,14 +249,16 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
                                         bt::Driver({"open 10.4", "press 78"});
                                     },
                                     [] {
-                                        using namespace ill10_4;
+                                        using namespace pyramid_and_cylinder;
                                         EXPECT_EQ(StepIndex, 19);
                                         const int end[6] = {43, 73, 95, 43, 95, 73};
                                         const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
-                                        for (int s = 0; s < 6; ++s) {
+                                        for (int s = 0; s < StretchCount; ++s) {
+                                            const StretchLine& line = Built.fine[s];
+                                            EXPECT_EQ(line.last, end[s]) << "stretch " << s;
                                             const POINT touching = Pixel(Front.Stored(touch[s]));
-                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).x, touching.x) << "stretch " << s;
-                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).y, touching.y) << "stretch " << s;
+                                            EXPECT_EQ(Pixel(line.points[line.last]).x, touching.x) << "stretch " << s;
+                                            EXPECT_EQ(Pixel(line.points[line.last]).y, touching.y) << "stretch " << s;
                                         }
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},

@@ -224,17 +224,18 @@ constexpr int BranchPoints = 102;
 extern std::array<Pt, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
-// Illustration 10.4: its table of points, design units (X, Y the plan, Z
-// the front view): the pyramid's apex and base corners; the centre of the
-// inscribed cylinder (Z its top) and the points where its circle touches
-// the sides 12, 13, 23; where the edges from the apex to the corners pierce
-// the cylinder; the edges' points at the level shown last; the level points
-// of the six stretches of the line; where the plan tangents from the apex to
-// the circle meet the base (the contour generators' feet) and the tops of
-// those generators (7'', 8'').  The points of the line's six stretches as its
-// last pass left them, front view, design units drawn at their whole device
-// pixels (each stretch from its first point at 0).
-namespace ill10_4 {
+// Illustration 10.4: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the pyramid's apex
+// and base corners; the centre of the cylinder inscribed in the base (its
+// top's height in z) and its points of touching on the sides 12, 13, 23;
+// where the edges from the apex to the corners pierce the cylinder; where
+// the plan tangents from the apex to the circle meet the base (the contour
+// generators' feet) and the tops of those generators (7'', 8''); then for
+// each level plane of the cycle the edges' points at its level and the
+// level points of the line's six stretches (StretchFamily(s), a point of
+// the plane only where the plane finds it).
+namespace pyramid_and_cylinder {
+constexpr int CyclePlanes = 11, StretchCount = 6;
 enum : int {
     Apex,
     Corner1,
@@ -247,25 +248,34 @@ enum : int {
     Pierce1,
     Pierce2,
     Pierce3,
-    EdgeAtLevel1,
-    EdgeAtLevel2,
-    EdgeAtLevel3,
-    StretchAtLevel1,
-    StretchAtLevel2,
-    StretchAtLevel3,
-    StretchAtLevel4,
-    StretchAtLevel5,
-    StretchAtLevel6,
     Contour1,
     Contour2,
     ContourTop1,
     ContourTop2,
-    PointCount,
+    SingleCount,
 };
+constexpr PointFamily EdgeAtLevel1{SingleCount, CyclePlanes}, EdgeAtLevel2{EdgeAtLevel1.End(), CyclePlanes},
+    EdgeAtLevel3{EdgeAtLevel2.End(), CyclePlanes};
+constexpr PointFamily StretchFamily(int s) { return {EdgeAtLevel3.End() + s * CyclePlanes, CyclePlanes}; }
+constexpr int PointCount = StretchFamily(StretchCount).first;
 extern const View Plan, Front;
+
+// A stretch of the line from the fine pass, front view, design units drawn
+// at their whole device pixels: from its piercing point (0) to its point of
+// touching (last).
 constexpr int StretchCapacity = 100;
-extern std::array<std::array<Pt, StretchCapacity>, 6> StretchLines;
-}  // namespace ill10_4
+struct StretchLine {
+    std::array<Pt, StretchCapacity> points;
+    int last;
+};
+// What the construction finds besides its points: which stretches each
+// plane of the cycle finds a point of, and the fine pass's six stretches.
+struct Construction {
+    std::array<std::array<bool, StretchCount>, CyclePlanes> found;
+    std::array<StretchLine, StretchCount> fine;
+};
+extern const Construction Built;
+}  // namespace pyramid_and_cylinder
 
 // Illustration 10.2: the values its steps set and read.
 namespace ill10_2 {
