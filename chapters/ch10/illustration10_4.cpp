@@ -399,12 +399,13 @@ void EdgePointsOfLevel() {
 
 void LevelTriangleInPlan() {
     const int p = S.plane;
-    TwoViewLink(ThinPen(DarkGreen), Front, Plan, EdgeAtLevel2(p));
-    TwoViewLink(Front, Plan, EdgeAtLevel3(p));
-    Plan.Path(ThickPen(Teal), {EdgeAtLevel1(p), EdgeAtLevel2(p), EdgeAtLevel3(p), EdgeAtLevel1(p)});
+    const int e1 = EdgeAtLevel1(p), e2 = EdgeAtLevel2(p), e3 = EdgeAtLevel3(p);
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, e2);
+    TwoViewLink(Front, Plan, e3);
+    Plan.Path(ThickPen(Teal), {e1, e2, e3, e1});
     Select(ThinPen(Red));
-    Front.Dots({EdgeAtLevel2(p), EdgeAtLevel3(p)}, 2);
-    Plan.Dots({EdgeAtLevel1(p), EdgeAtLevel2(p), EdgeAtLevel3(p)}, 2);
+    Front.Dots({e2, e3}, 2);
+    Plan.Dots({e1, e2, e3}, 2);
 }
 
 void LevelCirclePointsFound() {
