@@ -67,10 +67,10 @@ const Construction Constructions[] = {
     // 10.3: 1' and 2' on the base plane; the level and centre of tangency
     // and the highest point.
     {"10.3", 36,
-     {{ill10_3::BasePoint1, X, 130.4}, {ill10_3::BasePoint1, Y, 502.8}, {ill10_3::BasePoint2, X, 223.2},
-      {ill10_3::BasePoint2, Y, 529.3}, {ill10_3::TouchCentre, Z, 125.2}, {ill10_3::TouchCentre, X, 266.1},
-      {ill10_3::TouchCentre, Y, 381.3}, {ill10_3::HighestPoint, X, 234.3}, {ill10_3::HighestPoint, Y, 418.4}},
-     {&ill10_3::Plan, &ill10_3::Front}},
+     {{cone_and_cylinder::BasePoint1, X, 130.4}, {cone_and_cylinder::BasePoint1, Y, 502.8}, {cone_and_cylinder::BasePoint2, X, 223.2},
+      {cone_and_cylinder::BasePoint2, Y, 529.3}, {cone_and_cylinder::TouchCentre, Z, 125.2}, {cone_and_cylinder::TouchCentre, X, 266.1},
+      {cone_and_cylinder::TouchCentre, Y, 381.3}, {cone_and_cylinder::HighestPoint, X, 234.3}, {cone_and_cylinder::HighestPoint, Y, 418.4}},
+     {&cone_and_cylinder::Plan, &cone_and_cylinder::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
      {{pyramid_and_cylinder::CylinderCentre, X, 294.06}, {pyramid_and_cylinder::CylinderCentre, Y, 418.26}, {pyramid_and_cylinder::Touch12, X, 371.6},
@@ -228,14 +228,16 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
                                         bt::Driver({"open 10.3", "press 38"});
                                     },
                                     [] {
-                                        using namespace ill10_3;
+                                        using namespace cone_and_cylinder;
                                         EXPECT_EQ(StepIndex, 13);
-                                        EXPECT_NEAR(TouchFraction, 0.3762, 0.0005);
+                                        EXPECT_NEAR(Built.touchFraction, 0.3762, 0.0005);
                                         const POINT base1 = Pixel(Front.Stored(BasePoint1));
                                         const POINT base2 = Pixel(Front.Stored(BasePoint2));
-                                        EXPECT_EQ(Pixel(BranchA[63]).x, base1.x);
-                                        EXPECT_EQ(Pixel(BranchA[63]).y, base1.y);
-                                        EXPECT_EQ(Pixel(BranchB[63]).x, base2.x);
+                                        const Pass& fine = Built.fine;
+                                        EXPECT_EQ(fine.last, 63);
+                                        EXPECT_EQ(Pixel(fine.a[fine.last]).x, base1.x);
+                                        EXPECT_EQ(Pixel(fine.a[fine.last]).y, base1.y);
+                                        EXPECT_EQ(Pixel(fine.b[fine.last]).x, base2.x);
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));

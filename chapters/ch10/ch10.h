@@ -189,18 +189,16 @@ extern const View Plan, Front;
 Pt EquatorCrossing();
 }  // namespace ill10_1
 
-// Illustration 10.3: its table of points, design units (X, Y the plan, Z
-// the front view): the cylinder's axis (its plan, Z its top) and its
-// outlines (X; Z where the cone's left generator crosses them); the cone's
-// apex, its base's centre and ends; where the two base circles cross (1, 2);
-// the centre of the cone's section at the level shown last and the two
-// points it gives; the centre of the section that touches the cylinder and
-// the highest point.  The fraction of the cone's axis from the apex at which
-// that section lies.  The line's two branches (through the first and the
-// second crossing of each level's section circles) as its last pass left
-// them, front view, design units drawn at their whole device pixels: the
-// pass's points from 1 on, the highest point at 0.
-namespace ill10_3 {
+// Illustration 10.3: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the cylinder's
+// axis (z its top) and the ends of its front outline (z where the cone's
+// left generator crosses that outline); the cone's apex, its base's centre
+// and ends; the lowest points 1 and 2 on the base plane; the centre of the
+// section that touches the cylinder and the highest point; then for each
+// level plane of the cycle its section circle's centre and the two points
+// it gives (where it gives them).
+namespace cone_and_cylinder {
+constexpr int CyclePlanes = 9;
 enum : int {
     CylinderAxis,
     CylinderLeft,
@@ -211,18 +209,37 @@ enum : int {
     BaseRight,
     BasePoint1,
     BasePoint2,
-    SectionCentre,
-    LevelPoint1,
-    LevelPoint2,
     TouchCentre,
     HighestPoint,
-    PointCount,
+    SingleCount,
 };
+constexpr PointFamily SectionCentre{SingleCount, CyclePlanes}, LevelPoint1{SectionCentre.End(), CyclePlanes},
+    LevelPoint2{LevelPoint1.End(), CyclePlanes};
+constexpr int PointCount = LevelPoint2.End();
 extern const View Plan, Front;
-extern double TouchFraction;
+
+// A pass of level planes down from the first level: the points of its
+// planes whose section circles meet the cylinder's, front view, design
+// units drawn at their whole device pixels, in two branches (through the
+// first and the second crossing), from 1 to last (the fine pass starts at
+// the highest point, 0, and closes on the base points).
 constexpr int BranchPoints = 102;
-extern std::array<Pt, BranchPoints> BranchA, BranchB;
-}  // namespace ill10_3
+struct Pass {
+    std::array<Pt, BranchPoints> a, b;
+    int last;
+};
+// What the construction finds besides its points: whether the base circles
+// meet (so that the base points exist); which planes of the cycle give
+// points; the fraction of the cone's axis from the apex at which the
+// touching section lies; the coarse and the fine pass.
+struct Construction {
+    bool basePointsFound;
+    std::array<bool, CyclePlanes> planeHasPoints;
+    double touchFraction;
+    Pass coarse, fine;
+};
+extern const Construction Built;
+}  // namespace cone_and_cylinder
 
 // Illustration 10.4: what its tests read.  The construction's points in
 // space (x; y in the plan; z the front view's design y): the pyramid's apex
