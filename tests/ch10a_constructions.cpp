@@ -60,7 +60,7 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after
 const Construction Constructions[] = {
     // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
     {"10.1", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 75.6}, {ch10::ContourB, X, 290.3},
-                 {ch10::ContourB, Z, 251.5}}, {&ill10_1::Plan, &ill10_1::Front}},
+                 {ch10::ContourB, Z, 251.5}}, {&cone_and_sphere::Plan, &cone_and_sphere::Front}},
     // 10.2: A'' and B'' on the cylinder's circle.
     {"10.2", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 65.6}, {ch10::ContourB, X, 290.3},
                  {ch10::ContourB, Z, 241.5}}, {&ill10_2::Plan, &ill10_2::Front}},
@@ -345,33 +345,33 @@ std::ostream& operator<<(std::ostream& out, const Placed& p) { return out << p.t
 TEST(Labels10_1, EquatorPointNamedAtItsPixel) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1000, 750), bt::Size(1088, 816), bt::Size(1384, 1038),
                              bt::Size(1920, 1440), bt::Size(2880, 2160)}) {
-        const bool ran = bt::RunMorlin({[] {
-                                            bt::Driver({"open 10.1", "press 36"});
-                                        },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 37);
-                                            headless::TakeTexts();
-                                            bt::Key(' ');
-                                        },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 38);
-                                            const double sx = ScaleX, sy = ScaleY;
-                                            const Pt c = ill10_1::EquatorCrossing();
-                                            const int px = DevX(c.x), py = DevY(c.y);
-                                            const double axis = ill10_1::Plan.Stored(ch10::Apex).y * sy;
-                                            const double equator = ill10_1::Front.Stored(ch10::SurfaceCentre).y * sy;
-                                            std::vector<Placed> wanted = {
-                                                {"C'", Trunc(px - 28 * sx), Trunc(py - 10 * sy)},
-                                                {"C'", Trunc(px - 25 * sx), Trunc(2 * axis - py - 10 * sy)},
-                                                {"C''", Trunc(px - 21 * sx), Trunc(equator + 5 * sy)},
-                                            };
-                                            std::vector<Placed> found;
-                                            for (const headless::TextRecord& t : headless::TakeTexts())
-                                                if (t.text == "C'" || t.text == "C''")
-                                                    found.push_back({t.text, t.x, t.y});
-                                            EXPECT_EQ(found, wanted) << "at " << ScreenWidth << "x" << ScreenHeight;
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 10.1", "press 36"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 37);
+                 headless::TakeTexts();
+                 bt::Key(' ');
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 38);
+                 const double sx = ScaleX, sy = ScaleY;
+                 const Pt c = cone_and_sphere::EquatorCrossing();
+                 const int px = DevX(c.x), py = DevY(c.y);
+                 const double axis = cone_and_sphere::Plan.Stored(ch10::Apex).y * sy;
+                 const double equator = cone_and_sphere::Front.Stored(ch10::SurfaceCentre).y * sy;
+                 std::vector<Placed> wanted = {
+                     {"C'", Trunc(px - 28 * sx), Trunc(py - 10 * sy)},
+                     {"C'", Trunc(px - 25 * sx), Trunc(2 * axis - py - 10 * sy)},
+                     {"C''", Trunc(px - 21 * sx), Trunc(equator + 5 * sy)},
+                 };
+                 std::vector<Placed> found;
+                 for (const headless::TextRecord& t : headless::TakeTexts())
+                     if (t.text == "C'" || t.text == "C''") found.push_back({t.text, t.x, t.y});
+                 EXPECT_EQ(found, wanted) << "at " << ScreenWidth << "x" << ScreenHeight;
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }

@@ -182,12 +182,11 @@ extern PointTable<PointCount> P;
 }  // namespace ill10_11
 
 // Illustration 10.1: the plan and the front view of its table of points.
-namespace ill10_1 {
+namespace cone_and_sphere {
 extern const View Plan, Front;
-// C', where the plan of the line crosses the sphere's equator, design units
-// (set by the step that draws the whole line).
+// C', where the plan of the line crosses the sphere's equator, design units.
 Pt EquatorCrossing();
-}  // namespace ill10_1
+}  // namespace cone_and_sphere
 
 // Illustration 10.3: what its tests read.  The construction's points in
 // space (x; y in the plan; z the front view's design y): the cylinder's
