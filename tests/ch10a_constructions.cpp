@@ -60,36 +60,36 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after
 const Construction Constructions[] = {
     // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
     {"10.1", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 75.6}, {ch10::ContourB, X, 290.3},
-                 {ch10::ContourB, Z, 251.5}}, {&ill10_1::Plan, &ill10_1::Front}},
+                 {ch10::ContourB, Z, 251.5}}, {&cone_and_sphere::Plan, &cone_and_sphere::Front}},
     // 10.2: A'' and B'' on the cylinder's circle.
     {"10.2", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 65.6}, {ch10::ContourB, X, 290.3},
                  {ch10::ContourB, Z, 241.5}}, {&ill10_2::Plan, &ill10_2::Front}},
     // 10.3: 1' and 2' on the base plane; the level and centre of tangency
     // and the highest point.
     {"10.3", 36,
-     {{ill10_3::BasePoint1, X, 130.4}, {ill10_3::BasePoint1, Y, 502.8}, {ill10_3::BasePoint2, X, 223.2},
-      {ill10_3::BasePoint2, Y, 529.3}, {ill10_3::TouchCentre, Z, 125.2}, {ill10_3::TouchCentre, X, 266.1},
-      {ill10_3::TouchCentre, Y, 381.3}, {ill10_3::HighestPoint, X, 234.3}, {ill10_3::HighestPoint, Y, 418.4}},
-     {&ill10_3::Plan, &ill10_3::Front}},
+     {{cone_and_cylinder::BasePoint1, X, 130.4}, {cone_and_cylinder::BasePoint1, Y, 502.8}, {cone_and_cylinder::BasePoint2, X, 223.2},
+      {cone_and_cylinder::BasePoint2, Y, 529.3}, {cone_and_cylinder::TouchCentre, Z, 125.2}, {cone_and_cylinder::TouchCentre, X, 266.1},
+      {cone_and_cylinder::TouchCentre, Y, 381.3}, {cone_and_cylinder::HighestPoint, X, 234.3}, {cone_and_cylinder::HighestPoint, Y, 418.4}},
+     {&cone_and_cylinder::Plan, &cone_and_cylinder::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
-     {{ill10_4::CylinderCentre, X, 294.06}, {ill10_4::CylinderCentre, Y, 418.26}, {ill10_4::Touch12, X, 371.6},
-      {ill10_4::Touch12, Y, 448.2}, {ill10_4::Touch13, X, 249.3}, {ill10_4::Touch13, Y, 488.4},
-      {ill10_4::Touch23, X, 286.3}, {ill10_4::Touch23, Y, 335.5}, {ill10_4::Pierce3, X, 219.06},
-      {ill10_4::Pierce3, Y, 382.37}, {ill10_4::Pierce3, Z, 98.94}, {ill10_4::Pierce1, X, 322.56},
-      {ill10_4::Pierce1, Y, 496.37}, {ill10_4::Pierce1, Z, 195.28}, {ill10_4::Pierce2, X, 353.57},
-      {ill10_4::Pierce2, Y, 360.20}, {ill10_4::Pierce2, Z, 140.15}, {ill10_4::ContourTop1, X, 210.9},
-      {ill10_4::ContourTop1, Z, 180.7}, {ill10_4::ContourTop2, X, 377.1}, {ill10_4::ContourTop2, Z, 258.4}},
-     {&ill10_4::Plan, &ill10_4::Front}},
+     {{pyramid_and_cylinder::CylinderCentre, X, 294.06}, {pyramid_and_cylinder::CylinderCentre, Y, 418.26}, {pyramid_and_cylinder::Touch12, X, 371.6},
+      {pyramid_and_cylinder::Touch12, Y, 448.2}, {pyramid_and_cylinder::Touch13, X, 249.3}, {pyramid_and_cylinder::Touch13, Y, 488.4},
+      {pyramid_and_cylinder::Touch23, X, 286.3}, {pyramid_and_cylinder::Touch23, Y, 335.5}, {pyramid_and_cylinder::Pierce3, X, 219.06},
+      {pyramid_and_cylinder::Pierce3, Y, 382.37}, {pyramid_and_cylinder::Pierce3, Z, 98.94}, {pyramid_and_cylinder::Pierce1, X, 322.56},
+      {pyramid_and_cylinder::Pierce1, Y, 496.37}, {pyramid_and_cylinder::Pierce1, Z, 195.28}, {pyramid_and_cylinder::Pierce2, X, 353.57},
+      {pyramid_and_cylinder::Pierce2, Y, 360.20}, {pyramid_and_cylinder::Pierce2, Z, 140.15}, {pyramid_and_cylinder::ContourTop1, X, 210.9},
+      {pyramid_and_cylinder::ContourTop1, Z, 180.7}, {pyramid_and_cylinder::ContourTop2, X, 377.1}, {pyramid_and_cylinder::ContourTop2, Z, 258.4}},
+     {&pyramid_and_cylinder::Plan, &pyramid_and_cylinder::Front}},
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
-     {{ill10_9::OutlineA, X, 121.94}, {ill10_9::OutlineA, Z, 207.16}, {ill10_9::OutlineB, X, 186.78},
-      {ill10_9::OutlineB, Z, 67.78}, {ill10_9::OutlineC, X, 376.54}, {ill10_9::OutlineC, Z, 227.00},
-      {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
-      {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
-      {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
-     {.table = [](int i) -> Pt3 { return ill10_9::P[i]; }}},
+     {{concentric_spheres::OutlineA, X, 121.94}, {concentric_spheres::OutlineA, Z, 207.16}, {concentric_spheres::OutlineB, X, 186.78},
+      {concentric_spheres::OutlineB, Z, 67.78}, {concentric_spheres::OutlineC, X, 376.54}, {concentric_spheres::OutlineC, Z, 227.00},
+      {concentric_spheres::OutlineD, X, 300.97}, {concentric_spheres::OutlineD, Z, 58.89}, {concentric_spheres::Visibility1, X, 171.39},
+      {concentric_spheres::Visibility1, Y, 348.98}, {concentric_spheres::Visibility2, X, 311.69}, {concentric_spheres::Visibility2, Y, 338.05},
+      {concentric_spheres::SmallestTouch, X, 323.74}, {concentric_spheres::SmallestTouch, Z, 89.18}},
+     {.table = [](int i) -> Pt3 { return concentric_spheres::P[i]; }}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
      {{ill10_11::TwoCones::P1, X, 424.4}, {ill10_11::TwoCones::P1, Y, 492.5}, {ill10_11::TwoCones::P2, X, 350.4}, {ill10_11::TwoCones::P2, Y, 498.3},
@@ -228,14 +228,16 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
                                         bt::Driver({"open 10.3", "press 38"});
                                     },
                                     [] {
-                                        using namespace ill10_3;
+                                        using namespace cone_and_cylinder;
                                         EXPECT_EQ(StepIndex, 13);
-                                        EXPECT_NEAR(TouchFraction, 0.3762, 0.0005);
+                                        EXPECT_NEAR(Built.touchFraction, 0.3762, 0.0005);
                                         const POINT base1 = Pixel(Front.Stored(BasePoint1));
                                         const POINT base2 = Pixel(Front.Stored(BasePoint2));
-                                        EXPECT_EQ(Pixel(BranchA[63]).x, base1.x);
-                                        EXPECT_EQ(Pixel(BranchA[63]).y, base1.y);
-                                        EXPECT_EQ(Pixel(BranchB[63]).x, base2.x);
+                                        const Pass& fine = Built.fine;
+                                        EXPECT_EQ(fine.last, 63);
+                                        EXPECT_EQ(Pixel(fine.a[fine.last]).x, base1.x);
+                                        EXPECT_EQ(Pixel(fine.a[fine.last]).y, base1.y);
+                                        EXPECT_EQ(Pixel(fine.b[fine.last]).x, base2.x);
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));
@@ -249,14 +251,16 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
                                         bt::Driver({"open 10.4", "press 78"});
                                     },
                                     [] {
-                                        using namespace ill10_4;
+                                        using namespace pyramid_and_cylinder;
                                         EXPECT_EQ(StepIndex, 19);
                                         const int end[6] = {43, 73, 95, 43, 95, 73};
                                         const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
-                                        for (int s = 0; s < 6; ++s) {
+                                        for (int s = 0; s < StretchCount; ++s) {
+                                            const StretchLine& line = Built.fine[s];
+                                            EXPECT_EQ(line.last, end[s]) << "stretch " << s;
                                             const POINT touching = Pixel(Front.Stored(touch[s]));
-                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).x, touching.x) << "stretch " << s;
-                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).y, touching.y) << "stretch " << s;
+                                            EXPECT_EQ(Pixel(line.points[line.last]).x, touching.x) << "stretch " << s;
+                                            EXPECT_EQ(Pixel(line.points[line.last]).y, touching.y) << "stretch " << s;
                                         }
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
@@ -297,20 +301,21 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
          },
          [] {
              EXPECT_EQ(StepIndex, 31);
-             using ill10_9::Branch1, ill10_9::Branch2;
-             using ill10_9::OutlineA, ill10_9::OutlineC;
+             const concentric_spheres::LineBranch &Branch1 = concentric_spheres::Built.branch1,
+                                                  &Branch2 = concentric_spheres::Built.branch2;
+             using concentric_spheres::OutlineA, concentric_spheres::OutlineC;
              // The branches start at the pixels of C'' and A''
              // (the table is in design units).
-             const Pt3 outlineC = ill10_9::P[OutlineC], outlineA = ill10_9::P[OutlineA];
+             const Pt3 outlineC = concentric_spheres::P[OutlineC], outlineA = concentric_spheres::P[OutlineA];
              const POINT c = Pixel({outlineC.x, outlineC.z});
              const POINT a = Pixel({outlineA.x, outlineA.z});
              EXPECT_EQ(Pixel(Branch1.frontal[0]).x, c.x);
              EXPECT_EQ(Pixel(Branch1.frontal[0]).y, c.y);
              EXPECT_EQ(Pixel(Branch2.frontal[0]).x, a.x);
              EXPECT_EQ(Pixel(Branch2.frontal[0]).y, a.y);
-             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+             for (const concentric_spheres::LineBranch* b : {&Branch1, &Branch2})
                  for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
-                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                     for (int i = 0; i < concentric_spheres::StretchPoints; ++i)
                          for (const int v : {Pixel((*stretch)[i]).x, Pixel((*stretch)[i]).y}) {
                              EXPECT_NE(v, DeviceFarOff) << i;
                              EXPECT_LT(std::abs(v), 20000) << i;
@@ -340,33 +345,33 @@ std::ostream& operator<<(std::ostream& out, const Placed& p) { return out << p.t
 TEST(Labels10_1, EquatorPointNamedAtItsPixel) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1000, 750), bt::Size(1088, 816), bt::Size(1384, 1038),
                              bt::Size(1920, 1440), bt::Size(2880, 2160)}) {
-        const bool ran = bt::RunMorlin({[] {
-                                            bt::Driver({"open 10.1", "press 36"});
-                                        },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 37);
-                                            headless::TakeTexts();
-                                            bt::Key(' ');
-                                        },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 38);
-                                            const double sx = ScaleX, sy = ScaleY;
-                                            const Pt c = ill10_1::EquatorCrossing();
-                                            const int px = DevX(c.x), py = DevY(c.y);
-                                            const double axis = ill10_1::Plan.Stored(ch10::Apex).y * sy;
-                                            const double equator = ill10_1::Front.Stored(ch10::SurfaceCentre).y * sy;
-                                            std::vector<Placed> wanted = {
-                                                {"C'", Trunc(px - 28 * sx), Trunc(py - 10 * sy)},
-                                                {"C'", Trunc(px - 25 * sx), Trunc(2 * axis - py - 10 * sy)},
-                                                {"C''", Trunc(px - 21 * sx), Trunc(equator + 5 * sy)},
-                                            };
-                                            std::vector<Placed> found;
-                                            for (const headless::TextRecord& t : headless::TakeTexts())
-                                                if (t.text == "C'" || t.text == "C''")
-                                                    found.push_back({t.text, t.x, t.y});
-                                            EXPECT_EQ(found, wanted) << "at " << ScreenWidth << "x" << ScreenHeight;
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 10.1", "press 36"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 37);
+                 headless::TakeTexts();
+                 bt::Key(' ');
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 38);
+                 const double sx = ScaleX, sy = ScaleY;
+                 const Pt c = cone_and_sphere::EquatorCrossing();
+                 const int px = DevX(c.x), py = DevY(c.y);
+                 const double axis = cone_and_sphere::Plan.Stored(ch10::Apex).y * sy;
+                 const double equator = cone_and_sphere::Front.Stored(ch10::SurfaceCentre).y * sy;
+                 std::vector<Placed> wanted = {
+                     {"C'", Trunc(px - 28 * sx), Trunc(py - 10 * sy)},
+                     {"C'", Trunc(px - 25 * sx), Trunc(2 * axis - py - 10 * sy)},
+                     {"C''", Trunc(px - 21 * sx), Trunc(equator + 5 * sy)},
+                 };
+                 std::vector<Placed> found;
+                 for (const headless::TextRecord& t : headless::TakeTexts())
+                     if (t.text == "C'" || t.text == "C''") found.push_back({t.text, t.x, t.y});
+                 EXPECT_EQ(found, wanted) << "at " << ScreenWidth << "x" << ScreenHeight;
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }

@@ -118,33 +118,35 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
         {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
     };
     // clang-format on
+    using namespace auxiliary_cylinders;
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.15", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_15::PointA.x, 213.94, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointA.y, 54.50, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointB.x, 346.70, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointB.y, 228.57, 0.01);
+                                       EXPECT_NEAR(P[PointA].x, 213.94, 0.01);
+                                       EXPECT_NEAR(P[PointA].z, 54.50, 0.01);
+                                       EXPECT_NEAR(P[PointB].x, 346.70, 0.01);
+                                       EXPECT_NEAR(P[PointB].z, 228.57, 0.01);
+                                       EXPECT_EQ(Built.passes, 8);
+                                       EXPECT_EQ(Built.planes, 8);
                                    }};
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
         steps.push_back([p, &passes] {
-            const int i = ill10_15::FirstCurvePoint + p;
-            EXPECT_EQ(ill10_15::LastCurvePoint, i);
-            EXPECT_EQ(ill10_15::CommonPoints, 1) << i;
-            EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].x, passes[p].x, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].z, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_15::P[i].y, passes[p].plan, 0.01) << i;
+            EXPECT_EQ(S.pass, p);
+            EXPECT_EQ(Built.commonPoints[p], 1) << p;
+            EXPECT_NEAR(P[ParallelRight(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(AuxBaseX(p), passes[p].centre, 0.01) << p;
+            EXPECT_NEAR(AuxBaseRadius(p), passes[p].radius, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].x, passes[p].x, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].y, passes[p].plan, 0.01) << p;
         });
         steps.push_back([] { bt::Driver({"press 1"}); });
     }
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 13);
-        EXPECT_EQ(ill10_15::LastCurvePoint, ill10_15::FirstCurvePoint + 7);
+        EXPECT_EQ(S.pass, 7);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
@@ -154,46 +156,49 @@ class Cylinders10_15 : public testing::TestWithParam<Size> {};
 // The whole line has 102 points in each run, A first and B last, every one
 // a neighbour of the one before; the plan's halves mirror each other.
 TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.15", "press 76"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 14);
-             for (int r = 0; r < 3; ++r) {
-                 const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
-                 const bool front = r == 0;
-                 const double endY = front ? ill10_15::PointB.y : ill10_15::PlanAxisY;
-                 EXPECT_EQ(Pixel(run[0]).x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
-                 EXPECT_EQ(Pixel(run[101]).x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
-                 EXPECT_EQ(Pixel(run[101]).y, Trunc(endY * ScaleY)) << r;
-                 // Every point lies on the spheroid between A and B.
-                 for (int k = 1; k <= 101; ++k) {
-                     const int x = Pixel(run[k]).x, y = Pixel(run[k]).y;
-                     EXPECT_GE(x, Trunc(ill10_15::PointA.x * ScaleX) - 1) << r << " " << k;
-                     EXPECT_LE(x, Trunc(ill10_15::PointB.x * ScaleX) + 1) << r << " " << k;
-                     if (front) {
-                         EXPECT_GE(y, Trunc(ill10_15::PointA.y * ScaleY)) << k;
-                         EXPECT_LE(y, Trunc(ill10_15::PointB.y * ScaleY)) << k;
-                     } else {
-                         EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
-                             << r << " " << k;
-                     }
-                 }
-             }
-             EXPECT_LE(Pixel(ill10_15::UpperRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
-             EXPECT_GE(Pixel(ill10_15::LowerRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
-         },
-         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.15", "press 76"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 14);
+                                        using namespace auxiliary_cylinders;
+                                        const LineRuns& line = Built.line;
+                                        EXPECT_EQ(line.last, 101);
+                                        const Pt a = {P[PointA].x, P[PointA].z}, b = {P[PointB].x, P[PointB].z};
+                                        for (int r = 0; r < 3; ++r) {
+                                            const auto& run = r == 0 ? line.front : r == 1 ? line.upper : line.lower;
+                                            const bool front = r == 0;
+                                            const double endY = front ? b.y : PlanAxisY;
+                                            EXPECT_EQ(Pixel(run[0]).x, Trunc(a.x * ScaleX)) << r;
+                                            EXPECT_EQ(Pixel(run[line.last]).x, Trunc(b.x * ScaleX)) << r;
+                                            EXPECT_EQ(Pixel(run[line.last]).y, Trunc(endY * ScaleY)) << r;
+                                            // Every point lies on the spheroid between A and B.
+                                            for (int k = 1; k <= line.last; ++k) {
+                                                const int x = Pixel(run[k]).x, y = Pixel(run[k]).y;
+                                                EXPECT_GE(x, Trunc(a.x * ScaleX) - 1) << r << " " << k;
+                                                EXPECT_LE(x, Trunc(b.x * ScaleX) + 1) << r << " " << k;
+                                                if (front) {
+                                                    EXPECT_GE(y, Trunc(a.y * ScaleY)) << k;
+                                                    EXPECT_LE(y, Trunc(b.y * ScaleY)) << k;
+                                                } else {
+                                                    EXPECT_LE(std::abs(y - PlanAxisY * ScaleY), SpheroidA * ScaleY + 1)
+                                                        << r << " " << k;
+                                                }
+                                            }
+                                        }
+                                        EXPECT_LE(Pixel(line.upper[50]).y, Trunc(PlanAxisY * ScaleY));
+                                        EXPECT_GE(Pixel(line.lower[50]).y, Trunc(PlanAxisY * ScaleY));
+                                    },
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Cylinders10_15, testing::ValuesIn(Sizes), SizeName);
 
 // 10.16 at 800x600: nine passes as the geometry gives them, then the tenth
-// plane's press draws the whole line; its first branch ends at point 152
-// and the second closes on that point at 36.
+// plane's press draws the whole line; the branch through B closes on the
+// end of the branch through A.
 TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     struct Pass {
         double plane, radius, centre, baseRadius, x, plan;
@@ -207,50 +212,51 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
     };
     // clang-format on
+    using namespace auxiliary_cones;
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.16", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_16::PointA.x, 156.39, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointA.y, 118.75, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointB.x, 300.56, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointB.y, 237.10, 0.01);
+                                       EXPECT_NEAR(P[PointA].x, 156.39, 0.01);
+                                       EXPECT_NEAR(P[PointA].z, 118.75, 0.01);
+                                       EXPECT_NEAR(P[PointB].x, 300.56, 0.01);
+                                       EXPECT_NEAR(P[PointB].z, 237.10, 0.01);
+                                       EXPECT_EQ(Built.passes, 9);
                                    }};
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([p, &passes] {
-            const int i = ill10_16::FirstCurvePoint + p;
-            EXPECT_EQ(ill10_16::CurvePoint, i);
-            EXPECT_GT(ill10_16::CommonPoints, 0) << i;
-            using ill10_16::P;
-            EXPECT_NEAR(P[ill10_16::Level].y, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(P[ill10_16::AuxBaseCentre].x, passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
-            EXPECT_NEAR(P[i].x, passes[p].x, 0.01) << i;
-            EXPECT_NEAR(P[i].z, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(P[i].y, passes[p].plan, 0.01) << i;
+            EXPECT_EQ(S.pass, p);
+            EXPECT_NEAR(P[ParallelLeft(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(ParallelRadius(p), passes[p].radius, 0.01) << p;
+            EXPECT_NEAR(P[AuxBaseCentre(p)].x, passes[p].centre, 0.01) << p;
+            EXPECT_NEAR(AuxBaseRadius(p), passes[p].baseRadius, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].x, passes[p].x, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].z, passes[p].plane, 0.01) << p;
+            EXPECT_NEAR(P[LinePoint(p)].y, passes[p].plan, 0.01) << p;
         });
         steps.push_back([] { bt::Driver({"press 8"}); });
     }
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).x, Pixel(ill10_16::FrontRun[152]).x);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).y, Pixel(ill10_16::FrontRun[152]).y);
-        EXPECT_EQ(Pixel(ill10_16::UpperRun[36]).y, Pixel(ill10_16::UpperRun[152]).y);
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).x, Trunc(ill10_16::PointB.x));
-        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).y, Trunc(ill10_16::PointB.y));
+        const LineBranch &one = Built.throughA, &two = Built.throughB;
+        EXPECT_EQ(one.last, 152);
+        EXPECT_EQ(Pixel(two.front[two.last]).x, Pixel(one.front[one.last]).x);
+        EXPECT_EQ(Pixel(two.front[two.last]).y, Pixel(one.front[one.last]).y);
+        EXPECT_EQ(Pixel(two.upper[two.last]).y, Pixel(one.upper[one.last]).y);
+        EXPECT_EQ(Pixel(two.front[0]).x, Trunc(P[PointB].x));
+        EXPECT_EQ(Pixel(two.front[0]).y, Trunc(P[PointB].z));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).y, ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).x, ill10_16::PointB.x, 1);
+        EXPECT_NEAR(Pixel(two.upper[1]).y, PlanCentreY, 1);
+        EXPECT_NEAR(Pixel(two.upper[1]).x, P[PointB].x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(ill10_16::FinishedShown, 1);
+        EXPECT_TRUE(S.finishedShown);
     });
     steps.push_back([] { bt::Driver({"press 2"}); });
     steps.push_back([] { EXPECT_EQ(StepIndex, 15); });
@@ -389,10 +395,10 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         bt::Driver({"open 10.21", "press 9"});
                                     },
                                     [] {
-                                        using namespace ill10_21;
+                                        using namespace elliptic_cone_sections;
                                         const double expected[][2] = {
-                                            {ill10_21::Tangent1.x, 216.125},
-                                            {ill10_21::Tangent1.y, 340.912},
+                                            {P[Tangent1].x, 216.125},
+                                            {P[Tangent1].y, 340.912},
                                             {P[Point3].x, 236.974},
                                             {P[Point3].z, 119.703},
                                             {P[Point4].x, 279.259},
@@ -401,8 +407,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                             {P[SecondCentre].z, 178.883},
                                             {P[LevelLeft].x, 162.408},
                                             {P[LevelRight].x, 299.380},
-                                            {ill10_21::LevelCircleRadius, 68.486},
-                                            {ill10_21::PlanSemiAxis, 62.843},
+                                            {Built.levelCircleRadius, 68.486},
+                                            {Built.planSemiAxis, 62.843},
                                             {P[TouchPlan1].x, 262.981},
                                             {P[TouchPlan1].y, 373.843},
                                             {P[TouchPlan2].y, 496.157},
@@ -412,8 +418,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = P[Point3].x + (ill10_21::ParallelCentre.y - P[Point3].z) /
-                                                                           ill10_21::ChordSlope;
+                                        const double x = P[Point3].x +
+                                                         (P[ParallelCentre].z - P[Point3].z) / Built.chordSlope;
                                         EXPECT_NEAR(x, P[TouchPlan1].x, 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
@@ -464,14 +470,15 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
          },
          [] {
              EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ill10_16::CurvePoint, ill10_16::FirstCurvePoint + 9);
+             using namespace auxiliary_cones;
+             EXPECT_EQ(S.pass, 9);
              // The runs are drawn at their whole device pixels, the figure's
              // values design units.
-             using namespace ill10_16;
-             for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(Pixel(UpperRun[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
-                 EXPECT_GE(Pixel(FrontRun[k]).y, DevY(PointA.y) - 1) << k;
-                 EXPECT_LE(Pixel(FrontRun[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
+             const LineBranch& two = Built.throughB;
+             for (int k = 0; k <= two.last; ++k) {
+                 EXPECT_LE(std::abs(Pixel(two.upper[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
+                 EXPECT_GE(Pixel(two.front[k]).y, DevY(P[PointA].z) - 1) << k;
+                 EXPECT_LE(Pixel(two.front[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
              }
          }},
         bt::Size(GetParam().width, GetParam().height));

@@ -182,25 +182,22 @@ extern PointTable<PointCount> P;
 }  // namespace ill10_11
 
 // Illustration 10.1: the plan and the front view of its table of points.
-namespace ill10_1 {
+namespace cone_and_sphere {
 extern const View Plan, Front;
-// C', where the plan of the line crosses the sphere's equator, design units
-// (set by the step that draws the whole line).
+// C', where the plan of the line crosses the sphere's equator, design units.
 Pt EquatorCrossing();
-}  // namespace ill10_1
+}  // namespace cone_and_sphere
 
-// Illustration 10.3: its table of points, design units (X, Y the plan, Z
-// the front view): the cylinder's axis (its plan, Z its top) and its
-// outlines (X; Z where the cone's left generator crosses them); the cone's
-// apex, its base's centre and ends; where the two base circles cross (1, 2);
-// the centre of the cone's section at the level shown last and the two
-// points it gives; the centre of the section that touches the cylinder and
-// the highest point.  The fraction of the cone's axis from the apex at which
-// that section lies.  The line's two branches (through the first and the
-// second crossing of each level's section circles) as its last pass left
-// them, front view, design units drawn at their whole device pixels: the
-// pass's points from 1 on, the highest point at 0.
-namespace ill10_3 {
+// Illustration 10.3: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the cylinder's
+// axis (z its top) and the ends of its front outline (z where the cone's
+// left generator crosses that outline); the cone's apex, its base's centre
+// and ends; the lowest points 1 and 2 on the base plane; the centre of the
+// section that touches the cylinder and the highest point; then for each
+// level plane of the cycle its section circle's centre and the two points
+// it gives (where it gives them).
+namespace cone_and_cylinder {
+constexpr int CyclePlanes = 9;
 enum : int {
     CylinderAxis,
     CylinderLeft,
@@ -211,30 +208,50 @@ enum : int {
     BaseRight,
     BasePoint1,
     BasePoint2,
-    SectionCentre,
-    LevelPoint1,
-    LevelPoint2,
     TouchCentre,
     HighestPoint,
-    PointCount,
+    SingleCount,
 };
+constexpr PointFamily SectionCentre{SingleCount, CyclePlanes}, LevelPoint1{SectionCentre.End(), CyclePlanes},
+    LevelPoint2{LevelPoint1.End(), CyclePlanes};
+constexpr int PointCount = LevelPoint2.End();
 extern const View Plan, Front;
-extern double TouchFraction;
-constexpr int BranchPoints = 102;
-extern std::array<Pt, BranchPoints> BranchA, BranchB;
-}  // namespace ill10_3
 
-// Illustration 10.4: its table of points, design units (X, Y the plan, Z
-// the front view): the pyramid's apex and base corners; the centre of the
-// inscribed cylinder (Z its top) and the points where its circle touches
-// the sides 12, 13, 23; where the edges from the apex to the corners pierce
-// the cylinder; the edges' points at the level shown last; the level points
-// of the six stretches of the line; where the plan tangents from the apex to
-// the circle meet the base (the contour generators' feet) and the tops of
-// those generators (7'', 8'').  The points of the line's six stretches as its
-// last pass left them, front view, design units drawn at their whole device
-// pixels (each stretch from its first point at 0).
-namespace ill10_4 {
+// A pass of level planes down from the first level: the points of its
+// planes whose section circles meet the cylinder's, front view, design
+// units drawn at their whole device pixels, in two branches (through the
+// first and the second crossing), from 1 to last (the fine pass starts at
+// the highest point, 0, and closes on the base points).
+constexpr int BranchPoints = 102;
+struct Pass {
+    std::array<Pt, BranchPoints> a, b;
+    int last;
+};
+// What the construction finds besides its points: whether the base circles
+// meet (so that the base points exist); which planes of the cycle give
+// points; the fraction of the cone's axis from the apex at which the
+// touching section lies; the coarse and the fine pass.
+struct Construction {
+    bool basePointsFound;
+    std::array<bool, CyclePlanes> planeHasPoints;
+    double touchFraction;
+    Pass coarse, fine;
+};
+extern const Construction Built;
+}  // namespace cone_and_cylinder
+
+// Illustration 10.4: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the pyramid's apex
+// and base corners; the centre of the cylinder inscribed in the base (its
+// top's height in z) and its points of touching on the sides 12, 13, 23;
+// where the edges from the apex to the corners pierce the cylinder; where
+// the plan tangents from the apex to the circle meet the base (the contour
+// generators' feet) and the tops of those generators (7'', 8''); then for
+// each level plane of the cycle the edges' points at its level and the
+// level points of the line's six stretches (StretchFamily(s), a point of
+// the plane only where the plane finds it).
+namespace pyramid_and_cylinder {
+constexpr int CyclePlanes = 11, StretchCount = 6;
 enum : int {
     Apex,
     Corner1,
@@ -247,25 +264,34 @@ enum : int {
     Pierce1,
     Pierce2,
     Pierce3,
-    EdgeAtLevel1,
-    EdgeAtLevel2,
-    EdgeAtLevel3,
-    StretchAtLevel1,
-    StretchAtLevel2,
-    StretchAtLevel3,
-    StretchAtLevel4,
-    StretchAtLevel5,
-    StretchAtLevel6,
     Contour1,
     Contour2,
     ContourTop1,
     ContourTop2,
-    PointCount,
+    SingleCount,
 };
+constexpr PointFamily EdgeAtLevel1{SingleCount, CyclePlanes}, EdgeAtLevel2{EdgeAtLevel1.End(), CyclePlanes},
+    EdgeAtLevel3{EdgeAtLevel2.End(), CyclePlanes};
+constexpr PointFamily StretchFamily(int s) { return {EdgeAtLevel3.End() + s * CyclePlanes, CyclePlanes}; }
+constexpr int PointCount = StretchFamily(StretchCount).first;
 extern const View Plan, Front;
+
+// A stretch of the line from the fine pass, front view, design units drawn
+// at their whole device pixels: from its piercing point (0) to its point of
+// touching (last).
 constexpr int StretchCapacity = 100;
-extern std::array<std::array<Pt, StretchCapacity>, 6> StretchLines;
-}  // namespace ill10_4
+struct StretchLine {
+    std::array<Pt, StretchCapacity> points;
+    int last;
+};
+// What the construction finds besides its points: which stretches each
+// plane of the cycle finds a point of, and the fine pass's six stretches.
+struct Construction {
+    std::array<std::array<bool, StretchCount>, CyclePlanes> found;
+    std::array<StretchLine, StretchCount> fine;
+};
+extern const Construction Built;
+}  // namespace pyramid_and_cylinder
 
 // Illustration 10.2: the values its steps set and read.
 namespace ill10_2 {

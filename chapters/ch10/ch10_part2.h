@@ -122,92 +122,113 @@ using SectionChain = std::array<Pt3, DensePlanes + 2>;
 std::array<SectionChain, 4> SectionLine();
 }  // namespace oblique_cylinders
 
-// Illustration 10.15: the values its steps set and read.
-namespace ill10_15 {
-// The cylinder: the centres of its upper and lower bases in the front view,
-// and the plan's axis y.
-extern Pt UpperBaseCentre, LowerBaseCentre;
-extern double PlanAxisY;
-// The spheroid's centre and semi-axes in the front view; A and B, where the
-// cylinder's contour generators meet its outline, and the slopes to them
-// from its centre.
-extern Pt SpheroidCentre;
-extern double SpheroidA, SpheroidB;
-extern Pt PointA, PointB;
-extern double SlopeToA, SlopeToB;
-// The plane shown last (its level and the spacing of the levels), the base
-// of its auxiliary cylinder on the lower plane, the number of points where
-// that base meets the cylinder's, and the index of the last point found.
-extern double PlaneY, PlaneSpacing, AuxBaseX, AuxBaseRadius;
-extern int CommonPoints, LastCurvePoint;
-// The final line, design units drawn at their whole device pixels, from A
-// (point 0) to B: its front view, its plan, and the plan's mirror image
-// about the plan axis (the other half of the spheroid).  A run holds at
-// most RunRoom points.
-constexpr int RunRoom = 150;
-extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-// The drawing's points (x in X, plan y in Y, front y in Z): the ends of the
-// parallel shown last, carried along the generators to the lower plane
-// (ShadowRight, ShadowLeft; Y holds their x on the upper plane); the common
-// points of the auxiliary base and the lower base, and the top of the
-// generator through the first; the points of the line from FirstCurvePoint
-// on, room for CurveRoom of them.
-constexpr int CurveRoom = 16;
-enum : int {
-    ParallelRight,
-    ParallelLeft,
-    ShadowRight,
-    ShadowLeft,
-    Common1,
-    Common2,
-    GeneratorTop,
-    FirstCurvePoint,
-    PointCount = FirstCurvePoint + CurveRoom,
-};
-extern PointTable<PointCount> P;
-}  // namespace ill10_15
+// Illustration 10.15: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): A and B, where the
+// cylinder's right contour generator meets the spheroid's outline; then
+// each level plane of the cycle a pass of its own: the ends of the
+// spheroid's parallel in the plane, the generators through them at the top
+// of the figure and on the lower base's plane (the outlines of the
+// auxiliary cylinder), the common points of its base and the lower base,
+// the top of the generator through the first, and the point of the line.
+// A cycle holds at most PassRoom planes.
+namespace auxiliary_cylinders {
+// Givens of the file: the plan's axis, the spheroid's plan radius.
+extern const double PlanAxisY, SpheroidA;
+constexpr int PassRoom = 16;
+enum : int { PointA, PointB, SingleCount };
+constexpr PointFamily ParallelRight{SingleCount, PassRoom}, ParallelLeft{ParallelRight.End(), PassRoom};
+constexpr PointFamily OutlineTopRight{ParallelLeft.End(), PassRoom}, OutlineTopLeft{OutlineTopRight.End(), PassRoom};
+constexpr PointFamily ShadowRight{OutlineTopLeft.End(), PassRoom}, ShadowLeft{ShadowRight.End(), PassRoom};
+constexpr PointFamily Common1{ShadowLeft.End(), PassRoom}, Common2{Common1.End(), PassRoom};
+constexpr PointFamily GeneratorTop{Common2.End(), PassRoom}, LinePoint{GeneratorTop.End(), PassRoom};
+extern PointTable<LinePoint.End()> P;
+// The centre and radius of the auxiliary cylinder's base in pass k, on the
+// lower base's plane.
+double AuxBaseX(int k);
+double AuxBaseRadius(int k);
 
-// Illustration 10.16: the values its steps set and read, design units.
-namespace ill10_16 {
-// The base ellipse about its plan centre, its ends on the base line, and
-// the slope of the cone's right contour generator.
-extern double BaseA, BaseB, BaseCentreX, PlanCentreY, BaseLeft, BaseRight, ContourSlope;
-// The spheroid: its centre and semi-axes in the front view, its plan
-// centre's y; A and B where the contour generators meet its outline, the
-// slopes to them from its centre.
-extern Pt SpheroidCentre;
-extern double SpheroidA, SpheroidB, SpheroidPlanY;
-extern Pt PointA, PointB;
-extern double SlopeToA, SlopeToB;
-// The plane shown last: the radius of its parallel, the radius of its
-// auxiliary cone's base circle, the spacing of the planes; the index of the
-// last point found; whether the finished picture was shown alone.
-extern double ParallelRadius, AuxBaseRadius, PlaneSpacing;
-extern int CurvePoint;
-// How many points the base circle of the plane shown last has in common with
-// the base.
-extern int CommonPoints;
-extern short FinishedShown;
-// The line of the finished picture, design units drawn at their whole
-// device pixels: its front view, its plan, and the plan's mirror image
-// about the plan's centre line.  The branch through A is stored from point
-// 0 and drawn, then the branch through B over it from point 0, closed on
-// the first branch's end; a run holds at most RunRoom points.
-constexpr int RunRoom = 200;
-extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-// The drawing's own table of points, design units (X, Y the plan, Z the
-// front view): the level of the plane shown last (Y); the ends of its
-// parallel; where the auxiliary cone's generators through the parallel's
+// The finished line, design units drawn at their whole device pixels, from
+// A (point 0) to B (point last): its front view, its plan, and the plan's
+// mirror image about the plan axis (the other half of the spheroid).
+constexpr int RunRoom = 150;
+struct LineRuns {
+    std::array<Pt, RunRoom> front, upper, lower;
+    int last;
+};
+// What the construction finds besides its points: the slopes from the
+// spheroid's centre to A'' and B''; how many planes the cycle reaches, and
+// how many of them (the first ones) cut the lower base, with the number of
+// common points of each; the finished line.
+struct Construction {
+    double slopeToA, slopeToB;
+    int planes, passes;
+    std::array<int, PassRoom> commonPoints;
+    LineRuns line;
+};
+extern const Construction Built;
+
+// What a press changes: the pass shown.
+struct State {
+    int pass = 0;
+};
+extern State S;
+}  // namespace auxiliary_cylinders
+
+// Illustration 10.16: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y), each level plane
+// of the cycle a pass of its own: the ends of the spheroid's parallel in
+// the plane; where the auxiliary cone's generators through the parallel's
 // left end and through the spheroid's axis meet the base line (the second
-// is the centre K of the auxiliary base); the common point of the auxiliary
-// base and the cone's base, and its mirror image in the plan; the points of
-// the line from FirstCurvePoint on (LastCurvePoint a guard: the given
-// figure stops at its ninth point).
-enum : int { Level, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror, FirstCurvePoint };
-constexpr int LastCurvePoint = FirstCurvePoint + 50;
-constexpr int PointCount = LastCurvePoint + 1;
-extern PointTable<PointCount> P;
-}  // namespace ill10_16
+// is the centre K of the auxiliary base circle); the common point of that
+// circle and the cone's base, and its mirror image in the plan; the point
+// of the line, and its plan's mirror image.  A cycle holds at most
+// PassRoom planes (the given figure stops at its ninth).
+namespace auxiliary_cones {
+// Givens of the file: the plan's centre line, the spheroid's front centre
+// and semi-axes.
+extern const double PlanCentreY, SpheroidA, SpheroidB;
+extern const Pt SpheroidCentre;
+constexpr int PassRoom = 51;
+enum : int { Apex, PointA, PointB, BaseCentre, BaseLeft, BaseRight, Tangent1, Tangent2, SingleCount };
+constexpr PointFamily ParallelRight{SingleCount, PassRoom}, ParallelLeft{ParallelRight.End(), PassRoom};
+constexpr PointFamily AuxBaseEdge{ParallelLeft.End(), PassRoom}, AuxBaseCentre{AuxBaseEdge.End(), PassRoom};
+constexpr PointFamily Common{AuxBaseCentre.End(), PassRoom}, CommonMirror{Common.End(), PassRoom};
+constexpr PointFamily LinePoint{CommonMirror.End(), PassRoom}, LinePointMirror{LinePoint.End(), PassRoom};
+extern PointTable<LinePointMirror.End()> P;
+// The radius of the spheroid's parallel in pass k, and of the auxiliary
+// cone's base circle.
+double ParallelRadius(int k);
+double AuxBaseRadius(int k);
+
+// A branch of the finished line, design units drawn at their whole device
+// pixels: its front view, its plan, and the plan's mirror image about the
+// plan's centre line, points 0 to last.
+constexpr int RunRoom = 200;
+struct LineBranch {
+    std::array<Pt, RunRoom> front, upper, lower;
+    int last;
+};
+// What the construction finds besides its points: the slopes from the
+// spheroid's centre to A'' and B'' and from the base's centre to the plan
+// tangents and crossings, the number of passes whose base circle meets the
+// base, and the finished line: the branch through A from the first common
+// point of each plane, the branch through B from the second, closed on the
+// first branch's end.
+struct Construction {
+    double slopeToA, slopeToB, tangent1Slope, cross1Slope, cross2Slope;
+    int passes;
+    LineBranch throughA, throughB;
+};
+extern const Construction Built;
+
+// What a press changes: the pass shown last (-1 before the first), and
+// whether the finished picture was shown alone.
+struct State {
+    int pass = -1;
+    bool finishedShown = false;
+};
+extern State S;
+}  // namespace auxiliary_cones
 
 // Illustration 10.17: the values its steps set and read.
 namespace ill10_17 {
@@ -319,30 +340,28 @@ enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace ill10_20
 
-// Illustration 10.21: the values its steps set and read.
-namespace ill10_21 {
-// The plan tangents from the apex to the base, and the slope of the first.
-extern Pt Tangent1, Tangent2;
-extern double TangentSlope;
-// The parallel (its centre and radius) that is a great circle of the
-// sphere; the second circle: its radius, the radius of the level section
-// through its centre, the plan ellipse's semi-axis in depth and the slope
-// of the plan tangent to it.
-extern Pt ParallelCentre;  // in the front view; in the plan it lies at PlanCentreY
-extern double ParallelRadius;
-extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
-// The slope of the second circle's chord (the trace of S2) in the front view.
-extern double ChordSlope;
-// The drawing's own table of points, design units (X, Y the plan, Z the
-// front view): the second circle's centre O'' and the ends 3'' and 4'' of
-// its chord (X, Z); the level section through O'' (its ends and centre, X);
-// the marks of the chord's equal halves; the plan's tangent points on the
-// vertical of A''; where the trace of S2 meets the axis x and where its
-// drawn line ends.
+// Illustration 10.21: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the cone's apex
+// S, its base's centre and ends on the axis x, the plan tangents from S' to
+// the base; the parallel's centre O1 and its ends 1 and 2; the ends 3 and 4
+// of the second circle's chord and its centre O2; the level section
+// through O2 (its ends and centre); the marks of the chord's equal halves;
+// the plan's tangent points A' and B' on the vertical of A''; where the
+// trace of S2 meets the axis x and where its drawn line ends.
+namespace elliptic_cone_sections {
 enum : int {
-    SecondCentre,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    Tangent1,
+    Tangent2,
+    ParallelCentre,
+    Point1,
+    Point2,
     Point3,
     Point4,
+    SecondCentre,
     LevelLeft,
     LevelRight,
     LevelCentre,
@@ -355,4 +374,16 @@ enum : int {
     PointCount,
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_21
+// What the construction finds besides its points: the slope from the
+// base's centre to the first plan tangent point; the parallel's radius; the
+// second circle's radius, the radius of the level section through its
+// centre, its plan ellipse's semi-axis in depth and the slope from its
+// centre to the plan tangent point; the slope of the chord 3''4'' (the
+// trace of S2) in the front view.
+struct Construction {
+    double tangentSlope, parallelRadius;
+    double secondCircleRadius, levelCircleRadius, planSemiAxis, ellipseTangentSlope;
+    double chordSlope;
+};
+extern const Construction Built;
+}  // namespace elliptic_cone_sections

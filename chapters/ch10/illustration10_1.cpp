@@ -16,20 +16,52 @@ using namespace ch10;
 
 namespace {
 
-// The drawing's points, design units: the frame's cone and sphere, then the
-// centre and the ends of the cone's parallel at the level solved last (x;
-// the centre's plan on the axis of the plan), its section point in the plan
-// (X, Y) and the section point's mirror image (X, Y) with its front view (Z).
-enum : int { ParallelCentre = ConeEntries, ParallelLeft, ParallelRight, SectionPoint, SectionMirror, PointCount };
+// ----------------------------------------------------------------- givens
+// The projection axis: the level of the cone's base in the front view (the
+// cone and the sphere stand in the chapter's frame over it).
+constexpr double AxisY = 270;
+// The eight planes shown: each at a number of spacings (the height from A
+// to B over PlaneDivisions) below the sphere's centre, below A, or below
+// the plane before.
+constexpr int ShownPlanes = 8;
+struct PlanePlace {
+    enum From { SphereCentre, PointA, PlaneBefore } from;
+    double spacings;
+};
+constexpr PlanePlace PlanePlaces[ShownPlanes] = {{PlanePlace::SphereCentre, 0},   {PlanePlace::PointA, 0.4},
+                                                 {PlanePlace::PointA, 1.7},       {PlanePlace::PointA, 2.3},
+                                                 {PlanePlace::SphereCentre, 1.4}, {PlanePlace::SphereCentre, 2},
+                                                 {PlanePlace::PlaneBefore, 1},    {PlanePlace::PlaneBefore, 0.6}};
+constexpr int PlaneDivisions = 8;
+// The dense line samples the height from A to B in DenseDivisions, at the
+// DenseCount levels between.
+constexpr int DenseCount = 198, DenseDivisions = 200;
+// C, where the dense line's plan crosses the sphere's equator: its sample
+// in the middle of the line.
+constexpr int EquatorSample = 101;
+// A level's trace runs this far beyond the sphere; the centre lines this
+// far past the outlines, the cone's axis this far above the apex.
+constexpr double TraceBeyondSphere = 30, CentreLineOverhang = 5, ApexOverhang = 10;
+
+// ------------------------------------------------------------------ points
+// The drawing's points in space (x; y in the plan; z the front view's
+// design y): the frame's cone and sphere, then for each plane shown the
+// centre and the ends of the cone's parallel, the section point in the
+// plan and its mirror image about the plan's axis.
+constexpr PointFamily ParallelCentre{ConeEntries, ShownPlanes}, ParallelLeft{ParallelCentre.End(), ShownPlanes},
+    ParallelRight{ParallelLeft.End(), ShownPlanes}, SectionPoint{ParallelRight.End(), ShownPlanes},
+    SectionMirror{SectionPoint.End(), ShownPlanes};
+constexpr int PointCount = SectionMirror.End();
+
 }  // namespace
 
-namespace ill10_1 {
+namespace cone_and_sphere {
 PointTable<PointCount> P;
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);
-}  // namespace ill10_1
+}  // namespace cone_and_sphere
 
-using ill10_1::P, ill10_1::Plan, ill10_1::Front;
+using cone_and_sphere::P, cone_and_sphere::Plan, cone_and_sphere::Front;
 
 namespace {
 
@@ -37,37 +69,81 @@ namespace {
 // pixels, and the plan's outlines end at those pixels.
 const View OnPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The projection axis: the level of the cone's base in the front view.
-constexpr double AxisY = 270;
+// ----------------------------------------------------------- construction
+// A level plane at the height h: the ends and centre of the cone's
+// parallel, and the section point where it meets the sphere's parallel in
+// the plan, with its mirror image.  Two parallels that do not meet (only on
+// clients far from 4:3) give the point on the sphere's parallel nearest
+// the cone's.
+struct LevelSection {
+    Pt3 centre, left, right, point, mirror;
+};
+double ConeParallelRadius(const LevelSection& s) { return std::fabs(s.right.x - s.left.x) / 2; }
+double SphereParallelRadius(double h) { return HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h); }
+[[gnu::noinline]] LevelSection SectionAt(double h) {
+    LevelSection s{};
+    const double axisY = P[Apex].y;
+    s.left = {GeneratorXAtHeight(Front, BaseLeft, h), axisY, h};
+    s.right = {GeneratorXAtHeight(Front, BaseRight, h), axisY, h};
+    s.centre = {(s.left.x + s.right.x) / 2, axisY, h};
+    const double coneRadius = ConeParallelRadius(s);
+    Crossings parallels = IntersectCircles({s.centre.x, axisY}, coneRadius, Plan.Stored(SurfaceCentre),
+                                           SphereParallelRadius(h));
+    if (parallels.count == 0) {
+        parallels.a.x = s.centre.x + (P[SurfaceCentre].x > s.centre.x ? coneRadius : -coneRadius);
+        parallels.a.y = axisY;
+    }
+    s.point = {parallels.a.x, parallels.a.y, h};
+    s.mirror = {parallels.a.x, 2 * axisY - parallels.a.y, h};
+    return s;
+}
 
-void DrawFigure(int mode);
-void SolveLevelPlane();
+// The three points of each shown plane (the plan point, its mirror image,
+// the front point), and the dense line's samples 1..DenseCount, design
+// units drawn at their whole device pixels: plan of the first point, plan
+// of its mirror image, front projection.
+struct Construction {
+    std::array<Pt, 3 * ShownPlanes> shownPoints;
+    std::array<Pt, DenseCount + 1> firstPlan, secondPlan, frontProjection;
+};
 
-// The points of the shown planes, design units (three per plane: the plan
-// point, its mirror image, the front point).
-CheckedArray<Pt, 24> SectionPoints;
+// The frame's cone and sphere with A and B; the planes shown; the dense
+// line, from A down towards B.
+Construction Construct() {
+    Construction f{};
+    PlaceConeAndContourPoints(Plan, Front, AxisY);
+    const double spacing = (P[ContourB].z - P[ContourA].z) / PlaneDivisions;
+    double h = 0;
+    for (int j = 0; j < ShownPlanes; ++j) {
+        const PlanePlace& place = PlanePlaces[j];
+        const double from = place.from == PlanePlace::SphereCentre ? P[SurfaceCentre].z
+                            : place.from == PlanePlace::PointA     ? P[ContourA].z
+                                                                   : h;
+        h = from + place.spacings * spacing;
+        const LevelSection s = SectionAt(h);
+        P[ParallelCentre(j)] = s.centre;
+        P[ParallelLeft(j)] = s.left;
+        P[ParallelRight(j)] = s.right;
+        P[SectionPoint(j)] = s.point;
+        P[SectionMirror(j)] = s.mirror;
+        f.shownPoints[3 * j] = Plan.Stored(SectionPoint(j));
+        f.shownPoints[3 * j + 1] = Plan.Stored(SectionMirror(j));
+        f.shownPoints[3 * j + 2] = Front.Stored(SectionMirror(j));
+    }
+    const double denseSpacing = std::fabs(P[ContourA].z - P[ContourB].z) / DenseDivisions;
+    h = P[ContourA].z;
+    for (int k = 1; k <= DenseCount; ++k) {
+        h += denseSpacing;
+        const LevelSection s = SectionAt(h);
+        f.firstPlan[k] = {s.point.x, s.point.y};
+        f.secondPlan[k] = {s.mirror.x, s.mirror.y};
+        f.frontProjection[k] = {s.mirror.x, s.mirror.z};
+    }
+    return f;
+}
+const Construction Built = Construct();
 
-// The level of the plane solved last (set by the steps and the dense
-// sweep, read by SolveLevelPlane), the spacing of the levels, and the
-// radii of the cone's and the sphere's parallels at that level.
-double Level = 0;
-double PlaneSpacing = 0;
-double ConeParallelRadius = 0;
-double SphereParallelRadius = 0;
-
-// How many of SectionPoints the shown planes have filled.
-int StoredPoints = 0;
-
-// The dense line's samples 1..DenseCount, design units drawn at their whole
-// device pixels: plan of the first point, plan of its mirror image, front
-// projection.
-constexpr int DenseCount = 198;
-std::array<Pt, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
-
-// C, where the dense line's plan crosses the sphere's equator: its sample
-// in the middle of the line.
-constexpr int EquatorSample = 101;
-
+// ---------------------------------------------------------------- drawing
 void ApexAndCentreLabels(double h) {
     Front.Labels(h, Times, Italic, {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}});
     Plan.Labels(h, Times, Italic, {{Apex, -18, 3, "S'"}, {SurfaceCentre, 8, 3, "O'"}});
@@ -75,67 +151,50 @@ void ApexAndCentreLabels(double h) {
 void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
 void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"}, {ContourB, 12, -20, "B'"}}); }
 
-// The level of plane j of the shown ones (PlaneSpacing is set at plane 0).
-double PlaneLevel(int j, double previous) {
-    switch (j) {
-    case 0: return P[SurfaceCentre].z;
-    case 1: return P[ContourA].z + 0.4 * PlaneSpacing;
-    case 2: return P[ContourA].z + 1.7 * PlaneSpacing;
-    case 3: return P[ContourA].z + 2.3 * PlaneSpacing;
-    case 4: return P[SurfaceCentre].z + 1.4 * PlaneSpacing;
-    case 5: return P[SurfaceCentre].z + 2 * PlaneSpacing;
-    case 6: return previous + PlaneSpacing;
-    default: return previous + 0.6 * PlaneSpacing;
-    }
-}
-
-// The dense line: 198 levels from A down towards B.
-void SampleSectionLine() {
-    PlaneSpacing = std::fabs(P[ContourA].z - P[ContourB].z) / 200;
-    Level = P[ContourA].z;
-    for (int k = 1; k <= DenseCount; ++k) {
-        Level += PlaneSpacing;
-        SolveLevelPlane();
-        FirstPlan[k] = Plan.Stored(SectionPoint);
-        SecondPlan[k] = Plan.Stored(SectionMirror);
-        FrontProjection[k] = Front.Stored(SectionMirror);
-    }
-}
+// The dots of the points of the planes shown, the first `planes` of them.
+void ShownPointDots(int planes) { SectionPointDots(OnPixels, std::span(Built.shownPoints).first(3 * planes)); }
 
 void FrontLine() {
     Front.PathFrom(ContourA);
-    Front.PointRun(FrontProjection.data(), 1, DenseCount, RunStart::FromPen);
+    Front.PointRun(Built.frontProjection.data(), 1, DenseCount, RunStart::FromPen);
     Front.PathTo(ContourB);
 }
 
 // One plan branch by its visibility: thick to the equator, thin runs with
-// gaps for the hidden part below it.
+// gaps for the hidden part below it, each run of samples from first to
+// last (the mirrored branch's runs lifted by mirrorLift).
+struct PlanRun {
+    int first, last;
+    RunStart start;
+    double mirrorLift;
+};
+constexpr PlanRun SeenRun = {1, 99, RunStart::FromPen, 0};
+constexpr PlanRun HiddenRuns[] = {{101, 139, RunStart::FromPen, 1}, {149, 161, RunStart::AtFirst, 1},
+                                  {165, 179, RunStart::AtFirst, 1}, {182, 191, RunStart::AtFirst, 0},
+                                  {193, 196, RunStart::AtFirst, 0}, {197, DenseCount, RunStart::AtFirst, 0}};
+// The last run's end is joined to a point BranchEndShift.x left of B' and
+// BranchEndShift.y lower (the mirrored branch) or higher than the end's
+// pixel; from B' a stroke of BStroke the other way.
+constexpr Pt BranchEndShift = {2, 5};
+constexpr double BStroke = 10;
 void PlanBranch(bool mirror) {
-    // The plan is mirrored pixel for pixel about the axis of the plan; the
-    // mirrored branch's hidden runs from sample 101 to 179 are drawn a unit
-    // higher.
-    const auto run = [mirror](int first, int last, RunStart start, double lift) {
-        if (mirror) Plan.PointRun(FirstPlan.data(), first, last, start, {SampleMirror::Level, P[Apex].y, lift});
-        else Plan.PointRun(FirstPlan.data(), first, last, start);
+    // The plan is mirrored pixel for pixel about the axis of the plan.
+    const auto run = [mirror](const PlanRun& r) {
+        if (mirror)
+            Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start,
+                          {SampleMirror::Level, P[Apex].y, r.mirrorLift});
+        else Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start);
     };
     Select(ThickPen(DarkBlue));
     Plan.PathFrom(ContourA);
-    run(1, 99, RunStart::FromPen, 0);
+    run(SeenRun);
     Select(ThinPen(DarkBlue));
-    run(101, 139, RunStart::FromPen, 1);
-    run(149, 161, RunStart::AtFirst, 1);
-    run(165, 179, RunStart::AtFirst, 1);
-    run(182, 191, RunStart::AtFirst, 0);
-    run(193, 196, RunStart::AtFirst, 0);
-    run(197, 198, RunStart::AtFirst, 0);
-    // The run's end joined to a point 2 units left of B' and 5 units lower
-    // (the mirrored branch) or higher than the end's pixel; from B' a stroke
-    // of 10 units the other way.
+    for (const PlanRun& r : HiddenRuns) run(r);
     const double down = mirror ? 1 : -1;
-    const Pt runEnd = mirror ? Plan.AsDrawn(FirstPlan[198], {SampleMirror::Level, P[Apex].y})
-                             : Plan.AsDrawn(FirstPlan[198]);
-    Plan.PathTo(Pt{P[ContourB].x - 2, runEnd.y + 5 * down});
-    Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, 10 * down});
+    const Pt runEnd = mirror ? Plan.AsDrawn(Built.firstPlan[DenseCount], {SampleMirror::Level, P[Apex].y})
+                             : Plan.AsDrawn(Built.firstPlan[DenseCount]);
+    Plan.PathTo(Pt{P[ContourB].x - BranchEndShift.x, runEnd.y + BranchEndShift.y * down});
+    Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, BStroke * down});
 }
 
 // clang-format off
@@ -174,37 +233,20 @@ void Text10_1Page1() { PrintPage(Page); }
 
 namespace {
 
-void SolveLevelPlane() {
-    const double h = Level;
-    P[ParallelLeft].x = GeneratorXAtHeight(Front, BaseLeft, h);
-    P[ParallelRight].x = GeneratorXAtHeight(Front, BaseRight, h);
-    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
-    ConeParallelRadius = std::fabs(P[ParallelRight].x - P[ParallelLeft].x) / 2;
-    SphereParallelRadius = HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
-    // Two parallels that do not meet (only on clients far from 4:3) give
-    // the point on the sphere's parallel nearest the cone's.
-    Crossings parallels = IntersectCircles(Plan.Stored(ParallelCentre), ConeParallelRadius, Plan.Stored(SurfaceCentre),
-                                           SphereParallelRadius);
-    if (parallels.count == 0) {
-        parallels.a.x = P[ParallelCentre].x +
-                        (P[SurfaceCentre].x > P[ParallelCentre].x ? ConeParallelRadius : -ConeParallelRadius);
-        parallels.a.y = P[Apex].y;
-    }
-    Plan.Set(SectionPoint, parallels.a);
-    Plan.Set(SectionMirror, parallels.a.x, 2 * P[Apex].y - parallels.a.y);
-    P[SectionMirror].z = h;
-}
-
 void DrawFigure(int mode) {
     const Pt apexPlan = Plan.Stored(Apex), apexFront = Front.Stored(Apex);
     const Pt centrePlan = Plan.Stored(SurfaceCentre), centreFront = Front.Stored(SurfaceCentre);
     Select(AxisPen);
-    Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
-    Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
-    Front.Line(centreFront - Pt{SurfaceRadius + 5, 0}, centreFront + Pt{SurfaceRadius + 5, 0});
-    Plan.Line(Pt{P[BaseLeft].x - 5, centrePlan.y}, centrePlan + Pt{SurfaceRadius + 5, 0});
-    Front.Line(centreFront - Pt{0, SurfaceRadius + 5}, centreFront + Pt{0, SurfaceRadius + 5});
-    Plan.Line(centrePlan - Pt{0, SurfaceRadius + 5}, centrePlan + Pt{0, SurfaceRadius + 5});
+    Front.Line(Pt{apexPlan.x, AxisY + CentreLineOverhang}, apexFront - Pt{0, ApexOverhang});
+    Plan.Line(apexPlan - Pt{0, ConeRadius + CentreLineOverhang}, apexPlan + Pt{0, ConeRadius + CentreLineOverhang});
+    Front.Line(centreFront - Pt{SurfaceRadius + CentreLineOverhang, 0},
+               centreFront + Pt{SurfaceRadius + CentreLineOverhang, 0});
+    Plan.Line(Pt{P[BaseLeft].x - CentreLineOverhang, centrePlan.y},
+              centrePlan + Pt{SurfaceRadius + CentreLineOverhang, 0});
+    Front.Line(centreFront - Pt{0, SurfaceRadius + CentreLineOverhang},
+               centreFront + Pt{0, SurfaceRadius + CentreLineOverhang});
+    Plan.Line(centrePlan - Pt{0, SurfaceRadius + CentreLineOverhang},
+              centrePlan + Pt{0, SurfaceRadius + CentreLineOverhang});
     if (mode == 0) {
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(DarkBlue));
@@ -221,7 +263,7 @@ void DrawFigure(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
     const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
-    const Pt equatorC = Plan.AsDrawn(SectionPoints[0]), equatorCMirror = Plan.AsDrawn(SectionPoints[1]);
+    const Pt equatorC = Plan.AsDrawn(Built.shownPoints[0]), equatorCMirror = Plan.AsDrawn(Built.shownPoints[1]);
     const double planSlopeC = Slope(centrePlan, equatorC);
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
@@ -241,10 +283,9 @@ void DrawFigure(int mode) {
     Plan.Dots({Apex}, 2);
 }
 
+// ------------------------------------------------------------------ steps
 void GivenConeAndSphere() {
     SetCaption("10.1  Конус  и  сфера");
-    PlaceConeAndContourPoints(Plan, Front, AxisY);
-    StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
     ApexAndCentreLabels(19);
@@ -274,64 +315,57 @@ void EndLinksWiped() {
 void LevelPlanes() {
     // Four presses a level plane j.
     const int press = StepRepeat(), j = press / 4;
-    const double h = Level;
-    // Where the level meets the cone's left generator and the sphere's
-    // parallel's right end, in the front view and in the plan; the level's
-    // trace from the cone's base to 30 units beyond the sphere.
-    const auto coneOnLevel = [](double level) { return Pt{P[ParallelLeft].x, level}; };
-    const auto sphereOnLevel = [](double level) { return Pt{P[SurfaceCentre].x + SphereParallelRadius, level}; };
+    const int centre = ParallelCentre(j), left = ParallelLeft(j), mirror = SectionMirror(j);
+    const double h = P[centre].z;
+    const double coneRadius = std::fabs(P[ParallelRight(j)].x - P[left].x) / 2, sphereRadius = SphereParallelRadius(h);
+    // Where the level meets the sphere's parallel's right end, in the front
+    // view and in the plan; the level's trace from the cone's base to beyond
+    // the sphere.
+    const auto sphereOnLevel = [sphereRadius](double level) { return Pt{P[SurfaceCentre].x + sphereRadius, level}; };
     const auto trace = [](double level) {
-        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + 30, level});
+        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + TraceBeyondSphere, level});
     };
     switch (press % 4) {
     case 0: {
-        if (j == 0) PlaneSpacing = (P[ContourB].z - P[ContourA].z) / 8;
-        Level = PlaneLevel(j, Level);
-        SolveLevelPlane();
-        const double level = Level;
-        SectionPoints[3 * j] = Plan.Stored(SectionPoint);
-        SectionPoints[3 * j + 1] = Plan.Stored(SectionMirror);
-        SectionPoints[3 * j + 2] = Front.Stored(SectionMirror);
-        StoredPoints = 3 * (j + 1);
         Select(ThickPen(Teal));
         Select(PaleGreenBrush);
-        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
-        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), SphereParallelRadius, SphereParallelRadius);
-        Plan.EllipseOutline(Plan.Stored(ParallelCentre), ConeParallelRadius);
-        Plan.EllipseOutline(Plan.Stored(SurfaceCentre), SphereParallelRadius);
-        trace(level);
+        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
+        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), sphereRadius, sphereRadius);
+        Plan.EllipseOutline(Plan.Stored(centre), coneRadius);
+        Plan.EllipseOutline(Plan.Stored(SurfaceCentre), sphereRadius);
+        trace(h);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));
-        Front.Line(coneOnLevel(level), coneOnLevel(P[Apex].y));
-        Front.Line(sphereOnLevel(level), sphereOnLevel(P[Apex].y));
+        LineAcross(Front, left, Plan, left);
+        Front.Line(sphereOnLevel(h), sphereOnLevel(P[Apex].y));
         Front.Dots(ThinPen(Red), ColorBrush(Red),
-                   {coneOnLevel(level), sphereOnLevel(level), coneOnLevel(P[Apex].y), sphereOnLevel(P[Apex].y)});
+                   {Front.Stored(left), sphereOnLevel(h), Plan.Stored(left), sphereOnLevel(P[Apex].y)});
         ContourPointDots(Plan, Front);
-        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(3 * j));
+        ShownPointDots(j);
         break;
     }
-    case 1: Plan.Dots(ThinPen(Red), ColorBrush(Red), {SectionPoint, SectionMirror}); break;
+    case 1: Plan.Dots(ThinPen(Red), ColorBrush(Red), {SectionPoint(j), mirror}); break;
     case 2:
-        TwoViewLink(ThinPen(DarkGreen), Front, Plan, SectionMirror);
+        TwoViewLink(ThinPen(DarkGreen), Front, Plan, mirror);
         Select(ThinPen(Red));
-        Front.Dots({SectionMirror});
-        Plan.Dots({SectionMirror});
+        Front.Dots({mirror});
+        Plan.Dots({mirror});
         break;
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
-        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), SphereParallelRadius, SphereParallelRadius);
+        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
+        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), sphereRadius, sphereRadius);
         trace(h);
-        Front.Line(coneOnLevel(h), coneOnLevel(P[Apex].y));
+        LineAcross(Front, left, Plan, left);
         Front.Line(sphereOnLevel(h), sphereOnLevel(P[Apex].y));
-        Front.Line(Front.Stored(SectionMirror), Plan.Stored(SectionMirror));
+        Front.Line(Front.Stored(mirror), Plan.Stored(mirror));
         Select(ThinPen(White));
-        Front.Dots({coneOnLevel(P[Apex].y), sphereOnLevel(P[Apex].y), coneOnLevel(h), sphereOnLevel(h)});
+        Front.Dots({Plan.Stored(left), sphereOnLevel(P[Apex].y), Front.Stored(left), sphereOnLevel(h)});
         DrawFigure(0);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(3 * j + 3));
+        ShownPointDots(j + 1);
         ContourPointDots(Plan, Front);
         Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}});
         break;
@@ -341,14 +375,13 @@ void LevelPlanes() {
 void WholeLineAndVisibility() {
     // Twice: the whole line first, then with its visibility.
     const bool wholeLine = StepRepeat() == 0;
-    if (wholeLine) SampleSectionLine();
     ClearUpToPage(450, 0);
     DrawFigure(wholeLine ? 0 : 1);
     if (wholeLine) {
         Plan.PathFrom(ContourA);
-        Plan.PointRun(FirstPlan.data(), 1, DenseCount, RunStart::FromPen);
+        Plan.PointRun(Built.firstPlan.data(), 1, DenseCount, RunStart::FromPen);
         Plan.PathTo(ContourB);
-        Plan.PointRun(SecondPlan.data(), DenseCount, 1, RunStart::FromPen);
+        Plan.PointRun(Built.secondPlan.data(), DenseCount, 1, RunStart::FromPen);
         Plan.PathTo(ContourA);
         FrontLine();
     } else {
@@ -359,7 +392,7 @@ void WholeLineAndVisibility() {
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints));
+    ShownPointDots(ShownPlanes);
     ContourPointDots(Plan, Front);
     ApexAndCentreLabels(20);
     FrontEndLabels();
@@ -367,7 +400,7 @@ void WholeLineAndVisibility() {
         PlanEndLabels();
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
-        const Pt c = FirstPlan[EquatorSample];
+        const Pt c = Built.firstPlan[EquatorSample];
         const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
@@ -392,4 +425,4 @@ const StepRoutine Steps[] = {
 
 void Illustration10_1() { RunStep(Steps); }
 
-Pt ill10_1::EquatorCrossing() { return FirstPlan[EquatorSample]; }
+Pt cone_and_sphere::EquatorCrossing() { return Built.firstPlan[EquatorSample]; }

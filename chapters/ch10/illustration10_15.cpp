@@ -10,189 +10,241 @@
 // goes back to LevelPlaneTrace while the next plane lies above B'', eight
 // passes); a plane whose auxiliary base misses the lower base goes from
 // LevelPlaneTrace on to the whole line, FinalCurve.
-//
-// All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
 
-namespace ill10_15 {
-// The cylinder: the centres of its upper and lower bases in the front view,
-// and the plan's axis y.
-Pt UpperBaseCentre{}, LowerBaseCentre{};
-double PlanAxisY = 0;
-// The spheroid's centre and semi-axes in the front view; A and B, where the
-// cylinder's contour generators meet its outline, and the slopes to them
-// from its centre.
-Pt SpheroidCentre{};
-double SpheroidA = 0, SpheroidB = 0;
-Pt PointA{}, PointB{};
-double SlopeToA = 0, SlopeToB = 0;
-// The plane shown last (its level and the spacing of the levels), the base
-// of its auxiliary cylinder on the lower plane, the number of points where
-// that base meets the cylinder's, and the index of the last point found.
-double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
-int CommonPoints = 0, LastCurvePoint = 0;
-std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-PointTable<PointCount> P;
-}  // namespace ill10_15
+namespace auxiliary_cylinders {
 
-using namespace ill10_15;
+// ----------------------------------------------------------------- givens
+// The cylinder: the centres of its upper and lower bases in the front view
+// (the lower on the base line), the plan's axis through both plan centres,
+// the semi-axes of its elliptic bases.
+constexpr Pt UpperBaseCentre = {100, 10}, LowerBaseCentre = {325, 305};
+constexpr double PlanAxisY = 435;
+constexpr double BaseA = 80, BaseB = 100;
+// The spheroid: its centre in the front view (its plan centre on the plan's
+// axis) and its semi-axes.
+constexpr Pt SpheroidCentre = {275, 150};
+constexpr double SpheroidA = 90, SpheroidB = 130;
+// The cycle's planes stand this share of the height from A'' to B'' apart,
+// from A'' down; the finished line divides that height into LineDivisions.
+constexpr double PlaneSpacingShare = 0.12;
+constexpr int LineDivisions = 100;
+// The plan of the finished line is hidden from its point HiddenFromEnd
+// before B on, drawn dashed in pieces (counted back from B) with blanks
+// where it passes under the cylinder's outline.
+constexpr int HiddenFromEnd = 40;
+constexpr int HiddenPieces[][2] = {{40, 16}, {13, 6}, {5, 3}, {2, 0}};
+// How far the centre lines run past the outlines they cross.
+constexpr double ShortOverhang = 5, LongOverhang = 10;
+
+constexpr double UpperBaseLeft = UpperBaseCentre.x - BaseA, UpperBaseRight = UpperBaseCentre.x + BaseA;
+constexpr double LowerBaseLeft = LowerBaseCentre.x - BaseA, LowerBaseRight = LowerBaseCentre.x + BaseA;
+// The slope of the cylinder's generators in the front view.
+constexpr double GeneratorSlope = (UpperBaseCentre.y - LowerBaseCentre.y) / (UpperBaseLeft - LowerBaseLeft);
+constexpr double BaseLineY = LowerBaseCentre.y;
+
+PointTable<LinePoint.End()> P;
+State S;
+
+double AuxBaseX(int k) { return (P[ShadowRight(k)].x + P[ShadowLeft(k)].x) / 2; }
+double AuxBaseRadius(int k) { return std::fabs(P[ParallelLeft(k)].x - P[ParallelRight(k)].x) / 2; }
+
+}  // namespace auxiliary_cylinders
+
+using namespace auxiliary_cylinders;
 
 namespace {
 
-const View d(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-void PrepareFigure();
-void DrawFigure();
-
-double BaseA = 0, BaseB = 0;
-double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
-
+// ----------------------------------------------------------- construction
 double MirroredY(double y) { return 2 * PlanAxisY - y; }
+// A point's plan mirrored about the plan's axis.
+Pt PlanMirror(int i) { return {P[i].x, MirroredY(P[i].y)}; }
 
+// The spheroid's parallel at the height y, carried along the generators:
+// its ends, where the generators through them cross the top of the figure
+// (y = 0) and the lower base's plane; the base circle of the auxiliary
+// cylinder there (its centre and radius); and that circle's crossings with
+// the lower base.
+struct ParallelCut {
+    double right, left, topRight, topLeft, shadowRight, shadowLeft, auxBaseX, auxBaseRadius;
+    Crossings common;
+};
+[[gnu::noinline]] ParallelCut ParallelAt(double y) {
+    ParallelCut c{};
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
+                                                        0);
+    c.right = parallelEnds.a.x;
+    c.left = parallelEnds.b.x;
+    c.topRight = c.right - y / GeneratorSlope;
+    c.topLeft = c.left - y / GeneratorSlope;
+    c.shadowRight = c.right + (BaseLineY - y) / GeneratorSlope;
+    c.shadowLeft = c.left + (BaseLineY - y) / GeneratorSlope;
+    c.auxBaseX = (c.shadowRight + c.shadowLeft) / 2;
+    c.auxBaseRadius = std::fabs(c.left - c.right) / 2;
+    c.common = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, c.auxBaseX, c.auxBaseRadius);
+    return c;
+}
+// The x on the generator from the lower base's point at x = bx, at the
+// height y.
+double GeneratorX(double bx, double y) { return bx + (y - BaseLineY) / GeneratorSlope; }
+
+[[gnu::noinline]] void StoreRunPoint(LineRuns& r, int k, double x, double frontY, double planY) {
+    r.front[k] = {x, frontY};
+    r.upper[k] = {x, planY};
+    r.lower[k] = {x, MirroredY(planY)};
+}
+
+// The finished line: planes from A'' down to B'', while the auxiliary base
+// still meets the lower base; the runs have room for no more than the
+// divisions.
+void FindLine(LineRuns& r, Pt a, Pt b) {
+    const double spacing = (b.y - a.y) / LineDivisions;
+    StoreRunPoint(r, 0, a.x, a.y, PlanAxisY);
+    int n = 1;
+    for (; n <= LineDivisions && n < RunRoom - 1; ++n) {
+        const double y = a.y + n * spacing;
+        const ParallelCut c = ParallelAt(y);
+        if (c.common.count == 0) break;
+        StoreRunPoint(r, n, GeneratorX(c.common.a.x, y), y, c.common.a.y);
+    }
+    StoreRunPoint(r, n, b.x, b.y, PlanAxisY);
+    r.last = n;
+}
+
+double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
+
+// A and B on the cylinder's right contour generator; each plane of the
+// cycle from A'' down while it lies above B'' and its auxiliary base meets
+// the lower base; the finished line.
+Construction Construct() {
+    Construction f{};
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
+                                                    UpperBaseRight, UpperBaseCentre.y, GeneratorSlope);
+    const Pt a = pointsAB.a, b = pointsAB.b;
+    P[PointA] = {a.x, PlanAxisY, a.y};
+    P[PointB] = {b.x, PlanAxisY, b.y};
+    f.slopeToB = SlopeFrom(SpheroidCentre, b);
+    f.slopeToA = SlopeFrom(SpheroidCentre, a);
+
+    const double spacing = PlaneSpacingShare * (b.y - a.y);
+    double y = a.y + spacing;
+    f.passes = PassRoom;
+    for (int k = 0; k < PassRoom; ++k) {
+        f.planes = k + 1;
+        const ParallelCut c = ParallelAt(y);
+        f.commonPoints[k] = c.common.count;
+        if (c.common.count <= 0) {
+            f.commonPoints[k] = 0;
+            f.passes = k;
+            break;
+        }
+        P[ParallelRight(k)] = {c.right, PlanAxisY, y};
+        P[ParallelLeft(k)] = {c.left, PlanAxisY, y};
+        P[OutlineTopRight(k)] = {c.topRight, PlanAxisY, 0};
+        P[OutlineTopLeft(k)] = {c.topLeft, PlanAxisY, 0};
+        P[ShadowRight(k)] = {c.shadowRight, PlanAxisY, BaseLineY};
+        P[ShadowLeft(k)] = {c.shadowLeft, PlanAxisY, BaseLineY};
+        const Pt common = c.common.a;
+        P[Common1(k)] = {common.x, common.y, BaseLineY};
+        if (c.common.count == 2) P[Common2(k)] = {c.common.b.x, c.common.b.y, BaseLineY};
+        P[GeneratorTop(k)] = {common.x - BaseLineY / GeneratorSlope, common.y, 0};
+        P[LinePoint(k)] = {GeneratorX(common.x, y), common.y, y};
+        if (!(b.y - spacing > y)) {
+            f.passes = k + 1;
+            break;
+        }
+        y += spacing;
+    }
+    FindLine(f.line, a, b);
+    return f;
+}
+
+}  // namespace
+
+const Construction auxiliary_cylinders::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
 void FrontLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    d.Label(PointA, 11, -7, "A''");
-    d.Label(PointB, 11, -7, "B''");
+    front.Label(front.Stored(PointA), 11, -7, "A''");
+    front.Label(front.Stored(PointB), 11, -7, "B''");
     ReleaseFont();
 }
 void PlanLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    d.Label({PointA.x, PlanAxisY}, 6, 2, "A'");
-    d.Label({PointB.x, PlanAxisY}, -19, 2, "B'");
+    plan.Label(plan.Stored(PointA), 6, 2, "A'");
+    plan.Label(plan.Stored(PointB), -19, 2, "B'");
     ReleaseFont();
 }
 
-void EndPoints(bool plan) {
-    d.RedDot(PointA);
-    d.RedDot(PointB);
-    if (!plan) return;
-    d.RedDot({PointA.x, PlanAxisY});
-    d.RedDot({PointB.x, PlanAxisY});
+void EndPoints(bool withPlan) {
+    front.RedDot(PointA);
+    front.RedDot(PointB);
+    if (!withPlan) return;
+    plan.RedDot(PointA);
+    plan.RedDot(PointB);
 }
 
 void EndLinks() {
-    d.Line(PointA, Pt{PointA.x, PlanAxisY});
-    d.Line(PointB, Pt{PointB.x, PlanAxisY});
+    LineAcross(front, PointA, plan, PointA);
+    LineAcross(front, PointB, plan, PointB);
 }
 
-// The parallel of the spheroid at the height y, carried along the
-// generators: its ends (ParallelRight, ParallelLeft), their shadows on the
-// lower and the upper plane, and the base circle of the auxiliary cylinder.
-void ParallelAt(double y) {
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
-                                                        0);
-    P[ParallelRight].x = parallelEnds.a.x;
-    P[ParallelLeft].x = parallelEnds.b.x;
-    P[ShadowRight].y = P[ParallelRight].x - y / GeneratorSlope;
-    P[ShadowLeft].y = P[ParallelLeft].x - y / GeneratorSlope;
-    P[ShadowRight].x = P[ParallelRight].x + (LowerBaseCentre.y - y) / GeneratorSlope;
-    P[ShadowLeft].x = P[ParallelLeft].x + (LowerBaseCentre.y - y) / GeneratorSlope;
-    AuxBaseX = (P[ShadowRight].x + P[ShadowLeft].x) / 2;
-    AuxBaseRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
+// Steps 4-11 draw these for pass k; the end of a pass draws them again in
+// white.
+void PlaneTrace(int k) { front.Line(ParallelRight(k), ParallelLeft(k)); }
+void AuxiliaryOutlines(int k) {
+    front.Line(OutlineTopRight(k), ShadowRight(k));
+    front.Line(OutlineTopLeft(k), ShadowLeft(k));
 }
+void AuxiliaryLinks(int k) {
+    LineAcross(front, ShadowRight(k), plan, ShadowRight(k));
+    LineAcross(front, ShadowLeft(k), plan, ShadowLeft(k));
+}
+void AuxiliaryBase(int k) { plan.EllipseOutline({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
+bool HasSecondCommon(int k) { return Built.commonPoints[k] == 2; }
+void BasePointMarks(int k) {
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Common1(k)), PlanMirror(Common1(k))});
+    if (HasSecondCommon(k))
+        plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Common2(k)), PlanMirror(Common2(k))});
+}
+void BasePointLinks(int k) {
+    LineAcross(plan, Common1(k), front, Common1(k));
+    if (HasSecondCommon(k)) LineAcross(plan, Common2(k), front, Common2(k));
+}
+void FrontGenerator(int k) { front.Line(Common1(k), GeneratorTop(k)); }
+void PlanGenerator(int k) { plan.Line(Common1(k), LinePoint(k)); }
+void LinePointLink(int k) { LineAcross(front, LinePoint(k), plan, LinePoint(k)); }
 
-// Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { d.Line(Pt{P[ParallelRight].x, PlaneY}, Pt{P[ParallelLeft].x, PlaneY}); }
-void AuxiliaryOutlines() {
-    d.Line(Pt{P[ShadowRight].y, 0}, Pt{P[ShadowRight].x, LowerBaseCentre.y});
-    d.Line(Pt{P[ShadowLeft].y, 0}, Pt{P[ShadowLeft].x, LowerBaseCentre.y});
-}
-void AuxiliaryLinks() {
-    d.Line(Pt{P[ShadowRight].x, LowerBaseCentre.y}, Pt{P[ShadowRight].x, PlanAxisY});
-    d.Line(Pt{P[ShadowLeft].x, LowerBaseCentre.y}, Pt{P[ShadowLeft].x, PlanAxisY});
-}
-void AuxiliaryBase() { d.EllipseOutline({AuxBaseX, PlanAxisY}, AuxBaseRadius, AuxBaseRadius); }
-void BasePointMarks() {
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {Pt{P[Common1].x, P[Common1].y}, Pt{P[Common1].x, MirroredY(P[Common1].y)}});
-    if (CommonPoints == 2) {
-        d.Dots(ThinPen(Red), ColorBrush(White),
-               {Pt{P[Common2].x, P[Common2].y}, Pt{P[Common2].x, MirroredY(P[Common2].y)}});
-    }
-}
-void BasePointLinks() {
-    d.Line(Pt{P[Common1].x, P[Common1].y}, Pt{P[Common1].x, LowerBaseCentre.y});
-    if (CommonPoints == 2) d.Line(Pt{P[Common2].x, P[Common2].y}, Pt{P[Common2].x, LowerBaseCentre.y});
-}
-void FrontGenerator() { d.Line(Pt{P[Common1].x, LowerBaseCentre.y}, Pt{P[GeneratorTop].x, 0}); }
-void PlanGenerator(int i) { d.Line(Pt{P[Common1].x, P[Common1].y}, Pt{P[i].x, P[i].y}); }
-void CurvePointLink(int i) { d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y}); }
-
-void EraseOnePass(int i) {
+void EraseOnePass(int k) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PlanGenerator(i);
-    CurvePointLink(i);
-    FrontGenerator();
-    AuxiliaryLinks();
-    AuxiliaryBase();
-    AuxiliaryOutlines();
-    PlaneTrace();
-    BasePointLinks();
-    for (int k : {Common1, Common2}) {
-        if (k == Common2 && CommonPoints != 2) continue;
-        d.Dots({{P[k].x, P[k].y}}, 3);
-        d.Dots({{P[k].x, MirroredY(P[k].y)}}, 3);
+    PlanGenerator(k);
+    LinePointLink(k);
+    FrontGenerator(k);
+    AuxiliaryLinks(k);
+    AuxiliaryBase(k);
+    AuxiliaryOutlines(k);
+    PlaneTrace(k);
+    BasePointLinks(k);
+    for (int i : {Common1(k), Common2(k)}) {
+        if (i == Common2(k) && !HasSecondCommon(k)) continue;
+        plan.Dots({i}, 3);
+        plan.Dots({PlanMirror(i)}, 3);
     }
-    d.Dots({{P[Common1].x, LowerBaseCentre.y}}, 3);
-}
-
-// One point of the final line, stored scaled in the three runs.
-void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = {x, front};
-    UpperRun[k] = {x, plan};
-    LowerRun[k] = {x, MirroredY(plan)};
+    front.Dots({Common1(k)}, 3);
 }
 
 // The run's points from..to in the current pen.
-void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) { d.PointPath(&run[from], to - from + 1); }
-
-void FinalCurve() {
-    const short divisions = 100;
-    PlaneSpacing = (PointB.y - PointA.y) / divisions;
-    StoreRunPoint(0, PointA.x, PointA.y, PlanAxisY);
-    // Planes down to B'', while the auxiliary base still meets the lower
-    // base; the runs have room for no more than the divisions.
-    int n = 1;
-    for (; n <= divisions && n < RunRoom - 1; ++n) {
-        PlaneY = PointA.y + n * PlaneSpacing;
-        ParallelAt(PlaneY);
-        const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, AuxBaseX,
-                                                               AuxBaseRadius);
-        if (auxBaseOnBase.count == 0) break;
-        StoreRunPoint(n, auxBaseOnBase.a.x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope, PlaneY, auxBaseOnBase.a.y);
-    }
-    StoreRunPoint(n, PointB.x, PointB.y, PlanAxisY);
-    Select(ThickPen(DarkBlue));
-    RunPiece(FrontRun, 0, n);
-    const int dashFrom = n > 40 ? n - 40 : 0;
-    RunPiece(UpperRun, 0, dashFrom);
-    RunPiece(LowerRun, 0, dashFrom);
-    // The hidden rest of the plan, with blanks where it passes under the
-    // cylinder's outline.
-    Select(DashedPen(Blue));
-    if (n > 40) {
-        const int pieces[4][2] = {{n - 40, n - 16}, {n - 13, n - 6}, {n - 5, n - 3}, {n - 2, n}};
-        for (const auto& p : pieces) {
-            RunPiece(UpperRun, p[0], p[1]);
-            RunPiece(LowerRun, p[0], p[1]);
-        }
-    }
-    Select(ColorBrush(White));
-    for (int i = FirstCurvePoint; i <= LastCurvePoint; ++i) {
-        d.Dots({{P[i].x, P[i].y}}, 3);
-        d.Dots({{P[i].x, MirroredY(P[i].y)}}, 3);
-        d.Dots({{P[i].x, P[i].z}}, 3);
-    }
-    for (double y : {PointA.y, PlanAxisY}) d.Dots({{PointA.x, y}}, 3);
-    for (double y : {PointB.y, PlanAxisY}) d.Dots({{PointB.x, y}}, 3);
-    FrontLabelsOfAandB();
-    PlanLabelsOfAandB();
-}
+void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) { plan.PointPath(&run[from], to - from + 1); }
 
 // The page: its first line, the method, and two items whose first lines
 // leave room for the blue markers.
@@ -236,57 +288,42 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
-void PrepareFigure() {
-    UpperBaseLeft = UpperBaseCentre.x - BaseA;
-    UpperBaseRight = UpperBaseCentre.x + BaseA;
-    LowerBaseLeft = LowerBaseCentre.x - BaseA;
-    LowerBaseRight = LowerBaseCentre.x + BaseA;
-    GeneratorSlope = (UpperBaseCentre.y - LowerBaseCentre.y) / (UpperBaseLeft - LowerBaseLeft);
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
-                                                    UpperBaseRight, UpperBaseCentre.y, GeneratorSlope);
-    PointA = pointsAB.a;
-    PointB = pointsAB.b;
-    SlopeToB = (PointB.y - SpheroidCentre.y) / (PointB.x - SpheroidCentre.x);
-    SlopeToA = (PointA.y - SpheroidCentre.y) / (PointA.x - SpheroidCentre.x);
-}
-
 void DrawFigure() {
     Select(ThinPen(Black));
-    d.LineAcross(LowerBaseCentre.y);
+    front.LineAcross(BaseLineY);
     // Centre lines and axes.
     Select(AxisPen);
-    d.Line(Pt{UpperBaseLeft - 10, PlanAxisY}, Pt{LowerBaseRight + 10, PlanAxisY});
+    plan.Line(Pt{UpperBaseLeft - LongOverhang, PlanAxisY}, Pt{LowerBaseRight + LongOverhang, PlanAxisY});
     for (double x : {SpheroidCentre.x, LowerBaseCentre.x, UpperBaseCentre.x})
-        d.Line(Pt{x, PlanAxisY - BaseB - 5}, Pt{x, PlanAxisY + BaseB + 10});
-    d.Line(Pt{SpheroidCentre.x - SpheroidA - 10, SpheroidCentre.y},
-           Pt{SpheroidCentre.x + SpheroidA + 5, SpheroidCentre.y});
-    d.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - 5},
-           Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + 10});
-    d.Line(UpperBaseCentre, LowerBaseCentre);
+        plan.Line(Pt{x, PlanAxisY - BaseB - ShortOverhang}, Pt{x, PlanAxisY + BaseB + LongOverhang});
+    front.Line(Pt{SpheroidCentre.x - SpheroidA - LongOverhang, SpheroidCentre.y},
+               Pt{SpheroidCentre.x + SpheroidA + ShortOverhang, SpheroidCentre.y});
+    front.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - ShortOverhang},
+               Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + LongOverhang});
+    front.Line(UpperBaseCentre, LowerBaseCentre);
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{LowerBaseLeft, LowerBaseCentre.y}, Pt{UpperBaseLeft, UpperBaseCentre.y});
-    d.Line(Pt{UpperBaseLeft, UpperBaseCentre.y}, Pt{UpperBaseRight, UpperBaseCentre.y});
-    d.Line(Pt{UpperBaseRight, UpperBaseCentre.y}, PointA);
-    d.Line(PointB, Pt{LowerBaseRight, LowerBaseCentre.y});
+    front.Line(Pt{LowerBaseLeft, BaseLineY}, Pt{UpperBaseLeft, UpperBaseCentre.y});
+    front.Line(Pt{UpperBaseLeft, UpperBaseCentre.y}, Pt{UpperBaseRight, UpperBaseCentre.y});
+    front.Line(Pt{UpperBaseRight, UpperBaseCentre.y}, front.Stored(PointA));
+    front.Line(front.Stored(PointB), Pt{LowerBaseRight, BaseLineY});
     Select(DashedPen(Blue));
-    d.Line(PointA, PointB);
-    const Pt spheroid = SpheroidCentre;
-    d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
+    front.Line(PointA, PointB);
+    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{LowerBaseLeft, LowerBaseCentre.y}, Pt{LowerBaseRight, LowerBaseCentre.y});
-    d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
+    front.Line(Pt{LowerBaseLeft, BaseLineY}, Pt{LowerBaseRight, BaseLineY});
+    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
     // The plan.
-    d.EllipseOutline({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
-    d.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});
-    d.Line(Pt{UpperBaseCentre.x, PlanAxisY + BaseB}, Pt{LowerBaseCentre.x, PlanAxisY + BaseB});
-    d.EllipseOutline({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
+    plan.EllipseOutline({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
+    plan.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});
+    plan.Line(Pt{UpperBaseCentre.x, PlanAxisY + BaseB}, Pt{LowerBaseCentre.x, PlanAxisY + BaseB});
+    plan.EllipseOutline({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
     const Pt base = {LowerBaseCentre.x, PlanAxisY}, baseFront = {LowerBaseCentre.x, PlanAxisY + BaseB},
              baseRear = {LowerBaseCentre.x, PlanAxisY - BaseB};
-    d.Arc(base, BaseA, BaseB, baseFront, baseRear);
+    plan.Arc(base, BaseA, BaseB, baseFront, baseRear);
     Select(DashedPen(Blue));
-    d.Arc(base, BaseA, BaseB, baseRear, baseFront);
+    plan.Arc(base, BaseA, BaseB, baseRear, baseFront);
 }
 
 }  // namespace
@@ -298,14 +335,9 @@ void Text10_15Page2() { PrintPage(Page2); }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
 void GivenCylinderAndSpheroid() {
     SetCaption("10.15  Метод  цилиндров");
-    UpperBaseCentre.x = 100, LowerBaseCentre.x = 325;
-    LowerBaseCentre.y = 305, UpperBaseCentre.y = 10, PlanAxisY = 435;
-    BaseA = 80, BaseB = 100;
-    SpheroidCentre.x = 275, SpheroidCentre.y = 150;
-    SpheroidA = 90, SpheroidB = 130;
-    PrepareFigure();
     DrawFigure();
     Text10_15Page1();
 }
@@ -327,94 +359,104 @@ void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints(true);
-    PlaneSpacing = 0.12 * (PointB.y - PointA.y);
-    PlaneY = PointA.y + PlaneSpacing;
-    LastCurvePoint = FirstCurvePoint;
+    S = State{};
+}
+
+// The whole line, solid in the front view; in the plan seen up to
+// HiddenFromEnd points before B, hidden beyond.
+void FinalCurve() {
+    const LineRuns& r = Built.line;
+    const int n = r.last;
+    Select(ThickPen(DarkBlue));
+    RunPiece(r.front, 0, n);
+    const int dashFrom = n > HiddenFromEnd ? n - HiddenFromEnd : 0;
+    RunPiece(r.upper, 0, dashFrom);
+    RunPiece(r.lower, 0, dashFrom);
+    Select(DashedPen(Blue));
+    if (n > HiddenFromEnd) {
+        for (const auto& p : HiddenPieces) {
+            RunPiece(r.upper, n - p[0], n - p[1]);
+            RunPiece(r.lower, n - p[0], n - p[1]);
+        }
+    }
+    Select(ColorBrush(White));
+    for (int k = 0; k < Built.passes; ++k) {
+        plan.Dots({LinePoint(k)}, 3);
+        plan.Dots({PlanMirror(LinePoint(k))}, 3);
+        front.Dots({LinePoint(k)}, 3);
+    }
+    for (const View* v : {&front, &plan}) v->Dots({PointA}, 3);
+    for (const View* v : {&front, &plan}) v->Dots({PointB}, 3);
+    FrontLabelsOfAandB();
+    PlanLabelsOfAandB();
 }
 
 void LevelPlaneTrace() {
-    const int i = LastCurvePoint;
-    ParallelAt(PlaneY);
-    const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, AuxBaseX,
-                                                           AuxBaseRadius);
-    CommonPoints = auxBaseOnBase.count;
-    if (CommonPoints <= 0) {
-        // No common base point: the cycle is over, the next press
-        // draws the whole line.  The plane found no point, so the
-        // points stored end one index lower.
-        CommonPoints = 0;
-        --LastCurvePoint;
+    if (S.pass >= Built.passes) {
+        // No common base point: the cycle is over, the next press draws
+        // the whole line.
         GoToStep(FinalCurve);
         return;
     }
-    P[Common1].x = auxBaseOnBase.a.x, P[Common1].y = auxBaseOnBase.a.y;
-    if (CommonPoints == 2) P[Common2].x = auxBaseOnBase.b.x, P[Common2].y = auxBaseOnBase.b.y;
-    P[GeneratorTop].x = P[Common1].x - LowerBaseCentre.y / GeneratorSlope;
-    P[i] = {P[Common1].x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope, P[Common1].y, PlaneY};
     Select(ThickPen(Teal));
-    PlaneTrace();
+    PlaneTrace(S.pass);
 }
 
 void AuxiliaryCylinderOutlines() {
     Select(ThickPen(Magenta));
-    AuxiliaryOutlines();
+    AuxiliaryOutlines(S.pass);
 }
 
 void AuxiliaryCylinderBase() {
     Select(ThinPen(DarkGreen));
-    AuxiliaryLinks();
+    AuxiliaryLinks(S.pass);
     Select(ThickPen(Magenta));
-    AuxiliaryBase();
+    AuxiliaryBase(S.pass);
 }
 
-void BasesCross() { BasePointMarks(); }
+void BasesCross() { BasePointMarks(S.pass); }
 
 void BasePointsFront() {
     Select(ThinPen(DarkGreen));
-    BasePointLinks();
-    BasePointMarks();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, LowerBaseCentre.y}});
+    BasePointLinks(S.pass);
+    BasePointMarks(S.pass);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Common1(S.pass)});
 }
 
 void GeneratorFront() {
     Select(ThinPen(Magenta));
-    FrontGenerator();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, LowerBaseCentre.y}});
+    FrontGenerator(S.pass);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Common1(S.pass)});
 }
 
-void CurvePointFront() {
-    const int i = LastCurvePoint;
-    d.RedDot({P[i].x, P[i].z});
-}
+void LinePointFront() { front.RedDot(LinePoint(S.pass)); }
 
-void CurvePointPlan() {
-    const int i = LastCurvePoint;
+void LinePointPlan() {
+    const int k = S.pass;
     Select(ThinPen(Magenta));
-    PlanGenerator(i);
+    PlanGenerator(k);
     Select(ThinPen(DarkGreen));
-    CurvePointLink(i);
-    d.RedDot({P[i].x, P[i].y});
-    d.RedDot({P[i].x, P[i].z});
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, P[Common1].y}});
+    LinePointLink(k);
+    plan.RedDot(LinePoint(k));
+    front.RedDot(LinePoint(k));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Common1(k)});
 }
 
 void PassErased() {
-    const int i = LastCurvePoint;
-    EraseOnePass(i);
+    EraseOnePass(S.pass);
     DrawFigure();
     // The white lines of the pass may cross the end points and their
     // labels: both come back with the figure.
     EndPoints(true);
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
-    for (int k = FirstCurvePoint; k <= i; ++k) {
-        d.RedDot({P[k].x, P[k].y});
-        d.RedDot({P[k].x, P[k].z});
+    for (int k = 0; k <= S.pass; ++k) {
+        plan.RedDot(LinePoint(k));
+        front.RedDot(LinePoint(k));
     }
     Text10_15Page2();
-    if (PointB.y - PlaneSpacing > PlaneY) {
-        PlaneY += PlaneSpacing;
-        ++LastCurvePoint;
+    if (S.pass + 1 < Built.planes) {
+        ++S.pass;
         GoToStep(LevelPlaneTrace);
     }
 }
@@ -422,7 +464,7 @@ void PassErased() {
 // clang-format off
 const StepRoutine Steps[] = {
     GivenCylinderAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneTrace, AuxiliaryCylinderOutlines,
-    AuxiliaryCylinderBase, BasesCross, BasePointsFront, GeneratorFront, CurvePointFront, CurvePointPlan,
+    AuxiliaryCylinderBase, BasesCross, BasePointsFront, GeneratorFront, LinePointFront, LinePointPlan,
     PassErased, FinalCurve
 };
 // clang-format on

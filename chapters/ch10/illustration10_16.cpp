@@ -4,188 +4,260 @@
 // through the parallels of the spheroid.  Each meets the base plane in a
 // circle; where that circle crosses the base ellipse, the generators from S
 // belong to both cones, and each meets the parallel in a point of the line.
-// Nine presses per plane until the base circle misses the base, then the
-// whole line in two branches.
 // The steps from LevelPlaneCut to PassErased run once a plane (PassErased
 // goes back to LevelPlaneCut, nine passes); when the base circle misses the
 // base, LevelPlaneCut draws the whole line and the next press shows the
 // finished picture alone.
-//
-// All values are design units, drawn through the figure's view.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
 
-namespace ill10_16 {
-// The base ellipse about its plan centre, its ends on the base line, and
-// the slope of the cone's right contour generator.
-double BaseA = 0, BaseB = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0, ContourSlope = 0;
-// The spheroid: its centre and semi-axes in the front view, its plan
-// centre's y; A and B where the contour generators meet its outline, the
-// slopes to them from its centre.
-Pt SpheroidCentre{};
-double SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
-Pt PointA{}, PointB{};
-double SlopeToA = 0, SlopeToB = 0;
-// The plane shown last: the radius of its parallel, the radius of its
-// auxiliary cone's base circle, the spacing of the planes; the index of the
-// last point found; whether the finished picture was shown alone.
-double ParallelRadius = 0, AuxBaseRadius = 0, PlaneSpacing = 0;
-int CurvePoint = 0;
-// How many points the base circle of the plane shown last has in common with
-// the base.
-int CommonPoints = 0;
-short FinishedShown = 0;
-std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
-PointTable<PointCount> P;
-}  // namespace ill10_16
+namespace auxiliary_cones {
 
-using namespace ill10_16;
+// ----------------------------------------------------------------- givens
+// The cone: the front view's base line (design y), its vertex S'' and its
+// base ellipse, whose plan centre lies on the plan's centre line.
+constexpr double BasePlaneY = 290;
+constexpr Pt ApexFront = {30, 15};
+constexpr double BaseCentreX = 220, BaseA = 145, BaseB = 85;
+constexpr double PlanCentreY = 430;
+// The spheroid: its centre in the front view (its plan centre on the plan's
+// centre line too) and its semi-axes.
+constexpr Pt SpheroidCentre = {205, 195};
+constexpr double SpheroidA = 110, SpheroidB = 85;
+// The cycle's planes stand this share of the height from A'' to B'' apart,
+// from A'' down.
+constexpr double PlaneSpacingShare = 0.12;
+// The finished line samples the height from A'' to B'' in this many planes
+// for the branch through A and for the branch through B; the plan of the
+// branch through A is seen up to its point ThroughASeenTo, hidden under the
+// cone beyond it.
+constexpr double ThroughASteps = 130, ThroughBSteps = 194;
+constexpr int ThroughASeenTo = 80;
+// How far the centre lines run past the outlines they cross.
+constexpr double CentreLineOverhang = 5, LongOverhang = 10, ApexOverhang = 15;
+// The spheroid's plan outline stands this far outside its equator.
+constexpr double PlanOutlineMargin = 2;
+
+constexpr double BaseLeftX = BaseCentreX - BaseA, BaseRightX = BaseCentreX + BaseA;
+// The slope of the cone's right contour generator in the front view.
+constexpr double ContourSlope = (ApexFront.y - BasePlaneY) / (ApexFront.x - BaseRightX);
+
+PointTable<LinePointMirror.End()> P;
+State S;
+
+double ParallelRadius(int k) { return SpheroidCentre.x - P[ParallelLeft(k)].x; }
+double AuxBaseRadius(int k) { return P[AuxBaseCentre(k)].x - P[AuxBaseEdge(k)].x; }
+
+}  // namespace auxiliary_cones
+
+using namespace auxiliary_cones;
 
 namespace {
 
-// The figure's points and lengths are design units, scaled when drawn.
-const View Figure(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-
-void SetFigure();
-void PrepareFigure();
-void DrawFigure();
-
-// The cone: the front view's base line, the vertex S (front; its plan y is
-// PlanCentreY), the plan tangents from S' to the base (the first one's slope);
-// where the spheroid's plan circle crosses the base ellipse, and the slopes
-// to those crossings from the base's centre.
-double BasePlaneY = 0;
-Pt Apex{};
-Pt Tangent1{}, Tangent2{};
-double Tangent1Slope = 0;
-Pt Cross1{}, Cross2{};
-double Cross1Slope = 0, Cross2Slope = 0;
-
-
+// ----------------------------------------------------------- construction
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
+// A level plane at the front height y: the ends of the spheroid's parallel
+// in it, where the auxiliary cone's generators from S'' through the
+// parallel's left end and through the spheroid's axis meet the base line,
+// and the crossings of that cone's base circle with the cone's base (none
+// when the plane misses the spheroid).
+struct LevelCut {
+    double parallelRight, parallelLeft, auxBaseEdge, auxBaseCentre;
+    Crossings common;
+    int Found() const { return common.count > 0 ? common.count : 0; }
+};
+LevelCut CutAt(double y) {
+    LevelCut c{};
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
+                                                        0);
+    if (parallelEnds.count == 0) return c;
+    const Pt s = ApexFront;
+    c.parallelRight = parallelEnds.a.x;
+    c.parallelLeft = parallelEnds.b.x;
+    c.auxBaseEdge = s.x + (BasePlaneY - s.y) * (c.parallelLeft - s.x) / (y - s.y);
+    c.auxBaseCentre = s.x + (BasePlaneY - s.y) * (SpheroidCentre.x - s.x) / (y - s.y);
+    c.common = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, c.auxBaseCentre,
+                                      c.auxBaseCentre - c.auxBaseEdge);
+    return c;
+}
+
+// The point of the line on the generator from S through the base point at
+// x = bx, at the height y: its x, and its plan y on the parallel of radius
+// r (on the side of the plan's centre line nearer the front view).
+double LineX(double y, double bx) {
+    return ApexFront.x + (y - ApexFront.y) * (bx - ApexFront.x) / (BasePlaneY - ApexFront.y);
+}
+[[gnu::noinline]] double LinePlanY(double x, double r) { return PlanCentreY - HalfChordAt(r, x - SpheroidCentre.x); }
+
+[[gnu::noinline]] void StoreRunPoint(LineBranch& b, int k, double x, double frontY, double planY) {
+    b.front[k] = {x, frontY};
+    b.upper[k] = {x, planY};
+    b.lower[k] = {x, MirroredY(planY)};
+}
+
+// The finished line: the branch through A from the first common point of
+// each dense plane; the branch through B from the second, then the
+// midpoint of the two branches' ends and the first branch's end.
+void FindLine(Construction& f) {
+    const Pt a = {P[PointA].x, P[PointA].z}, b = {P[PointB].x, P[PointB].z};
+    const double band = b.y - a.y;
+    double step = band / ThroughASteps;
+    LineBranch& one = f.throughA;
+    StoreRunPoint(one, 0, a.x, a.y, PlanCentreY);
+    int n = 0;
+    double lastX = a.x, lastFront = a.y, lastPlan = PlanCentreY;
+    for (int k = 1; n < RunRoom - 3; ++k) {
+        const double y = a.y + k * step;
+        const LevelCut c = CutAt(y);
+        if (c.Found() == 0) break;
+        const double x = LineX(y, c.common.a.x);
+        lastX = x, lastFront = y, lastPlan = LinePlanY(x, SpheroidCentre.x - c.parallelLeft);
+        StoreRunPoint(one, ++n, lastX, lastFront, lastPlan);
+    }
+    one.last = n;
+
+    step = band / ThroughBSteps;
+    LineBranch& two = f.throughB;
+    StoreRunPoint(two, 0, b.x, b.y, PlanCentreY);
+    n = 0;
+    double endX = b.x, endPlan = PlanCentreY, y = a.y;
+    for (int k = 1; n < RunRoom - 3; ++k) {
+        y = a.y + k * step;
+        const LevelCut c = CutAt(y);
+        const int found = c.Found();
+        if (found == 0) break;
+        if (found != 2) continue;
+        endX = LineX(y, c.common.b.x);
+        endPlan = LinePlanY(endX, SpheroidCentre.x - c.parallelLeft);
+        StoreRunPoint(two, ++n, endX, y, endPlan);
+    }
+    StoreRunPoint(two, ++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
+    StoreRunPoint(two, ++n, lastX, lastFront, lastPlan);
+    two.last = n;
+}
+
+double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
+
+// The cone, A and B where its right contour generator meets the
+// spheroid's outline, the plan tangents from S' to the base; then each
+// plane of the cycle from A'' down until its base circle misses the base,
+// and the finished line.
+Construction Construct() {
+    Construction f{};
+    P[Apex] = {ApexFront.x, PlanCentreY, ApexFront.y};
+    P[BaseCentre] = {BaseCentreX, PlanCentreY, BasePlaneY};
+    P[BaseLeft] = {BaseLeftX, PlanCentreY, BasePlaneY};
+    P[BaseRight] = {BaseRightX, PlanCentreY, BasePlaneY};
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
+                                                    ApexFront.x, ApexFront.y, ContourSlope);
+    P[PointA] = {pointsAB.a.x, PlanCentreY, pointsAB.a.y};
+    P[PointB] = {pointsAB.b.x, PlanCentreY, pointsAB.b.y};
+    f.slopeToA = SlopeFrom(SpheroidCentre, pointsAB.a);
+    f.slopeToB = SlopeFrom(SpheroidCentre, pointsAB.b);
+    const Pt baseCentre = {BaseCentreX, PlanCentreY};
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexFront.x,
+                                                               PlanCentreY);
+    P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, BasePlaneY};
+    P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, BasePlaneY};
+    f.tangent1Slope = SlopeFrom(baseCentre, contourTangents.a);
+    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidCentre.x,
+                                                            SpheroidA);
+    f.cross1Slope = SlopeFrom(baseCentre, spheroidOnBase.a);
+    f.cross2Slope = SlopeFrom(baseCentre, spheroidOnBase.b);
+
+    const double spacing = PlaneSpacingShare * (pointsAB.b.y - pointsAB.a.y);
+    double y = pointsAB.a.y;
+    int k = 0;
+    for (; k < PassRoom; ++k) {
+        y += spacing;
+        const LevelCut c = CutAt(y);
+        if (c.Found() == 0) break;
+        const Pt common = c.common.a;
+        P[ParallelRight(k)] = {c.parallelRight, PlanCentreY, y};
+        P[ParallelLeft(k)] = {c.parallelLeft, PlanCentreY, y};
+        P[AuxBaseEdge(k)] = {c.auxBaseEdge, PlanCentreY, BasePlaneY};
+        P[AuxBaseCentre(k)] = {c.auxBaseCentre, PlanCentreY, BasePlaneY};
+        P[Common(k)] = {common.x, common.y, BasePlaneY};
+        P[CommonMirror(k)] = {common.x, MirroredY(common.y), BasePlaneY};
+        const double x = LineX(y, common.x);
+        const double planY = LinePlanY(x, ParallelRadius(k));
+        P[LinePoint(k)] = {x, planY, y};
+        P[LinePointMirror(k)] = {x, MirroredY(planY), y};
+    }
+    f.passes = k;
+    FindLine(f);
+    return f;
+}
+}  // namespace
+
+const Construction auxiliary_cones::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1 << 0, FrontLabels = 1 << 1, PlanLabels = 1 << 2 };
 void LabelsOfSet(int set) {
     LabelFont(19, Times, Italic);
     if (set & VertexLabels) {
-        Figure.Label(Apex, -18, -12, "S''");
-        Figure.Label(Pt{Apex.x, PlanCentreY}, -7, 7, "S'");
+        front.Label(front.Stored(Apex), -18, -12, "S''");
+        plan.Label(plan.Stored(Apex), -7, 7, "S'");
     }
     if (set & FrontLabels) {
-        Figure.Label(PointA, -2, -23, "A''");
-        Figure.Label(PointB, 10, -12, "B''");
+        front.Label(front.Stored(PointA), -2, -23, "A''");
+        front.Label(front.Stored(PointB), 10, -12, "B''");
     }
     if (set & PlanLabels) {
-        Figure.Label(Pt{PointA.x, PlanCentreY}, 3, 3, "A'");
-        Figure.Label(Pt{PointB.x, PlanCentreY}, -10, 3, "B'");
+        plan.Label(plan.Stored(PointA), 3, 3, "A'");
+        plan.Label(plan.Stored(PointB), -10, 3, "B'");
     }
     ReleaseFont();
 }
 
 void EndPoints() {
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointA.x, PlanCentreY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointB.x, PlanCentreY}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
 }
 
 void EndLinks() {
-    Figure.Line(PointA, Pt{PointA.x, PlanCentreY});
-    Figure.Line(PointB, Pt{PointB.x, PlanCentreY});
+    LineAcross(front, PointA, plan, PointA);
+    LineAcross(front, PointB, plan, PointB);
 }
 
-// The spheroid's parallel at the height y and its projection from S'' on
-// the base plane, the base circle of the auxiliary cone; then that circle
-// against the base ellipse.  Returns the number of common points (0: none)
-// and keeps them in BaseCut.
-Crossings BaseCut = {};
-int CutAt(double y) {
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
-                                                        0);
-    if (parallelEnds.count == 0) return 0;
-    P[ParallelRight].x = parallelEnds.a.x;
-    P[ParallelLeft].x = parallelEnds.b.x;
-    ParallelRadius = SpheroidCentre.x - P[ParallelLeft].x;
-    P[AuxBaseEdge].x = Apex.x + (BasePlaneY - Apex.y) * (P[ParallelLeft].x - Apex.x) / (y - Apex.y);
-    P[AuxBaseCentre].x = Apex.x + (BasePlaneY - Apex.y) * (SpheroidCentre.x - Apex.x) / (y - Apex.y);
-    AuxBaseRadius = P[AuxBaseCentre].x - P[AuxBaseEdge].x;
-    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, P[AuxBaseCentre].x, AuxBaseRadius);
-    const int n = BaseCut.count;
-    return n > 0 ? n : 0;
-}
-
-// The point of the line on the generator from S through the base point at
-// x = bx, at the height y: its x, and its plan y on the parallel (y <= PlanCentreY
-// side).
-double CurveX(double y, double bx) { return Apex.x + (y - Apex.y) * (bx - Apex.x) / (BasePlaneY - Apex.y); }
-double CurvePlanY(double x) {
-    return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidCentre.x) * (x - SpheroidCentre.x));
-}
-
-void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = {x, front};
-    UpperRun[k] = {x, plan};
-    LowerRun[k] = {x, MirroredY(plan)};
-}
 void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) {
-    if (to > from) Figure.PointPath(&run[from], to - from + 1);
+    if (to > from) plan.PointPath(&run[from], to - from + 1);
 }
 
-// The whole line: the branch through A from the first base point of each
-// plane, the branch through B from the second, closed between their ends.
-void FinalCurve() {
-    const double band = PointB.y - PointA.y;
-    double step = band / 130;
-    StoreRunPoint(0, PointA.x, PointA.y, PlanCentreY);
-    int n = 0;
-    double lastX = PointA.x, lastFront = PointA.y, lastPlan = PlanCentreY;
-    for (int k = 1; n < RunRoom - 3; ++k) {
-        const double y = PointA.y + k * step;
-        if (CutAt(y) == 0) break;
-        const double x = CurveX(y, BaseCut.a.x);
-        lastX = x, lastFront = y, lastPlan = CurvePlanY(x);
-        StoreRunPoint(++n, lastX, lastFront, lastPlan);
-    }
-    const int firstEnd = n;
+void FinishedLine() {
+    const LineBranch& one = Built.throughA;
+    const int seenTo = one.last < ThroughASeenTo ? one.last : ThroughASeenTo;
     Select(ThickPen(DarkBlue));
-    RunPiece(FrontRun, 0, firstEnd);
-    const int split = firstEnd < 80 ? firstEnd : 80;
-    RunPiece(UpperRun, 0, split);
-    RunPiece(LowerRun, 0, split);
+    RunPiece(one.front, 0, one.last);
+    RunPiece(one.upper, 0, seenTo);
+    RunPiece(one.lower, 0, seenTo);
     Select(DashedPen(Blue));
-    RunPiece(UpperRun, split, firstEnd);
-    RunPiece(LowerRun, split, firstEnd);
+    RunPiece(one.upper, seenTo, one.last);
+    RunPiece(one.lower, seenTo, one.last);
 
-    step = band / 194;
-    StoreRunPoint(0, PointB.x, PointB.y, PlanCentreY);
-    n = 0;
-    double endX = PointB.x, endPlan = PlanCentreY, y = PointA.y;
-    for (int k = 1; n < RunRoom - 3; ++k) {
-        y = PointA.y + k * step;
-        const int found = CutAt(y);
-        if (found == 0) break;
-        if (found != 2) continue;
-        endX = CurveX(y, BaseCut.b.x);
-        endPlan = CurvePlanY(endX);
-        StoreRunPoint(++n, endX, y, endPlan);
-    }
-    StoreRunPoint(++n, (endX + lastX) / 2, y - step / 2, (endPlan + lastPlan) / 2);
-    StoreRunPoint(++n, lastX, lastFront, lastPlan);
+    const LineBranch& two = Built.throughB;
     Select(ThickPen(DarkBlue));
-    RunPiece(FrontRun, 0, n);
+    RunPiece(two.front, 0, two.last);
     Select(DashedPen(Blue));
-    RunPiece(UpperRun, 0, n);
-    RunPiece(LowerRun, 0, n);
+    RunPiece(two.upper, 0, two.last);
+    RunPiece(two.lower, 0, two.last);
 
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (double y0 : {PointA.y, PlanCentreY}) Figure.Dots({Pt{PointA.x, y0}}, 3);
-    for (double y0 : {PointB.y, PlanCentreY}) Figure.Dots({Pt{PointB.x, y0}}, 3);
+    for (const View* v : {&front, &plan}) v->Dots({PointA}, 3);
+    for (const View* v : {&front, &plan}) v->Dots({PointB}, 3);
     LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
@@ -215,75 +287,40 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
 
-void SetFigure() {
-    BasePlaneY = 290;
-    Apex.x = 30;
-    Apex.y = 15;
-    BaseA = 145;
-    BaseB = 85;
-    PlanCentreY = 430;
-    BaseCentreX = 220;
-    SpheroidA = 110;
-    SpheroidB = 85;
-    SpheroidCentre.x = 205;
-    SpheroidCentre.y = 195;
-}
-
-void PrepareFigure() {
-    BaseLeft = BaseCentreX - BaseA;
-    BaseRight = BaseCentreX + BaseA;
-    SpheroidPlanY = PlanCentreY;
-    ContourSlope = (Apex.y - BasePlaneY) / (Apex.x - BaseRight);
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, Apex.x,
-                                                    Apex.y, ContourSlope);
-    PointA = pointsAB.a;
-    PointB = pointsAB.b;
-    SlopeToA = (PointA.y - SpheroidCentre.y) / (PointA.x - SpheroidCentre.x);
-    SlopeToB = (PointB.y - SpheroidCentre.y) / (PointB.x - SpheroidCentre.x);
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, Apex.x,
-                                                               PlanCentreY);
-    Tangent1 = contourTangents.a;
-    Tangent2 = contourTangents.b;
-    Tangent1Slope = (Tangent1.y - PlanCentreY) / (Tangent1.x - BaseCentreX);
-    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidCentre.x,
-                                                            SpheroidA);
-    Cross1 = spheroidOnBase.a;
-    Cross2 = spheroidOnBase.b;
-    Cross1Slope = (Cross1.y - PlanCentreY) / (Cross1.x - BaseCentreX);
-    Cross2Slope = (Cross2.y - PlanCentreY) / (Cross2.x - BaseCentreX);
-}
-
 void DrawFigure() {
+    const Pt spheroidPlan = {SpheroidCentre.x, PlanCentreY};
     Select(ThinPen(Black));
-    Figure.LineAcross(BasePlaneY);
+    front.LineAcross(BasePlaneY);
     Select(AxisPen);
-    Figure.Line(Pt{Apex.x - 15, PlanCentreY}, Pt{BaseCentreX + BaseA + 5, PlanCentreY});
-    Figure.Line(Pt{SpheroidCentre.x, SpheroidPlanY - SpheroidA - 5},
-                Pt{SpheroidCentre.x, SpheroidPlanY + SpheroidA + 10});
-    Figure.Line(Pt{BaseCentreX, PlanCentreY - BaseB - 5}, Pt{BaseCentreX, PlanCentreY + BaseB + 5});
-    Figure.Line(Pt{SpheroidCentre.x - SpheroidA - 10, SpheroidCentre.y},
-                Pt{SpheroidCentre.x + SpheroidA, SpheroidCentre.y});
-    Figure.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - 5},
-                Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + 10});
-    Figure.Line(Apex, Pt{BaseCentreX, BasePlaneY});
+    plan.Line(Pt{ApexFront.x - ApexOverhang, PlanCentreY}, Pt{BaseRightX + CentreLineOverhang, PlanCentreY});
+    plan.Line(Pt{SpheroidCentre.x, PlanCentreY - SpheroidA - CentreLineOverhang},
+              Pt{SpheroidCentre.x, PlanCentreY + SpheroidA + LongOverhang});
+    plan.Line(Pt{BaseCentreX, PlanCentreY - BaseB - CentreLineOverhang},
+              Pt{BaseCentreX, PlanCentreY + BaseB + CentreLineOverhang});
+    front.Line(Pt{SpheroidCentre.x - SpheroidA - LongOverhang, SpheroidCentre.y},
+               Pt{SpheroidCentre.x + SpheroidA, SpheroidCentre.y});
+    front.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - CentreLineOverhang},
+               Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + LongOverhang});
+    front.Line(Apex, BaseCentre);
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(Blue));
-    Figure.Line(PointA, PointB);
-    Figure.EllipseOutline(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB);
-    Figure.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
+    front.Line(PointA, PointB);
+    plan.EllipseOutline(plan.Stored(BaseCentre), BaseA, BaseB);
+    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    Figure.Line(Pt{BaseLeft, BasePlaneY}, Apex);
-    Figure.Line(Pt{BaseLeft, BasePlaneY}, Pt{BaseRight, BasePlaneY});
-    Figure.Line(Apex, PointA);
-    Figure.Line(PointB, Pt{BaseRight, BasePlaneY});
-    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, Cross1Slope, Tangent1Slope, FirstToFirst);
-    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, SecondToSecond);
-    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Cross2Slope, Cross2Slope, SecondToFirst);
-    Figure.Line(Pt{Apex.x, PlanCentreY}, Tangent1);
-    Figure.Line(Pt{Apex.x, PlanCentreY}, Tangent2);
-    Figure.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
-    Figure.EllipseOutline(Pt{SpheroidCentre.x, SpheroidPlanY}, SpheroidA + 2);
+    front.Line(BaseLeft, Apex);
+    front.Line(BaseLeft, BaseRight);
+    front.Line(Apex, PointA);
+    front.Line(PointB, BaseRight);
+    const Pt base = plan.Stored(BaseCentre);
+    plan.EllipseArc(base, BaseA, BaseB, Built.cross1Slope, Built.tangent1Slope, FirstToFirst);
+    plan.EllipseArc(base, BaseA, BaseB, -Built.tangent1Slope, -Built.cross1Slope, SecondToSecond);
+    plan.EllipseArc(base, BaseA, BaseB, -Built.cross2Slope, Built.cross2Slope, SecondToFirst);
+    plan.Line(Apex, Tangent1);
+    plan.Line(Apex, Tangent2);
+    front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
+    plan.EllipseOutline(spheroidPlan, SpheroidA + PlanOutlineMargin);
 }
 
 }  // namespace
@@ -292,10 +329,9 @@ void Text10_16Page1() { PrintPage(Page1); }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
 void GivenConeAndSpheroid() {
     SetCaption("10.16  Метод  конусов");
-    SetFigure();
-    PrepareFigure();
     DrawFigure();
     SelectTextColour(BlackText);
     LabelsOfSet(VertexLabels);
@@ -303,8 +339,8 @@ void GivenConeAndSpheroid() {
 }
 
 void EndPointsFront() {
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
     LabelsOfSet(FrontLabels);
 }
 
@@ -319,117 +355,101 @@ void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints();
-    PlaneSpacing = 0.12 * (PointB.y - PointA.y);
-    P[Level].y = PointA.y;
-    CurvePoint = FirstCurvePoint - 1;
-    FinishedShown = 0;
+    S = State{};
 }
 
 void FinishedPictureAlone();
 
 void LevelPlaneCut() {
-    P[Level].y += PlaneSpacing;
-    ++CurvePoint;
-    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(P[Level].y);
-    if (CommonPoints == 0) {
+    ++S.pass;
+    if (S.pass >= Built.passes) {
         // The base circle misses the base: the whole line, now.
         GoToStep(FinishedPictureAlone);
-        FinalCurve();
+        FinishedLine();
         return;
     }
-    const int k = CurvePoint;
-    P[Common].x = BaseCut.a.x, P[Common].y = BaseCut.a.y;
-    P[CommonMirror].x = BaseCut.a.x, P[CommonMirror].y = MirroredY(BaseCut.a.y);
-    P[k].x = CurveX(P[Level].y, P[Common].x);
-    P[k].z = P[Level].y;
-    P[k].y = CurvePlanY(P[k].x);
+    const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{P[ParallelRight].x, P[Level].y}, Pt{P[ParallelRight].x, SpheroidPlanY});
+    LineAcross(front, ParallelRight(k), plan, ParallelRight(k));
     Select(ThickPen(Teal));
-    Figure.Line(Pt{P[ParallelRight].x, P[Level].y}, Pt{P[ParallelLeft].x, P[Level].y});
-    Figure.EllipseOutline(Pt{SpheroidCentre.x, SpheroidPlanY}, ParallelRadius);
+    front.Line(ParallelRight(k), ParallelLeft(k));
+    plan.EllipseOutline(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
 }
 
 void AuxiliaryConeFront() {
-    Figure.Line(Apex, Pt{P[AuxBaseEdge].x, BasePlaneY});
+    const int k = S.pass;
+    front.Line(Apex, AuxBaseEdge(k));
     Select(AxisPen);
-    Figure.Line(Apex, Pt{P[AuxBaseCentre].x, BasePlaneY});
-    Figure.Line(Pt{Apex.x, PlanCentreY}, Pt{P[AuxBaseCentre].x, PlanCentreY});
-    Figure.Dots(ThinPen(Red), ColorBrush(White),
-                {{P[ParallelLeft].x, P[Level].y},
-                 {SpheroidCentre.x, P[Level].y},
-                 {P[AuxBaseEdge].x, BasePlaneY},
-                 {P[AuxBaseCentre].x, BasePlaneY}});
+    front.Line(Apex, AuxBaseCentre(k));
+    plan.Line(Apex, AuxBaseCentre(k));
+    front.Dots(ThinPen(Red), ColorBrush(White),
+               {front.Stored(ParallelLeft(k)), Pt{SpheroidCentre.x, P[ParallelLeft(k)].z}, front.Stored(AuxBaseEdge(k)),
+                front.Stored(AuxBaseCentre(k))});
 }
 
 void AuxiliaryBaseCircle() {
+    const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{P[AuxBaseCentre].x, BasePlaneY}, Pt{P[AuxBaseCentre].x, PlanCentreY});
-    Figure.Line(Pt{P[AuxBaseEdge].x, BasePlaneY}, Pt{P[AuxBaseEdge].x, PlanCentreY});
+    LineAcross(front, AuxBaseCentre(k), plan, AuxBaseCentre(k));
+    LineAcross(front, AuxBaseEdge(k), plan, AuxBaseEdge(k));
     Select(ThickPen(Teal));
-    Figure.CircleArc(Pt{P[AuxBaseCentre].x, PlanCentreY}, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[AuxBaseCentre].x, PlanCentreY}, {P[AuxBaseEdge].x, PlanCentreY}});
+    plan.CircleArc(plan.Stored(AuxBaseCentre(k)), AuxBaseRadius(k), -UprightSlope, UprightSlope, FirstToFirst);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {AuxBaseCentre(k), AuxBaseEdge(k)});
     LabelFont(19, Times, Italic);
-    Figure.Label(Pt{P[AuxBaseCentre].x, PlanCentreY}, 6, 3, "K'");
+    plan.Label(plan.Stored(AuxBaseCentre(k)), 6, 3, "K'");
     ReleaseFont();
 }
 
-void BasesCross() {
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, P[Common].y}, {P[CommonMirror].x, P[CommonMirror].y}});
-}
+void BasesCross() { plan.Dots(ThinPen(Red), ColorBrush(White), {Common(S.pass), CommonMirror(S.pass)}); }
 
 void CommonBasePointsFront() {
-    const int i = CurvePoint;
-    if (i > FirstCurvePoint) {
+    const int k = S.pass;
+    if (k > 0) {
         Select(ThinPen(DarkGreen));
-        Figure.Line(Pt{P[CommonMirror].x, P[CommonMirror].y}, Pt{P[CommonMirror].x, BasePlaneY});
+        LineAcross(plan, CommonMirror(k), front, CommonMirror(k));
     }
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, BasePlaneY}, {P[CommonMirror].x, P[CommonMirror].y}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Common(k)), plan.Stored(CommonMirror(k))});
 }
 
 void CommonGeneratorFront() {
     Select(ThickPen(Teal));
-    Figure.Line(Pt{P[Common].x, BasePlaneY}, Apex);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, BasePlaneY}});
+    front.Line(Common(S.pass), Apex);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Common(S.pass)});
 }
 
-void CurvePointFront() {
-    const int i = CurvePoint;
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, P[i].z}});
-}
+void LinePointFront() { front.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(S.pass)}); }
 
-void CurvePointPlan() {
-    const int i = CurvePoint;
+void LinePointPlan() {
+    const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, MirroredY(P[i].y)});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, P[i].y}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, MirroredY(P[i].y)}});
+    LineAcross(front, LinePoint(k), plan, LinePointMirror(k));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(k)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePointMirror(k)});
 }
 
 void PassErased() {
-    const int i = CurvePoint;
     ClearScreen();
     Text10_16Page1();
     DrawFigure();
     EndPoints();
-    for (int k = FirstCurvePoint; k <= i; ++k) {
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, P[k].z}}, 2);
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, P[k].y}}, 2);
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, MirroredY(P[k].y)}}, 2);
+    for (int k = 0; k <= S.pass; ++k) {
+        front.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(k)}, 2);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(k)}, 2);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePointMirror(k)}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
-    FinishedShown = 0;
+    S.finishedShown = false;
     GoToStep(LevelPlaneCut);
 }
 
 void FinishedPictureAlone() {
     // The finished picture once more, alone on a clear screen.
-    if (FinishedShown == 0) {
-        FinishedShown = 1;
+    if (!S.finishedShown) {
+        S.finishedShown = true;
         ClearScreen();
         Text10_16Page1();
         DrawFigure();
-        FinalCurve();
+        FinishedLine();
         HoldStep();
     }
 }
@@ -440,7 +460,7 @@ void FinishedPictureAlone() {
 // clang-format off
 const StepRoutine Steps[] = {
     GivenConeAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneCut, AuxiliaryConeFront,
-    AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, CurvePointFront, CurvePointPlan,
+    AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, LinePointFront, LinePointPlan,
     PassErased, nullptr, FinishedPictureAlone
 };
 // clang-format on

@@ -5,92 +5,170 @@
 // The steps find its centre, radius and plan (an ellipse), the frontally
 // projecting plane S2 carrying it and the level plane S1 of the parallel,
 // and end with a clean picture.
-//
-// Design units: the cone's lengths and its table of points; the kit scales
-// them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
 
-namespace ill10_21 {
-// The plan tangents from the apex to the base, and the slope of the first.
-Pt Tangent1{}, Tangent2{};
-double TangentSlope = 0;
-// The parallel (its centre and radius) that is a great circle of the
-// sphere; the second circle: its radius, the radius of the level section
-// through its centre, the plan ellipse's semi-axis in depth and the slope
-// of the plan tangent to it.
-Pt ParallelCentre{};  // in the front view; in the plan it lies at PlanCentreY
-double ParallelRadius = 0;
-double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
-// The slope of the second circle's chord (the trace of S2) in the front view.
-double ChordSlope = 0;
+namespace elliptic_cone_sections {
 PointTable<PointCount> P;
-}  // namespace ill10_21
+}  // namespace elliptic_cone_sections
 
-using namespace ill10_21;
+using namespace elliptic_cone_sections;
 
 namespace {
 
-// Free points of both views and the table's plan (X, Y); the front view's
-// entries are at (X, Z).
-const View d(DesignUnits, P, Projection::Plan);
+// ----------------------------------------------------------------- givens
+// The projection axis x (its height, and its right end beyond the cone);
+// the cone's base circle, its centre on the axis and its plan centre this
+// far below the base's near edge; the apex S'' up and right of the base's
+// centre.
+constexpr double AxisY = 280, AxisRight = 380;
+constexpr double BaseRadius = 115, BaseCentreX = 150, PlanGap = 40;
+constexpr Pt ApexFromBase = {200, 250};
+// The parallel of the cone through which the sphere passes divides the
+// generators from the apex in this share (0 at the apex, 1 at the base).
+constexpr double ParallelShare = 0.65;
+// The marks of the chord's equal halves stand between its ends and its
+// centre, at these weights of end and centre.
+constexpr double HalfMark1End = 0.55, HalfMark1Centre = 0.45;
+constexpr double HalfMark2End = 0.6, HalfMark2Centre = 0.4;
+// The trace of S2 runs this far left of 3'' in x, and in the plan down to
+// this height.
+constexpr double TraceRunLeft = 25, TracePlanEnd = 330;
+// The trace of S1 runs past 1'' and 2'' by these lengths.
+constexpr double S1OverhangLeft = 70, S1OverhangRight = 40;
+// The vertex marks stand a unit off S' (left) and S'' (down), clear of the
+// generators' ends; the mark of 6' a unit inside the plan ellipse.
+constexpr double MarkInset = 1;
+// A leader to a centre's label: across and up to its shelf, the shelf's end.
+constexpr double LeaderAcross = 80, LeaderUp = 50, ShelfEnd = 105;
+// The place of the label O1'' cleared of the cone's axis.
+constexpr Pt O1LabelBoxTopLeft = {185, 194.5}, O1LabelBoxBottomRight = {230, 217.5};
 
-// The projection axis x: its height, and its right end beyond the cone.
-double AxisY = 0, AxisRight = 0;
+constexpr double PlanCentreY = AxisY + BaseRadius + PlanGap;
+constexpr double BaseLeftX = BaseCentreX - BaseRadius, BaseRightX = BaseCentreX + BaseRadius;
+constexpr Pt ApexFront = {BaseCentreX + ApexFromBase.x, AxisY - ApexFromBase.y};
+// The slopes of the cone's contour generators in the front view.
+constexpr double LeftGeneratorSlope = (ApexFront.y - AxisY) / (ApexFront.x - BaseLeftX);
+constexpr double RightGeneratorSlope = (ApexFront.y - AxisY) / (ApexFront.x - BaseRightX);
 
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The cone: its base circle (centre in the plan, radius, ends on the axis),
-// its apex, the slopes of its contour generators in the front view.
-double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
-Pt Apex{};  // in the front view; in the plan it lies at PlanCentreY
-double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
-
-// The named points.
-double Point1X() { return ParallelCentre.x - ParallelRadius; }  // 1''
-double Point2X() { return ParallelCentre.x + ParallelRadius; }  // 2''
-
-void BaseFarArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst); }
-void BaseNearArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst); }
-void ParallelFarArc() {
-    d.CircleArc({ParallelCentre.x, PlanCentreY}, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
+// ----------------------------------------------------------- construction
+double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); }
+Pt3 Between(Pt3 a, double aShare, Pt3 b, double bShare) {
+    return {aShare * a.x + bShare * b.x, a.y, aShare * a.z + bShare * b.z};
 }
-void ParallelNearArc() {
-    d.CircleArc({ParallelCentre.x, PlanCentreY}, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
+
+// The cone and its plan tangents; the parallel and its ends; the chord 3''4''
+// where the contour generators meet the sphere on the parallel, its centre
+// O2'' and the level section through O2''; the plan ellipse of the second
+// circle (its semi-axis in depth from the level section) and the tangents
+// to it from S'; the trace of S2.
+Construction Construct() {
+    Construction f{};
+    P[Apex] = {ApexFront.x, PlanCentreY, ApexFront.y};
+    P[BaseCentre] = {BaseCentreX, PlanCentreY, AxisY};
+    P[BaseLeft] = {BaseLeftX, PlanCentreY, AxisY};
+    P[BaseRight] = {BaseRightX, PlanCentreY, AxisY};
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius,
+                                                               ApexFront.x, PlanCentreY);
+    P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, AxisY};
+    P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, AxisY};
+    f.tangentSlope = SlopeFrom(plan.Stored(BaseCentre), contourTangents.a);
+
+    const double share = ParallelShare;
+    const Pt o1 = {share * BaseCentreX + (1 - share) * ApexFront.x, share * AxisY + (1 - share) * ApexFront.y};
+    f.parallelRadius = share * BaseRadius;
+    P[ParallelCentre] = {o1.x, PlanCentreY, o1.y};
+    P[Point1] = {o1.x - f.parallelRadius, PlanCentreY, o1.y};
+    P[Point2] = {o1.x + f.parallelRadius, PlanCentreY, o1.y};
+
+    const Pt p3 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, LeftGeneratorSlope).b;
+    const Pt p4 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, RightGeneratorSlope).a;
+    P[Point3] = {p3.x, PlanCentreY, p3.y};
+    P[Point4] = {p4.x, PlanCentreY, p4.y};
+    f.secondCircleRadius = (p4.x - p3.x) / 2;
+    const Pt o2 = {(p3.x + p4.x) / 2, (p3.y + p4.y) / 2};
+    P[SecondCentre] = {o2.x, PlanCentreY, o2.y};
+    const double levelLeft = IntersectLines({BaseLeftX, AxisY}, LeftGeneratorSlope, {0, o2.y}, 0).x;
+    const double levelRight = IntersectLines({BaseRightX, AxisY}, RightGeneratorSlope, {0, o2.y}, 0).x;
+    P[LevelLeft] = {levelLeft, PlanCentreY, o2.y};
+    P[LevelRight] = {levelRight, PlanCentreY, o2.y};
+    f.levelCircleRadius = (levelRight - levelLeft) / 2;
+    P[LevelCentre] = {(levelRight + levelLeft) / 2, PlanCentreY, o2.y};
+    P[HalfMark1] = Between(P[Point3], HalfMark1End, P[SecondCentre], HalfMark1Centre);
+    P[HalfMark2] = Between(P[Point4], HalfMark2End, P[SecondCentre], HalfMark2Centre);
+
+    f.planSemiAxis = HalfChordAt(f.levelCircleRadius, o2.x - P[LevelCentre].x);
+    const Crossings touchesInPlan = EllipseTangentsFromPoint(o2.x, PlanCentreY, f.secondCircleRadius, f.planSemiAxis,
+                                                             ApexFront.x, PlanCentreY);
+    P[TouchPlan1] = {touchesInPlan.a.x, touchesInPlan.a.y, o1.y};
+    P[TouchPlan2] = {touchesInPlan.b.x, touchesInPlan.b.y, o1.y};
+    f.ellipseTangentSlope = SlopeFrom(plan.Stored(SecondCentre), touchesInPlan.a);
+
+    f.chordSlope = (p4.y - p3.y) / (p4.x - p3.x);
+    P[TraceFoot] = {p3.x + (AxisY - p3.y) / f.chordSlope, TracePlanEnd, AxisY};
+    P[TraceEnd] = {p3.x - TraceRunLeft, PlanCentreY, p3.y - TraceRunLeft * f.chordSlope};
+    return f;
 }
-void EllipseFarArc() {
-    d.EllipseArc({P[SecondCentre].x, PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                 -EllipseTangentSlope, FirstToSecond);
+
+}  // namespace
+
+const Construction elliptic_cone_sections::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
+// The far (seen) and near (hidden) arcs of a circle of the plan between the
+// cone's tangents.
+void PlanArc(int centre, double r, bool far) {
+    const double k = Built.tangentSlope;
+    plan.CircleArc(plan.Stored(centre), r, far ? k : -k, far ? -k : k, FirstToFirst);
 }
-void EllipseNearArc() {
-    d.EllipseArc({P[SecondCentre].x, PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                 -EllipseTangentSlope, SecondToFirst);
+void BaseFarArc() { PlanArc(BaseCentre, BaseRadius, true); }
+void BaseNearArc() { PlanArc(BaseCentre, BaseRadius, false); }
+void ParallelFarArc() { PlanArc(ParallelCentre, Built.parallelRadius, true); }
+void ParallelNearArc() { PlanArc(ParallelCentre, Built.parallelRadius, false); }
+void EllipseArc(int which) {
+    const Construction& f = Built;
+    plan.EllipseArc(plan.Stored(SecondCentre), f.secondCircleRadius, f.planSemiAxis, f.ellipseTangentSlope,
+                    -f.ellipseTangentSlope, which);
 }
+void EllipseFarArc() { EllipseArc(FirstToSecond); }
+void EllipseNearArc() { EllipseArc(SecondToFirst); }
 void TangentGenerators() {
-    d.Line(Pt{Apex.x, PlanCentreY}, Tangent1);
-    d.Line(Pt{Apex.x, PlanCentreY}, Tangent2);
+    plan.Line(Apex, Tangent1);
+    plan.Line(Apex, Tangent2);
 }
 void AxisBesideGap() {
-    d.ProjectionAxis(AxisY, BaseLeft);
-    d.Line(Pt{BaseRight, AxisY}, Pt{AxisRight, AxisY});
+    front.ProjectionAxis(AxisY, BaseLeftX);
+    front.Line(front.Stored(BaseRight), Pt{AxisRight, AxisY});
 }
 void ConeAxes() {
-    d.Line(Pt{BaseCentreX, AxisY}, Apex);
-    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{Apex.x, PlanCentreY});
+    front.Line(BaseCentre, Apex);
+    plan.Line(BaseCentre, Apex);
 }
 void VertexMarks() {
-    d.Dots({{Apex.x - 1, PlanCentreY}}, 2);
-    d.Dots({{Apex.x, Apex.y + 1}}, 2);
+    plan.Dots({Pt{ApexFront.x - MarkInset, PlanCentreY}}, 2);
+    front.Dots({Pt{ApexFront.x, ApexFront.y + MarkInset}}, 2);
 }
 void ApexLabelsOfSurfaces() {
-    d.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
 }
-void Chord() { d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point4].x, P[Point4].z}); }
-void TracesOfS2() { d.Path({{P[TraceEnd].x, P[TraceEnd].z}, {P[TraceFoot].x, AxisY}, {P[TraceFoot].x, 330}}); }
+void Chord() { front.Line(Point3, Point4); }
+// The traces of S2: from its drawn end to the axis x, and down into the plan.
+void TracesOfS2() { front.Path({front.Stored(TraceEnd), front.Stored(TraceFoot), plan.Stored(TraceFoot)}); }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
-void ShelfLeader(double x, double y, double cx, double cy, double ex) { d.Path({{x, y}, {cx, cy}, {ex, cy}}); }
+void ShelfLeader(double x, double y, double cx, double cy, double ex) { front.Path({{x, y}, {cx, cy}, {ex, cy}}); }
+// The plan's mark of 6' (a unit inside the ellipse) and 5'.
+void PlanAxisEnds() {
+    const double x = P[SecondCentre].x, b = Built.planSemiAxis;
+    plan.Dots({{x, PlanCentreY - b + MarkInset}}, 2);
+    plan.Dots({{x, PlanCentreY + b}}, 2);
+}
 
 // ------------------------------------------------------------ text pages
 
@@ -126,25 +204,17 @@ void Text10_21Page2() { PrintPage(Page2); }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
+// The chord's half marks: short strokes across it.
+constexpr double TickAcross = 7, TickDown = 2;
+// The shelf of the label O2' in the plan.
+constexpr double PlanShelfY = 495;
+
 void GivenCone() {
     SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
-    AxisY = 280;
-    AxisRight = 380;
-    BaseRadius = 115;
-    BaseCentreX = 150;
-    PlanCentreY = AxisY + BaseRadius + 40;
-    BaseLeft = BaseCentreX - BaseRadius;
-    BaseRight = BaseCentreX + BaseRadius;
-    const double apexDX = 200, apexDY = 250;
-    Apex = {BaseCentreX + apexDX, AxisY - apexDY};
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex.x,
-                                                               PlanCentreY);
-    Tangent1 = contourTangents.a;
-    Tangent2 = contourTangents.b;
-    TangentSlope = (Tangent1.y - PlanCentreY) / (Tangent1.x - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, Apex, {BaseLeft, AxisY}}); }
+    front.Path({BaseLeft, BaseRight, Apex, BaseLeft});
     TangentGenerators();
     Select(DashedPen(Blue));
     BaseNearArc();
@@ -155,231 +225,195 @@ void GivenCone() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    d.Dots({{BaseCentreX, PlanCentreY}}, 2);
-    d.Dots({{BaseCentreX, AxisY}}, 2);
+    plan.Dots({BaseCentre}, 2);
+    front.Dots({BaseCentre}, 2);
     SelectTextColour(BlackText);
     ApexLabelsOfSurfaces();
     Text10_21Page1();
 }
 
 void ParallelOfCone() {
-    const double ratio = 0.65;
-    ParallelCentre.x = ratio * BaseCentreX + (1 - ratio) * Apex.x;
-    ParallelCentre.y = ratio * AxisY + (1 - ratio) * Apex.y;
-    ParallelRadius = ratio * BaseRadius;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Rectangle({185, 194.5}, {230, 217.5});
+    front.Rectangle(O1LabelBoxTopLeft, O1LabelBoxBottomRight);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{Point1X(), ParallelCentre.y}, Pt{Point2X(), ParallelCentre.y});
+    front.Line(Point1, Point2);
     ParallelFarArc();
     Select(DashedPen(Blue));
     ParallelNearArc();
     Select(EmeraldPen);
-    d.Line(ParallelCentre, Pt{ParallelCentre.x, PlanCentreY});
+    LineAcross(front, ParallelCentre, plan, ParallelCentre);
     Select(ThinPen(DarkBlue));
-    d.Dots({ParallelCentre}, 2);
-    d.Dots({{ParallelCentre.x, PlanCentreY}}, 2);
+    front.Dots({ParallelCentre}, 2);
+    plan.Dots({ParallelCentre}, 2);
     Select(ThinPen(Red));
-    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
-    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{195, 194.5}, 0, 0, "O''"}, {{198, 437}, 0, 0, "O'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{{207, 204.5}, 0, 0, "1"}, {{210, 447}, 0, 0, "1"}});
-    d.Labels(16, Times, Regular, {FreeLabel{{127.25, 184.5}, 0, 0, "1''"}, {{301.75, 184.5}, 0, 0, "2''"}});
+    front.Dots({Point1}, 3);
+    front.Dots({Point2}, 3);
+    front.Labels(20, Times, Italic, {FreeLabel{{195, 194.5}, 0, 0, "O''"}, {{198, 437}, 0, 0, "O'"}});
+    front.Labels(14, Times, Regular, {FreeLabel{{207, 204.5}, 0, 0, "1"}, {{210, 447}, 0, 0, "1"}});
+    front.Labels(16, Times, Regular, {FreeLabel{{127.25, 184.5}, 0, 0, "1''"}, {{301.75, 184.5}, 0, 0, "2''"}});
     Text10_21Page2();
 }
 
 void SphereOnParallel() {
     Select(ThickPen(Red));
-    d.EllipseOutline(ParallelCentre, ParallelRadius);
+    front.EllipseOutline(front.Stored(ParallelCentre), Built.parallelRadius);
     Select(ThinPen(Red));
-    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
-    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
+    front.Dots({Point1}, 3);
+    front.Dots({Point2}, 3);
 }
 
 void SecondCircleChord() {
-    LeftGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseLeft);
-    RightGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseRight);
-    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
-                                                                  LeftGeneratorSlope);
-    P[Point3].x = leftGeneratorOnParallel.b.x, P[Point3].z = leftGeneratorOnParallel.b.y;
-    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
-                                                                   RightGeneratorSlope);
-    P[Point4].x = rightGeneratorOnParallel.a.x, P[Point4].z = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
-    d.Line(ParallelCentre, Pt{ParallelCentre.x, PlanCentreY});
+    LineAcross(front, ParallelCentre, plan, ParallelCentre);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
-    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
-    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{P[Point3].x - 1, P[Point3].z - 20}, 0, 0, "3''"},
-              {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"}});
+    front.Dots({Point3}, 3);
+    front.Dots({Point4}, 3);
+    front.Labels(16, Times, Regular,
+                 {FreeLabel{{P[Point3].x - 1, P[Point3].z - 20}, 0, 0, "3''"},
+                  {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"}});
 }
 
 void SecondCircleCentre() {
-    SecondCircleRadius = (P[Point4].x - P[Point3].x) / 2;
-    P[SecondCentre].x = (P[Point3].x + P[Point4].x) / 2, P[SecondCentre].z = (P[Point3].z + P[Point4].z) / 2;
-    const Pt levelLeft = IntersectLines({BaseLeft, AxisY}, LeftGeneratorSlope, {0, P[SecondCentre].z}, 0);
-    P[LevelLeft].x = levelLeft.x;
-    const Pt levelRight = IntersectLines({BaseRight, AxisY}, RightGeneratorSlope, {0, P[SecondCentre].z}, 0);
-    P[LevelRight].x = levelRight.x;
-    LevelCircleRadius = (P[LevelRight].x - P[LevelLeft].x) / 2;
-    P[LevelCentre].x = (P[LevelRight].x + P[LevelLeft].x) / 2;
-    P[HalfMark1].x = 0.55 * P[Point3].x + 0.45 * P[SecondCentre].x,
-    P[HalfMark1].z = 0.55 * P[Point3].z + 0.45 * P[SecondCentre].z;
-    P[HalfMark2].x = 0.6 * P[Point4].x + 0.4 * P[SecondCentre].x,
-    P[HalfMark2].z = 0.6 * P[Point4].z + 0.4 * P[SecondCentre].z;
+    const Pt o2 = front.Stored(SecondCentre);
     Select(ThinPen(Black));
-    ShelfLeader(P[SecondCentre].x, P[SecondCentre].z, P[SecondCentre].x + 80, P[SecondCentre].z - 50,
-                P[SecondCentre].x + 105);
-    for (int k : {HalfMark1, HalfMark2}) d.Line(Pt{P[k].x - 7, P[k].z + 2}, Pt{P[k].x + 7, P[k].z - 2});
-    ShelfLeader(P[SecondCentre].x, PlanCentreY, P[SecondCentre].x + 80, 495, P[SecondCentre].x + 105);
+    ShelfLeader(o2.x, o2.y, o2.x + LeaderAcross, o2.y - LeaderUp, o2.x + ShelfEnd);
+    for (int k : {HalfMark1, HalfMark2})
+        front.Line(Pt{P[k].x - TickAcross, P[k].z + TickDown}, Pt{P[k].x + TickAcross, P[k].z - TickDown});
+    ShelfLeader(o2.x, PlanCentreY, o2.x + LeaderAcross, PlanShelfY, o2.x + ShelfEnd);
     Select(EmeraldPen);
-    d.Line(Pt{P[SecondCentre].x, P[SecondCentre].z}, Pt{P[SecondCentre].x, PlanCentreY});
+    LineAcross(front, SecondCentre, plan, SecondCentre);
     Select(ThinPen(DarkBlue));
-    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
-    d.Dots({{P[SecondCentre].x, PlanCentreY}}, 2);
-    d.Labels(20, Times, Italic,
-             {FreeLabel{{P[SecondCentre].x + 85, P[SecondCentre].z - 73}, 0, 0, "O''"},
-              {{P[SecondCentre].x + 85, 472}, 0, 0, "O'"}});
-    d.Labels(14, Times, Regular,
-             {FreeLabel{{P[SecondCentre].x + 98, P[SecondCentre].z - 63}, 0, 0, "2"},
-              {{P[SecondCentre].x + 98, 482}, 0, 0, "2"}});
+    front.Dots({SecondCentre}, 2);
+    plan.Dots({SecondCentre}, 2);
+    front.Labels(20, Times, Italic, {FreeLabel{{o2.x + 85, o2.y - 73}, 0, 0, "O''"}, {{o2.x + 85, 472}, 0, 0, "O'"}});
+    front.Labels(14, Times, Regular, {FreeLabel{{o2.x + 98, o2.y - 63}, 0, 0, "2"}, {{o2.x + 98, 482}, 0, 0, "2"}});
 }
 
 void LevelThroughCentre() {
     Select(ThickPen(Purple));
-    d.Line(Pt{P[LevelLeft].x, P[SecondCentre].z}, Pt{P[LevelRight].x, P[SecondCentre].z});
+    front.Line(LevelLeft, LevelRight);
     Select(ThinPen(DarkBlue));
-    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
-    d.Dots({{P[SecondCentre].x, PlanCentreY}}, 2);
+    front.Dots({SecondCentre}, 2);
+    plan.Dots({SecondCentre}, 2);
 }
 
 void LevelCirclePlan() {
     Select(EmeraldPen);
-    d.Line(Pt{P[LevelCentre].x, P[SecondCentre].z}, Pt{P[LevelCentre].x, PlanCentreY});
+    LineAcross(front, LevelCentre, plan, LevelCentre);
     Select(ThickPen(Purple));
-    d.EllipseOutline({P[LevelCentre].x, PlanCentreY}, LevelCircleRadius);
+    plan.EllipseOutline(plan.Stored(LevelCentre), Built.levelCircleRadius);
     Select(ThinPen(Purple));
-    d.Dots({{P[LevelCentre].x, P[SecondCentre].z}}, 2);
-    d.Dots({{P[LevelCentre].x, PlanCentreY}}, 2);
+    front.Dots({LevelCentre}, 2);
+    plan.Dots({LevelCentre}, 2);
 }
 
 void SecondCirclePlanAxes() {
-    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
-                               (P[SecondCentre].x - P[LevelCentre].x) * (P[SecondCentre].x - P[LevelCentre].x));
-    const Crossings touchesInPlan = EllipseTangentsFromPoint(P[SecondCentre].x, PlanCentreY, SecondCircleRadius,
-                                                             PlanSemiAxis, Apex.x, PlanCentreY);
-    P[TouchPlan1].x = touchesInPlan.a.x, P[TouchPlan1].y = touchesInPlan.a.y;
-    P[TouchPlan2].x = touchesInPlan.b.x, P[TouchPlan2].y = touchesInPlan.b.y;
-    EllipseTangentSlope = (P[TouchPlan1].y - PlanCentreY) / (P[TouchPlan1].x - P[SecondCentre].x);
+    const double x = P[SecondCentre].x, b = Built.planSemiAxis;
     Select(EmeraldPen);
-    d.Line(Pt{P[SecondCentre].x, PlanCentreY - PlanSemiAxis}, Pt{P[SecondCentre].x, PlanCentreY + PlanSemiAxis});
+    plan.Line(Pt{x, PlanCentreY - b}, Pt{x, PlanCentreY + b});
     Select(ThinPen(Red));
-    d.Dots({{P[SecondCentre].x, PlanCentreY - PlanSemiAxis + 1}}, 2);
-    d.Dots({{P[SecondCentre].x, PlanCentreY + PlanSemiAxis}}, 2);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{P[SecondCentre].x + 4, PlanCentreY - PlanSemiAxis - 17}, 0, 0, "6'"},
-              {{P[SecondCentre].x - 3, PlanCentreY + PlanSemiAxis + 4}, 0, 0, "5'"}});
+    PlanAxisEnds();
+    plan.Labels(16, Times, Regular,
+                {FreeLabel{{x + 4, PlanCentreY - b - 17}, 0, 0, "6'"}, {{x - 3, PlanCentreY + b + 4}, 0, 0, "5'"}});
 }
 
 void SecondCirclePlan() {
+    const double x3 = P[Point3].x, x4 = P[Point4].x;
     Select(ThickPen(Red));
     EllipseFarArc();
     Select(DashedPen(Red));
     EllipseNearArc();
     Select(ThinPen(Black));
-    ShelfLeader(P[Point4].x, PlanCentreY, P[Point4].x + 30, 385, P[Point4].x + 45);
-    ShelfLeader(P[Point3].x, PlanCentreY, P[Point3].x - 20, 410, P[Point3].x - 35);
+    ShelfLeader(x4, PlanCentreY, x4 + 30, 385, x4 + 45);
+    ShelfLeader(x3, PlanCentreY, x3 - 20, 410, x3 - 35);
     Select(ThinPen(Red));
-    d.Dots({{P[SecondCentre].x, PlanCentreY - PlanSemiAxis + 1}}, 2);
-    d.Dots({{P[SecondCentre].x, PlanCentreY + PlanSemiAxis}}, 2);
-    d.Dots({{P[Point3].x, PlanCentreY}}, 3);
-    d.Dots({{P[Point4].x, PlanCentreY}}, 3);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{P[Point3].x - 30, 393}, 0, 0, "3'"}, {{P[Point4].x + 35, 369}, 0, 0, "4'"}});
+    PlanAxisEnds();
+    plan.Dots({Point3}, 3);
+    plan.Dots({Point4}, 3);
+    plan.Labels(16, Times, Regular, {FreeLabel{{x3 - 30, 393}, 0, 0, "3'"}, {{x4 + 35, 369}, 0, 0, "4'"}});
+}
+
+// The right angle of S2's traces at the axis x.
+void TraceRightAngle() {
+    front.RightAngleSign(SignOnAxes{front.Stored(TraceFoot), 1, 1, 13, 6.5, 6.5}, 2, NoPen, NoBrush);
 }
 
 void PlaneS2() {
-    ChordSlope = (P[Point4].z - P[Point3].z) / (P[Point4].x - P[Point3].x);
-    P[TraceFoot].x = P[Point3].x + (AxisY - P[Point3].z) / ChordSlope;
-    P[TraceEnd].x = P[Point3].x - 25;
-    P[TraceEnd].z = P[Point3].z - 25 * ChordSlope;
     Select(ThickPen(DarkBlue));
     TracesOfS2();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.RightAngleSign(SignOnAxes{{P[TraceFoot].x, AxisY}, 1, 1, 13, 6.5, 6.5}, 2, NoPen, NoBrush);
+    TraceRightAngle();
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
-    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
+    front.Dots({Point3}, 3);
+    front.Dots({Point4}, 3);
     Select(ThinPen(DarkBlue));
-    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
-    d.Labels(22, Symbol, Regular, {FreeLabel{{P[TraceEnd].x - 15, P[TraceEnd].z + 2}, 0, 0, "S"}});
+    front.Dots({SecondCentre}, 2);
+    front.Labels(22, Symbol, Regular, {FreeLabel{{P[TraceEnd].x - 15, P[TraceEnd].z + 2}, 0, 0, "S"}});
 }
 
-void DefaultStep() {
-    const double chordEndSlope2 = (P[Point4].z - ParallelCentre.y) / (P[Point4].x - ParallelCentre.x);
-    const double chordEndSlope1 = (P[Point3].z - ParallelCentre.y) / (P[Point3].x - ParallelCentre.x);
+void FinishedPicture() {
+    const Pt o1 = front.Stored(ParallelCentre);
+    const double r = Built.parallelRadius;
+    const double chordEndSlope2 = SlopeFrom(o1, front.Stored(Point4));
+    const double chordEndSlope1 = SlopeFrom(o1, front.Stored(Point3));
     WhiteToBottomEdge(0, 0, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    d.Path({{Point1X(), ParallelCentre.y}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {P[Point4].x, P[Point4].z}});
-    d.Path({{P[Point3].x, P[Point3].z}, Apex, {Point2X(), ParallelCentre.y}});
+    front.Path({Point1, BaseLeft, BaseRight, Point4});
+    front.Path({Point3, Apex, Point2});
     TangentGenerators();
-    d.Line(Pt{Point1X() - 70, ParallelCentre.y}, Pt{Point2X() + 40, ParallelCentre.y});
+    front.Line(Pt{P[Point1].x - S1OverhangLeft, o1.y}, Pt{P[Point2].x + S1OverhangRight, o1.y});
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    d.CircleArc(ParallelCentre, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
-    d.CircleArc(ParallelCentre, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
+    front.CircleArc(o1, r, chordEndSlope1, 0, FirstToSecond);
+    front.CircleArc(o1, r, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
-    d.EllipseOutline(ParallelCentre, ParallelRadius);
+    front.EllipseOutline(o1, r);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{Point1X(), ParallelCentre.y});
-    d.Line(Pt{P[Point4].x, P[Point4].z}, Pt{Point2X(), ParallelCentre.y});
+    front.Line(Point3, Point1);
+    front.Line(Point4, Point2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
-    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
-    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
-    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
-    d.Dots({{P[TouchPlan1].x, P[TouchPlan1].y}}, 3);
-    d.Dots({{P[TouchPlan2].x, P[TouchPlan2].y}}, 3);
-    d.Dots({{P[TouchPlan1].x, ParallelCentre.y}}, 3);
+    for (int i : {Point3, Point4, Point1, Point2}) front.Dots({i}, 3);
+    plan.Dots({TouchPlan1}, 3);
+    plan.Dots({TouchPlan2}, 3);
+    front.Dots({TouchPlan1}, 3);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     AxisBesideGap();
-    d.RightAngleSign(SignOnAxes{{P[TraceFoot].x, AxisY}, 1, 1, 13, 6.5, 6.5}, 2, NoPen, NoBrush);
+    TraceRightAngle();
     ApexLabelsOfSurfaces();
-    d.Labels(20, Times, Italic,
-             {FreeLabel{{P[TouchPlan1].x - 2, P[TouchPlan2].y + 1}, 0, 0, "A'"},
-              {{P[TouchPlan1].x - 2, P[TouchPlan1].y - 22}, 0, 0, "B'"},
-              {{P[TouchPlan1].x - 22, 194.5}, 0, 0, "A''"}});
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{P[Point3].x, P[Point3].z - 21}, 0, 0, "3''"},
-              {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"},
-              {{129.25, 174.5}, 0, 0, "1''"},
-              {{302.75, 174.5}, 0, 0, "2''"}});
-    d.Labels(22, Symbol, Regular,
-             {FreeLabel{{P[TraceEnd].x - 16, P[TraceEnd].z + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
-    d.Labels(15, Times, Regular,
-             {FreeLabel{{P[TraceEnd].x - 3, P[TraceEnd].z + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
+    front.Labels(20, Times, Italic,
+                 {FreeLabel{{P[TouchPlan1].x - 2, P[TouchPlan2].y + 1}, 0, 0, "A'"},
+                  {{P[TouchPlan1].x - 2, P[TouchPlan1].y - 22}, 0, 0, "B'"},
+                  {{P[TouchPlan1].x - 22, 194.5}, 0, 0, "A''"}});
+    front.Labels(16, Times, Regular,
+                 {FreeLabel{{P[Point3].x, P[Point3].z - 21}, 0, 0, "3''"},
+                  {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"},
+                  {{129.25, 174.5}, 0, 0, "1''"},
+                  {{302.75, 174.5}, 0, 0, "2''"}});
+    front.Labels(22, Symbol, Regular,
+                 {FreeLabel{{P[TraceEnd].x - 16, P[TraceEnd].z + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
+    front.Labels(15, Times, Regular,
+                 {FreeLabel{{P[TraceEnd].x - 3, P[TraceEnd].z + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {
     GivenCone,       ParallelOfCone,       SphereOnParallel, SecondCircleChord, SecondCircleCentre, LevelThroughCentre,
-    LevelCirclePlan, SecondCirclePlanAxes, SecondCirclePlan, PlaneS2,           DefaultStep};
+    LevelCirclePlan, SecondCirclePlanAxes, SecondCirclePlan, PlaneS2,           FinishedPicture};
 
 }  // namespace
 

@@ -17,135 +17,99 @@
 
 #include <cmath>
 
-namespace ill10_3 {
-std::array<Pt, BranchPoints> BranchA{}, BranchB{};
+namespace {
+
+// ----------------------------------------------------------------- givens
+// The projection axis: the level of the common base plane in the front
+// view.
+constexpr double AxisY = 250;
+// The cylinder: its axis (z its top) and radius; the cone: its apex, its
+// base's centre on the base plane and its radius.
+constexpr Pt3 CylinderAxisAt = {190, AxisY + 220, AxisY - 220};
+constexpr double CylinderRadius = 68;
+constexpr Pt3 ApexAt = {300, AxisY + 120, AxisY - 200}, BaseCentreAt = {210, AxisY + 150, AxisY};
+constexpr double BaseRadius = 130;
+// The cycle's planes and the coarse pass's levels stand CycleSpacing
+// apart, the fine pass's FineSpacing, from the first level down: the cycle
+// shows nine planes, the coarse pass runs ten levels and the fine pass a
+// hundred, each counted rather than compared with the axis so that the
+// counts hold at every size.
+constexpr double CycleSpacing = 20, FineSpacing = 2;
+constexpr int CoarseLevels = 10, FineLevels = 100;
+// The line with its visibility draws the last LastStretches stretches of
+// the first branch and the last SecondSegments segments of the second.
+constexpr int LastStretches = 10, SecondSegments = 32;
+// The eleven dashes of the hidden part of the line: on which branch, from
+// which point, how many segments.
+struct HiddenDash {
+    bool second;
+    int first, segments;
+};
+const HiddenDash HiddenDashes[] = {{false, 0, 2},  {true, 0, 2},   {false, 4, 5},  {true, 4, 4},
+                                   {false, 13, 5}, {true, 13, 5},  {false, 20, 5}, {false, 27, 5},
+                                   {false, 34, 5}, {false, 41, 5}, {false, 48, 5}};
+// The cylinder's front outlines are hidden below these heights above the
+// axis (the left one behind the cone's base, the right one behind the cone).
+constexpr double LeftOutlineHidden = 8, RightOutlineHidden = 58;
+// How far the level lines run past the outlines; the half length of a
+// centre's cross; the drawing's right edge, and the projection axis's.
+constexpr double LevelLineOverhang = 10, CrossHalf = 15;
+constexpr double DrawingRight = 400, AxisRight = 420;
+
+}  // namespace
+
+namespace cone_and_cylinder {
 PointTable<PointCount> P;
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);
-double TouchFraction = 0;
-}  // namespace ill10_3
+}  // namespace cone_and_cylinder
 
-using namespace ill10_3;
+using namespace cone_and_cylinder;
 
 namespace {
 
 // The pass's dots stand about the whole device pixels of their points.
 const View OnPixels(DesignUnitsOnPixels);
 
-// The projection axis: the level of the common base plane in the front
-// view.
-constexpr double AxisY = 250;
-
-void DrawFigure();
-void SolveTangentLevels();
-
-// The cylinder's radius and the radius of the cone's base; the slopes of
-// the cone's axis in the front view and in the plan; the ends of the level
-// lines drawn across both views.
-constexpr double CylinderRadius = 68, BaseRadius = 130;
-double AxisFrontSlope = 0, AxisPlanSlope = 0;
-double LevelLineLeft = 0, LevelLineRight = 0;
-// The level of the plane shown or solved last, the spacing of the levels and
-// the radius of the cone's section circle there.
-double Level = 0, PlaneSpacing = 0, SectionRadius = 0;
-
-// The cycle shows nine planes, the coarse pass runs ten levels and the fine
-// pass a hundred, each counted rather than compared with the axis so that
-// the counts hold at every size.
-constexpr int CyclePlanes = 9;
-constexpr int CoarseLevels = 10;
-constexpr int FineLevels = 100;
-
-bool PlaneHasPoints = false;
-// Whether the base circles meet, so that the lowest points 1 and 2 exist.
-bool BasePointsFound = false;
-int PlanesShown = 0;
-int PassEnd = 2;  // twice the point after the last pass's ones
-
-// The centre lines of a circle's centre in the plan: the level one and the
-// upright one, or only its part below the centre.
-void CrossAtCentre(Pt centre, bool downOnly) {
-    Plan.Line(centre - Pt{15, 0}, centre + Pt{15, 0});
-    Plan.Line(downOnly ? centre : centre - Pt{0, 15}, centre + Pt{0, 15});
-}
-
-// The drawing's side cleared up to a pixel past design x `right`.
-void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
-
-void ApexFrontAndPlanLabels() {
-    Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});
-    Plan.Labels(20, Times, Italic, {{Apex, -10, -20, "S'"}});
-}
-void PlanLevelLabels() {
-    if (BasePointsFound) Plan.Labels(16, Times, Regular, {{BasePoint1, -12, 2, "1'"}, {BasePoint2, 3, 2, "2'"}});
-}
-void FrontLevelLabels() {
-    if (BasePointsFound) Front.Labels(16, Times, Regular, {{BasePoint1, -18, 2, "1''"}, {BasePoint2, 5, 2, "2''"}});
-}
-void LevelPointDots() {
-    if (!BasePointsFound) return;
-    Plan.Dots({BasePoint1, BasePoint2});
-    Front.Dots({BasePoint1, BasePoint2});
-}
-
-void BasePoints() {
-    const Crossings basePoints = IntersectCircles(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
-                                                  CylinderRadius);
-    BasePointsFound = basePoints.count == 1 || basePoints.count == 2;
-    if (!BasePointsFound) return;
-    Plan.Set(BasePoint1, basePoints.a);
-    Plan.Set(BasePoint2, basePoints.b);
-    P[BasePoint1].z = P[BasePoint2].z = AxisY;
-}
+// ----------------------------------------------------------- construction
+double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }
+double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * CycleSpacing; }
+double LevelLineLeft() { return std::fmin(P[CylinderLeft].x, P[BaseLeft].x) - LevelLineOverhang; }
+double LevelLineRight() { return std::fmax(P[CylinderRight].x, P[BaseRight].x) + LevelLineOverhang; }
 
 // The centre (plan, and front at the level w) and the radius of the cone's
 // section at the level w.
-void SectionCircle(double w) {
-    P[SectionCentre].x = P[Apex].x + (w - P[Apex].z) / AxisFrontSlope;
-    P[SectionCentre].y = P[Apex].y + (P[SectionCentre].x - P[Apex].x) * AxisPlanSlope;
-    P[SectionCentre].z = w;
-    SectionRadius = (w - P[Apex].z) * BaseRadius / (AxisY - P[Apex].z);
+[[gnu::noinline]] Pt3 SectionCentreAt(double w) {
+    const double x = P[Apex].x + (w - P[Apex].z) / Front.Slope(BaseCentre, Apex);
+    return {x, P[Apex].y + (x - P[Apex].x) * Plan.Slope(Apex, BaseCentre), w};
+}
+double SectionRadiusAt(double w) { return (w - P[Apex].z) * BaseRadius / (AxisY - P[Apex].z); }
+// Where the level's section circle meets the cylinder's (two points or none
+// of the line).
+Crossings LevelCut(double w) {
+    const Pt3 c = SectionCentreAt(w);
+    return IntersectCircles({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
 }
 
-// Whether the level's section circle meets the cylinder's in two points,
-// kept in LevelCut.
-Crossings LevelCut = {};
-bool LevelCirclesMeet() {
-    LevelCut = IntersectCircles(Plan.Stored(SectionCentre), SectionRadius, Plan.Stored(CylinderAxis), CylinderRadius);
-    return LevelCut.count == 2;
-}
-
-double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }
-
-// One pass of levels from the first one down; the fine pass closes both
-// branches with the base points.
-void Pass(int levels, double spacing, bool fine) {
-    PlaneSpacing = spacing;
-    int index = 2;
+// One pass of levels from the first one down: its points from 1 on; the
+// fine pass closes both branches with the base points, or without them at
+// their last points.
+void FindPass(Pass& pass, int levels, double spacing, bool fine, bool basePointsFound) {
+    pass.a[0] = pass.b[0] = Front.Stored(HighestPoint);
+    int n = 0;
     for (int k = 0; k < levels; ++k) {
-        Level = FirstLevel() + k * PlaneSpacing;
-        SectionCircle(Level);
-        if (!LevelCirclesMeet()) continue;
-        BranchA[index / 2] = {LevelCut.a.x, Level};
-        BranchB[index / 2] = {LevelCut.b.x, Level};
-        index += 2;
+        const double w = FirstLevel() + k * spacing;
+        const Crossings cut = LevelCut(w);
+        if (cut.count != 2) continue;
+        ++n;
+        pass.a[n] = {cut.a.x, w};
+        pass.b[n] = {cut.b.x, w};
     }
-    if (fine && BasePointsFound) {
-        BranchA[index / 2] = Front.Stored(BasePoint1);
-        BranchB[index / 2] = Front.Stored(BasePoint2);
-    } else if (fine) {
-        // No base points: each branch ends at its last point.
-        BranchA[index / 2] = BranchA[index / 2 - 1];
-        BranchB[index / 2] = BranchB[index / 2 - 1];
-    }
-    PassEnd = index;
-}
-
-void ConeAndCylinderAxes() {
-    Select(AxisPen);
-    Front.Line(Apex, BaseCentre);
-    Plan.Line(Apex, BaseCentre);
-    Front.Line(Front.Stored(CylinderAxis), Pt{P[CylinderAxis].x, AxisY});
+    pass.last = n;
+    if (!fine) return;
+    pass.last = n + 1;
+    pass.a[n + 1] = basePointsFound ? Front.Stored(BasePoint1) : pass.a[n];
+    pass.b[n + 1] = basePointsFound ? Front.Stored(BasePoint2) : pass.b[n];
 }
 
 // The roots t of one touching condition, appended to the list.
@@ -156,51 +120,135 @@ void TouchingRoots(double e, double f, double g, std::array<double, 4>& roots, i
     roots[count++] = (-f - std::sqrt(q)) / e;
 }
 
-// The level line across both views at the level y.
-void LevelLine(double y) { Front.Line(Pt{LevelLineLeft, y}, Pt{LevelLineRight, y}); }
-
-void LevelSectionCircles();
-
-// Step 7: the plane painted over, the figure again, and the cycle test.
-void PaintOverPlane() {
-    Select(ThickPen(White));
-    LevelLine(Level);
-    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Plan.Dots({SectionCentre}, 2);
-    Front.Dots({SectionCentre}, 2);
-    if (PlaneHasPoints) {
-        Plan.Dots({LevelPoint1, LevelPoint2});
-        TwoViewLink(Plan, Front, LevelPoint1);
-        TwoViewLink(Plan, Front, LevelPoint2);
+// The section touching the cylinder: the first root along the cone's axis
+// from the apex to the base; its centre goes into TouchCentre.
+double TouchingFraction() {
+    const double axisDX = P[CylinderAxis].x - P[Apex].x, axisDY = P[CylinderAxis].y - P[Apex].y;
+    const double baseDX = P[BaseCentre].x - P[Apex].x, baseDY = P[BaseCentre].y - P[Apex].y;
+    const double r = CylinderRadius, R = BaseRadius;
+    const double e = R * R - baseDX * baseDX - baseDY * baseDY;
+    const double g = r * r - axisDX * axisDX - axisDY * axisDY;
+    std::array<double, 4> roots{};
+    int count = 0;
+    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
+    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
+    for (int n = 0; n < count; ++n) {
+        const double t = roots[n];
+        if (t <= 0 || t > 1) continue;
+        P[TouchCentre] = {(1 - t) * P[Apex].x + t * P[BaseCentre].x, (1 - t) * P[Apex].y + t * P[BaseCentre].y,
+                          (1 - t) * P[Apex].z + t * AxisY};
+        return t;
     }
-    LevelLine(Level);
-    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
-    TwoViewLink(Front, Plan, SectionCentre);
-    Front.Line(Front.Stored(SectionCentre) + Pt{SectionRadius, 0}, Plan.Stored(SectionCentre) + Pt{SectionRadius, 0});
-    CrossAtCentre(Plan.Stored(SectionCentre), true);
-    DrawFigure();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    if (PlaneHasPoints) Front.Dots({LevelPoint1, LevelPoint2}, 2);
-    LevelPointDots();
-    // The lines painted over may cross the labels of the base points: they
-    // are written again over their own ink.
-    PlanLevelLabels();
-    FrontLevelLabels();
-    if (PlanesShown < CyclePlanes) GoToStep(LevelSectionCircles);
+    return 0;
 }
 
-// The eleven dashes of the hidden part of the line: on which branch, from
-// which point, how many segments.
-struct HiddenDash {
-    bool second;
-    int first, segments;
-};
-const HiddenDash HiddenDashes[] = {{false, 0, 2},  {true, 0, 2},   {false, 4, 5},  {true, 4, 4},
-                                   {false, 13, 5}, {true, 13, 5},  {false, 20, 5}, {false, 27, 5},
-                                   {false, 34, 5}, {false, 41, 5}, {false, 48, 5}};
+// The cylinder and the cone; the base points where their base circles
+// meet; each plane of the cycle; the touching section and the highest
+// point; the coarse and fine passes; where the cone's left generator
+// crosses the cylinder's outlines.
+Construction Construct() {
+    Construction f{};
+    P[CylinderAxis] = CylinderAxisAt;
+    P[CylinderLeft].x = CylinderAxisAt.x - CylinderRadius;
+    P[CylinderRight].x = CylinderAxisAt.x + CylinderRadius;
+    P[Apex] = ApexAt;
+    P[BaseCentre] = BaseCentreAt;
+    Front.Set(BaseLeft, P[BaseCentre].x - BaseRadius, AxisY);
+    Front.Set(BaseRight, P[BaseCentre].x + BaseRadius, AxisY);
+
+    const Crossings basePoints = IntersectCircles(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
+                                                  CylinderRadius);
+    f.basePointsFound = basePoints.count == 1 || basePoints.count == 2;
+    if (f.basePointsFound) {
+        P[BasePoint1] = {basePoints.a.x, basePoints.a.y, AxisY};
+        P[BasePoint2] = {basePoints.b.x, basePoints.b.y, AxisY};
+    }
+
+    for (int p = 0; p < CyclePlanes; ++p) {
+        const double w = CycleLevel(p);
+        P[SectionCentre(p)] = SectionCentreAt(w);
+        const Crossings cut = LevelCut(w);
+        f.planeHasPoints[p] = cut.count == 2;
+        if (!f.planeHasPoints[p]) continue;
+        P[LevelPoint1(p)] = {cut.a.x, cut.a.y, w};
+        P[LevelPoint2(p)] = {cut.b.x, cut.b.y, w};
+    }
+
+    f.touchFraction = TouchingFraction();
+    const Crossings highest = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius, Plan.Stored(TouchCentre),
+                                                  Plan.Slope(CylinderAxis, TouchCentre));
+    P[HighestPoint] = {highest.b.x, highest.b.y, P[TouchCentre].z};
+
+    FindPass(f.coarse, CoarseLevels, CycleSpacing, false, f.basePointsFound);
+    FindPass(f.fine, FineLevels, FineSpacing, true, f.basePointsFound);
+
+    const double leftGeneratorSlope = Front.Slope(BaseLeft, Apex);
+    P[CylinderLeft].z = P[Apex].z + (P[CylinderLeft].x - P[Apex].x) * leftGeneratorSlope;
+    P[CylinderRight].z = P[Apex].z + (P[CylinderRight].x - P[Apex].x) * leftGeneratorSlope;
+    return f;
+}
+
+}  // namespace
+
+const Construction cone_and_cylinder::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
+// The centre lines of a circle's centre in the plan: the level one and the
+// upright one, or only its part below the centre.
+void CrossAtCentre(Pt centre, bool downOnly) {
+    Plan.Line(centre - Pt{CrossHalf, 0}, centre + Pt{CrossHalf, 0});
+    Plan.Line(downOnly ? centre : centre - Pt{0, CrossHalf}, centre + Pt{0, CrossHalf});
+}
+
+// The drawing's side cleared up to a pixel past design x `right`.
+void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
+
+void ApexFrontAndPlanLabels() {
+    Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});
+    Plan.Labels(20, Times, Italic, {{Apex, -10, -20, "S'"}});
+}
+void PlanLevelLabels() {
+    if (Built.basePointsFound) Plan.Labels(16, Times, Regular, {{BasePoint1, -12, 2, "1'"}, {BasePoint2, 3, 2, "2'"}});
+}
+void FrontLevelLabels() {
+    if (Built.basePointsFound)
+        Front.Labels(16, Times, Regular, {{BasePoint1, -18, 2, "1''"}, {BasePoint2, 5, 2, "2''"}});
+}
+void LevelPointDots() {
+    if (!Built.basePointsFound) return;
+    Plan.Dots({BasePoint1, BasePoint2});
+    Front.Dots({BasePoint1, BasePoint2});
+}
+
+void ConeAndCylinderAxes() {
+    Select(AxisPen);
+    Front.Line(Apex, BaseCentre);
+    Plan.Line(Apex, BaseCentre);
+    Front.Line(Front.Stored(CylinderAxis), Pt{P[CylinderAxis].x, AxisY});
+}
+
+// The level line across both views at the level y.
+void LevelLine(double y) { Front.Line(Pt{LevelLineLeft(), y}, Pt{LevelLineRight(), y}); }
+
+void DrawFigure() {
+    Front.ProjectionAxis(AxisY, AxisRight);
+    CrossAtCentre(Plan.Stored(CylinderAxis), false);
+    CrossAtCentre(Plan.Stored(BaseCentre), false);
+    ConeAndCylinderAxes();
+    Select(ThickPen(DarkBlue));
+    Front.Path({{P[CylinderLeft].x, AxisY},
+                {P[CylinderLeft].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, AxisY}});
+    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Front.Path({Apex, BaseLeft, BaseRight, Apex});
+    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
+    Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
+    SelectTextColour(BlackText);
+    ApexFrontAndPlanLabels();
+}
 
 const TextLine PageLines[] = {
     {458, 30, "Пересекая круговой конус (прямой или"},
@@ -226,78 +274,68 @@ void Text10_3Page1() { PrintPage(Page); }
 
 namespace {
 
-void SolveTangentLevels() {
-    const double axisDX = P[CylinderAxis].x - P[Apex].x, axisDY = P[CylinderAxis].y - P[Apex].y;
-    const double baseDX = P[BaseCentre].x - P[Apex].x, baseDY = P[BaseCentre].y - P[Apex].y;
-    const double r = CylinderRadius, R = BaseRadius;
-    const double e = R * R - baseDX * baseDX - baseDY * baseDY;
-    const double g = r * r - axisDX * axisDX - axisDY * axisDY;
-    std::array<double, 4> roots{};
-    int count = 0;
-    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
-    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
-    // The first root along the cone's axis from the apex to the base.
-    for (int n = 0; n < count; ++n) {
-        const double t = roots[n];
-        if (t <= 0 || t > 1) continue;
-        TouchFraction = t;
-        P[TouchCentre] = {(1 - t) * P[Apex].x + t * P[BaseCentre].x, (1 - t) * P[Apex].y + t * P[BaseCentre].y,
-                          (1 - t) * P[Apex].z + t * AxisY};
-        return;
-    }
-}
+// ------------------------------------------------------------------ steps
+// What a press changes: the plane of the cycle shown, from 0.
+struct State {
+    int plane = 0;
+};
+State S;
 
-void DrawFigure() {
-    Front.ProjectionAxis(AxisY, 420);
-    CrossAtCentre(Plan.Stored(CylinderAxis), false);
-    CrossAtCentre(Plan.Stored(BaseCentre), false);
-    ConeAndCylinderAxes();
-    Select(ThickPen(DarkBlue));
-    Front.Path({{P[CylinderLeft].x, AxisY},
-                {P[CylinderLeft].x, P[CylinderAxis].z},
-                {P[CylinderRight].x, P[CylinderAxis].z},
-                {P[CylinderRight].x, AxisY}});
-    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
-    Front.Path({Apex, BaseLeft, BaseRight, Apex});
-    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
-    Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
-    SelectTextColour(BlackText);
-    ApexFrontAndPlanLabels();
+void LevelSectionCircles();
+
+// Step 7: the plane painted over, the figure again, and the cycle test.
+void PaintOverPlane() {
+    const int p = S.plane;
+    const int centre = SectionCentre(p), one = LevelPoint1(p), two = LevelPoint2(p);
+    const double w = P[centre].z, r = SectionRadiusAt(w);
+    Select(ThickPen(White));
+    LevelLine(w);
+    Plan.EllipseOutline(Plan.Stored(centre), r);
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    Plan.Dots({centre}, 2);
+    Front.Dots({centre}, 2);
+    if (Built.planeHasPoints[p]) {
+        Plan.Dots({one, two});
+        TwoViewLink(Plan, Front, one);
+        TwoViewLink(Plan, Front, two);
+    }
+    LevelLine(w);
+    Plan.EllipseOutline(Plan.Stored(centre), r);
+    TwoViewLink(Front, Plan, centre);
+    Front.Line(Front.Stored(centre) + Pt{r, 0}, Plan.Stored(centre) + Pt{r, 0});
+    CrossAtCentre(Plan.Stored(centre), true);
+    DrawFigure();
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    if (Built.planeHasPoints[p]) Front.Dots({one, two}, 2);
+    LevelPointDots();
+    // The lines painted over may cross the labels of the base points: they
+    // are written again over their own ink.
+    PlanLevelLabels();
+    FrontLevelLabels();
+    if (p + 1 < CyclePlanes) {
+        ++S.plane;
+        GoToStep(LevelSectionCircles);
+    }
 }
 
 void GivenConeAndCylinder() {
     SetCaption("10.3  Цилиндр  и  конус");
-    Plan.Set(CylinderAxis, 190, AxisY + 220);
-    P[CylinderAxis].z = AxisY - 220;
-    P[CylinderLeft].x = P[CylinderAxis].x - CylinderRadius;
-    P[CylinderRight].x = P[CylinderAxis].x + CylinderRadius;
-    Plan.Set(Apex, 300, AxisY + 120);
-    P[Apex].z = AxisY - 200;
-    Plan.Set(BaseCentre, 210, AxisY + 150);
-    P[BaseCentre].z = AxisY;
-    Front.Set(BaseLeft, P[BaseCentre].x - BaseRadius, AxisY);
-    Front.Set(BaseRight, P[BaseCentre].x + BaseRadius, AxisY);
-    AxisFrontSlope = Front.Slope(BaseCentre, Apex);
-    AxisPlanSlope = Plan.Slope(Apex, BaseCentre);
-    LevelLineLeft = std::fmin(P[CylinderLeft].x, P[BaseLeft].x) - 10;
-    LevelLineRight = std::fmax(P[CylinderRight].x, P[BaseRight].x) + 10;
-    PlanesShown = 0;
-    PlaneHasPoints = false;
+    S = State{};
     DrawFigure();
     Text10_3Page1();
 }
 
 void LowestPointsPlan() {
-    BasePoints();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    if (BasePointsFound) Plan.Dots({BasePoint1, BasePoint2});
+    if (Built.basePointsFound) Plan.Dots({BasePoint1, BasePoint2});
     PlanLevelLabels();
 }
 
 void LowestPointsFront() {
-    BasePoints();
-    if (BasePointsFound) {
+    if (Built.basePointsFound) {
         TwoViewLink(EmeraldPen, Plan, Front, BasePoint1);
         TwoViewLink(Plan, Front, BasePoint2);
     }
@@ -307,10 +345,8 @@ void LowestPointsFront() {
 }
 
 void LowestLinksErased() {
-    Level = FirstLevel();
-    PlaneSpacing = 20;
-    PlanesShown = 0;
-    if (BasePointsFound) {
+    S = State{};
+    if (Built.basePointsFound) {
         TwoViewLink(ThinPen(White), Plan, Front, BasePoint1);
         TwoViewLink(Plan, Front, BasePoint2);
     }
@@ -319,33 +355,29 @@ void LowestLinksErased() {
 }
 
 void LevelSectionCircles() {
-    ++PlanesShown;
-    Level = FirstLevel() + PlanesShown * PlaneSpacing;
-    PlaneHasPoints = false;
-    SectionCircle(Level);
-    TwoViewLink(EmeraldPen, Front, Plan, SectionCentre);
-    Front.Line(Front.Stored(SectionCentre) + Pt{SectionRadius, 0}, Plan.Stored(SectionCentre) + Pt{SectionRadius, 0});
+    const int p = S.plane;
+    const int centre = SectionCentre(p);
+    const double w = P[centre].z, r = SectionRadiusAt(w);
+    TwoViewLink(EmeraldPen, Front, Plan, centre);
+    Front.Line(Front.Stored(centre) + Pt{r, 0}, Plan.Stored(centre) + Pt{r, 0});
     Select(ThinPen(Black));
-    CrossAtCentre(Plan.Stored(SectionCentre), true);
+    CrossAtCentre(Plan.Stored(centre), true);
     Select(ThickPen(Teal));
-    LevelLine(Level);
-    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
+    LevelLine(w);
+    Plan.EllipseOutline(Plan.Stored(centre), r);
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Plan.Dots({SectionCentre}, 2);
-    Front.Dots({SectionCentre}, 2);
+    Plan.Dots({centre}, 2);
+    Front.Dots({centre}, 2);
 }
 
 void TouchingLevel();
 
 void LevelCirclesCross() {
-    if (LevelCirclesMeet()) {
-        Plan.Set(LevelPoint1, LevelCut.a);
-        Plan.Set(LevelPoint2, LevelCut.b);
-        P[LevelPoint1].z = P[LevelPoint2].z = Level;
-        Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
-        PlaneHasPoints = true;
+    const int p = S.plane;
+    if (Built.planeHasPoints[p]) {
+        Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1(p), LevelPoint2(p)}, 2);
     } else {
         GoToStep(TouchingLevel);
         PaintOverPlane();
@@ -353,40 +385,34 @@ void LevelCirclesCross() {
 }
 
 void LevelPointsFront() {
-    TwoViewLink(ThinPen(DarkGreen), Plan, Front, LevelPoint1);
-    TwoViewLink(Plan, Front, LevelPoint2);
+    const int p = S.plane;
+    const int one = LevelPoint1(p), two = LevelPoint2(p);
+    TwoViewLink(ThinPen(DarkGreen), Plan, Front, one);
+    TwoViewLink(Plan, Front, two);
     Select(ThinPen(Red));
-    Front.Dots({LevelPoint1, LevelPoint2}, 2);
-    Plan.Dots({LevelPoint1, LevelPoint2}, 2);
+    Front.Dots({one, two}, 2);
+    Plan.Dots({one, two}, 2);
 }
 
 void LevelPaintedOver() { PaintOverPlane(); }
 
 void TouchingLevel() {
-    SolveTangentLevels();
-    SectionRadius = BaseRadius * TouchFraction;
+    const double r = BaseRadius * Built.touchFraction;
     TwoViewLink(EmeraldPen, Plan, Front, TouchCentre);
-    Front.Line(Plan.Stored(TouchCentre) + Pt{SectionRadius, 0}, Front.Stored(TouchCentre) + Pt{SectionRadius, 0});
+    Front.Line(Plan.Stored(TouchCentre) + Pt{r, 0}, Front.Stored(TouchCentre) + Pt{r, 0});
     Select(ThinPen(Black));
     CrossAtCentre(Plan.Stored(TouchCentre), true);
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
     LevelLine(P[TouchCentre].z);
-    Plan.EllipseOutline(Plan.Stored(TouchCentre), SectionRadius);
+    Plan.EllipseOutline(Plan.Stored(TouchCentre), r);
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
     Plan.Dots({TouchCentre}, 2);
     Front.Dots({TouchCentre}, 2);
 }
 
-void HighestPointPlan() {
-    const double centreLineSlope = Plan.Slope(CylinderAxis, TouchCentre);
-    const Crossings highestPointCrossings = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius,
-                                                                Plan.Stored(TouchCentre), centreLineSlope);
-    Plan.Set(HighestPoint, highestPointCrossings.b);
-    P[HighestPoint].z = P[TouchCentre].z;
-    Plan.Dots(ThinPen(Red), ColorBrush(Red), {HighestPoint}, 2);
-}
+void HighestPointPlan() { Plan.Dots(ThinPen(Red), ColorBrush(Red), {HighestPoint}, 2); }
 
 void HighestPointFront() {
     TwoViewLink(ThinPen(DarkGreen), Plan, Front, HighestPoint);
@@ -394,24 +420,24 @@ void HighestPointFront() {
     Front.Dots({HighestPoint}, 2);
 }
 
-// Dots of radius 2 at the pass's points from the first, about their whole
-// pixels.
+// Dots of radius 2 at the coarse pass's points from the first, about their
+// whole pixels.
 void PassDots(int first) {
-    for (int i = first; i <= PassEnd - 2; i += 2) {
-        OnPixels.Dot(BranchA[i / 2], 2);
-        OnPixels.Dot(BranchB[i / 2], 2);
+    const Pass& pass = Built.coarse;
+    for (int i = first; i <= pass.last; ++i) {
+        OnPixels.Dot(pass.a[i], 2);
+        OnPixels.Dot(pass.b[i], 2);
     }
 }
 
 void FinePass() {
-    Pass(CoarseLevels, 20, false);
-    ClearDrawingSide(400);
+    ClearDrawingSide(DrawingRight);
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    PassDots(2);
+    PassDots(1);
     Front.Dots({HighestPoint}, 2);
-    if (BasePointsFound) {
+    if (Built.basePointsFound) {
         Front.Dots({BasePoint1, BasePoint2}, 2);
         Plan.Dots({BasePoint1, BasePoint2}, 2);
     }
@@ -420,56 +446,50 @@ void FinePass() {
 }
 
 void WholeLine() {
-    BranchA[0] = BranchB[0] = Front.Stored(HighestPoint);
-    Pass(FineLevels, 2, true);
-    ClearDrawingSide(400);
+    const Pass& fine = Built.fine;
+    ClearDrawingSide(DrawingRight);
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    Front.PointPath(BranchA.data(), PassEnd / 2 + 1);
-    Front.PointPath(BranchB.data(), PassEnd / 2 + 1);
-    Pass(CoarseLevels, 20, false);
+    Front.PointPath(fine.a.data(), fine.last + 1);
+    Front.PointPath(fine.b.data(), fine.last + 1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     PassDots(0);
-    if (BasePointsFound) Front.Dots({BasePoint1, BasePoint2}, 2);
+    if (Built.basePointsFound) Front.Dots({BasePoint1, BasePoint2}, 2);
 }
 
 void LineWithVisibility() {
-    Pass(FineLevels, 2, true);
-    const int end = PassEnd;
-    // Where the cone's left generator crosses the cylinder's outlines.
-    const double leftGeneratorSlope = Front.Slope(BaseLeft, Apex);
-    P[CylinderLeft].z = P[Apex].z + (P[CylinderLeft].x - P[Apex].x) * leftGeneratorSlope;
-    P[CylinderRight].z = P[Apex].z + (P[CylinderRight].x - P[Apex].x) * leftGeneratorSlope;
-    ClearDrawingSide(420);
+    const Pass& fine = Built.fine;
+    const int last = fine.last;
+    ClearDrawingSide(AxisRight);
     Select(ThinPen(Black));
     CrossAtCentre(Plan.Stored(CylinderAxis), false);
     CrossAtCentre(Plan.Stored(BaseCentre), false);
     ConeAndCylinderAxes();
     Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
-    Front.Line(Pt{P[CylinderLeft].x, AxisY}, Pt{P[CylinderLeft].x, AxisY - 8});
+    Front.Line(Pt{P[CylinderLeft].x, AxisY}, Pt{P[CylinderLeft].x, AxisY - LeftOutlineHidden});
     Select(ThickPen(DarkBlue));
-    Front.Path({{P[CylinderLeft].x, AxisY - 8},
+    Front.Path({{P[CylinderLeft].x, AxisY - LeftOutlineHidden},
                 {P[CylinderLeft].x, P[CylinderAxis].z},
                 {P[CylinderRight].x, P[CylinderAxis].z},
-                {P[CylinderRight].x, AxisY - 58}});
+                {P[CylinderRight].x, AxisY - RightOutlineHidden}});
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
     Front.Path({CylinderLeft, BaseLeft, BaseRight, Apex, CylinderRight});
-    // The last ten stretches of the pass; on a client so tall that the
+    // The last stretches of the first branch; on a client so tall that the
     // pass found fewer levels, as many as it found.
-    const int from = std::max(2, end - 20);
-    if (end > from) Front.PointPath(BranchA.data() + from / 2, (end - from) / 2 + 1);
-    // The second branch's last 32 segments; as many as the pass found
-    // where it found fewer.
-    const int secondFrom = std::max(0, end / 2 - 32);
-    Front.PointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
+    const int from = std::max(1, last - LastStretches);
+    if (last > from) Front.PointPath(fine.a.data() + from, last - from + 1);
+    // The second branch's last segments; as many as the pass found where it
+    // found fewer.
+    const int secondFrom = std::max(0, last - SecondSegments);
+    Front.PointPath(fine.b.data() + secondFrom, last - secondFrom + 1);
     Select(DashedPen(Blue));
-    Front.Line(Pt{P[CylinderRight].x, AxisY}, Pt{P[CylinderRight].x, AxisY - 58});
+    Front.Line(Pt{P[CylinderRight].x, AxisY}, Pt{P[CylinderRight].x, AxisY - RightOutlineHidden});
     Front.Line(CylinderRight, CylinderLeft);
     Select(ThinPen(DarkBlue));
     for (const HiddenDash& dash : HiddenDashes)
-        Front.PointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
+        Front.PointPath((dash.second ? fine.b : fine.a).data() + dash.first, dash.segments + 1);
     ApexFrontAndPlanLabels();
 }
 

@@ -13,129 +13,205 @@
 
 #include <cmath>
 
-namespace ill10_4 {
-std::array<std::array<Pt, StretchCapacity>, 6> StretchLines{};
+namespace {
+
+// ----------------------------------------------------------------- givens
+// The projection axis (the level of the pyramid's base in the front view)
+// and the right edge of the drawing, beside the page.
+constexpr double AxisY = 273;
+constexpr double DrawingRight = 470;
+// The pyramid: its apex and the corners of its base on the axis.
+constexpr Pt3 ApexAt = {295, AxisY + 120, AxisY - 250};
+constexpr Pt3 Corner1At = {335, AxisY + 270, AxisY}, Corner2At = {420, AxisY + 50, AxisY},
+              Corner3At = {45, AxisY + 85, AxisY};
+// The bisector of a base corner passes through the midpoint of the points
+// this far along the corner's two sides; the cylinder's top stands this far
+// above the apex.
+constexpr double BisectorRun = 100, CylinderTopAboveApex = 10;
+// The cycle's planes divide the height from the lowest piercing point to
+// the axis in CycleDivisions, the fine pass's in FineDivisions, of which
+// it takes the FineLevels above the axis (counted so that no level falls on
+// the axis by rounding).
+constexpr int CycleDivisions = 12, FineDivisions = 95, FineLevels = 94;
+// 7'' and 8'' stand a unit left of the contour generators, 7'' a unit lower
+// and 8'' two units higher than they meet the faces; 1'' is marked again a
+// unit lower.
+constexpr Pt ContourTop1Shift = {-1, 1}, ContourTop2Shift = {-1, -2};
+constexpr double RemarkDrop = 1;
+// The contour generators are seen down to these heights above the axis,
+// the right one and the left one; below, the pyramid covers them.
+constexpr double RightContourHidden = 30, LeftContourHidden = 90;
+// How far the cylinder's centre lines run past its circle; how far a level
+// plane's trace keeps from the drawing's edges; the leader to the label 8'.
+constexpr double CentreLineOverhang = 10, TraceMargin = 5;
+constexpr Pt LeaderCorner = {30, 20}, LeaderEnd = {50, 20};
+
+}  // namespace
+
+namespace pyramid_and_cylinder {
 PointTable<PointCount> P;
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);
-}  // namespace ill10_4
+}  // namespace pyramid_and_cylinder
 
-using namespace ill10_4;
+using namespace pyramid_and_cylinder;
 
 namespace {
 
 // The stretches' dots stand about the whole device pixels of their points.
 const View OnPixels(DesignUnitsOnPixels);
 
-// The projection axis (the level of the pyramid's base in the front view)
-// and the right edge of the drawing, beside the page.
-constexpr double AxisY = 273;
-constexpr double DrawingRight = 470;
-
-void DrawFigure();
-void SolveIncircle();
-
-// The level of the plane drawn last.
-double ShownLevel = 0;
-// The radius of the cylinder inscribed in the base; the slopes of the base's
-// sides (12, 13, 23), of the lateral edges from the apex to the base's
-// corners 1, 2, 3 in the plan and in the front view; the spacing of the
-// level planes.
-double CylinderRadius = 0;
-double BaseSlope12 = 0, BaseSlope13 = 0, BaseSlope23 = 0;
-double PlanEdgeSlope1 = 0, PlanEdgeSlope2 = 0, PlanEdgeSlope3 = 0;
-double FrontEdgeSlope1 = 0, FrontEdgeSlope2 = 0, FrontEdgeSlope3 = 0;
-double PlaneSpacing = 0;
-
-constexpr int CyclePlanes = 11;
-// The fine pass runs 94 levels above the axis, counted so that no level
-// falls on the axis by rounding.
-constexpr int FineLevels = 94;
-
-// One stretch of the line: the slot of its level point and the point of
-// touching it ends at.
+// One stretch of the line: the piercing point it starts from and the point
+// of touching it ends at.
 struct Stretch {
-    int slot, end;
+    int start, end;
 };
-const Stretch Stretches[6] = {{StretchAtLevel1, Touch12}, {StretchAtLevel2, Touch12}, {StretchAtLevel3, Touch13},
-                              {StretchAtLevel4, Touch13}, {StretchAtLevel5, Touch23}, {StretchAtLevel6, Touch23}};
+const Stretch Stretches[StretchCount] = {{Pierce1, Touch12}, {Pierce2, Touch12}, {Pierce3, Touch13},
+                                         {Pierce1, Touch13}, {Pierce3, Touch23}, {Pierce2, Touch23}};
 
-// Twice the number of points each stretch holds.
-int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
-int PlanesShown = 0;
-bool FoundNow[6] = {};
-
-double CircleLeft() { return P[CylinderCentre].x - CylinderRadius; }
-double CircleRight() { return P[CylinderCentre].x + CylinderRadius; }
+// ----------------------------------------------------------- construction
+[[gnu::noinline]] double CylinderRadius() { return Distance(Plan, Touch12, CylinderCentre); }
+double CircleLeft() { return P[CylinderCentre].x - CylinderRadius(); }
+double CircleRight() { return P[CylinderCentre].x + CylinderRadius(); }
+// The slopes of the lateral edge from the apex to a corner in the plan and
+// in the front view.
+double PlanEdgeSlope(int corner) { return Plan.Slope(Apex, corner); }
+double FrontEdgeSlope(int corner) { return Front.Slope(Apex, corner); }
+// The lowest piercing point's height, where the level planes start.
+[[gnu::noinline]] double FirstLevel() { return std::fmin(P[Pierce1].z, std::fmin(P[Pierce2].z, P[Pierce3].z)); }
+double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - FirstLevel()) / CycleDivisions); }
 
 // The foot of the perpendicular from the centre to the side through corner
 // of slope k, on the base.
-void FootFromCentre(int slot, int corner, double k) {
-    Plan.Set(slot, IntersectLines(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k));
-    P[slot].z = AxisY;
+[[gnu::noinline]] Pt3 FootFromCentre(int corner, double k) {
+    const Pt foot = IntersectLines(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k);
+    return {foot.x, foot.y, AxisY};
 }
 
-void Pierce(int slot, int vertex, double slope) {
-    const Crossings piercings = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius, Plan.Stored(Apex),
-                                                    slope);
+// Where the edge from the apex to vertex pierces the cylinder, in the plan.
+[[gnu::noinline]] Pt3 Pierce(int vertex) {
+    const Crossings piercings = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius(), Plan.Stored(Apex),
+                                                    PlanEdgeSlope(vertex));
     const bool first = PointWithinSegmentBox(P[vertex].x, P[vertex].y, P[Apex].x, P[Apex].y, piercings.a.x,
                                              piercings.a.y);
-    Plan.Set(slot, first ? piercings.a : piercings.b);
+    const Pt p = first ? piercings.a : piercings.b;
+    return {p.x, p.y, P[Apex].z + (p.x - P[Apex].x) * FrontEdgeSlope(vertex)};
 }
 
-void ResetStretches() {
-    for (int& i : StretchIndex) i = 2;
+// The section triangle of the level w: the edges' points at that level.
+struct Section {
+    Pt3 edge1, edge2, edge3;
+};
+[[gnu::noinline]] Pt3 EdgeAtLevel(int corner, double w) {
+    const double x = (w - AxisY) / FrontEdgeSlope(corner) + P[corner].x;
+    return {x, (x - P[corner].x) * PlanEdgeSlope(corner) + P[corner].y, w};
 }
+Section SectionAt(double w) { return {EdgeAtLevel(Corner1, w), EdgeAtLevel(Corner2, w), EdgeAtLevel(Corner3, w)}; }
 
-// The section triangle of the level w.
-void SectionTriangle(double w) {
-    P[EdgeAtLevel1].x = (w - AxisY) / FrontEdgeSlope1 + P[Corner1].x;
-    P[EdgeAtLevel2].x = (w - AxisY) / FrontEdgeSlope2 + P[Corner2].x;
-    P[EdgeAtLevel3].x = (w - AxisY) / FrontEdgeSlope3 + P[Corner3].x;
-    P[EdgeAtLevel1].y = (P[EdgeAtLevel1].x - P[Corner1].x) * PlanEdgeSlope1 + P[Corner1].y;
-    P[EdgeAtLevel2].y = (P[EdgeAtLevel2].x - P[Corner2].x) * PlanEdgeSlope2 + P[Corner2].y;
-    P[EdgeAtLevel3].y = (P[EdgeAtLevel3].x - P[Corner3].x) * PlanEdgeSlope3 + P[Corner3].y;
-    P[EdgeAtLevel1].z = P[EdgeAtLevel2].z = P[EdgeAtLevel3].z = w;
-}
-
-void StoreStretchPoint(int s, Pt p, double w) {
-    FoundNow[s] = true;
-    Plan.Set(Stretches[s].slot, p);
-    P[Stretches[s].slot].z = w;
-    StretchLines[s][StretchIndex[s] / 2] = {p.x, w};
-    StretchIndex[s] += 2;
-}
-
-// The points of the level w on the three sides of its section triangle.
-void LevelCirclePoints(double w) {
+// The points of a level on the three sides of its section triangle, a
+// point of stretch s where found[s].
+struct LevelPoints {
+    std::array<bool, StretchCount> found;
+    std::array<Pt, StretchCount> at;
+};
+LevelPoints LevelPointsOf(const Section& t) {
     struct Side {
-        int a, b;
+        Pt3 a, b;
         double k;
     };
-    const Side sides[3] = {{EdgeAtLevel1, EdgeAtLevel2, BaseSlope12},
-                           {EdgeAtLevel1, EdgeAtLevel3, BaseSlope13},
-                           {EdgeAtLevel2, EdgeAtLevel3, BaseSlope23}};
-    for (bool& f : FoundNow) f = false;
+    const Side sides[3] = {{t.edge1, t.edge2, Plan.Slope(Corner1, Corner2)},
+                           {t.edge1, t.edge3, Plan.Slope(Corner1, Corner3)},
+                           {t.edge2, t.edge3, Plan.Slope(Corner2, Corner3)}};
+    LevelPoints l{};
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        const Crossings rim = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius, Plan.Stored(side.a),
-                                                  side.k);
+        const Pt a = {side.a.x, side.a.y}, b = {side.b.x, side.b.y};
+        const Crossings rim = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius(), a, side.k);
         if (rim.count == 0) continue;
-        const Pt a = Plan.Stored(side.a), b = Plan.Stored(side.b);
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.a.x, rim.a.y)) StoreStretchPoint(2 * s, rim.a, w);
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.b.x, rim.b.y)) StoreStretchPoint(2 * s + 1, rim.b, w);
+        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.a.x, rim.a.y)) l.found[2 * s] = true, l.at[2 * s] = rim.a;
+        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.b.x, rim.b.y))
+            l.found[2 * s + 1] = true, l.at[2 * s + 1] = rim.b;
     }
+    return l;
 }
 
-void DrawStretch(int s) { Front.PointPath(StretchLines[s].data(), StretchIndex[s] / 2 + 1); }
+// The incircle of the base (its centre where the bisectors of corners 1
+// and 2 meet) and its points of touching; the piercing points; where the
+// plan tangents from S' to the circle meet the base, and the contour
+// generators' tops; each plane of the cycle; the fine pass.
+Construction Construct() {
+    Construction f{};
+    P[Apex] = ApexAt;
+    P[Corner1] = Corner1At;
+    P[Corner2] = Corner2At;
+    P[Corner3] = Corner3At;
+    const double side12 = Plan.Slope(Corner1, Corner2), side13 = Plan.Slope(Corner1, Corner3),
+                 side23 = Plan.Slope(Corner2, Corner3);
+    const Pt corner1 = Plan.Stored(Corner1), corner2 = Plan.Stored(Corner2);
+    const Pt bisectorPoint1 = Midpoint(PointsAlong(corner1, side12, BisectorRun).b,
+                                       PointsAlong(corner1, side13, BisectorRun).a);
+    const Pt bisectorPoint2 = Midpoint(PointsAlong(corner2, side12, BisectorRun).a,
+                                       PointsAlong(corner2, side23, BisectorRun).a);
+    Plan.Set(CylinderCentre,
+             IntersectLines(corner1, Slope(corner1, bisectorPoint1), corner2, Slope(corner2, bisectorPoint2)));
+    P[Touch12] = FootFromCentre(Corner1, side12);
+    P[Touch13] = FootFromCentre(Corner1, side13);
+    P[Touch23] = FootFromCentre(Corner2, side23);
+    P[CylinderCentre].z = P[Apex].z - CylinderTopAboveApex;
+    P[Pierce1] = Pierce(Corner1);
+    P[Pierce2] = Pierce(Corner2);
+    P[Pierce3] = Pierce(Corner3);
 
-double FirstLevel() { return std::fmin(P[Pierce1].z, std::fmin(P[Pierce2].z, P[Pierce3].z)); }
+    const double r = CylinderRadius();
+    const double tangentSlopeRight = (P[Apex].y - P[CylinderCentre].y) / ((P[Apex].x - P[CylinderCentre].x) + r);
+    const double tangentSlopeLeft = (P[Apex].y - P[CylinderCentre].y) / ((P[Apex].x - P[CylinderCentre].x) - r);
+    Plan.Set(Contour1, IntersectLines(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), side13));
+    Plan.Set(Contour2, IntersectLines(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), side12));
+    P[Contour1].z = P[Contour2].z = AxisY;
+    const double contourSlopeLeft = Front.Slope(Contour1, Apex);
+    const double contourSlopeRight = Front.Slope(Contour2, Apex);
+    Front.Set(ContourTop1, P[Apex].x - r + ContourTop1Shift.x, P[Apex].z - r * contourSlopeLeft + ContourTop1Shift.y);
+    Front.Set(ContourTop2, P[Apex].x + r + ContourTop2Shift.x, P[Apex].z + r * contourSlopeRight + ContourTop2Shift.y);
+
+    for (int p = 0; p < CyclePlanes; ++p) {
+        const double w = CycleLevel(p);
+        const Section t = SectionAt(w);
+        P[EdgeAtLevel1(p)] = t.edge1;
+        P[EdgeAtLevel2(p)] = t.edge2;
+        P[EdgeAtLevel3(p)] = t.edge3;
+        const LevelPoints l = LevelPointsOf(t);
+        f.found[p] = l.found;
+        for (int s = 0; s < StretchCount; ++s)
+            if (l.found[s]) P[StretchFamily(s)(p)] = {l.at[s].x, l.at[s].y, w};
+    }
+
+    const double spacing = (AxisY - FirstLevel()) / FineDivisions;
+    for (int s = 0; s < StretchCount; ++s) f.fine[s].points[0] = Front.Stored(Stretches[s].start);
+    for (int k = 1; k <= FineLevels; ++k) {
+        const double w = FirstLevel() + k * spacing;
+        const LevelPoints l = LevelPointsOf(SectionAt(w));
+        for (int s = 0; s < StretchCount; ++s)
+            if (l.found[s]) f.fine[s].points[++f.fine[s].last] = {l.at[s].x, w};
+    }
+    for (int s = 0; s < StretchCount; ++s) f.fine[s].points[++f.fine[s].last] = Front.Stored(Stretches[s].end);
+    return f;
+}
+
+}  // namespace
+
+const Construction pyramid_and_cylinder::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
+void DrawStretch(int s) { Front.PointPath(Built.fine[s].points.data(), Built.fine[s].last + 1); }
 
 void IncircleCentreLines() {
     Select(AxisPen);
     const Pt centre = Plan.Stored(CylinderCentre);
-    Plan.Line(centre - Pt{CylinderRadius + 10, 0}, centre + Pt{CylinderRadius + 10, 0});
-    Plan.Line(centre - Pt{0, CylinderRadius + 10}, centre + Pt{0, CylinderRadius + 10});
+    const double reach = CylinderRadius() + CentreLineOverhang;
+    Plan.Line(centre - Pt{reach, 0}, centre + Pt{reach, 0});
+    Plan.Line(centre - Pt{0, reach}, centre + Pt{0, reach});
 }
 
 void PyramidLabels() {
@@ -193,27 +269,6 @@ void Text10_4Page1() { PrintPage(Page); }
 
 namespace {
 
-void SolveIncircle() {
-    BaseSlope12 = Plan.Slope(Corner1, Corner2);
-    BaseSlope13 = Plan.Slope(Corner1, Corner3);
-    BaseSlope23 = Plan.Slope(Corner2, Corner3);
-    // The bisectors of the corners 1 and 2, each through the midpoint of the
-    // points 100 units along its two sides.
-    const Pt corner1 = Plan.Stored(Corner1), corner2 = Plan.Stored(Corner2);
-    const Pt bisectorPoint1 = Midpoint(PointsAlong(corner1, BaseSlope12, 100).b,
-                                       PointsAlong(corner1, BaseSlope13, 100).a);
-    const Pt bisectorPoint2 = Midpoint(PointsAlong(corner2, BaseSlope12, 100).a,
-                                       PointsAlong(corner2, BaseSlope23, 100).a);
-    Plan.Set(CylinderCentre,
-             IntersectLines(corner1, Slope(corner1, bisectorPoint1), corner2, Slope(corner2, bisectorPoint2)));
-    FootFromCentre(Touch12, Corner1, BaseSlope12);
-    CylinderRadius = Distance(Plan, Touch12, CylinderCentre);
-    FootFromCentre(Touch13, Corner1, BaseSlope13);
-    FootFromCentre(Touch23, Corner2, BaseSlope23);
-    // The cylinder's top, 10 units above the apex.
-    P[CylinderCentre].z = P[Apex].z - 10;
-}
-
 void DrawFigure() {
     IncircleCentreLines();
     Select(ThickPen(DarkBlue));
@@ -221,7 +276,7 @@ void DrawFigure() {
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
     for (int k : {Corner1, Corner2, Corner3}) Front.Line(Apex, k);
     Front.Line(Corner2, Corner3);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius);
+    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
     Front.Path({{CircleLeft(), AxisY},
                 {CircleLeft(), P[CylinderCentre].z},
                 {CircleRight(), P[CylinderCentre].z},
@@ -230,39 +285,26 @@ void DrawFigure() {
     PyramidLabels();
 }
 
+// ------------------------------------------------------------------ steps
+// What a press changes: the plane of the cycle shown, from 0.
+struct State {
+    int plane = 0;
+};
+State S;
+
 void GivenPyramidAndCylinder() {
     SetCaption("10.4  Пирамида  и  цилиндр");
-    Plan.Set(Apex, 295, AxisY + 120);
-    P[Apex].z = AxisY - 250;
-    Plan.Set(Corner1, 335, AxisY + 270);
-    Plan.Set(Corner2, 420, AxisY + 50);
-    Plan.Set(Corner3, 45, AxisY + 85);
-    P[Corner1].z = P[Corner2].z = P[Corner3].z = AxisY;
-    PlanesShown = 0;
-    ResetStretches();
-    SolveIncircle();
+    S = State{};
     DrawFigure();
     Text10_4Page1();
 }
 
 void PiercingPointsPlan() {
-    PlanEdgeSlope1 = Plan.Slope(Apex, Corner1);
-    PlanEdgeSlope2 = Plan.Slope(Apex, Corner2);
-    PlanEdgeSlope3 = Plan.Slope(Apex, Corner3);
-    Pierce(Pierce1, Corner1, PlanEdgeSlope1);
-    Pierce(Pierce2, Corner2, PlanEdgeSlope2);
-    Pierce(Pierce3, Corner3, PlanEdgeSlope3);
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Pierce1, Pierce2, Pierce3});
     Plan.Labels(16, Times, Regular, {{Pierce1, 7, -2, "2'"}, {Pierce2, 10, -5, "3'"}, {Pierce3, -12, -19, "1'"}});
 }
 
 void PiercingPointsFront() {
-    FrontEdgeSlope1 = Front.Slope(Apex, Corner1);
-    FrontEdgeSlope2 = Front.Slope(Apex, Corner2);
-    FrontEdgeSlope3 = Front.Slope(Apex, Corner3);
-    P[Pierce1].z = P[Apex].z + (P[Pierce1].x - P[Apex].x) * FrontEdgeSlope1;
-    P[Pierce2].z = P[Apex].z + (P[Pierce2].x - P[Apex].x) * FrontEdgeSlope2;
-    P[Pierce3].z = P[Apex].z + (P[Pierce3].x - P[Apex].x) * FrontEdgeSlope3;
     Select(ThinPen(DarkGreen));
     for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
@@ -274,13 +316,12 @@ void PiercingLinks() {
     Select(ThinPen(White));
     for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
-    // 1'' is marked again a unit lower.
     Plan.Dots({Pierce1});
     Front.Dots({Pierce1});
     Plan.Dots({Pierce2});
     Front.Dots({Pierce2});
     Plan.Dots({Pierce3});
-    Front.Dots({Front.Stored(Pierce3) + Pt{0, 1}});
+    Front.Dots({Front.Stored(Pierce3) + Pt{0, RemarkDrop}});
 }
 
 void TouchingPointsPlan() {
@@ -299,11 +340,6 @@ void TouchingPointsFront() {
 }
 
 void TouchingLinksErased() {
-    ShownLevel = FirstLevel();
-    PlaneSpacing = (AxisY - ShownLevel) / 12;
-    ResetStretches();
-    const int starts[6] = {Pierce1, Pierce2, Pierce3, Pierce1, Pierce3, Pierce2};
-    for (int s = 0; s < 6; ++s) StretchLines[s][0] = Front.Stored(starts[s]);
     Select(ThinPen(White));
     TouchingLinks();
     Select(ThinPen(Red));
@@ -313,19 +349,12 @@ void TouchingLinksErased() {
 
 void ContourPointsPlan() {
     const Pt right = {CircleRight(), P[CylinderCentre].y}, left = {CircleLeft(), P[CylinderCentre].y};
-    Plan.Path(ThinPen(Black), {right, right + Pt{30, 20}, right + Pt{50, 20}});
+    Plan.Path(ThinPen(Black), {right, right + LeaderCorner, right + LeaderEnd});
     Plan.Dots(ThinPen(Red), NoBrush, {left, right});
     Plan.Labels(16, Times, Regular, {FreeLabel{left, -14, -17, "7'"}, FreeLabel{right, 35, 3, "8'"}});
 }
 
 void ContourGeneratorsMeetFaces() {
-    const double tangentSlopeRight = (P[Apex].y - P[CylinderCentre].y) /
-                                     ((P[Apex].x - P[CylinderCentre].x) + CylinderRadius);
-    const double tangentSlopeLeft = (P[Apex].y - P[CylinderCentre].y) /
-                                    ((P[Apex].x - P[CylinderCentre].x) - CylinderRadius);
-    Plan.Set(Contour1, IntersectLines(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), BaseSlope13));
-    Plan.Set(Contour2, IntersectLines(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), BaseSlope12));
-    P[Contour1].z = P[Contour2].z = AxisY;
     Select(ThinPen(Red));
     Plan.Line(Apex, Contour1);
     Plan.Line(Apex, Contour2);
@@ -344,17 +373,10 @@ void ContourLinks() {
 }
 
 void ContourPointsFront() {
-    const double contourSlopeLeft = Front.Slope(Contour1, Apex);
-    const double contourSlopeRight = Front.Slope(Contour2, Apex);
-    // 7'' and 8'' stand a unit left of the contour generators, 7'' a unit
-    // lower and 8'' two units higher than they meet the faces.
-    Front.Set(ContourTop1, P[Apex].x - CylinderRadius - 1, P[Apex].z - CylinderRadius * contourSlopeLeft + 1);
-    Front.Set(ContourTop2, P[Apex].x + CylinderRadius - 1, P[Apex].z + CylinderRadius * contourSlopeRight - 2);
     Select(ColorBrush(Red));
     Front.Dots({ContourTop1, ContourTop2});
     Front.Labels(16, Times, Regular, {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}});
-    PlanesShown = 0;
-    ResetStretches();
+    S = State{};
 }
 
 void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
@@ -366,40 +388,58 @@ void KeyPointsClean() {
 }
 
 void LevelSectionTriangle() {
-    ShownLevel = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
-    SectionTriangle(ShownLevel);
-    Front.Line(ThickPen(Teal), Pt{5, ShownLevel}, Pt{DrawingRight - 5, ShownLevel});
+    const double w = P[EdgeAtLevel1(S.plane)].z;
+    Front.Line(ThickPen(Teal), Pt{TraceMargin, w}, Pt{DrawingRight - TraceMargin, w});
 }
 
-void EdgePointsOfLevel() { Front.Dots(ThinPen(Red), ColorBrush(White), {EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3}, 2); }
+void EdgePointsOfLevel() {
+    const int p = S.plane;
+    Front.Dots(ThinPen(Red), ColorBrush(White), {EdgeAtLevel1(p), EdgeAtLevel2(p), EdgeAtLevel3(p)}, 2);
+}
 
 void LevelTriangleInPlan() {
-    TwoViewLink(ThinPen(DarkGreen), Front, Plan, EdgeAtLevel2);
-    TwoViewLink(Front, Plan, EdgeAtLevel3);
-    Plan.Path(ThickPen(Teal), {EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3, EdgeAtLevel1});
+    const int p = S.plane;
+    const int e1 = EdgeAtLevel1(p), e2 = EdgeAtLevel2(p), e3 = EdgeAtLevel3(p);
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, e2);
+    TwoViewLink(Front, Plan, e3);
+    Plan.Path(ThickPen(Teal), {e1, e2, e3, e1});
     Select(ThinPen(Red));
-    Front.Dots({EdgeAtLevel2, EdgeAtLevel3}, 2);
-    Plan.Dots({EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3}, 2);
+    Front.Dots({e2, e3}, 2);
+    Plan.Dots({e1, e2, e3}, 2);
 }
 
 void LevelCirclePointsFound() {
-    LevelCirclePoints(ShownLevel);
+    const int p = S.plane;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) Plan.Dots({Stretches[s].slot});
+    for (int s = 0; s < StretchCount; ++s)
+        if (Built.found[p][s]) Plan.Dots({StretchFamily(s)(p)});
 }
 
 void LevelPointLinks() {
+    const int p = S.plane;
     Select(ThinPen(DarkGreen));
-    for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) TwoViewLink(Plan, Front, Stretches[s].slot);
+    for (int s = 0; s < StretchCount; ++s)
+        if (Built.found[p][s]) TwoViewLink(Plan, Front, StretchFamily(s)(p));
     Select(ThinPen(Red));
-    for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) {
-            Plan.Dots({Stretches[s].slot});
-            Front.Dots({Stretches[s].slot});
+    for (int s = 0; s < StretchCount; ++s)
+        if (Built.found[p][s]) {
+            Plan.Dots({StretchFamily(s)(p)});
+            Front.Dots({StretchFamily(s)(p)});
         }
+}
+
+// The points each stretch has so far: its piercing point and those of the
+// planes shown, once a plane has found one.
+void StretchMarksSoFar() {
+    for (int s = 0; s < StretchCount; ++s) {
+        bool any = false;
+        for (int q = 0; q <= S.plane; ++q) any = any || Built.found[q][s];
+        if (!any) continue;
+        OnPixels.Dot(Front.Stored(Stretches[s].start), 2);
+        for (int q = 0; q <= S.plane; ++q)
+            if (Built.found[q][s]) OnPixels.Dot(Front.Stored(StretchFamily(s)(q)), 2);
+    }
 }
 
 void LevelErased() {
@@ -407,26 +447,15 @@ void LevelErased() {
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int s = 0; s < 6; ++s) {
-        if (StretchIndex[s] <= 2) continue;
-        for (int i = 0; i < StretchIndex[s]; i += 2) OnPixels.Dot(StretchLines[s][i / 2], 2);
-    }
+    StretchMarksSoFar();
     FrontPoints();
-    if (PlanesShown < CyclePlanes - 1) {
-        ++PlanesShown;
+    if (S.plane < CyclePlanes - 1) {
+        ++S.plane;
         GoToStep(LevelSectionTriangle);
     }
 }
 
 void FinePass() {
-    PlaneSpacing = (AxisY - FirstLevel()) / 95;
-    ResetStretches();
-    for (int k = 1; k <= FineLevels; ++k) {
-        const double w = FirstLevel() + k * PlaneSpacing;
-        SectionTriangle(w);
-        LevelCirclePoints(w);
-    }
-    for (int s = 0; s < 6; ++s) StretchLines[s][StretchIndex[s] / 2] = Front.Stored(Stretches[s].end);
     Select(ThickPen(DarkBlue));
     DrawStretch(0);
     DrawStretch(3);
@@ -446,18 +475,18 @@ void ArcsWithVisibility() {
     const Pt leftCrossing = {CircleLeft(), (CircleLeft() - P[Corner3].x) * edgeSlope3 + AxisY};
     const Pt rightTop = {CircleRight(), P[CylinderCentre].z}, leftTop = {CircleLeft(), P[CylinderCentre].z};
     const Pt rightFoot = {CircleRight(), AxisY}, leftFoot = {CircleLeft(), AxisY};
-    const Pt lineStart = StretchLines[0][0];
+    const Pt lineStart = Built.fine[0].points[0];
     ClearDrawing();
     Select(ThickPen(DarkBlue));
     Front.Line(Front.Stored(Corner2), rightCrossing);
-    Front.Line(rightTop, rightFoot - Pt{0, 30});
+    Front.Line(rightTop, rightFoot - Pt{0, RightContourHidden});
     Front.Line(Front.Stored(Corner3), leftCrossing);
-    Front.Line(leftTop, leftFoot - Pt{0, 90});
+    Front.Line(leftTop, leftFoot - Pt{0, LeftContourHidden});
     Front.Line(Front.Stored(Corner1), lineStart);
     Front.Line(leftTop, rightTop);
     Front.Line(Corner2, Corner3);
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius);
+    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
     Plan.Path({Corner1, Corner2, Corner3, Corner1});
     DrawStretch(0);
     DrawStretch(3);
@@ -467,9 +496,9 @@ void ArcsWithVisibility() {
     DrawStretch(4);
     DrawStretch(5);
     Front.Line(Front.Stored(Apex), rightCrossing);
-    Front.Line(rightFoot, rightFoot - Pt{0, 30});
+    Front.Line(rightFoot, rightFoot - Pt{0, RightContourHidden});
     Front.Line(Front.Stored(Apex), leftCrossing);
-    Front.Line(leftFoot, leftFoot - Pt{0, 90});
+    Front.Line(leftFoot, leftFoot - Pt{0, LeftContourHidden});
     Front.Line(Front.Stored(Apex), lineStart);
     IncircleCentreLines();
     PyramidLabels();

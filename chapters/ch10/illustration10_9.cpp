@@ -5,7 +5,7 @@
 // along parallels, which the frontal view shows as segments.  The outline
 // points, the points of change of visibility, the range of radii and five
 // spheres; steps 30-31, the line and its visibility, are in
-// illustration10_9_line.cpp.
+// illustration10_9_line.cpp.  The givens stand in illustration10_9.h.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -14,127 +14,177 @@
 #include <cmath>
 #include <vector>
 
-namespace ill10_9 {
-double DomeAxisX = 0, PlanCentreY = 0, SpheresCentreY = 0;
-double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
-double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
-double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
-ShownSphere Spheres[5] = {};
+namespace concentric_spheres {
 PointTable<PointCount> P;
-}  // namespace ill10_9
+State S;
+}  // namespace concentric_spheres
 
-using namespace ill10_9;
+using namespace concentric_spheres;
 
 namespace {
 
-void SetUpFigure();
-void SolveOutlinePoints();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// Every point, length and radius of the figure is in design units, in the
-// values above and the table (X, Y the plan, Z the front view); the kit
-// scales them when it draws.
-const View d(DesignUnits, P, Projection::Plan);
+// How far the axes run past the figure: the cone's plan axis past its
+// ends, the dome's front axis above its top.
+constexpr double ConeAxisOverhang = 5, DomeAxisOverhang = 2;
+// The slope of the cone's lower contour generator in the front view, and of
+// its far outline in the plan.
+constexpr double LowerGeneratorSlope = (LeftRimBottom.y - RightRimBottom.y) / (LeftRimBottom.x - RightRimBottom.x);
+constexpr double FarOutlineSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftCentre.x - ConeRightCentre.x);
+// The first sphere's point of the line is drawn this far below its
+// parallel in the plan.
+constexpr double FirstSphereDrop = 1;
 
-// The dome's meridian: the centre of its left arc (the right one's is
-// RightArcCentreX), the slope from the right arc's centre to the dome's
-// top, the top itself; the dome's base circle in the plan.
-double LeftArcCentreX = 0, MeridianTopSlope = 0, DomeTopY = 0, DomeBaseRadius = 0;
-// The cone: its right end's centre and radius (the left one's in
-// illustration10_9.h), the offsets of the right rim's ends, the axis's slope.
-double ConeRightX = 0, ConeRightY = 0, ConeLeftRadius = 0, ConeRightRadius = 0;
-double RightRimDX = 0, RightRimDY = 0, ConeAxisSlope = 0;
-// The radius of the dome's parallel at the level of the cone's axis.
-double AxisLevelParallelRadius = 0;
+constexpr Pt RightArcCentre = {RightArcCentreX, MeridianCentreY}, LeftArcCentre = {LeftArcCentreX, MeridianCentreY};
+constexpr Pt SpheresCentre = {DomeAxisX, SpheresCentreY}, DomePlanCentre = {DomeAxisX, PlanCentreY};
 
-// The radius of sphere k below Rmax, in steps of delta (the fifth is Rmin).
-constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
-
-int SpheresDone = 0;  // spheres whose four phases have run
-
-// The figure is solved in design units, where the cone's contour crosses
-// the circles below; the flags keep the drawing whole should a crossing be
-// missing (a contour that passes outside a circle).  BaseCrossed: the far
-// contour line meets the dome's base circle in the plan (E and F exist);
-// BaseUnderCone, when it does not, whether the whole circle lies under the
-// cone's plan (hidden) or beside it (visible).  VisibilityFound: the
-// contour line meets the dome's parallel at the level of the cone's axis
-// (G and H exist); when it does not, the contour stays outside the dome and
-// is visible whole, and the line has no points of change of visibility.
-bool BaseCrossed = false, BaseUnderCone = false, VisibilityFound = false;
-// The slopes from the arcs' centres that bound the visible pieces: of the
-// dome's base in the plan at E and F (where the far contour crosses it;
-// zero when it does not), of the right meridian arc at C'' and D'', of the
-// left one at A'' and B''.
-double SlopeE = 0, SlopeF = 0, SlopeC = 0, SlopeD = 0, SlopeA = 0, SlopeB = 0;
-
-void LeftMeridianArc(double k1, double k2, int which) {
-    d.CircleArc({LeftArcCentreX, MeridianCentreY}, MeridianRadius, k1, k2, which);
-}
-void RightMeridianArc(double k1, double k2, int which) {
-    d.CircleArc({RightArcCentreX, MeridianCentreY}, MeridianRadius, k1, k2, which);
-}
-void BaseCircleArc(double k1, double k2, int which) {
-    d.CircleArc({DomeAxisX, PlanCentreY}, DomeBaseRadius, k1, k2, which);
-}
-
-// The ends of the cone's rims in the front view.
-double LeftRimTopX() { return ConeLeftX - LeftRimDX; }
-double LeftRimTopY() { return ConeLeftY - LeftRimDY; }
-double LeftRimBottomX() { return ConeLeftX + LeftRimDX; }
-double LeftRimBottomY() { return ConeLeftY + LeftRimDY; }
-double RightRimTopX() { return ConeRightX - RightRimDX; }
-double RightRimTopY() { return ConeRightY - RightRimDY; }
-double RightRimBottomX() { return ConeRightX + RightRimDX; }
-double RightRimBottomY() { return ConeRightY + RightRimDY; }
-
-// Chooses of two solutions the one on the wanted side of the dome's axis.
-void PickSide(int slot, bool left, const Crossings& crossings) {
+// ----------------------------------------------------------- construction
+// Of the two crossings, the one on the wanted side of the dome's axis, as
+// a point of the front view whose plan lies on the centre line.
+Pt3 OnSide(bool left, const Crossings& crossings) {
     const bool first = left ? crossings.a.x < DomeAxisX : crossings.a.x > DomeAxisX;
-    P[slot].x = first ? crossings.a.x : crossings.b.x;
-    P[slot].z = first ? crossings.a.y : crossings.b.y;
+    const Pt p = first ? crossings.a : crossings.b;
+    return {p.x, PlanCentreY, p.y};
 }
+double SlopeFrom(Pt centre, double x, double y) { return (y - centre.y) / (x - centre.x); }
+
+// The cone's circles on sphere s; a sphere that does not reach the cone's
+// upper generator does not cut the cone: it has no circles on it and no
+// points of the line.  The plan of the line's point on each circle lies on
+// the dome's parallel through the sphere's meridian point.
+void ConeCircles(ShownSphere& s, int k) {
+    const Crossings sphereOnGenerator = IntersectLineCircle(SpheresCentre, s.radius, LeftRimTop, UpperGeneratorSlope);
+    s.meetsCone = sphereOnGenerator.count > 0;
+    if (!s.meetsCone) return;
+    s.first.top = sphereOnGenerator.b;
+    s.second.top = sphereOnGenerator.a;
+    const double w = std::fabs(s.meridianPoint.x - DomeAxisX);
+    for (ShownSphere::ConeCircle* c : {&s.first, &s.second}) {
+        c->bottomZ = 2 * SpheresCentreY - c->top.y;
+        const double x = c->top.x;
+        c->planY = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) +
+                   (k == 0 ? FirstSphereDrop : 0);
+    }
+}
+
+// The outline points where the cone's contour generators meet the dome's
+// meridian arcs; the far plan outline against the dome's base and against
+// its parallel at the axis's height; the smallest sphere, touching the
+// meridian, and the largest, through C''; the five spheres shown and the
+// line's two branches.
+Construction Construct() {
+    Construction f{};
+    f.domeTopY = IntersectCircles(RightArcCentre, MeridianRadius, LeftArcCentre, MeridianRadius).b.y;
+    f.meridianTopSlope = (f.domeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
+    P[OutlineA] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineB] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+    P[OutlineC] = OnSide(false,
+                         IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineD] = OnSide(false, IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+
+    const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
+    const Crossings farOutlineOnBase = IntersectLineCircle(DomePlanCentre, DomeBaseRadius, farLeft, FarOutlineSlope);
+    f.baseCrossed = farOutlineOnBase.count > 0;
+    f.baseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftCentre.x) * FarOutlineSlope < PlanCentreY;
+    if (f.baseCrossed) {
+        plan.Set(PlanCross1, farOutlineOnBase.a);
+        plan.Set(PlanCross2, farOutlineOnBase.b);
+        f.slopeE = SlopeFrom(DomePlanCentre, P[PlanCross1].x, P[PlanCross1].y);
+        f.slopeF = SlopeFrom(DomePlanCentre, P[PlanCross2].x, P[PlanCross2].y);
+    }
+    f.slopeC = SlopeFrom(RightArcCentre, P[OutlineC].x, P[OutlineC].z);
+    f.slopeD = SlopeFrom(RightArcCentre, P[OutlineD].x, P[OutlineD].z);
+    f.slopeA = SlopeFrom(LeftArcCentre, P[OutlineA].x, P[OutlineA].z);
+    f.slopeB = SlopeFrom(LeftArcCentre, P[OutlineB].x, P[OutlineB].z);
+
+    const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentre, MeridianRadius, SpheresCentre, 0);
+    f.axisLevelParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
+    const Crossings farOutlineOnParallel = IntersectLineCircle(DomePlanCentre, f.axisLevelParallelRadius, farLeft,
+                                                               UpperGeneratorSlope);
+    f.visibilityFound = farOutlineOnParallel.count > 0;
+    if (f.visibilityFound) {
+        P[Visibility1] = {farOutlineOnParallel.a.x, farOutlineOnParallel.a.y, SpheresCentreY};
+        P[Visibility2] = {farOutlineOnParallel.b.x, farOutlineOnParallel.b.y, SpheresCentreY};
+    }
+
+    const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
+    const Pt touch = PointsAlong(RightArcCentre, centreLineSlope, MeridianRadius).b;
+    P[SmallestTouch] = {touch.x, 0, touch.y};
+    f.largestRadius = std::hypot(P[OutlineC].x - DomeAxisX, P[OutlineC].z - SpheresCentreY);
+    f.smallestRadius = std::hypot(P[SmallestTouch].x - DomeAxisX, P[SmallestTouch].z - SpheresCentreY);
+    const double spacing = (f.largestRadius - f.smallestRadius) * CoarseSpacingShare;
+    for (int k = 0; k < ShownSpheres; ++k) {
+        ShownSphere& s = f.spheres[k];
+        if (k < ShownSpheres - 1) {
+            s.radius = f.largestRadius - SphereSteps[k] * spacing;
+            s.meridianPoint = IntersectCircles(SpheresCentre, s.radius, RightArcCentre, MeridianRadius).b;
+        } else {
+            s.radius = f.smallestRadius;
+            s.meridianPoint = front.Stored(SmallestTouch);
+        }
+        ConeCircles(s, k);
+    }
+    f.branch1 = BuildBranch(f, true);
+    f.branch2 = BuildBranch(f, false);
+    return f;
+}
+
+}  // namespace
+
+const Construction concentric_spheres::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
+void LeftMeridianArc(double k1, double k2, int which) { front.CircleArc(LeftArcCentre, MeridianRadius, k1, k2, which); }
+void RightMeridianArc(double k1, double k2, int which) {
+    front.CircleArc(RightArcCentre, MeridianRadius, k1, k2, which);
+}
+void BaseCircleArc(double k1, double k2, int which) { plan.CircleArc(DomePlanCentre, DomeBaseRadius, k1, k2, which); }
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
-    d.Label({P[OutlineA].x, P[OutlineA].z}, -24, 2, "A''");
-    d.Label({P[OutlineB].x, P[OutlineB].z}, -14, -20, "B''");
-    d.Label({P[OutlineC].x, P[OutlineC].z}, 7, 3, "C''");
-    d.Label({P[OutlineD].x, P[OutlineD].z}, 3, -22, "D''");
+    front.Label(front.Stored(OutlineA), -24, 2, "A''");
+    front.Label(front.Stored(OutlineB), -14, -20, "B''");
+    front.Label(front.Stored(OutlineC), 7, 3, "C''");
+    front.Label(front.Stored(OutlineD), 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, Times, Italic);
-    d.Label({P[OutlineA].x, PlanCentreY}, 2, 3, "A'");
-    d.Label({P[OutlineB].x, PlanCentreY}, 0, 3, "B'");
-    d.Label({P[OutlineC].x, PlanCentreY}, -19, 3, "C'");
-    d.Label({P[OutlineD].x, PlanCentreY}, 0, 3, "D'");
+    plan.Label(plan.Stored(OutlineA), 2, 3, "A'");
+    plan.Label(plan.Stored(OutlineB), 0, 3, "B'");
+    plan.Label(plan.Stored(OutlineC), -19, 3, "C'");
+    plan.Label(plan.Stored(OutlineD), 0, 3, "D'");
     ReleaseFont();
 }
 
 // The four outline points, A'' to D''.
 constexpr int OutlinePoints[] = {OutlineA, OutlineB, OutlineC, OutlineD};
 
-void OutlineMarks(double r, bool plan) {
+// A point's plan mirrored about the centre line.
+Pt PlanMirror(int i) { return {P[i].x, 2 * PlanCentreY - P[i].y}; }
+
+void OutlineMarks(double r, bool withPlan) {
     for (int i : OutlinePoints) {
-        d.RedDot(Pt{P[i].x, P[i].z}, r);
-        if (plan) d.RedDot(Pt{P[i].x, PlanCentreY}, r);
+        front.RedDot(i, r);
+        if (withPlan) plan.RedDot(i, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
-    if (!VisibilityFound) return;
+    if (!Built.visibilityFound) return;
     for (int i : {Visibility1, Visibility2}) {
-        d.RedDot(Pt{P[i].x, P[i].y}, r);
-        d.RedDot(Pt{P[i].x, 2 * PlanCentreY - P[i].y}, r);
-        if (frontal) d.RedDot(Pt{P[i].x, P[i].z}, r);
+        plan.RedDot(i, r);
+        plan.RedDot(PlanMirror(i), r);
+        if (frontal) front.RedDot(i, r);
     }
 }
-// The points of sphere k (0-based) in the front view, and in the plan with
-// their mirror images.
 // The circles of sphere k that hold points of the line: none where the
 // sphere misses the cone; the first sphere's point is on its first circle
 // only.
-std::vector<ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
-    ShownSphere& s = Spheres[k];
+std::vector<const ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
+    const ShownSphere& s = Built.spheres[k];
     if (!s.meetsCone) return {};
     if (k == 0) return {&s.first};
     return {&s.first, &s.second};
@@ -143,21 +193,33 @@ std::vector<ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
 Pt PlanPoint(const ShownSphere::ConeCircle& c) { return {c.top.x, c.planY}; }
 Pt PlanMirror(const ShownSphere::ConeCircle& c) { return {c.top.x, 2 * PlanCentreY - c.planY}; }
 void FrontSphereMarks(int k, double r) {
-    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) d.RedDot(Spheres[k].FrontPoint(*c), r);
+    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) front.RedDot(Built.spheres[k].FrontPoint(*c), r);
 }
 void PlanSphereMarks(int k, double r) {
     for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
-        d.RedDot(PlanPoint(*c), r);
-        d.RedDot(PlanMirror(*c), r);
+        plan.RedDot(PlanPoint(*c), r);
+        plan.RedDot(PlanMirror(*c), r);
     }
 }
 
-void ArcAboveBase(double r);
+// The sphere of radius r about O above the base line: the arc between its
+// crossings with the line, or the whole circle where it does not reach the
+// line.
+void ArcAboveBase(double r) {
+    const Crossings baseLineEnds = IntersectLineCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
+    if (baseLineEnds.count == 0) {
+        front.EllipseOutline(SpheresCentre, r);
+        return;
+    }
+    const double kl = SlopeFrom(SpheresCentre, baseLineEnds.a.x, baseLineEnds.a.y);
+    const double kr = SlopeFrom(SpheresCentre, baseLineEnds.b.x, baseLineEnds.b.y);
+    front.CircleArc(SpheresCentre, r, kr, kl, FirstToSecond);
+}
 
 void RangeOutlines() {
     Select(ThinPen(Magenta));
-    ArcAboveBase(LargestRadius);
-    d.EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
+    ArcAboveBase(Built.largestRadius);
+    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
@@ -170,84 +232,45 @@ void RedrawSpheres(bool range) {
     FrontPointLabels();
 }
 
-// The sphere of radius r about O above the base line: the arc between its
-// crossings with the line, or the whole circle where it does not reach the
-// line.
-void ArcAboveBase(double r) {
-    const Crossings baseLineEnds = IntersectLineCircle({DomeAxisX, SpheresCentreY}, r, {DomeAxisX, MeridianCentreY}, 0);
-    if (baseLineEnds.count == 0) {
-        d.EllipseOutline({DomeAxisX, SpheresCentreY}, r);
-        return;
-    }
-    const double kl = (baseLineEnds.a.y - SpheresCentreY) / (baseLineEnds.a.x - DomeAxisX);
-    const double kr = (baseLineEnds.b.y - SpheresCentreY) / (baseLineEnds.b.x - DomeAxisX);
-    d.CircleArc({DomeAxisX, SpheresCentreY}, r, kr, kl, FirstToSecond);
-}
-
-// The cone's circles on the sphere; a sphere that does not reach the
-// cone's upper generator does not cut the cone: it has no circles on it and
-// no points of the line.
-void ConeCircles(ShownSphere& s) {
-    const Crossings sphereOnGenerator = IntersectLineCircle({DomeAxisX, SpheresCentreY}, s.radius,
-                                                            {LeftRimTopX(), LeftRimTopY()}, UpperGeneratorSlope);
-    s.meetsCone = sphereOnGenerator.count > 0;
-    if (!s.meetsCone) return;
-    s.first.top = sphereOnGenerator.b;
-    s.second.top = sphereOnGenerator.a;
-    s.first.bottomZ = 2 * SpheresCentreY - s.first.top.y;
-    s.second.bottomZ = 2 * SpheresCentreY - s.second.top.y;
-}
-
 // The lower end of a cone circle in the front view.
 Pt CircleBottom(const ShownSphere::ConeCircle& c) { return {c.top.x, c.bottomZ}; }
 
+// Sphere k in the front view: the sphere (the first only above the base
+// line), the dome's parallel on it and the cone's circles on it.
 void FrontalPhase(int k) {
-    ShownSphere& s = Spheres[k];
-    if (k < 4) {
-        s.radius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        s.meridianPoint = IntersectCircles({DomeAxisX, SpheresCentreY}, s.radius, {RightArcCentreX, MeridianCentreY},
-                                           MeridianRadius)
-                              .b;
-    } else {
-        s.radius = SmallestRadius;
-        s.meridianPoint = {P[SmallestTouch].x, P[SmallestTouch].z};
-    }
-    ConeCircles(s);
-    const Pt parallelLeft{s.ParallelLeftX(DomeAxisX), s.meridianPoint.y};
+    const ShownSphere& s = Built.spheres[k];
+    const Pt parallelLeft{s.ParallelLeftX(), s.meridianPoint.y};
     Select(ThickPen(Teal));
     if (k == 0) {
         ArcAboveBase(s.radius);
     } else {
-        d.EllipseOutline({DomeAxisX, SpheresCentreY}, s.radius);
+        front.EllipseOutline(SpheresCentre, s.radius);
     }
-    d.Line(s.meridianPoint, parallelLeft);
+    front.Line(s.meridianPoint, parallelLeft);
     if (s.meetsCone) {
-        d.Line(s.first.top, CircleBottom(s.first));
-        d.Line(s.second.top, CircleBottom(s.second));
+        front.Line(s.first.top, CircleBottom(s.first));
+        front.Line(s.second.top, CircleBottom(s.second));
     }
-    d.Dots(ThinPen(Teal), ColorBrush(White), {s.meridianPoint, parallelLeft}, 2);
+    front.Dots(ThinPen(Teal), ColorBrush(White), {s.meridianPoint, parallelLeft}, 2);
     if (!s.meetsCone) return;
     for (const ShownSphere::ConeCircle* c : {&s.first, &s.second}) {
-        d.Dots(ThinPen(Teal), ColorBrush(White), {c->top}, 2);
-        d.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
+        front.Dots(ThinPen(Teal), ColorBrush(White), {c->top}, 2);
+        front.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     }
 }
 
+// Sphere k in the plan: the dome's parallel on it, and the points of the
+// line linked down from the cone's circles.
 void PlanPhase(int k) {
-    const ShownSphere& s = Spheres[k];
-    // The dome's parallel on the sphere, in the plan.
+    const ShownSphere& s = Built.spheres[k];
     const double w = std::fabs(s.meridianPoint.x - DomeAxisX);
     const auto circles = CirclesWithPoints(k);
-    for (ShownSphere::ConeCircle* c : circles) {
-        const double x = c->top.x;
-        // The first sphere's point lies one unit below the parallel.
-        c->planY = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? 1 : 0);
-    }
     Select(EmeraldPen);
-    for (const ShownSphere::ConeCircle* c : circles) d.Line(CircleBottom(*c), PlanPoint(*c));
+    for (const ShownSphere::ConeCircle* c : circles) LineAcross(front, CircleBottom(*c), plan, PlanPoint(*c));
     Select(ThickPen(Teal));
-    d.EllipseOutline({DomeAxisX, PlanCentreY}, w);
-    for (const ShownSphere::ConeCircle* c : circles) d.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
+    plan.EllipseOutline(DomePlanCentre, w);
+    for (const ShownSphere::ConeCircle* c : circles)
+        front.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     PlanSphereMarks(k, 3);
 }
 
@@ -316,25 +339,24 @@ const PageDescription RadiiPage = {.height = PageBody,
                                    .lines = RadiiLines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("10.9", RadiiPage);
-
 }  // namespace
 
-void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
+void concentric_spheres::AllMarks(double r, Pen pen, Brush brush) {
     for (int i : OutlinePoints) {
-        d.Dots(pen, brush, {{P[i].x, P[i].z}}, r);
-        d.Dots(pen, brush, {{P[i].x, PlanCentreY}}, r);
+        front.Dots(pen, brush, {i}, r);
+        plan.Dots(pen, brush, {i}, r);
     }
     for (int i : {Visibility1, Visibility2}) {
-        if (!VisibilityFound) continue;
-        d.Dots(pen, brush, {{P[i].x, P[i].y}}, r);
-        d.Dots(pen, brush, {{P[i].x, 2 * PlanCentreY - P[i].y}}, r);
-        d.Dots(pen, brush, {{P[i].x, P[i].z}}, r);
+        if (!Built.visibilityFound) continue;
+        plan.Dots(pen, brush, {i}, r);
+        plan.Dots(pen, brush, {PlanMirror(i)}, r);
+        front.Dots(pen, brush, {i}, r);
     }
-    for (int k = 0; k < SpheresDone; ++k) {
+    for (int k = 0; k < S.spheresDone; ++k) {
         for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
-            d.Dots(pen, brush, {Spheres[k].FrontPoint(*c)}, r);
-            d.Dots(pen, brush, {PlanPoint(*c)}, r);
-            d.Dots(pen, brush, {PlanMirror(*c)}, r);
+            front.Dots(pen, brush, {Built.spheres[k].FrontPoint(*c)}, r);
+            plan.Dots(pen, brush, {PlanPoint(*c)}, r);
+            plan.Dots(pen, brush, {PlanMirror(*c)}, r);
         }
     }
 }
@@ -343,145 +365,83 @@ void Text10_9Page1() { PrintPage(MethodPage); }
 void Text10_9Page2() { PrintPage(SpecialPage); }
 void Text10_9Page3() { PrintPage(RadiiPage); }
 
-namespace {
-
-void SetUpFigure() {
-    RightArcCentreX = 45;
-    MeridianCentreY = 275;
-    LeftArcCentreX = 450;
-    MeridianRadius = 335;
-    DomeBaseRadius = (RightArcCentreX - LeftArcCentreX) * 0.5 + MeridianRadius;
-    DomeAxisX = RightArcCentreX + MeridianRadius - DomeBaseRadius;
-    PlanCentreY = 420;
-    ConeLeftX = 30;
-    ConeLeftY = 140;
-    ConeRightX = 415;
-    ConeRightY = 140;
-    ConeLeftRadius = 60;
-    ConeRightRadius = 90;
-    const Crossings domeTop = IntersectCircles({RightArcCentreX, MeridianCentreY}, MeridianRadius,
-                                               {LeftArcCentreX, MeridianCentreY}, MeridianRadius);
-    DomeTopY = domeTop.b.y;
-    MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
-}
-
-void SolveOutlinePoints() {
-    ConeAxisSlope = (ConeRightY - ConeLeftY) / (ConeRightX - ConeLeftX);
-    LeftRimDX = 0;
-    LeftRimDY = ConeLeftRadius;
-    RightRimDX = 0;
-    RightRimDY = ConeRightRadius;
-    SpheresCentreY = ConeLeftY;
-    const double lowerContourSlope = (LeftRimBottomY() - RightRimBottomY()) / (LeftRimBottomX() - RightRimBottomX());
-    const double upperContourSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
-    PickSide(0, true,
-             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius,
-                                 {LeftRimBottomX(), LeftRimBottomY()}, lowerContourSlope));
-    PickSide(1, true,
-             IntersectLineCircle({LeftArcCentreX, MeridianCentreY}, MeridianRadius, {LeftRimTopX(), LeftRimTopY()},
-                                 upperContourSlope));
-    PickSide(2, false,
-             IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
-                                 {LeftRimBottomX(), LeftRimBottomY()}, lowerContourSlope));
-    PickSide(3, false,
-             IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius, {LeftRimTopX(), LeftRimTopY()},
-                                 upperContourSlope));
-    const double farContourSlope = (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX);
-    const Crossings farContourOnBase = IntersectLineCircle({DomeAxisX, PlanCentreY}, DomeBaseRadius,
-                                                           {ConeLeftX, PlanCentreY - ConeLeftRadius}, farContourSlope);
-    BaseCrossed = farContourOnBase.count > 0;
-    BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
-    SlopeE = SlopeF = 0;
-    if (BaseCrossed) {
-        d.Set(PlanCross1, farContourOnBase.a);
-        d.Set(PlanCross2, farContourOnBase.b);
-        SlopeE = (P[PlanCross1].y - PlanCentreY) / (P[PlanCross1].x - DomeAxisX);
-        SlopeF = (P[PlanCross2].y - PlanCentreY) / (P[PlanCross2].x - DomeAxisX);
-    }
-    SlopeC = (P[OutlineC].z - MeridianCentreY) / (P[OutlineC].x - RightArcCentreX);
-    SlopeD = (P[OutlineD].z - MeridianCentreY) / (P[OutlineD].x - RightArcCentreX);
-    SlopeA = (P[OutlineA].z - MeridianCentreY) / (P[OutlineA].x - LeftArcCentreX);
-    SlopeB = (P[OutlineB].z - MeridianCentreY) / (P[OutlineB].x - LeftArcCentreX);
-}
-
-}  // namespace
-
-void ill10_9::DrawFigure(int mode) {
-    const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
-    const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
+void concentric_spheres::DrawFigure(int mode) {
+    const Construction& f = Built;
+    const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
+    const Pt farRight = {ConeRightCentre.x, PlanCentreY - ConeRightRadius};
+    const Pt nearLeft = {ConeLeftCentre.x, PlanCentreY + ConeLeftRadius};
+    const Pt nearRight = {ConeRightCentre.x, PlanCentreY + ConeRightRadius};
     Select(AxisPen);
-    d.Line(Pt{ConeLeftX, ConeLeftY}, Pt{ConeRightX, (ConeRightX - ConeLeftX) * ConeAxisSlope + ConeLeftY});
-    d.Line(Pt{ConeLeftX - 5, PlanCentreY}, Pt{ConeRightX + 5, PlanCentreY});
-    d.Line(Pt{DomeAxisX, DomeTopY - 2}, Pt{DomeAxisX, MeridianCentreY});
-    d.Line(Pt{DomeAxisX, PlanCentreY - DomeBaseRadius}, Pt{DomeAxisX, PlanCentreY + DomeBaseRadius});
+    front.Line(ConeLeftCentre, ConeRightCentre);
+    plan.Line(Pt{ConeLeftCentre.x - ConeAxisOverhang, PlanCentreY},
+              Pt{ConeRightCentre.x + ConeAxisOverhang, PlanCentreY});
+    front.Line(Pt{DomeAxisX, f.domeTopY - DomeAxisOverhang}, Pt{DomeAxisX, MeridianCentreY});
+    plan.Line(Pt{DomeAxisX, PlanCentreY - DomeBaseRadius}, Pt{DomeAxisX, PlanCentreY + DomeBaseRadius});
     if (mode > 0) {
         Select(DashedPen(Blue));
-        if (BaseCrossed) {
-            BaseCircleArc(SlopeE, -SlopeE, 3);
-            BaseCircleArc(-SlopeF, SlopeF, 0);
-        } else if (BaseUnderCone) {
-            d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        if (f.baseCrossed) {
+            BaseCircleArc(f.slopeE, -f.slopeE, 3);
+            BaseCircleArc(-f.slopeF, f.slopeF, 0);
+        } else if (f.baseUnderCone) {
+            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
         }
-        LeftMeridianArc(SlopeB, SlopeA, 3);
-        RightMeridianArc(SlopeC, SlopeD, 0);
-        d.Line(Pt{P[OutlineB].x, P[OutlineB].z}, Pt{P[OutlineD].x, P[OutlineD].z});
-        d.Line(Pt{P[OutlineA].x, P[OutlineA].z}, Pt{P[OutlineC].x, P[OutlineC].z});
-        if (mode == 2 && VisibilityFound) {
-            d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{P[Visibility1].x, P[Visibility1].y});
-            d.Line(Pt{P[Visibility2].x, 2 * PlanCentreY - P[Visibility2].y},
-                   Pt{P[Visibility1].x, 2 * PlanCentreY - P[Visibility1].y});
+        LeftMeridianArc(f.slopeB, f.slopeA, 3);
+        RightMeridianArc(f.slopeC, f.slopeD, 0);
+        front.Line(OutlineB, OutlineD);
+        front.Line(OutlineA, OutlineC);
+        if (mode == 2 && f.visibilityFound) {
+            plan.Line(Visibility2, Visibility1);
+            plan.Line(PlanMirror(Visibility2), PlanMirror(Visibility1));
         }
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DomePlanCentre, SpheresCentre}, 2);
     Select(ThickPen(DarkBlue));
     if (mode > 0) {
-        LeftMeridianArc(MeridianTopSlope, SlopeB, 3);
-        LeftMeridianArc(SlopeA, 0, 3);
-        RightMeridianArc(0, SlopeC, 0);
-        RightMeridianArc(SlopeD, -MeridianTopSlope, 0);
-        if (BaseCrossed) {
-            BaseCircleArc(SlopeF, SlopeE, 1);
-            BaseCircleArc(-SlopeE, -SlopeF, 2);
-        } else if (!BaseUnderCone) {
-            d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        LeftMeridianArc(f.meridianTopSlope, f.slopeB, 3);
+        LeftMeridianArc(f.slopeA, 0, 3);
+        RightMeridianArc(0, f.slopeC, 0);
+        RightMeridianArc(f.slopeD, -f.meridianTopSlope, 0);
+        if (f.baseCrossed) {
+            BaseCircleArc(f.slopeF, f.slopeE, 1);
+            BaseCircleArc(-f.slopeE, -f.slopeF, 2);
+        } else if (!f.baseUnderCone) {
+            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
         }
-        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{P[OutlineB].x, P[OutlineB].z});
-        d.Line(Pt{P[OutlineD].x, P[OutlineD].z}, Pt{RightRimTopX(), RightRimTopY()});
-        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{P[OutlineA].x, P[OutlineA].z});
-        d.Line(Pt{P[OutlineC].x, P[OutlineC].z}, Pt{RightRimBottomX(), RightRimBottomY()});
+        front.Line(LeftRimTop, front.Stored(OutlineB));
+        front.Line(front.Stored(OutlineD), RightRimTop);
+        front.Line(LeftRimBottom, front.Stored(OutlineA));
+        front.Line(front.Stored(OutlineC), RightRimBottom);
     }
-    d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{LeftRimBottomX(), LeftRimBottomY()});
-    d.Line(Pt{RightRimTopX(), RightRimTopY()}, Pt{RightRimBottomX(), RightRimBottomY()});
+    front.Line(LeftRimTop, LeftRimBottom);
+    front.Line(RightRimTop, RightRimBottom);
     if (mode == 0) {
-        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{RightRimTopX(), RightRimTopY()});
-        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{RightRimBottomX(), RightRimBottomY()});
-        d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
-        RightMeridianArc(0, -MeridianTopSlope, 0);
-        LeftMeridianArc(MeridianTopSlope, 0, 3);
+        front.Line(LeftRimTop, RightRimTop);
+        front.Line(LeftRimBottom, RightRimBottom);
+        plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+        RightMeridianArc(0, -f.meridianTopSlope, 0);
+        LeftMeridianArc(f.meridianTopSlope, 0, 3);
     }
-    d.Line(Pt{ConeLeftX, farLY}, Pt{ConeLeftX, nearLY});
-    d.Line(Pt{ConeRightX, farRY}, Pt{ConeRightX, nearRY});
-    d.Line(Pt{RightArcCentreX + MeridianRadius, MeridianCentreY}, Pt{LeftArcCentreX - MeridianRadius, MeridianCentreY});
-    if (mode < 2 || !VisibilityFound) {
-        d.Line(Pt{ConeLeftX, farLY}, Pt{ConeRightX, farRY});
-        d.Line(Pt{ConeLeftX, nearLY}, Pt{ConeRightX, nearRY});
+    plan.Line(farLeft, nearLeft);
+    plan.Line(farRight, nearRight);
+    front.Line(Pt{RightArcCentreX + MeridianRadius, MeridianCentreY},
+               Pt{LeftArcCentreX - MeridianRadius, MeridianCentreY});
+    if (mode < 2 || !f.visibilityFound) {
+        plan.Line(farLeft, farRight);
+        plan.Line(nearLeft, nearRight);
     } else {
-        d.Line(Pt{ConeLeftX, farLY}, Pt{P[Visibility1].x, P[Visibility1].y});
-        d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{ConeRightX, farRY});
-        d.Line(Pt{ConeLeftX, nearLY}, Pt{P[Visibility1].x, 2 * PlanCentreY - P[Visibility1].y});
-        d.Line(Pt{P[Visibility2].x, 2 * PlanCentreY - P[Visibility2].y}, Pt{ConeRightX, nearRY});
+        plan.Line(farLeft, plan.Stored(Visibility1));
+        plan.Line(plan.Stored(Visibility2), farRight);
+        plan.Line(nearLeft, PlanMirror(Visibility1));
+        plan.Line(PlanMirror(Visibility2), nearRight);
     }
 }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
 void GivenDomeAndCone() {
     SetCaption("10.9  Метод  концентрических  сфер");
-    SpheresDone = 0;
-    VisibilityFound = false;
-    for (ShownSphere& s : Spheres) s.meetsCone = false;
-    SetUpFigure();
-    SolveOutlinePoints();
+    S = State{};
     DrawFigure(0);
     Text10_9Page1();
 }
@@ -497,10 +457,10 @@ void OutlinePointsFront() {
 void OutlinePointsPlan() {
     for (int i : OutlinePoints) {
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, PlanCentreY});
+        LineAcross(front, i, plan, i);
         Select(ThinPen(Red));
-        d.Dots({{P[i].x, P[i].z}}, 2);
-        d.Dots({{P[i].x, PlanCentreY}}, 3);
+        front.Dots({i}, 2);
+        plan.Dots({i}, 3);
     }
     PlanPointLabels();
 }
@@ -515,40 +475,29 @@ void OutlineLinksErased() {
 }
 
 void ParallelThroughAxesCrossing() {
-    const Crossings parallelAtAxis = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
-                                                         {DomeAxisX, SpheresCentreY}, 0);
-    AxisLevelParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
-    UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
-    d.Line(Pt{ConeLeftX, SpheresCentreY}, Pt{ConeRightX, SpheresCentreY});
+    front.Line(Pt{ConeLeftCentre.x, SpheresCentreY}, Pt{ConeRightCentre.x, SpheresCentreY});
 }
 
 void ParallelAndConePlan() {
-    d.EllipseOutline({DomeAxisX, PlanCentreY}, AxisLevelParallelRadius);
-    d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeLeftX, PlanCentreY + ConeLeftRadius});
-    d.Line(Pt{ConeRightX, PlanCentreY - ConeRightRadius}, Pt{ConeRightX, PlanCentreY + ConeRightRadius});
-    d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeRightX, PlanCentreY - ConeRightRadius});
-    d.Line(Pt{ConeLeftX, PlanCentreY + ConeLeftRadius}, Pt{ConeRightX, PlanCentreY + ConeRightRadius});
+    plan.EllipseOutline(DomePlanCentre, Built.axisLevelParallelRadius);
+    const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
+    const Pt farRight = {ConeRightCentre.x, PlanCentreY - ConeRightRadius};
+    const Pt nearLeft = {ConeLeftCentre.x, PlanCentreY + ConeLeftRadius};
+    const Pt nearRight = {ConeRightCentre.x, PlanCentreY + ConeRightRadius};
+    plan.Line(farLeft, nearLeft);
+    plan.Line(farRight, nearRight);
+    plan.Line(farLeft, farRight);
+    plan.Line(nearLeft, nearRight);
 }
 
-void VisibilityPointsFront() {
-    const Crossings contourOnParallel = IntersectLineCircle({DomeAxisX, PlanCentreY}, AxisLevelParallelRadius,
-                                                            {ConeLeftX, PlanCentreY - ConeLeftRadius},
-                                                            UpperGeneratorSlope);
-    VisibilityFound = contourOnParallel.count > 0;
-    if (VisibilityFound) {
-        d.Set(Visibility1, contourOnParallel.a);
-        d.Set(Visibility2, contourOnParallel.b);
-        P[Visibility1].z = P[Visibility2].z = SpheresCentreY;
-    }
-    VisibilityMarks(3, false);
-}
+void VisibilityPointsFront() { VisibilityMarks(3, false); }
 
 void VisibilityPointsPlan() {
-    if (!VisibilityFound) return;
+    if (!Built.visibilityFound) return;
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{P[Visibility1].x, P[Visibility1].y}, Pt{P[Visibility1].x, SpheresCentreY});
-    d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{P[Visibility2].x, SpheresCentreY});
+    LineAcross(plan, Visibility1, front, Visibility1);
+    LineAcross(plan, Visibility2, front, Visibility2);
     VisibilityMarks(3, true);
 }
 
@@ -562,32 +511,24 @@ void KeyPointsClean() {
 }
 
 void RangeOfRadii() {
-    const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings meridianOnCentreLine = PointsAlong({RightArcCentreX, MeridianCentreY}, centreLineSlope,
-                                                       MeridianRadius);
-    P[SmallestTouch].x = meridianOnCentreLine.b.x;
-    P[SmallestTouch].z = meridianOnCentreLine.b.y;
-    LargestRadius = std::hypot(P[OutlineC].x - DomeAxisX, P[OutlineC].z - SpheresCentreY);
-    SmallestRadius = std::hypot(P[SmallestTouch].x - DomeAxisX, P[SmallestTouch].z - SpheresCentreY);
-    SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     Select(ThickPen(Magenta));
-    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{P[OutlineC].x, P[OutlineC].z});
-    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{P[SmallestTouch].x, P[SmallestTouch].z});
+    front.Line(SpheresCentre, front.Stored(OutlineC));
+    front.Line(SpheresCentre, front.Stored(SmallestTouch));
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
-    ArcAboveBase(LargestRadius);
-    d.EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
-    d.Dots({{DomeAxisX, SpheresCentreY}}, 3);
-    d.RedDot(Pt{P[OutlineC].x, P[OutlineC].z}, 2);
+    ArcAboveBase(Built.largestRadius);
+    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Dots({SpheresCentre}, 3);
+    front.RedDot(OutlineC, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, Times, Italic);
-    d.Label({DomeAxisX, SpheresCentreY}, -25, 2, "O''");
-    d.Label({P[SmallestTouch].x, P[SmallestTouch].z}, -63, 3, "R");
-    d.Label({P[OutlineC].x, P[OutlineC].z}, -42, -47, "R");
+    front.Label(SpheresCentre, -25, 2, "O''");
+    front.Label(front.Stored(SmallestTouch), -63, 3, "R");
+    front.Label(front.Stored(OutlineC), -42, -47, "R");
     ReleaseFont();
     LabelFont(14, Times, Italic);
-    d.Label({P[SmallestTouch].x, P[SmallestTouch].z}, -51, 12, "min");
-    d.Label({P[OutlineC].x, P[OutlineC].z}, -30, -38, "max");
+    front.Label(front.Stored(SmallestTouch), -51, 12, "min");
+    front.Label(front.Stored(OutlineC), -30, -38, "max");
     ReleaseFont();
 }
 
@@ -605,16 +546,17 @@ void SphereStep() {
     const int press = StepRepeat(), first = static_cast<int>(std::size(FirstSpherePhases));
     const int k = press < first ? 0 : (press - first) / 4 + 1;
     const int phase = press < first ? FirstSpherePhases[press] : (press - first) % 4;
+    const ShownSphere& firstSphere = Built.spheres[0];
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && Spheres[0].meetsCone) d.RedDot(Spheres[0].FrontPoint(Spheres[0].first), 3);
+        if (k == 0 && firstSphere.meetsCone) front.RedDot(firstSphere.FrontPoint(firstSphere.first), 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {
         PlanPhase(k);
     } else {
-        SpheresDone = k + 1;
-        RedrawSpheres(k < 4);
+        S.spheresDone = k + 1;
+        RedrawSpheres(k < ShownSpheres - 1);
         Text10_9Page1();
     }
 }

@@ -11,11 +11,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-using namespace ill10_9;
-
-namespace ill10_9 {
-LineBranch Branch1, Branch2;
-}  // namespace ill10_9
+using namespace concentric_spheres;
 
 namespace {
 
@@ -24,10 +20,9 @@ namespace {
 constexpr int SweepRadii = 99;
 using Branch = LineBranch;
 
-// The figure is in design units (the table and the values of
-// illustration10_9.h), the branches' points too, drawn through their whole
-// device pixels.
-const View d(DesignUnits, P, Projection::Plan);
+// The branches' points are design units, drawn through their whole device
+// pixels.
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
 // for the branch's last point.
@@ -54,8 +49,7 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     // the cone's contour generator (its circle there), front view.
     const Pt onParallel = lowerParallel ? sphereOnMeridian.b : sphereOnMeridian.a;
     const double parallelRadius = std::fabs(DomeAxisX - onParallel.x);
-    const Crossings cone = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R,
-                                               {ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY}, UpperGeneratorSlope);
+    const Crossings cone = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R, LeftRimTop, UpperGeneratorSlope);
     if (cone.count == 0) return;
     const Pt onCone = right ? cone.b : cone.a;
     const double yP = onParallel.y;
@@ -65,70 +59,75 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     Append(b, onCone.x, yP, PlanCentreY - s, false);
 }
 
-void BuildBranch(Branch& b, bool right) {
+}  // namespace
+
+// From C'' or A'' down the sweep of spheres to the smallest one's point and
+// back up to D'' or B''.
+LineBranch concentric_spheres::BuildBranch(const Construction& f, bool right) {
+    Branch b;
     const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB;
+    const double spacing = (f.largestRadius - f.smallestRadius) * FineSpacingShare;
     // The smallest sphere's point: on its first cone circle for the right
     // branch, on its second for the left.
-    const ShownSphere& smallest = Spheres[4];
+    const ShownSphere& smallest = f.spheres[ShownSpheres - 1];
     const ShownSphere::ConeCircle& inscribed = right ? smallest.first : smallest.second;
-    b.count = 0;
     Append(b, P[first].x, P[first].z, PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
-        const double radius = LargestRadius - k * SphereSpacing;
+        const double radius = f.largestRadius - k * spacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
     if (smallest.meetsCone) Append(b, inscribed.top.x, P[SmallestTouch].z, inscribed.planY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
-        const double radius = SmallestRadius + k * SphereSpacing;
+        const double radius = f.smallestRadius + k * spacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);
     }
     Append(b, P[last].x, P[last].z, PlanCentreY, true);
+    return b;
 }
+
+namespace {
 
 // The plan polylines: the last 36 segments solid (the points on the upper
 // half of the cone, seen from above), the rest dashed.
 constexpr int SolidSegments = 36;
 void PlanSolid(const Pt* line, int n) {
-    if (n <= SolidSegments) d.PointPath(line, n + 1);
-    else d.PointPath(line + n - SolidSegments, SolidSegments + 1);
+    if (n <= SolidSegments) plan.PointPath(line, n + 1);
+    else plan.PointPath(line + n - SolidSegments, SolidSegments + 1);
 }
 void PlanDashed(const Pt* line, int n) {
-    if (n > SolidSegments) d.PointPath(line, n - SolidSegments + 1);
+    if (n > SolidSegments) plan.PointPath(line, n - SolidSegments + 1);
 }
 
 }  // namespace
 
-void ill10_9::DrawIntersectionLine() {
-    const int n1 = Branch1.count - 1, n2 = Branch2.count - 1;
-    // Twice: the line built and drawn, then the final picture.
+void concentric_spheres::DrawIntersectionLine() {
+    const LineBranch &b1 = Built.branch1, &b2 = Built.branch2;
+    const int n1 = b1.count - 1, n2 = b2.count - 1;
+    // Twice: the line, then the final picture with its visibility.
     if (StepRepeat() == 0) {
-        SphereSpacing = (LargestRadius - SmallestRadius) * 0.01;
-        BuildBranch(Branch1, true);
-        BuildBranch(Branch2, false);
-        const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;
         Select(ThickPen(DarkBlue));
-        d.PointPath(Branch1.frontal.data(), m1 + 1);
-        d.PointPath(Branch1.upper.data(), m1 + 1);
-        d.PointPath(Branch1.lower.data(), m1 + 1);
-        d.PointPath(Branch2.frontal.data(), m2 + 1);
-        d.PointPath(Branch2.upper.data(), m2 + 1);
-        d.PointPath(Branch2.lower.data(), m2 + 1);
+        front.PointPath(b1.frontal.data(), n1 + 1);
+        plan.PointPath(b1.upper.data(), n1 + 1);
+        plan.PointPath(b1.lower.data(), n1 + 1);
+        front.PointPath(b2.frontal.data(), n2 + 1);
+        plan.PointPath(b2.upper.data(), n2 + 1);
+        plan.PointPath(b2.lower.data(), n2 + 1);
         AllMarks(2, ThinPen(DarkBlue), ColorBrush(White));
         return;
     }
     ClearScreen();
     DrawFigure(2);
     Select(ThickPen(DarkBlue));
-    d.PointPath(Branch1.frontal.data(), n1 + 1);
-    d.PointPath(Branch2.frontal.data(), n2 + 1);
-    PlanSolid(Branch1.upper.data(), n1);
-    PlanSolid(Branch1.lower.data(), n1);
-    PlanSolid(Branch2.upper.data(), n2);
-    PlanSolid(Branch2.lower.data(), n2);
+    front.PointPath(b1.frontal.data(), n1 + 1);
+    front.PointPath(b2.frontal.data(), n2 + 1);
+    PlanSolid(b1.upper.data(), n1);
+    PlanSolid(b1.lower.data(), n1);
+    PlanSolid(b2.upper.data(), n2);
+    PlanSolid(b2.lower.data(), n2);
     Select(DashedPen(Blue));
-    PlanDashed(Branch1.upper.data(), n1);
-    PlanDashed(Branch1.lower.data(), n1);
-    PlanDashed(Branch2.upper.data(), n2);
-    PlanDashed(Branch2.lower.data(), n2);
+    PlanDashed(b1.upper.data(), n1);
+    PlanDashed(b1.lower.data(), n1);
+    PlanDashed(b2.upper.data(), n2);
+    PlanDashed(b2.lower.data(), n2);
     Text10_9Page1();
 }
