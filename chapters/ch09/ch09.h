@@ -174,14 +174,28 @@ extern PointTable<PointCount> P;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 }  // namespace ill9_2
 
-// 9.7's section, design units (x common to both views): the frontal
-// projections of its points, during a point cycle those of the cycle (from
-// 0 in the first example, from 1 in the second) and after a whole section
-// its finer points; and the horizontal y of each cycle point.
-namespace ill9_7 {
-extern std::array<Pt, 81> SectionFront;
-extern std::array<double, 20> CyclePlanY;
-}  // namespace ill9_7
+// 9.7's sections, design units (x common to both views): a point of a
+// point cycle (M' on the base curve, the x of N', the foot of its frontal
+// on h', and M''), the cycles of the two examples, and the whole sections'
+// frontal projections: the circular cylinder's samples round its base and
+// the first again, the elliptic one's samples from A round the back, B''
+// and the first again.
+namespace right_cylinder_cut {
+struct CyclePoint {
+    Pt plan;
+    double traceFootX;
+    Pt front;
+};
+constexpr int CircularCycleCount = 20, EllipticCycleCount = 14;
+constexpr int CircularSamples = 80, EllipticSamples = 58;
+struct Sections {
+    std::array<CyclePoint, CircularCycleCount> circularCycle;
+    std::array<Pt, CircularSamples + 1> circular;
+    std::array<CyclePoint, EllipticCycleCount> ellipticCycle;
+    std::array<Pt, EllipticSamples + 2> elliptic;
+};
+extern const Sections Traced;
+}  // namespace right_cylinder_cut
 
 // ------------------------------------------- marks and labels of the chapter
 // A label of a projection on a changed plane: the text in Times of height h
