@@ -94,12 +94,11 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
          [] {
              // m' runs through the ends of m; A' lies on the generator
              // through 6', B' on the one through 5'.
-             using namespace ill9_3;
+             using namespace line_meets_cylinder;
              const double mSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
              for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
                  EXPECT_NEAR(P[meeting].y, LineYAt(P[MStart].x, P[MStart].y, mSlope, P[meeting].x), 1e-6) << meeting;
-                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, CylinderGeneratorPlanSlope, P[meeting].x),
-                             1e-6)
+                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, GeneratorPlanSlope, P[meeting].x), 1e-6)
                      << meeting;
              }
          }},

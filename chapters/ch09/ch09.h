@@ -138,24 +138,25 @@ extern const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators
 constexpr int SectionColumnCount = ConoidGeneratorCount + 3, SectionOutlineCount = 2 * SectionColumnCount - 1;
 extern const std::array<Pt, SectionOutlineCount>&SectionPlanOutline, &SectionFrontOutline;
 
-// The slope of 9.3's cylinder generators in the horizontal view, set by its
-// first step.
-extern double CylinderGeneratorPlanSlope;
 // 9.3's points, design units (X in both views, Y in the horizontal view, Z
 // in the frontal one): the ends of m; points 1 and 3 of m with the lines k
 // and n through them (each its horizontal trace, 2 or 4, its upper end and
 // the start of its horizontal drawing); 6' and 5' on the lower base and the
 // upper ends of their generators; A and B; where m'' meets the frontal
-// outline generators, and where m' meets the upper base.
-namespace ill9_3 {
+// outline generators, and where m' meets the upper base; where the outline
+// generators touch the lower base and the upper one in the horizontal view.
+// The slope of the cylinder's generators in the horizontal view.
+namespace line_meets_cylinder {
 // clang-format off
 enum : int {
     MStart, MEnd, P1, Trace2, KTop, KStart, P3, Trace4, NTop, NStart, Base6, Base5, Top6, Top5, A, B,
-    FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, PointCount,
+    FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, LowerTouchA, LowerTouchB, UpperTouchA, UpperTouchB,
+    PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill9_3
+constexpr double GeneratorPlanSlope = -130.0 / 180;
+}  // namespace line_meets_cylinder
 
 // 9.2's points, design units (X in both views, Y in the horizontal view, Z
 // in the frontal one): the apex S and the ends of m, given; points 1 and 3
