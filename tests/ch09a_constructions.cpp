@@ -20,7 +20,7 @@ struct Shape {
     int width, height;
 };
 
-// 9.2 computes every point of its construction at step 1 on any shape of
+// 9.2 has every point of its construction by step 1 on any shape of
 // window: the points 5' and 6' lie on the base, A' and B' on m' and on the
 // generators S'5' and S'6', A' left of B', and A'', B'' on m''.
 class Cone9_2 : public testing::TestWithParam<Shape> {};
