@@ -20,7 +20,7 @@ struct Shape {
     int width, height;
 };
 
-// 9.2 computes every point of its construction at step 1 on any shape of
+// 9.2 has every point of its construction by step 1 on any shape of
 // window: the points 5' and 6' lie on the base, A' and B' on m' and on the
 // generators S'5' and S'6', A' left of B', and A'', B'' on m''.
 class Cone9_2 : public testing::TestWithParam<Shape> {};
@@ -94,12 +94,11 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
          [] {
              // m' runs through the ends of m; A' lies on the generator
              // through 6', B' on the one through 5'.
-             using namespace ill9_3;
+             using namespace line_meets_cylinder;
              const double mSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
              for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
                  EXPECT_NEAR(P[meeting].y, LineYAt(P[MStart].x, P[MStart].y, mSlope, P[meeting].x), 1e-6) << meeting;
-                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, CylinderGeneratorPlanSlope, P[meeting].x),
-                             1e-6)
+                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, GeneratorPlanSlope, P[meeting].x), 1e-6)
                      << meeting;
              }
          }},
@@ -195,54 +194,35 @@ struct Section9_7 {
 const Section9_7 Circular9_7 = {440, 210, 560, 60, 5, 180, 390, 110, 110};
 const Section9_7 Elliptic9_7 = {430, 210, 550, 45, 5, 205, 400, 150, 100};
 
-void ExpectCyclePoints(const Section9_7& s, int first, int last, bool aboveBase) {
-    using namespace ill9_7;
-    for (int j = first; j <= last; ++j) {
-        const Pt m = SectionFront[j];
-        const double planY = CyclePlanY[j];
+template <std::size_t N>
+void ExpectCyclePoints(const Section9_7& s, const std::array<right_cylinder_cut::CyclePoint, N>& cycle,
+                       bool aboveBase) {
+    for (std::size_t j = 0; j < N; ++j) {
+        const Pt m = cycle[j].front;
+        const double planY = cycle[j].plan.y;
+        EXPECT_EQ(cycle[j].plan.x, m.x) << "point " << j;
         EXPECT_NEAR(s.Residue(m.x, planY), 0, 1e-9) << "point " << j;
         EXPECT_NEAR(m.y, s.FrontY(m.x, planY), 1e-6) << "point " << j;
         if (aboveBase) {
             EXPECT_LE(m.y, 250 + 1e-9) << "point " << j << " lies below the base";
         }
-        for (int k = first; k < j; ++k)
-            EXPECT_GT(std::hypot(m.x - SectionFront[k].x, planY - CyclePlanY[k]), 1) << "points " << k << ", " << j;
+        for (std::size_t k = 0; k < j; ++k)
+            EXPECT_GT(std::hypot(m.x - cycle[k].front.x, planY - cycle[k].plan.y), 1) << "points " << k << ", " << j;
     }
 }
 
 TEST(Cylinder9_7, SectionPointsLieOnThePlaneAndTheCylinder) {
-    for (const Shape shape : {Shape{800, 600}, Shape{1600, 900}}) {
-        const bool ran = bt::RunMorlin(
-            {[] {
-                 bt::Driver({"open 9.7", "press 40"});  // the twenty points of the first example
-             },
-             [] {
-                 ASSERT_EQ(StepIndex, 3);
-                 ExpectCyclePoints(Circular9_7, 0, 19, false);
-                 bt::Driver({"press 1"});  // its whole section
-             },
-             [] {
-                 for (int p = 0; p <= 80; ++p) EXPECT_TRUE(Circular9_7.OnSection(ill9_7::SectionFront[p])) << p;
-                 bt::Driver({"press 33"});  // the fourteen points of the second
-             },
-             [] {
-                 ASSERT_EQ(StepIndex, 11);
-                 ExpectCyclePoints(Elliptic9_7, 1, 14, true);
-                 bt::Driver({"press 1"});  // its truncated section
-             },
-             [] {
-                 using ill9_7::SectionFront;
-                 for (int p = 0; p <= 59; ++p) {
-                     EXPECT_TRUE(Elliptic9_7.OnSection(SectionFront[p])) << p;
-                     EXPECT_LE(SectionFront[p].y, 250 + 1e-9) << p;
-                 }
-                 // It closes along the axis, from B'' back to A''.
-                 EXPECT_NEAR(SectionFront[58].y, 250, 1e-9);
-                 EXPECT_NEAR(SectionFront[59].y, 250, 1e-9);
-             }},
-            bt::Size(shape.width, shape.height));
-        EXPECT_TRUE(ran) << shape.width << "x" << shape.height;
+    using right_cylinder_cut::Traced;
+    ExpectCyclePoints(Circular9_7, Traced.circularCycle, false);
+    for (const Pt p : Traced.circular) EXPECT_TRUE(Circular9_7.OnSection(p)) << p.x << ", " << p.y;
+    ExpectCyclePoints(Elliptic9_7, Traced.ellipticCycle, true);
+    for (const Pt p : Traced.elliptic) {
+        EXPECT_TRUE(Elliptic9_7.OnSection(p)) << p.x << ", " << p.y;
+        EXPECT_LE(p.y, 250 + 1e-9) << p.x;
     }
+    // It closes along the axis, from B'' back to A''.
+    EXPECT_NEAR(Traced.elliptic[right_cylinder_cut::EllipticSamples].y, 250, 1e-9);
+    EXPECT_NEAR(Traced.elliptic.back().y, 250, 1e-9);
 }
 
 }  // namespace

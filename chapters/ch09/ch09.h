@@ -138,24 +138,25 @@ extern const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators
 constexpr int SectionColumnCount = ConoidGeneratorCount + 3, SectionOutlineCount = 2 * SectionColumnCount - 1;
 extern const std::array<Pt, SectionOutlineCount>&SectionPlanOutline, &SectionFrontOutline;
 
-// The slope of 9.3's cylinder generators in the horizontal view, set by its
-// first step.
-extern double CylinderGeneratorPlanSlope;
 // 9.3's points, design units (X in both views, Y in the horizontal view, Z
 // in the frontal one): the ends of m; points 1 and 3 of m with the lines k
 // and n through them (each its horizontal trace, 2 or 4, its upper end and
 // the start of its horizontal drawing); 6' and 5' on the lower base and the
 // upper ends of their generators; A and B; where m'' meets the frontal
-// outline generators, and where m' meets the upper base.
-namespace ill9_3 {
+// outline generators, and where m' meets the upper base; where the outline
+// generators touch the lower base and the upper one in the horizontal view.
+// The slope of the cylinder's generators in the horizontal view.
+namespace line_meets_cylinder {
 // clang-format off
 enum : int {
     MStart, MEnd, P1, Trace2, KTop, KStart, P3, Trace4, NTop, NStart, Base6, Base5, Top6, Top5, A, B,
-    FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, PointCount,
+    FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, LowerTouchA, LowerTouchB, UpperTouchA, UpperTouchB,
+    PointCount,
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill9_3
+constexpr double GeneratorPlanSlope = -130.0 / 180;
+}  // namespace line_meets_cylinder
 
 // 9.2's points, design units (X in both views, Y in the horizontal view, Z
 // in the frontal one): the apex S and the ends of m, given; points 1 and 3
@@ -174,14 +175,28 @@ extern PointTable<PointCount> P;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 }  // namespace ill9_2
 
-// 9.7's section, design units (x common to both views): the frontal
-// projections of its points, during a point cycle those of the cycle (from
-// 0 in the first example, from 1 in the second) and after a whole section
-// its finer points; and the horizontal y of each cycle point.
-namespace ill9_7 {
-extern std::array<Pt, 81> SectionFront;
-extern std::array<double, 20> CyclePlanY;
-}  // namespace ill9_7
+// 9.7's sections, design units (x common to both views): a point of a
+// point cycle (M' on the base curve, the x of N', the foot of its frontal
+// on h', and M''), the cycles of the two examples, and the whole sections'
+// frontal projections: the circular cylinder's samples round its base and
+// the first again, the elliptic one's samples from A round the back, B''
+// and the first again.
+namespace right_cylinder_cut {
+struct CyclePoint {
+    Pt plan;
+    double traceFootX;
+    Pt front;
+};
+constexpr int CircularCycleCount = 20, EllipticCycleCount = 14;
+constexpr int CircularSamples = 80, EllipticSamples = 58;
+struct Sections {
+    std::array<CyclePoint, CircularCycleCount> circularCycle;
+    std::array<Pt, CircularSamples + 1> circular;
+    std::array<CyclePoint, EllipticCycleCount> ellipticCycle;
+    std::array<Pt, EllipticSamples + 2> elliptic;
+};
+extern const Sections Traced;
+}  // namespace right_cylinder_cut
 
 // ------------------------------------------- marks and labels of the chapter
 // A label of a projection on a changed plane: the text in Times of height h

@@ -26,14 +26,72 @@ const View Front(DesignUnits, P, Projection::Front);
 // the page, up to which the views are cleared.
 constexpr double AxisY = 185, AxisRight = 330, PageLeft = 400;
 
-// The sphere's radius; the slopes of m'' and m'; the radius of the circle
-// the horizontally projecting plane through m cuts from the sphere.
-double SphereRadius, MFrontSlope, MPlanSlope, SectionRadius;
+// ---------------------------------------------------------------- givens
+// The sphere's centre and radius, the ends of m.
+constexpr Pt3 CentreGiven = {180, 285, 100}, End1Given = {65, 415, 105}, End2Given = {285, 295, 170};
+constexpr double SphereRadius = 85;
+// The new axis X1 runs parallel to m' at this share of the radius from it
+// and this far past the feet of m's ends; the section's new view stands
+// this share of the radius out from its chord, its centre line this share
+// of the radius along m' each way; the leader of R leaves the section's
+// new view at this angle.
+constexpr double X1Distance = 0.7, X1RunOut = 40, NewViewReach = 1.7, SectionAxisReach = 1.2;
+constexpr double RLeaderAngle = Pi / 6;
+// As the figure draws them: the chord 1'2' a unit inside the sphere's
+// outline, the red marks of the plan a unit right of and below their
+// points, the mark of M'' a unit below it.
+constexpr double ChordInset = 1, MarkShift = 1;
 
-// The unit normal of m' (positive x); the reach along it from the chord
-// 1'2' to the section's new view, and the half length of the section's
-// centre line along m'.
-Pt NormalOfMPlan, NormalReach, AxisReach;
+// ---------------------------------------------------------- construction
+// The slopes of m'' and m'; the unit normal of m' (positive x).
+double MFrontSlope() { return Front.Slope(End1, End2); }
+double MPlanSlope() { return Plan.Slope(End1, End2); }
+Pt NormalOfMPlan() { return SlopeVector(-1 / MPlanSlope(), 1); }
+// The radius of the circle the horizontally projecting plane through m
+// cuts from the sphere: half the chord 1'2'.
+double SectionRadius() { return Distance(Plan, Chord1, Chord2) / 2; }
+// The reach along the normal from the chord 1'2' to the section's new
+// view, and the half length of the section's centre line along m'.
+Pt NormalReach() { return NewViewReach * SphereRadius * NormalOfMPlan(); }
+Pt AxisReach() { return SlopeVector(MPlanSlope(), SectionAxisReach * SphereRadius); }
+
+// The sphere and m given; the new axis X1 parallel to m' and the new views
+// of m's ends and of the centre; the chord the plane of m' cuts from the
+// sphere, whose circle meets the new view of m in M and N; M and N carried
+// back to m' and m''.
+void Construct() {
+    P[C] = CentreGiven;
+    P[End1] = End1Given;
+    P[End2] = End2Given;
+    const double mPlanSlope = MPlanSlope();
+    const Pt normal = NormalOfMPlan();
+    const double d = X1Distance * SphereRadius;
+    Plan.Set(Foot1, Plan.Stored(End1) + d * normal);
+    Plan.Set(Foot2, Plan.Stored(End2) + d * normal);
+    const Pt along = SlopeVector(mPlanSlope, X1RunOut);
+    Plan.Set(X1Left, Plan.Stored(Foot1) - along);
+    Plan.Set(X1Right, Plan.Stored(Foot2) + along);
+    const double hP = AxisY - P[End1].z, hQ = AxisY - P[End2].z;
+    Plan.Set(NewEnd1, Plan.Stored(Foot1) + hP * normal);
+    Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * normal);
+    Plan.Set(CFoot, IntersectLines(Plan.Stored(Foot1), mPlanSlope, Plan.Stored(C), -1 / mPlanSlope));
+    Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * normal);
+    const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
+                                                     mPlanSlope);
+    Plan.Set(Chord1, chord1And2.a);
+    Plan.Set(Chord2, chord1And2.b);
+    const double sectionRadius = SectionRadius();
+    Plan.Set(RLeader, Plan.Stored(NewC) + sectionRadius * Pt{std::cos(RLeaderAngle), std::sin(RLeaderAngle)});
+    const Crossings newMAndN = IntersectLineCircle(Plan.Stored(NewC), sectionRadius, Plan.Stored(NewEnd1),
+                                                   Plan.Slope(NewEnd1, NewEnd2));
+    Plan.Set(NewM, newMAndN.a);
+    Plan.Set(NewN, newMAndN.b);
+    Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
+    Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
+    const double mFrontSlope = MFrontSlope();
+    P[M].z = P[End1].z + (P[M].x - P[End1].x) * mFrontSlope;
+    P[N].z = P[End1].z + (P[N].x - P[End1].x) * mFrontSlope;
+}
 
 const TextLine PageLines[] = {
     {448, 20, "Чтобы  найти  точки  пересечения"},
@@ -70,8 +128,8 @@ void SphereAndLineViews(double xHeight) {
     Plan.Labels(xHeight, Times, Regular, {FreeLabel{{0, 0}, 10, 163, "X"}});
 }
 
-// A red mark one unit right of and below a point of the horizontal view.
-void ShiftedRedDot(Pt p) { Plan.Dots(ThinPen(Red), ColorBrush(Red), {p + Pt{1, 1}}, 3); }
+// A red mark MarkShift right of and below a point of the horizontal view.
+void ShiftedRedDot(Pt p) { Plan.Dots(ThinPen(Red), ColorBrush(Red), {p + Pt{MarkShift, MarkShift}}, 3); }
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
                                .colour = BlackText,
@@ -87,13 +145,7 @@ namespace {
 
 void GivenSphereAndLine() {
     SetCaption("    9.1  Прямая  и  сфера");
-    Plan.Set(C, 180, 285);
-    P[C].z = 100;
-    Plan.Set(End1, 65, 415);
-    P[End1].z = 105;
-    Plan.Set(End2, 285, 295);
-    P[End2].z = 170;
-    SphereRadius = 85;
+    Construct();
     SphereAndLineViews(22);
     Text9_1Page1();
 }
@@ -101,24 +153,12 @@ void GivenSphereAndLine() {
 void LinePlan() { Plan.Line(ThickPen(Magenta), End1, End2); }
 
 void NewAxisX1() {
-    MFrontSlope = Front.Slope(End1, End2);
-    MPlanSlope = Plan.Slope(End1, End2);
-    NormalOfMPlan = SlopeVector(-1 / MPlanSlope, 1);
-    const double d = 0.7 * SphereRadius;
-    Plan.Set(Foot1, Plan.Stored(End1) + d * NormalOfMPlan);
-    Plan.Set(Foot2, Plan.Stored(End2) + d * NormalOfMPlan);
-    const Pt along = SlopeVector(MPlanSlope, 40);
-    Plan.Set(X1Left, Plan.Stored(Foot1) - along);
-    Plan.Set(X1Right, Plan.Stored(Foot2) + along);
     Plan.Line(ThinPen(Black), X1Left, X1Right);
     Plan.Labels(22, Times, Regular, {{X1Left, -15, -30, "X"}});
     Plan.Labels(16, Times, Regular, {{X1Left, 0, -21, "1"}});
 }
 
 void NewViewOfLine() {
-    const double hP = AxisY - P[End1].z, hQ = AxisY - P[End2].z;
-    Plan.Set(NewEnd1, Plan.Stored(Foot1) + hP * NormalOfMPlan);
-    Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * NormalOfMPlan);
     const Pt end1OnAxis{P[End1].x, AxisY}, end2OnAxis{P[End2].x, AxisY};
     Select(ThinPen(Green));
     Plan.Line(End1, Foot1);
@@ -135,8 +175,6 @@ void NewViewOfLine() {
 }
 
 void NewViewOfSphere() {
-    Plan.Set(CFoot, IntersectLines(Plan.Stored(Foot1), MPlanSlope, Plan.Stored(C), -1 / MPlanSlope));
-    Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * NormalOfMPlan);
     Select(ThinPen(Green));
     Plan.Line(C, CFoot);
     Plan.Line(Plan.Stored(C), {P[C].x, AxisY});
@@ -151,12 +189,6 @@ void NewViewOfSphere() {
 }
 
 void SectionChord() {
-    const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - 1, Plan.Stored(End1), MPlanSlope);
-    Plan.Set(Chord1, chord1And2.a);
-    Plan.Set(Chord2, chord1And2.b);
-    SectionRadius = Distance(Plan, Chord1, Chord2) / 2;
-    NormalReach = 1.7 * SphereRadius * NormalOfMPlan;
-    AxisReach = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
     ShiftedRedDot(Plan.Stored(Chord1));
     ShiftedRedDot(Plan.Stored(Chord2));
     SelectTextColour(BlackText);
@@ -165,7 +197,7 @@ void SectionChord() {
 }
 
 void SectionInNewView() {
-    const Pt new1 = Plan.Stored(Chord1) + NormalReach, new2 = Plan.Stored(Chord2) + NormalReach;
+    const Pt new1 = Plan.Stored(Chord1) + NormalReach(), new2 = Plan.Stored(Chord2) + NormalReach();
     const Pt newC = Plan.Stored(NewC);
     Select(ThinPen(Green));
     Plan.Line(Plan.Stored(Chord1), new1);
@@ -173,17 +205,16 @@ void SectionInNewView() {
     // The section circle in its new view, filled.
     Select(ThinPen(Magenta));
     Select(BlushBrush);
-    Plan.Dot(NewC, SectionRadius);
+    Plan.Dot(NewC, SectionRadius());
     Plan.Line(ThinPen(Red), NewC, CFoot);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Plan.Line(NewEnd1, NewEnd2);
     Plan.Dot(NewC, 3);
-    Plan.Line(DashDotPen(Black), newC - AxisReach, newC + AxisReach);
-    Plan.Dots(ThinPen(Red), ColorBrush(Red), {new1 + Pt{1, 1}, new2 + Pt{1, 1}}, 3);
+    Plan.Line(DashDotPen(Black), newC - AxisReach(), newC + AxisReach());
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {new1 + Pt{MarkShift, MarkShift}, new2 + Pt{MarkShift, MarkShift}}, 3);
     ShiftedRedDot(Plan.Stored(Chord1));
     ShiftedRedDot(Plan.Stored(Chord2));
-    Plan.Set(RLeader, newC + SectionRadius * Pt{std::cos(Pi / 6), std::sin(Pi / 6)});
     const Pt leader = Plan.Stored(RLeader);
     Select(ThinPen(Black));
     Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
@@ -195,13 +226,7 @@ void SectionInNewView() {
 }
 
 void NewMAndN() {
-    const Crossings newMAndN = IntersectLineCircle(Plan.Stored(NewC), SectionRadius, Plan.Stored(NewEnd1),
-                                                   Plan.Slope(NewEnd1, NewEnd2));
-    Plan.Set(NewM, newMAndN.a);
-    Plan.Set(NewN, newMAndN.b);
-    Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
-    Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
-    Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, 1}, Plan.Stored(NewN)}, 3);
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, MarkShift}, Plan.Stored(NewN)}, 3);
     LabelWithBar(Plan, Plan.Stored(NewM), 5, 5, "M''", 21, Italic);
     LabelWithBar(Plan, Plan.Stored(NewN), 2, 10, "N''", 21, Italic);
 }
@@ -216,8 +241,6 @@ void MAndNPlan() {
 }
 
 void MAndNFront() {
-    P[M].z = P[End1].z + (P[M].x - P[End1].x) * MFrontSlope;
-    P[N].z = P[End1].z + (P[N].x - P[End1].x) * MFrontSlope;
     Select(ThinPen(Green));
     Plan.Line(Plan.Stored(M), Front.Stored(M));
     Plan.Line(Plan.Stored(N), Front.Stored(N));

@@ -11,28 +11,73 @@
 
 namespace {
 
-// The point table, design units: the dome's apex in the frontal view.
-enum : int { Apex, PointCount };
-PointTable<PointCount> P;
-// Both views share one scale: the construction's free points are drawn
-// through the frontal view.
-const View d(DesignUnits, P, Projection::Plan);
-
+// ---------------------------------------------------------------- givens
 // The dome, design units: its axis x and the centre y of its horizontal
-// view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
-// the left and right of the axis, meeting at the apex at slope ApexArcSlope;
-// the base's radius.
-double AxisX, PlanCentreY, ArcCentresY, LeftArcCentreX, RightArcCentreX, ArcRadius, ApexArcSlope, BaseRadius;
+// view; its meridian two arcs of ArcRadius about centres at ArcCentresY,
+// ArcCentreOffset to the left and right of the axis, meeting at the apex.
+constexpr double AxisX = 210, PlanCentreY = 414, ArcCentresY = 279, ArcCentreOffset = 186, ArcRadius = 307;
+constexpr double LeftArcCentreX = AxisX - ArcCentreOffset, RightArcCentreX = AxisX + ArcCentreOffset;
 // The point A: its x and its horizontal and frontal y.
-double AX, APlanY, AFrontY;
+constexpr double AX = 44, APlanY = 432, AFrontY = 100;
+// h'' runs from HFrontLead left of A'' (or of the parallel, if further
+// left) to HFrontRunOut right of the base; h' to HPlanRunOut right of the
+// base, or to the arc centres' height if it gets there first; t' ends 10
+// units above the bottom of the 600-unit high drawing.
+constexpr double HFrontLead = 20, HFrontRunOut = 30, HPlanRunOut = 20, TPlanEndY = 600 - 10;
+// The plan's level centre line runs past the base by these lengths left
+// and right, its upright one from AxisTopY to CentreLineRunOut below the
+// base; the rings at the parallel's ends sit RingInset inside them.
+constexpr double CentreLineLeftRunOut = 25, CentreLineRunOut = 15, AxisTopY = 5, RingInset = 1;
+
+// ---------------------------------------------------------- construction
+// The meridian's arcs meet at the apex above and below the arc centres'
+// line; the lower meeting gives the base's radius.
+const Crossings ArcMeetings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius, {RightArcCentreX, ArcCentresY},
+                                               ArcRadius);
+const double BaseRadius = ArcMeetings.b.x - RightArcCentreX + ArcRadius;
 // The parallel at A's height: the x of its meridian point in the frontal
-// view and its radius; h'' starts at HFrontStartX, h' runs from A' through
-// the point of tangency K' to (HPlanEndX, HPlanEndY); S'' is the apex of the
-// cone that envelops the dome along that parallel.
-double ParallelFrontX, ParallelRadius, HFrontStartX, KX, KPlanY, HPlanEndX, HPlanEndY, ApexFrontY;
-// The line t = SK: t' from S' to (TPlanEndX, TPlanEndY), t'' from S'' to
-// (TPlanEndX, TFrontEndY).
-double TPlanEndX, TPlanEndY, TFrontEndY;
+// view and its radius.
+const double ParallelFrontX = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0).a.x;
+const double ParallelRadius = AxisX - ParallelFrontX;
+const double HFrontStartX = std::min(AX, ParallelFrontX) - HFrontLead;
+
+// The point table, design units (X, Y the horizontal view, Z the frontal
+// one): the dome's apex; A; the point of tangency K; S, the apex of the
+// cone that envelops the dome along the parallel; the end of h' and the
+// end of t = SK.
+enum : int { Apex, A, K, S, HPlanEnd, TEnd, PointCount };
+
+// h' through A' touches the parallel at K'; the meridian's tangent at the
+// parallel meets the axis in S''; t' runs from S' through K' and t'' from
+// S'' through K'' to the same x.  It runs once, as the program starts.
+[[gnu::cold]] PointTable<PointCount> Construct() {
+    PointTable<PointCount> t;
+    t[Apex] = Pt3{ArcMeetings.a.x, PlanCentreY, ArcMeetings.a.y};
+    t[A] = Pt3{AX, APlanY, AFrontY};
+    const Crossings tangentPoints = TangentPointsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
+    t[K] = Pt3{tangentPoints.a.x, tangentPoints.a.y, AFrontY};
+    const double hSlope = (t[K].y - APlanY) / (t[K].x - AX);
+    double hEndX = AxisX + BaseRadius + HPlanRunOut;
+    double hEndY = APlanY + (hEndX - AX) * hSlope;
+    if (hEndY < ArcCentresY) {
+        hEndY = ArcCentresY;
+        hEndX = AX + (hEndY - APlanY) / hSlope;
+    }
+    t[HPlanEnd] = Pt3{hEndX, hEndY, AFrontY};
+    const double tangentSlope = (ParallelFrontX - RightArcCentreX) / (ArcCentresY - AFrontY);
+    t[S] = Pt3{AxisX, PlanCentreY, AFrontY + (AxisX - ParallelFrontX) * tangentSlope};
+    const double tPlanSlope = (PlanCentreY - t[K].y) / (AxisX - t[K].x);
+    const double tEndX = AxisX + (TPlanEndY - PlanCentreY) / tPlanSlope;
+    const double tFrontSlope = (t[S].z - AFrontY) / (AxisX - t[K].x);
+    t[TEnd] = Pt3{tEndX, TPlanEndY, t[S].z + (tEndX - AxisX) * tFrontSlope};
+    return t;
+}
+PointTable<PointCount> P = Construct();
+// Both views share one scale: free points are drawn through the plan.
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The slope of the left meridian arc's radius to the apex.
+double ApexArcSlope() { return (P[Apex].z - ArcCentresY) / (P[Apex].x - LeftArcCentreX); }
 
 const TextLine Page1Lines[] = {
     {488, 20, "Требуется  построить  плоскость,"},
@@ -82,71 +127,34 @@ MORLIN_PAGE("9.10", Page4);
 
 void HLines() {
     Select(ThickPen(Red));
-    d.Line(Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + 30, AFrontY});
-    d.Line(Pt{AX, APlanY}, Pt{HPlanEndX, HPlanEndY});
+    d.Line(Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + HFrontRunOut, AFrontY});
+    d.Line(d.Stored(A), d.Stored(HPlanEnd));
 }
 void TLines() {
     Select(ThickPen(Red));
-    d.Line(Pt{AxisX, PlanCentreY}, Pt{TPlanEndX, TPlanEndY});
-    d.Line(Pt{AxisX, ApexFrontY}, Pt{TPlanEndX, TFrontEndY});
+    d.Line(d.Stored(S), d.Stored(TEnd));
+    d.Line(front.Stored(S), front.Stored(TEnd));
 }
 void ALabels() {
-    d.Labels(21, Times, Italic, {FreeLabel{{AX, APlanY}, -15, -24, "A'"}, {{AX, AFrontY}, -5, -24, "A''"}});
+    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(A), -15, -24, "A'"}, {front.Stored(A), -5, -24, "A''"}});
 }
 void ADots() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({Pt{AX, AFrontY}}, 3);
-    d.Dots({Pt{AX, APlanY}}, 3);
-}
-
-void LayOutDome() {
-    AxisX = 210;
-    PlanCentreY = 414;
-    ArcCentresY = 279;
-    LeftArcCentreX = AxisX - 186;
-    RightArcCentreX = AxisX + 186;
-    ArcRadius = 307;
-    const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
-                                                     {RightArcCentreX, ArcCentresY}, ArcRadius);
-    d.Set(Apex, apexCrossings.a);
-    ApexArcSlope = (P[Apex].y - ArcCentresY) / (P[Apex].x - LeftArcCentreX);
-    BaseRadius = apexCrossings.b.x - RightArcCentreX + ArcRadius;
-    AX = 44;
-    APlanY = 432;
-    AFrontY = 100;
-}
-
-void SolveTangentLines() {
-    const Crossings levelOfAOnArc = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0);
-    HFrontStartX = levelOfAOnArc.a.x;
-    ParallelFrontX = levelOfAOnArc.a.x;
-    ParallelRadius = AxisX - ParallelFrontX;
-    const Crossings tangentPoints = TangentPointsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
-    KX = tangentPoints.a.x, KPlanY = tangentPoints.a.y;
-    HPlanEndX = tangentPoints.b.x, HPlanEndY = tangentPoints.b.y;
-    const double hSlope = (KPlanY - APlanY) / (KX - AX);
-    HPlanEndX = AxisX + BaseRadius + 20;
-    HPlanEndY = APlanY + (HPlanEndX - AX) * hSlope;
-    if (HPlanEndY < ArcCentresY) {
-        HPlanEndY = ArcCentresY;
-        HPlanEndX = AX + (HPlanEndY - APlanY) / hSlope;
-    }
-    // The meridian's tangent at the parallel meets the axis in S''.
-    const double tangentSlope = (ParallelFrontX - RightArcCentreX) / (ArcCentresY - AFrontY);
-    ApexFrontY = AFrontY + (AxisX - ParallelFrontX) * tangentSlope;
-    HFrontStartX = std::min(AX, HFrontStartX) - 20;
+    d.Dots({front.Stored(A)}, 3);
+    d.Dots({d.Stored(A)}, 3);
 }
 
 void DrawGivenDome() {
     Select(DashDotPen(Black));
-    d.Line(Pt{AxisX - BaseRadius - 25, PlanCentreY}, Pt{AxisX + BaseRadius + 15, PlanCentreY});
-    d.Line(Pt{AxisX, 5}, Pt{AxisX, PlanCentreY + BaseRadius + 15});
+    d.Line(Pt{AxisX - BaseRadius - CentreLineLeftRunOut, PlanCentreY},
+           Pt{AxisX + BaseRadius + CentreLineRunOut, PlanCentreY});
+    d.Line(Pt{AxisX, AxisTopY}, Pt{AxisX, PlanCentreY + BaseRadius + CentreLineRunOut});
     ADots();
     Select(ThickPen(DarkBlue));
     d.Line(Pt{RightArcCentreX - ArcRadius, ArcCentresY}, Pt{LeftArcCentreX + ArcRadius, ArcCentresY});
-    d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope, FirstToFirst);
-    d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope, 0, SecondToSecond);
+    d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope(), FirstToFirst);
+    d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope(), 0, SecondToSecond);
     d.EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
 }
 
@@ -161,8 +169,6 @@ namespace {
 
 void GivenDomeAndPoint() {
     SetCaption("    9.10  Касательная  плоскость");
-    LayOutDome();
-    SolveTangentLines();
     DrawGivenDome();
     SelectTextColour(BlackText);
     ALabels();
@@ -170,10 +176,10 @@ void GivenDomeAndPoint() {
 }
 
 void HorizontalFront() {
-    d.Line(ThickPen(Red), Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + 30, AFrontY});
+    d.Line(ThickPen(Red), Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + HFrontRunOut, AFrontY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({Pt{AX, AFrontY}}, 3);
+    d.Dots({front.Stored(A)}, 3);
     d.Labels(21, Times, Italic, {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"}});
     Text9_10Page2();
 }
@@ -187,8 +193,8 @@ void ParallelOfA() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int side : {-1, 1}) {
-        d.Dots({Pt{AxisX + side * (ParallelRadius - 1), PlanCentreY}}, 3);
-        d.Dots({Pt{AxisX + side * (ParallelRadius - 1), AFrontY}}, 3);
+        d.Dots({Pt{AxisX + side * (ParallelRadius - RingInset), PlanCentreY}}, 3);
+        d.Dots({Pt{AxisX + side * (ParallelRadius - RingInset), AFrontY}}, 3);
     }
     d.Labels(16, Times, Regular,
              {FreeLabel{{AxisX + ParallelRadius, AFrontY}, 0, -20, "1''"},
@@ -198,68 +204,62 @@ void ParallelOfA() {
 }
 
 void HorizontalPlanAndK() {
-    d.Line(ThickPen(Red), Pt{AX, APlanY}, Pt{HPlanEndX, HPlanEndY});
+    d.Line(ThickPen(Red), d.Stored(A), d.Stored(HPlanEnd));
     Select(ThinPen(Red));
-    d.Dots({Pt{KX, KPlanY}}, 3);
+    d.Dots({d.Stored(K)}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({Pt{AX, APlanY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{HPlanEndX, HPlanEndY}, -15, -25, "h'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{KX, KPlanY}, -25, 0, "K'"}});
+    d.Dots({d.Stored(A)}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(HPlanEnd), -15, -25, "h'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), -25, 0, "K'"}});
 }
 
 void TangencyPointFront() {
-    d.Line(EmeraldPen, Pt{KX, KPlanY}, Pt{KX, AFrontY});
+    d.Line(EmeraldPen, d.Stored(K), front.Stored(K));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{KX, KPlanY}}, 3);
-    d.Dots({Pt{KX, AFrontY}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{KX, AFrontY}, -23, -22, "K''"}});
+    d.Dots({d.Stored(K)}, 3);
+    d.Dots({front.Stored(K)}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{front.Stored(K), -23, -22, "K''"}});
 }
 
 void GeneratorPlan() {
-    const double tSlope = (PlanCentreY - KPlanY) / (AxisX - KX);
-    // t' ends 10 units above the bottom of the 600-unit high drawing.
-    TPlanEndY = 600 - 10;
-    TPlanEndX = AxisX + (TPlanEndY - PlanCentreY) / tSlope;
-    d.Line(ThickPen(Red), Pt{AxisX, PlanCentreY}, Pt{TPlanEndX, TPlanEndY});
+    d.Line(ThickPen(Red), d.Stored(S), d.Stored(TEnd));
     Select(ThinPen(Red));
-    d.Dots({Pt{KX, KPlanY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{TPlanEndX, TPlanEndY}, -20, -15, "t'"}});
+    d.Dots({d.Stored(K)}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(TEnd), -20, -15, "t'"}});
     Text9_10Page3();
 }
 
 void EnvelopingConeFront() {
     Select(ThickPen(Teal));
-    d.Line(Pt{AxisX - ParallelRadius, AFrontY}, Pt{AxisX, ApexFrontY});
-    d.Line(Pt{AxisX + ParallelRadius, AFrontY}, Pt{AxisX, ApexFrontY});
+    d.Line(Pt{AxisX - ParallelRadius, AFrontY}, front.Stored(S));
+    d.Line(Pt{AxisX + ParallelRadius, AFrontY}, front.Stored(S));
     Select(ThinPen(Red));
-    d.Dots({Pt{AxisX - (ParallelRadius - 1), AFrontY}}, 3);
-    d.Dots({Pt{AxisX + (ParallelRadius - 1), AFrontY}}, 3);
-    d.Dots({Pt{AxisX, ApexFrontY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{AxisX, ApexFrontY}, 12, -6, "S''"}});
+    d.Dots({Pt{AxisX - (ParallelRadius - RingInset), AFrontY}}, 3);
+    d.Dots({Pt{AxisX + (ParallelRadius - RingInset), AFrontY}}, 3);
+    d.Dots({front.Stored(S)}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{front.Stored(S), 12, -6, "S''"}});
 }
 
 void EnvelopingConePlan() {
     Select(ThickPen(Teal));
     d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(Red));
-    d.Dots({Pt{AxisX, PlanCentreY}}, 3);
-    d.Dots({Pt{KX, KPlanY}}, 3);
+    d.Dots({d.Stored(S)}, 3);
+    d.Dots({d.Stored(K)}, 3);
     Select(ThinPen(DarkBlue));
-    d.Dots({Pt{AxisX - (ParallelRadius - 1), PlanCentreY}}, 3);
-    d.Dots({Pt{AxisX + (ParallelRadius - 1), PlanCentreY}}, 3);
+    d.Dots({Pt{AxisX - (ParallelRadius - RingInset), PlanCentreY}}, 3);
+    d.Dots({Pt{AxisX + (ParallelRadius - RingInset), PlanCentreY}}, 3);
     d.Labels(21, Times, Italic, {FreeLabel{{AxisX, PlanCentreY}, 5, -20, "S'"}});
 }
 
 void GeneratorFront() {
-    const double tSlope = (ApexFrontY - AFrontY) / (AxisX - KX);
-    TFrontEndY = ApexFrontY + (TPlanEndX - AxisX) * tSlope;
-    d.Line(ThickPen(Red), Pt{AxisX, ApexFrontY}, Pt{TPlanEndX, TFrontEndY});
+    d.Line(ThickPen(Red), front.Stored(S), front.Stored(TEnd));
     Select(ThinPen(Red));
-    d.Dots({Pt{AxisX, ApexFrontY}}, 3);
-    d.Dots({Pt{KX, AFrontY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{TPlanEndX, TFrontEndY}, -15, -30, "t''"}});
+    d.Dots({front.Stored(S)}, 3);
+    d.Dots({front.Stored(K)}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{front.Stored(TEnd), -15, -30, "t''"}});
 }
 
 void TangentPlanePage() { Text9_10Page4(); }
@@ -271,17 +271,17 @@ void CleanResult() {
     TLines();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{KX, KPlanY}}, 3);
-    d.Dots({Pt{KX, AFrontY}}, 3);
+    d.Dots({d.Stored(K)}, 3);
+    d.Dots({front.Stored(K)}, 3);
     ADots();
     SelectTextColour(BlackText);
     ALabels();
     d.Labels(21, Times, Italic,
              {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"},
-              {{HPlanEndX, HPlanEndY}, -15, -25, "h'"},
-              {{TPlanEndX, TFrontEndY}, -15, -30, "t''"},
-              {{TPlanEndX, TPlanEndY}, -20, -15, "t'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{KX, KPlanY}, -25, 0, "K'"}, {{KX, AFrontY}, -23, -22, "K''"}});
+              {d.Stored(HPlanEnd), -15, -25, "h'"},
+              {front.Stored(TEnd), -15, -30, "t''"},
+              {d.Stored(TEnd), -20, -15, "t'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), -25, 0, "K'"}, {front.Stored(K), -23, -22, "K''"}});
 }
 
 const StepRoutine Steps[] = {GivenDomeAndPoint,  HorizontalFront,  ParallelOfA,         HorizontalPlanAndK,

@@ -12,34 +12,204 @@
 
 namespace {
 
-// The closed torus, design units: the ground line's height AxisY and the
-// torus's top in the front view; its axis x, the frontal view's centre
-// height and the horizontal view's centre y; its meridian two arcs of
-// ArcRadius about LeftArcX and RightArcX, from the ground line (which they
-// meet at BaseLeftX and BaseRightX, at slope ArcBaseSlope) to the top (at
-// slope ArcTopSlope); the equator's radius, OuterLeftX its leftmost x, and
-// the radius of the bottom circle.  The profile view repeats the frontal
-// one ProfileShift to the right, its axis at ProfileAxisX.
+// ---------------------------------------------------------------- givens
+// The closed torus, design units: the ground line's height AxisY, the
+// frontal view's centre height and the torus's top there; its axis x, and
+// the equator's leftmost x (OuterLeftX).  The horizontal view's centre lies
+// ViewGap below the ground line; the profile view repeats the frontal one
+// ProfileShift to the right.
 constexpr double AxisY = 250;
-double TorusTopY = 0;
-double AxisX, FrontCentreY, PlanCentreY, ArcRadius, LeftArcX, RightArcX, BaseLeftX, BaseRightX;
-double ArcBaseSlope, ArcTopSlope, OuterRadius, OuterLeftX, BottomRadius, ProfileShift, ProfileAxisX;
-double ProfileLeftArcX, ProfileRightArcX, ProfileBaseLeftX, ProfileBaseRightX;
-// The plane's frontal trace from (TraceLowX, TraceLowY) to (TraceHighX,
-// TraceHighY), and its slope.
-double TraceLowX, TraceLowY, TraceHighX, TraceHighY, TraceSlope;
-// The parallel of the last general point: its radius and the slope from the
-// centre to the ends of the arc drawn of it.
-double ParallelRadius, ParallelArcSlope;
-// The true shape's axis: from TrueStartX (point 1) to TrueEndX (point 2),
-// TrueLength long.
-double TrueStartX, TrueEndX, TrueLength;
-// The half chord of point 4's parallel (the equator) in the plan.
-double HalfChord4;
+constexpr double FrontCentreY = AxisY - 50, TorusTopY = AxisY - 230;
+constexpr double AxisX = 145, OuterLeftX = AxisX - 120;
+constexpr double OuterRadius = AxisX - OuterLeftX;  // the equator's radius
+constexpr double ViewGap = 160, PlanCentreY = AxisY + ViewGap;
+constexpr double ProfileShift = 260, ProfileAxisX = AxisX + ProfileShift;
+// The plane's frontal trace: from its lower end, left of the equator and
+// above the ground line, to its upper end, right of the base and below the
+// top (TraceOverhang across, TraceLowRise and TraceHighDrop down).
+constexpr double TraceOverhang = 10, TraceLowRise = 18, TraceHighDrop = 20;
+constexpr double TraceLowX = OuterLeftX - TraceOverhang, TraceLowY = AxisY - TraceLowRise;
+constexpr double TraceHighY = TorusTopY + TraceHighDrop;
+// The general points 5 and 6: their shares of the trace from its lower end.
+constexpr double Point5Share = 0.7, Point6Share = 0.35;
+// The true shape's axis starts at this x, level with the plan's centre.
+constexpr double TrueStartX = 300;
+// The centre lines run out past the outlines by these lengths.
+constexpr double ShortRunOut = 5, LongRunOut = 15;
+// The true shape's index letters stand this far above its axis.
+constexpr double TrueLabelRise = 17;
+
+// ---------------------------------------------------------- construction
+// The meridian: two arcs of arcRadius about leftArcX and rightArcX (at the
+// frontal centre height) through the equator's ends and the top, from the
+// ground line (which they meet at baseLeftX and baseRightX, at slope
+// arcBaseSlope from the left centre) to the top (at slope arcTopSlope); the
+// radius of the bottom circle, where the torus stands on the ground line.
+struct Meridian {
+    double leftArcX, arcRadius, rightArcX, baseLeftX, baseRightX, arcBaseSlope, arcTopSlope, bottomRadius;
+};
+// The arc through the equator's left end and the top has its centre where
+// the perpendicular bisector of their chord meets the centre line.
+[[gnu::cold]] Meridian FindMeridian() {
+    Meridian m{};
+    const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
+    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
+                                      {0, FrontCentreY}, 0);
+    m.leftArcX = leftArc.x;
+    m.arcRadius = m.leftArcX - OuterLeftX;
+    m.rightArcX = 2 * AxisX - m.leftArcX;
+    const Crossings baseLeftCrossings = IntersectLineCircle({m.leftArcX, FrontCentreY}, m.arcRadius, {0, AxisY}, 0);
+    m.baseLeftX = baseLeftCrossings.a.x;
+    m.baseRightX = 2 * AxisX - m.baseLeftX;
+    m.arcBaseSlope = (AxisY - FrontCentreY) / (m.baseLeftX - m.leftArcX);
+    m.arcTopSlope = (TorusTopY - FrontCentreY) / (AxisX - m.leftArcX);
+    m.bottomRadius = AxisX - m.baseLeftX;
+    return m;
+}
+const Meridian Torus = FindMeridian();
+const Pt LeftArcCentre = {Torus.leftArcX, FrontCentreY};
+// The trace's upper end and its slope.
+const double TraceHighX = Torus.baseRightX + TraceOverhang;
+const double TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
+
+double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
+// Where the parallel at height z meets the meridian's left arc: its left
+// end in the frontal view.
+double ParallelLeftX(double z) { return IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {0, z}, 0).a.x; }
+
+// The point table, design units (X, Y the horizontal view, X, Z the frontal
+// and the profile one): the points 1 and 2; 3 (its front view and near
+// plan), the far plan of 3, the ends of its parallel in the front view and
+// its two profile views; 4 (its front view and near plan), its far plan and
+// its profile views; the general points 5 and 6, each with its parallel's
+// left end in the front view, its far and near plans and its far and near
+// profile views; the points on the true shape's axis.
+// clang-format off
+enum : int {
+    Point1, Point2, Point3, Point3Back, Parallel3Left, Parallel3Right, Point3ProfileLeft, Point3ProfileRight,
+    Point4, Point4Back, Point4ProfileLeft, Point4ProfileRight,
+    Point5, Parallel5Left, Point5Back, Point5Front, Profile5Back, Profile5Front,
+    Point6, Parallel6Left, Point6Back, Point6Front, Profile6Back, Profile6Front,
+    TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2, PointCount,
+};
+// clang-format on
+
+// A general point's entries and its share of the trace.
+struct GeneralSlots {
+    int point, parallelLeft, back, front, profileBack, profileFront;
+    double share;
+};
+constexpr GeneralSlots General5 = {Point5,       Parallel5Left, Point5Back, Point5Front,
+                                   Profile5Back, Profile5Front, Point5Share};
+constexpr GeneralSlots General6 = {Point6,       Parallel6Left, Point6Back, Point6Front,
+                                   Profile6Back, Profile6Front, Point6Share};
+
+// A general point on the trace: its parallel's left end on the meridian,
+// its pair in the plan on that parallel and its pair in the profile view.
+void ConstructGeneral(PointTable<PointCount>& t, const GeneralSlots& g) {
+    t[g.point].x = TraceLowX + g.share * (TraceHighX - TraceLowX);
+    t[g.point].z = TraceLowY + g.share * (TraceHighY - TraceLowY);
+    const double x = t[g.point].x, z = t[g.point].z;
+    t[g.parallelLeft] = Pt3{ParallelLeftX(z), 0, z};
+    const double halfChord = HalfChordAt(AxisX - t[g.parallelLeft].x, x - AxisX);
+    t[g.back] = Pt3{x, PlanCentreY - halfChord, 0};
+    t[g.front] = Pt3{x, PlanCentreY + halfChord, 0};
+    t[g.profileBack] = Pt3{ProfileAxisX - halfChord, 0, z};
+    t[g.profileFront] = Pt3{ProfileAxisX + halfChord, 0, z};
+}
+
+// The true shape's axis carries x on the trace from 1 to 2 onto its length.
+double TrueLength(const PointTable<PointCount>& t) {
+    return std::hypot(t[Point2].x - t[Point1].x, t[Point2].z - t[Point1].z);
+}
+double TrueX(const PointTable<PointCount>& t, double x) {
+    return TrueStartX + (x - t[Point1].x) * TrueLength(t) / (t[Point2].x - t[Point1].x);
+}
+
+// Points 1 and 2 where the trace meets the meridian's arcs; 3 on the axis
+// and 4 on the equator, each with its parallel carried to the plan and the
+// profile view; the general points; the true shape's axis.  It runs once,
+// as the program starts.
+[[gnu::cold]] PointTable<PointCount> Construct() {
+    PointTable<PointCount> t;
+    const Pt point1 = IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).a;
+    const Pt point2 =
+        IntersectLineCircle({Torus.rightArcX, FrontCentreY}, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).b;
+    t[Point1] = Pt3{point1.x, PlanCentreY, point1.y};
+    t[Point2] = Pt3{point2.x, PlanCentreY, point2.y};
+
+    const double z3 = SigmaY(AxisX);
+    t[Parallel3Left] = Pt3{ParallelLeftX(z3), 0, z3};
+    t[Parallel3Right] = Pt3{2 * AxisX - t[Parallel3Left].x, 0, z3};
+    t[Point3ProfileLeft] = Pt3{t[Parallel3Left].x + ProfileShift, 0, z3};
+    t[Point3ProfileRight] = Pt3{t[Parallel3Right].x + ProfileShift, 0, z3};
+    const double radius3 = AxisX - t[Parallel3Left].x;
+    t[Point3] = Pt3{AxisX, PlanCentreY + radius3, z3};
+    t[Point3Back] = Pt3{AxisX, PlanCentreY - radius3, 0};
+
+    const double x4 = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    const double halfChord4 = HalfChordAt(OuterRadius, AxisX - x4);
+    t[Point4] = Pt3{x4, PlanCentreY + halfChord4, FrontCentreY};
+    t[Point4Back] = Pt3{x4, PlanCentreY - halfChord4, 0};
+    t[Point4ProfileLeft] = Pt3{ProfileAxisX - halfChord4, 0, FrontCentreY};
+    t[Point4ProfileRight] = Pt3{ProfileAxisX + halfChord4, 0, FrontCentreY};
+
+    ConstructGeneral(t, General5);
+    ConstructGeneral(t, General6);
+
+    const double trueEndX = TrueStartX + TrueLength(t);
+    t[TruePoint1].x = TrueStartX;
+    t[TruePoint2].x = trueEndX;
+    t[TruePoint4].x = TrueX(t, t[Point4].x);
+    t[TruePoint6].x = TrueX(t, t[Point6].x);
+    t[TruePoint3].x = TrueX(t, AxisX);
+    t[TruePoint5].x = TrueX(t, t[Point5].x);
+    for (int i : {TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2}) t[i].y = PlanCentreY;
+    return t;
+}
+PointTable<PointCount> P = Construct();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// Free points of every view, through the one scale.
+const View& d = plan;
+
 // The section's two halves in the horizontal, the profile and the true
-// view, 81 points each from point 1 to point 2, design units (drawn
-// through their whole device pixels).
-Pt SectionCurves[6][81];
+// view, each from point 1 to point 2 in CurveSteps equal steps across.
+enum SectionHalf : int { PlanBack, PlanFront, ProfileBack, ProfileFront, TrueBack, TrueFront, HalfCount };
+constexpr int CurveSteps = 80;
+// A step is this share of the run (1 / 80, the double 0.0125).
+constexpr double CurveStepShare = 1.0 / CurveSteps;
+struct Section {
+    Pt halves[HalfCount][CurveSteps + 1];
+};
+// Each sample's parallel carried to the plan and the profile view, its x
+// carried to the true shape's axis.
+[[gnu::cold]] Section TraceSection() {
+    Section s{};
+    const double trueEndX = P[TruePoint2].x;
+    const Pt first[HalfCount] = {{P[Point1].x, PlanCentreY},  {P[Point1].x, PlanCentreY}, {ProfileAxisX, P[Point1].z},
+                                 {ProfileAxisX, P[Point1].z}, {TrueStartX, PlanCentreY},  {TrueStartX, PlanCentreY}};
+    const Pt last[HalfCount] = {{P[Point2].x, PlanCentreY},  {P[Point2].x, PlanCentreY}, {ProfileAxisX, P[Point2].z},
+                                {ProfileAxisX, P[Point2].z}, {trueEndX, PlanCentreY},    {trueEndX, PlanCentreY}};
+    for (int k = 0; k < HalfCount; ++k) {
+        s.halves[k][0] = first[k];
+        s.halves[k][CurveSteps] = last[k];
+    }
+    const double dx = CurveStepShare * (P[Point2].x - P[Point1].x);
+    double x = P[Point1].x;
+    for (int i = 1; i < CurveSteps; ++i) {
+        x += dx;
+        const double y = SigmaY(x);
+        const double halfChord = HalfChordAt(AxisX - ParallelLeftX(y), x - AxisX);
+        const double tX = TrueX(P, x);
+        // clang-format off
+        const Pt p[HalfCount] = {{x, PlanCentreY - halfChord}, {x, PlanCentreY + halfChord}, {ProfileAxisX - halfChord, y},
+                                 {ProfileAxisX + halfChord, y}, {tX, PlanCentreY - halfChord}, {tX, PlanCentreY + halfChord}};
+        // clang-format on
+        for (int k = 0; k < HalfCount; ++k) s.halves[k][i] = p[k];
+    }
+    return s;
+}
+const Section Traced = TraceSection();
 
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
@@ -55,29 +225,7 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-// The point table, design units (X, Y the horizontal view, X, Z the frontal
-// and the profile one): the points 1 and 2 (their front view); 3 (its front
-// view and its near plan), the far plan of 3, the ends of its parallel in
-// the front view and its two profile views; 4 (its front view and near
-// plan), its far plan and its profile views; the general points 5 and 6,
-// each with its parallel's left end in the front view, its far and near
-// plans and its far and near profile views (see GeneralPoint); the points
-// on the true shape's axis.
-// clang-format off
-enum : int {
-    Point1, Point2, Point3, Point3Back, Parallel3Left, Parallel3Right, Point3ProfileLeft, Point3ProfileRight,
-    Point4, Point4Back, Point4ProfileLeft, Point4ProfileRight,
-    Point5, Parallel5Left, Point5Back, Point5Front, Profile5Back, Profile5Front,
-    Point6, Parallel6Left, Point6Back, Point6Front, Profile6Back, Profile6Front,
-    TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2, PointCount,
-};
-// clang-format on
-PointTable<PointCount> P;
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// Free points of every view, through the one scale.
-const View& d = plan;
-
-double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
+// ------------------------------------------------------------- drawing
 void Labels16(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, labels);
@@ -94,31 +242,33 @@ void BarredIndex(Pt p, double dx, double dy, double bx, const char* text) {
 }
 void RedDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(Red), ColorBrush(Red), points); }
 
-void MeridianArcs(double left, double right) {
-    d.CircleArc({left, FrontCentreY}, ArcRadius, ArcTopSlope, ArcBaseSlope, SecondToSecond);
-    d.CircleArc({right, FrontCentreY}, ArcRadius, -ArcBaseSlope, -ArcTopSlope, FirstToFirst);
+// The meridian's arcs and the base line of the frontal view, or of the
+// profile view `shift` to its right.
+void MeridianOutline(double shift) {
+    const double left = Torus.leftArcX + shift, right = Torus.rightArcX + shift;
+    d.CircleArc({left, FrontCentreY}, Torus.arcRadius, Torus.arcTopSlope, Torus.arcBaseSlope, SecondToSecond);
+    d.CircleArc({right, FrontCentreY}, Torus.arcRadius, -Torus.arcBaseSlope, -Torus.arcTopSlope, FirstToFirst);
+    d.Line(Pt{Torus.baseLeftX + shift, AxisY}, Pt{Torus.baseRightX + shift, AxisY});
 }
 void TorusOutline() {
     Select(ThickPen(DarkBlue));
-    MeridianArcs(LeftArcX, RightArcX);
-    d.Line(Pt{BaseLeftX, AxisY}, Pt{BaseRightX, AxisY});
+    for (double shift : {0.0, ProfileShift}) MeridianOutline(shift);
     d.EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
-    MeridianArcs(ProfileLeftArcX, ProfileRightArcX);
-    d.Line(Pt{ProfileBaseLeftX, AxisY}, Pt{ProfileBaseRightX, AxisY});
     d.Line(Pt{TraceLowX, TraceLowY}, Pt{TraceHighX, TraceHighY});
 }
 void TorusCentreLines() {
     Select(DashDotPen(Black));
-    d.Line(Pt{AxisX, TorusTopY - 5}, Pt{AxisX, AxisY + 5});
-    d.Line(Pt{OuterLeftX - 5, FrontCentreY}, Pt{BaseRightX + 15, FrontCentreY});
-    d.Line(Pt{AxisX, PlanCentreY - OuterRadius - 5}, Pt{AxisX, PlanCentreY + OuterRadius + 5});
-    d.Line(Pt{OuterLeftX - 5, PlanCentreY}, Pt{BaseRightX + 15, PlanCentreY});
-    d.Line(Pt{ProfileAxisX, TorusTopY - 5}, Pt{ProfileAxisX, AxisY + 5});
-    d.Line(Pt{ProfileBaseLeftX - 15, FrontCentreY}, Pt{ProfileBaseRightX + 15, FrontCentreY});
+    d.Line(Pt{AxisX, TorusTopY - ShortRunOut}, Pt{AxisX, AxisY + ShortRunOut});
+    d.Line(Pt{OuterLeftX - ShortRunOut, FrontCentreY}, Pt{Torus.baseRightX + LongRunOut, FrontCentreY});
+    d.Line(Pt{AxisX, PlanCentreY - OuterRadius - ShortRunOut}, Pt{AxisX, PlanCentreY + OuterRadius + ShortRunOut});
+    d.Line(Pt{OuterLeftX - ShortRunOut, PlanCentreY}, Pt{Torus.baseRightX + LongRunOut, PlanCentreY});
+    d.Line(Pt{ProfileAxisX, TorusTopY - ShortRunOut}, Pt{ProfileAxisX, AxisY + ShortRunOut});
+    d.Line(Pt{Torus.baseLeftX + ProfileShift - LongRunOut, FrontCentreY},
+           Pt{Torus.baseRightX + ProfileShift + LongRunOut, FrontCentreY});
 }
 void BottomCircle() {
     Select(DashedPen(Blue));
-    d.EllipseOutline({AxisX, PlanCentreY}, BottomRadius);
+    d.EllipseOutline({AxisX, PlanCentreY}, Torus.bottomRadius);
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
@@ -126,38 +276,28 @@ void PlaneLabel() {
     d.Labels(20, Times, Regular, {FreeLabel{{TraceHighX, TraceHighY}, -8, -19, "''"}});
 }
 
-// A general point at the fraction t along the trace from its lower end:
-// the point p, its parallel's left end p + 1, the horizontal pair (back,
-// front) p + 2 and p + 3, the profile pair (back, front) p + 4 and p + 5.
-void GeneralPoint(int p, double t) {
-    P[p].x = TraceLowX + t * (TraceHighX - TraceLowX);
-    P[p].z = TraceLowY + t * (TraceHighY - TraceLowY);
-    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, P[p].z}, 0);
-    front.Set(p + 1, parallelOnMeridian.a.x, P[p].z);
-    ParallelRadius = AxisX - P[p + 1].x;
-    const double halfChord = HalfChordAt(ParallelRadius, P[p].x - AxisX);
-    plan.Set(p + 2, P[p].x, PlanCentreY - halfChord);
-    plan.Set(p + 3, P[p].x, PlanCentreY + halfChord);
-    front.Set(p + 4, ProfileAxisX - halfChord, P[p].z);
-    front.Set(p + 5, ProfileAxisX + halfChord, P[p].z);
-    const double arcEndX = (P[p].x + AxisX) / 2;
-    const double arcEndY = (P[p + 2].y + PlanCentreY - OuterRadius) / 2;
-    ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
+// The arc drawn of a general point's parallel in the plan: from the slope
+// of its end, halfway between the point and the axis across and between
+// its far plan and the equator's far side down, to its mirror image.
+void PartialParallel(const GeneralSlots& g) {
+    const double radius = AxisX - P[g.parallelLeft].x;
+    const double arcEndX = (P[g.point].x + AxisX) / 2;
+    const double arcEndY = (P[g.back].y + PlanCentreY - OuterRadius) / 2;
+    const double arcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
+    d.CircleArc({AxisX, PlanCentreY}, radius, -arcSlope, arcSlope, FirstToFirst);
 }
-void PartialParallel() {
-    d.CircleArc({AxisX, PlanCentreY}, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst);
-}
-// The chords of a general point p in the profile and the horizontal view,
+// The chords of a general point in the profile and the horizontal view,
 // and its five dots.
-void GeneralChordsAndDots(int p) {
+void GeneralChordsAndDots(const GeneralSlots& g) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.Line(p + 4, p + 5);
-    plan.Line(p + 2, p + 3);
-    d.Dots({front.Stored(p), plan.Stored(p + 2), plan.Stored(p + 3), front.Stored(p + 4), front.Stored(p + 5)});
+    front.Line(g.profileBack, g.profileFront);
+    plan.Line(g.back, g.front);
+    d.Dots({front.Stored(g.point), plan.Stored(g.back), plan.Stored(g.front), front.Stored(g.profileBack),
+            front.Stored(g.profileFront)});
 }
-
-double TrueX(double x) { return TrueStartX + (x - P[Point1].x) * TrueLength / (P[Point2].x - P[Point1].x); }
+// The right end of a general point's parallel in the frontal view.
+Pt ParallelRight(const GeneralSlots& g) { return {2 * AxisX - P[g.parallelLeft].x, P[g.point].z}; }
 
 // The link lines of a horizontal pair to the true shape's axis point.
 void TrueLinks(double x, double tX, double yFront, double yBack, double right, double left) {
@@ -187,37 +327,9 @@ void Text9_12Page2() { PrintPage(Page2); }
 
 namespace {
 
+// --------------------------------------------------------------- steps
 void GivenTorusAndPlane() {
     SetCaption("    9.12  Пересечь  тор  плоскостью");
-    FrontCentreY = AxisY - 50;
-    TorusTopY = AxisY - 230;
-    AxisX = 145;
-    OuterLeftX = AxisX - 120;
-    const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
-                                      {0, FrontCentreY}, 0);
-    LeftArcX = leftArc.x;
-    ArcRadius = LeftArcX - OuterLeftX;
-    RightArcX = 2 * AxisX - LeftArcX;
-    const Crossings baseLeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, AxisY}, 0);
-    BaseLeftX = baseLeftCrossings.a.x;
-    BaseRightX = 2 * AxisX - BaseLeftX;
-    ArcBaseSlope = (AxisY - FrontCentreY) / (BaseLeftX - LeftArcX);
-    ArcTopSlope = (TorusTopY - FrontCentreY) / (AxisX - LeftArcX);
-    OuterRadius = AxisX - OuterLeftX;
-    BottomRadius = AxisX - BaseLeftX;
-    const double viewGap = 160;
-    PlanCentreY = AxisY + viewGap;
-    ProfileShift = 260;
-    ProfileLeftArcX = LeftArcX + ProfileShift;
-    ProfileRightArcX = RightArcX + ProfileShift;
-    ProfileBaseLeftX = BaseLeftX + ProfileShift;
-    ProfileBaseRightX = BaseRightX + ProfileShift;
-    ProfileAxisX = AxisX + ProfileShift;
-    TraceLowX = OuterLeftX - 10;
-    TraceLowY = AxisY - 18;
-    TraceHighX = BaseRightX + 10;
-    TraceHighY = TorusTopY + 20;
     TorusOutline();
     BottomCircle();
     TorusCentreLines();
@@ -228,14 +340,6 @@ void GivenTorusAndPlane() {
 }
 
 void Points1And2Front() {
-    TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
-                                                          TraceSlope);
-    front.Set(Point1, point1Crossings.a);
-    const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
-                                                          TraceSlope);
-    front.Set(Point2, point2Crossings.b);
-    P[Point1].y = P[Point2].y = PlanCentreY;
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2});
     Labels16({{front.Stored(Point1), -18, -14, "1''"}, {front.Stored(Point2), -3, -22, "2''"}});
 }
@@ -251,19 +355,11 @@ void Points1And2Views() {
 }
 
 void Point3Front() {
-    P[Point3].x = AxisX;
-    P[Point3].z = SigmaY(AxisX);
     RedDots({front.Stored(Point3)});
     Labels16({{front.Stored(Point3), -18, -17, "3''"}});
 }
 
 void Point3Profile() {
-    const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
-                                                                 front.Stored(Point3), 0);
-    front.Set(Parallel3Left, parallel3LeftCrossings.a.x, P[Point3].z);
-    front.Set(Parallel3Right, 2 * AxisX - P[Parallel3Left].x, P[Point3].z);
-    front.Set(Point3ProfileLeft, P[Parallel3Left].x + ProfileShift, P[Point3].z);
-    front.Set(Point3ProfileRight, P[Parallel3Right].x + ProfileShift, P[Point3].z);
     front.Line(EmeraldPen, Point3, Point3ProfileRight);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point3ProfileLeft, Point3ProfileRight});
     Labels16({{front.Stored(Point3ProfileLeft), 5, 3, "3'''"}, {front.Stored(Point3ProfileRight), -19, 3, "3'''"}});
@@ -271,34 +367,25 @@ void Point3Profile() {
 }
 
 void Point3Plan() {
-    const double radius = AxisX - P[Parallel3Left].x;
-    P[Point3].y = PlanCentreY + radius;
-    plan.Set(Point3Back, AxisX, PlanCentreY - radius);
-    d.Line(EmeraldPen, front.Stored(Parallel3Right), Pt{P[Parallel3Right].x, PlanCentreY});
+    const Pt parallel3OnAxis = {P[Parallel3Right].x, PlanCentreY};
+    d.Line(EmeraldPen, front.Stored(Parallel3Right), parallel3OnAxis);
     Select(ThickPen(Purple));
     front.Line(Parallel3Left, Parallel3Right);
-    d.EllipseOutline({AxisX, PlanCentreY}, radius);
+    d.EllipseOutline({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
-    d.Dots({{P[Parallel3Right].x, PlanCentreY}, front.Stored(Parallel3Right)});
+    d.Dots({parallel3OnAxis, front.Stored(Parallel3Right)});
     RedDots({front.Stored(Point3), plan.Stored(Point3), plan.Stored(Point3Back)});
     Labels16({{plan.Stored(Point3), -14, -18, "3'"}, {plan.Stored(Point3Back), -15, 3, "3'"}});
     Subs14({{plan.Stored(Point3Back), -8, 11, "1"}});
 }
 
 void Point4Front() {
-    P[Point4].x = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
-    P[Point4].z = FrontCentreY;
     RedDots({front.Stored(Point4)});
     Labels16({{front.Stored(Point4), -14, -17, "4''"}});
 }
 
 void Point4Plan() {
-    HalfChord4 = HalfChordAt(OuterRadius, AxisX - P[Point4].x);
-    P[Point4].y = PlanCentreY + HalfChord4;
-    plan.Set(Point4Back, P[Point4].x, PlanCentreY - HalfChord4);
-    front.Set(Point4ProfileLeft, ProfileAxisX - HalfChord4, FrontCentreY);
-    front.Set(Point4ProfileRight, ProfileAxisX + HalfChord4, FrontCentreY);
     d.Line(EmeraldPen, front.Stored(Point4), plan.Stored(Point4));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4, Point4Back});
     Labels16({{plan.Stored(Point4Back), -16, -22, "4'"}, {plan.Stored(Point4), -11, 4, "4'"}});
@@ -315,11 +402,10 @@ void Point4Profile() {
 }
 
 void GeneralPoint5() {
-    GeneralPoint(Point5, 0.7);
-    const Pt right = {2 * AxisX - P[Parallel5Left].x, P[Point5].z};
+    const Pt right = ParallelRight(General5);
     Select(ThickPen(Purple));
     d.Line(front.Stored(Parallel5Left), right);
-    PartialParallel();
+    PartialParallel(General5);
     Select(EmeraldPen);
     d.Line(right, Pt{right.x, PlanCentreY});
     d.Line(front.Stored(Point5), plan.Stored(Point5Back));
@@ -327,7 +413,7 @@ void GeneralPoint5() {
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
     d.Dots({right, {right.x, PlanCentreY}});
-    GeneralChordsAndDots(Point5);
+    GeneralChordsAndDots(General5);
     Labels16({{front.Stored(Point5), -10, -17, "5''"},
               {plan.Stored(Point5Back), -16, 0, "5'"},
               {plan.Stored(Point5Front), -14, -14, "5'"},
@@ -337,16 +423,15 @@ void GeneralPoint5() {
 }
 
 void GeneralPoint6() {
-    GeneralPoint(Point6, 0.35);
-    const Pt right = {2 * AxisX - P[Parallel6Left].x, P[Point6].z};
+    const Pt right = ParallelRight(General6);
     d.Line(ThickPen(Purple), front.Stored(Parallel6Left), right);
     Select(EmeraldPen);
     d.Line(front.Stored(Point6), plan.Stored(Point6Back));
     d.Line(right, front.Stored(Profile6Back));
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
-    PartialParallel();
-    GeneralChordsAndDots(Point6);
+    PartialParallel(General6);
+    GeneralChordsAndDots(General6);
     Labels16({{front.Stored(Point6), -10, -17, "6''"},
               {plan.Stored(Point6Back), -14, -24, "6'"},
               {plan.Stored(Point6Front), -10, 4, "6'"},
@@ -356,21 +441,11 @@ void GeneralPoint6() {
 }
 
 void TrueShapeAxis() {
-    TrueLength = std::hypot(P[Point2].x - P[Point1].x, P[Point2].z - P[Point1].z);
-    TrueStartX = 300;
-    TrueEndX = TrueStartX + TrueLength;
-    P[TruePoint1].x = TrueStartX;
-    P[TruePoint2].x = TrueEndX;
-    P[TruePoint4].x = TrueX(P[Point4].x);
-    P[TruePoint6].x = TrueX(P[Point6].x);
-    P[TruePoint3].x = TrueX(AxisX);
-    P[TruePoint5].x = TrueX(P[Point5].x);
-    for (int i = TruePoint1; i <= TruePoint2; ++i) P[i].y = PlanCentreY;
     plan.Line(ThickPen(DarkBlue), TruePoint1, TruePoint2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = TruePoint1; i <= TruePoint2; ++i) plan.Dots({i});
-    auto above = [](int i) { return Pt{P[i].x, PlanCentreY - 17}; };
+    for (int i : {TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2}) plan.Dots({i});
+    auto above = [](int i) { return Pt{P[i].x, PlanCentreY - TrueLabelRise}; };
     BarredIndex(above(TruePoint1), 5, 0, 18, "1''");
     BarredIndex(above(TruePoint4), 6, 0, 19, "4''");
     BarredIndex(above(TruePoint6), -16, 0, -3, "6''");
@@ -379,77 +454,59 @@ void TrueShapeAxis() {
     BarredIndex(above(TruePoint2), -17, 0, -5, "2''");
 }
 
+// A chord of the true shape: its point on the axis, the near and far plans
+// it carries, the lengths its link lines run on past the plan and the axis,
+// its letter, and the places of its letter at each end (dx, dy, the bar's
+// end) and of the far end's index.
+struct TrueChord {
+    int onAxis, nearPlan, farPlan;
+    double linkRight, linkLeft;
+    const char* name;
+    double nearOff[3], farOff[3], subOff[2];
+};
+const TrueChord TrueChords[] = {
+    {TruePoint4, Point4, Point4Back, 40, 40, "4'", {-8, 6, 2}, {-10, -24, 0}, {-2, -16}},
+    {TruePoint6, Point6Front, Point6Back, 22, 40, "6'", {-3, 6, 7}, {-3, -23, 7}, {5, -15}},
+    {TruePoint3, Point3, Point3Back, 60, 30, "3'", {-3, 6, 7}, {-3, -22, 7}, {4, -14}},
+    {TruePoint5, Point5Front, Point5Back, 15, 40, "5'", {6, 2, 16}, {6, -15, 16}, {13, -7}},
+};
+
 void TrueShapePoints() {
     Select(ThinPen(DarkGreen));
-    TrueLinks(P[Point4].x, P[TruePoint4].x, P[Point4].y, P[Point4Back].y, 40, 40);
-    TrueLinks(P[Point6].x, P[TruePoint6].x, P[Point6Front].y, P[Point6Back].y, 22, 40);
-    TrueLinks(AxisX, P[TruePoint3].x, P[Point3].y, P[Point3Back].y, 60, 30);
-    TrueLinks(P[Point5].x, P[TruePoint5].x, P[Point5Front].y, P[Point5Back].y, 15, 40);
+    for (const TrueChord& c : TrueChords)
+        TrueLinks(P[c.nearPlan].x, P[c.onAxis].x, P[c.nearPlan].y, P[c.farPlan].y, c.linkRight, c.linkLeft);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const int chordX[4] = {TruePoint4, TruePoint6, TruePoint3, TruePoint5};
-    const double frontY[4] = {P[Point4].y, P[Point6Front].y, P[Point3].y, P[Point5Front].y};
-    const double backY[4] = {P[Point4Back].y, P[Point6Back].y, P[Point3Back].y, P[Point5Back].y};
-    for (int k = 0; k < 4; ++k) {
+    for (const TrueChord& c : TrueChords) {
+        const Pt nearEnd = {P[c.onAxis].x, P[c.nearPlan].y}, farEnd = {P[c.onAxis].x, P[c.farPlan].y};
         Select(ThinPen(Red));
-        d.Line(Pt{P[chordX[k]].x, frontY[k]}, Pt{P[chordX[k]].x, backY[k]});
-        d.Dots({{P[chordX[k]].x, frontY[k]}, {P[chordX[k]].x, backY[k]}});
+        d.Line(nearEnd, farEnd);
+        d.Dots({nearEnd, farEnd});
     }
-    const char* const names[4] = {"4'", "6'", "3'", "5'"};
-    const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};
-    const double backOff[4][3] = {{-10, -24, 0}, {-3, -23, 7}, {-3, -22, 7}, {6, -15, 16}};
-    const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
-    for (int k = 0; k < 4; ++k) {
-        const double x = P[chordX[k]].x;
-        BarredIndex({x, frontY[k]}, frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
-        BarredIndex({x, backY[k]}, backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
-        Subs14({{{x, backY[k]}, subOff[k][0], subOff[k][1], "1"}});
+    for (const TrueChord& c : TrueChords) {
+        const Pt nearEnd = {P[c.onAxis].x, P[c.nearPlan].y}, farEnd = {P[c.onAxis].x, P[c.farPlan].y};
+        BarredIndex(nearEnd, c.nearOff[0], c.nearOff[1], c.nearOff[2], c.name);
+        BarredIndex(farEnd, c.farOff[0], c.farOff[1], c.farOff[2], c.name);
+        Subs14({{farEnd, c.subOff[0], c.subOff[1], "1"}});
     }
 }
 
-// The curves run from point 1 to point 2 in 80 equal steps across; a step
-// is this share of the run (1 / 80, the double 0.0125).
-constexpr double CurveStepShare = 1.0 / 80;
-
 void DenseCurves() {
-    const double dx = CurveStepShare * (P[Point2].x - P[Point1].x);
-    double x = P[Point1].x;
-    const Pt first[6] = {plan.Stored(Point1),         plan.Stored(Point1),       {ProfileAxisX, P[Point1].z},
-                         {ProfileAxisX, P[Point1].z}, {TrueStartX, PlanCentreY}, {TrueStartX, PlanCentreY}};
-    const Pt last[6] = {plan.Stored(Point2),         plan.Stored(Point2),     {ProfileAxisX, P[Point2].z},
-                        {ProfileAxisX, P[Point2].z}, {TrueEndX, PlanCentreY}, {TrueEndX, PlanCentreY}};
-    for (int k = 0; k < 6; ++k) {
-        SectionCurves[k][0] = first[k];
-        SectionCurves[k][80] = last[k];
-    }
-    for (int i = 1; i <= 79; ++i) {
-        x += dx;
-        const double y = SigmaY(x);
-        const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {x, y}, 0);
-        const double radius = AxisX - parallelOnMeridian.a.x;
-        const double halfChord = HalfChordAt(radius, x - AxisX);
-        const double tX = TrueX(x);
-        // clang-format off
-        const Pt p[6] = {{x, PlanCentreY - halfChord}, {x, PlanCentreY + halfChord}, {ProfileAxisX - halfChord, y},
-                         {ProfileAxisX + halfChord, y}, {tX, PlanCentreY - halfChord}, {tX, PlanCentreY + halfChord}};
-        // clang-format on
-        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = p[k];
-    }
     Select(ThickPen(Red));
-    for (const auto& curve : SectionCurves) d.PointPath(curve);
+    for (const auto& curve : Traced.halves) d.PointPath(curve);
 }
 
 void FilledSection() {
     ClearScreen();
     Select(PaleLavenderBrush);
     TorusOutline();
-    for (const auto& curve : SectionCurves) {
+    for (const auto& curve : Traced.halves) {
         d.FilledPointPath(curve);
         d.PointPath(curve);
     }
     BottomCircle();
     TorusCentreLines();
-    d.Line(Pt{TrueStartX - 5, PlanCentreY}, Pt{TrueEndX + 5, PlanCentreY});
+    d.Line(Pt{TrueStartX - ShortRunOut, PlanCentreY}, Pt{P[TruePoint2].x + ShortRunOut, PlanCentreY});
     PlaneLabel();
     Text9_12Page1();
     Text9_12Page2();

@@ -11,39 +11,109 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
+// The solid, design units, on the axis AxisY: the sphere about SphereX;
+// the cylinder of half the sphere's radius, its radius also the cutting
+// plane's distance from the axis, from CylinderLeftX to CylinderRightX
+// between CylinderTopY and CylinderBottomY; the cone from the cylinder's
+// end to the circle where it touches the sphere.  The profile view's axis
+// at ProfileAxisX.
+constexpr double AxisY = 180;
+constexpr double SphereX = 400, SphereRadius = 95, CylinderRadius = SphereRadius * 0.5;
+constexpr double CylinderLeftX = SphereX - 3.6 * SphereRadius, CylinderRightX = CylinderLeftX + CylinderRadius;
+constexpr double CylinderTopY = AxisY - CylinderRadius, CylinderBottomY = AxisY + CylinderRadius;
+constexpr double ProfileAxisX = SphereX + 2.8 * SphereRadius;
+// Where each of the five parallels' radius lies between the cylinder's
+// radius and the cut circle's.
+constexpr int ParallelCount = 5;
+constexpr double Fractions[ParallelCount] = {0.08, 0.25, 0.5, 0.75, 1.1};
+// The hyperbola's branches are traced through parallels this share of the
+// way from the cylinder's radius to the cut circle's apart; the hatched
+// section's arc of the cut circle in these steps.
+constexpr int BranchSamples = 200, CutArcSteps = 60;
+constexpr double BranchShare = 0.005;
+// The hatching: lines this far apart across the window, each falling this
+// far left from top to bottom.
+constexpr int HatchLines = 100;
+constexpr double HatchSpacing = 13, HatchLean = 200;
+// The centre lines run out past the outlines by this length.
+constexpr double CentreLineRunOut = 10;
+
+// The plane cuts the sphere in the circle of CutRadius (from CutTopY to
+// CutBottomY in the profile view); the slope that ends the profile view's
+// sphere arc.
+const double CutRadius = std::sqrt(SphereRadius * SphereRadius - CylinderRadius * CylinderRadius);
+const double CutTopY = AxisY - CutRadius, CutBottomY = AxisY + CutRadius;
+const double ProfileArcSlope = (CutTopY - AxisY) / CylinderRadius;
+
+// ---------------------------------------------------------- construction
 // The frontal view, design units: each entry a pair of points on one
-// upright, symmetric about the axis (Upper above it, Lower below): the
-// junctions 2'' and 3'' where the cone's contact circle meets the cut
-// circle; the points of the five parallels; the point being traced along
-// the hyperbola.
-enum : int { Junction, Parallel1, Parallel2, Parallel3, Parallel4, Parallel5, Traced, PointCount };
+// upright, symmetric about the axis (upper above it, lower below): the
+// circle where the cone touches the sphere, the junctions 2'' and 3''
+// where it meets the cut circle, and the points of the five parallels.
+enum : int { Contact, Junction, SingleCount };
+constexpr PointFamily Parallel{SingleCount, ParallelCount};
+constexpr int PointCount = Parallel.End();
+
+// The radius of parallel n.
+double ParallelRadius(int n) { return CylinderRadius + Fractions[n] * (CutRadius - CylinderRadius); }
+
+// The parallel of radius rho: its point on the cone's upper outline, and
+// the half-chord the plane cuts from it, as a pair.
+Pt3 ParallelPair(const PointTable<PointCount>& t, double rho) {
+    const double coneOutlineSlope = (t[Contact].z - CylinderTopY) / (t[Contact].x - CylinderRightX);
+    const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, coneOutlineSlope,
+                                             {ProfileAxisX, AxisY - rho}, 0);
+    const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
+    return {onUpperOutline.x, AxisY - eta, AxisY + eta};
+}
+
+// The cone touches the sphere along the circle of the tangent from the
+// cylinder's lower corner; the junctions on that circle and the cut
+// circle; the pairs of the parallels.  It runs once, as the program starts.
+[[gnu::cold]] PointTable<PointCount> Construct() {
+    PointTable<PointCount> t;
+    const Crossings tangents = EllipseTangentsFromPoint(SphereX, AxisY, SphereRadius, SphereRadius, CylinderRightX,
+                                                        CylinderBottomY);
+    t[Contact] = Pt3{tangents.a.x, tangents.a.y, 2 * AxisY - tangents.a.y};
+    const double junctionY = AxisY - HalfChordAt(CutRadius, SphereX - t[Contact].x);
+    t[Junction] = Pt3{t[Contact].x, junctionY, 2 * AxisY - junctionY};
+    for (int n = 0; n < ParallelCount; ++n) t[Parallel(n)] = ParallelPair(t, ParallelRadius(n));
+    return t;
+}
 // Each entry holds its pair as (x, y above the axis, z: the y below it),
 // seen as the upper point through `upper` and as the lower through `lower`.
-PointTable<PointCount> P;
+PointTable<PointCount> P = Construct();
 const View upper(DesignUnits, P, Projection::Plan), lower(DesignUnits, P, Projection::Front);
 // Free points of the drawing (either view), through the same scale.
 const View& d = upper;
 
-// The solid, design units, on the axis AxisY: the sphere about SphereX;
-// the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
-// CylinderBottomY, its radius also the cutting plane's distance from the
-// axis; the cone from the cylinder's end to the circle where it touches the
-// sphere (x ContactX, between ContactTopY and ContactBottomY, at slope
-// ContactSlope from the sphere's centre), its upper outline's slope.  The
-// plane cuts the sphere in the circle of CutRadius (from CutTopY to
-// CutBottomY in the profile view, whose axis is at ProfileAxisX).
-constexpr double AxisY = 180;
-double SphereX, SphereRadius, CylinderRadius, CylinderLeftX, CylinderRightX, CylinderTopY, CylinderBottomY;
-double ContactX, ContactTopY, ContactBottomY, ContactSlope, ConeOutlineSlope;
-double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
-// The slopes that end the profile view's sphere arc and the cut circle's
-// arc in the front view.
-double ProfileArcSlope, CutArcSlope;
+// The hyperbola's branches above and below the axis, from 1'' to 2'' and to
+// 3'', design units, drawn through their whole device pixels.
+struct Hyperbola {
+    Pt upper[BranchSamples + 2], lower[BranchSamples + 2];
+};
+[[gnu::cold]] Hyperbola TraceHyperbola() {
+    Hyperbola h{};
+    const double rhoStep = BranchShare * (CutRadius - CylinderRadius);
+    double rho = CylinderRadius + rhoStep;
+    for (int i = 1; i <= BranchSamples; ++i) {
+        const Pt3 pair = ParallelPair(P, rho);
+        h.upper[i] = {pair.x, pair.y};
+        h.lower[i] = {pair.x, pair.z};
+        rho += rhoStep;
+    }
+    h.upper[0] = h.lower[0] = {CylinderRightX, AxisY};
+    h.upper[BranchSamples + 1] = upper.Stored(Junction);
+    h.lower[BranchSamples + 1] = lower.Stored(Junction);
+    return h;
+}
+const Hyperbola Branch = TraceHyperbola();
 
-// Where each parallel's radius lies between the cylinder's radius and the
-// cut circle's, and the radius of parallel k.
-const double Fractions[5] = {0.08, 0.25, 0.5, 0.75, 1.1};
-double ParallelRadius(int k) { return CylinderRadius + Fractions[k - Parallel1] * (CutRadius - CylinderRadius); }
+// The slopes from the sphere's centre to the contact circle and to the
+// junctions.
+double ContactSlope() { return (P[Contact].y - AxisY) / (P[Contact].x - SphereX); }
+double CutArcSlope() { return (P[Junction].y - AxisY) / (P[Junction].x - SphereX); }
 
 const TextLine Page1Lines[] = {
     {60, 320, "Срез  комплексного  тела  строят  с  помощью  фронтальной"},
@@ -65,24 +135,21 @@ const TextLine Page4Lines[] = {
 double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { d.CircleArc({SphereX, AxisY}, CutRadius, -CutArcSlope, CutArcSlope, SecondToSecond); }
-// The hyperbola's branches above and below the axis, from 1'' to 2'' and to
-// 3'', design units, drawn through their whole device pixels.
-Pt UpperBranch[202], LowerBranch[202];
+void CutArc() { d.CircleArc({SphereX, AxisY}, CutRadius, -CutArcSlope(), CutArcSlope(), SecondToSecond); }
 void Branches() {
-    d.PointPath(UpperBranch);
-    d.PointPath(LowerBranch);
+    d.PointPath(Branch.upper);
+    d.PointPath(Branch.lower);
 }
 
 void CutLeaders() {
     d.Path(ThinPen(Black),
-           {upper.Stored(Junction), {ContactX - 25, P[Junction].y - 30}, {ContactX - 40, P[Junction].y - 30}});
-    d.Path({lower.Stored(Junction), {ContactX - 25, P[Junction].z + 35}, {ContactX - 40, P[Junction].z + 35}});
+           {upper.Stored(Junction), {P[Contact].x - 25, P[Junction].y - 30}, {P[Contact].x - 40, P[Junction].y - 30}});
+    d.Path({lower.Stored(Junction), {P[Contact].x - 25, P[Junction].z + 35}, {P[Contact].x - 40, P[Junction].z + 35}});
 }
 void ContactLine() {
-    d.Line(ThinPen(DarkBlue), Pt{ContactX, ContactTopY}, Pt{ContactX, ContactBottomY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactTopY}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactBottomY}});
+    d.Line(ThinPen(DarkBlue), Pt{P[Contact].x, P[Contact].y}, Pt{P[Contact].x, P[Contact].z});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[Contact].x, P[Contact].y}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[Contact].x, P[Contact].z}});
 }
 
 void PointLabel14(Pt p, double dx, double dy, const char* text) {
@@ -91,8 +158,8 @@ void PointLabel14(Pt p, double dx, double dy, const char* text) {
 }
 void FixedLabels() {
     PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
-    PointLabel14({ContactX, P[Junction].y}, -37, -47, "2''");
-    PointLabel14({ContactX, P[Junction].z}, -37, 18, "3''");
+    PointLabel14({P[Contact].x, P[Junction].y}, -37, -47, "2''");
+    PointLabel14({P[Contact].x, P[Junction].z}, -37, 18, "3''");
 }
 
 // The labels of the points of parallel k: front-view labels where they
@@ -101,7 +168,7 @@ struct ParallelLabelPlaces {
     double newUp[2], newLow[2], oldUp[2], oldLow[2], profUp, profLow;
 };
 // clang-format off
-const ParallelLabelPlaces ParallelLabels[5] = {
+const ParallelLabelPlaces ParallelLabels[ParallelCount] = {
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
     {{5, -17}, {5, 2}, {-8, -18}, {-8, 3}, -9, -9},
@@ -109,41 +176,35 @@ const ParallelLabelPlaces ParallelLabels[5] = {
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
 // clang-format on
-// The number of the upper point of parallel k (the lower one's is the next):
+// The number of the upper point of parallel n (the lower one's is the next):
 // 4 for the first parallel.
-int UpperNumber(int k) { return 2 * (k - Parallel1) + 4; }
-void ParallelFrontLabels(int k, bool isNew) {
-    const ParallelLabelPlaces& l = ParallelLabels[k - Parallel1];
+int UpperNumber(int n) { return 2 * n + 4; }
+void ParallelFrontLabels(int n, bool isNew) {
+    const int k = Parallel(n);
+    const ParallelLabelPlaces& l = ParallelLabels[n];
     char up[8], low[8];
-    FormatText(up, "%i''", UpperNumber(k));
-    FormatText(low, "%i''", UpperNumber(k) + 1);
+    FormatText(up, "%i''", UpperNumber(n));
+    FormatText(low, "%i''", UpperNumber(n) + 1);
     const double* u = isNew ? l.newUp : l.oldUp;
     const double* w = isNew ? l.newLow : l.oldLow;
     PointLabel14(upper.Stored(k), u[0], u[1], up);
     PointLabel14(lower.Stored(k), w[0], w[1], low);
 }
-void ParallelProfileLabels(int k) {
-    const ParallelLabelPlaces& l = ParallelLabels[k - Parallel1];
+void ParallelProfileLabels(int n) {
+    const int k = Parallel(n);
+    const ParallelLabelPlaces& l = ParallelLabels[n];
     char up[8], low[8];
-    FormatText(up, "%i'''", UpperNumber(k));
-    FormatText(low, "%i'''", UpperNumber(k) + 1);
+    FormatText(up, "%i'''", UpperNumber(n));
+    FormatText(low, "%i'''", UpperNumber(n) + 1);
     PointLabel14({ProfileX(), P[k].y}, 7, l.profUp, up);
     PointLabel14({ProfileX(), P[k].z}, 7, l.profLow, low);
 }
 
-// The parallel of radius rho: its point on the cone's upper outline, and
-// the half-chord the plane cuts from it, into entry k.
-void ParallelPoints(int k, double rho) {
-    const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, ConeOutlineSlope,
-                                             {ProfileAxisX, AxisY - rho}, 0);
-    const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    P[k] = {onUpperOutline.x, AxisY - eta, AxisY + eta};
-}
-
-// The construction of parallel k: links, the parallel edge-on and in the
+// The construction of parallel n: links, the parallel edge-on and in the
 // profile view, its hollow ends.
-void ParallelConstruction(int k, Pen circlePen) {
-    const double rho = ParallelRadius(k);
+void ParallelConstruction(int n, Pen circlePen) {
+    const int k = Parallel(n);
+    const double rho = ParallelRadius(n);
     Select(EmeraldPen);
     d.Line(Pt{ProfileX(), P[k].y}, upper.Stored(k));
     d.Line(Pt{ProfileX(), P[k].z}, lower.Stored(k));
@@ -155,7 +216,8 @@ void ParallelConstruction(int k, Pen circlePen) {
     Select(circlePen);
     d.EllipseOutline({ProfileAxisX, AxisY}, rho);
 }
-void ParallelDots(int k, bool profile) {
+void ParallelDots(int n, bool profile) {
+    const int k = Parallel(n);
     d.Dots(ThinPen(Red), ColorBrush(Red), {upper.Stored(k), lower.Stored(k)});
     if (profile) d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), P[k].y}, {ProfileX(), P[k].z}});
 }
@@ -172,18 +234,20 @@ void AllPages(int last) {
 
 void CentreLines() {
     Select(DashDotPen(Black));
-    d.Line(Pt{CylinderLeftX - 10, AxisY}, Pt{SphereX + SphereRadius + 10, AxisY});
-    d.Line(Pt{SphereX, AxisY - SphereRadius - 10}, Pt{SphereX, AxisY + SphereRadius + 10});
-    d.Line(Pt{ProfileAxisX - SphereRadius - 10, AxisY}, Pt{ProfileAxisX + CylinderRadius + 10, AxisY});
-    d.Line(Pt{ProfileAxisX, AxisY - SphereRadius - 10}, Pt{ProfileAxisX, AxisY + SphereRadius + 10});
+    d.Line(Pt{CylinderLeftX - CentreLineRunOut, AxisY}, Pt{SphereX + SphereRadius + CentreLineRunOut, AxisY});
+    d.Line(Pt{SphereX, AxisY - SphereRadius - CentreLineRunOut}, Pt{SphereX, AxisY + SphereRadius + CentreLineRunOut});
+    d.Line(Pt{ProfileAxisX - SphereRadius - CentreLineRunOut, AxisY},
+           Pt{ProfileAxisX + CylinderRadius + CentreLineRunOut, AxisY});
+    d.Line(Pt{ProfileAxisX, AxisY - SphereRadius - CentreLineRunOut},
+           Pt{ProfileAxisX, AxisY + SphereRadius + CentreLineRunOut});
 }
 
 void DrawGivenSolid() {
     Select(ThickPen(DarkBlue));
-    d.CircleArc({SphereX, AxisY}, SphereRadius, ContactSlope, -ContactSlope, SecondToSecond);
+    d.CircleArc({SphereX, AxisY}, SphereRadius, ContactSlope(), -ContactSlope(), SecondToSecond);
     d.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
-    d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{ContactX, ContactTopY});
-    d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{ContactX, ContactBottomY});
+    d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{P[Contact].x, P[Contact].y});
+    d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{P[Contact].x, P[Contact].z});
     d.EllipseOutline({ProfileAxisX, AxisY}, CylinderRadius);
     d.CircleArc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
     d.Line(Pt{ProfileX(), CutTopY}, Pt{ProfileX(), CutBottomY});
@@ -215,24 +279,6 @@ namespace {
 
 void Given() {
     SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
-    SphereX = 400;
-    SphereRadius = 95;
-    CylinderRadius = SphereRadius * 0.5;
-    CylinderLeftX = SphereX - 3.6 * SphereRadius;
-    CylinderRightX = CylinderLeftX + CylinderRadius;
-    CylinderTopY = AxisY - CylinderRadius;
-    CylinderBottomY = AxisY + CylinderRadius;
-    const Crossings tangents = EllipseTangentsFromPoint(SphereX, AxisY, SphereRadius, SphereRadius, CylinderRightX,
-                                                        CylinderBottomY);
-    ContactX = tangents.a.x;
-    ContactTopY = tangents.a.y;
-    ContactBottomY = 2 * AxisY - ContactTopY;
-    ContactSlope = (ContactTopY - AxisY) / (ContactX - SphereX);
-    ProfileAxisX = SphereX + 2.8 * SphereRadius;
-    CutRadius = std::sqrt(SphereRadius * SphereRadius - CylinderRadius * CylinderRadius);
-    CutTopY = AxisY - CutRadius;
-    CutBottomY = AxisY + CutRadius;
-    ProfileArcSlope = (CutTopY - AxisY) / CylinderRadius;
     DrawGivenSolid();
     Text9_14Page1();
 }
@@ -254,10 +300,6 @@ void CutCircle() {
 }
 
 void ContactArcAndJunctions() {
-    P[Junction].x = ContactX;
-    P[Junction].y = AxisY - HalfChordAt(CutRadius, SphereX - ContactX);
-    P[Junction].z = 2 * AxisY - P[Junction].y;
-    CutArcSlope = (P[Junction].y - AxisY) / (P[Junction].x - SphereX);
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -272,20 +314,17 @@ void ContactArcAndJunctions() {
 }
 
 void FirstParallel() {
-    ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
-    ParallelPoints(Parallel1, ParallelRadius(Parallel1));
-    ParallelConstruction(Parallel1, ThinPen(Purple));
-    ParallelDots(Parallel1, true);
-    ParallelFrontLabels(Parallel1, true);
-    ParallelProfileLabels(Parallel1);
+    ParallelConstruction(0, ThinPen(Purple));
+    ParallelDots(0, true);
+    ParallelFrontLabels(0, true);
+    ParallelProfileLabels(0);
     Text9_14Page4();
 }
 
 // A press a NextParallel: the second to fifth parallel, the construction
 // drawn again.
 void NextParallel() {
-    const int k = Parallel2 + StepRepeat();
-    ParallelPoints(k, ParallelRadius(k));
+    const int k = 1 + StepRepeat();
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -294,27 +333,16 @@ void NextParallel() {
     CutLeaders();
     ContactLine();
     ParallelDots(k, true);
-    for (int j = k - 1; j >= Parallel1; --j) ParallelDots(j, false);
+    for (int j = k - 1; j >= 0; --j) ParallelDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = Parallel1; j < k; ++j) ParallelFrontLabels(j, false);
+    for (int j = 0; j < k; ++j) ParallelFrontLabels(j, false);
     ParallelFrontLabels(k, true);
     ParallelProfileLabels(k);
     AllPages(4);
 }
 
 void SectionBranches() {
-    const double rhoStep = 0.005 * (CutRadius - CylinderRadius);
-    double rho = CylinderRadius + rhoStep;
-    for (int i = 0; i <= 200; ++i) {
-        ParallelPoints(Traced, rho);
-        UpperBranch[i + 1] = upper.Stored(Traced);
-        LowerBranch[i + 1] = lower.Stored(Traced);
-        rho += rhoStep;
-    }
-    UpperBranch[0] = LowerBranch[0] = {CylinderRightX, AxisY};
-    UpperBranch[201] = upper.Stored(Junction);
-    LowerBranch[201] = lower.Stored(Junction);
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -322,10 +350,10 @@ void SectionBranches() {
     Branches();
     CutLeaders();
     ContactLine();
-    for (int j = Parallel5; j >= Parallel1; --j) ParallelDots(j, false);
+    for (int j = ParallelCount - 1; j >= 0; --j) ParallelDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = Parallel1; j <= Parallel5; ++j) ParallelFrontLabels(j, false);
+    for (int j = 0; j < ParallelCount; ++j) ParallelFrontLabels(j, false);
     AllPages(4);
 }
 
@@ -344,18 +372,18 @@ void HatchedSection() {
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
     BeginClipPath();
-    d.PointPath(UpperBranch);
+    d.PointPath(Branch.upper);
     const double a0 = std::atan2(P[Junction].y - AxisY, P[Junction].x - SphereX);
     const double a1 = std::atan2(P[Junction].z - AxisY, P[Junction].x - SphereX);
-    for (int i = 1; i < 60; ++i) {
-        const double a = a0 + (a1 - a0) * i / 60;
+    for (int i = 1; i < CutArcSteps; ++i) {
+        const double a = a0 + (a1 - a0) * i / CutArcSteps;
         d.PathTo(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)});
     }
-    for (int e = 201; e >= 0; --e) d.PathTo(LowerBranch[e]);
+    for (int e = BranchSamples + 1; e >= 0; --e) d.PathTo(Branch.lower[e]);
     CloseClipFigure();
     ClipToPath();
     FillClipRegion();
-    for (int i = 0; i <= 99; ++i) d.Line(Pt{13.0 * i, 0}, Pt{13.0 * i - 200, 600});
+    for (int i = 0; i < HatchLines; ++i) d.Line(Pt{HatchSpacing * i, 0}, Pt{HatchSpacing * i - HatchLean, 600});
     RemoveClip();
     Select(ThickPen(DarkBlue));
     CutArc();

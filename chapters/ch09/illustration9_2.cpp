@@ -24,16 +24,75 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The projection axis's height and its right end.
 constexpr double AxisY = 250, AxisRight = 390;
 
-// The slopes of k'' and n'' (S'' to 2'' and 4'') and of k' and n', and of
-// m'' and m'.
-double KFrontSlope, NFrontSlope, KPlanSlope, NPlanSlope;
-double MFrontSlope, MPlanSlope;
+// ---------------------------------------------------------------- givens
+// The apex S and the ends of m; the base is the header's ellipse.
+constexpr Pt3 ApexGiven = {265, 290, 15}, MLeftGiven = {35, 330, 70}, MRightGiven = {360, 435, 200};
+// The traces 2 and 4 of k and n on the axis, this far left and right of
+// the base.
+constexpr double Trace2Clearance = 30, Trace4Clearance = 55;
+// The leader of the trace's name starts between 5' and 6', these shares of
+// the way from each.
+constexpr double LeaderFrom6 = 0.3, LeaderFrom5 = 0.7;
+
+// ---------------------------------------------------------- construction
+// The slopes of k'' and n'' (S'' to 2'' and 4''), of k' and n' (S' to 1'
+// and 3'; level where 1' or 3' lies plumb under S'), and of m'' and m'.
+double KFrontSlope() { return front.Slope(Apex, Trace2); }
+double NFrontSlope() { return front.Slope(Apex, Trace4); }
+double PlanSlopeFromApex(int p) { return P[p].x == P[Apex].x ? 0 : plan.Slope(Apex, p); }
+double MFrontSlope() { return front.Slope(MLeft, MRight); }
+double MPlanSlope() { return plan.Slope(MLeft, MRight); }
 
 // The tangents from S' to the base ellipse: 2 when S' lies outside it (the
-// horizontal view has two outline generators), kept from step 0 to the last
-// step.
-int BaseTangentCount;
+// horizontal view has two outline generators).
+Crossings BaseTangents() { return EllipseTangentsFromPoint(BaseX, BaseY, BaseA, BaseB, P[Apex].x, P[Apex].y); }
 
+// S and m given; the outline generators touch the base at Touch1 and
+// Touch2; 2'' and 4'' on the axis beside the base, 1 and 3 where S''2'' and
+// S''4'' cross m'', their horizontal projections on m' and the traces 2'
+// and 4' on the lines S'1' and S'3'; k carried to the window's left edge
+// and n to the axis's end; 5' and 6' where the trace 2'4' meets the base,
+// and A and B where the generators S'5' and S'6' meet m' (A the left one),
+// carried to m''.
+void Construct() {
+    P[Apex] = ApexGiven;
+    P[MLeft] = MLeftGiven;
+    P[MRight] = MRightGiven;
+    const Crossings tangents = BaseTangents();
+    if (tangents.count == 2) {
+        plan.Set(Touch1, tangents.a);
+        plan.Set(Touch2, tangents.b);
+    }
+    P[Trace2].x = BaseX - BaseA - Trace2Clearance;
+    P[Trace4].x = BaseX + BaseA + Trace4Clearance;
+    P[Trace2].z = P[Trace4].z = AxisY;
+    const double mFrontSlope = MFrontSlope(), mPlanSlope = MPlanSlope();
+    for (auto [p, t] : {std::pair{P1, Trace2}, std::pair{P3, Trace4}}) {
+        front.Meet(p, Apex, front.Slope(Apex, t), MLeft, mFrontSlope);
+        P[p].y = LineYAt(P[MLeft].x, P[MLeft].y, mPlanSlope, P[p].x);
+        P[t].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(p), P[t].x);
+    }
+    P[KEdge].x = 0;
+    P[KEdge].z = LineYAt(P[Apex].x, P[Apex].z, KFrontSlope(), P[KEdge].x);
+    P[KEdge].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P1), P[KEdge].x);
+    P[NAxis].x = AxisRight;
+    P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope(), P[NAxis].x);
+    P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P3), P[NAxis].x);
+
+    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
+                                                     plan.Slope(Trace2, Trace4));
+    if (base5And6.count == 0) return;
+    plan.Set(Base5, base5And6.a);
+    plan.Set(Base6, base5And6.b);
+    plan.Meet(A, MLeft, mPlanSlope, Apex, plan.Slope(Apex, Base5));
+    plan.Meet(B, MLeft, mPlanSlope, Apex, plan.Slope(Apex, Base6));
+    if (P[A].x > P[B].x) {
+        std::swap(P[A].x, P[B].x);
+        std::swap(P[A].y, P[B].y);
+    }
+    P[A].z = LineYAt(P[MLeft].x, P[MLeft].z, mFrontSlope, P[A].x);
+    P[B].z = LineYAt(P[MLeft].x, P[MLeft].z, mFrontSlope, P[B].x);
+}
 
 // ------------------------------------------------------------- the page
 const TextLine PageLines[] = {
@@ -98,12 +157,8 @@ void MLine(Pen pen, bool frontal) { (frontal ? front : plan).Line(pen, MLeft, MR
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    const Crossings tangents = EllipseTangentsFromPoint(BaseX, BaseY, BaseA, BaseB, P[Apex].x, P[Apex].y);
-    BaseTangentCount = tangents.count;
     Select(ThickPen(Blue));
-    if (BaseTangentCount == 2) {
-        plan.Set(Touch1, tangents.a);
-        plan.Set(Touch2, tangents.b);
+    if (BaseTangents().count == 2) {
         plan.Line(Touch1, Apex);
         plan.Line(Touch2, Apex);
         plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch2), plan.Stored(Touch1));
@@ -151,57 +206,6 @@ void MeetingLabelsF() {
 // A red dot at each of the points given (free points of either view).
 void RedDots(std::initializer_list<Pt> points) { plan.Dots(ThinPen(Red), ColorBrush(Red), points); }
 
-// Points 1 to 4 of the construction: 2'' and 4'' on the axis beside the
-// base, 1 and 3 where S''2'' and S''4'' cross m'', and the horizontal
-// projections on the lines S'1' and S'3'; k carried to the window's left
-// edge and n to the axis's end.
-void TracePoints() {
-    P[Trace2].x = BaseX - BaseA - 30;
-    P[Trace4].x = BaseX + BaseA + 55;
-    P[Trace2].z = P[Trace4].z = AxisY;
-    KFrontSlope = front.Slope(Apex, Trace2);
-    NFrontSlope = front.Slope(Apex, Trace4);
-    MFrontSlope = front.Slope(MLeft, MRight);
-    MPlanSlope = plan.Slope(MLeft, MRight);
-    // Point 1 and 2' on k, point 3 and 4' on n.
-    const double slopes[2] = {KFrontSlope, NFrontSlope};
-    for (int j = 0; j < 2; ++j) {
-        const int p = j == 0 ? P1 : P3, t = j == 0 ? Trace2 : Trace4;
-        front.Meet(p, Apex, slopes[j], MLeft, MFrontSlope);
-        P[p].y = LineYAt(P[MLeft].x, P[MLeft].y, MPlanSlope, P[p].x);
-        const double k = P[p].x == P[Apex].x ? 0 : plan.Slope(Apex, p);
-        if (j == 0) KPlanSlope = k;
-        else NPlanSlope = k;
-        P[t].y = LineYAt(P[Apex].x, P[Apex].y, k, P[t].x);
-    }
-    P[KEdge].x = 0;
-    P[KEdge].z = LineYAt(P[Apex].x, P[Apex].z, KFrontSlope, P[KEdge].x);
-    P[KEdge].y = LineYAt(P[Apex].x, P[Apex].y, KPlanSlope, P[KEdge].x);
-    P[NAxis].x = AxisRight;
-    P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope, P[NAxis].x);
-    P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, NPlanSlope, P[NAxis].x);
-}
-
-// 5' and 6' where the trace 2'4' meets the base, and A and B where the
-// generators S'5' and S'6' meet m' (A the left one).  0 when the trace
-// misses the base.
-int MeetingPoints() {
-    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
-                                                     plan.Slope(Trace2, Trace4));
-    if (base5And6.count == 0) return 0;
-    plan.Set(Base5, base5And6.a);
-    plan.Set(Base6, base5And6.b);
-    plan.Meet(A, MLeft, MPlanSlope, Apex, plan.Slope(Apex, Base5));
-    plan.Meet(B, MLeft, MPlanSlope, Apex, plan.Slope(Apex, Base6));
-    if (P[A].x > P[B].x) {
-        std::swap(P[A].x, P[B].x);
-        std::swap(P[A].y, P[B].y);
-    }
-    P[A].z = LineYAt(P[MLeft].x, P[MLeft].z, MFrontSlope, P[A].x);
-    P[B].z = LineYAt(P[MLeft].x, P[MLeft].z, MFrontSlope, P[B].x);
-    return 1;
-}
-
 }  // namespace
 
 void Text9_2Page1() { PrintPage(Page1); }
@@ -210,15 +214,7 @@ namespace {
 
 void GivenConeAndLine() {
     SetCaption("    9.2  Прямая  и  конус");
-    P[Apex].x = 265;
-    P[Apex].z = 15;
-    P[Apex].y = 290;
-    P[MLeft].x = 35;
-    P[MLeft].z = 70;
-    P[MLeft].y = 330;
-    P[MRight].x = 360;
-    P[MRight].z = 200;
-    P[MRight].y = 435;
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     DrawApexDots();
     DrawFrontalCone();
@@ -230,8 +226,6 @@ void GivenConeAndLine() {
 }
 
 void Point1Front() {
-    TracePoints();
-    MeetingPoints();
     front.Dots(ThinPen(Red), ColorBrush(Red), {P1});
     SelectTextColour(BlackText);
     front.Labels(17, Times, Regular, {{P1, -9, -20, "1''"}});
@@ -296,7 +290,7 @@ void LineNPlan() {
 }
 
 void HorizontalTrace() {
-    const Pt leader = 0.3 * plan.Stored(Base5) + 0.7 * plan.Stored(Base6);
+    const Pt leader = LeaderFrom6 * plan.Stored(Base5) + LeaderFrom5 * plan.Stored(Base6);
     plan.Line(ThinPen(DarkRed), Trace2, Trace4);
     plan.Path(ThinPen(Black), {leader, leader + Pt{70, 80}, leader + Pt{330, 80}});
     SelectTextColour(BlackText);
@@ -333,7 +327,7 @@ void SectionTriangle() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A, B, Base5, Base6});
     plan.Dots(ThinPen(Blue), ColorBrush(Blue), {Apex});
     plan.Line(DashedPen(Blue), A, B);
-    if (BaseTangentCount == 2) plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch1), plan.Stored(Touch2));
+    if (BaseTangents().count == 2) plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch1), plan.Stored(Touch2));
     GeneratorLabels();
     MeetingLabelsH();
 }

@@ -7,43 +7,99 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-double CylinderGeneratorPlanSlope;
-
-namespace ill9_3 {
+namespace line_meets_cylinder {
 PointTable<PointCount> P;
-}  // namespace ill9_3
+}  // namespace line_meets_cylinder
 
 namespace {
 
-using namespace ill9_3;
+using namespace line_meets_cylinder;
 
 // The plan (X, Y) and the front view (X, Z) of the table; free points of
 // either view are drawn through the plan, both views sharing one scale.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height and its right end.
-constexpr double AxisY = 240, AxisRight = 440;
-
-// The height of the figure's top in the front view.
-double TopY = 0;
-
-// The point table (see ill9_3 in the chapter's header), design units (X, Y
-// the horizontal view, Z the frontal one): the ends of m; points 1 and 3 of m with the lines k and n
-// through them (each its horizontal trace, 2 or 4, its upper end and the
-// start of its horizontal drawing); 6' and 5' on the lower base and the
-// upper ends of their generators; A and B; where m'' meets the frontal
-// outline generators, and where m' meets the upper base.
-
+// ---------------------------------------------------------------- givens
+// The projection axis's height and its right end; the height of the
+// figure's top in the front view.
+constexpr double AxisY = 240, AxisRight = 440, TopY = AxisY - 220;
 // The cylinder, design units: the lower and upper bases, ellipses of the
-// same semi-axes in the horizontal view; the generators' slope in the
-// frontal view (CylinderGeneratorPlanSlope is the one in the horizontal
-// view); the points where the outline generators touch the lower base (A,
-// B) and the upper one (A, B).  The slopes of m'' and m'.
-double LowerBaseX, LowerBaseY, UpperBaseX, UpperBaseY, BaseA, BaseB;
-double GeneratorFrontSlope;
-double LowerTouchAX, LowerTouchAY, LowerTouchBX, LowerTouchBY;
-double UpperTouchAX, UpperTouchAY, UpperTouchBX, UpperTouchBY;
-double MFrontSlope, MPlanSlope;
+// same semi-axes in the horizontal view, the upper one GeneratorPlanSlope
+// (see the chapter's header) from the lower; the generators' slope in the
+// frontal view, from the lower base on the axis to the upper one at the top.
+constexpr double LowerBaseX = 150, LowerBaseY = AxisY + 225, BaseA = 110, BaseB = 85;
+constexpr double UpperBaseX = LowerBaseX + 180, UpperBaseY = LowerBaseY - BaseB - 45;
+constexpr double GeneratorFrontSlope = (TopY - AxisY) / (UpperBaseX - LowerBaseX);
+// The line m by its ends.
+constexpr Pt3 MStartGiven = {60, AxisY + 95, AxisY - 180}, MEndGiven = {440, AxisY + 145, AxisY - 30};
+// Points 1 and 3 of m, this far right of its start; the lines k and n
+// through them end at these heights of the frontal view and start this far
+// left of their traces in the horizontal one.
+constexpr double Point1Along = 80, Point3Along = 310;
+constexpr double KTopY = 50, KBack = 10, NTopY = 110, NBack = 40;
+// The figure sets the traces 2' and 4' a unit below the lines through 1'
+// and 3', 5' a unit right of and below the crossing of the trace and the
+// base, and the dots of 3', A' and B' a unit below their points.
+constexpr double TraceDrop = 1, Base5Shift = 1, DotDrop = 1;
+
+// ---------------------------------------------------------- construction
+double MFrontSlope() { return front.Slope(MStart, MEnd); }
+double MPlanSlope() { return plan.Slope(MStart, MEnd); }
+
+// The line through point p of m parallel to the generators: its horizontal
+// trace t (2 or 4), the upper end e of its frontal view at design y top,
+// and the start s of its first horizontal drawing, back units left of t'.
+void ParallelLine(int p, int t, int e, int s, double top, double back) {
+    P[t].x = P[p].x + (AxisY - P[p].z) / GeneratorFrontSlope;
+    P[t].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[t].x) + TraceDrop;
+    P[e].z = top;
+    P[e].x = P[p].x + (P[e].z - P[p].z) / GeneratorFrontSlope;
+    P[e].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[e].x);
+    P[s].x = P[t].x - back;
+    P[s].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[s].x);
+}
+
+// m given; the outline generators' points of contact with both bases; 1
+// and 3 on m and the lines k and n through them parallel to the generators;
+// the plane's trace 2'4' meets the lower base in 6' and 5', whose
+// generators meet m' in A' and B'; for the visibility, m'' on the frontal
+// outline generators and m' on the upper base.
+void Construct() {
+    P[MStart] = MStartGiven;
+    P[MEnd] = MEndGiven;
+    const double mFrontSlope = MFrontSlope(), mPlanSlope = MPlanSlope();
+    const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, GeneratorPlanSlope);
+    plan.Set(LowerTouchA, touching.a);
+    plan.Set(LowerTouchB, touching.b);
+    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, GeneratorPlanSlope);
+    plan.Set(UpperTouchA, touching2.a);
+    plan.Set(UpperTouchB, touching2.b);
+    for (auto [i, along] : {std::pair{P1, Point1Along}, std::pair{P3, Point3Along}}) {
+        P[i].x = P[MStart].x + along;
+        P[i].z = LineYAt(P[MStart].x, P[MStart].z, mFrontSlope, P[i].x);
+        P[i].y = LineYAt(P[MStart].x, P[MStart].y, mPlanSlope, P[i].x);
+    }
+    ParallelLine(P1, Trace2, KTop, KStart, KTopY, KBack);
+    ParallelLine(P3, Trace4, NTop, NStart, NTopY, NBack);
+
+    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
+                                                     plan.Slope(Trace2, Trace4));
+    plan.Set(Base6, base6And5.a);
+    plan.Set(Base5, base6And5.b.x + Base5Shift, base6And5.b.y + Base5Shift);
+    for (auto [base, top] : {std::pair{Base6, Top6}, std::pair{Base5, Top5}}) {
+        P[top].x = P[base].x + P[UpperTouchB].x - P[LowerTouchB].x;
+        P[top].y = P[base].y + P[UpperTouchB].y - P[LowerTouchB].y;
+    }
+    for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}})
+        MeetInBothViews(plan, front, meeting, {MStart, mPlanSlope}, {base, GeneratorPlanSlope}, {MStart, mFrontSlope});
+
+    for (auto [onOutline, outlineX] :
+         {std::pair{FrontOutlineLeft, LowerBaseX - BaseA}, std::pair{FrontOutlineRight, LowerBaseX + BaseA}})
+        front.Set(onOutline, IntersectLines(front.Stored(MStart), mFrontSlope, {outlineX, AxisY}, GeneratorFrontSlope));
+    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, P[MStart].x,
+                                                              P[MStart].y, mPlanSlope);
+    plan.Set(UpperBaseCross, upperBaseCrossings.b);
+}
 
 const TextLine PageLines[] = {
     {530, 20, "Для  нахождения  точек"},
@@ -68,23 +124,24 @@ const TextLine PageLines[] = {
 // The lower base's arc away from the upper base (solid) and the half facing
 // it (hidden), between its two points of contact.
 void LowerVisibleHalf() {
-    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, {LowerTouchAX, LowerTouchAY}, {LowerTouchBX, LowerTouchBY});
+    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, plan.Stored(LowerTouchA), plan.Stored(LowerTouchB));
 }
 void LowerHiddenHalf() {
     Select(DashedPen(Blue));
-    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, {LowerTouchBX, LowerTouchBY}, {LowerTouchAX, LowerTouchAY});
+    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, plan.Stored(LowerTouchB), plan.Stored(LowerTouchA));
 }
 
 void DrawCylinder() {
     Select(ThickPen(Blue));
     LowerVisibleHalf();
     plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
-    plan.Line(Pt{LowerTouchAX, LowerTouchAY}, Pt{UpperTouchAX, UpperTouchAY});
-    plan.Line(Pt{LowerTouchBX, LowerTouchBY}, Pt{UpperTouchBX, UpperTouchBY});
-    plan.Line(Pt{40, AxisY}, Pt{220, TopY});
-    plan.Line(Pt{260, AxisY}, Pt{440, TopY});
-    plan.Line(Pt{220, TopY}, Pt{440, TopY});
-    plan.Line(Pt{40, AxisY}, Pt{260, AxisY});
+    plan.Line(LowerTouchA, UpperTouchA);
+    plan.Line(LowerTouchB, UpperTouchB);
+    // The frontal view: the outline generators, the upper and lower bases.
+    plan.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{UpperBaseX - BaseA, TopY});
+    plan.Line(Pt{LowerBaseX + BaseA, AxisY}, Pt{UpperBaseX + BaseA, TopY});
+    plan.Line(Pt{UpperBaseX - BaseA, TopY}, Pt{UpperBaseX + BaseA, TopY});
+    plan.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{LowerBaseX + BaseA, AxisY});
 }
 
 void DrawM() {
@@ -99,8 +156,8 @@ void LabelsOfLineM() {
                 {FreeLabel{front.Stored(MStart), 10, -18, "m''"}, {plan.Stored(MStart), 10, -20, "m'"}});
 }
 
-// A red dot at the horizontal projection of a point, one unit lower.
-void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[i].x, P[i].y + 1}}, 3); }
+// A red dot at the horizontal projection of a point, DotDrop lower.
+void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[i].x, P[i].y + DotDrop}}, 3); }
 
 void LabelsH() {
     SelectTextColour(BlackText);
@@ -113,23 +170,16 @@ void LabelsF() {
 
 void HollowMeetings() {
     for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {front.Stored(i)}, 3);
-    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{P[i].x, P[i].y + 1}}, 3);
+    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{P[i].x, P[i].y + DotDrop}}, 3);
 }
 
-// The line through point p of m parallel to the generators: its horizontal
-// trace t (2 or 4), the upper end e of its frontal view at design y top,
-// and the start s of its first horizontal drawing, back units left of t'.
-void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    P[t].x = P[p].x + (AxisY - P[p].z) / GeneratorFrontSlope;
-    P[t].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[t].x) + 1;
-    P[e].z = top;
-    P[e].x = P[p].x + (P[e].z - P[p].z) / GeneratorFrontSlope;
-    P[e].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[e].x);
-    P[s].x = P[t].x - back;
-    P[s].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[s].x);
+// The line through point p of m parallel to the generators, from its
+// trace on the axis to its upper end e in the frontal view and from its
+// start s to e in the horizontal one.
+void DrawParallelLine(int t, int e, int st) {
     Select(ThickPen(DarkGreen));
     plan.Line(Pt{P[t].x, AxisY}, front.Stored(e));
-    plan.Line(plan.Stored(s), plan.Stored(e));
+    plan.Line(plan.Stored(st), plan.Stored(e));
 }
 
 // The lines with the plane and the line: Σ after the ink of the words
@@ -164,39 +214,7 @@ namespace {
 
 void GivenCylinderAndLine() {
     SetCaption("    9.3  Прямая  и  цилиндр");
-    TopY = AxisY - 220;
-    LowerBaseX = 150;
-    LowerBaseY = AxisY + 225;
-    BaseA = 110;
-    BaseB = 85;
-    UpperBaseX = LowerBaseX + 180;
-    UpperBaseY = LowerBaseY - BaseB - 45;
-    CylinderGeneratorPlanSlope = -130.0 / 180;
-    GeneratorFrontSlope = (TopY - AxisY) / (UpperBaseX - LowerBaseX);
-    P[MStart].x = 60;
-    P[MStart].z = AxisY - 180;
-    P[MStart].y = AxisY + 95;
-    P[MEnd].x = 440;
-    P[MEnd].z = AxisY - 30;
-    P[MEnd].y = AxisY + 145;
-    MFrontSlope = Slope(P[MStart].x, P[MStart].z, P[MEnd].x, P[MEnd].z);
-    MPlanSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
-    const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
-    LowerTouchAX = touching.a.x;
-    LowerTouchAY = touching.a.y;
-    LowerTouchBX = touching.b.x;
-    LowerTouchBY = touching.b.y;
-    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB,
-                                                       CylinderGeneratorPlanSlope);
-    UpperTouchAX = touching2.a.x;
-    UpperTouchAY = touching2.a.y;
-    UpperTouchBX = touching2.b.x;
-    UpperTouchBY = touching2.b.y;
-    for (int i : {P1, P3}) {
-        P[i].x = P[MStart].x + (i == P1 ? 80 : 310);
-        P[i].z = LineYAt(P[MStart].x, P[MStart].z, MFrontSlope, P[i].x);
-        P[i].y = LineYAt(P[MStart].x, P[MStart].y, MPlanSlope, P[i].x);
-    }
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     DrawCylinder();
     DrawM();
@@ -215,7 +233,7 @@ void Point1OfM() {
 }
 
 void LineKThrough1() {
-    ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
+    DrawParallelLine(Trace2, KTop, KStart);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
@@ -240,7 +258,7 @@ void Point3OfM() {
 }
 
 void LineNThrough3() {
-    ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
+    DrawParallelLine(Trace4, NTop, NStart);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
     SelectTextColour(BlackText);
@@ -263,17 +281,6 @@ void PlaneTrace() {
 }
 
 void TraceMeetsBase() {
-    const double traceSlope = Slope(P[Trace2].x, P[Trace2].y, P[Trace4].x, P[Trace4].y);
-    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
-                                                     traceSlope);
-    P[Base6].x = base6And5.a.x;
-    P[Base6].y = base6And5.a.y;
-    P[Base5].x = base6And5.b.x + 1;
-    P[Base5].y = base6And5.b.y + 1;
-    for (int i : {Base6, Base5}) {
-        P[i + 2].x = P[i].x + UpperTouchBX - LowerTouchBX;
-        P[i + 2].y = P[i].y + UpperTouchBY - LowerTouchBY;
-    }
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base6)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base5)}, 3);
     plan.Labels(18, Times, Regular, {FreeLabel{plan.Stored(Base6), -14, 5, "6'"}, {plan.Stored(Base5), 5, 5, "5'"}});
@@ -297,10 +304,6 @@ void Section() {
 }
 
 void PointsAAndBPlan() {
-    for (int k = 0; k < 2; ++k) {
-        MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope},
-                        {MStart, MFrontSlope});
-    }
     LowDot(A);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(B)}, 3);
     LabelsH();
@@ -330,16 +333,6 @@ void CleanDrawing() {
 }
 
 void Visibility() {
-    for (int k = 0; k < 2; ++k) {
-        const Pt mOnOutline = IntersectLines(front.Stored(MStart), MFrontSlope,
-                                             {LowerBaseX + (k == 0 ? -BaseA : BaseA), AxisY}, GeneratorFrontSlope);
-        P[FrontOutlineLeft + k].x = mOnOutline.x;
-        P[FrontOutlineLeft + k].z = mOnOutline.y;
-    }
-    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, P[MStart].x,
-                                                              P[MStart].y, MPlanSlope);
-    P[UpperBaseCross].x = upperBaseCrossings.b.x;
-    P[UpperBaseCross].y = upperBaseCrossings.b.y;
     Select(ThickPen(White));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);

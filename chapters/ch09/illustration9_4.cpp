@@ -13,43 +13,141 @@
 
 namespace {
 
-// The level of the cap's parallel in work, design units.
-double CapLevelY = 0;
+// ---------------------------------------------------------------- givens
+// The solid, design units: its axis x and the centre y of its horizontal
+// view; the axis between the views.  The bowl is the sphere about
+// (AxisX, BowlCentreY) of BowlRadius in the front view, cut by the rim
+// plane at RimRadius; the cap's meridian is the quarter circle of
+// CapRadius.
+constexpr double ViewAxisY = 215, AxisX = 240, PlanCentreY = 385;
+constexpr double BowlRadius = 195, BowlCentreY = 200 - BowlRadius, RimRadius = 155, CapRadius = 105;
+// The line m: m'' from (MLeftX, MFrontLeftY) to (MRightX, MFrontRightY), m'
+// from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
+constexpr double MLeftX = 30, MRightX = AxisX + RimRadius;
+constexpr double MFrontLeftY = 200, MFrontRightY = 10, MPlanLeftY = 255, MPlanRightY = 555;
+constexpr double MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
+constexpr double MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
+// The cap's parallels of points 5-8 stand a fifth of the way from the rim
+// to point 4 apart, the curve's samples a twentieth of that.
+constexpr int CapLevels = 4, CapSamples = 100;
+constexpr double CapLevelShare = 0.2, CapSampleShare = 0.05;
+// As the figure draws them: the bowl's outline arc starts at a slope this
+// much below the rim's; the right quarter of the cap's meridian has its
+// centre one unit left of the rim's end; the section's ellipse is drawn
+// this much wider across than the bowl's parallel through its centre; B'
+// is one unit right of the cap curve's sample where the curve crosses m'.
+constexpr double BowlArcStartBelowRim = 1.53, CapCentreInset = 1, SectionWidening = 7;
+constexpr int CapSampleAtB = 73;
+constexpr double BRightOfSample = 1;
+// The solid's axis runs from this height down to this one.
+constexpr double AxisTop = 3, AxisBottom = 600 - 5;
 
+// The rim plane's height and the slope of the bowl's radius to the rim.
+const double RimY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
+const double RimSlope = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) / RimRadius;
+
+// ---------------------------------------------------------- construction
 // The point table, design units (X, Y the horizontal view, Z the frontal
 // one): points 1-4 of the section, Far the second point where m'' meets the
 // bowl's sphere, the centre of the section's ellipse, the meeting points A
-// and B, for points 5-8 each the cap's meridian point at its level before
-// it, and where m' enters the rim's circle.
-// clang-format off
-enum : int {
-    Far, P1, P2, P3, P4, SectionCentre, A, MeridianAt5, P5, MeridianAt6, P6, MeridianAt7, P7, MeridianAt8, P8, B,
-    RimEntry, PointCount,
-};
-// clang-format on
-PointTable<PointCount> P;
+// and B, and where m' enters the rim's circle; for points 5-8 the cap's
+// meridian point at each one's level, and the points themselves.
+enum : int { Far, P1, P2, P3, P4, SectionCentre, A, B, RimEntry, SingleCount };
+constexpr PointFamily CapMeridian{SingleCount, CapLevels}, CapPoint{CapMeridian.End(), CapLevels};
+constexpr int PointCount = CapPoint.End();
+
+double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
+double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
+double RightCapCentreX() { return AxisX + RimRadius - CapCentreInset; }
+// The radius of the bowl's parallel at frontal height y.
+double BowlParallelRadius(double y) {
+    return AxisX - IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, y}, 0).a.x;
+}
+// The x where the cap's parallel at frontal height y meets the meridian's
+// left quarter.
+double CapMeridianX(double y) {
+    return IntersectLineCircle({AxisX - RimRadius, RimY - CapRadius}, CapRadius, {0, y}, 0).b.x;
+}
+// The spacing of the cap's parallels.
+double CapLevelStep(const PointTable<PointCount>& t) { return CapLevelShare * (RimY - t[P4].z); }
+// Sample k of the section's curve on the cap in the horizontal view: on
+// m'' at the k-th fine level below the rim, carried by its parallel.
+Pt CapSample(const PointTable<PointCount>& t, int k) {
+    const double y = RimY - k * (CapLevelStep(t) * CapSampleShare);
+    const double x = MFrontalX(y);
+    return {x, HalfChordAt(AxisX - CapMeridianX(y), x - AxisX) + PlanCentreY};
+}
+// The ellipse arc of the bowl's circle in the horizontal view, about
+// SectionCentre: its semi-axes and the slope of its end at 2'.
+double SectionSemiX(const PointTable<PointCount>& t) { return t[SectionCentre].x - t[P1].x; }
+double SectionSemiY(const PointTable<PointCount>& t) {
+    return BowlParallelRadius(t[SectionCentre].z) + SectionWidening;
+}
+double SectionEndSlope(const PointTable<PointCount>& t) {
+    return (t[P2].y - PlanCentreY) / (t[P2].x - t[SectionCentre].x);
+}
+
+// m'' meets the bowl's sphere in 1 (and Far) and the rim plane in 2, the
+// cap's right quarter in 4; 3 halfway between 1 and the rim; the bowl's
+// circle through 1, 2, 3 is the ellipse about the centre of 1 and Far, and
+// meets m' in A; the cap's parallels carry 5-8 and the curve on to 4,
+// which meets m' in B; m' enters the rim's circle for the visibility.  It
+// runs once, as the program starts.
+[[gnu::cold]] PointTable<PointCount> Construct() {
+    PointTable<PointCount> t;
+    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
+                                                   MFrontSlope);
+    t[P1] = Pt3{p1AndFar.a.x, PlanCentreY, p1AndFar.a.y};
+    t[Far] = Pt3{p1AndFar.b.x, 0, p1AndFar.b.y};
+    const double x2 = MFrontalX(RimY);
+    t[P2] = Pt3{x2, PlanCentreY - HalfChordAt(RimRadius, AxisX - x2), RimY};
+    const Crossings pointsToP4 = IntersectLineCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
+                                                     {MLeftX, MFrontLeftY}, MFrontSlope);
+    t[P4] = Pt3{pointsToP4.a.x, PlanCentreY, pointsToP4.a.y};
+    t[P3].x = (t[P1].x + t[P2].x) / 2;
+    t[P3].z = (t[P1].z + RimY) / 2;
+    t[P3].y = PlanCentreY - HalfChordAt(BowlParallelRadius(t[P3].z), AxisX - t[P3].x);
+
+    t[SectionCentre].x = (t[P1].x + t[Far].x) / 2;
+    t[SectionCentre].z = MFrontalY(AxisX);
+    const Crossings aOnSectionPlan = IntersectLineEllipse(t[SectionCentre].x, PlanCentreY, SectionSemiX(t),
+                                                          SectionSemiY(t), MLeftX, MPlanLeftY, MPlanSlope);
+    t[A] = Pt3{aOnSectionPlan.a.x, aOnSectionPlan.a.y, MFrontalY(aOnSectionPlan.a.x)};
+
+    const double levelStep = CapLevelStep(t);
+    double level = RimY;
+    for (int k = 0; k < CapLevels; ++k) {
+        level -= levelStep;
+        const double meridianX = CapMeridianX(level);
+        t[CapMeridian(k)] = Pt3{meridianX, 0, level};
+        const double x = MFrontalX(level);
+        t[CapPoint(k)] = Pt3{x, PlanCentreY + HalfChordAt(AxisX - meridianX, x - AxisX), level};
+    }
+    const Pt b = CapSample(t, CapSampleAtB) + Pt{BRightOfSample, 0};
+    t[B] = Pt3{b.x, b.y, MFrontalY(b.x)};
+    const Pt rimEntry = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a;
+    t[RimEntry] = Pt3{rimEntry.x, rimEntry.y, 0};
+    return t;
+}
+PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Free points of either view, through the one scale.
 const View& d = plan;
 
-// The solid, design units: its axis x and the centre y of its horizontal
-// view; the axis between the views.  The bowl is the sphere about
-// (AxisX, BowlCentreY) of BowlRadius in the front view, cut by the rim
-// plane RimY at RimRadius, RimSlope the slope of the bowl's radius to the
-// rim; the cap's meridian is the quarter circle of CapRadius.
-double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadius, CapRadius, RimY;
-// The line m: m'' from (MLeftX, MFrontLeftY) to (MRightX, MFrontRightY), m'
-// from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
-double MLeftX, MRightX, MFrontLeftY, MFrontRightY, MPlanLeftY, MPlanRightY, MFrontSlope, MPlanSlope;
-// The ellipse arc of the bowl's circle in the horizontal view (centre x
-// P[SectionCentre].x): its semi-axes and the slope of its end at 2'.
-double SectionSemiX, SectionSemiY, SectionEndSlope;
-// The radius of the parallel last found, and the spacing of the cap's
-// parallels (a twentieth of it for the curve's points).
-double ParallelRadius, CapLevelStep;
-// The section's curve on the cap in the horizontal view, from 2' to 4', in
-// design units, drawn through its points at their whole device pixels.
-std::array<Pt, 101> CapPoints;
+// The far horizontal view of 2, below the near one's mirror.
+Pt Far2() { return {P[P2].x, 2 * PlanCentreY - P[P2].y}; }
+
+// The section's curve on the cap in the horizontal view, from 2' (its far
+// view) to 4', drawn through its points at their whole device pixels.
+using CapCurve = std::array<Pt, CapSamples + 1>;
+[[gnu::cold]] CapCurve TraceCapCurve() {
+    CapCurve c{};
+    c[0] = Far2();
+    for (int k = 1; k < CapSamples; ++k) c[k] = CapSample(P, k);
+    c[CapSamples] = plan.Stored(P4);
+    return c;
+}
+const CapCurve CapPoints = TraceCapCurve();
 
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
@@ -72,18 +170,11 @@ const TextLine PageLines[] = {
     {480, 360, "тальной  линий  видимости."},
 };
 
-double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
-double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
-double FrontY2() { return 2 * PlanCentreY - P[P2].y; }
-// The right quarter of the cap's meridian has its centre one unit left of
-// the rim's end.
-double RightCapCentreX() { return AxisX + RimRadius - 1; }
-
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
     d.Line(ThinPen(Black), Pt{0, ViewAxisY}, Pt{440, ViewAxisY});
     Select(ThickPen(DarkBlue));
-    d.CircleArc({AxisX, BowlCentreY}, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
+    d.CircleArc({AxisX, BowlCentreY}, BowlRadius, RimSlope - BowlArcStartBelowRim, RimSlope, SecondToFirst);
     d.CircleArc({AxisX - RimRadius, RimY - CapRadius}, CapRadius, UprightSlope, 0, FirstToFirst);
     d.CircleArc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
     d.Line(Pt{AxisX - RimRadius + CapRadius, RimY - CapRadius}, Pt{AxisX + RimRadius - CapRadius, RimY - CapRadius});
@@ -97,7 +188,7 @@ void DrawCentreLines() {
     // left and ten on the right.
     LineAcross(d.MovedOnScreen(-20, 0), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen(10, 0),
                Pt{AxisX + RimRadius, PlanCentreY});
-    d.Line(Pt{AxisX, 3}, Pt{AxisX, 600 - 5});
+    d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});
 }
 void DrawM(Pen pen) {
     Select(pen);
@@ -117,7 +208,8 @@ void MLabels() {
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
 void EllipseArc() {
-    d.EllipseArc({P[SectionCentre].x, PlanCentreY}, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond);
+    d.EllipseArc({P[SectionCentre].x, PlanCentreY}, SectionSemiX(P), SectionSemiY(P), SectionEndSlope(P), 0,
+                 FirstToSecond);
 }
 
 // The parallel through a point of the frontal view at level y of
@@ -127,17 +219,7 @@ void BowlParallel(double y, double r) {
     d.EllipseOutline({AxisX, PlanCentreY}, r);
 }
 
-// The parallel of the cap at level y: ParallelRadius its radius, the meridian
-// point's x returned.
-double CapParallel(double y) {
-    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, RimY - CapRadius}, CapRadius, {0, y}, 0);
-    ParallelRadius = AxisX - meridianAtLevel.b.x;
-    return meridianAtLevel.b.x;
-}
-
-// The far horizontal view of 2, below the near one's mirror, with a bar
-// under its label.
-Pt Far2() { return {P[P2].x, FrontY2()}; }
+// The bar under the label of the far horizontal view of 2.
 void BarUnder2() { d.Line(ThinPen(Black), Far2() + Pt{-3, 8}, Far2() + Pt{8, 8}); }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -154,43 +236,12 @@ namespace {
 
 void GivenSolidAndLine() {
     SetCaption("    9.4  Прямая  и  тело  вращения");
-    ViewAxisY = 215;
-    AxisX = 240;
-    PlanCentreY = 385;
-    BowlRadius = 195;
-    BowlCentreY = 200 - BowlRadius;
-    RimRadius = 155;
-    RimSlope = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) / RimRadius;
-    RimY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
-    CapRadius = 105;
-    MLeftX = 30;
-    MFrontLeftY = 200;
-    MRightX = 240 + RimRadius;
-    MFrontRightY = 10;
-    MPlanLeftY = 255;
-    MPlanRightY = 555;
     DrawFigure();
     MLabels();
     Text9_4Page1();
 }
 
-void CuttingPlane() {
-    MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
-    MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
-                                                   MFrontSlope);
-    front.Set(P1, p1AndFar.a);
-    P[P1].y = PlanCentreY;
-    front.Set(Far, p1AndFar.b);
-    P[P2].x = MFrontalX(RimY);
-    P[P2].z = RimY;
-    P[P2].y = PlanCentreY - HalfChordAt(RimRadius, AxisX - P[P2].x);
-    const Crossings pointsToP4 = IntersectLineCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
-                                                     {MLeftX, MFrontLeftY}, MFrontSlope);
-    front.Set(P4, pointsToP4.a);
-    P[P4].y = PlanCentreY;
-    front.Line(ThickPen(Magenta), P1, P4);
-}
+void CuttingPlane() { front.Line(ThickPen(Magenta), P1, P4); }
 
 void Points1And2() {
     Select(ThinPen(DarkGreen));
@@ -209,29 +260,18 @@ void Points1And2() {
 }
 
 void Point3() {
-    P[P3].x = (P[P1].x + P[P2].x) / 2;
-    P[P3].z = (P[P1].z + RimY) / 2;
-    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, P[P3].z}, 0);
-    ParallelRadius = AxisX - bowlAtLevel3.a.x;
-    P[P3].y = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - P[P3].x);
+    const double radius3 = BowlParallelRadius(P[P3].z);
     Select(ThinPen(DarkGreen));
     d.Line(front.Stored(P3), plan.Stored(P3));
-    d.Line(Pt{AxisX + ParallelRadius, P[P3].z}, Pt{AxisX + ParallelRadius, PlanCentreY});
+    d.Line(Pt{AxisX + radius3, P[P3].z}, Pt{AxisX + radius3, PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(P[P3].z, ParallelRadius);
+    BowlParallel(P[P3].z, radius3);
     d.Dots({front.Stored(P3), plan.Stored(P3)});
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular, {FreeLabel{front.Stored(P3), 5, 1, "3''"}, {plan.Stored(P3), 5, -2, "3'"}});
 }
 
 void BowlSectionEllipse() {
-    P[SectionCentre].x = (P[P1].x + P[Far].x) / 2;
-    SectionSemiX = P[SectionCentre].x - P[P1].x;
-    P[SectionCentre].z = MFrontalY(AxisX);
-    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, P[SectionCentre].z},
-                                                            0);
-    SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7;
-    SectionEndSlope = (P[P2].y - PlanCentreY) / (P[P2].x - P[SectionCentre].x);
     Select(ThickPen(Magenta));
     EllipseArc();
     Select(ThinPen(Red));
@@ -239,10 +279,6 @@ void BowlSectionEllipse() {
 }
 
 void PointAPlan() {
-    const Crossings aOnSectionPlan = IntersectLineEllipse(P[SectionCentre].x, PlanCentreY, SectionSemiX, SectionSemiY,
-                                                          MLeftX, MPlanLeftY, MPlanSlope);
-    plan.Set(A, aOnSectionPlan.a);
-    P[A].z = MFrontalY(P[A].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{A, 12, -12, "A'"}});
@@ -260,12 +296,13 @@ void PointAFront() {
 void BowlConstructionErased() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
+    const double radius3 = BowlParallelRadius(P[P3].z);
     Select(ThinPen(White));
-    BowlParallel(P[P3].z, ParallelRadius);
+    BowlParallel(P[P3].z, radius3);
     BowlParallel(P[P1].z, AxisX - P[P1].x);
     d.Line(plan.Stored(A), front.Stored(A));
     d.Line(front.Stored(P3), plan.Stored(P3));
-    d.Line(Pt{AxisX + ParallelRadius, P[P3].z}, Pt{AxisX + ParallelRadius, PlanCentreY});
+    d.Line(Pt{AxisX + radius3, P[P3].z}, Pt{AxisX + radius3, PlanCentreY});
     d.Line(front.Stored(P1), plan.Stored(P1));
     d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThickPen(Magenta));
@@ -291,32 +328,25 @@ void Point4() {
         {FreeLabel{front.Stored(P4), 10, -3, "4''"}, {plan.Stored(P4), 5, 3, "4'"}, {Far2() + Pt{-3, 8}, 0, 0, "2'"}});
 }
 
+// The parallel of the cap at the level of point 5, 6, 7 or 8, one a press:
+// the link from its right end down to the plan's centre line, its chord
+// and its circle.
 void CapParallelOfLevel() {
-    const int level = StepRepeat();
-    if (level == 0) {
-        CapLevelStep = 0.2 * (RimY - P[P4].z);
-        CapLevelY = RimY - CapLevelStep;
-    } else {
-        CapLevelY -= CapLevelStep;
-    }
-    const int i = MeridianAt5 + 2 * level;
-    P[i].x = CapParallel(CapLevelY);
-    P[i].z = CapLevelY;
-    d.Line(ThinPen(DarkGreen), Pt{2 * AxisX - P[i].x, P[i].z}, Pt{2 * AxisX - P[i].x, PlanCentreY});
+    const int m = CapMeridian(StepRepeat());
+    const double rightX = 2 * AxisX - P[m].x;
+    d.Line(ThinPen(DarkGreen), Pt{rightX, P[m].z}, Pt{rightX, PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(P[i].z, ParallelRadius);
+    BowlParallel(P[m].z, AxisX - P[m].x);
 }
 
+// Point 5, 6, 7 or 8 where m'' crosses that parallel, carried to the plan.
 void CapPointOfLevel() {
     const int level = StepRepeat();
-    const int i = P5 + 2 * level;
-    P[i].z = P[i - 1].z;
-    P[i].x = MFrontalX(P[i].z);
-    P[i].y = PlanCentreY + HalfChordAt(ParallelRadius, P[i].x - AxisX);
+    const int i = CapPoint(level);
     d.Line(ThinPen(DarkGreen), front.Stored(i), plan.Stored(i));
     Select(ThinPen(Red));
     d.Dots({front.Stored(i), plan.Stored(i)});
-    static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
+    static const char* const Names[CapLevels][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
     SelectTextColour(BlackText);
     if (level < 2)
         d.Labels(15, Times, Regular,
@@ -327,26 +357,14 @@ void CapPointOfLevel() {
 }
 
 void CapSectionCurve() {
-    CapPoints[0] = Far2();
-    CapLevelStep *= 0.05;
-    for (int i = 2; i <= 198; i += 2) {
-        const double y = RimY - (i / 2) * CapLevelStep;
-        CapParallel(y);
-        const double x = MFrontalX(y);
-        CapPoints[i / 2] = {x, HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY};
-    }
-    CapPoints[100] = plan.Stored(P4);
     Select(ThickPen(Magenta));
     d.PointPath(CapPoints);
     Select(ThinPen(Red));
-    for (int i : {P8, P7, P6, P5}) plan.Dots({i});
+    for (int k = CapLevels - 1; k >= 0; --k) plan.Dots({CapPoint(k)});
     d.Dots({Far2(), plan.Stored(P4)});
 }
 
 void PointBPlan() {
-    // B' one unit right of the curve's 73rd point, where the curve crosses m'.
-    plan.Set(B, CapPoints[73] + Pt{1, 0});
-    P[B].z = MFrontalY(P[B].x);
     d.Path(ThinPen(Black), {plan.Stored(B), plan.Stored(B) + Pt{15, 60}, plan.Stored(B) + Pt{35, 60}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
     SelectTextColour(BlackText);
@@ -373,7 +391,7 @@ void CleanWithPoints() {
     for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});
     Select(ColorBrush(White));
     d.Dots({plan.Stored(P2), front.Stored(P2), plan.Stored(P3), front.Stored(P3), plan.Stored(P1), front.Stored(P1)});
-    for (int i : {P8, P7, P6, P5}) d.Dots({plan.Stored(i), front.Stored(i)});
+    for (int k = CapLevels - 1; k >= 0; --k) d.Dots({plan.Stored(CapPoint(k)), front.Stored(CapPoint(k))});
     d.Dots({Far2(), plan.Stored(P4), front.Stored(P4)});
     BarUnder2();
     MLabels();
@@ -384,14 +402,14 @@ void CleanWithPoints() {
               {plan.Stored(A), 12, -12, "A'"},
               {front.Stored(A), -5, -23, "A''"}});
     d.Labels(15, Times, Regular,
-             {FreeLabel{front.Stored(P8), 4, 0, "8''"},
-              {plan.Stored(P8), 4, -3, "8'"},
-              {front.Stored(P7), 4, 0, "7''"},
-              {plan.Stored(P7), -6, 4, "7'"},
-              {front.Stored(P6), -13, -13, "6''"},
-              {plan.Stored(P6), -2, 4, "6'"},
-              {front.Stored(P5), -13, -13, "5''"},
-              {plan.Stored(P5), -2, 4, "5'"}});
+             {FreeLabel{front.Stored(CapPoint(3)), 4, 0, "8''"},
+              {plan.Stored(CapPoint(3)), 4, -3, "8'"},
+              {front.Stored(CapPoint(2)), 4, 0, "7''"},
+              {plan.Stored(CapPoint(2)), -6, 4, "7'"},
+              {front.Stored(CapPoint(1)), -13, -13, "6''"},
+              {plan.Stored(CapPoint(1)), -2, 4, "6'"},
+              {front.Stored(CapPoint(0)), -13, -13, "5''"},
+              {plan.Stored(CapPoint(0)), -2, 4, "5'"}});
     d.Labels(17, Times, Regular,
              {FreeLabel{front.Stored(P4), 10, -3, "4''"},
               {plan.Stored(P4), 5, 3, "4'"},
@@ -432,7 +450,6 @@ void VisibilityFront() {
 }
 
 void VisibilityPlan() {
-    plan.Set(RimEntry, IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a);
     d.Line(ThickPen(White), Pt{MLeftX, MPlanLeftY}, Pt{MRightX, MPlanRightY});
     DrawSolid();
     DrawCentreLines();

@@ -11,44 +11,109 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
+// The projection axis's height and its right end.
+constexpr double AxisY = 275, AxisRight = 480;
+// The directing curves, design units: n and m are arcs of ellipses whose
+// frontal views are centred at height CurvesFrontY and horizontal ones at
+// CurvesPlanY; n about x NCentreX, m about MCentreX (its frontal view
+// MFrontShift further left and lower), each view with its own semi-axes.
+constexpr double CurvesFrontY = 298, CurvesPlanY = 221, NCentreX = 201, MCentreX = 352, MFrontShift = 20;
+constexpr double NFrontA = 175, NFrontB = 275, NPlanA = 185, NPlanB = 285;
+constexpr double MFrontA = 145, MFrontB = 312, MPlanA = 125, MPlanB = 332;
+// The curve k: k'' an arc of the ellipse about (KFrontX, KFrontY), k' one
+// about (KPlanX, KPlanY) of semi-axes KPlanA and KPlanB, KPlanA half the
+// run from the left end of k'' to its point at 102 degrees, and
+// KPlanWidening more.
+constexpr double KFrontX = 390, KFrontY = 270, KFrontA = 270, KFrontB = 258, KPlanY = 401, KPlanB = 93;
+constexpr double KLeftX = KFrontX - KFrontA, KPlanWidening = 15;
+constexpr double Degree = Pi / 180;
+const double KPlanA = 0.5 * (KFrontX + std::cos(102 * Degree) * KFrontA - KLeftX) + KPlanWidening;
+const double KPlanX = KLeftX + KPlanA;
+// The eleven horizontal generators, evenly spaced in the frontal view
+// between the points of n'' at 96 and at 170 degrees.
+constexpr int GeneratorCount = 11;
+constexpr double FirstGeneratorAngle = 96, LastGeneratorAngle = 170;
+// As the figure draws them: each cut point a unit right of k'' at its
+// generator's level, the dot of A'' a unit below it on the clean drawings.
+constexpr double CutShift = 1, ADotDrop = 1;
+
+// ---------------------------------------------------------- construction
 // The point table, design units (X in both views, Y in the horizontal view,
 // Z in the frontal one): A and B; the point of k' below the first cut point
 // and the point of k found on generator 4; the eleven generators' ends on n
 // and on m (EndOnN(i), EndOnM(i) of generator i); the points Cut(i) where
 // the cylinder through k meets them.
-// The curve where the cylinder through k meets the cylindroid, in the
-// horizontal view: the points Cut(0) to Cut(10), drawn at their whole device
-// pixels.
-Pt CutCurve[11];
-enum : int {
-    A,
-    B,
-    KAtCut0,
-    KOnGenerator4,
-    SingleCount,
-};
-constexpr PointFamily EndOnN{SingleCount, 11}, EndOnM{EndOnN.End(), 11}, Cut{EndOnM.End(), 11};
+enum : int { A, B, KAtCut0, KOnGenerator4, SingleCount };
+constexpr PointFamily EndOnN{SingleCount, GeneratorCount}, EndOnM{EndOnN.End(), GeneratorCount},
+    Cut{EndOnM.End(), GeneratorCount};
 // The generators' ends, those on n first.
 constexpr PointFamily GeneratorEnds[] = {EndOnN, EndOnM};
 PointTable<Cut.End()> P;
-// Both views share one scale: the entries and the curves are drawn through
-// this drawing, the frontal view's points as free design points (X, Z).
-const View d(DesignUnits, P, Projection::Plan);
-// The projection axis's height and its right end.
-constexpr double AxisY = 275, AxisRight = 480;
+// Both views share one scale: free points are drawn through the plan.
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The directing curves, design units: n and m are arcs of ellipses whose
-// frontal views are centred at height CurvesFrontY and horizontal ones at
-// CurvesPlanY; n about x NCentreX, m about MCentreX (its frontal view
-// 20 units further left and lower), each view with its own semi-axes.
-double CurvesFrontY, CurvesPlanY, NCentreX, MCentreX;
-double NFrontA, NFrontB, NPlanA, NPlanB, MFrontA, MFrontB, MPlanA, MPlanB;
-// The curve k: k'' an arc of the ellipse about (KFrontX, KFrontY), k' one
-// about (KPlanX, KPlanY) of horizontal semi-axis KPlanA.  Where A'' and B''
-// divide k'' into its visible and hidden parts (the slopes from its centre
-// to them), and likewise A' and B' on k'.
-double KFrontX, KFrontY, KFrontA, KFrontB, KPlanX, KPlanY, KPlanA;
-double KFrontToA, KFrontToB, KPlanToA, KPlanToB;
+// k'' above its centre at x.
+double K2At(double x) { return KFrontY - (KFrontB / KFrontA) * HalfChordAt(KFrontA, x - KFrontX); }
+// The slope of generator i in the horizontal view.
+double GeneratorPlanSlope(int i) { return (P[EndOnN(i)].y - P[EndOnM(i)].y) / (P[EndOnN(i)].x - P[EndOnM(i)].x); }
+// Where A'' and B'' divide k'' into its visible and hidden parts (the
+// slopes from its centre to them), and likewise A' and B' on k'.
+double KFrontToA() { return (P[A].z - KFrontY) / (P[A].x - KFrontX); }
+double KFrontToB() { return (P[B].z - KFrontY) / (P[B].x - KFrontX); }
+double KPlanToA() { return (P[A].y - KPlanY) / (P[A].x - KPlanX); }
+double KPlanToB() { return (P[B].y - KPlanY) / (P[B].x - KPlanX); }
+
+// The generators between n and m at their evenly spaced levels; the
+// projecting cylinder of k meets each in a cut point; the cut curve's
+// chords between the cut points 1-2 and 7-8 meet k' in A' and B'; for
+// the visibility, k' under the first cut point and k on generator 4.
+void Construct() {
+    const double firstY = CurvesFrontY - std::sin(FirstGeneratorAngle * Degree) * NFrontB;
+    const double lastY = CurvesFrontY - std::sin(LastGeneratorAngle * Degree) * NFrontB;
+    const double spacing = 0.1 * (lastY - firstY);
+    for (int i = 0; i < GeneratorCount; ++i) {
+        const double y = firstY + i * spacing;
+        const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
+        P[EndOnN(i)].x = nAtLevel.b.x;
+        P[EndOnN(i)].z = y;
+        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - MFrontShift, CurvesFrontY + MFrontShift, MFrontA,
+                                                        MFrontB, 0, y, 0);
+        P[EndOnM(i)].x = mAtLevel.a.x;
+        P[EndOnM(i)].z = y;
+        P[EndOnN(i)].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[EndOnN(i)].x - NCentreX);
+        P[EndOnM(i)].y = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, P[EndOnM(i)].x - MCentreX);
+    }
+    for (int i = 0; i < GeneratorCount; ++i) {
+        const int j = Cut(i);
+        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[EndOnN(i)].z, 0);
+        P[j].x = kAtLevel.b.x + CutShift;
+        P[j].z = kAtLevel.b.y;
+        P[j].y = P[EndOnN(i)].y + GeneratorPlanSlope(i) * (P[j].x - P[EndOnN(i)].x);
+    }
+    const double chordA = (P[Cut(2)].y - P[Cut(1)].y) / (P[Cut(2)].x - P[Cut(1)].x);
+    const double chordB = (P[Cut(7)].y - P[Cut(8)].y) / (P[Cut(7)].x - P[Cut(8)].x);
+    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[Cut(2)].x, P[Cut(2)].y, chordA);
+    d.Set(A, aOnBase.b);
+    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[Cut(7)].x, P[Cut(7)].y, chordB);
+    d.Set(B, bOnBase.a);
+    P[A].z = K2At(P[A].x);
+    P[B].z = K2At(P[B].x);
+    P[KAtCut0].y = KPlanY + (KPlanB / KPlanA) * HalfChordAt(KPlanA, P[Cut(0)].x - KPlanX);
+    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[EndOnN(4)].x,
+                                                                  P[EndOnN(4)].y, GeneratorPlanSlope(4));
+    d.Set(KOnGenerator4, kOnGenerator4Crossings.b);
+    P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
+}
+
+// The curve where the cylinder through k meets the cylindroid, in the
+// horizontal view: the points Cut(0) to Cut(10), drawn at their whole
+// device pixels.
+void CutCurvePath() {
+    Pt curve[GeneratorCount];
+    for (int i = 0; i < GeneratorCount; ++i) curve[i] = d.Stored(Cut(i));
+    d.PointPath(curve);
+}
 
 // ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
@@ -153,10 +218,12 @@ void ItemNumber(double y, const char* text) {
 // --------------------------------------------------------------- curves
 void ArcN2() { d.EllipseArc(Pt{NCentreX, CurvesFrontY}, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
 void ArcN1() { d.EllipseArc(Pt{NCentreX, CurvesPlanY}, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
-void ArcM2() { d.EllipseArc(Pt{MCentreX - 20, CurvesFrontY + 20}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst); }
+void ArcM2() {
+    d.EllipseArc(Pt{MCentreX - MFrontShift, CurvesFrontY + MFrontShift}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst);
+}
 void ArcM1() { d.EllipseArc(Pt{MCentreX, CurvesPlanY}, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
 void ArcK2(double k1, double k2, int which) { d.EllipseArc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
-void ArcK1(double k1, double k2, int which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, 93, k1, k2, which); }
+void ArcK1(double k1, double k2, int which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, KPlanB, k1, k2, which); }
 void DirectingCurves(Pen pen) {
     Select(pen);
     ArcN2();
@@ -165,19 +232,15 @@ void DirectingCurves(Pen pen) {
     ArcM1();
 }
 
-// A half-chord, nought where rounding leaves the radicand below zero.
-// k'' above its centre at x.
-double K2At(double x) { return KFrontY - (KFrontB / KFrontA) * HalfChordAt(KFrontA, x - KFrontX); }
-
 // The views the eleven generators are drawn in.
 enum class GeneratorViews { Front, Plan, Both };
 // The eleven generators in the views named (pen 185).
 void CylindroidGenerators(GeneratorViews views) {
     const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 10; ++i) {
-        if (frontal) d.Line(Pt{P[EndOnN(i)].x, P[EndOnN(i)].z}, Pt{P[EndOnM(i)].x, P[EndOnM(i)].z});
-        if (horizontal) d.Line(Pt{P[EndOnN(i)].x, P[EndOnN(i)].y}, Pt{P[EndOnM(i)].x, P[EndOnM(i)].y});
+    for (int i = 0; i < GeneratorCount; ++i) {
+        if (frontal) d.Line(front.Stored(EndOnN(i)), front.Stored(EndOnM(i)));
+        if (horizontal) d.Line(d.Stored(EndOnN(i)), d.Stored(EndOnM(i)));
     }
 }
 // Dots at the generators' ends in both views, in the pen in force.
@@ -185,8 +248,8 @@ void CylindroidGeneratorEnds() {
     Select(ColorBrush(White));
     for (PointFamily ends : GeneratorEnds)
         for (int i : ends) {
-            d.Dots({Pt{P[i].x, P[i].z}}, 3);
-            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+            d.Dots({front.Stored(i)}, 3);
+            d.Dots({d.Stored(i)}, 3);
         }
 }
 
@@ -216,35 +279,35 @@ void LabelsOfCurveK() {
 void MeetingLabels() {
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic,
-             {FreeLabel{{P[A].x, P[A].y}, -15, 3, "A'"},
-              {{P[B].x, P[B].y}, 7, -10, "B'"},
-              {{P[A].x, P[A].z}, 5, -3, "A''"},
-              {{P[B].x, P[B].z}, 7, -6, "B''"}});
+             {FreeLabel{d.Stored(A), -15, 3, "A'"},
+              {d.Stored(B), 7, -10, "B'"},
+              {front.Stored(A), 5, -3, "A''"},
+              {front.Stored(B), 7, -6, "B''"}});
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].y}}, 3);
-    d.Dots({Pt{P[B].x, P[B].y}}, 3);
-    d.Dots({Pt{P[A].x, P[A].z + (shifted ? 1 : 0)}}, 3);
-    d.Dots({Pt{P[B].x, P[B].z}}, 3);
+    d.Dots({d.Stored(A)}, 3);
+    d.Dots({d.Stored(B)}, 3);
+    d.Dots({Pt{P[A].x, P[A].z + (shifted ? ADotDrop : 0)}}, 3);
+    d.Dots({front.Stored(B)}, 3);
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
     Select(ThickPen(DarkBlue));
-    ArcK2(KFrontToA, KFrontToB, 0);
+    ArcK2(KFrontToA(), KFrontToB(), 0);
     Select(DashedPen(Blue));
-    ArcK2(KFrontToB, 0, 1);
-    ArcK2(6.75, KFrontToA, 0);
+    ArcK2(KFrontToB(), 0, 1);
+    ArcK2(6.75, KFrontToA(), 0);
 }
 void KHorizontalParts() {
     Select(ThickPen(DarkBlue));
-    ArcK1(KPlanToA, 0, 2);
-    ArcK1(10, KPlanToB, 0);
+    ArcK1(KPlanToA(), 0, 2);
+    ArcK1(10, KPlanToB(), 0);
     Select(DashedPen(Blue));
-    ArcK1(KPlanToB, KPlanToA, 1);
+    ArcK1(KPlanToB(), KPlanToA(), 1);
 }
 
 }  // namespace
@@ -273,53 +336,18 @@ namespace {
 
 void GivenCylindroidAndCurve() {
     SetCaption("    9.5  Кривая  и  цилиндроид");
-    const double deg = Pi / 180;
-    NCentreX = 201;
-    CurvesFrontY = 298;
-    NFrontA = 175;
-    NFrontB = 275;
-    CurvesPlanY = 221;
-    NPlanA = 185;
-    NPlanB = 285;
-    MCentreX = 352;
-    MFrontA = 145;
-    MFrontB = 312;
-    MPlanA = 125;
-    MPlanB = 332;
-    KFrontX = 390;
-    KFrontY = 270;
-    KFrontA = 270;
-    KFrontB = 258;
-    KPlanY = 401;
-    const double kLeftX = KFrontX - KFrontA;
-    KPlanA = 0.5 * (KFrontX + std::cos(102 * deg) * KFrontA - kLeftX) + 15;
-    KPlanX = kLeftX + KPlanA;
-    // Eleven horizontal generators, evenly spaced between two points of n''.
-    const double firstY = CurvesFrontY - std::sin(96 * deg) * NFrontB;
-    const double lastY = CurvesFrontY - std::sin(170 * deg) * NFrontB;
-    const double spacing = 0.1 * (lastY - firstY);
-    for (int i = 0; i <= 10; ++i) {
-        const double y = firstY + i * spacing;
-        const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        P[EndOnN(i)].x = nAtLevel.b.x;
-        P[EndOnN(i)].z = y;
-        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20, CurvesFrontY + 20, MFrontA, MFrontB, 0, y, 0);
-        P[EndOnM(i)].x = mAtLevel.a.x;
-        P[EndOnM(i)].z = y;
-        P[EndOnN(i)].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[EndOnN(i)].x - NCentreX);
-        P[EndOnM(i)].y = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, P[EndOnM(i)].x - MCentreX);
-    }
+    Construct();
     d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
     for (PointFamily ends : GeneratorEnds)
-        for (int i : ends) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
+        for (int i : ends) d.Line(front.Stored(i), d.Stored(i));
     for (PointFamily ends : GeneratorEnds)
         for (int i : ends) {
-            d.Dots({Pt{P[i].x, P[i].z}}, 3);
-            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+            d.Dots({front.Stored(i)}, 3);
+            d.Dots({d.Stored(i)}, 3);
         }
     LabelsOfCurves();
     Text9_5Page1();
@@ -328,11 +356,11 @@ void GivenCylindroidAndCurve() {
 void GeneratorLinksErased() {
     Select(ThinPen(White));
     for (PointFamily ends : GeneratorEnds)
-        for (int i : ends) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
+        for (int i : ends) d.Line(front.Stored(i), d.Stored(i));
     for (PointFamily ends : GeneratorEnds)
         for (int i : ends) {
-            d.Dots({Pt{P[i].x, P[i].z}}, 3);
-            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+            d.Dots({front.Stored(i)}, 3);
+            d.Dots({d.Stored(i)}, 3);
         }
     // The white lines cut the axis and the generators: both are drawn again.
     d.ProjectionAxis(AxisY, AxisRight);
@@ -341,8 +369,8 @@ void GeneratorLinksErased() {
     Select(ThinPen(DarkGreen));
     for (PointFamily ends : GeneratorEnds)
         for (int i : ends) {
-            d.Dots({Pt{P[i].x, P[i].z}}, 3);
-            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+            d.Dots({front.Stored(i)}, 3);
+            d.Dots({d.Stored(i)}, 3);
         }
     LabelsOfCurves();
 }
@@ -361,90 +389,71 @@ void ProjectingCylinderOfK() {
 }
 
 void CylinderMeetsGenerators() {
-    for (int i = 0; i <= 10; ++i) {
-        const int j = Cut(i);
-        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[EndOnN(i)].z, 0);
-        P[j].x = kAtLevel.b.x + 1;
-        P[j].z = kAtLevel.b.y;
-        const double generatorSlope = (P[EndOnN(i)].y - P[EndOnM(i)].y) / (P[EndOnN(i)].x - P[EndOnM(i)].x);
-        P[j].y = P[EndOnN(i)].y + generatorSlope * (P[j].x - P[EndOnN(i)].x);
-        CutCurve[i] = {P[j].x, P[j].y};
-    }
     Select(ThinPen(Red));
-    for (int j : Cut) d.Dots({Pt{P[j].x, P[j].z}}, 3);
+    for (int j : Cut) d.Dots({front.Stored(j)}, 3);
 }
 
 void CutPointLinks() {
     for (int j : Cut) {
-        d.Line(ThinPen(DarkGreen), Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
+        d.Line(ThinPen(DarkGreen), front.Stored(j), d.Stored(j));
         Select(ThinPen(Red));
-        d.Dots({Pt{P[j].x, P[j].z}}, 3);
-        d.Dots({Pt{P[j].x, P[j].y}}, 3);
+        d.Dots({front.Stored(j)}, 3);
+        d.Dots({d.Stored(j)}, 3);
     }
 }
 
 void CutCurvePlan() {
     Select(ThickPen(DarkRed));
-    d.PointPath(CutCurve);
+    CutCurvePath();
     Select(ThinPen(Red));
-    for (int j : Cut) d.Dots({Pt{P[j].x, P[j].y}}, 3);
+    for (int j : Cut) d.Dots({d.Stored(j)}, 3);
 }
 
-// What a wiped link crossed, drawn again: the base, the curve CutCurve
+// What a wiped link crossed, drawn again: the base, the cut curve
 // (ThickPen(DarkRed)) and the points 25 to 35 in both views (ThinPen(Red)).
 void RedrawAfterWipe() {
     RedrawBase(ThickPen(DarkRed), ThickPen(Violet));
     Select(ThickPen(DarkRed));
-    d.PointPath(CutCurve);
+    CutCurvePath();
     Select(ThinPen(Red));
     for (int j : Cut) {
-        d.Dots({Pt{P[j].x, P[j].z}}, 3);
-        d.Dots({Pt{P[j].x, P[j].y}}, 3);
+        d.Dots({front.Stored(j)}, 3);
+        d.Dots({d.Stored(j)}, 3);
     }
 }
 
 void CutLinksErased() {
     Select(ThinPen(White));
-    for (int j : Cut) d.Line(Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
+    for (int j : Cut) d.Line(front.Stored(j), d.Stored(j));
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
 void PointsAAndBPlan() {
-    const double chordA = (P[Cut(2)].y - P[Cut(1)].y) / (P[Cut(2)].x - P[Cut(1)].x);
-    const double chordB = (P[Cut(7)].y - P[Cut(8)].y) / (P[Cut(7)].x - P[Cut(8)].x);
-    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut(2)].x, P[Cut(2)].y, chordA);
-    P[A].x = aOnBase.b.x;
-    P[A].y = aOnBase.b.y;
-    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut(7)].x, P[Cut(7)].y, chordB);
-    P[B].x = bOnBase.a.x;
-    P[B].y = bOnBase.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].y}}, 3);
-    d.Dots({Pt{P[B].x, P[B].y}}, 3);
+    d.Dots({d.Stored(A)}, 3);
+    d.Dots({d.Stored(B)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{P[A].x, P[A].y}, -15, 3, "A'"}, {{P[B].x, P[B].y}, 7, -10, "B'"}});
+    d.Labels(21, Times, Italic, {FreeLabel{d.Stored(A), -15, 3, "A'"}, {d.Stored(B), 7, -10, "B'"}});
 }
 
 void PointsAAndBFront() {
-    P[A].z = K2At(P[A].x);
-    P[B].z = K2At(P[B].x);
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{P[A].x, P[A].z}, Pt{P[A].x, P[A].y});
-    d.Line(Pt{P[B].x, P[B].z}, Pt{P[B].x, P[B].y});
+    d.Line(front.Stored(A), d.Stored(A));
+    d.Line(front.Stored(B), d.Stored(B));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].z + 1}}, 3);
-    d.Dots({Pt{P[B].x, P[B].z}}, 3);
+    d.Dots({Pt{P[A].x, P[A].z + ADotDrop}}, 3);
+    d.Dots({front.Stored(B)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{P[A].x, P[A].z}, 5, -3, "A''"}, {{P[B].x, P[B].z}, 7, -6, "B''"}});
+    d.Labels(21, Times, Italic, {FreeLabel{front.Stored(A), 5, -3, "A''"}, {front.Stored(B), 7, -6, "B''"}});
 }
 
 void MeetingPointsShown() {
     Select(ThinPen(White));
-    d.Line(Pt{P[A].x, P[A].z}, Pt{P[A].x, P[A].y});
-    d.Line(Pt{P[B].x, P[B].z}, Pt{P[B].x, P[B].y});
+    d.Line(front.Stored(A), d.Stored(A));
+    d.Line(front.Stored(B), d.Stored(B));
     RedrawAfterWipe();
     MeetingDots(false);
     MeetingLabels();
@@ -466,18 +475,15 @@ void CleanDrawing() {
 }
 
 void VisibilityPointPlan() {
-    P[KAtCut0].y = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, P[Cut(0)].x - KPlanX);
-    d.Line(ThinPen(Green), Pt{P[Cut(0)].x, P[Cut(0)].z}, Pt{P[Cut(0)].x, P[Cut(0)].y});
+    d.Line(ThinPen(Green), front.Stored(Cut(0)), d.Stored(Cut(0)));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
-    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].y}}, 3);
+    d.Dots({front.Stored(Cut(0))}, 3);
+    d.Dots({d.Stored(Cut(0))}, 3);
     d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
 }
 
 void VisibilityFront() {
-    KFrontToA = (P[A].z - KFrontY) / (P[A].x - KFrontX);
-    KFrontToB = (P[B].z - KFrontY) / (P[B].x - KFrontX);
     Select(ThickPen(White));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
@@ -488,10 +494,10 @@ void VisibilityFront() {
     KFrontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
+    d.Dots({front.Stored(Cut(0))}, 3);
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].z}}, 3);
-    d.Dots({Pt{P[B].x, P[B].z}}, 3);
+    d.Dots({front.Stored(A)}, 3);
+    d.Dots({front.Stored(B)}, 3);
     MeetingLabels();
 }
 
@@ -509,10 +515,10 @@ void AxisAndDirectingCurves() {
 void FrontRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
-    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].y}}, 3);
+    d.Dots({front.Stored(Cut(0))}, 3);
+    d.Dots({d.Stored(Cut(0))}, 3);
     d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
-    d.Line(Pt{P[Cut(0)].x, P[Cut(0)].z}, Pt{P[Cut(0)].x, P[Cut(0)].y});
+    d.Line(front.Stored(Cut(0)), d.Stored(Cut(0)));
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(DarkBlue));
@@ -520,30 +526,22 @@ void FrontRedrawn() {
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].y}}, 3);
-    d.Dots({Pt{P[B].x, P[B].y}}, 3);
-    d.Dots({Pt{P[A].x, P[A].z}}, 3);
-    d.Dots({Pt{P[B].x, P[B].z}}, 3);
+    d.Dots({d.Stored(A)}, 3);
+    d.Dots({d.Stored(B)}, 3);
+    d.Dots({front.Stored(A)}, 3);
+    d.Dots({front.Stored(B)}, 3);
 }
 
 void VisibilityOnGenerator4() {
-    const double generatorSlope = (P[EndOnN(4)].y - P[EndOnM(4)].y) / (P[EndOnN(4)].x - P[EndOnM(4)].x);
-    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[EndOnN(4)].x,
-                                                                  P[EndOnN(4)].y, generatorSlope);
-    P[KOnGenerator4].x = kOnGenerator4Crossings.b.x;
-    P[KOnGenerator4].y = kOnGenerator4Crossings.b.y;
-    P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
-    d.Line(ThinPen(Green), Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}, Pt{P[KOnGenerator4].x, P[KOnGenerator4].y});
+    d.Line(ThinPen(Green), front.Stored(KOnGenerator4), d.Stored(KOnGenerator4));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
-    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
+    d.Dots({front.Stored(KOnGenerator4)}, 3);
+    d.Dots({d.Stored(KOnGenerator4)}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
 }
 
 void VisibilityPlan() {
-    KPlanToA = (P[A].y - KPlanY) / (P[A].x - KPlanX);
-    KPlanToB = (P[B].y - KPlanY) / (P[B].x - KPlanX);
     Select(ThickPen(White));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
@@ -554,20 +552,20 @@ void VisibilityPlan() {
     KHorizontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].y}}, 3);
-    d.Dots({Pt{P[B].x, P[B].y}}, 3);
+    d.Dots({d.Stored(A)}, 3);
+    d.Dots({d.Stored(B)}, 3);
     Select(ColorBrush(White));
-    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
+    d.Dots({d.Stored(KOnGenerator4)}, 3);
     MeetingLabels();
 }
 
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
-    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
+    d.Dots({front.Stored(KOnGenerator4)}, 3);
+    d.Dots({d.Stored(KOnGenerator4)}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
-    d.Line(Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}, Pt{P[KOnGenerator4].x, P[KOnGenerator4].y});
+    d.Line(front.Stored(KOnGenerator4), d.Stored(KOnGenerator4));
     AxisAndDirectingCurves();
     CylindroidGenerators(GeneratorViews::Both);
     KFrontalParts();

@@ -10,9 +10,42 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
 
+// ---------------------------------------------------------------- givens
+// The projection axis's height and its right end.
+constexpr double AxisY = 195, AxisRight = 380;
+// The cone, design units: its axis x, the base's centre y in the
+// horizontal view and radius, the apex's y in the frontal view and the
+// slope of the outline generators there.
+constexpr double ConeAxisX = 200, BasePlanY = AxisY + 95, BaseRadius = 75, ApexFrontY = AxisY - 185;
+constexpr double GeneratorSlope = (ApexFrontY - AxisY) / BaseRadius;
+// The plane's traces f'' and h' from their meeting point on the axis X
+// (TracesMeetX) to their far ends, and their slopes.
+constexpr double TracesMeetX = 65, FrontTraceEndX = 245, FrontTraceEndY = AxisY - 190;
+constexpr double PlanTraceEndX = 190, PlanTraceEndY = AxisY + 290;
+constexpr double FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
+constexpr double PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
+// The new axis X1, square to h', crosses the line of h' through the base's
+// centre this far beyond the base; it starts X1Back left of h' and runs
+// X1Reach beyond that crossing.  Point 1 of f'' lies X1PointClearance left
+// of the cone's base.  The right-angle sign's sides.
+constexpr double X1Beyond = 20, X1Back = 80, X1Reach = 70, Point1Clearance = 10, SignSide = 13;
+// The centre lines turned square to and along h' run past the base by this.
+constexpr double TurnedRunOut = 10, CentreLineRunOut = 5;
+// The section's horizontal projection is sampled in 200 steps round; the
+// samples at the outline generators' contact in the plan, and those the
+// six frontal lines of the plane pass through, as the figure picks them.
+constexpr int EllipseQuarterSamples = 100, SectionSamples = 2 * EllipseQuarterSamples + 1;
+constexpr int ContourRightSample = 10, ContourLeftSample = 121;
+// The label a of the major semi-axis stands between O' and 3', these
+// shares of the way from each.
+constexpr double SemiMajorLabelFromEnd = 0.3, SemiMajorLabelFromCentre = 0.7;
+
+// ---------------------------------------------------------- construction
 // The point table, design units (X in every view; Y the horizontal view and
 // the new frontal one drawn beside it, Z the frontal view).  Where f''
 // crosses the cone's outline generators (X, Z); the new view of the base
@@ -37,32 +70,156 @@ enum : int {
     FrontalN6, FrontalM6, PointCount,
 };
 // clang-format on
-PointTable<PointCount> P;
+// A frontal line of the plane: its N' on h' and its M on the section, at
+// the section's sample `sample`.
+struct FrontalSlot {
+    int n, m, sample;
+};
+// The six frontal lines, two a press.
+constexpr FrontalSlot FrontalLines[] = {
+    {FrontalN1, FrontalM1, 65},  {FrontalN2, FrontalM2, 165}, {FrontalN3, FrontalM3, 138},
+    {FrontalN4, FrontalM4, 190}, {FrontalN5, FrontalM5, 93},  {FrontalN6, FrontalM6, 35},
+};
+
+// The ellipse point at sample (x, y) of the horizontal projection: the N'
+// on the horizontal trace at the same y, and the frontal y of M.
+struct FrontalLine {
+    double x, y, nx, fy;
+};
+FrontalLine FrontalLineAt(Pt m) {
+    FrontalLine f;
+    f.x = m.x;
+    f.y = m.y;
+    const Pt nOnTrace = IntersectLines({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
+    f.nx = nOnTrace.x;
+    f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
+    return f;
+}
+
+using Table = PointTable<PointCount>;
+// The section's semi-axes in the horizontal view: half the parallel through
+// O'' (its true diameter) and half the chord of that parallel's circle
+// along h' through O''.
+double SectionSemiMajor(const Table& t) {
+    return std::hypot(t[ParallelEndNew].x - t[ParallelStartNew].x, t[ParallelEndNew].y - t[ParallelStartNew].y) / 2;
+}
+double SectionSemiMinor(const Table& t) {
+    return std::hypot(t[MinorAxisEnd].x - t[MinorAxisStart].x, t[MinorAxisEnd].y - t[MinorAxisStart].y) / 2;
+}
+using SectionCurve = std::array<Pt, SectionSamples>;
+// The ellipse of the horizontal projection about O', its major axis square
+// to h'.
+void SectionPlanSamples(const Table& t, SectionCurve& into) {
+    EllipseToPoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
+                    EllipseQuarterSamples, into.data());
+}
+
+// f'' meets the outline generators; the new axis X1 square to h'; point 1
+// of f'' carried to the new view gives the new trace, which cuts the new
+// view of the cone in 2 and 3; carried back they and their midpoint O give
+// the major axis, the parallel through O the minor one; the contour points
+// and the frontal lines of the plane at samples of the ellipse.  It runs
+// once, as the program starts.
+[[gnu::cold]] Table Construct() {
+    Table t;
+    const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
+    for (int i : {TraceOnLeftGenerator, TraceOnRightGenerator}) {
+        front.Set(i, IntersectLines({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
+                                    i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
+    }
+    plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + X1Beyond).b);
+    plan.Set(X1OnPlanTrace,
+             IntersectLines(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
+    t[X1Start].x = t[X1OnPlanTrace].x - X1Back;
+    t[X1Start].y = t[X1OnPlanTrace].y - (t[X1Start].x - t[X1OnPlanTrace].x) / PlanTraceSlope;
+    plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + X1Reach).b);
+    const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, SignSide);
+    const Pt alongTrace = SlopeVector(PlanTraceSlope, SignSide);
+    plan.Set(SignOnX1, plan.Stored(X1OnPlanTrace) - alongX1);
+    plan.Set(SignOnTrace, plan.Stored(X1OnPlanTrace) - alongTrace);
+    plan.Set(SignCorner, plan.Stored(SignOnX1) - alongTrace);
+    plan.Set(SignDot, Midpoint(plan.Stored(X1OnPlanTrace), plan.Stored(SignCorner)));
+
+    t[Point1].x = ConeAxisX - BaseRadius - Point1Clearance;
+    t[Point1].z = t[TraceOnLeftGenerator].z + (t[Point1].x - t[TraceOnLeftGenerator].x) * FrontTraceSlope;
+    t[Point1].y = AxisY;
+    plan.Set(Point1Foot, IntersectLines(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
+    plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - t[Point1].z).b);
+    const double newTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
+    t[NewTraceEnd].x = AxisRight;
+    t[NewTraceEnd].y = t[X1OnPlanTrace].y + (AxisRight - t[X1OnPlanTrace].x) * newTraceSlope;
+
+    const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
+    plan.Set(BaseDiameterStart, baseDiameterStartAndEnd.a);
+    plan.Set(BaseDiameterEnd, baseDiameterStartAndEnd.b);
+    for (auto [onX1, onBase] : {std::pair{BaseStartNew, BaseDiameterStart}, std::pair{BaseEndNew, BaseDiameterEnd}})
+        plan.Meet(onX1, onBase, PlanTraceSlope, X1End, -1 / PlanTraceSlope);
+    plan.Set(ApexNew, PointsAlong(plan.Stored(BaseCentreOnX1), PlanTraceSlope, AxisY - ApexFrontY).b);
+    const double newGenerator12Slope = plan.Slope(BaseStartNew, ApexNew);
+    const double newGenerator13Slope = plan.Slope(BaseEndNew, ApexNew);
+    plan.Meet(Point2New, ApexNew, newGenerator12Slope, X1OnPlanTrace, newTraceSlope);
+    plan.Meet(Point3New, ApexNew, newGenerator13Slope, X1OnPlanTrace, newTraceSlope);
+    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope,
+                                                         BaseRadius + TurnedRunOut);
+    plan.Set(TurnedLine1Start, turnedLine1StartAndEnd.a);
+    plan.Set(TurnedLine1End, turnedLine1StartAndEnd.b);
+    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
+                                                         BaseRadius + TurnedRunOut);
+    plan.Set(TurnedLine2Start, turnedLine2StartAndEnd.a);
+    plan.Set(TurnedLine2End, turnedLine2StartAndEnd.b);
+
+    for (auto [back, inNew] : {std::pair{Point2, Point2New}, std::pair{Point3, Point3New}})
+        plan.Set(back, IntersectLines(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+    plan.Set(CentreNew, Midpoint(plan.Stored(Point2New), plan.Stored(Point3New)));
+    plan.Set(Centre, Midpoint(plan.Stored(Point2), plan.Stored(Point3)));
+    for (auto [inNew, back, slope] : {std::tuple{ParallelStartNew, ParallelStart, newGenerator12Slope},
+                                      std::tuple{ParallelEndNew, ParallelEnd, newGenerator13Slope}}) {
+        plan.Meet(inNew, CentreNew, -1 / PlanTraceSlope, ApexNew, slope);
+        plan.Set(back, IntersectLines(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+    }
+    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
+                                                               plan.Stored(CentreNew), PlanTraceSlope);
+    plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
+    plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
+    plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
+    plan.Set(SemiMajorLabel,
+             SemiMajorLabelFromEnd * plan.Stored(Centre) + SemiMajorLabelFromCentre * plan.Stored(Point3));
+
+    SectionCurve section{};
+    SectionPlanSamples(t, section);
+    t[ContourRight].x = section[ContourRightSample].x;
+    t[ContourRight].z = ApexFrontY - (t[ContourRight].x - ConeAxisX) * GeneratorSlope;
+    t[ContourLeft].x = section[ContourLeftSample].x;
+    t[ContourLeft].z = ApexFrontY + (t[ContourLeft].x - ConeAxisX) * GeneratorSlope;
+    for (const FrontalSlot& s : FrontalLines) {
+        const FrontalLine f = FrontalLineAt(section[s.sample]);
+        plan.Set(s.n, f.nx, f.y);
+        plan.Set(s.m, f.x, f.y);
+        t[s.m].z = f.fy;
+    }
+    return t;
+}
+PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Free points of every view, through the one scale.
 const View& d = plan;
 
-// The projection axis's height and its right end.
-constexpr double AxisY = 195, AxisRight = 380;
-// The cone, design units: its axis x, the base's centre y in the
-// horizontal view and radius, the apex's y in the frontal view and the
-// slope of the outline generators there.
-double ConeAxisX, BasePlanY, BaseRadius, ApexFrontY, GeneratorSlope;
-// The plane's traces f'' and h' from their meeting point on the axis X
-// (TracesMeetX) to their far ends, and their slopes.
-double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY;
-double FrontTraceSlope, PlanTraceSlope;
-// In the new frontal plane: the slope of the plane's trace (a line through
-// X1OnPlanTrace and Point1New) and of the outline generators from ApexNew
-// to BaseStartNew and BaseEndNew.
-double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
-// The section's horizontal projection: the ellipse's semi-axes.
-double SectionSemiMajor, SectionSemiMinor;
-// The section's two projections as polylines of 201 points in design
-// units, drawn through their whole device pixels: the ellipse in the
-// horizontal view, and the frontal points built from them one by one with
-// the plane's frontal lines.
-std::array<Pt, 201> SectionPlanPoints, SectionFront;
+// The section's two projections as polylines in design units, drawn through
+// their whole device pixels: the ellipse in the horizontal view, and the
+// frontal points built from them one by one with the plane's frontal lines.
+struct Section {
+    SectionCurve plan, front;
+};
+[[gnu::cold]] Section TraceSection() {
+    Section s{};
+    SectionPlanSamples(P, s.plan);
+    for (int j = 0; j < SectionSamples; ++j) {
+        const FrontalLine f = FrontalLineAt(s.plan[j]);
+        s.front[j] = {f.x, f.fy};
+    }
+    return s;
+}
+const Section Traced = TraceSection();
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -105,8 +262,10 @@ void ConeOutline() {
 }
 void GivenCentreLines() {
     Select(DashDotPen(Black));
-    d.Line(Pt{ConeAxisX - BaseRadius - 5, BasePlanY}, Pt{ConeAxisX + BaseRadius + 5, BasePlanY});
-    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - 5}, Pt{ConeAxisX, BasePlanY + BaseRadius + 5});
+    d.Line(Pt{ConeAxisX - BaseRadius - CentreLineRunOut, BasePlanY},
+           Pt{ConeAxisX + BaseRadius + CentreLineRunOut, BasePlanY});
+    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - CentreLineRunOut},
+           Pt{ConeAxisX, BasePlanY + BaseRadius + CentreLineRunOut});
 }
 void TurnedCentreLines() {
     plan.Line(TurnedLine1Start, TurnedLine1End);
@@ -167,80 +326,59 @@ void RedrawFigure() {
     if (StepReached(SectionSegmentNew) && !StepReached(SectionPlanClean))
         plan.Line(ThickPen(Red), Point2New, Point3New);
     Select(ThickPen(Red));
-    if (StepReached(SectionEllipsePlan)) d.PointPath(SectionPlanPoints);
-    if (StepReached(SectionFrontCurve)) d.PointPath(SectionFront);
+    if (StepReached(SectionEllipsePlan)) d.PointPath(Traced.plan);
+    if (StepReached(SectionFrontCurve)) d.PointPath(Traced.front);
 }
 
 // ---------------------------------------------- frontal lines of the plane
-// The ellipse point j: its M' (x, y), the N' on the horizontal trace at the
-// same y, and the frontal y of M.
-struct FrontalLine {
-    double x, y, nx, fy;
-};
-FrontalLine FrontalLineAt(int j) {
-    FrontalLine f;
-    f.x = SectionPlanPoints[j].x;
-    f.y = SectionPlanPoints[j].y;
-    const Pt nOnTrace = IntersectLines({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
-    f.nx = nOnTrace.x;
-    f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
-    return f;
-}
-void StoreFrontalLine(int j, int k) {
-    const FrontalLine f = FrontalLineAt(j);
-    plan.Set(k, f.nx, f.y);
-    plan.Set(k + 1, f.x, f.y);
-    P[k + 1].z = f.fy;
-}
-// The lines of the frontal line through table entries k (N') and k + 1 (M):
-// the link M'M'' in linkPen; with withFrontal also M'N' and N''M'' in linePen
-// (pen 185, or the white pen) and the link N'N''.
-void FrontalLineLines(int k, bool withFrontal, Pen linePen, Pen linkPen) {
+// The lines of a frontal line: the link M'M'' in linkPen; with withFrontal
+// also M'N' and N''M'' in linePen (pen 185, or the white pen) and the link
+// N'N''.
+void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Pen linePen, Pen linkPen) {
     if (withFrontal) {
         Select(linePen);
-        plan.Line(k + 1, k);
-        d.Line(Pt{P[k].x, AxisY}, front.Stored(k + 1));
+        plan.Line(f.m, f.n);
+        d.Line(Pt{P[f.n].x, AxisY}, front.Stored(f.m));
     }
     Select(linkPen);
-    if (withFrontal) d.Line(plan.Stored(k), Pt{P[k].x, AxisY});
-    d.Line(plan.Stored(k + 1), front.Stored(k + 1));
+    if (withFrontal) d.Line(plan.Stored(f.n), Pt{P[f.n].x, AxisY});
+    d.Line(plan.Stored(f.m), front.Stored(f.m));
 }
-void FrontalLineRings(int k) {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
-    front.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
+void FrontalLineRings(const FrontalSlot& f) {
+    plan.Dots(ThinPen(Red), ColorBrush(White), {f.m});
+    front.Dots(ThinPen(Red), ColorBrush(White), {f.m});
 }
 // The rings of the frontal lines and contour points shown after the running
 // step.
 void Rings() {
     if (StepReached(ContourPointsFront)) {
-        d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[10]});
-        d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[121]});
+        d.Dots(ThinPen(Red), ColorBrush(White), {Traced.plan[ContourRightSample]});
+        d.Dots(ThinPen(Red), ColorBrush(White), {Traced.plan[ContourLeftSample]});
         front.Dots(ThinPen(Red), ColorBrush(White), {ContourRight});
         front.Dots(ThinPen(Red), ColorBrush(White), {ContourLeft});
     }
-    if (StepReached(FrontalLine1)) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
-    if (StepReached(FrontalLine2)) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
-    if (StepReached(FrontalLine3)) FrontalLineRings(FrontalN5), FrontalLineRings(FrontalN6);
+    if (StepReached(FrontalLine1)) FrontalLineRings(FrontalLines[0]), FrontalLineRings(FrontalLines[1]);
+    if (StepReached(FrontalLine2)) FrontalLineRings(FrontalLines[2]), FrontalLineRings(FrontalLines[3]);
+    if (StepReached(FrontalLine3)) FrontalLineRings(FrontalLines[4]), FrontalLineRings(FrontalLines[5]);
 }
 
-// The frontal lines of FrontalLine1 to 3 with the entries k, k + 2.
-void ShowFrontalLines(int k, bool both) {
-    for (int j = 0; j < 2; ++j) {
-        const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, ThinPen(DarkBlue), ThinPen(DarkGreen));
-    }
+// The two frontal lines of FrontalLine1 to 3, from FrontalLines[first]:
+// both with their frontal views, or only the second.
+void ShowFrontalLines(int first, bool both) {
     for (int j = 0; j < 2; ++j)
-        if (both || j == 1) plan.Dots(ThinPen(Red), ColorBrush(Red), {k + 2 * j}, 2);
-    FrontalLineRings(k);
-    FrontalLineRings(k + 2);
+        FrontalLineLines(FrontalLines[first + j], both || j == 1, ThinPen(DarkBlue), ThinPen(DarkGreen));
+    for (int j = 0; j < 2; ++j)
+        if (both || j == 1) plan.Dots(ThinPen(Red), ColorBrush(Red), {FrontalLines[first + j].n}, 2);
+    FrontalLineRings(FrontalLines[first]);
+    FrontalLineRings(FrontalLines[first + 1]);
 }
-void EraseFrontalLines(int k, bool both) {
+void EraseFrontalLines(int first, bool both) {
     for (int j = 0; j < 2; ++j) {
-        const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, ThinPen(White), ThinPen(White));
+        const FrontalSlot& f = FrontalLines[first + j];
+        FrontalLineLines(f, both || j == 1, ThinPen(White), ThinPen(White));
         if (both || j == 1) {
             Select(ColorBrush(White));
-            plan.Dot(e, 2);
+            plan.Dot(f.n, 2);
         }
     }
     RedrawFigure();
@@ -261,22 +399,6 @@ namespace {
 
 void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
-    BaseRadius = 75;
-    ConeAxisX = 200;
-    ApexFrontY = AxisY - 185;
-    BasePlanY = AxisY + 95;
-    TracesMeetX = 65;
-    FrontTraceEndX = 245;
-    FrontTraceEndY = AxisY - 190;
-    PlanTraceEndX = 190;
-    PlanTraceEndY = AxisY + 290;
-    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
-    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
-    GeneratorSlope = (ApexFrontY - AxisY) / BaseRadius;
-    for (int i : {TraceOnLeftGenerator, TraceOnRightGenerator}) {
-        front.Set(i, IntersectLines({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
-                                    i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
-    }
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(false);
@@ -290,18 +412,6 @@ void GivenConeAndPlane() {
 }
 
 void NewAxisX1() {
-    plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + 20).b);
-    plan.Set(X1OnPlanTrace,
-             IntersectLines(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
-    P[X1Start].x = P[X1OnPlanTrace].x - 80;
-    P[X1Start].y = P[X1OnPlanTrace].y - (P[X1Start].x - P[X1OnPlanTrace].x) / PlanTraceSlope;
-    plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + 70).b);
-    const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, 13);
-    const Pt alongTrace = SlopeVector(PlanTraceSlope, 13);
-    plan.Set(SignOnX1, plan.Stored(X1OnPlanTrace) - alongX1);
-    plan.Set(SignOnTrace, plan.Stored(X1OnPlanTrace) - alongTrace);
-    plan.Set(SignCorner, plan.Stored(SignOnX1) - alongTrace);
-    plan.Set(SignDot, Midpoint(plan.Stored(X1OnPlanTrace), plan.Stored(SignCorner)));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
@@ -312,9 +422,6 @@ void NewAxisX1() {
 }
 
 void TracePoint1Front() {
-    P[Point1].x = ConeAxisX - BaseRadius - 10;
-    P[Point1].z = P[TraceOnLeftGenerator].z + (P[Point1].x - P[TraceOnLeftGenerator].x) * FrontTraceSlope;
-    P[Point1].y = AxisY;
     d.Line(ThickPen(White), Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
     HorizontalTrace(true);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
@@ -323,8 +430,6 @@ void TracePoint1Front() {
 }
 
 void TracePoint1Plan() {
-    plan.Set(Point1Foot, IntersectLines(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
-    plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - P[Point1].z).b);
     d.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
     SelectTextColour(BlackText);
@@ -341,9 +446,6 @@ void Point1NewView() {
 }
 
 void NewFrontalTrace() {
-    NewTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
-    P[NewTraceEnd].x = AxisRight;
-    P[NewTraceEnd].y = P[X1OnPlanTrace].y + (AxisRight - P[X1OnPlanTrace].x) * NewTraceSlope;
     plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New});
 }
@@ -366,22 +468,6 @@ void NewTraceClean() {
 }
 
 void ConeInNewView() {
-    const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
-    plan.Set(BaseDiameterStart, baseDiameterStartAndEnd.a);
-    plan.Set(BaseDiameterEnd, baseDiameterStartAndEnd.b);
-    for (int k = 0; k < 2; ++k)
-        plan.Meet(BaseStartNew + k, BaseDiameterStart + k, PlanTraceSlope, X1End, -1 / PlanTraceSlope);
-    plan.Set(ApexNew, PointsAlong(plan.Stored(BaseCentreOnX1), PlanTraceSlope, AxisY - ApexFrontY).b);
-    NewGenerator12Slope = plan.Slope(BaseStartNew, ApexNew);
-    NewGenerator13Slope = plan.Slope(BaseEndNew, ApexNew);
-    for (int i : {Point2New, Point3New})
-        plan.Meet(i, ApexNew, i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, X1OnPlanTrace, NewTraceSlope);
-    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius + 10);
-    plan.Set(TurnedLine1Start, turnedLine1StartAndEnd.a);
-    plan.Set(TurnedLine1End, turnedLine1StartAndEnd.b);
-    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + 10);
-    plan.Set(TurnedLine2Start, turnedLine2StartAndEnd.a);
-    plan.Set(TurnedLine2End, turnedLine2StartAndEnd.b);
     d.Line(ThinPen(White), Pt{ConeAxisX, 0}, Pt{ConeAxisX, 200});
     Select(ThinPen(DarkGreen));
     plan.Line(BaseDiameterStart, BaseStartNew);
@@ -399,8 +485,10 @@ void ConeNewViewLinks() {
     Select(ColorBrush(White));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
-    d.Line(Pt{ConeAxisX - BaseRadius - 5, BasePlanY}, Pt{ConeAxisX + BaseRadius + 5, BasePlanY});
-    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - 5}, Pt{ConeAxisX, BasePlanY + BaseRadius + 5});
+    d.Line(Pt{ConeAxisX - BaseRadius - CentreLineRunOut, BasePlanY},
+           Pt{ConeAxisX + BaseRadius + CentreLineRunOut, BasePlanY});
+    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - CentreLineRunOut},
+           Pt{ConeAxisX, BasePlanY + BaseRadius + CentreLineRunOut});
     d.Line(plan.Stored(BaseCentreOnX1), Pt{ConeAxisX, BasePlanY});
     d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
     plan.Line(BaseCentreOnX1, ApexNew);
@@ -411,11 +499,6 @@ void ConeNewViewLinks() {
 void SectionSegmentNew() { plan.Line(ThickPen(Red), Point2New, Point3New); }
 
 void SectionEndsCarriedBack() {
-    for (int k = 0; k < 2; ++k)
-        plan.Set(Point2 + k, IntersectLines(plan.Stored(Point2New + k), PlanTraceSlope, {ConeAxisX, BasePlanY},
-                                            -1 / PlanTraceSlope));
-    plan.Set(CentreNew, Midpoint(plan.Stored(Point2New), plan.Stored(Point3New)));
-    plan.Set(Centre, Midpoint(plan.Stored(Point2), plan.Stored(Point3)));
     Select(ThinPen(DarkGreen));
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
@@ -430,30 +513,16 @@ void SectionEndsCarriedBack() {
 }
 
 void ParallelThroughCentre() {
-    for (int k = 0; k < 2; ++k) {
-        const int i = ParallelStartNew + k;
-        plan.Meet(i, CentreNew, -1 / PlanTraceSlope, ApexNew, k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
-        plan.Set(ParallelStart + k,
-                 IntersectLines(plan.Stored(i), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
-    }
-    SectionSemiMajor = std::hypot(P[ParallelEndNew].x - P[ParallelStartNew].x,
-                                  P[ParallelEndNew].y - P[ParallelStartNew].y) /
-                       2;
     Select(ThinPen(DarkGreen));
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    d.EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
+    d.EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
     plan.Dots(ThinPen(Red), ColorBrush(White), {CentreNew});
 }
 
 void MinorAxisPlan() {
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor,
-                                                               plan.Stored(CentreNew), PlanTraceSlope);
-    plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
-    plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
-    SectionSemiMinor = std::hypot(P[MinorAxisEnd].x - P[MinorAxisStart].x, P[MinorAxisEnd].y - P[MinorAxisStart].y) / 2;
     Select(ThickPen(Red));
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
@@ -462,12 +531,8 @@ void MinorAxisPlan() {
 }
 
 void SectionEllipsePlan() {
-    EllipseToPoints(P[Centre].x, P[Centre].y, SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
-                    SectionPlanPoints.data());
-    plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
-    plan.Set(SemiMajorLabel, 0.3 * plan.Stored(Centre) + 0.7 * plan.Stored(Point3));
     Select(ThickPen(Red));
-    d.PointPath(SectionPlanPoints);
+    d.PointPath(Traced.plan);
     for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
     const Pt b = plan.Stored(SemiMinorLabel), a = plan.Stored(SemiMajorLabel);
     d.Path(ThinPen(Black), {b, b + Pt{100, -60}, b + Pt{115, -60}});
@@ -494,15 +559,11 @@ void CentreLinesTurned() {
 
 // The links from the plan's contour points to the outline generators.
 void ContourLinkLines() {
-    d.Line(SectionPlanPoints[10], front.Stored(ContourRight));
-    d.Line(SectionPlanPoints[121], front.Stored(ContourLeft));
+    d.Line(Traced.plan[ContourRightSample], front.Stored(ContourRight));
+    d.Line(Traced.plan[ContourLeftSample], front.Stored(ContourLeft));
 }
 
 void ContourPointsFront() {
-    P[ContourRight].x = SectionPlanPoints[10].x;
-    P[ContourRight].z = ApexFrontY - (P[ContourRight].x - ConeAxisX) * GeneratorSlope;
-    P[ContourLeft].x = SectionPlanPoints[121].x;
-    P[ContourLeft].z = ApexFrontY + (P[ContourLeft].x - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(DarkGreen));
     ContourLinkLines();
     Rings();
@@ -515,38 +576,22 @@ void ContourLinks() {
     Rings();
 }
 
-void FrontalLine1() {
-    StoreFrontalLine(65, FrontalN1);
-    StoreFrontalLine(165, FrontalN2);
-    ShowFrontalLines(FrontalN1, true);
-}
+void FrontalLine1() { ShowFrontalLines(0, true); }
 
-void FrontalLine1Erased() { EraseFrontalLines(FrontalN1, true); }
+void FrontalLine1Erased() { EraseFrontalLines(0, true); }
 
-void FrontalLine2() {
-    StoreFrontalLine(138, FrontalN3);
-    StoreFrontalLine(190, FrontalN4);
-    ShowFrontalLines(FrontalN3, false);
-}
+void FrontalLine2() { ShowFrontalLines(2, false); }
 
-void FrontalLine2Erased() { EraseFrontalLines(FrontalN3, false); }
+void FrontalLine2Erased() { EraseFrontalLines(2, false); }
 
-void FrontalLine3() {
-    StoreFrontalLine(93, FrontalN5);
-    StoreFrontalLine(35, FrontalN6);
-    ShowFrontalLines(FrontalN5, false);
-}
+void FrontalLine3() { ShowFrontalLines(4, false); }
 
-void FrontalLine3Erased() { EraseFrontalLines(FrontalN5, false); }
+void FrontalLine3Erased() { EraseFrontalLines(4, false); }
 
 void SectionFrontCurve() {
-    for (int j = 0; j < 201; ++j) {
-        const FrontalLine f = FrontalLineAt(j);
-        SectionFront[j] = {f.x, f.fy};
-    }
     Select(ThickPen(Red));
-    d.PointPath(SectionPlanPoints);
-    d.PointPath(SectionFront);
+    d.PointPath(Traced.plan);
+    d.PointPath(Traced.front);
     Rings();
 }
 
@@ -558,10 +603,10 @@ void Result() {
     ConeOutline();
     Select(ThickPen(Red));
     Select(BlushBrush);
-    d.FilledPointPath(SectionPlanPoints);
-    d.PointPath(SectionPlanPoints);
-    d.FilledPointPath(SectionFront);
-    d.PointPath(SectionFront);
+    d.FilledPointPath(Traced.plan);
+    d.PointPath(Traced.plan);
+    d.FilledPointPath(Traced.front);
+    d.PointPath(Traced.front);
     Select(DashDotPen(Black));
     plan.Line(TurnedLine1Start, TurnedLine1End);
     GivenCentreLines();

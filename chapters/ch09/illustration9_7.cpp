@@ -13,51 +13,140 @@
 #include <array>
 #include <cmath>
 
-namespace ill9_7 {
-// The frontal projections of the section's points, design units, drawn at
-// their whole device pixels as the corners of its curve: first the points
-// of a cycle, one a press, then the curve's finer points, which take their
-// place (81 in the first example, the last the first again; 60 in the
-// second, from A to B and back to A).  CyclePlanY holds the horizontal y of
-// each cycle point (its x is the frontal one's).
-std::array<Pt, 81> SectionFront;
-std::array<double, 20> CyclePlanY;
-}  // namespace ill9_7
-
 namespace {
 
-using namespace ill9_7;
+using namespace right_cylinder_cut;
 
+// ---------------------------------------------------------------- givens
 // The projection axis's height and its right end, and the height of the
 // cylinder's top in the front view, design units.
 constexpr double AxisY = 250, AxisRight = 450, TopY = 30;
+// Both examples' frontal traces end this far above the top, their
+// horizontal ones at this x.
+constexpr double FrontTraceEndY = TopY - 25, PlanTraceEndX = 210;
+// The centre lines run out past the outlines by this length.
+constexpr double CentreLineRunOut = 5;
 
+// An example's cylinder, design units: its base curve, an ellipse about
+// (baseX, baseY) of semi-axes baseA and baseB in the horizontal view.  The
+// plane's traces meet the axis X at tracesMeetX: h' runs to (PlanTraceEndX,
+// planTraceEndY), f'' to (frontTraceEndX, FrontTraceEndY), crossing the
+// cylinder's right outline at outlineCrossY and its top at topCrossX.
+struct Cylinder {
+    double baseX, baseY, baseA, baseB;
+    double frontTraceEndX, tracesMeetX, planTraceEndY;
+    double planTraceSlope, frontTraceSlope, outlineCrossY, topCrossX;
+};
+constexpr Cylinder CutCylinder(double baseX, double baseY, double baseA, double baseB, double frontTraceEndX,
+                               double tracesMeetX, double planTraceEndY) {
+    const double planTraceSlope = (planTraceEndY - AxisY) / (PlanTraceEndX - tracesMeetX);
+    const double frontTraceSlope = (FrontTraceEndY - AxisY) / (frontTraceEndX - tracesMeetX);
+    return {baseX,
+            baseY,
+            baseA,
+            baseB,
+            frontTraceEndX,
+            tracesMeetX,
+            planTraceEndY,
+            planTraceSlope,
+            frontTraceSlope,
+            (baseX + baseA - tracesMeetX) * frontTraceSlope + AxisY,
+            (TopY - FrontTraceEndY) / frontTraceSlope + frontTraceEndX};
+}
+// The first example, a circular cylinder whose base h' passes by, and the
+// second, an elliptic one whose base it crosses.
+constexpr Cylinder Circular = CutCylinder(180, AxisY + 140, 110, 110, 180 - 110 - 10, 180 + 110 + 150, 560);
+constexpr Cylinder Elliptic = CutCylinder(205, AxisY + 150, 150, 100, 45, 205 + 150 + 75, 550);
+
+// The cycles' points: the first example's from the base's right end on,
+// back round the curve a tenth of a turn a point; the second's from A on
+// towards B a fifth of the arc from A to B a point.  The whole sections
+// sample the curve four times as finely.
+constexpr double CycleTurn = 0.1 * Pi, SampleTurn = 0.025 * Pi;
+constexpr double ArcShare = 0.2, SampleShare = 0.25;
+// The first sample of each whole section drawn solid and hatched: the
+// circular one's half way round, at the base's left end; the truncated
+// one's the figure's choice, where its curve turns back towards B''.
+constexpr int CircularDrawnFrom = CircularSamples / 2, EllipticDrawnFrom = 34;
+
+// ---------------------------------------------------------- construction
 // The point table, design units (X, Y the horizontal view, Z the frontal
 // one): in the second example A and B, where the horizontal trace crosses
-// the base curve; the base curve's centre.
-enum : int { A, B, BaseCentre, PointCount };
-PointTable<PointCount> P;
+// the base curve.
+enum : int { A, B, PointCount };
+
+[[gnu::cold]] PointTable<PointCount> Construct() {
+    PointTable<PointCount> t;
+    const Cylinder& c = Elliptic;
+    const Crossings aAndBOnBase = IntersectLineEllipse(c.baseX, c.baseY, c.baseA, c.baseB, c.tracesMeetX, AxisY,
+                                                       c.planTraceSlope);
+    t[A] = Pt3{aAndBOnBase.a.x, aAndBOnBase.a.y, AxisY};
+    t[B] = Pt3{aAndBOnBase.b.x, aAndBOnBase.b.y, AxisY};
+    return t;
+}
+PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The section's points, each at its whole device pixel with its dot and
 // labels about that pixel.
 const View onPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The example's cylinder, design units: its base curve, an ellipse about
-// (BaseX, BaseY) in the horizontal view.  The plane's traces meet the axis X
-// at TracesMeetX: h' runs to (PlanTraceEndX, PlanTraceEndY), f'' to
-// (FrontTraceEndX, FrontTraceEndY), crossing the cylinder's right outline
-// at OutlineCrossY and its top at TopCrossX.
-double BaseX, BaseY, BaseA, BaseB;
-double TracesMeetX, PlanTraceEndX, PlanTraceEndY, FrontTraceEndX, FrontTraceEndY;
-double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
-// The base point being built: its parameter on the base curve and the step
-// to the next; M' and the x of N' on h'.  In the second example the
-// parameters of A and the fifth of the arc from A to B.
-double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
-double AngleAtA, ArcFifth;
+// The parameter on the base curve of a point of it.
+double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.baseA / (p.x - c.baseX) / c.baseB); }
 
-// The current point of a point cycle.
-int CurrentPoint = 0;
+// The section point over the base point at parameter `angle`: the frontal
+// through M' meets h' at N', whose link to the axis and the frontal's
+// frontal projection give M''.
+CyclePoint SectionPoint(const Cylinder& c, double angle) {
+    const Pt m = {c.baseX + c.baseA * std::cos(angle), c.baseY + c.baseB * std::sin(angle)};
+    const double footX = (m.y - c.planTraceEndY) / c.planTraceSlope + PlanTraceEndX;
+    return {m, footX, {m.x, AxisY + (m.x - footX) * c.frontTraceSlope}};
+}
+
+[[gnu::cold]] Sections TraceSections() {
+    Sections s{};
+    double angle = 0;
+    for (CyclePoint& q : s.circularCycle) {
+        q = SectionPoint(Circular, angle);
+        angle -= CycleTurn;
+    }
+    angle = 0;
+    for (int i = 0; i < CircularSamples; ++i) {
+        s.circular[i] = SectionPoint(Circular, angle).front;
+        angle -= SampleTurn;
+    }
+    s.circular[CircularSamples] = s.circular[0];
+
+    const double angleAtA = AngleOf(Elliptic, P[A]);
+    const double arcFifth = (angleAtA - AngleOf(Elliptic, P[B])) * ArcShare;
+    angle = angleAtA + arcFifth;
+    for (CyclePoint& q : s.ellipticCycle) {
+        q = SectionPoint(Elliptic, angle);
+        angle += arcFifth;
+    }
+    angle = angleAtA;
+    const double sampleStep = arcFifth * SampleShare;
+    for (int i = 0; i < EllipticSamples; ++i) {
+        s.elliptic[i] = SectionPoint(Elliptic, angle).front;
+        angle += sampleStep;
+    }
+    s.elliptic[EllipticSamples] = front.Stored(B);
+    s.elliptic[EllipticSamples + 1] = s.elliptic[0];
+    return s;
+}
+
+}  // namespace
+
+namespace right_cylinder_cut {
+const Sections Traced = TraceSections();
+}  // namespace right_cylinder_cut
+
+namespace {
+
+// What the presses change: the point of the cycle being built.
+struct State {
+    int point = 0;
+};
+State Cycle;
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -94,7 +183,7 @@ struct PointLabels {
     double dx1, dy1, dx2, dy2;
 };
 // clang-format off
-const PointLabels Example1Labels[20] = {
+const PointLabels CircularLabels[CircularCycleCount] = {
     {6, 5, 6, -13},     {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},
     {-4, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-27, -6, -30, -10},
     {-27, -6, -30, -8}, {-27, -6, -30, -8}, {-22, 0, -15, 6},   {-15, 5, -15, 6},   {-10, 5, -15, 6},
@@ -102,7 +191,7 @@ const PointLabels Example1Labels[20] = {
 };
 // clang-format on
 // clang-format off
-const PointLabels Example2Labels[14] = {
+const PointLabels EllipticLabels[EllipticCycleCount] = {
     {-6, 5, -6, 5},      {-4, 5, -6, 5},    {-4, 5, -6, 5},   {-4, 5, -6, 5},   {-4, 5, -6, 5},
     {-4, 5, -6, 5},      {-1, 5, -6, 5},    {-15, -10, -20, -11}, {-16, -10, -20, -8}, {-22, -6, -12, 5},
     {-20, 0, -12, 5},    {-20, 0, -12, 5},  {-20, 0, -12, 5}, {-20, 2, -12, -18},
@@ -111,110 +200,74 @@ const PointLabels Example2Labels[14] = {
 
 void GivenEllipticCylinder();
 bool SecondExample() { return StepReached(GivenEllipticCylinder); }
-// The first of the cycle's points, and the number it labels point j with.
-int FirstPoint() { return SecondExample() ? 1 : 0; }
-int PointNumber(int j) { return j - FirstPoint() + 1; }
+// The example drawn, its cycle and its whole section's points.
+const Cylinder& Example() { return SecondExample() ? Elliptic : Circular; }
+const CyclePoint* CycleOf() { return SecondExample() ? Traced.ellipticCycle.data() : Traced.circularCycle.data(); }
+int CycleCount() { return SecondExample() ? EllipticCycleCount : CircularCycleCount; }
 
-// Example 1 or 2: the base curve, its centre, the traces.
-void SetExample(int example) {
-    if (example == 1) {
-        BaseX = 180;
-        BaseY = AxisY + 140;
-        BaseA = 110;
-        BaseB = 110;
-        FrontTraceEndX = BaseX - BaseA - 10;
-        TracesMeetX = BaseX + BaseA + 150;
-        PlanTraceEndY = 560;
-    } else {
-        BaseX = 205;
-        BaseY = AxisY + 150;
-        BaseA = 150;
-        BaseB = 100;
-        FrontTraceEndX = 45;
-        TracesMeetX = BaseX + BaseA + 75;
-        PlanTraceEndY = 550;
-    }
-    plan.Set(BaseCentre, BaseX, BaseY);
-    FrontTraceEndY = TopY - 25;
-    PlanTraceEndX = 210;
-    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
-    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
-    OutlineCrossY = (BaseX + BaseA - TracesMeetX) * FrontTraceSlope + AxisY;
-    TopCrossX = (TopY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
+void BaseCurve() {
+    const Cylinder& c = Example();
+    plan.EllipseOutline({c.baseX, c.baseY}, c.baseA, c.baseB);
 }
-
-void BaseCurve() { plan.EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
+    const Cylinder& c = Example();
     Select(DashDotPen(Black));
-    plan.Line(Pt{BaseX, TopY - 5}, Pt{BaseX, AxisY + 5});
-    plan.Line(Pt{BaseX, BaseY - BaseB - 5}, Pt{BaseX, BaseY + BaseB + 5});
-    plan.Line(Pt{BaseX - BaseA - 5, BaseY}, Pt{BaseX + BaseA + 5, BaseY});
+    plan.Line(Pt{c.baseX, TopY - CentreLineRunOut}, Pt{c.baseX, AxisY + CentreLineRunOut});
+    plan.Line(Pt{c.baseX, c.baseY - c.baseB - CentreLineRunOut}, Pt{c.baseX, c.baseY + c.baseB + CentreLineRunOut});
+    plan.Line(Pt{c.baseX - c.baseA - CentreLineRunOut, c.baseY}, Pt{c.baseX + c.baseA + CentreLineRunOut, c.baseY});
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
+    const Cylinder& c = Example();
     Select(ThickPen(DarkBlue));
-    plan.Line(Pt{FrontTraceEndX, FrontTraceEndY}, Pt{TopCrossX, TopY});
-    plan.Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, AxisY}, {PlanTraceEndX, PlanTraceEndY}});
-    plan.Line(DashedPen(Blue), Pt{TopCrossX, TopY}, Pt{BaseX + BaseA, OutlineCrossY});
+    plan.Line(Pt{c.frontTraceEndX, FrontTraceEndY}, Pt{c.topCrossX, TopY});
+    plan.Path({{c.baseX + c.baseA, c.outlineCrossY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
+    plan.Line(DashedPen(Blue), Pt{c.topCrossX, TopY}, Pt{c.baseX + c.baseA, c.outlineCrossY});
 }
 void WholeTraces() {
+    const Cylinder& c = Example();
     plan.Path(ThickPen(DarkBlue),
-              {{FrontTraceEndX, FrontTraceEndY}, {TracesMeetX, AxisY}, {PlanTraceEndX, PlanTraceEndY}});
+              {{c.frontTraceEndX, FrontTraceEndY}, {c.tracesMeetX, AxisY}, {PlanTraceEndX, c.planTraceEndY}});
 }
 
 void AxisLabel() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Regular, {FreeLabel{{0, 0}, 10, 250 - 20, "X"}});
+    plan.Labels(20, Times, Regular, {FreeLabel{{0, 0}, 10, AxisY - 20, "X"}});
 }
 
 void CylinderAndPlane() {
+    const Cylinder& c = Example();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
     Select(ColorBrush(White));
-    plan.Rectangle({BaseX - BaseA, AxisY}, {BaseX + BaseA, TopY});
+    plan.Rectangle({c.baseX - c.baseA, AxisY}, {c.baseX + c.baseA, TopY});
     PlaneTraces();
     CylinderCentreLines();
     AxisLabel();
 }
 
 // ------------------------------------------------------------ the points
-// Point j of the section: its frontal projection, a corner of the section's
-// curve.
-void SetSectionPoint(int j, Pt p) { SectionFront[j] = p; }
-
-// The section point of the base point at parameter BaseAngle, stored as
-// point j (and its horizontal y when `cycle`).
-void SectionPoint(int j, bool cycle) {
-    PointX = BaseX + BaseA * std::cos(BaseAngle);
-    PointY = BaseY + BaseB * std::sin(BaseAngle);
-    TraceFootX = (PointY - PlanTraceEndY) / PlanTraceSlope + PlanTraceEndX;
-    SetSectionPoint(j, {PointX, AxisY + (PointX - TraceFootX) * FrontTraceSlope});
-    if (cycle) CyclePlanY[j] = PointY;
-}
-
-// The construction of the current point: M'N', the link N'N'', N''M'' and
-// the link M''M' (in the given pens, or all white).
+// The construction of the cycle's current point: M'N', the link N'N'',
+// N''M'' and the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
-    const double fy = SectionFront[CurrentPoint].y;
-    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{PointX, PointY}, Pt{TraceFootX, PointY});
-    plan.Line(erase ? ThinPen(White) : ThinPen(Green), Pt{TraceFootX, PointY}, Pt{TraceFootX, AxisY});
-    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{TraceFootX, AxisY}, Pt{PointX, fy});
-    plan.Line(erase ? ThinPen(White) : ThinPen(Green), Pt{PointX, fy}, Pt{PointX, PointY});
+    const CyclePoint& q = CycleOf()[Cycle.point];
+    const Pt m = q.plan, n = {q.traceFootX, m.y};
+    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), m, n);
+    plan.Line(erase ? ThinPen(White) : ThinPen(Green), n, Pt{n.x, AxisY});
+    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{n.x, AxisY}, q.front);
+    plan.Line(erase ? ThinPen(White) : ThinPen(Green), q.front, m);
 }
 
-// Cycle point j in the horizontal view.
-Pt CyclePlan(int j) { return {SectionFront[j].x, CyclePlanY[j]}; }
-
-void CyclePointLabel(int j) {
-    const int n = PointNumber(j);
-    const PointLabels& l = SecondExample() ? Example2Labels[n - 1] : Example1Labels[n - 1];
+// The labels of cycle point k, numbered k + 1.
+void CyclePointLabel(int k) {
+    const PointLabels& l = SecondExample() ? EllipticLabels[k] : CircularLabels[k];
+    const CyclePoint& q = CycleOf()[k];
     char one[8], two[8];
-    FormatText(one, "%i'", n);
-    FormatText(two, "%i''", n);
+    FormatText(one, "%i'", k + 1);
+    FormatText(two, "%i''", k + 1);
     SelectTextColour(BlackText);
-    onPixels.Labels(17, Times, Regular,
-                    {FreeLabel{CyclePlan(j), l.dx1, l.dy1, one}, {SectionFront[j], l.dx2, l.dy2, two}});
+    onPixels.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
@@ -222,9 +275,9 @@ void CyclePointLabel(int j) {
 void BuiltPoints(bool labels) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int j = FirstPoint(); j <= CurrentPoint; ++j) onPixels.Dots({CyclePlan(j), SectionFront[j]});
+    for (int k = 0; k <= Cycle.point; ++k) onPixels.Dots({CycleOf()[k].plan, CycleOf()[k].front});
     if (labels)
-        for (int j = FirstPoint(); j <= CurrentPoint; ++j) CyclePointLabel(j);
+        for (int k = 0; k <= Cycle.point; ++k) CyclePointLabel(k);
 }
 
 void MeetingDots() {
@@ -239,12 +292,14 @@ void MeetingLabels() {
 // Step 2 or 10: the current point's construction goes, what it crossed is
 // drawn again.
 void ClearPoint() {
+    const Cylinder& c = Example();
     PointPath(true);
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
-    plan.Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, AxisY}, {BaseX + BaseA, AxisY}, {BaseX + BaseA, TopY}});
-    plan.Line(Pt{PlanTraceEndX, PlanTraceEndY}, Pt{TracesMeetX, AxisY});
+    plan.Path(
+        {{c.baseX - c.baseA, TopY}, {c.baseX - c.baseA, AxisY}, {c.baseX + c.baseA, AxisY}, {c.baseX + c.baseA, TopY}});
+    plan.Line(Pt{PlanTraceEndX, c.planTraceEndY}, Pt{c.tracesMeetX, AxisY});
     PlaneTraces();
     CylinderCentreLines();
     if (SecondExample()) {
@@ -255,26 +310,58 @@ void ClearPoint() {
     AxisLabel();
 }
 
+// A whole section's frontal projection: its points (the samples, then in
+// the truncated one B'', then the first again), how many are samples of
+// the base curve, and the first sample drawn solid, the ones before it
+// dashed.
+struct SectionOutline {
+    const Pt* points;
+    int count, samples, visibleFrom;
+};
+SectionOutline Outline() {
+    if (SecondExample()) return {Traced.elliptic.data(), EllipticSamples + 2, EllipticSamples, EllipticDrawnFrom};
+    return {Traced.circular.data(), CircularSamples + 1, CircularSamples, CircularDrawnFrom};
+}
+// The section's hidden part dashed, its visible part through the last
+// sample's successor (the first again, or B''), every fourth sample's dot.
+void SectionCurve() {
+    const SectionOutline s = Outline();
+    Select(DashedPen(Blue));
+    onPixels.PointPath(s.points, s.visibleFrom + 1);
+    Select(ThickPen(DarkBlue));
+    onPixels.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    for (int p = 0; p < s.samples; p += 4) onPixels.Dots({s.points[p]});
+}
+// The section's visible face hatched by the plumb lines of its samples.
+void SectionHatching() {
+    const SectionOutline s = Outline();
+    Select(ThickPen(DarkRed));
+    for (int p = s.visibleFrom; p < s.samples; ++p) onPixels.Line(s.points[p], Pt{s.points[p].x, AxisY});
+}
+
 // Steps 4 and 12: the cylinder below the plane with the section filled.
-void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
+void CutSolid() {
+    const SectionOutline s = Outline();
+    const Cylinder& c = Example();
     ClearUpToPage(AxisRight - 40, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    onPixels.FilledPointPath(SectionFront.data(), fillPoints + 1);
-    if (contourPoint == 40) plan.FilledEllipse(plan.Stored(BaseCentre), BaseA, BaseB);
-    else plan.Chord({BaseX, BaseY}, BaseA, BaseB, plan.Stored(A), plan.Stored(B));
+    onPixels.FilledPointPath(s.points, s.count);
+    if (SecondExample()) plan.Chord({c.baseX, c.baseY}, c.baseA, c.baseB, plan.Stored(A), plan.Stored(B));
+    else plan.FilledEllipse({c.baseX, c.baseY}, c.baseA, c.baseB);
     WholeTraces();
-    const Pt c = SectionFront[contourPoint];
-    if (contourPoint == 40) {
-        const Pt first = SectionFront[0];
-        onPixels.Path({first, {first.x, AxisY}, {c.x, AxisY}, c});
+    const Pt v = s.points[s.visibleFrom];
+    if (SecondExample()) {
+        onPixels.Path({v, {v.x, AxisY}, {P[B].x, AxisY}});
     } else {
-        onPixels.Path({c, {c.x, AxisY}, {P[B].x, AxisY}});
+        const Pt first = s.points[0];
+        onPixels.Path({first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
-    onPixels.PointPath(SectionFront.data(), fillPoints + 1);
-    Select(ThickPen(DarkRed));
-    for (int p = contourPoint; p <= lastPoint; ++p) onPixels.Line(SectionFront[p], Pt{SectionFront[p].x, AxisY});
+    onPixels.PointPath(s.points, s.count);
+    SectionHatching();
     AxisLabel();
 }
 
@@ -303,86 +390,40 @@ namespace {
 
 void GivenCircularCylinder() {
     SetCaption("    9.7  Цилиндр  и  плоскость");
-    SetExample(1);
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(Black));
-    plan.Dots({{TopCrossX, TopY}, {BaseX + BaseA, OutlineCrossY}});
+    plan.Dots({{Circular.topCrossX, TopY}, {Circular.baseX + Circular.baseA, Circular.outlineCrossY}});
     CylinderAndPlane();
     Text9_7Page1();
-    CurrentPoint = 0;
-    BaseAngle = 0;
-    AngleStep = 0.1 * Pi;
+    Cycle.point = 0;
 }
 
 void NextSectionPoint() {
-    SectionPoint(CurrentPoint, true);
+    const CyclePoint& q = CycleOf()[Cycle.point];
     PointPath(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.Dots({{PointX, PointY}});
-    onPixels.Dots({SectionFront[CurrentPoint]});
-    CyclePointLabel(CurrentPoint);
+    plan.Dots({q.plan});
+    onPixels.Dots({q.front});
+    CyclePointLabel(Cycle.point);
 }
 
+// The point's construction cleared; the cycle goes on to its next point.
 void SectionPointCleared() {
     ClearPoint();
-    if (CurrentPoint < 19) {
-        ++CurrentPoint;
-        BaseAngle -= AngleStep;
+    if (Cycle.point + 1 < CycleCount()) {
+        ++Cycle.point;
         GoToStep(NextSectionPoint);
     }
-}
-
-void TruncatedPointCleared() {
-    ClearPoint();
-    if (CurrentPoint < 14) {
-        GoToStep(NextSectionPoint);
-        BaseAngle += AngleStep;
-        ++CurrentPoint;
-    }
-}
-
-void WholeEllipse() {
-    BaseAngle = 0;
-    AngleStep = 0.025 * Pi;
-    for (CurrentPoint = 0; CurrentPoint < 80; ++CurrentPoint) {
-        SectionPoint(CurrentPoint, false);
-        BaseAngle -= AngleStep;
-    }
-    SetSectionPoint(80, SectionFront[0]);
-    Select(DashedPen(Blue));
-    onPixels.PointPath(SectionFront.data(), 41);
-    Select(ThickPen(DarkBlue));
-    onPixels.PointPath(&SectionFront[40], 41);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (int p = 0; p <= 80; p += 4) onPixels.Dots({SectionFront[p]});
-}
-
-void CutAlongEllipse() { CutSolid(80, 40, 79); }
-
-void SectionFaceHatched() {
-    Select(ThickPen(DarkRed));
-    for (int p = 40; p <= 79; ++p) onPixels.Line(SectionFront[p], Pt{SectionFront[p].x, AxisY});
 }
 
 void GivenEllipticCylinder() {
     ClearScreen();
-    SetExample(2);
     CylinderAndPlane();
     Text9_7Page2();
 }
 
 void BaseMeetsTrace() {
-    const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, AxisY, PlanTraceSlope);
-    plan.Set(A, aAndBOnBase.a);
-    plan.Set(B, aAndBOnBase.b);
-    P[A].z = P[B].z = AxisY;
-    SetSectionPoint(0, front.Stored(A));
-    AngleAtA = std::atan((P[A].y - BaseY) * BaseA / (P[A].x - BaseX) / BaseB);
-    const double tb = std::atan((P[B].y - BaseY) * BaseA / (P[B].x - BaseX) / BaseB);
-    ArcFifth = (AngleAtA - tb) * 0.2;
-    AngleStep = ArcFifth;
     Select(ThinPen(Green));
     TwoViewLink(front, plan, A);
     TwoViewLink(front, plan, B);
@@ -397,42 +438,32 @@ void MeetingPointsFront() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
-    plan.Line(Pt{PlanTraceEndX, PlanTraceEndY}, Pt{TracesMeetX, AxisY});
+    plan.Line(Pt{PlanTraceEndX, Elliptic.planTraceEndY}, Pt{Elliptic.tracesMeetX, AxisY});
     MeetingDots();
     MeetingLabels();
-    CurrentPoint = 1;
-    BaseAngle = AngleAtA + AngleStep;
+    Cycle.point = 0;
 }
 
 void TruncatedEllipse() {
-    BaseAngle = AngleAtA;
-    AngleStep = ArcFifth * 0.25;
-    for (CurrentPoint = 0; CurrentPoint < 58; ++CurrentPoint) {
-        SectionPoint(CurrentPoint, false);
-        BaseAngle += AngleStep;
-    }
-    SetSectionPoint(58, front.Stored(B));
-    SetSectionPoint(59, SectionFront[0]);
-    Select(DashedPen(Blue));
-    onPixels.PointPath(SectionFront.data(), 35);
-    Select(ThickPen(DarkBlue));
-    onPixels.PointPath(&SectionFront[34], 25);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (int p = 0; p <= 56; p += 4) onPixels.Dots({SectionFront[p]});
+    SectionCurve();
     MeetingDots();
 }
 
-void TruncatedSolid() { CutSolid(59, 34, 57); }
-
 const StepRoutine Steps[] = {
-    GivenCircularCylinder, NextSectionPoint,
-    SectionPointCleared,   WholeEllipse,
-    CutAlongEllipse,       SectionFaceHatched,
-    GivenEllipticCylinder, BaseMeetsTrace,
-    MeetingPointsFront,    NextSectionPoint,
-    TruncatedPointCleared, TruncatedEllipse,
-    TruncatedSolid,        nullptr,
+    GivenCircularCylinder,
+    NextSectionPoint,
+    SectionPointCleared,
+    SectionCurve,
+    CutSolid,
+    SectionHatching,
+    GivenEllipticCylinder,
+    BaseMeetsTrace,
+    MeetingPointsFront,
+    NextSectionPoint,
+    SectionPointCleared,
+    TruncatedEllipse,
+    CutSolid,
+    nullptr,
 };
 
 }  // namespace
