@@ -91,7 +91,7 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r);
 // pieces, 81 design points each, drawn at their whole device pixels from
 // step 5 on: 1'-4' (hidden, below the equator), 4'-2' and 3'-2'.
 using TorusCurvePiece = std::array<Pt, 81>;
-extern std::array<TorusCurvePiece, 3> TorusCurvePieces;
+extern const std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
