@@ -91,11 +91,10 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r);
 // pieces, 81 design points each, drawn at their whole device pixels from
 // step 5 on: 1'-4' (hidden, below the equator), 4'-2' and 3'-2'.
 using TorusCurvePiece = std::array<Pt, 81>;
-extern std::array<TorusCurvePiece, 3> TorusCurvePieces;
+extern const std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
-extern short CycloidFrame;       // 7.4: the rolling position of the key frames
-extern short EllipsePointCount;  // 7.3: the points of the first construction built
-extern short RollingFrame;       // 7.5: the position of the rolling circle
-extern short InvoluteFrame;      // 7.10: the tangents drawn
+extern short CycloidFrame;   // 7.4: the rolling position of the key frames
+extern short RollingFrame;   // 7.5: the position of the rolling circle
+extern short InvoluteFrame;  // 7.10: the tangents drawn

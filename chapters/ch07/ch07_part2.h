@@ -38,8 +38,6 @@ extern short ConchoidRay;        // 7.11: the ray of step 1 (1 to 13, 14 from st
 extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
 extern short StrophoidLine;      // 7.12: the line of step 1 (1 to 18)
 extern short CissoidRay;         // 7.13: the ray of step 1
-extern short ParabolaFrame;      // 7.14: the key frame of steps 3, 21 and 24
-extern short ParabolaDivisions;  // 7.14: the equal parts of constructions 3 and 4
 
 // ------------------------------------------------------ computed points
 // 7.13: point n found on ray n (n = 0 at O), design units, one more a

@@ -32,19 +32,53 @@ constexpr double AxisXLength = 220, AxisZLength = 220;
 constexpr double SlopeAxisY = AxisZLength / AxisXLength;
 constexpr Pt SpatialMPlanCentre = {O.x - 0.4 * AxisXLength, O.y - 0.15 * AxisZLength};
 constexpr double SpatialMPlanA = 160, SpatialMPlanB = 110, SpatialMFrontSemiAxisX = 110, SpatialMFrontSemiAxisY = 160;
-std::array<Pt, 401> PlanCurve;
-// The space curve's point over each of the first 80 points of m'.
-std::array<Pt, 80> SpaceCurve;
-Pt SpatialMFrontCentre, SpatialBPlan, SpatialAPlan, SpatialBFront, SpatialAFront;
-double BFootX, AFootX;
+// m' is sampled in 2 * 200 + 1 points from B'; A' is its 80th point after
+// B', the end of the arc AB the space curve runs over.
+constexpr int PlanCurveHalfCount = 200, AOnPlanCurve = 80;
+// m'''s centre lies between the feet of B and A, weighted 0.35 and 0.65
+// (0.65 of the way from B's foot to A's), 0.1 of the z axis above O.
+constexpr double FrontCentreShareOfB = 0.35, FrontCentreShareOfA = 0.65, FrontCentreRise = 0.1;
 
-// The upper point of the frontal ellipse above x.
-Pt SpatialMFrontAbove(double x) {
-    return {x, SpatialMFrontCentre.y - (SpatialMFrontSemiAxisY / SpatialMFrontSemiAxisX) *
-                                           ClampedRoot(SpatialMFrontSemiAxisX * SpatialMFrontSemiAxisX -
-                                                       (x - SpatialMFrontCentre.x) * (x - SpatialMFrontCentre.x))};
+// The upper point of the frontal ellipse about `centre` above x.
+Pt FrontAbove(Pt centre, double x) {
+    return {x, centre.y -
+                   (SpatialMFrontSemiAxisY / SpatialMFrontSemiAxisX) *
+                       ClampedRoot(SpatialMFrontSemiAxisX * SpatialMFrontSemiAxisX - (x - centre.x) * (x - centre.x))};
 }
+// Where the line through p parallel to the y axis meets the x axis.
 double FootX(Pt p) { return Meet(p, SlopeAxisY, O, 0).x; }
+
+// The spatial picture's construction: m', B' and A' on it, their feet on
+// the x axis, m'''s centre, B'' and A'' above the feet, and the space
+// curve's point over each point of m' from B' to A' (as high above m' as
+// its front on m'' stands above the x axis).
+struct SpatialFigure {
+    std::array<Pt, 2 * PlanCurveHalfCount + 1> planCurve;
+    std::array<Pt, AOnPlanCurve> spaceCurve, frontCurve;
+    Pt frontCentre, bPlan, aPlan, bFront, aFront;
+    double bFootX, aFootX;
+};
+SpatialFigure BuildSpatialFigure() {
+    SpatialFigure s;
+    EllipseToPoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, PlanCurveHalfCount,
+                    s.planCurve.data());
+    s.bPlan = s.planCurve[0];
+    s.aPlan = s.planCurve[AOnPlanCurve];
+    s.bFootX = FootX(s.bPlan);
+    s.aFootX = FootX(s.aPlan);
+    s.frontCentre = {FrontCentreShareOfB * s.bFootX + FrontCentreShareOfA * s.aFootX,
+                     O.y - FrontCentreRise * AxisZLength};
+    s.bFront = FrontAbove(s.frontCentre, s.bFootX);
+    s.aFront = FrontAbove(s.frontCentre, s.aFootX);
+    for (int p = 1; p < AOnPlanCurve; ++p) {
+        const Pt pp = s.planCurve[p];
+        const Pt mpp = FrontAbove(s.frontCentre, FootX(pp));
+        s.frontCurve[p] = mpp;
+        s.spaceCurve[p] = {pp.x, pp.y - (O.y - mpp.y)};
+    }
+    return s;
+}
+const SpatialFigure Spatial = BuildSpatialFigure();
 
 void SpatialAxes() {
     Select(ThinPen(Black));
@@ -54,21 +88,21 @@ void SpatialAxes() {
 }
 void Projections() {
     Select(ThickPen(DarkBlue));
-    CurvePath(PlanCurve.data(), 0, 81);
-    d.EllipseArc(SpatialMFrontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
-                 Slope(SpatialMFrontCentre, SpatialBFront), Slope(SpatialMFrontCentre, SpatialAFront), FirstToFirst);
+    CurvePath(Spatial.planCurve.data(), 0, AOnPlanCurve + 1);
+    d.EllipseArc(Spatial.frontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
+                 Slope(Spatial.frontCentre, Spatial.bFront), Slope(Spatial.frontCentre, Spatial.aFront), FirstToFirst);
 }
 void ProjectionLinks() {
     Select(ThinPen(DarkGreen));
-    d.Line(SpatialBPlan, {BFootX, O.y});
-    d.Line(SpatialAPlan, {AFootX, O.y});
-    d.Line(SpatialAFront, {AFootX, O.y});
-    d.Line(SpatialBFront, {BFootX, O.y});
+    d.Line(Spatial.bPlan, {Spatial.bFootX, O.y});
+    d.Line(Spatial.aPlan, {Spatial.aFootX, O.y});
+    d.Line(Spatial.aFront, {Spatial.aFootX, O.y});
+    d.Line(Spatial.bFront, {Spatial.bFootX, O.y});
 }
 void FourMarkers() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Spatial.bFront, Spatial.aFront, Spatial.bPlan, Spatial.aPlan});
 }
-void LabelSpatialBFront() { d.Labels(19, Times, Italic, {{{BFootX, SpatialBFront.y}, 2, -22, "B''"}}); }
+void LabelSpatialBFront() { d.Labels(19, Times, Italic, {{{Spatial.bFootX, Spatial.bFront.y}, 2, -22, "B''"}}); }
 
 // ---------------------------------------------------------- scene 2
 // The two views of a curve: the ellipses' centres and semi-axes, the
@@ -141,24 +175,51 @@ constexpr Pt CurveArcFrom = OnScene3({205, 69}), CurveArcTo = OnScene3({82, 165}
 // The secant runs on 0.3 of MM1 beyond both points; the focal radii are
 // taken on 50 units from M, the tangent 250 units both ways.
 constexpr double SecantOverhang = 0.3, FocalRadiusTaken = 50, TangentHalf = 250;
-Pt M, M1, M2, SecantEnd1, SecantEnd2, TangentEnd1, TangentEnd2, MidMM1, MidMM2, CentreO, MLeaderStart;
-double SlopeNormalAtM;
+// The parameters (degrees) on the curve of M, of M1 of the secant, and of
+// the point the leader to the name m starts from.
+constexpr double MParameter = 250, M1Parameter = 170, MLeaderParameter = 200;
 
 Pt OnCurve(double t) { return OnEllipse(CurveCentre, CurveSemiAxisX, CurveSemiAxisY, t); }
 void CurveArc() { d.Arc(CurveCentre, CurveSemiAxisX, CurveSemiAxisY, CurveArcFrom, CurveArcTo); }
+
+// The tangent at M: the secant MM1 and its ends, the normal's slope (the
+// bisector of the focal radii) and the tangent's ends.
+struct TangentFigure {
+    Pt m, m1, secantEnd1, secantEnd2, tangentEnd1, tangentEnd2, mLeaderStart;
+    double slopeNormalAtM;
+};
+TangentFigure BuildTangentFigure() {
+    TangentFigure t;
+    t.m = OnCurve(MParameter);
+    t.m1 = OnCurve(M1Parameter);
+    t.secantEnd1 = t.m1 + SecantOverhang * (t.m1 - t.m);
+    t.secantEnd2 = t.m + SecantOverhang * (t.m - t.m1);
+    // The normal at M bisects the focal radii, each taken on from M away
+    // from its focus; the foci lie on the longer, level axis.
+    const double focalDistance = ClampedRoot(CurveSemiAxisX * CurveSemiAxisX - CurveSemiAxisY * CurveSemiAxisY);
+    const Pt f1 = CurveCentre - Pt{focalDistance, 0}, f2 = CurveCentre + Pt{focalDistance, 0};
+    const Pt u1 = PointAlong(t.m, Slope(f1, t.m), FocalRadiusTaken, f1.x < t.m.x);
+    const Pt u2 = PointAlong(t.m, Slope(f2, t.m), FocalRadiusTaken, f2.x < t.m.x);
+    t.slopeNormalAtM = Slope(t.m, Midpoint(u1, u2));
+    t.tangentEnd1 = PointAlong(t.m, Quotient(-1, t.slopeNormalAtM), TangentHalf, SmallerX);
+    t.tangentEnd2 = PointAlong(t.m, Quotient(-1, t.slopeNormalAtM), TangentHalf, LargerX);
+    t.mLeaderStart = OnCurve(MLeaderParameter);
+    return t;
+}
+const TangentFigure Tangent = BuildTangentFigure();
 // The leader from the curve to its name m.
-void MLeader() { d.Path({MLeaderStart, MLeaderStart + Pt{-40, -40}, MLeaderStart + Pt{-60, -40}}); }
+void MLeader() {
+    const Pt from = Tangent.mLeaderStart;
+    d.Path({from, from + Pt{-40, -40}, from + Pt{-60, -40}});
+}
 
 // The circle through M, M1 and M2 of parameters t1 and t2.
 void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {
-    M1 = OnCurve(t1);
-    M2 = OnCurve(t2);
-    MidMM1 = Midpoint(M, M1);
-    MidMM2 = Midpoint(M, M2);
+    const Pt M = Tangent.m, M1 = OnCurve(t1), M2 = OnCurve(t2);
+    const Pt MidMM1 = Midpoint(M, M1), MidMM2 = Midpoint(M, M2);
     const double slopeMM1 = Slope(M, M1), slopeMM2 = Slope(M, M2);
-    CentreO = Meet(MidMM1, Quotient(-1, slopeMM1), MidMM2, Quotient(-1, slopeMM2));
+    const Pt CentreO = Meet(MidMM1, Quotient(-1, slopeMM1), MidMM2, Quotient(-1, slopeMM2));
     const double r = Distance(M, CentreO);
-    MLeaderStart = OnCurve(200);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
@@ -193,7 +254,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic, {{M, -12, -22, "M"}, {M1, 8, -8, "M"}, {M2, -3, -22, "M"}, {CentreO, -3, 3, "O"}});
     d.Labels(15, Times, Regular, {{M1, 23, 1, "1"}, {M2, 13, -13, "2"}});
-    d.Labels(21, Times, Italic, {{MLeaderStart, -55, -60, "m"}});
+    d.Labels(21, Times, Italic, {{Tangent.mLeaderStart, -55, -60, "m"}});
     Text7_1Page9();
 }
 
@@ -203,40 +264,31 @@ namespace {
 
 void CurveAndItsEquations() {
     SetCaption("    7.1  Кривые  и  свойства  их проекций");
-    EllipseToPoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, 200, PlanCurve.data());
-    SpatialBPlan = PlanCurve[0];
-    SpatialAPlan = PlanCurve[80];
-    BFootX = FootX(SpatialBPlan);
-    AFootX = FootX(SpatialAPlan);
-    SpatialMFrontCentre = {0.35 * BFootX + 0.65 * AFootX, O.y - 0.1 * AxisZLength};
-    SpatialBFront = SpatialMFrontAbove(BFootX);
-    SpatialAFront = SpatialMFrontAbove(AFootX);
     SpatialAxes();
     Projections();
     ProjectionLinks();
     FourMarkers();
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic,
-             {{SpatialAPlan, -12, 4, "A'"},
-              {{AFootX, SpatialAFront.y}, -10, -22, "A''"},
-              {SpatialBPlan, 0, 4, "B'"},
-              {{BFootX, SpatialBFront.y}, 2, -22, "B''"}});
+             {{Spatial.aPlan, -12, 4, "A'"},
+              {{Spatial.aFootX, Spatial.aFront.y}, -10, -22, "A''"},
+              {Spatial.bPlan, 0, 4, "B'"},
+              {{Spatial.bFootX, Spatial.bFront.y}, 2, -22, "B''"}});
     // On tall screens the name m'' stands 20 units higher, clear of B''.
     const double mFrontRaised = DesignBands1(0, 0, 20).Value();
     d.Labels(21, Times, Italic,
-             {{{SpatialMFrontCentre.x, SpatialBFront.y - mFrontRaised}, 0, -105, "m''"},
-              {{SpatialMFrontCentre.x, O.y}, 110, 105, "m'"}});
+             {{{Spatial.frontCentre.x, Spatial.bFront.y - mFrontRaised}, 0, -105, "m''"},
+              {{Spatial.frontCentre.x, O.y}, 110, 105, "m'"}});
     Text7_1Page1();
     Text7_1Page2();
 }
 
 void ProjectionsOfTheCurve() {
     SelectTextColour(BlackText);
-    for (int p = 79; p >= 1; --p) {
-        const Pt pp = PlanCurve[p];
-        const Pt mpp = SpatialMFrontAbove(FootX(pp));
-        const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
-        SpaceCurve[p] = mp;
+    // The link from each point of m' up to the space curve and on to m''
+    // runs back from A to B.
+    for (int p = AOnPlanCurve - 1; p >= 1; --p) {
+        const Pt pp = Spatial.planCurve[p], mp = Spatial.spaceCurve[p], mpp = Spatial.frontCurve[p];
         Select(ThinPen(Red));
         d.Path({pp, mp, mpp});
         Sleep(10);
@@ -248,17 +300,18 @@ void ProjectionsOfTheCurve() {
         LabelSpatialBFront();
     }
     Select(ThickPen(DarkBlue));
-    CurvePath(SpaceCurve.data(), 1, 79);
+    CurvePath(Spatial.spaceCurve.data(), 1, AOnPlanCurve - 1);
     ProjectionLinks();
-    const Pt m1 = SpaceCurve[1];
-    const Pt aStar = {SpatialAPlan.x, SpaceCurve[78].y};
+    // B and A in space: the curve's first point, and A' raised to the
+    // height of the curve's point before its last.
+    const Pt b = Spatial.spaceCurve[1];
+    const Pt a = {Spatial.aPlan.x, Spatial.spaceCurve[AOnPlanCurve - 2].y};
     Select(ThinPen(Red));
-    d.Path({PlanCurve[1], m1, SpatialBFront});
-    d.Path({SpatialAPlan, aStar, SpatialAFront});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan, m1, aStar});
-    d.Labels(19, Times, Italic, {{{SpatialAPlan.x, aStar.y}, -17, -6, "A"}});
-    d.Labels(19, Times, Italic, {{m1, 6, -10, "B"}});
-    d.Labels(21, Times, Italic, {{{SpatialMFrontCentre.x, O.y}, 65, -80, "m"}});
+    d.Path({Spatial.planCurve[1], b, Spatial.bFront});
+    d.Path({Spatial.aPlan, a, Spatial.aFront});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Spatial.bFront, Spatial.aFront, Spatial.bPlan, Spatial.aPlan, b, a});
+    d.Labels(19, Times, Italic, {{a, -17, -6, "A"}, {b, 6, -10, "B"}});
+    d.Labels(21, Times, Italic, {{{Spatial.frontCentre.x, O.y}, 65, -80, "m"}});
     Text7_1Page3();
 }
 
@@ -383,40 +436,33 @@ void PointPOfTheCurve() {
 }
 
 void TangentAndNormal() {
-    M = OnCurve(250);
-    M1 = OnCurve(170);
-    SecantEnd1 = M1 + SecantOverhang * (M1 - M);
-    SecantEnd2 = M + SecantOverhang * (M - M1);
-    // The normal at M bisects the focal radii, each taken on from M away
-    // from its focus; the foci lie on the longer, level axis.
-    const double focalDistance = ClampedRoot(CurveSemiAxisX * CurveSemiAxisX - CurveSemiAxisY * CurveSemiAxisY);
-    const Pt f1 = CurveCentre - Pt{focalDistance, 0}, f2 = CurveCentre + Pt{focalDistance, 0};
-    const Pt u1 = PointAlong(M, Slope(f1, M), FocalRadiusTaken, f1.x < M.x);
-    const Pt u2 = PointAlong(M, Slope(f2, M), FocalRadiusTaken, f2.x < M.x);
-    SlopeNormalAtM = Slope(M, Midpoint(u1, u2));
-    TangentEnd1 = PointAlong(M, Quotient(-1, SlopeNormalAtM), TangentHalf, SmallerX);
-    TangentEnd2 = PointAlong(M, Quotient(-1, SlopeNormalAtM), TangentHalf, LargerX);
+    const TangentFigure& t = Tangent;
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
-    d.Line(SecantEnd1, SecantEnd2);
-    d.Line(TangentEnd1, TangentEnd2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, M1});
+    d.Line(t.secantEnd1, t.secantEnd2);
+    d.Line(t.tangentEnd1, t.tangentEnd2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {t.m, t.m1});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {{M, 3, 3, "M"}});
-    d.Labels(19, Times, Italic, {{M1, 8, -8, "M"}});
-    d.Labels(15, Times, Regular, {{M1, 23, 1, "1"}});
-    d.Labels(21, Times, Italic, {{M, 150, -3, "m"}});
-    d.Labels(21, Times, Italic, {{TangentEnd2, -15, 6, "q"}});
+    d.Labels(19, Times, Italic, {{t.m, 3, 3, "M"}, {t.m1, 8, -8, "M"}});
+    d.Labels(15, Times, Regular, {{t.m1, 23, 1, "1"}});
+    d.Labels(21, Times, Italic, {{t.m, 150, -3, "m"}, {t.tangentEnd2, -15, 6, "q"}});
     Text7_1Page7();
 }
 
+// The secant's second point runs from M1 towards M in 19 steps of 4
+// degrees.
+constexpr int SecantSteps = 19;
+constexpr double SecantStep = 4.0;
+
 void SecantsTurnToTheTangent() {
-    const double k1 = Slope(SecantEnd1, TangentEnd1), k2 = Slope(SecantEnd2, TangentEnd2);
-    for (int i = 1; i <= 19; ++i) {
-        const Pt p = OnCurve(170 + i * 4.0);
+    const TangentFigure& t = Tangent;
+    const Pt M = t.m;
+    const double k1 = Slope(t.secantEnd1, t.tangentEnd1), k2 = Slope(t.secantEnd2, t.tangentEnd2);
+    for (int i = 1; i <= SecantSteps; ++i) {
+        const Pt p = OnCurve(M1Parameter + i * SecantStep);
         const double k = Slope(M, p);
-        const Pt q1 = Meet(M, k, SecantEnd1, k1), q2 = Meet(M, k, SecantEnd2, k2);
+        const Pt q1 = Meet(M, k, t.secantEnd1, k1), q2 = Meet(M, k, t.secantEnd2, k2);
         Select(ThinPen(DarkBlue));
         d.Line(q1, q2);
         d.Dots({p});
@@ -426,9 +472,9 @@ void SecantsTurnToTheTangent() {
         d.Dots({p});
         Select(ThickPen(DarkBlue));
         CurveArc();
-        d.Line(TangentEnd1, TangentEnd2);
+        d.Line(t.tangentEnd1, t.tangentEnd2);
         Select(ThinPen(DarkBlue));
-        d.Dots({M, M1});
+        d.Dots({M, t.m1});
     }
     Text7_1Page8();
 }
@@ -438,11 +484,12 @@ void CircleThroughThreePoints() { ThreePointCircle(170, 295, 13, false, 0); }
 void CircleThroughNearerPoints() { ThreePointCircle(190, 285, 11, true, 1); }
 
 void CircleOfCurvature() {
-    const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
+    const Pt M = Tangent.m;
+    const double t = Radians(MParameter), st = std::sin(t), ct = std::cos(t);
     const double rc = std::pow(CurveSemiAxisX * CurveSemiAxisX * st * st + CurveSemiAxisY * CurveSemiAxisY * ct * ct,
                                1.5) /
                       (CurveSemiAxisX * CurveSemiAxisY);
-    const Pt k = PointAlong(M, SlopeNormalAtM, rc, LargerX);
+    const Pt k = PointAlong(M, Tangent.slopeNormalAtM, rc, LargerX);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
@@ -457,7 +504,7 @@ void CircleOfCurvature() {
     d.Labels(19, Times, Italic,
              {{M, -12, -22, "M"}, {k, -3, 3, "O"}, {k, -35, -160, "R"}, {k, -10, -160, "="}, {k, 10, -150, "k"}});
     d.Labels(19, Times, Regular, {{k, 10, -170, "1"}});
-    d.Labels(21, Times, Italic, {{MLeaderStart, -55, -60, "m"}});
+    d.Labels(21, Times, Italic, {{Tangent.mLeaderStart, -55, -60, "m"}});
     d.Labels(14, Times, Italic, {{k, -24, -150, "M"}, {k, 20, -140, "M"}});
     // The fraction bar of 1 / k.
     d.Line(ThinPen(Black), k + Pt{9, -152}, k + Pt{21, -152});

@@ -11,49 +11,149 @@
 
 #include <cmath>
 
-short ParabolaFrame = 0;
-short ParabolaDivisions = 0;
-
 namespace {
 
+// ------------------------------------------------ constructions 1 and 2
+// A parabola by its focus F and directrix d: the vertex O's x, the axis's
+// height, F's and d's x.
+struct FocusAndDirectrix {
+    double vertexX, axisY, focusX, directrixX;
+};
+// The parabola of vertex (vertexX, axisY) through q: the tangent at q meets
+// the axis as far behind the vertex as q's foot lies ahead of it, and the
+// perpendicular to the tangent where it crosses the vertex's tangent meets
+// the axis at F; d lies as far behind O as F lies ahead.
+FocusAndDirectrix ParabolaThrough(double vertexX, double axisY, Pt q) {
+    const double s = Slope({2 * vertexX - q.x, axisY}, q);
+    const Pt fOnAxis = IntersectLines({vertexX, q.y + s * (vertexX - q.x)}, -1 / s, {0, axisY}, 0);
+    return {vertexX, axisY, fOnAxis.x, 2 * vertexX - fOnAxis.x};
+}
+// Construction 1's vertex, axis and point; construction 2 draws the same
+// parabola's focus and directrix each 5 units nearer the vertex, on an
+// axis 20 units higher.
+constexpr double Vertex1X = 175, Axis1Y = 400, Axis2Y = 380, SecondNearer = 5;
+constexpr Pt Through1 = {375, 225};
+const FocusAndDirectrix First = ParabolaThrough(Vertex1X, Axis1Y, Through1);
+const FocusAndDirectrix Second = {First.vertexX, Axis2Y, First.focusX - SecondNearer, First.directrixX + SecondNearer};
+// The top and bottom ends of the directrix and of the vertex's tangent.
+constexpr double DirectrixTop = 212.5, DirectrixBottom = 540, SecondDirectrixBottom = 520;
 
-// Construction 1 and 2.
-double Ox, AxisY, FocusX, DirectrixX, PointSpacing, VertexToDirectrix;
-double SlopeOfTangent;
-Pt FocusDirectrixPoints[160];  // points of the parabola of construction 1
+// Construction 1 takes 9 points at half the focal distance apart, then 90
+// at a tenth of that; construction 2 takes 160 at 0.05 of its focal
+// distance, M the 71st, and mirrors the first 140 below the axis.
+constexpr int FirstPointCount = 9, FinePointsPerPoint = 10, SecondPointCount = 160, SecondMirroredCount = 140;
+constexpr int MOnSecond = 70;
+constexpr double SecondSpacingShare = 0.05;
+double FirstSpacing() { return (First.focusX - First.vertexX) / 2; }
+double SecondSpacing() { return (Second.focusX - Second.vertexX) * SecondSpacingShare; }
 
-// Construction 3 and 4.
-Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
-Pt Kept[6];  // the six-part construction's points, whole design units
-// A point cut to whole design units, each coordinate towards zero.
-Pt WholeUnits(Pt p) { return {std::trunc(p.x), std::trunc(p.y)}; }
-// The focus F on the axis of the construction in force.
-Pt Focus() { return {FocusX, AxisY}; }
-// The axis X of the construction from the vertex O and a point M, and its
-// point at x.
-constexpr double XAxisY = 430;
-Pt OnXAxis(double x) { return {x, XAxisY}; }
+Pt Focus(const FocusAndDirectrix& c) { return {c.focusX, c.axisY}; }
+// The parabola's point i above the axis, at x = O + (i + 1) h: as far from F
+// as from d.
+[[gnu::noinline]] Pt ParabolaPoint(const FocusAndDirectrix& c, int i, double h) {
+    const double x = c.vertexX + (i + 1) * h;
+    const double rho = (c.vertexX - c.directrixX) + (i + 1) * h;
+    return {x, c.axisY - ClampedRoot(rho * rho - (x - c.focusX) * (x - c.focusX))};
+}
+
+// The points of construction 2, in the plane of the drawing: M on the
+// parabola, D its foot on d, K the midpoint of DF (on the tangent at M),
+// the tangent's end as far past M as K lies before it, the normal's ends.
+namespace ByFocus {
+enum : int { M, D, K, TangentEnd, NormalEnd1, NormalEnd2, PointCount };
+PointTable<PointCount> P;
+}  // namespace ByFocus
+// The points of the construction from the vertex O, the axis X and a point
+// M: A M's foot on the axis, B as far behind O, C where BM (the tangent at
+// M) crosses the vertex's tangent, F the foot of C's perpendicular to BM.
+namespace FromVertex {
+enum : int { O, M, A, B, C, F, PointCount };
+PointTable<PointCount> P;
+}  // namespace FromVertex
+// The points of construction 3 (by divided segments): the vertex, M, the
+// corner B of the rectangle of OM and the end of the y axis.
+namespace ByDivisions {
+enum : int { Vertex, M, B3, YAxisEnd, PointCount };
+PointTable<PointCount> P;
+}  // namespace ByDivisions
 
 // The constructions are drawn through Parabola; the names, numerals and the
 // boxes that wipe them stand at the whole device pixels of their design
 // places (Letters).
-// The named points of constructions 1 and 2 (by the focus and the
-// directrix), in the plane of the drawing.
-namespace ByFocus {
-enum : int { M, D, K, TangentEnd, NormalEnd1, NormalEnd2, A, B, C, PointCount };
-PointTable<PointCount> P;
-}  // namespace ByFocus
 const View Parabola(DesignUnits, ByFocus::P, Projection::Plan);
 const View Letters(DesignUnitsOnPixels, ByFocus::P, Projection::Plan);
-using namespace ByFocus;
-// The named points of constructions 3 and 4 (by divided segments): the
-// vertex, the point B3 and the end of the y axis.
-namespace ByDivisions {
-enum : int { Vertex, B3, YAxisEnd, PointCount };
-PointTable<PointCount> P;
-}  // namespace ByDivisions
+const View Vertexed(DesignUnits, FromVertex::P, Projection::Plan);
 const View Divided(DesignUnits, ByDivisions::P, Projection::Plan);
-using ByDivisions::Vertex, ByDivisions::B3, ByDivisions::YAxisEnd;
+
+// The axis X of the construction from the vertex and its point at x.
+constexpr double XAxisY = 430;
+Pt OnXAxis(double x) { return {x, XAxisY}; }
+// That construction's vertex and point M.
+constexpr double Vertex2X = 300;
+constexpr Pt GivenM = {500, 255};
+// Its tangent BM's slope, and its directrix's x (as far behind O as F
+// lies ahead).
+double SlopeOfBM() {
+    using namespace FromVertex;
+    return (P[M].y - XAxisY) / (P[M].x - P[B].x);
+}
+double DirectrixFromVertex() { return 2 * Vertex2X - FromVertex::P[FromVertex::F].x; }
+
+// Construction 3's axis X runs from AxisStart to AxisEnd; the vertex lies
+// 0.1 of the way along it, M 2.6 times (15, 100) before and above its end,
+// the y axis runs on 0.3 of OB past B.
+constexpr Pt AxisStart = {60, 550}, AxisEnd = {580, 420};
+constexpr double VertexShare = 0.1, MReach = 2.6, YAxisOverhang = 0.3;
+constexpr Pt MFromAxisEnd = {15, 100};
+constexpr double AxisSlope = -0.25;
+
+// The length of the sides of the right-angle signs.
+constexpr double RightAngleSide = 13;
+
+[[gnu::noinline]] void Construct() {
+    {
+        using namespace ByFocus;
+        const FocusAndDirectrix& c = Second;
+        Parabola.Set(M, ParabolaPoint(c, MOnSecond, SecondSpacing()));
+        Parabola.Set(D, {c.directrixX, P[M].y});
+        Parabola.Set(K, Midpoint(Parabola.Stored(D), Focus(c)));
+        Parabola.Set(TangentEnd, {2 * P[M].x - P[K].x, 2 * P[M].y - P[K].y});
+        const double slopeOfTangent = Parabola.Slope(K, TangentEnd);
+        const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / slopeOfTangent, 100);
+        Parabola.Set(NormalEnd1, {normalEnds.a.x, normalEnds.a.y});
+        Parabola.Set(NormalEnd2, {normalEnds.b.x, normalEnds.b.y});
+    }
+    {
+        using namespace FromVertex;
+        Vertexed.Set(O, OnXAxis(Vertex2X));
+        Vertexed.Set(M, GivenM);
+        Vertexed.Set(A, OnXAxis(P[M].x));
+        Vertexed.Set(B, OnXAxis(2 * Vertex2X - P[A].x));
+        Vertexed.Set(C, {Vertex2X, P[M].y + SlopeOfBM() * (Vertex2X - P[M].x)});
+        const Pt fOnAxis = IntersectLines(Vertexed.Stored(C), -1 / SlopeOfBM(), OnXAxis(0), 0);
+        Vertexed.Set(F, OnXAxis(fOnAxis.x));
+    }
+    {
+        using namespace ByDivisions;
+        Divided.Set(Vertex, {(1 - VertexShare) * AxisStart.x + VertexShare * AxisEnd.x,
+                             (1 - VertexShare) * AxisStart.y + VertexShare * AxisEnd.y});
+        Divided.Set(M, {AxisEnd.x - MFromAxisEnd.x * MReach, AxisEnd.y - MFromAxisEnd.y * MReach});
+        const Pt b3Foot = IntersectLines(Divided.Stored(Vertex), -1 / AxisSlope, Divided.Stored(M), AxisSlope);
+        Divided.Set(B3, {b3Foot.x, b3Foot.y});
+        Divided.Set(YAxisEnd, {(1 + YAxisOverhang) * P[B3].x - YAxisOverhang * P[Vertex].x,
+                               (1 + YAxisOverhang) * P[B3].y - YAxisOverhang * P[Vertex].y});
+    }
+}
+
+// The key frame of the animated steps: the point of construction 1, the
+// ray of construction 3 the next press draws.
+struct State {
+    int frame;
+};
+State S;
+
+// A point cut to whole design units, each coordinate towards zero.
+Pt WholeUnits(Pt p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
@@ -75,122 +175,118 @@ void Numeral(Pt at, double dx, double dy, int n) {
     ReleaseFont();
 }
 
-// The point of the line through v of slope k at distance 13 on the side of
-// the smaller (side 0) or larger x.
-Pt At13(Pt v, double k, int side) {
-    const Crossings alongK = PointsAlong(v, k, 13);
+// The point of the line through v of slope k at the right-angle sign's side
+// on the side of the smaller (side 0) or larger x.
+[[gnu::noinline]] Pt AtSide(Pt v, double k, int side) {
+    const Crossings alongK = PointsAlong(v, k, RightAngleSide);
     return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
 // and (kw, sw), its dot midway between the ends of its sides.
-RightAngleCorners CornersOf13(Pt v, double ku, int su, double kw, int sw) {
-    const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
-    const Pt z = At13(u, kw, sw);
+RightAngleCorners RightAngleAt(Pt v, double ku, int su, double kw, int sw) {
+    const Pt u = AtSide(v, ku, su), w = AtSide(v, kw, sw);
+    const Pt z = AtSide(u, kw, sw);
     return {u, z, w, Midpoint(u, w)};
 }
 
-// The points of the parabola of focus FocusX and directrix DirectrixX on the
-// axis AxisY:
-// point i at x = Ox + (i + 1) h.
-void ParabolaPoints(int count, double h) {
-    for (int i = 0; i < count; ++i) {
-        const double x = Ox + (i + 1) * h;
-        const double rho = (Ox - DirectrixX) + (i + 1) * h;
-        FocusDirectrixPoints[i] = {x, AxisY - ClampedRoot(rho * rho - (x - FocusX) * (x - FocusX))};
-    }
-}
-void ParabolaLine(int count, bool mirrored) {
-    const Pt o = {Ox, AxisY};
+// The polyline from the vertex through the parabola's first `count` points
+// of spacing h, or their mirror images below the axis.
+void ParabolaLine(const FocusAndDirectrix& c, int count, double h, bool mirrored) {
     auto at = [&](int i) {
-        return mirrored ? Pt{FocusDirectrixPoints[i].x, 2 * AxisY - FocusDirectrixPoints[i].y}
-                        : FocusDirectrixPoints[i];
+        const Pt p = ParabolaPoint(c, i, h);
+        return mirrored ? Pt{p.x, 2 * c.axisY - p.y} : p;
     };
-    Parabola.Line(o, at(0));
+    Parabola.Line({c.vertexX, c.axisY}, at(0));
     for (int i = 1; i < count; ++i) Parabola.PathTo(at(i));
 }
+[[gnu::noinline]] Pt FirstPoint(int i) { return ParabolaPoint(First, i, FirstSpacing()); }
 
 // Step 3's labels of point i: two red "R" at the point plus these offsets.
-const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -19, -2, 35},
-                              {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
-                              {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
+const double RLabels[FirstPointCount][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -19, -2, 35},
+                                            {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
+                                            {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
     Select(ThinPen(White));
     Letters.Rectangle({x - 1, y}, {x + 10, y + 15});
 }
 void EraseRLabels(int i) {
-    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1]);
-    EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3]);
+    const Pt p = FirstPoint(i);
+    EraseLabel(p.x + RLabels[i][0], p.y + RLabels[i][1]);
+    EraseLabel(p.x + RLabels[i][2], p.y + RLabels[i][3]);
 }
 
-// Construction 3 with n parts: the division points of OB and MB and the
-// points R_i where the ray O Q_i meets the parallel to the axis through
-// P_(n - i).
-constexpr double AxisSlope = -0.25;
-void Divide3(int n) {
-    ParabolaDivisions = static_cast<short>(n);
-    for (int j = 1; j < n; ++j) {
-        FirstSegmentDivisions[j] = PointAt(Divided.Stored(Vertex), Divided.Stored(B3), static_cast<double>(j) / n);
-        SecondSegmentDivisions[j] = PointAt(Parabola.Stored(M), Divided.Stored(B3), static_cast<double>(j) / n);
-    }
+// Construction 3 with n parts: the division points j of OB (from O) and of
+// MB (from M), and the point R_i where the ray O Q_i meets the parallel to
+// the axis through P_(n - i).
+[[gnu::noinline]] Pt OnOB(int n, int j) {
+    using namespace ByDivisions;
+    return PointAt(Divided.Stored(Vertex), Divided.Stored(B3), static_cast<double>(j) / n);
 }
-void PointR(int i) {
-    const int n = ParabolaDivisions;
-    ParabolaPointsR[i] = IntersectLines(Divided.Stored(Vertex),
-                                        Slope(Divided.Stored(Vertex), SecondSegmentDivisions[i]),
-                                        {FirstSegmentDivisions[n - i].x, FirstSegmentDivisions[n - i].y}, AxisSlope);
+[[gnu::noinline]] Pt OnMB(int n, int j) {
+    using namespace ByDivisions;
+    return PointAt(Divided.Stored(M), Divided.Stored(B3), static_cast<double>(j) / n);
 }
-void Curve3() {
-    const int n = ParabolaDivisions;
-    Parabola.Line(Divided.Stored(Vertex), ParabolaPointsR[n - 1]);
-    for (int i = n - 2; i >= 1; --i) Parabola.PathTo(ParabolaPointsR[i]);
-    Parabola.PathTo(Parabola.Stored(M));
+[[gnu::noinline]] Pt PointR(int n, int i) {
+    const Pt o = Divided.Stored(ByDivisions::Vertex), p = OnOB(n, n - i);
+    return IntersectLines(o, Slope(o, OnMB(n, i)), {p.x, p.y}, AxisSlope);
+}
+void Curve3(int n) {
+    Parabola.Line(Divided.Stored(ByDivisions::Vertex), PointR(n, n - 1));
+    for (int i = n - 2; i >= 1; --i) Parabola.PathTo(PointR(n, i));
+    Parabola.PathTo(Divided.Stored(ByDivisions::M));
 }
 void Scene3(bool withYAxis) {
+    using namespace ByDivisions;
     Select(ThinPen(Black));
-    Parabola.Line({60, 550}, {580, 420});
+    Parabola.Line(AxisStart, AxisEnd);
     if (withYAxis) {
         Select(ThinPen(DarkBlue));
-        Parabola.Line(Divided.Stored(Vertex), Divided.Stored(YAxisEnd));
-        Parabola.Line(Divided.Stored(B3), Parabola.Stored(M));
+        Divided.Line(Vertex, YAxisEnd);
+        Divided.Line(B3, M);
     }
 }
 // The numerals of the division points: from the vertex on OB, from B on MB.
 void DivisionNumerals(int n) {
-    for (int j = 1; j < n; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
-    for (int j = 1; j < n; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, n - j);
+    for (int j = 1; j < n; ++j) Numeral(OnOB(n, j), -16, -8, j);
+    for (int j = 1; j < n; ++j) Numeral(OnMB(n, j), -12, -19, n - j);
 }
 void DivisionMarks(int n) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < n; ++j) Parabola.Dot(FirstSegmentDivisions[j]);
-    for (int j = 1; j < n; ++j) Parabola.Dot(SecondSegmentDivisions[j]);
+    for (int j = 1; j < n; ++j) Parabola.Dot(OnOB(n, j));
+    for (int j = 1; j < n; ++j) Parabola.Dot(OnMB(n, j));
 }
 // The key frame of the rays: ray i of n with its parallel and its point.
-void RayFrame(int i, const double (*offsets)[2]) {
-    const int n = ParabolaDivisions;
-    PointR(i);
+void RayFrame(int n, int i, const double (*offsets)[2]) {
+    const Pt r = PointR(n, i);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Parabola.Line(FirstSegmentDivisions[n - i], ParabolaPointsR[i]);
-    Parabola.Line(SecondSegmentDivisions[i], Divided.Stored(Vertex));
-    Parabola.Dot(FirstSegmentDivisions[n - i]);
-    Parabola.Dot(SecondSegmentDivisions[i]);
+    Parabola.Line(OnOB(n, n - i), r);
+    Parabola.Line(OnMB(n, i), Divided.Stored(ByDivisions::Vertex));
+    Parabola.Dot(OnOB(n, n - i));
+    Parabola.Dot(OnMB(n, i));
     Select(ThinPen(Red));
-    Parabola.Dot(ParabolaPointsR[i]);
+    Parabola.Dot(r);
     SelectTextColour(RedText);
-    Numeral(ParabolaPointsR[i], offsets[i][0], offsets[i][1], n - i);
+    Numeral(r, offsets[i][0], offsets[i][1], n - i);
 }
-
-// Construction 4: the tangents P_j Q_j of n parts.
-constexpr Pt E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
-Pt A4, B4;
-void Divide4(int n) {
-    ParabolaDivisions = static_cast<short>(n);
-    for (int j = 1; j < n; ++j) {
-        FirstSegmentDivisions[j] = PointAt(A4, C4, static_cast<double>(j) / n);
-        SecondSegmentDivisions[j] = PointAt(C4, B4, static_cast<double>(j) / n);
+// A ray frame a press, frames 1 to n - 1.
+void RaysOf(int n, const double (*offsets)[2]) {
+    RayFrame(n, S.frame, offsets);
+    if (S.frame < n - 1) {
+        S.frame++;
+        HoldStep();
     }
 }
+
+// Construction 4: the parabola touching E1C and E2C at A and B, 0.1 of the
+// way from E1 and E2 to C, as the envelope of the tangents P_j Q_j of n
+// parts of AC and CB.
+constexpr Pt E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
+constexpr double TouchingShare = 0.1;
+const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare);
+[[gnu::noinline]] Pt OnAC(int n, int j) { return PointAt(A4, C4, static_cast<double>(j) / n); }
+[[gnu::noinline]] Pt OnCB(int n, int j) { return PointAt(C4, B4, static_cast<double>(j) / n); }
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 units after the words before them; the exponent of y²
@@ -430,104 +526,96 @@ void Text7_14Page7() { PrintPage(Page7); }
 
 namespace {
 
+// ------------------------------------------------------- construction 1
 void ParabolaDefined() {
+    Construct();
     SetCaption("    7.14  Парабола");
-    Ox = 175;
-    AxisY = 400;
-    const double s = Slope({2 * Ox - 375, AxisY}, {375, 225});
-    const Pt fOnAxis = IntersectLines({Ox, 225 + s * (Ox - 375)}, -1 / s, {0, AxisY}, 0);
-    FocusX = fOnAxis.x;
-    DirectrixX = 2 * Ox - FocusX;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Focus());
+    Parabola.Dot(Focus(First));
     Select(ThickPen(Red));
-    Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 540});
+    Parabola.Line({First.directrixX, DirectrixTop}, {First.directrixX, DirectrixBottom});
     SelectTextColour(RedText);
-    ParabolaNames({{DirectrixX - 16, 227.5, "d"}, {FocusX + 3, 404, "F"}});
+    ParabolaNames({{First.directrixX - 16, 227.5, "d"}, {First.focusX + 3, 404, "F"}});
     Text7_14Page1();
 }
 
 void AxisOfTheParabola() {
     Select(ThinPen(Black));
-    Parabola.Line({50, AxisY}, {500, AxisY});
+    Parabola.Line({50, First.axisY}, {500, First.axisY});
     Select(ThinPen(Red));
-    Parabola.Dot(Focus());
+    Parabola.Dot(Focus(First));
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
 
 void FocusAndDirectrix() {
-    PointSpacing = (FocusX - Ox) / 2;
-    VertexToDirectrix = Ox - DirectrixX;
-    ParabolaFrame = 0;
+    S.frame = 0;
     Select(ThinPen(Black));
-    Parabola.Line({175, 212.5}, {175, 540});
+    Parabola.Line({First.vertexX, DirectrixTop}, {First.vertexX, DirectrixBottom});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Parabola.Dot({Ox, AxisY});
+    Parabola.Dot({First.vertexX, First.axisY});
     Select(ColorBrush(White));
     ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
     ParabolaNumerals({{159, 216.5, "Y"}});
 }
 
+// A point a press: its distances to d and to F, and their names R.
 void PointsAtEqualDistances() {
-    const int i = ParabolaFrame;
-    ParabolaPoints(9, PointSpacing);
+    const int i = S.frame;
+    const Pt p = FirstPoint(i);
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
-    ParabolaNames({{FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1], "R"},
-                   {FocusDirectrixPoints[i].x + RLabels[i][2], FocusDirectrixPoints[i].y + RLabels[i][3], "R"}});
+    ParabolaNames({{p.x + RLabels[i][0], p.y + RLabels[i][1], "R"}, {p.x + RLabels[i][2], p.y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Path({Pt{DirectrixX, FocusDirectrixPoints[i].y}, FocusDirectrixPoints[i], Focus()});
-    Parabola.Dot(FocusDirectrixPoints[i]);
-    if (ParabolaFrame < 8) {
-        ParabolaFrame++;
+    Parabola.Path({Pt{First.directrixX, p.y}, p, Focus(First)});
+    Parabola.Dot(p);
+    if (S.frame < FirstPointCount - 1) {
+        S.frame++;
         HoldStep();
     }
 }
 
 void ParabolaThroughNinePoints() {
-    EraseRLabels(8);
+    EraseRLabels(FirstPointCount - 1);
     Select(ThickPen(DarkBlue));
-    ParabolaLine(9, false);
+    ParabolaLine(First, FirstPointCount, FirstSpacing(), false);
     Select(ThinPen(Red));
-    for (int i = 0; i < 9; ++i) Parabola.Dot(FocusDirectrixPoints[i]);
+    for (int i = 0; i < FirstPointCount; ++i) Parabola.Dot(FirstPoint(i));
 }
 
 void ParabolaThroughNinetyPoints() {
     Select(ThickPen(White));
-    ParabolaLine(9, false);
-    ParabolaPoints(90, PointSpacing / 10);
+    ParabolaLine(First, FirstPointCount, FirstSpacing(), false);
+    const double h = FirstSpacing() / FinePointsPerPoint;
     Select(ThickPen(DarkBlue));
-    ParabolaLine(90, false);
+    ParabolaLine(First, FirstPointCount * FinePointsPerPoint, h, false);
     Select(ThinPen(Red));
-    for (int i = 9; i < 90; i += 10) Parabola.Dot(FocusDirectrixPoints[i]);
+    for (int i = FinePointsPerPoint - 1; i < FirstPointCount * FinePointsPerPoint; i += FinePointsPerPoint)
+        Parabola.Dot(ParabolaPoint(First, i, h));
 }
 
+// ------------------------------------------------------- construction 2
 void PointMAndTheDirectrix() {
-    DirectrixX += 5;
-    FocusX -= 5;
-    AxisY = 380;
+    using namespace ByFocus;
     ClearScreen();
     Select(ThinPen(Black));
-    Parabola.Line({50, AxisY}, {500, AxisY});
+    Parabola.Line({50, Second.axisY}, {500, Second.axisY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Focus());
+    Parabola.Dot(Focus(Second));
     Select(ThickPen(Red));
-    Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 520});
+    Parabola.Line({Second.directrixX, DirectrixTop}, {Second.directrixX, SecondDirectrixBottom});
     SelectTextColour(RedText);
-    ParabolaNames({{DirectrixX - 15, 227.5, "d"}, {FocusX - 5, 384, "F"}});
+    ParabolaNames({{Second.directrixX - 15, 227.5, "d"}, {Second.focusX - 5, 384, "F"}});
     SelectTextColour(BlackText);
     ParabolaNumerals({{485, 384, "X"}});
-    ParabolaPoints(160, (FocusX - Ox) * 0.05);
-    Parabola.Set(M, FocusDirectrixPoints[70]);
     Select(ThickPen(DarkBlue));
-    ParabolaLine(160, false);
-    ParabolaLine(140, true);
+    ParabolaLine(Second, SecondPointCount, SecondSpacing(), false);
+    ParabolaLine(Second, SecondMirroredCount, SecondSpacing(), true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Parabola.Dot(Parabola.Stored(M));
@@ -536,22 +624,21 @@ void PointMAndTheDirectrix() {
 }
 
 void FocalRadiusAndPerpendicular() {
-    Parabola.Set(D, {DirectrixX, P[M].y});
+    using namespace ByFocus;
     Select(ThickPen(Teal));
-    Parabola.Path({Parabola.Stored(D), Parabola.Stored(M), Focus()});
+    Parabola.Path({Parabola.Stored(D), Parabola.Stored(M), Focus(Second)});
     Select(ThinPen(Red));
     Parabola.Dot(Parabola.Stored(M));
     Select(ColorBrush(Red));
-    Parabola.Dot(Focus());
+    Parabola.Dot(Focus(Second));
 }
 
 void TangentAtM() {
-    Parabola.Set(K, Midpoint(Parabola.Stored(D), Focus()));
-    Parabola.Set(TangentEnd, {2 * P[M].x - P[K].x, 2 * P[M].y - P[K].y});
+    using namespace ByFocus;
     Select(ThinPen(Teal));
-    Parabola.Line(Parabola.Stored(D), Focus());
+    Parabola.Line(Parabola.Stored(D), Focus(Second));
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(Parabola.Stored(D), Parabola.Stored(K)), Midpoint(Parabola.Stored(K), Focus())})
+    for (Pt t : {Midpoint(Parabola.Stored(D), Parabola.Stored(K)), Midpoint(Parabola.Stored(K), Focus(Second))})
         Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
     Select(ThickPen(Magenta));
     Parabola.Line(K, TangentEnd);
@@ -559,34 +646,31 @@ void TangentAtM() {
     Select(ColorBrush(White));
     Parabola.Dot(Parabola.Stored(M));
     Select(ColorBrush(Red));
-    Parabola.Dot(Focus());
+    Parabola.Dot(Focus(Second));
     ParabolaNames({{P[TangentEnd].x - 55, P[TangentEnd].y - 10, "t (M)"}});
 }
 
 void NormalAtM() {
-    SlopeOfTangent = Slope(Parabola.Stored(K), Parabola.Stored(TangentEnd));
-    const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / SlopeOfTangent, 100);
-    Parabola.Set(NormalEnd1, {normalEnds.a.x, normalEnds.a.y});
-    Parabola.Set(NormalEnd2, {normalEnds.b.x, normalEnds.b.y});
+    using namespace ByFocus;
+    const double slopeOfTangent = Slope(Parabola.Stored(K), Parabola.Stored(TangentEnd));
     Select(ThickPen(Magenta));
     Parabola.Line(NormalEnd1, NormalEnd2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Parabola.Dot(Parabola.Stored(M));
-    Parabola.RightAngleSign(CornersOf13(Parabola.Stored(M), -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), 2);
+    Parabola.RightAngleSign(RightAngleAt(Parabola.Stored(M), -1 / slopeOfTangent, 0, slopeOfTangent, 1), 2);
     ParabolaNames({{P[NormalEnd1].x - 45, P[NormalEnd1].y + 5, "n (M)"}});
 }
 
+// ---------------------------------- the focus and directrix from the vertex
 void GivenAxisVertexAndPoint() {
-    Ox = 300;
-    Parabola.Set(M, {500, 255});
+    using namespace FromVertex;
     ClearScreen();
     Select(ThinPen(Black));
     Parabola.Line(OnXAxis(50), OnXAxis(675));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Parabola.Dot(OnXAxis(Ox));
-    Parabola.Dot(Parabola.Stored(M));
+    Vertexed.Dots({O, M});
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
     ParabolaNumerals({{660, 434, "X"}});
@@ -594,91 +678,88 @@ void GivenAxisVertexAndPoint() {
 }
 
 void TangentAtTheVertex() {
+    using namespace FromVertex;
     Select(ThinPen(Black));
-    Parabola.Line(OnXAxis(Ox), {Ox, 242.5});
+    Parabola.Line(Vertexed.Stored(O), {Vertex2X, 242.5});
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(OnXAxis(Ox));
+    Vertexed.Dots({O});
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
 void FootOfMOnTheAxis() {
-    Parabola.Set(A, OnXAxis(P[M].x));
+    using namespace FromVertex;
     Select(ThickPen(Teal));
-    Parabola.Line(OnXAxis(Ox), Parabola.Stored(A));
+    Vertexed.Line(O, A);
     Select(EmeraldPen);
-    Parabola.Line(M, A);
+    Vertexed.Line(M, A);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(OnXAxis(Ox));
-    Parabola.Dot(Parabola.Stored(M));
+    Vertexed.Dots({O, M});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(Parabola.Stored(A));
+    Vertexed.Dots({A});
     Select(ThinPen(Black));
-    Parabola.Path({Pt{P[A].x + 13, P[A].y}, Pt{P[A].x + 13, P[A].y - 13}, Pt{P[A].x, P[A].y - 13}});
+    const Pt a = Vertexed.Stored(A);
+    Parabola.Path(
+        {Pt{a.x + RightAngleSide, a.y}, Pt{a.x + RightAngleSide, a.y - RightAngleSide}, Pt{a.x, a.y - RightAngleSide}});
     Select(ColorBrush(Black));
-    Parabola.Dot(Pt{P[A].x + 6.5, P[A].y - 6.5}, 2);
+    Parabola.Dot(Pt{a.x + RightAngleSide / 2, a.y - RightAngleSide / 2}, 2);
     ParabolaNames({{495, 434, "A"}});
 }
 
 void PointBOppositeA() {
-    Parabola.Set(B, OnXAxis(2 * Ox - P[A].x));
+    using namespace FromVertex;
     Select(ThickPen(Teal));
-    Parabola.Line(OnXAxis(Ox), Parabola.Stored(B));
+    Vertexed.Line(O, B);
     Select(ThickPen(Black));
     // The marks of the equal halves OA and OB.
-    for (Pt t : {Midpoint(OnXAxis(Ox), Parabola.Stored(A)), Midpoint(OnXAxis(Ox), Parabola.Stored(B))})
+    for (Pt t : {Midpoint(Vertexed.Stored(O), Vertexed.Stored(A)), Midpoint(Vertexed.Stored(O), Vertexed.Stored(B))})
         Parabola.Line({t.x - 4, t.y + 6}, {t.x + 4, t.y - 6});
     Select(ThinPen(Red));
-    Parabola.Dot(Parabola.Stored(B));  // in the black brush of the right-angle dot
+    Vertexed.Dots({B});  // in the black brush of the right-angle dot
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Parabola.Dot(OnXAxis(Ox));
+    Vertexed.Dots({O});
     ParabolaNames({{95, 434, "B"}});
 }
 
 void TangentThroughB() {
-    SlopeOfTangent = (P[M].y - XAxisY) / (P[M].x - P[B].x);
-    Parabola.Set(C, {Ox, P[M].y + SlopeOfTangent * (Ox - P[M].x)});
+    using namespace FromVertex;
     Select(ThickPen(Teal));
-    Parabola.Line(B, M);
+    Vertexed.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(Parabola.Stored(M));
+    Vertexed.Dots({M});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(Parabola.Stored(B));
-    Parabola.Dot(Parabola.Stored(C));
+    Vertexed.Dots({B, C});
     ParabolaNames({{285, 325.5, "C"}});
 }
 
 void FocusFromTheTangent() {
-    const Pt fOnAxis = IntersectLines(Parabola.Stored(C), -1 / SlopeOfTangent, OnXAxis(0), 0);
-    FocusX = fOnAxis.x;
+    using namespace FromVertex;
     Select(EmeraldPen);
-    Parabola.Line(Parabola.Stored(C), OnXAxis(FocusX));
+    Vertexed.Line(C, F);
     Select(ThinPen(Red));
-    Parabola.Dot(Parabola.Stored(C));
+    Vertexed.Dots({C});
     Select(ColorBrush(Red));
-    Parabola.Dot(OnXAxis(FocusX));
-    Parabola.RightAngleSign(CornersOf13(Parabola.Stored(C), -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), 2);
-    ParabolaNames({{FocusX - 5, 434, "F"}});
+    Vertexed.Dots({F});
+    Parabola.RightAngleSign(RightAngleAt(Vertexed.Stored(C), -1 / SlopeOfBM(), 1, SlopeOfBM(), 1), 2);
+    ParabolaNames({{P[F].x - 5, 434, "F"}});
 }
 
 void Directrix() {
-    DirectrixX = 2 * Ox - FocusX;
     Select(ThickPen(Red));
-    Parabola.Line({DirectrixX, 242.5}, {DirectrixX, 550});
-    ParabolaNames({{DirectrixX - 15, 257.5, "d"}});
+    Parabola.Line({DirectrixFromVertex(), 242.5}, {DirectrixFromVertex(), 550});
+    ParabolaNames({{DirectrixFromVertex() - 15, 257.5, "d"}});
 }
 
+// ------------------------------------------------------- construction 3
 void VertexAxisAndPointM() {
-    Divided.Set(Vertex, {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420});
-    Parabola.Set(M, {580 - 15 * 2.6, 420 - 100 * 2.6});
+    using namespace ByDivisions;
     ClearScreen();
     Scene3(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Divided.Stored(Vertex));
-    Parabola.Dot(Parabola.Stored(M));
+    Divided.Dots({Vertex, M});
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
     ParabolaNumerals({{570, 426, "X"}});
@@ -686,104 +767,91 @@ void VertexAxisAndPointM() {
 }
 
 void RectangleOfMAndTheVertex() {
-    const Pt b3Foot = IntersectLines(Divided.Stored(Vertex), -1 / AxisSlope, Parabola.Stored(M), AxisSlope);
-    Divided.Set(B3, {b3Foot.x, b3Foot.y});
-    Divided.Set(YAxisEnd, {1.3 * ByDivisions::P[B3].x - 0.3 * ByDivisions::P[Vertex].x,
-                           1.3 * ByDivisions::P[B3].y - 0.3 * ByDivisions::P[Vertex].y});
+    using namespace ByDivisions;
     Scene3(true);
     Select(ThinPen(Red));
-    Parabola.Dot(Divided.Stored(Vertex));
-    Parabola.Dot(Parabola.Stored(M));
+    Divided.Dots({Vertex, M});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Parabola.Dot(Divided.Stored(B3));
-    Parabola.RightAngleSign(CornersOf13(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
-    ParabolaNames({{ByDivisions::P[B3].x + 4, ByDivisions::P[B3].y - 25, "B"}});
-    ParabolaNumerals({{ByDivisions::P[YAxisEnd].x + 8, ByDivisions::P[YAxisEnd].y, "Y"}});
+    Divided.Dots({B3});
+    Parabola.RightAngleSign(RightAngleAt(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
+    ParabolaNames({{P[B3].x + 4, P[B3].y - 25, "B"}});
+    ParabolaNumerals({{P[YAxisEnd].x + 8, P[YAxisEnd].y, "Y"}});
 }
 
+// Construction 3 first takes five parts, then six, then 25.
+constexpr int FirstParts = 5, SecondParts = 6, FineParts = 25;
+
 void FirstSideDivided() {
-    Divide3(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < 5; ++j) Parabola.Dot(FirstSegmentDivisions[j]);
-    for (int j = 1; j < 5; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
+    for (int j = 1; j < FirstParts; ++j) Parabola.Dot(OnOB(FirstParts, j));
+    for (int j = 1; j < FirstParts; ++j) Numeral(OnOB(FirstParts, j), -16, -8, j);
 }
 
 void SecondSideDivided() {
-    for (int j = 1; j < 5; ++j) Parabola.Dot(SecondSegmentDivisions[j]);
-    for (int j = 1; j < 5; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, 5 - j);
-    ParabolaFrame = 1;
+    for (int j = 1; j < FirstParts; ++j) Parabola.Dot(OnMB(FirstParts, j));
+    for (int j = 1; j < FirstParts; ++j) Numeral(OnMB(FirstParts, j), -12, -19, FirstParts - j);
+    S.frame = 1;
 }
 
 void RaysOfTheDivisions() {
-    static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
-    RayFrame(ParabolaFrame, Offsets);
-    if (ParabolaFrame < ParabolaDivisions - 1) {
-        ParabolaFrame++;
-        HoldStep();
-    }
+    static const double Offsets[FirstParts][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
+    RaysOf(FirstParts, Offsets);
 }
 
-void CurveThroughTheDivisions() {
+void CurveThroughDivisions(int n) {
     Select(ThickPen(DarkBlue));
-    Curve3();
+    Curve3(n);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i < ParabolaDivisions; ++i) Parabola.Dot(ParabolaPointsR[i]);
+    for (int i = 1; i < n; ++i) Parabola.Dot(PointR(n, i));
     Select(ColorBrush(Red));
-    Parabola.Dot(Divided.Stored(Vertex));
-    Parabola.Dot(Parabola.Stored(M));
+    Divided.Dots({ByDivisions::Vertex, ByDivisions::M});
 }
+void CurveThroughFiveParts() { CurveThroughDivisions(FirstParts); }
+void CurveThroughSixParts() { CurveThroughDivisions(SecondParts); }
 
 void SixDivisions() {
-    Divide3(6);
+    using namespace ByDivisions;
     ClearScreen();
     Scene3(true);
-    DivisionMarks(6);
+    DivisionMarks(SecondParts);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(Divided.Stored(B3));
-    ParabolaFrame = 1;
+    Divided.Dots({B3});
+    S.frame = 1;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Divided.Stored(Vertex));
-    Parabola.Dot(Parabola.Stored(M));
+    Divided.Dots({Vertex, M});
     SelectTextColour(BlackText);
-    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {ByDivisions::P[B3].x + 4, ByDivisions::P[B3].y - 25, "B"}});
-    ParabolaNumerals({{570, 426, "X"}, {ByDivisions::P[YAxisEnd].x + 8, ByDivisions::P[YAxisEnd].y, "Y"}});
-    Parabola.RightAngleSign(CornersOf13(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
-    DivisionNumerals(6);
+    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {P[B3].x + 4, P[B3].y - 25, "B"}});
+    ParabolaNumerals({{570, 426, "X"}, {P[YAxisEnd].x + 8, P[YAxisEnd].y, "Y"}});
+    Parabola.RightAngleSign(RightAngleAt(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
+    DivisionNumerals(SecondParts);
     Text7_14Page6();
 }
 
 void RaysOfSixDivisions() {
-    static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
-    RayFrame(ParabolaFrame, Offsets);
-    Kept[ParabolaFrame] = WholeUnits(ParabolaPointsR[ParabolaFrame]);
-    if (ParabolaFrame < ParabolaDivisions - 1) {
-        ParabolaFrame++;
-        HoldStep();
-    }
+    static const double Offsets[SecondParts][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
+    RaysOf(SecondParts, Offsets);
 }
 
+// The curve of 25 parts replaces that of six, whose points stay marked at
+// their whole design units.
 void CurveOf25Divisions() {
     Select(ThickPen(White));
-    Curve3();
-    Divide3(25);
-    for (int i = 1; i < 25; ++i) PointR(i);
+    Curve3(SecondParts);
     Select(ThickPen(DarkBlue));
-    Curve3();
+    Curve3(FineParts);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 5; ++i) Parabola.Dot(Kept[i]);
+    for (int i = 1; i < SecondParts; ++i) Parabola.Dot(WholeUnits(PointR(SecondParts, i)));
     Select(ColorBrush(Red));
-    Parabola.Dot(Divided.Stored(Vertex));
-    Parabola.Dot(Parabola.Stored(M));
+    Divided.Dots({ByDivisions::Vertex, ByDivisions::M});
 }
 
+// ------------------------------------------------------- construction 4
 void TangentsAndTheirCorner() {
-    A4 = PointAt(E1, C4, 0.1);
-    B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(Teal));
     Parabola.Path({E2, C4, E1});
@@ -798,53 +866,51 @@ void TangentsAndTheirCorner() {
     Text7_14Page7();
 }
 
+// The tangents are drawn of five parts, the envelope of 27.
+constexpr int TangentParts = 5, EnvelopeParts = 27;
+
 void TangentsDivided() {
-    Divide4(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < 5; ++j) {
-        Parabola.Dot(FirstSegmentDivisions[j]);
-        Parabola.Dot(SecondSegmentDivisions[j]);
+    for (int j = 1; j < TangentParts; ++j) {
+        Parabola.Dot(OnAC(TangentParts, j));
+        Parabola.Dot(OnCB(TangentParts, j));
     }
     SelectTextColour(BlackText);
-    for (int j = 1; j < 5; ++j) {
-        Numeral({FirstSegmentDivisions[j].x, 504}, -3, 0, j);
-        Numeral(SecondSegmentDivisions[j], 8, -9, j);
+    for (int j = 1; j < TangentParts; ++j) {
+        Numeral({OnAC(TangentParts, j).x, 504}, -3, 0, j);
+        Numeral(OnCB(TangentParts, j), 8, -9, j);
     }
 }
 
 void LinksOfTheDivisions() {
-    for (int j = 1; j < 5; ++j) {
-        Parabola.Line(FirstSegmentDivisions[j], SecondSegmentDivisions[j]);
-        Parabola.Dot(FirstSegmentDivisions[j]);
-        Parabola.Dot(SecondSegmentDivisions[j]);
+    for (int j = 1; j < TangentParts; ++j) {
+        Parabola.Line(OnAC(TangentParts, j), OnCB(TangentParts, j));
+        Parabola.Dot(OnAC(TangentParts, j));
+        Parabola.Dot(OnCB(TangentParts, j));
     }
 }
 
 void CurveOf27Divisions() {
-    Divide4(27);
-    // The corners of the tangent polygon and the midpoints of its sides,
-    // in whole design units.
-    Pt t[29];
-    t[0] = A4;
-    t[1] = FirstSegmentDivisions[1];
-    for (int j = 1; j <= 25; ++j) {
-        t[j + 1] = IntersectLines(FirstSegmentDivisions[j], Slope(FirstSegmentDivisions[j], SecondSegmentDivisions[j]),
-                                  {FirstSegmentDivisions[j + 1].x, FirstSegmentDivisions[j + 1].y},
-                                  Slope(FirstSegmentDivisions[j + 1], SecondSegmentDivisions[j + 1]));
+    constexpr int n = EnvelopeParts;
+    // The corners of the tangent polygon: A, the tangents' meeting points,
+    // B; the curve runs through the midpoints of its sides, all in whole
+    // design units.
+    CheckedArray<Pt, n + 2> corners;
+    corners[0] = WholeUnits(A4);
+    corners[1] = WholeUnits(OnAC(n, 1));
+    for (int j = 1; j <= n - 2; ++j) {
+        const Pt p = OnAC(n, j), q = OnAC(n, j + 1);
+        corners[j + 1] = WholeUnits(IntersectLines(p, Slope(p, OnCB(n, j)), {q.x, q.y}, Slope(q, OnCB(n, j + 1))));
     }
-    t[27] = SecondSegmentDivisions[26];
-    t[28] = B4;
-    // The tangents' meeting points in whole units, and the midpoints of the
-    // polygon's sides that the curve runs through.
-    CheckedArray<Pt, 29> corners;
-    CheckedArray<Pt, 29> midpoints;
-    for (int i = 0; i <= 28; ++i) corners[i] = WholeUnits(t[i]);
+    corners[n] = WholeUnits(OnCB(n, n - 1));
+    corners[n + 1] = WholeUnits(B4);
+    CheckedArray<Pt, n + 2> midpoints;
     midpoints[0] = corners[0];
-    for (int j = 1; j <= 28; ++j) midpoints[j] = WholeUnits(Midpoint(corners[j - 1], corners[j]));
+    for (int j = 1; j <= n + 1; ++j) midpoints[j] = WholeUnits(Midpoint(corners[j - 1], corners[j]));
     Select(ThickPen(DarkBlue));
     Parabola.Line(midpoints[0], midpoints[1]);
-    for (int j = 2; j <= 28; ++j) Parabola.PathTo(midpoints[j]);
+    for (int j = 2; j <= n + 1; ++j) Parabola.PathTo(midpoints[j]);
     Parabola.PathTo(B4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -855,7 +921,7 @@ void CurveOf27Divisions() {
 // clang-format off
 const StepRoutine Steps[] = {
     ParabolaDefined, AxisOfTheParabola, FocusAndDirectrix, PointsAtEqualDistances, ParabolaThroughNinePoints, ParabolaThroughNinetyPoints, PointMAndTheDirectrix, FocalRadiusAndPerpendicular, TangentAtM, NormalAtM, GivenAxisVertexAndPoint, TangentAtTheVertex, FootOfMOnTheAxis, PointBOppositeA, TangentThroughB,
-    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided, RaysOfTheDivisions, CurveThroughTheDivisions, SixDivisions, RaysOfSixDivisions, CurveThroughTheDivisions, CurveOf25Divisions, TangentsAndTheirCorner,
+    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided, RaysOfTheDivisions, CurveThroughFiveParts, SixDivisions, RaysOfSixDivisions, CurveThroughSixParts, CurveOf25Divisions, TangentsAndTheirCorner,
     TangentsDivided, LinksOfTheDivisions, CurveOf27Divisions,
 };
 // clang-format on

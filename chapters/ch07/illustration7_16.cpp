@@ -11,14 +11,97 @@
 
 namespace {
 
+// Figure 1 divides AB internally in the ratio 4 : 3 by a ray AN of seven
+// equal parts; figure 2 externally by a ray of four.  Each segment and ray
+// is given by its start and its steps across and up, scaled.
+constexpr Pt Start1 = {60, 305}, Start2 = {70, 525};
+constexpr double Scale1 = 1.75, Scale2 = 1.1;
+constexpr int Parts1 = 7, Parts2 = 4, RatioFirst = 4;
 
-Pt A, B, N, M, K, C;
-Pt T[8];                  // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
-double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
-// The figures are drawn through Figure; their letters and numerals stand at
-// the whole device pixels of their design places (Letters).
+// The points of a division, in the plane of the drawing: A, B, the ray's
+// end N, K on AB, and the ray's equal parts' marks 1, 2, ... (M the 4th).
+namespace InternalDivision {
+enum : int { A, B, N, K, MarksFirst };
+constexpr PointFamily Mark{MarksFirst, Parts1};
+enum : int { PointCount = Mark.End() };
+PointTable<PointCount> P;
+}  // namespace InternalDivision
+namespace ExternalDivision {
+enum : int { A, B, N, K, MarksFirst };
+constexpr PointFamily Mark{MarksFirst, Parts2};
+enum : int { PointCount = Mark.End() };
+PointTable<PointCount> P;
+}  // namespace ExternalDivision
+// The golden section of AB: C the midpoint, M on the perpendicular at B as
+// far from B as C, N on AM as far from M, K on AB as far from A as N.
+namespace GoldenSection {
+enum : int { A, B, C, M, N, K, PointCount };
+PointTable<PointCount> P;
+}  // namespace GoldenSection
+// The figures' points are drawn through their views, free points through
+// Figure; their letters and numerals stand at the whole device pixels of
+// their design places (Letters).
+const View Internal(DesignUnits, InternalDivision::P, Projection::Plan);
+const View External(DesignUnits, ExternalDivision::P, Projection::Plan);
+const View Golden(DesignUnits, GoldenSection::P, Projection::Plan);
 const View Figure(DesignUnits);
 const View Letters(DesignUnitsOnPixels);
+
+// The golden section's segment: its start and length.
+constexpr Pt Start3 = {50, 510};
+constexpr double Length3 = 100 * 4.5;
+
+// The marks of the ray from A to N in equal parts, the fraction summed up
+// part by part.
+void DivideRay(const View& v, int a, int n, PointFamily marks) {
+    double f = 0;
+    for (int i : marks) {
+        f += 1.0 / marks.count;
+        v.Set(i, {v.Stored(a).x + f * (v.Stored(n).x - v.Stored(a).x),
+                  v.Stored(a).y + f * (v.Stored(n).y - v.Stored(a).y)});
+    }
+}
+
+void Construct() {
+    {
+        using namespace InternalDivision;
+        Internal.Set(A, Start1);
+        Internal.Set(B, {P[A].x + 150 * Scale1, P[A].y - 70 * Scale1});
+        Internal.Set(N, {P[A].x + 50 * Scale1, P[A].y - 150 * Scale1});
+        DivideRay(Internal, A, N, Mark);
+        // K where the parallel to NB through M meets AB.
+        Internal.Set(K, IntersectLines(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
+                                       Internal.Slope(A, B)));
+    }
+    {
+        using namespace ExternalDivision;
+        External.Set(A, Start2);
+        External.Set(B, {P[A].x + 150 * Scale2, P[A].y - 60 * Scale2});
+        External.Set(N, {P[A].x + 60 * Scale2, P[A].y - 150 * Scale2});
+        DivideRay(External, A, N, Mark);
+        // K where the parallel through the 4th mark to the line from the
+        // 1st to B meets AB beyond B.
+        External.Set(K, IntersectLines(External.Stored(Mark(RatioFirst - 1)), External.Slope(Mark(0), B),
+                                       External.Stored(A), External.Slope(A, B)));
+    }
+    {
+        using namespace GoldenSection;
+        Golden.Set(A, Start3);
+        Golden.Set(B, {P[A].x + Length3, P[A].y});
+        Golden.Set(C, Midpoint(Golden.Stored(A), Golden.Stored(B)));
+        const double halfAB = P[C].x - P[A].x;
+        Golden.Set(M, {P[B].x, P[B].y - halfAB});
+        const Crossings nCrossings = PointsAlong(Golden.Stored(M), Golden.Slope(A, M), halfAB);
+        Golden.Set(N, {nCrossings.a.x, nCrossings.a.y});
+        Golden.Set(K, {P[A].x + std::hypot(P[N].x - P[A].x, P[N].y - P[A].y), P[A].y});
+    }
+}
+// Half of AB, and |AN|: the golden section's radii.
+double HalfAB() { return GoldenSection::P[GoldenSection::C].x - GoldenSection::P[GoldenSection::A].x; }
+double LengthAN() {
+    using namespace GoldenSection;
+    return std::hypot(P[N].x - P[A].x, P[N].y - P[A].y);
+}
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
@@ -32,23 +115,17 @@ void FigureCaption(double x, double y, const char* text) {
     ReleaseFont();
 }
 
-// The division points of the ray from A to N into n parts, the fraction
-// summed up part by part, each a red mark with its numeral.
-void DivideRay(int n) {
-    double f = 0;
-    for (int i = 1; i <= n; ++i) {
-        f += 1.0 / n;
-        T[i] = {A.x + f * (N.x - A.x), A.y + f * (N.y - A.y)};
-    }
+// The ray's marks: red dots, each with its numeral.
+void RayMarks(const View& v, PointFamily marks) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 1; i <= n; ++i) Figure.Dots({T[i]});
+    for (int i : marks) v.Dots({i});
     SelectTextColour(BlackText);
     LabelFont(17, Times, Regular);
-    for (int i = 1; i <= n; ++i) {
+    for (int i : marks) {
         char number[12];
-        FormatText(number, "%i", i);
-        Letters.Label({T[i].x - 14, T[i].y - 9}, 0, 0, number);
+        FormatText(number, "%i", i - marks.first + 1);
+        Letters.Label({v.Stored(i).x - 14, v.Stored(i).y - 9}, 0, 0, number);
     }
     ReleaseFont();
 }
@@ -164,177 +241,172 @@ void Text7_16Page3() { PrintPage(Page3); }
 
 namespace {
 
+// ------------------------------------------------------------- figure 1
 void GivenSegmentAB() {
+    using namespace InternalDivision;
+    Construct();
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
-    A = {60, 305};
-    B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
     Select(ThickPen(DarkBlue));
-    Figure.Line(A, B);
+    Internal.Line(A, B);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Figure.Dots({A});
-    Figure.Dots({B});
+    Internal.Dots({A, B});
     DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
     Text7_16Page1();
 }
 
 void AuxiliaryRay() {
-    N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
+    using namespace InternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(A, N);
+    Internal.Line(A, N);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Figure.Dots({A});
-    DivideRay(7);
+    Internal.Dots({A});
+    RayMarks(Internal, Mark);
 }
 
 void PointMOnTheRay() {
-    M = T[4];
+    using namespace InternalDivision;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Figure.Dots({M});
-    Figure.Dots({N});
+    Internal.Dots({Mark(RatioFirst - 1), N});
     DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
 void LineNB() {
+    using namespace InternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(N, B);
+    Internal.Line(N, B);
     Select(ThinPen(Red));
-    Figure.Dots({N});
+    Internal.Dots({N});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Figure.Dots({B});
+    Internal.Dots({B});
 }
 
 void ParallelThroughM() {
-    K = IntersectLines(M, Slope(N, B), A, Slope(A, B));
+    using namespace InternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(M, K);
+    Internal.Line(Mark(RatioFirst - 1), K);
     Select(ThinPen(Red));
-    Figure.Dots({M});
-    Figure.Dots({K});
+    Internal.Dots({Mark(RatioFirst - 1), K});
     DivisionLetters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
     FigureCaption(140, 275, "рис.1");
 }
 
+// ------------------------------------------------------------- figure 2
 void SecondSegment() {
-    A = {70, 525};
-    B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
+    using namespace ExternalDivision;
     Select(ThickPen(DarkBlue));
-    Figure.Line(A, B);
+    External.Line(A, B);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Figure.Dots({A});
-    Figure.Dots({B});
+    External.Dots({A, B});
     DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
     FigureCaption(150, 500, "рис.2");
     Text7_16Page2();
 }
 
 void SecondAuxiliaryRay() {
-    N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
+    using namespace ExternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(A, N);
+    External.Line(A, N);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Figure.Dots({A});
-    DivideRay(4);
+    External.Dots({A});
+    RayMarks(External, Mark);
 }
 
 void LineFromT1ToB() {
+    using namespace ExternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(T[1], B);
+    External.Line(Mark(0), B);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Figure.Dots({T[1]});
+    External.Dots({Mark(0)});
     Select(ThinPen(DarkBlue));
-    Figure.Dots({B});
+    External.Dots({B});
 }
 
 void SecondParallel() {
-    K = IntersectLines(T[4], Slope(T[1], B), A, Slope(A, B));
+    using namespace ExternalDivision;
     Select(ThickPen(Teal));
-    Figure.Line(T[4], K);
+    External.Line(Mark(RatioFirst - 1), K);
     Select(ThickPen(DarkBlue));
-    Figure.Line(B, K);
+    External.Line(B, K);
     Select(ThinPen(Red));
-    Figure.Dots({T[4]});
+    External.Dots({Mark(RatioFirst - 1)});
     Select(ThinPen(DarkBlue));
-    Figure.Dots({B});
-    Figure.Dots({K});
+    External.Dots({B, K});
     DivisionLetters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
 }
 
+// ------------------------------------------------------ the golden section
 void ThirdSegment() {
-    A = {50, 510};
-    B = {A.x + 100 * 4.5, A.y};
+    using namespace GoldenSection;
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    Figure.Line(A, B);
+    Golden.Line(A, B);
     Select(ThinPen(DarkBlue));
-    Figure.Dots({A});
-    Figure.Dots({B});
+    Golden.Dots({A, B});
     DivisionLetters({{42, 514, "A"}, {500, 514, "B"}});
     Text7_16Page3();
 }
 
 void MidpointC() {
-    C = Midpoint(A, B);
+    using namespace GoldenSection;
+    const Pt a = Golden.Stored(A), b = Golden.Stored(B), c = Golden.Stored(C);
     Select(ThinPen(Red));
-    Figure.Dots({C});
+    Golden.Dots({C});
     // The marks of the equal halves AC and CB.
-    for (Pt t : {Midpoint(A, C), Midpoint(C, B)}) ThickTick(t.x - 3, t.y + 5, t.x + 3, t.y - 5);
+    for (Pt t : {Midpoint(a, c), Midpoint(c, b)}) ThickTick(t.x - 3, t.y + 5, t.x + 3, t.y - 5);
     DivisionLetters({{260, 490, "C"}});
 }
 
 void PerpendicularBM() {
-    HalfAB = C.x - A.x;
-    M = {B.x, B.y - HalfAB};
+    using namespace GoldenSection;
     Select(ThickPen(DarkBlue));
-    Figure.Line(B, M);
+    Golden.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Figure.Dots({B});
+    Golden.Dots({B});
     Select(ThinPen(Red));
-    Figure.Arc(B, HalfAB, HalfAB, M, C);
-    Figure.Dots({C});
-    Figure.Dots({M});
-    const Pt midBM = Midpoint(B, M);
+    Figure.Arc(Golden.Stored(B), HalfAB(), HalfAB(), Golden.Stored(M), Golden.Stored(C));
+    Golden.Dots({C, M});
+    const Pt midBM = Midpoint(Golden.Stored(B), Golden.Stored(M));
     ThickTick(midBM.x - 5, midBM.y + 3, midBM.x + 5, midBM.y - 3);
     DivisionLetters({{508, 275, "M"}});
 }
 
 void HypotenuseAM() {
+    using namespace GoldenSection;
     Select(ThickPen(Teal));
-    Figure.Line(A, M);
+    Golden.Line(A, M);
     Select(ThinPen(DarkBlue));
-    Figure.Dots({A});
+    Golden.Dots({A});
     Select(ThinPen(Red));
-    Figure.Dots({M});
+    Golden.Dots({M});
 }
 
 void PointNOnAM() {
-    const Crossings nCrossings = PointsAlong(M, Slope(A, M), HalfAB);
-    N = {nCrossings.a.x, nCrossings.a.y};
+    using namespace GoldenSection;
     Select(ThinPen(DarkBlue));
-    Figure.Dots({B});
+    Golden.Dots({B});
     Select(ThinPen(Red));
-    Figure.Arc(M, HalfAB, HalfAB, N, B);
-    Figure.Dots({N});
-    const Pt mid = Midpoint(N, M);
+    Figure.Arc(Golden.Stored(M), HalfAB(), HalfAB(), Golden.Stored(N), Golden.Stored(B));
+    Golden.Dots({N});
+    const Pt mid = Midpoint(Golden.Stored(N), Golden.Stored(M));
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
-    DivisionLetters({{N.x - 10, N.y - 20, "N"}});
+    DivisionLetters({{P[N].x - 10, P[N].y - 20, "N"}});
 }
 
 void ArcToK() {
-    LengthAN = std::hypot(N.x - A.x, N.y - A.y);
-    K = {A.x + LengthAN, A.y};
+    using namespace GoldenSection;
     Select(ThinPen(Red));
-    Figure.Arc(A, LengthAN, LengthAN, K, N);
-    Figure.Dots({N});
+    Figure.Arc(Golden.Stored(A), LengthAN(), LengthAN(), Golden.Stored(K), Golden.Stored(N));
+    Golden.Dots({N});
     Select(ColorBrush(Red));
-    Figure.Dots({K});
-    DivisionLetters({{K.x - 2, 514, "K"}});
+    Golden.Dots({K});
+    DivisionLetters({{P[K].x - 2, 514, "K"}});
     LabelFont(20, Times, Italic);
     Letters.Label({560, 510}, 0, 0, "|AK|");
     Letters.Label({672, 510}, 0, 0, "|AB|");

@@ -12,71 +12,77 @@
 
 namespace {
 
-
-double R;
-double LengthKB, PentagonSide;
-Pt V[10];                 // vertices 1.. of the heptagon or nonagon
-double Side;              // a7 or a9
-Pt TickA[10], TickB[10];  // the nonagon's ticks
-// The constructions' named points in design units, in the plane of the
-// drawing: the centre O and the ends of its radius leader, the points of
-// the pentagon's construction and of the leader at P, the ends of the
-// pentagon's short arcs and their mirror images, the heptagon's apothem
-// foot.  The constructions are drawn through Figure.
-namespace Polygons {
-enum : int {
-    O,
-    LeaderStartAtO,
-    LeaderEndAtO,
-    PointP,
-    A,
-    B,
-    C,
-    D,
-    E,
-    F,
-    K,
-    M,
-    LeaderStartAtP,
-    LeaderEndAtP,
-    G1,
-    G2,
-    G1Mirrored,
-    G2Mirrored,
-    ApothemFoot,
-    PointCount
+// Each construction's circle: its centre and radius.  The triangle's and
+// the hexagon's have the radius 170, the pentagon's 180; the heptagon and
+// the nonagon share one of radius 175.
+struct Circle {
+    Pt centre;
+    double r;
 };
-PointTable<PointCount> P;
-}  // namespace Polygons
-const View Figure(DesignUnits, Polygons::P, Projection::Plan);
-using namespace Polygons;
+constexpr Circle TriangleCircle = {{300, 355}, 170}, HexagonCircle = {{220, 355}, 170},
+                 PentagonCircle = {{220, 355}, 180}, StepCircle = {{200, 355}, 175};
+// The radius leaders run out from the circle this far, at these angles
+// (degrees, counter-clockwise from the right on the screen's y down); the
+// triangle's P lies at -130 degrees.
+constexpr double LeaderReach = 35, LeaderAngleAtO = 120, LeaderAngleAtP = -120, AngleOfP = -130;
 
 Pt CirclePointAt(Pt centre, double r, double degrees) {
     return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
 }
 
+// The constructions' named points in design units, in the plane of the
+// drawing, a table each.  The triangle: the centre O and the ends of its
+// radius leader, P on the circle, A and B where the circle of radius R
+// about P meets it, C opposite P, the ends of the leader at P.
+namespace TriangleScene {
+enum : int { O, LeaderStartAtO, LeaderEndAtO, PointP, A, B, C, LeaderStartAtP, LeaderEndAtP, PointCount };
+PointTable<PointCount> P;
+}  // namespace TriangleScene
+// The hexagon: O and its leader, the diameter's ends A and D, and B, F and
+// C, E where the circles of radius R about them meet the circle.
+namespace HexagonScene {
+enum : int { O, LeaderStartAtO, LeaderEndAtO, A, B, C, D, E, F, PointCount };
+PointTable<PointCount> P;
+}  // namespace HexagonScene
+// The pentagon: O, A on the horizontal diameter and K the midpoint of OA,
+// B at the top, M where the arc about K through B meets the diameter, the
+// vertices C, F (the side's arc about B) and D, E (about C and F), and the
+// ends G1, G2 of the short arc about F and their mirror images.
+namespace PentagonScene {
+enum : int { O, A, K, B, M, C, D, E, F, G1, G2, G1Mirrored, G2Mirrored, PointCount };
+PointTable<PointCount> P;
+}  // namespace PentagonScene
+const View TriangleFigure(DesignUnits, TriangleScene::P, Projection::Plan);
+const View HexagonFigure(DesignUnits, HexagonScene::P, Projection::Plan);
+const View PentagonFigure(DesignUnits, PentagonScene::P, Projection::Plan);
+// Free points of every construction are drawn through Figure.
+const View Figure(DesignUnits);
 
 void DesignCircle(Pt centre, double r) { Figure.EllipseArc(centre, r, r, 0, 0, FirstToFirst); }
 // The arc of the circle (centre, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt centre, double r, Pt from, Pt to) { Figure.Arc(centre, r, r, from, to); }
 
-void TheCircle() {
+// The centre cross and the dash-dot axes run this far about the centre and
+// beyond the circle.
+constexpr double CentreCrossHalf = 8, AxisOverhang = 10;
+void TheCircle(const Circle& c) {
     Select(ThickPen(DarkBlue));
-    DesignCircle(Figure.Stored(O), R);
+    DesignCircle(c.centre, c.r);
 }
-void CircleCentreCross() {
+void CircleCentreCross(const Circle& c) {
+    const Pt o = c.centre;
     Select(ThinPen(Black));
-    Figure.Line({P[O].x - 8, P[O].y}, {P[O].x + 8, P[O].y});
-    Figure.Line({P[O].x, P[O].y - 8}, {P[O].x, P[O].y + 8});
+    Figure.Line({o.x - CentreCrossHalf, o.y}, {o.x + CentreCrossHalf, o.y});
+    Figure.Line({o.x, o.y - CentreCrossHalf}, {o.x, o.y + CentreCrossHalf});
 }
-void CircleAxes() {
+void CircleAxes(const Circle& c) {
+    const Pt o = c.centre;
+    const double r = c.r;
     Select(DashDotPen(Black));
-    Figure.Line({P[O].x, P[O].y + R + 10}, {P[O].x, P[O].y - R - 10});
-    Figure.Line({P[O].x + R + 10, P[O].y}, {P[O].x - R - 10, P[O].y});
+    Figure.Line({o.x, o.y + r + AxisOverhang}, {o.x, o.y - r - AxisOverhang});
+    Figure.Line({o.x + r + AxisOverhang, o.y}, {o.x - r - AxisOverhang, o.y});
 }
-
-// Dots at design points: red, and rings in blue or red on white.
 
 // Labels at a point plus an offset: the name font (italic 20 unless told),
 // the number font (upright 16) and the angle font (Symbol 20).
@@ -108,11 +114,6 @@ void RadiusLeader(Pt x, Pt x2) {
 void ShadedPolygon(std::initializer_list<Pt> corners) {
     Figure.Polygon(ThickPen(DarkBlue), PaleLavenderBrush, corners);
 }
-void FillVertices(int n) {
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    Figure.Polygon(&V[1], n);
-}
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
@@ -122,30 +123,117 @@ void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
     *a = p;
     *b = q;
 }
-// The same meeting points set into the entries a and b.
-void MeetCircles(Pt c1, double r1, Pt c2, double r2, int a, int b) {
+// The same meeting points set into the entries a and b of a view's table.
+void MeetCircles(const View& v, Pt c1, double r1, Pt c2, double r2, int a, int b) {
     Pt p, q;
     MeetCircles(c1, r1, c2, r2, &p, &q);
-    Figure.Set(a, p);
-    Figure.Set(b, q);
+    v.Set(a, p);
+    v.Set(b, q);
 }
 
-// The n vertices of the regular polygon of side a from the top of the
-// circle, each the next meeting of the circle with the compass circle about
-// the vertex before it, counter-clockwise on the screen.
-void StepVertices(int n, double a) {
-    V[1] = {P[O].x, P[O].y - R};
+// The pentagon's lengths: KB, the radius of the arc to M, and BM, its side.
+double LengthKB() {
+    using namespace PentagonScene;
+    return std::hypot(P[K].x - P[O].x, PentagonCircle.r);
+}
+double PentagonSide() {
+    using namespace PentagonScene;
+    return std::hypot(P[M].x - P[O].x, PentagonCircle.r);
+}
+// The short arc about F through E runs between the points at the side's
+// length from F towards E moved 60 units left and right.
+constexpr double PentagonArcSpread = 60;
+
+void Construct() {
+    {
+        using namespace TriangleScene;
+        const Circle& c = TriangleCircle;
+        TriangleFigure.Set(O, c.centre);
+        TriangleFigure.Set(LeaderStartAtO, CirclePointAt(c.centre, c.r, LeaderAngleAtO));
+        TriangleFigure.Set(LeaderEndAtO, CirclePointAt(c.centre, c.r + LeaderReach, LeaderAngleAtO));
+        TriangleFigure.Set(PointP, CirclePointAt(c.centre, c.r, AngleOfP));
+        MeetCircles(TriangleFigure, c.centre, c.r, TriangleFigure.Stored(PointP), c.r, A, B);
+        TriangleFigure.Set(LeaderStartAtP, CirclePointAt(TriangleFigure.Stored(PointP), c.r, LeaderAngleAtP));
+        TriangleFigure.Set(LeaderEndAtP,
+                           CirclePointAt(TriangleFigure.Stored(PointP), c.r + LeaderReach, LeaderAngleAtP));
+        const Crossings cCrossings = PointsAlong(c.centre, (P[O].y - P[PointP].y) / (P[O].x - P[PointP].x), c.r);
+        TriangleFigure.Set(C, {cCrossings.b.x, cCrossings.b.y});
+    }
+    {
+        using namespace HexagonScene;
+        const Circle& c = HexagonCircle;
+        HexagonFigure.Set(O, c.centre);
+        HexagonFigure.Set(LeaderStartAtO, CirclePointAt(c.centre, c.r, LeaderAngleAtO));
+        HexagonFigure.Set(LeaderEndAtO, CirclePointAt(c.centre, c.r + LeaderReach, LeaderAngleAtO));
+        HexagonFigure.Set(A, {P[O].x, P[O].y - c.r});
+        HexagonFigure.Set(D, {P[O].x, P[O].y + c.r});
+        MeetCircles(HexagonFigure, c.centre, c.r, HexagonFigure.Stored(A), c.r, F, B);
+        MeetCircles(HexagonFigure, c.centre, c.r, HexagonFigure.Stored(D), c.r, E, C);
+    }
+    {
+        using namespace PentagonScene;
+        const Circle& c = PentagonCircle;
+        const double R = c.r;
+        PentagonFigure.Set(O, c.centre);
+        PentagonFigure.Set(A, {P[O].x - R, P[O].y});
+        PentagonFigure.Set(K, {P[O].x - R / 2, P[O].y});
+        PentagonFigure.Set(B, {P[O].x, P[O].y - R});
+        PentagonFigure.Set(M, {P[K].x + LengthKB(), P[O].y});
+        MeetCircles(PentagonFigure, PentagonFigure.Stored(B), PentagonSide(), c.centre, R, F, C);
+        Pt p, q;
+        MeetCircles(PentagonFigure.Stored(C), PentagonSide(), c.centre, R, &p, &q);
+        PentagonFigure.Set(D, q);
+        MeetCircles(PentagonFigure.Stored(F), PentagonSide(), c.centre, R, &p, &q);
+        PentagonFigure.Set(E, p);
+        const Crossings g1Crossings = PointsAlong(
+            PentagonFigure.Stored(F), (P[E].y - P[F].y) / (P[E].x - PentagonArcSpread - P[F].x), PentagonSide());
+        PentagonFigure.Set(G1, {g1Crossings.b.x, g1Crossings.b.y});
+        const Crossings g2Crossings = PointsAlong(
+            PentagonFigure.Stored(F), (P[E].y - P[F].y) / (P[E].x + PentagonArcSpread - P[F].x), PentagonSide());
+        PentagonFigure.Set(G2, {g2Crossings.b.x, g2Crossings.b.y});
+        PentagonFigure.Set(G1Mirrored, {2 * P[O].x - P[G1].x, P[G1].y});
+        PentagonFigure.Set(G2Mirrored, {2 * P[O].x - P[G2].x, P[G2].y});
+    }
+}
+
+// A regular polygon of n sides stepped round the circle with the compass:
+// its side a = 2 R sin (180 / n) and its vertices 1 to n (v[0] unused),
+// each the next meeting of the circle with the compass circle about the
+// vertex before it, counter-clockwise on the screen from the top.
+struct SteppedPolygon {
+    double side;
+    Pt v[10];
+};
+SteppedPolygon StepVertices(int n) {
+    const Circle& c = StepCircle;
+    SteppedPolygon s;
+    s.side = 2 * c.r * std::sin(Pi / n);
+    s.v[1] = {c.centre.x, c.centre.y - c.r};
     for (int k = 1; k < n; ++k) {
         Pt p, q;
-        MeetCircles(Figure.Stored(O), R, V[k], a, &p, &q);
+        MeetCircles(c.centre, c.r, s.v[k], s.side, &p, &q);
         if (k == 1) {
-            V[2] = p;  // to the left of the top
+            s.v[2] = p;  // to the left of the top
         } else {
-            const double dp = std::hypot(p.x - V[k - 1].x, p.y - V[k - 1].y);
-            const double dq = std::hypot(q.x - V[k - 1].x, q.y - V[k - 1].y);
-            V[k + 1] = dp > dq ? p : q;
+            const double dp = std::hypot(p.x - s.v[k - 1].x, p.y - s.v[k - 1].y);
+            const double dq = std::hypot(q.x - s.v[k - 1].x, q.y - s.v[k - 1].y);
+            s.v[k + 1] = dp > dq ? p : q;
         }
     }
+    return s;
+}
+constexpr int HeptagonSides = 7, NonagonSides = 9;
+const SteppedPolygon SteppedHeptagon = StepVertices(HeptagonSides), SteppedNonagon = StepVertices(NonagonSides);
+// The heptagon's apothem foot: the midpoint of side 34.
+Pt ApothemFoot() {
+    const Pt* v = SteppedHeptagon.v;
+    return {(v[3].x + v[4].x) / 2, (v[3].y + v[4].y) / 2};
+}
+
+void FillVertices(const SteppedPolygon& s, int n) {
+    Select(ThickPen(DarkBlue));
+    Select(PaleLavenderBrush);
+    Figure.Polygon(&s.v[1], n);
 }
 
 // The visual angle of p about centre (counter-clockwise on the screen).
@@ -164,7 +252,22 @@ int TowardTop(int v) {
     static const int Back[10] = {0, 0, 1, 2, 3, 4, 7, 8, 9, 1};
     return Back[v];
 }
-void NonagonTick(int v) { ShortArc(V[TowardTop(v)], Side, TickA[v], TickB[v]); }
+// The nonagon's ticks: the ends of the short arc of the side's length about
+// the neighbour towards vertex 1, where it crosses a circle of radius 25
+// about the vertex.
+constexpr double TickRadius = 25;
+struct NonagonTicks {
+    Pt a[10], b[10];
+};
+NonagonTicks CutTicks() {
+    NonagonTicks t;
+    for (int v = 2; v <= NonagonSides; ++v)
+        MeetCircles(SteppedNonagon.v[v], TickRadius, SteppedNonagon.v[TowardTop(v)], SteppedNonagon.side, &t.a[v],
+                    &t.b[v]);
+    return t;
+}
+const NonagonTicks Ticks = CutTicks();
+void NonagonTick(int v) { ShortArc(SteppedNonagon.v[TowardTop(v)], SteppedNonagon.side, Ticks.a[v], Ticks.b[v]); }
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 design units after the words before them.  The
@@ -376,384 +479,385 @@ void Text7_17Page6() { PrintPage(Page6); }
 
 namespace {
 
+// ------------------------------------------------------------ the triangle
 void GivenCircle() {
+    using namespace TriangleScene;
+    Construct();
     SetCaption("    7.17  Построение правильных многоугольников");
-    Figure.Set(O, {300, 355});
-    R = 170;
-    Figure.Set(LeaderStartAtO, CirclePointAt(Figure.Stored(O), R, 120));
-    Figure.Set(LeaderEndAtO, CirclePointAt(Figure.Stored(O), R + 35, 120));
     SelectTextColour(BlackText);
-    TheCircle();
-    CircleCentreCross();
-    RadiusLeader(Figure.Stored(LeaderStartAtO), Figure.Stored(LeaderEndAtO));
-    PolygonNames({{Figure.Stored(O), -8, 8, "O"}});
+    TheCircle(TriangleCircle);
+    CircleCentreCross(TriangleCircle);
+    RadiusLeader(TriangleFigure.Stored(LeaderStartAtO), TriangleFigure.Stored(LeaderEndAtO));
+    PolygonNames({{TriangleFigure.Stored(O), -8, 8, "O"}});
     Text7_17Page1();
 }
 
 void PointPOnTheCircle() {
-    Figure.Set(PointP, CirclePointAt(Figure.Stored(O), R, -130));
-    MeetCircles(Figure.Stored(O), R, Figure.Stored(PointP), R, A, B);
-    Figure.RedDot(Figure.Stored(PointP));
-    PolygonNames({{Figure.Stored(PointP), -18, -20, "P"}});
+    using namespace TriangleScene;
+    TriangleFigure.RedDot(TriangleFigure.Stored(PointP));
+    PolygonNames({{TriangleFigure.Stored(PointP), -18, -20, "P"}});
 }
 
 void CircleAboutP() {
-    Figure.Set(LeaderStartAtP, CirclePointAt(Figure.Stored(PointP), R, -120));
-    Figure.Set(LeaderEndAtP, CirclePointAt(Figure.Stored(PointP), R + 35, -120));
-    DesignCircle(Figure.Stored(PointP), R);  // in the red pen of the dot
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RadiusLeader(Figure.Stored(LeaderStartAtP), Figure.Stored(LeaderEndAtP));
-    PolygonNames({{Figure.Stored(A), -14, 0, "A"}, {Figure.Stored(B), 7, -20, "B"}});
+    using namespace TriangleScene;
+    DesignCircle(TriangleFigure.Stored(PointP), TriangleCircle.r);  // in the red pen of the dot
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    RadiusLeader(TriangleFigure.Stored(LeaderStartAtP), TriangleFigure.Stored(LeaderEndAtP));
+    PolygonNames({{TriangleFigure.Stored(A), -14, 0, "A"}, {TriangleFigure.Stored(B), 7, -20, "B"}});
 }
 
 void ChordAB() {
+    using namespace TriangleScene;
     Select(ThickPen(DarkBlue));
-    Figure.Line(A, B);
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TriangleFigure.Line(A, B);
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void PointCOpposite() {
-    const Crossings cCrossings = PointsAlong(Figure.Stored(O), (P[O].y - P[PointP].y) / (P[O].x - P[PointP].x), R);
-    Figure.Set(C, {cCrossings.b.x, cCrossings.b.y});
+    using namespace TriangleScene;
     Select(ThinPen(Red));
-    Figure.Line(PointP, C);
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    PolygonNames({{Figure.Stored(C), 6, -2, "C"}});
+    TriangleFigure.Line(PointP, C);
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    PolygonNames({{TriangleFigure.Stored(C), 6, -2, "C"}});
 }
 
 void TriangleSides() {
+    using namespace TriangleScene;
     Select(ThickPen(DarkBlue));
-    Figure.Path({Figure.Stored(A), Figure.Stored(C), Figure.Stored(B)});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    TriangleFigure.Path({TriangleFigure.Stored(A), TriangleFigure.Stored(C), TriangleFigure.Stored(B)});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void Triangle() {
-    ShadedPolygon({Figure.Stored(A), Figure.Stored(B), Figure.Stored(C)});
+    using namespace TriangleScene;
+    ShadedPolygon({TriangleFigure.Stored(A), TriangleFigure.Stored(B), TriangleFigure.Stored(C)});
     Select(ThinPen(Red));
-    Figure.Line(PointP, C);
-    DesignCircle(Figure.Stored(PointP), R);
-    CircleCentreCross();
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    PolygonNames({{Figure.Stored(O), -8, 8, "O"}});
+    TriangleFigure.Line(PointP, C);
+    DesignCircle(TriangleFigure.Stored(PointP), TriangleCircle.r);
+    CircleCentreCross(TriangleCircle);
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    PolygonNames({{TriangleFigure.Stored(O), -8, 8, "O"}});
 }
 
+// ------------------------------------------------------------- the hexagon
 void SecondCircle() {
-    Figure.Set(O, {220, 355});
-    R = 170;
-    Figure.Set(LeaderStartAtO, CirclePointAt(Figure.Stored(O), R, 120));
-    Figure.Set(LeaderEndAtO, CirclePointAt(Figure.Stored(O), R + 35, 120));
+    using namespace HexagonScene;
     ClearScreen();
     SelectTextColour(BlackText);
-    TheCircle();
-    CircleCentreCross();
-    RadiusLeader(Figure.Stored(LeaderStartAtO), Figure.Stored(LeaderEndAtO));
-    CircleAxes();
-    PolygonNames({{Figure.Stored(O), 8, 8, "O"}});
+    TheCircle(HexagonCircle);
+    CircleCentreCross(HexagonCircle);
+    RadiusLeader(HexagonFigure.Stored(LeaderStartAtO), HexagonFigure.Stored(LeaderEndAtO));
+    CircleAxes(HexagonCircle);
+    PolygonNames({{HexagonFigure.Stored(O), 8, 8, "O"}});
     Text7_17Page2();
 }
 
 void EndsOfTheDiameter() {
-    Figure.Set(A, {P[O].x, P[O].y - R});
-    Figure.Set(D, {P[O].x, P[O].y + R});
-    Figure.RedDot(Figure.Stored(A));
-    Figure.RedDot(Figure.Stored(D));
-    PolygonNames({{Figure.Stored(A), 9, -23, "A"}, {Figure.Stored(D), 8, 4, "D"}});
+    using namespace HexagonScene;
+    HexagonFigure.RedDot(HexagonFigure.Stored(A));
+    HexagonFigure.RedDot(HexagonFigure.Stored(D));
+    PolygonNames({{HexagonFigure.Stored(A), 9, -23, "A"}, {HexagonFigure.Stored(D), 8, 4, "D"}});
+}
+
+// The arcs of radius R about A and D, across the circle.
+void ArcsAboutTheEnds() {
+    using namespace HexagonScene;
+    const double R = HexagonCircle.r;
+    Select(ThinPen(Red));
+    ArcOf(HexagonFigure.Stored(A), R, {P[A].x - R, P[A].y}, {P[A].x + R, P[A].y});
+    ArcOf(HexagonFigure.Stored(D), R, {P[D].x + R, P[D].y}, {P[D].x - R, P[D].y});
 }
 
 void CirclesAboutTheEnds() {
-    MeetCircles(Figure.Stored(O), R, Figure.Stored(A), R, F, B);
-    MeetCircles(Figure.Stored(O), R, Figure.Stored(D), R, E, C);
-    Select(ThinPen(Red));
-    ArcOf(Figure.Stored(A), R, {P[A].x - R, P[A].y}, {P[A].x + R, P[A].y});
-    ArcOf(Figure.Stored(D), R, {P[D].x + R, P[D].y}, {P[D].x - R, P[D].y});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
-    PolygonNames({{Figure.Stored(B), 10, -12, "B"},
-                  {Figure.Stored(F), -22, -12, "F"},
-                  {Figure.Stored(C), 10, -12, "C"},
-                  {Figure.Stored(E), -22, -11, "E"}});
+    using namespace HexagonScene;
+    ArcsAboutTheEnds();
+    HexagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    HexagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    HexagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    HexagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
+    PolygonNames({{HexagonFigure.Stored(B), 10, -12, "B"},
+                  {HexagonFigure.Stored(F), -22, -12, "F"},
+                  {HexagonFigure.Stored(C), 10, -12, "C"},
+                  {HexagonFigure.Stored(E), -22, -11, "E"}});
 }
 
 void HexagonSides() {
+    using namespace HexagonScene;
+    const View& h = HexagonFigure;
     Select(ThickPen(DarkBlue));
-    Figure.Path({Figure.Stored(A), Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E),
-                 Figure.Stored(F), Figure.Stored(A)});
-    Figure.RedDot(Figure.Stored(A));
-    Figure.RedDot(Figure.Stored(D));
-    for (Pt p : {Figure.Stored(B), Figure.Stored(F), Figure.Stored(C), Figure.Stored(E)})
-        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    h.Path({h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D), h.Stored(E), h.Stored(F), h.Stored(A)});
+    h.RedDot(h.Stored(A));
+    h.RedDot(h.Stored(D));
+    for (Pt p : {h.Stored(B), h.Stored(F), h.Stored(C), h.Stored(E)}) h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
 void Hexagon() {
-    ShadedPolygon(
-        {Figure.Stored(A), Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E), Figure.Stored(F)});
-    Select(ThinPen(Red));
-    ArcOf(Figure.Stored(A), R, {P[A].x - R, P[A].y}, {P[A].x + R, P[A].y});
-    ArcOf(Figure.Stored(D), R, {P[D].x + R, P[D].y}, {P[D].x - R, P[D].y});
-    CircleAxes();
-    for (Pt p :
-         {Figure.Stored(B), Figure.Stored(F), Figure.Stored(C), Figure.Stored(E), Figure.Stored(A), Figure.Stored(D)})
-        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    using namespace HexagonScene;
+    const View& h = HexagonFigure;
+    ShadedPolygon({h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D), h.Stored(E), h.Stored(F)});
+    ArcsAboutTheEnds();
+    CircleAxes(HexagonCircle);
+    for (Pt p : {h.Stored(B), h.Stored(F), h.Stored(C), h.Stored(E), h.Stored(A), h.Stored(D)})
+        h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
+// ------------------------------------------------------------ the pentagon
 void ThirdCircle() {
-    Figure.Set(O, {220, 355});
-    R = 180;
+    using namespace PentagonScene;
     ClearScreen();
     SelectTextColour(BlackText);
-    TheCircle();
-    CircleCentreCross();
-    CircleAxes();
-    PolygonNames({{Figure.Stored(O), 8, 3, "O"}});
+    TheCircle(PentagonCircle);
+    CircleCentreCross(PentagonCircle);
+    CircleAxes(PentagonCircle);
+    PolygonNames({{PentagonFigure.Stored(O), 8, 3, "O"}});
     Text7_17Page3();
 }
 
 void PointsAAndK() {
-    Figure.Set(A, {P[O].x - R, P[O].y});
-    Figure.Set(K, {P[O].x - R / 2, P[O].y});
-    Figure.RedDot(Figure.Stored(A));
-    PolygonNames({{Figure.Stored(A), -17, 3, "A"}});
+    using namespace PentagonScene;
+    PentagonFigure.RedDot(PentagonFigure.Stored(A));
+    PolygonNames({{PentagonFigure.Stored(A), -17, 3, "A"}});
 }
 
 void MidpointK() {
-    Figure.RedDot(Figure.Stored(K));
-    PolygonNames({{Figure.Stored(K), -15, -22, "K"}});
+    using namespace PentagonScene;
+    PentagonFigure.RedDot(PentagonFigure.Stored(K));
+    PolygonNames({{PentagonFigure.Stored(K), -15, -22, "K"}});
 }
 
 void ArcToM() {
-    Figure.Set(B, {P[O].x, P[O].y - R});
-    LengthKB = std::hypot(P[K].x - P[O].x, R);
-    Figure.Set(M, {P[K].x + LengthKB, P[O].y});
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     Select(ThinPen(Red));
-    ArcOf(Figure.Stored(K), LengthKB, Figure.Stored(M), {P[K].x, P[K].y - LengthKB});
+    ArcOf(g.Stored(K), LengthKB(), g.Stored(M), {P[K].x, P[K].y - LengthKB()});
     Select(ThickPen(Red));
-    Figure.Line(K, B);
-    Figure.RedDot(Figure.Stored(B));
-    Figure.RedDot(Figure.Stored(M));
-    PolygonNames({{Figure.Stored(B), 8, -20, "B"}, {Figure.Stored(M), -8, 3, "M"}});
+    g.Line(K, B);
+    g.RedDot(g.Stored(B));
+    g.RedDot(g.Stored(M));
+    PolygonNames({{g.Stored(B), 8, -20, "B"}, {g.Stored(M), -8, 3, "M"}});
 }
 
 void SideMB() {
-    PentagonSide = std::hypot(P[M].x - P[O].x, R);
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     Select(ThickPen(Teal));
-    Figure.Line(M, B);
-    Figure.RedDot(Figure.Stored(B));
-    Figure.RedDot(Figure.Stored(M));
+    g.Line(M, B);
+    g.RedDot(g.Stored(B));
+    g.RedDot(g.Stored(M));
 }
 
 void ArcOfTheSide() {
-    MeetCircles(Figure.Stored(B), PentagonSide, Figure.Stored(O), R, F, C);
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     Select(ThinPen(Teal));
-    ArcOf(Figure.Stored(B), PentagonSide, Figure.Stored(F), Figure.Stored(C));
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Figure.RedDot(Figure.Stored(M));
+    ArcOf(g.Stored(B), PentagonSide(), g.Stored(F), g.Stored(C));
+    g.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    g.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    g.RedDot(g.Stored(M));
 }
 
 void SidesBCAndBF() {
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     Select(ThickPen(Teal));
-    Figure.Line(B, C);
-    Figure.Line(B, F);
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Figure.RedDot(Figure.Stored(M));
-    Figure.RedDot(Figure.Stored(B));
+    g.Line(B, C);
+    g.Line(B, F);
+    g.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    g.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    g.RedDot(g.Stored(M));
+    g.RedDot(g.Stored(B));
 }
 
 void VertexDE() {
-    Pt p, q;
-    MeetCircles(Figure.Stored(C), PentagonSide, Figure.Stored(O), R, &p, &q);
-    Figure.Set(D, q);
-    MeetCircles(Figure.Stored(F), PentagonSide, Figure.Stored(O), R, &p, &q);
-    Figure.Set(E, p);
-    const Crossings g1Crossings = PointsAlong(Figure.Stored(F), (P[E].y - P[F].y) / (P[E].x - 60 - P[F].x),
-                                              PentagonSide);
-    Figure.Set(G1, {g1Crossings.b.x, g1Crossings.b.y});
-    const Crossings g2Crossings = PointsAlong(Figure.Stored(F), (P[E].y - P[F].y) / (P[E].x + 60 - P[F].x),
-                                              PentagonSide);
-    Figure.Set(G2, {g2Crossings.b.x, g2Crossings.b.y});
-    Figure.Set(G1Mirrored, {2 * P[O].x - P[G1].x, P[G1].y});
-    Figure.Set(G2Mirrored, {2 * P[O].x - P[G2].x, P[G2].y});
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     Select(ThickPen(Teal));
-    Figure.Line(C, D);
-    Figure.Line(F, E);
+    g.Line(C, D);
+    g.Line(F, E);
     Select(ThinPen(Teal));
-    ArcOf(Figure.Stored(F), PentagonSide, Figure.Stored(G1), Figure.Stored(G2));
-    ArcOf(Figure.Stored(C), PentagonSide, Figure.Stored(G2Mirrored), Figure.Stored(G1Mirrored));
-    for (Pt v : {Figure.Stored(D), Figure.Stored(E), Figure.Stored(C), Figure.Stored(F)})
-        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    PolygonNames({{Figure.Stored(C), 9, -10, "C"},
-                  {Figure.Stored(F), -20, -10, "F"},
-                  {Figure.Stored(D), -5, 4, "D"},
-                  {Figure.Stored(E), -6, 4, "E"}});
+    ArcOf(g.Stored(F), PentagonSide(), g.Stored(G1), g.Stored(G2));
+    ArcOf(g.Stored(C), PentagonSide(), g.Stored(G2Mirrored), g.Stored(G1Mirrored));
+    for (Pt v : {g.Stored(D), g.Stored(E), g.Stored(C), g.Stored(F)}) g.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    PolygonNames({{g.Stored(C), 9, -10, "C"},
+                  {g.Stored(F), -20, -10, "F"},
+                  {g.Stored(D), -5, 4, "D"},
+                  {g.Stored(E), -6, 4, "E"}});
 }
 
 void SideDE() {
+    using namespace PentagonScene;
     Select(ThickPen(Teal));
-    Figure.Line(D, E);
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
-    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
+    PentagonFigure.Line(D, E);
+    PentagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    PentagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
 }
 
 void Pentagon() {
+    using namespace PentagonScene;
+    const View& g = PentagonFigure;
     ClearScreen();
-    TheCircle();
-    ShadedPolygon({Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E), Figure.Stored(F)});
-    for (Pt v : {Figure.Stored(D), Figure.Stored(E), Figure.Stored(C), Figure.Stored(F), Figure.Stored(B)})
-        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    PolygonNames({{Figure.Stored(B), 8, -20, "B"},
-                  {Figure.Stored(C), 9, -10, "C"},
-                  {Figure.Stored(F), -20, -10, "F"},
-                  {Figure.Stored(D), -5, 4, "D"},
-                  {Figure.Stored(E), -6, 4, "E"}});
+    TheCircle(PentagonCircle);
+    ShadedPolygon({g.Stored(B), g.Stored(C), g.Stored(D), g.Stored(E), g.Stored(F)});
+    for (Pt v : {g.Stored(D), g.Stored(E), g.Stored(C), g.Stored(F), g.Stored(B)})
+        g.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    PolygonNames({{g.Stored(B), 8, -20, "B"},
+                  {g.Stored(C), 9, -10, "C"},
+                  {g.Stored(F), -20, -10, "F"},
+                  {g.Stored(D), -5, 4, "D"},
+                  {g.Stored(E), -6, 4, "E"}});
     Text7_17Page3();
 }
 
+// ------------------------------------------------------- the heptagon
 void FourthCircle() {
-    Figure.Set(O, {200, 355});
-    R = 175;
     ClearScreen();
     SelectTextColour(BlackText);
-    TheCircle();
-    CircleCentreCross();
-    CircleAxes();
-    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
+    TheCircle(StepCircle);
+    CircleCentreCross(StepCircle);
+    CircleAxes(StepCircle);
+    PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
     Text7_17Page4();
 }
 
 void HeptagonVertices() {
-    Side = 2 * R * std::sin(Pi / 7);
-    StepVertices(7, Side);
-    FillVertices(7);
-    CircleAxes();
-    for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
-    PolygonNames(18, Times, Italic, {{Figure.Stored(O), 9, 4, "O"}});
-    PolygonNumbers({{V[1], 8, -20, "1"},
-                    {V[2], -12, -19, "2"},
-                    {V[3], -15, -5, "3"},
-                    {V[4], -12, 3, "4"},
-                    {V[5], 4, 3, "5"},
-                    {V[6], 10, -9, "6"},
-                    {V[7], 4, -19, "7"}});
+    const Pt* v = SteppedHeptagon.v;
+    FillVertices(SteppedHeptagon, HeptagonSides);
+    CircleAxes(StepCircle);
+    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    PolygonNames(18, Times, Italic, {{StepCircle.centre, 9, 4, "O"}});
+    PolygonNumbers({{v[1], 8, -20, "1"},
+                    {v[2], -12, -19, "2"},
+                    {v[3], -15, -5, "3"},
+                    {v[4], -12, 3, "4"},
+                    {v[5], 4, 3, "5"},
+                    {v[6], 10, -9, "6"},
+                    {v[7], 4, -19, "7"}});
 }
 
 void Apothem() {
-    Figure.Set(ApothemFoot, {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2});
+    const Pt* v = SteppedHeptagon.v;
+    const Pt o = StepCircle.centre;
     Select(ThinPen(Red));
-    for (int i : {1, 2, 7, 6, 5}) Figure.Line(Figure.Stored(O), V[i]);
+    for (int i : {1, 2, 7, 6, 5}) Figure.Line(o, v[i]);
     Select(ThickPen(Red));
-    Figure.Path({Figure.Stored(O), V[3], V[4], Figure.Stored(O)});
-    for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
+    Figure.Path({o, v[3], v[4], o});
+    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
     Select(ThickPen(Teal));
-    Figure.Line(O, ApothemFoot);
+    Figure.Line(o, ApothemFoot());
     Select(ThinPen(Black));
-    ArcOf(Figure.Stored(O), 35, V[3], V[4]);
-    ArcOf(Figure.Stored(O), 45, V[3], Figure.Stored(ApothemFoot));
-    PolygonNames(
-        {{V[3], 37, -32, "R"}, {Figure.Stored(ApothemFoot), 47, -38, "r"}, {Figure.Stored(ApothemFoot), -6, -35, "a"}});
+    ArcOf(o, 35, v[3], v[4]);
+    ArcOf(o, 45, v[3], ApothemFoot());
+    PolygonNames({{v[3], 37, -32, "R"}, {ApothemFoot(), 47, -38, "r"}, {ApothemFoot(), -6, -35, "a"}});
 }
 
 void InscribedCircle() {
     Select(ThickPen(Teal));
-    DesignCircle(Figure.Stored(O), R * std::cos(Pi / 7));
+    DesignCircle(StepCircle.centre, StepCircle.r * std::cos(Pi / HeptagonSides));
 }
 
+// -------------------------------------------------------- the nonagon
 void NonagonVertices() {
-    Side = 2 * R * std::sin(Pi / 9);
-    StepVertices(9, Side);
-    for (int v = 2; v <= 9; ++v) {
-        MeetCircles(V[v], 25, V[TowardTop(v)], Side, &TickA[v], &TickB[v]);
-    }
     ClearScreen();
-    TheCircle();
-    Figure.RedDot(V[1]);
-    CircleCentreCross();
-    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
-    PolygonNumbers({{V[1], 7, -18, "1"}});
+    TheCircle(StepCircle);
+    Figure.RedDot(SteppedNonagon.v[1]);
+    CircleCentreCross(StepCircle);
+    PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
+    PolygonNumbers({{SteppedNonagon.v[1], 7, -18, "1"}});
     Text7_17Page4();
 }
 
 void FirstTicks() {
+    const Pt* v = SteppedNonagon.v;
     Select(ThickPen(Red));
     NonagonTick(2);
     NonagonTick(9);
     Select(ThickPen(DarkBlue));
-    Figure.Line(V[1], V[2]);
-    Figure.Line(V[1], V[9]);
-    Figure.RedDot(V[1]);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[2]});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[9]});
-    PolygonNames({{V[1], -52, 16, "a"}});
-    PolygonNumbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
+    Figure.Line(v[1], v[2]);
+    Figure.Line(v[1], v[9]);
+    Figure.RedDot(v[1]);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[2]});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[9]});
+    PolygonNames({{v[1], -52, 16, "a"}});
+    PolygonNumbers({{v[2], -17, -12, "2"}, {v[9], 8, -12, "9"}});
 }
 
 void TicksOfTheNextPair() {
+    const Pt* v = SteppedNonagon.v;
     // The ticks and sides of the next pair, on both sides of the axis.
     const int pair = StepRepeat(), left = pair + 3, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(Red));
     NonagonTick(left);
     NonagonTick(right);
     Select(ThickPen(DarkBlue));
-    Figure.Line(V[left - 1], V[left]);
-    Figure.Line(V[right + 1], V[right]);
+    Figure.Line(v[left - 1], v[left]);
+    Figure.Line(v[right + 1], v[right]);
     // The last pair, 5 and 6, closes the side between them.
-    if (left == 5) Figure.Line(V[5], V[6]);
-    for (int v : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {V[v]});
+    if (left == 5) Figure.Line(v[5], v[6]);
+    for (int i : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {v[i]});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
     const Named* o = Offsets[pair];
-    PolygonNumbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
+    PolygonNumbers({{v[left], o[0].dx, o[0].dy, o[0].text}, {v[right], o[1].dx, o[1].dy, o[1].text}});
 }
 
+// The nonagon's axis of symmetry, dash-dot through the centre.
+void NonagonAxis(Pen pen, double fromY, double toY) {
+    Select(pen);
+    Figure.Line({StepCircle.centre.x, fromY}, {StepCircle.centre.x, toY});
+}
+double AxisTop() { return StepCircle.centre.y - StepCircle.r - AxisOverhang; }
+double AxisBottom() { return StepCircle.centre.y + StepCircle.r + AxisOverhang; }
+
 void Nonagon() {
-    FillVertices(9);
+    const Pt* v = SteppedNonagon.v;
+    FillVertices(SteppedNonagon, NonagonSides);
     Select(ThickPen(Red));
-    for (int v = 2; v <= 9; ++v) NonagonTick(v);
-    Select(DashDotPen(Black));
-    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, P[O].y + R + 10});
-    CircleCentreCross();
-    Figure.RedDot(V[1]);
-    for (int i = 2; i <= 9; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
-    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
-    PolygonNames({{V[1], -52, 16, "a"}});
+    for (int i = 2; i <= NonagonSides; ++i) NonagonTick(i);
+    NonagonAxis(DashDotPen(Black), AxisTop(), AxisBottom());
+    CircleCentreCross(StepCircle);
+    Figure.RedDot(v[1]);
+    for (int i = 2; i <= NonagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
+    PolygonNames({{v[1], -52, 16, "a"}});
     Text7_17Page5();
 }
 
+// The nonagon's angle at vertex 1 is drawn as an arc of radius 85, the axis
+// leaving a gap from 88 to 105 below the vertex for the middle alpha.
+constexpr double AngleArcRadius = 85, AxisGapFrom = 88, AxisGapTo = 105;
+
 void AngleOfTheNonagon() {
-    const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    const Crossings w1Crossings = PointsAlong(V[1], k, 85);
+    const Pt* v = SteppedNonagon.v;
+    const double k = (v[2].y - v[1].y) / (v[2].x - v[1].x);
+    const Crossings w1Crossings = PointsAlong(v[1], k, AngleArcRadius);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = PointsAlong(V[1], -k, 85);
+    const Crossings w2Crossings = PointsAlong(v[1], -k, AngleArcRadius);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
-    for (int i : {3, 4, 5, 8, 7, 6}) Figure.Line(V[1], V[i]);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[1]});
-    for (int i = 3; i <= 8; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
+    for (int i : {3, 4, 5, 8, 7, 6}) Figure.Line(v[1], v[i]);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[1]});
+    for (int i = 3; i <= 8; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
     Select(ThinPen(Black));
-    ArcOf(V[1], 85, w1, w2);
+    ArcOf(v[1], AngleArcRadius, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;
     // the ring at vertex 1 and the centre cross it crossed come back.
-    Select(ThinPen(White));
-    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, P[O].y + R + 10});
-    Select(DashDotPen(Black));
-    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, V[1].y + 88});
-    Figure.Line({P[O].x, V[1].y + 105}, {P[O].x, P[O].y + R + 10});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[1]});
-    CircleCentreCross();
+    NonagonAxis(ThinPen(White), AxisTop(), AxisBottom());
+    NonagonAxis(DashDotPen(Black), AxisTop(), v[1].y + AxisGapFrom);
+    Figure.Line({StepCircle.centre.x, v[1].y + AxisGapTo}, {StepCircle.centre.x, AxisBottom()});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[1]});
+    CircleCentreCross(StepCircle);
     PolygonNames(20, Symbol, Regular,
                  {{w1, -8, 7, "a"},
                   {w1, 14, 33, "a"},
                   {w1, 42, 48, "a"},
-                  {V[1], -5, 84, "a"},
+                  {v[1], -5, 84, "a"},
                   {w1, 107, 48, "a"},
                   {w1, 135, 33, "a"},
                   {w1, 157, 7, "a"}});

@@ -86,144 +86,310 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 }
 
 // ------------------------------------------------------------ the ellipse
-Pt Ellipse1Front, Ellipse2Front, EllipseCentreFront;  // 1'', 2'', O''
-double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Ellipse6FrontY, Ellipse7ProfileX, Ellipse6ProfileX;
-// The true shape's left end (1) and its semi-axes and centre.
-constexpr double TrueX = 560, TrueY = 80;
-double TrueA, TrueB, TrueCentreX;
+// The ellipse's plane meets the left generator 20 units right of the base's
+// left end (1'') and the right generator 25 units right of the axis (2'').
+constexpr double EllipseLowInset = 20, EllipseHighOffset = 25;
+// The true shape's left end (1), and how much longer than the section's
+// semi-axis 1''O'' its major semi-axis is drawn.
+constexpr double TrueX = 560, TrueY = 80, TrueAxisAllowance = 8;
+
+// The elliptic section: 1'', 2'' and the centre O'' in the front view; the
+// ends of the level circle through O'' in the front view; the semi-axes in
+// the top view (a across, b in depth) and in the profile view (b across, c
+// up); where the trace crosses the axis (6'') and the profile's outline
+// there (7''' left, 6''' right); the true shape's semi-axes and centre.
+struct EllipticFigure {
+    Pt end1Front, end2Front, centreFront;
+    double levelLeft, levelRight;
+    double semiA, semiB, semiC;
+    double point6FrontY, point7ProfileX, point6ProfileX;
+    double trueA, trueB, trueCentreX;
+};
+EllipticFigure CutEllipse() {
+    EllipticFigure e;
+    e.end1Front = {ConeAxisX - RadiusOfBase + EllipseLowInset, 0};
+    e.end1Front.y = ApexY + (e.end1Front.x - ConeAxisX) * SlopeGeneratorFront;
+    e.end2Front = {ConeAxisX + EllipseHighOffset, 0};
+    e.end2Front.y = ApexY - (e.end2Front.x - ConeAxisX) * SlopeGeneratorFront;
+    e.centreFront = {(e.end1Front.x + e.end2Front.x) * 0.5, (e.end1Front.y + e.end2Front.y) * 0.5};
+    e.levelLeft = ConeAxisX + (e.centreFront.y - ApexY) / SlopeGeneratorFront;
+    e.levelRight = 2 * ConeAxisX - e.levelLeft;
+    e.semiB = ClampedRoot((e.levelLeft - ConeAxisX) * (e.levelLeft - ConeAxisX) -
+                          (e.centreFront.x - ConeAxisX) * (e.centreFront.x - ConeAxisX));
+    e.semiA = (e.end2Front.x - e.end1Front.x) * 0.5;
+    e.semiC = (e.end1Front.y - e.end2Front.y) * 0.5;
+    const double traceFrontSlope = (e.end2Front.y - e.end1Front.y) / (e.end2Front.x - e.end1Front.x);
+    e.point6FrontY = e.end1Front.y + (ConeAxisX - e.end1Front.x) * traceFrontSlope;
+    e.point7ProfileX = ProfileX + (e.point6FrontY - ApexY) / SlopeGeneratorFront;
+    e.point6ProfileX = ProfileX - (e.point6FrontY - ApexY) / SlopeGeneratorFront;
+    e.trueA = std::sqrt(e.semiA * e.semiA + e.semiC * e.semiC) + TrueAxisAllowance;
+    e.trueB = e.semiB;
+    e.trueCentreX = TrueX + e.trueA;
+    return e;
+}
+const EllipticFigure Ellipse = CutEllipse();
+Pt EllipseCentreTop() { return {Ellipse.centreFront.x, TopCentreLineY}; }
+Pt EllipseCentreProfile() { return {ProfileX, Ellipse.centreFront.y}; }
+Pt Ellipse4Top() { return {Ellipse.centreFront.x, TopCentreLineY + Ellipse.semiB}; }
+Pt Ellipse5Top() { return {Ellipse.centreFront.x, TopCentreLineY - Ellipse.semiB}; }
+Pt Ellipse6Front() { return {ConeAxisX, Ellipse.point6FrontY}; }
 
 // --------------------------------------------- the parabola and hyperbola
-// 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
-// 4'' on the axis and the radius there; 6'' and 8'' of the hyperbola.
-Pt Base2Front, Vertex1Front;
-double HalfChord, SlopeOfTrace, Parallel45Y, RadiusOfParallel45;
-Pt Hyperbola6Front, Hyperbola8Front;
-// 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
-// axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
-constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3;
-// The level circles through 6'' and 8'': radius, and half chord at the trace.
-struct LevelCircle {
-    double radius, halfChord;
+// The parabola's plane, parallel to the right generator, meets the base at
+// 2'', 45 design units inside the base's left end; the hyperbola's meets
+// the base 80 units inside it and the right generator 25 units right of
+// the axis (its vertex 1'').
+constexpr double ParabolaBaseInset = 45, HyperbolaBaseInset = 80, HyperbolaVertexOffset = 25;
+
+// A section by a plane through 2'' on the base and the vertex 1'': the half
+// chord h at 2 in the top view, the trace's slope, 4'' where the trace
+// crosses the axis and the radius of the level circle there.
+struct ConicCut {
+    Pt base2Front, vertex1Front;
+    double halfChord, slopeOfTrace, parallel45Y, radiusOfParallel45;
 };
-LevelCircle LevelThrough6, LevelThrough8;
+ConicCut CutThrough(double baseX, Pt vertex) {
+    ConicCut c;
+    c.base2Front = {baseX, ProjectionAxisY};
+    c.vertex1Front = vertex;
+    c.halfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (baseX - ConeAxisX) * (baseX - ConeAxisX));
+    c.slopeOfTrace = (vertex.y - ProjectionAxisY) / (vertex.x - baseX);
+    c.parallel45Y = vertex.y + (ConeAxisX - vertex.x) * c.slopeOfTrace;
+    c.radiusOfParallel45 = (ApexY - c.parallel45Y) / SlopeGeneratorFront;
+    return c;
+}
+
+Pt Point1Top(const ConicCut& c) { return {c.vertex1Front.x, TopCentreLineY}; }
+Pt Point2Top(const ConicCut& c) { return {c.base2Front.x, TopCentreLineY + c.halfChord}; }
+Pt Point3Top(const ConicCut& c) { return {c.base2Front.x, TopCentreLineY - c.halfChord}; }
+Pt Point1Profile(const ConicCut& c) { return {ProfileX, c.vertex1Front.y}; }
+Pt Point2Profile(const ConicCut& c) { return {ProfileX + c.halfChord, ProjectionAxisY}; }
+Pt Point3Profile(const ConicCut& c) { return {ProfileX - c.halfChord, ProjectionAxisY}; }
+Pt Point4Front(const ConicCut& c) { return {ConeAxisX, c.parallel45Y}; }
+Pt Point4Profile(const ConicCut& c) { return {ProfileX + c.radiusOfParallel45, c.parallel45Y}; }
+Pt Point5Profile(const ConicCut& c) { return {ProfileX - c.radiusOfParallel45, c.parallel45Y}; }
+Pt Point4Top(const ConicCut& c) { return {ConeAxisX, TopCentreLineY + c.radiusOfParallel45}; }
+Pt Point5Top(const ConicCut& c) { return {ConeAxisX, TopCentreLineY - c.radiusOfParallel45}; }
 
 // Each section's outline in the top and the profile view, in two halves
 // from the vertex 1 to the ends 2 and 3 on the base, design points drawn
-// and shaded at their whole device pixels: the curve's points up to the end, then the points that close the half for
-// shading (across the base to the axis and back to the vertex for the
-// parabola, a point past the axis for the hyperbola).
+// and shaded at their whole device pixels: the curve's points up to the
+// end, then the points that close the half for shading (across the base to
+// the axis and back to the vertex for the parabola, a point past the axis
+// for the hyperbola).
 constexpr int ParabolaArcEnd = 80;
 // The share of the parabola's run (across in the top view, down in the
 // profile view) between two of its points: 1 / 80, the double 0.0125.
 constexpr double ParabolaStepShare = 1.0 / ParabolaArcEnd;
 using ParabolaHalf = std::array<Pt, ParabolaArcEnd + 3>;
-ParabolaHalf ParabolaTopTo3, ParabolaTopTo2, ParabolaProfileTo3, ParabolaProfileTo2;
+struct ParabolicFigure {
+    ConicCut cut;
+    ParabolaHalf topTo3, topTo2, profileTo3, profileTo2;
+};
+ParabolicFigure CutParabola() {
+    ParabolicFigure p;
+    const double baseX = ConeAxisX - RadiusOfBase + ParabolaBaseInset;
+    const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront, {baseX, ProjectionAxisY},
+                                     SlopeGeneratorFront);
+    p.cut = CutThrough(baseX, {vertex.x, vertex.y});
+    const ConicCut& c = p.cut;
+    // In the top view each point lies on a level circle and on its chord
+    // x = 2q - rho, cut as a line nearly upright.
+    constexpr double ChordSlope = 200;
+    const double q = c.vertex1Front.x - ConeAxisX, xq = c.vertex1Front.x + q,
+                 across = (c.vertex1Front.x - c.base2Front.x) * ParabolaStepShare;
+    p.topTo3[0] = Point1Top(c);
+    p.topTo2[0] = Point1Top(c);
+    p.topTo3[ParabolaArcEnd] = Point3Top(c);
+    p.topTo2[ParabolaArcEnd] = Point2Top(c);
+    double rho = q;
+    for (int i = 1; i < ParabolaArcEnd; ++i) {
+        rho += across;
+        const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
+                                                            {xq - rho, TopCentreLineY}, ChordSlope);
+        p.topTo3[i] = onLevelCircle.a;
+        p.topTo2[i] = onLevelCircle.b;
+    }
+    // In the profile view the parabola through 1''', 4''' and 5'''.
+    const double g = ((c.parallel45Y - c.vertex1Front.y) / c.radiusOfParallel45) / c.radiusOfParallel45,
+                 down = (ProjectionAxisY - c.vertex1Front.y) * ParabolaStepShare;
+    p.profileTo3[0] = Point1Profile(c);
+    p.profileTo2[0] = Point1Profile(c);
+    p.profileTo3[ParabolaArcEnd] = Point3Profile(c);
+    p.profileTo2[ParabolaArcEnd] = Point2Profile(c);
+    double z = 0;
+    for (int i = 1; i < ParabolaArcEnd; ++i) {
+        z += down;
+        const double w = ClampedRoot(z / g);
+        p.profileTo3[i] = Pt{ProfileX - w, c.vertex1Front.y + z};
+        p.profileTo2[i] = Pt{ProfileX + w, c.vertex1Front.y + z};
+    }
+    for (ParabolaHalf* half : {&p.topTo3, &p.topTo2}) {
+        (*half)[ParabolaArcEnd + 1] = Pt{c.base2Front.x, TopCentreLineY};
+        (*half)[ParabolaArcEnd + 2] = Point1Top(c);
+    }
+    for (ParabolaHalf* half : {&p.profileTo3, &p.profileTo2}) {
+        (*half)[ParabolaArcEnd + 1] = Pt{ProfileX, ProjectionAxisY};
+        (*half)[ParabolaArcEnd + 2] = Point1Profile(c);
+    }
+    return p;
+}
+const ParabolicFigure Parabola = CutParabola();
+
+// 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
+// axis, 8'' at 0.3 of the way from 2'' on the base to 4''; each half of the
+// hyperbola closes for shading at a point this far past the axis.
+constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3, HyperbolaShadeOverlap = 5;
+// A level circle through a point of the trace: its height in the front
+// view, radius, and half chord at the trace.
+struct LevelCircle {
+    double y, radius, halfChord;
+};
 using HyperbolaHalf = std::array<Pt, HyperbolaLevels + 2>;
-HyperbolaHalf HyperbolaTopTo2, HyperbolaTopTo3, HyperbolaProfileTo3, HyperbolaProfileTo2;
-// In the order they are drawn and shaded.
-const HyperbolaHalf* const HyperbolaHalves[] = {&HyperbolaTopTo2, &HyperbolaTopTo3, &HyperbolaProfileTo3,
-                                                &HyperbolaProfileTo2};
-
-Pt Point1Top() { return {Vertex1Front.x, TopCentreLineY}; }
-Pt Point2Top() { return {Base2Front.x, TopCentreLineY + HalfChord}; }
-Pt Point3Top() { return {Base2Front.x, TopCentreLineY - HalfChord}; }
-Pt Point1Profile() { return {ProfileX, Vertex1Front.y}; }
-Pt Point2Profile() { return {ProfileX + HalfChord, ProjectionAxisY}; }
-Pt Point3Profile() { return {ProfileX - HalfChord, ProjectionAxisY}; }
-Pt Point4Front() { return {ConeAxisX, Parallel45Y}; }
-Pt Point4Profile() { return {ProfileX + RadiusOfParallel45, Parallel45Y}; }
-Pt Point5Profile() { return {ProfileX - RadiusOfParallel45, Parallel45Y}; }
-Pt Point4Top() { return {ConeAxisX, TopCentreLineY + RadiusOfParallel45}; }
-Pt Point5Top() { return {ConeAxisX, TopCentreLineY - RadiusOfParallel45}; }
-
-void SectionStart(double baseX, Pt vertex) {
-    Base2Front = {baseX, ProjectionAxisY};
-    Vertex1Front = vertex;
-    ConeViews(Base2Front, Vertex1Front, false);
-}
-
-// The vertex and the ends on the base in the top view (2'' labelled at its
-// own offset).
-void TopViewEnds(double dx2, double dy2) {
-    HalfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (Base2Front.x - ConeAxisX) * (Base2Front.x - ConeAxisX));
-    d.Line(LinkPen, Base2Front, Point2Top());
-    d.Line(LinkPen, Vertex1Front, Point1Top());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front});
-    UprightLabels({{Vertex1Front, 0, -19, "1''"},
-                   {Point1Top(), 3, 3, "1'"},
-                   {Base2Front, dx2, dy2, "2''"},
-                   {Point2Top(), -6, 4, "2'"},
-                   {Point3Top(), -15, -14, "3'"}});
-}
-
-// The same in the profile view; the erase box under "1'''" before the
-// links, or after the marks.
-void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
-    const Pt at = {ProfileX, Vertex1Front.y};
-    if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    d.Line(LinkPen, Vertex1Front, Point1Profile());
-    Select(LinkPen);
-    d.Path({{Point3Top().x, Point3Top().y}, {LinkAxisX, Point3Top().y}, {Point3Profile().x, Point3Profile().y}});
-    d.Path({{Point2Top().x, Point2Top().y}, {LinkAxisX, Point2Top().y}, {Point2Profile().x, Point2Profile().y}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Point1Profile(), Point3Profile(), Point2Profile(), Point3Top(), Point2Top(), Point1Top(), Vertex1Front});
-    if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    UprightLabels(
-        {{Point1Profile(), -8, -19, "1'''"}, {Point2Profile(), 2, 2, "2'''"}, {Point3Profile(), 2, 2, "3'''"}});
-}
-
-void AxisPoint() {
-    SlopeOfTrace = (Vertex1Front.y - ProjectionAxisY) / (Vertex1Front.x - Base2Front.x);
-    Parallel45Y = Vertex1Front.y + (ConeAxisX - Vertex1Front.x) * SlopeOfTrace;
-    RadiusOfParallel45 = (ApexY - Parallel45Y) / SlopeGeneratorFront;
-    d.Line(LinkPen, Point4Front(), Point4Profile());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()});
-    UprightLabels(
-        {{Point4Profile(), 3, -18, "4'''"}, {Point5Profile(), -14, -18, "5'''"}, {Point4Front(), -14, -18, "4''"}});
-}
-
-void AxisPointToTop() {
-    Select(LinkPen);
-    d.Path({Point5Profile(),
-            {ProfileX - RadiusOfParallel45, ProjectionAxisY},
-            {LinkAxisX, TopCentreLineY - RadiusOfParallel45},
-            Point5Top()});
-    d.Path({Point4Profile(),
-            {ProfileX + RadiusOfParallel45, ProjectionAxisY},
-            {LinkAxisX, TopCentreLineY + RadiusOfParallel45},
-            Point4Top()});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()});
-    UprightLabels({{Point5Top(), 5, -18, "5'"}, {Point4Top(), 5, 2, "4'"}});
-}
-
-// The labels of the final pictures of both sections.
-void SectionLabels(double dx2, double dy2) {
-    UprightLabels({{Vertex1Front, 0, -19, "1''"},
-                   {Point1Top(), 3, 3, "1'"},
-                   {Base2Front, dx2, dy2, "2''"},
-                   {Point2Top(), -6, 4, "2'"},
-                   {Point3Top(), -15, -14, "3'"},
-                   {Point1Profile(), -8, -19, "1'''"},
-                   {Point2Profile(), 2, 2, "2'''"},
-                   {Point3Profile(), 2, 2, "3'''"},
-                   {Point5Top(), 5, -18, "5'"},
-                   {Point4Top(), 5, 2, "4'"},
-                   {Point4Profile(), 3, -18, "4'''"},
-                   {Point5Profile(), -14, -18, "5'''"},
-                   {Point4Front(), -14, -18, "4''"}});
-}
-
-
-// A level section of the hyperbola at front height y through the point of
-// the trace at x.
+struct HyperbolicFigure {
+    ConicCut cut;
+    Pt point6Front, point8Front;
+    LevelCircle levelThrough6, levelThrough8;
+    HyperbolaHalf topTo2, topTo3, profileTo3, profileTo2;
+};
+// The level section of the cone at front height y through the point of the
+// trace at x.
 LevelCircle LevelSection(double y, double x) {
     const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
     LevelCircle level;
+    level.y = y;
     level.radius = ConeAxisX - onGenerator.x;
     level.halfChord = ClampedRoot(level.radius * level.radius - (x - ConeAxisX) * (x - ConeAxisX));
     return level;
 }
-void DrawLevel(double y, double r) {
+HyperbolicFigure CutHyperbola() {
+    HyperbolicFigure h;
+    const double x = ConeAxisX + HyperbolaVertexOffset;
+    h.cut = CutThrough(ConeAxisX - RadiusOfBase + HyperbolaBaseInset,
+                       {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
+    const ConicCut& c = h.cut;
+    h.point6Front = {(1 - Hyperbola6Share) * c.vertex1Front.x + Hyperbola6Share * ConeAxisX,
+                     (1 - Hyperbola6Share) * c.vertex1Front.y + Hyperbola6Share * c.parallel45Y};
+    h.levelThrough6 = LevelSection(h.point6Front.y, h.point6Front.x);
+    h.point8Front = {(1 - Hyperbola8Share) * c.base2Front.x + Hyperbola8Share * ConeAxisX,
+                     (1 - Hyperbola8Share) * ProjectionAxisY + Hyperbola8Share * c.parallel45Y};
+    h.levelThrough8 = LevelSection(h.point8Front.y, h.point8Front.x);
+    constexpr int n = HyperbolaLevels;
+    const double delta = (ProjectionAxisY - c.vertex1Front.y) / n;
+    for (int i = 1; i < n; ++i) {
+        const double y = c.vertex1Front.y + i * delta;
+        const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
+        const double rho = ConeAxisX - onGenerator.x;
+        const Pt onTrace = IntersectLines({0, y}, 0, {c.base2Front.x, ProjectionAxisY}, c.slopeOfTrace);
+        const double xs = onTrace.x;
+        const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
+        h.topTo2[i] = Pt{xs, TopCentreLineY + w};
+        h.topTo3[i] = Pt{xs, TopCentreLineY - w};
+        h.profileTo3[i] = Pt{ProfileX - w, y};
+        h.profileTo2[i] = Pt{ProfileX + w, y};
+    }
+    h.topTo2[0] = Point1Top(c);
+    h.topTo3[0] = Point1Top(c);
+    h.profileTo3[0] = Point1Profile(c);
+    h.profileTo2[0] = Point1Profile(c);
+    h.topTo2[n] = Point2Top(c);
+    h.topTo3[n] = Point3Top(c);
+    h.profileTo3[n] = Point3Profile(c);
+    h.profileTo2[n] = Point2Profile(c);
+    h.topTo2[n + 1] = Pt{c.base2Front.x, TopCentreLineY - HyperbolaShadeOverlap};
+    h.topTo3[n + 1] = Pt{c.base2Front.x, TopCentreLineY + HyperbolaShadeOverlap};
+    h.profileTo3[n + 1] = Pt{ProfileX + HyperbolaShadeOverlap, ProjectionAxisY};
+    h.profileTo2[n + 1] = Pt{ProfileX - HyperbolaShadeOverlap, ProjectionAxisY};
+    return h;
+}
+const HyperbolicFigure Hyperbola = CutHyperbola();
+// In the order they are drawn and shaded.
+const HyperbolaHalf* const HyperbolaHalves[] = {&Hyperbola.topTo2, &Hyperbola.topTo3, &Hyperbola.profileTo3,
+                                                &Hyperbola.profileTo2};
+// The level circle's points in the top view (in front, behind) and the
+// profile view (left, right).
+Pt LevelTopFront(Pt onTrace, const LevelCircle& l) { return {onTrace.x, TopCentreLineY + l.halfChord}; }
+Pt LevelTopBehind(Pt onTrace, const LevelCircle& l) { return {onTrace.x, TopCentreLineY - l.halfChord}; }
+Pt LevelProfileLeft(Pt onTrace, const LevelCircle& l) { return {ProfileX - l.halfChord, onTrace.y}; }
+Pt LevelProfileRight(Pt onTrace, const LevelCircle& l) { return {ProfileX + l.halfChord, onTrace.y}; }
+
+void SectionStart(const ConicCut& c) { ConeViews(c.base2Front, c.vertex1Front, false); }
+
+// The vertex and the ends on the base in the top view (2'' labelled at its
+// own offset).
+void TopViewEnds(const ConicCut& c, double dx2, double dy2) {
+    d.Line(LinkPen, c.base2Front, Point2Top(c));
+    d.Line(LinkPen, c.vertex1Front, Point1Top(c));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point3Top(c), Point2Top(c), Point1Top(c), c.vertex1Front, c.base2Front});
+    UprightLabels({{c.vertex1Front, 0, -19, "1''"},
+                   {Point1Top(c), 3, 3, "1'"},
+                   {c.base2Front, dx2, dy2, "2''"},
+                   {Point2Top(c), -6, 4, "2'"},
+                   {Point3Top(c), -15, -14, "3'"}});
+}
+
+// The same in the profile view; the erase box under "1'''" before the
+// links, or after the marks.
+void ProfileEnds(const ConicCut& c, double bx1, double by1, double bx2, double by2, bool boxFirst) {
+    const Pt at = Point1Profile(c);
+    if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
+    d.Line(LinkPen, c.vertex1Front, Point1Profile(c));
+    Select(LinkPen);
+    d.Path({Point3Top(c), {LinkAxisX, Point3Top(c).y}, Point3Profile(c)});
+    d.Path({Point2Top(c), {LinkAxisX, Point2Top(c).y}, Point2Profile(c)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Profile(c), Point3Profile(c), Point2Profile(c), Point3Top(c), Point2Top(c), Point1Top(c),
+            c.vertex1Front});
+    if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
+    UprightLabels(
+        {{Point1Profile(c), -8, -19, "1'''"}, {Point2Profile(c), 2, 2, "2'''"}, {Point3Profile(c), 2, 2, "3'''"}});
+}
+
+// 4'' where the trace crosses the axis, and 4''', 5''' on the level circle
+// through it.
+[[gnu::noinline]] void AxisPoint(const ConicCut& c) {
+    d.Line(LinkPen, Point4Front(c), Point4Profile(c));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(c), Point4Profile(c), Point5Profile(c)});
+    UprightLabels(
+        {{Point4Profile(c), 3, -18, "4'''"}, {Point5Profile(c), -14, -18, "5'''"}, {Point4Front(c), -14, -18, "4''"}});
+}
+
+void AxisPointToTop(const ConicCut& c) {
+    Select(LinkPen);
+    d.Path({Point5Profile(c),
+            {ProfileX - c.radiusOfParallel45, ProjectionAxisY},
+            {LinkAxisX, TopCentreLineY - c.radiusOfParallel45},
+            Point5Top(c)});
+    d.Path({Point4Profile(c),
+            {ProfileX + c.radiusOfParallel45, ProjectionAxisY},
+            {LinkAxisX, TopCentreLineY + c.radiusOfParallel45},
+            Point4Top(c)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(c), Point4Top(c), Point4Profile(c), Point5Profile(c)});
+    UprightLabels({{Point5Top(c), 5, -18, "5'"}, {Point4Top(c), 5, 2, "4'"}});
+}
+
+// The labels of the final pictures of both sections.
+void SectionLabels(const ConicCut& c, double dx2, double dy2) {
+    UprightLabels({{c.vertex1Front, 0, -19, "1''"},
+                   {Point1Top(c), 3, 3, "1'"},
+                   {c.base2Front, dx2, dy2, "2''"},
+                   {Point2Top(c), -6, 4, "2'"},
+                   {Point3Top(c), -15, -14, "3'"},
+                   {Point1Profile(c), -8, -19, "1'''"},
+                   {Point2Profile(c), 2, 2, "2'''"},
+                   {Point3Profile(c), 2, 2, "3'''"},
+                   {Point5Top(c), 5, -18, "5'"},
+                   {Point4Top(c), 5, 2, "4'"},
+                   {Point4Profile(c), 3, -18, "4'''"},
+                   {Point5Profile(c), -14, -18, "5'''"},
+                   {Point4Front(c), -14, -18, "4''"}});
+}
+
+// A level circle of the hyperbola: its chord in the front and the profile
+// view, its outline in the top view and its links.
+void DrawLevel(const LevelCircle& l) {
+    const double y = l.y, r = l.radius;
     Select(LinkPen);
     d.Line(Pt{ConeAxisX - r, y}, Pt{ConeAxisX - r, TopCentreLineY});
     d.Line(Pt{ConeAxisX + r, y}, Pt{ProfileX - r, y});
@@ -314,6 +480,13 @@ MORLIN_PAGE("7.2", Page4);
 // of base radius ConeRadius on the base line BaseY, its apex at ApexHeight;
 // the ellipse's, the parabola's and the hyperbola's cone about its axis.
 constexpr double BaseY = 260, ApexHeight = 30, ConeRadius = 110;
+// Where each cutting line meets the outline: the ellipse's the left
+// generator 20 units right of its base's end and the right one 50 units
+// right of the axis; the parabola's the right generator 30 units right of
+// the axis (parallel to the left one); the hyperbola's the base 78 units
+// right of its left end and the right generator 18 units right of the axis.
+constexpr double EllipseCutLowInset = 20, EllipseCutHighOffset = 50, ParabolaCutTopOffset = 30;
+constexpr double HyperbolaCutBaseInset = 78, HyperbolaCutTopOffset = 18;
 constexpr double EllipseAxis = 145, ParabolaAxis = EllipseAxis + 2 * ConeRadius + 40,
                  HyperbolaAxis = ParabolaAxis + 2 * ConeRadius + 40;
 constexpr double ConeAxes[3] = {EllipseAxis, ParabolaAxis, HyperbolaAxis};
@@ -342,15 +515,15 @@ Pt OnGenerator(double axis, double x, double k, int side) { return {x, ApexHeigh
 void ThreeCones() {
     // The generators' slope from the apex down to the left.
     const double k0 = (ApexHeight - BaseY) / ConeRadius;
-    cones.Set(EllipseCutLow, OnGenerator(EllipseAxis, EllipseAxis - ConeRadius + 20, k0, -1));
-    cones.Set(EllipseCutHigh, OnGenerator(EllipseAxis, EllipseAxis + 50, k0, 1));
+    cones.Set(EllipseCutLow, OnGenerator(EllipseAxis, EllipseAxis - ConeRadius + EllipseCutLowInset, k0, -1));
+    cones.Set(EllipseCutHigh, OnGenerator(EllipseAxis, EllipseAxis + EllipseCutHighOffset, k0, 1));
     const double ellipseCut = cones.Slope(EllipseCutLow, EllipseCutHigh);
     cones.Set(EllipseCutOnAxis, PointAtX(cones.Stored(EllipseCutHigh), ellipseCut, EllipseAxis));
-    cones.Set(ParabolaCutTop, OnGenerator(ParabolaAxis, ParabolaAxis + 30, k0, 1));
+    cones.Set(ParabolaCutTop, OnGenerator(ParabolaAxis, ParabolaAxis + ParabolaCutTopOffset, k0, 1));
     cones.Set(ParabolaCutBase, P[ParabolaCutTop].x + (BaseY - P[ParabolaCutTop].y) / k0, BaseY);
     cones.Set(ParabolaCutOnAxis, PointAtX(cones.Stored(ParabolaCutTop), k0, ParabolaAxis));
-    cones.Set(HyperbolaCutBase, HyperbolaAxis - ConeRadius + 78, BaseY);
-    cones.Set(HyperbolaCutTop, OnGenerator(HyperbolaAxis, HyperbolaAxis + 18, k0, 1));
+    cones.Set(HyperbolaCutBase, HyperbolaAxis - ConeRadius + HyperbolaCutBaseInset, BaseY);
+    cones.Set(HyperbolaCutTop, OnGenerator(HyperbolaAxis, HyperbolaAxis + HyperbolaCutTopOffset, k0, 1));
     const double hyperbolaCut = cones.Slope(HyperbolaCutBase, HyperbolaCutTop);
     cones.Set(HyperbolaCutOnAxis, PointAtX(cones.Stored(HyperbolaCutTop), hyperbolaCut, HyperbolaAxis));
 
@@ -405,281 +578,219 @@ void ThreeSections() {
 // ------------------------------------------------------ the ellipse
 
 void EllipticSection() {
-    Ellipse1Front = {ConeAxisX - RadiusOfBase + 20, 0};
-    Ellipse1Front.y = ApexY + (Ellipse1Front.x - ConeAxisX) * SlopeGeneratorFront;
-    Ellipse2Front = {ConeAxisX + 25, 0};
-    Ellipse2Front.y = ApexY - (Ellipse2Front.x - ConeAxisX) * SlopeGeneratorFront;
-    ConeViews(Ellipse1Front, Ellipse2Front, true);
+    ConeViews(Ellipse.end1Front, Ellipse.end2Front, true);
     Text7_2Page2();
 }
 
 void EllipseEndsInTop() {
-    d.Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopCentreLineY});
-    d.Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopCentreLineY});
+    const Pt end1Top = {Ellipse.end1Front.x, TopCentreLineY}, end2Top = {Ellipse.end2Front.x, TopCentreLineY};
+    d.Line(LinkPen, Ellipse.end1Front, end1Top);
+    d.Line(LinkPen, Ellipse.end2Front, end2Top);
     Select(ThickPen(Red));
-    d.Line(Pt{Ellipse1Front.x, TopCentreLineY}, Pt{Ellipse2Front.x, TopCentreLineY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{Ellipse1Front.x, TopCentreLineY}, {Ellipse2Front.x, TopCentreLineY}, Ellipse1Front, Ellipse2Front});
-    UprightLabels({{{Ellipse1Front.x, TopCentreLineY}, -13, 3, "1'"},
-                   {Ellipse1Front, -12, -17, "1''"},
-                   {{Ellipse2Front.x, TopCentreLineY}, 5, 3, "2'"},
-                   {Ellipse2Front, 3, -18, "2''"}});
+    d.Line(end1Top, end2Top);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end1Top, end2Top, Ellipse.end1Front, Ellipse.end2Front});
+    UprightLabels({{end1Top, -13, 3, "1'"},
+                   {Ellipse.end1Front, -12, -17, "1''"},
+                   {end2Top, 5, 3, "2'"},
+                   {Ellipse.end2Front, 3, -18, "2''"}});
 }
 
 void EllipseEndsInProfile() {
-    EraseBox({ProfileX, Ellipse2Front.y}, -4, -18, 8, -3);
-    d.Line(LinkPen, Ellipse1Front, {ProfileX, Ellipse1Front.y});
-    d.Line(LinkPen, Ellipse2Front, {ProfileX, Ellipse2Front.y});
+    const Pt end1Profile = {ProfileX, Ellipse.end1Front.y}, end2Profile = {ProfileX, Ellipse.end2Front.y};
+    EraseBox(end2Profile, -4, -18, 8, -3);
+    d.Line(LinkPen, Ellipse.end1Front, end1Profile);
+    d.Line(LinkPen, Ellipse.end2Front, end2Profile);
     Select(ThickPen(Red));
-    d.Line(Pt{ProfileX, Ellipse1Front.y}, Pt{ProfileX, Ellipse2Front.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{ProfileX, Ellipse1Front.y}, {ProfileX, Ellipse2Front.y}, Ellipse1Front, Ellipse2Front});
-    UprightLabels({{{ProfileX, Ellipse1Front.y}, 5, 2, "1'''"}, {{ProfileX, Ellipse2Front.y}, -4, -18, "2'''"}});
+    d.Line(end1Profile, end2Profile);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end1Profile, end2Profile, Ellipse.end1Front, Ellipse.end2Front});
+    UprightLabels({{end1Profile, 5, 2, "1'''"}, {end2Profile, -4, -18, "2'''"}});
 }
 
 void EllipseCentre() {
-    EllipseCentreFront = {(Ellipse1Front.x + Ellipse2Front.x) * 0.5, (Ellipse1Front.y + Ellipse2Front.y) * 0.5};
-    d.Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopCentreLineY});
-    d.Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{EllipseCentreFront.x, TopCentreLineY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}});
-    ItalicLabels({{{EllipseCentreFront.x, TopCentreLineY}, 4, -18, "O'"},
-                  {EllipseCentreFront, 5, 2, "O''"},
-                  {{ProfileX, EllipseCentreFront.y}, 5, 2, "O'''"}});
+    d.Line(LinkPen, Ellipse.centreFront, EllipseCentreTop());
+    d.Line(LinkPen, Ellipse.centreFront, EllipseCentreProfile());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EllipseCentreTop(), Ellipse.centreFront, EllipseCentreProfile()});
+    ItalicLabels({{EllipseCentreTop(), 4, -18, "O'"},
+                  {Ellipse.centreFront, 5, 2, "O''"},
+                  {EllipseCentreProfile(), 5, 2, "O'''"}});
 }
 
 void ParallelThroughTheCentre() {
-    LevelLeft = ConeAxisX + (EllipseCentreFront.y - ApexY) / SlopeGeneratorFront;
-    LevelRight = 2 * ConeAxisX - LevelLeft;
-    d.Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopCentreLineY});
+    const double y = Ellipse.centreFront.y, left = Ellipse.levelLeft, right = Ellipse.levelRight;
+    d.Line(LinkPen, {right, y}, {right, TopCentreLineY});
     Select(ThickPen(Teal));
-    d.Line(Pt{LevelLeft, EllipseCentreFront.y}, Pt{LevelRight, EllipseCentreFront.y});
-    d.Line(Pt{LevelLeft + ProfileX - ConeAxisX, EllipseCentreFront.y},
-           Pt{LevelRight + ProfileX - ConeAxisX, EllipseCentreFront.y});
-    d.EllipseOutline(ApexTop, ConeAxisX - LevelLeft);
+    d.Line(Pt{left, y}, Pt{right, y});
+    d.Line(Pt{left + ProfileX - ConeAxisX, y}, Pt{right + ProfileX - ConeAxisX, y});
+    d.EllipseOutline(ApexTop, ConeAxisX - left);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {EllipseCentreFront,
-            {LevelRight, EllipseCentreFront.y},
-            {LevelRight, TopCentreLineY},
-            {ProfileX, EllipseCentreFront.y}});
-    UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopCentreLineY}, 5, 3, "3'"}});
+           {Ellipse.centreFront, {right, y}, {right, TopCentreLineY}, EllipseCentreProfile()});
+    UprightLabels({{{right, y}, 5, -17, "3''"}, {{right, TopCentreLineY}, 5, 3, "3'"}});
 }
 
 void MinorAxisInTop() {
-    SemiB = ClampedRoot((LevelLeft - ConeAxisX) * (LevelLeft - ConeAxisX) -
-                        (EllipseCentreFront.x - ConeAxisX) * (EllipseCentreFront.x - ConeAxisX));
     Select(ThickPen(Red));
-    d.Line(Pt{EllipseCentreFront.x, TopCentreLineY - SemiB}, Pt{EllipseCentreFront.x, TopCentreLineY + SemiB});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{EllipseCentreFront.x, TopCentreLineY - SemiB},
-            {EllipseCentreFront.x, TopCentreLineY + SemiB},
-            {EllipseCentreFront.x, TopCentreLineY}});
-    UprightLabels({{{EllipseCentreFront.x, TopCentreLineY - SemiB}, -12, -18, "5'"},
-                   {{EllipseCentreFront.x, TopCentreLineY + SemiB}, -3, 3, "4'"}});
+    d.Line(Ellipse5Top(), Ellipse4Top());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ellipse5Top(), Ellipse4Top(), EllipseCentreTop()});
+    UprightLabels({{Ellipse5Top(), -12, -18, "5'"}, {Ellipse4Top(), -3, 3, "4'"}});
 }
 
 void MinorAxisInProfile() {
-    const Pt p5 = {ProfileX - SemiB, EllipseCentreFront.y}, p4 = {ProfileX + SemiB, EllipseCentreFront.y};
-    CarryToProfile(EllipseCentreFront.x, -SemiB, EllipseCentreFront.y);
-    CarryToProfile(EllipseCentreFront.x, SemiB, EllipseCentreFront.y);
+    const double semiB = Ellipse.semiB;
+    const Pt p5 = {ProfileX - semiB, Ellipse.centreFront.y}, p4 = {ProfileX + semiB, Ellipse.centreFront.y};
+    CarryToProfile(Ellipse.centreFront.x, -semiB, Ellipse.centreFront.y);
+    CarryToProfile(Ellipse.centreFront.x, semiB, Ellipse.centreFront.y);
     Select(ThickPen(Red));
     d.Line(p5, p4);
     Select(ThinPen(Black));
     d.Path({p5, {p5.x - 20, p5.y - 20}, {p5.x - 40, p5.y - 20}});
     d.Path({p4, {p4.x + 20, p4.y - 20}, {p4.x + 40, p4.y - 20}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {p5,
-            p4,
-            {EllipseCentreFront.x, TopCentreLineY - SemiB},
-            {EllipseCentreFront.x, TopCentreLineY + SemiB},
-            {ProfileX, EllipseCentreFront.y}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p5, p4, Ellipse5Top(), Ellipse4Top(), EllipseCentreProfile()});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
 
 void EllipsesInTopAndProfile() {
-    SemiA = (Ellipse2Front.x - Ellipse1Front.x) * 0.5;
-    SemiC = (Ellipse1Front.y - Ellipse2Front.y) * 0.5;
+    const double semiB = Ellipse.semiB;
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
-    d.EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
+    d.EllipseOutline(EllipseCentreTop(), Ellipse.semiA, semiB);
+    d.EllipseOutline(EllipseCentreProfile(), semiB, Ellipse.semiC);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{ProfileX - SemiB, EllipseCentreFront.y},
-            {ProfileX + SemiB, EllipseCentreFront.y},
-            {EllipseCentreFront.x, TopCentreLineY - SemiB},
-            {EllipseCentreFront.x, TopCentreLineY + SemiB},
-            {ProfileX, Ellipse1Front.y},
-            {ProfileX, Ellipse2Front.y},
-            {Ellipse1Front.x, TopCentreLineY},
-            {Ellipse2Front.x, TopCentreLineY}});
+           {{ProfileX - semiB, Ellipse.centreFront.y},
+            {ProfileX + semiB, Ellipse.centreFront.y},
+            Ellipse5Top(),
+            Ellipse4Top(),
+            {ProfileX, Ellipse.end1Front.y},
+            {ProfileX, Ellipse.end2Front.y},
+            {Ellipse.end1Front.x, TopCentreLineY},
+            {Ellipse.end2Front.x, TopCentreLineY}});
 }
 
 void EllipsePoint6OnTheAxis() {
-    const double traceFrontSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
-    Ellipse6FrontY = Ellipse1Front.y + (ConeAxisX - Ellipse1Front.x) * traceFrontSlope;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ConeAxisX, Ellipse6FrontY}});
-    UprightLabels({{{ConeAxisX, Ellipse6FrontY}, -18, -15, "6''"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ellipse6Front()});
+    UprightLabels({{Ellipse6Front(), -18, -15, "6''"}});
 }
 
 void EllipsePoints6And7InProfile() {
-    Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
-    Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
-    d.Line(LinkPen, {ConeAxisX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{ConeAxisX, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}});
-    UprightLabels(
-        {{{Ellipse7ProfileX, Ellipse6FrontY}, -18, -18, "7'''"}, {{Ellipse6ProfileX, Ellipse6FrontY}, 3, -18, "6'''"}});
+    const Pt p7 = {Ellipse.point7ProfileX, Ellipse.point6FrontY}, p6 = {Ellipse.point6ProfileX, Ellipse.point6FrontY};
+    d.Line(LinkPen, Ellipse6Front(), p6);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ellipse6Front(), p7, p6});
+    UprightLabels({{p7, -18, -18, "7'''"}, {p6, 3, -18, "6'''"}});
 }
 
 void TrueEllipse() {
-    TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8;
-    TrueB = SemiB;
-    TrueCentreX = TrueX + TrueA;
+    const double a = Ellipse.trueA, b = Ellipse.trueB, x = Ellipse.trueCentreX;
     Select(ThickPen(Red));
-    d.Line(Pt{TrueX, TrueY}, Pt{TrueX + 2 * TrueA, TrueY});
-    d.Line(Pt{TrueCentreX, TrueY - TrueB}, Pt{TrueCentreX, TrueY + TrueB});
+    d.Line(Pt{TrueX, TrueY}, Pt{TrueX + 2 * a, TrueY});
+    d.Line(Pt{x, TrueY - b}, Pt{x, TrueY + b});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({TrueCentreX, TrueY}, TrueA, TrueB);
-    const Pt centre = {TrueCentreX, TrueY}, up = {TrueCentreX, TrueY - TrueB}, down = {TrueCentreX, TrueY + TrueB};
-    const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
+    d.EllipseOutline({x, TrueY}, a, b);
+    const Pt centre = {x, TrueY}, up = {x, TrueY - b}, down = {x, TrueY + b};
+    const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * a, TrueY};
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
     ItalicLabels({{centre, 4, 2, "O"}});
 }
 
 void ParabolicSection() {
+    const EllipticFigure& e = Ellipse;
     ClearScreen();
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(ApexTop, RadiusOfBase);
-    d.Path({Ellipse1Front,
+    d.Path({e.end1Front,
             {ConeAxisX - RadiusOfBase, ProjectionAxisY},
             {ConeAxisX + RadiusOfBase, ProjectionAxisY},
-            Ellipse2Front,
-            Ellipse1Front});
-    d.Path({{Ellipse7ProfileX, Ellipse6FrontY},
+            e.end2Front,
+            e.end1Front});
+    d.Path({{e.point7ProfileX, e.point6FrontY},
             {ProfileX - RadiusOfBase, ProjectionAxisY},
             {ProfileX + RadiusOfBase, ProjectionAxisY},
-            {Ellipse6ProfileX, Ellipse6FrontY}});
+            {e.point6ProfileX, e.point6FrontY}});
     Select(ShadeBrush);
-    d.FilledEllipse({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
-    d.FilledEllipse({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
-    d.FilledEllipse({TrueCentreX, TrueY}, TrueA, TrueB);
+    d.FilledEllipse(EllipseCentreProfile(), e.semiB, e.semiC);
+    d.FilledEllipse(EllipseCentreTop(), e.semiA, e.semiB);
+    d.FilledEllipse({e.trueCentreX, TrueY}, e.trueA, e.trueB);
     Select(ColorBrush(White));
     Select(ThinPen(DarkBlue));
-    d.Path({Ellipse1Front, ApexFront, Ellipse2Front});
-    d.Path({{Ellipse7ProfileX, Ellipse6FrontY}, ApexProfile, {Ellipse6ProfileX, Ellipse6FrontY}});
+    d.Path({e.end1Front, ApexFront, e.end2Front});
+    d.Path({{e.point7ProfileX, e.point6FrontY}, ApexProfile, {e.point6ProfileX, e.point6FrontY}});
     ConeCentreLines();
-    d.Line(Pt{EllipseCentreFront.x, TopCentreLineY - SemiB - 10},
-           Pt{EllipseCentreFront.x, TopCentreLineY + SemiB + 10});
-    d.EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
-    d.Line(Pt{ProfileX - SemiB - 5, EllipseCentreFront.y}, Pt{ProfileX + SemiB + 5, EllipseCentreFront.y});
-    d.Line(Pt{TrueX - 10, TrueY}, Pt{TrueX + 2 * TrueA + 10, TrueY});
-    d.Line(Pt{TrueCentreX, TrueY - TrueB - 10}, Pt{TrueCentreX, TrueY + TrueB + 10});
+    d.Line(Pt{e.centreFront.x, TopCentreLineY - e.semiB - 10}, Pt{e.centreFront.x, TopCentreLineY + e.semiB + 10});
+    d.EllipseOutline(EllipseCentreProfile(), e.semiB, e.semiC);
+    d.Line(Pt{ProfileX - e.semiB - 5, e.centreFront.y}, Pt{ProfileX + e.semiB + 5, e.centreFront.y});
+    d.Line(Pt{TrueX - 10, TrueY}, Pt{TrueX + 2 * e.trueA + 10, TrueY});
+    d.Line(Pt{e.trueCentreX, TrueY - e.trueB - 10}, Pt{e.trueCentreX, TrueY + e.trueB + 10});
     ConeApexLabels();
     Text7_2Page2();
 }
 
 // ------------------------------------------------------ the parabola
-// The parabola's plane, parallel to the right generator, meets the base at
-// 2'', 45 design units inside the base's left end.
-constexpr double ParabolaBaseInset = 45;
 
 void ParabolaVertex() {
-    const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront,
-                                     {ConeAxisX - RadiusOfBase + ParabolaBaseInset, ProjectionAxisY},
-                                     SlopeGeneratorFront);
-    SectionStart(ConeAxisX - RadiusOfBase + ParabolaBaseInset, {vertex.x, vertex.y});
+    SectionStart(Parabola.cut);
     Text7_2Page3();
 }
 
 // The parabola's 2'' is labelled right of its point, the hyperbola's
 // above and to the left.
-void ParabolaEndsInTop() { TopViewEnds(5, 2); }
+void ParabolaEndsInTop() { TopViewEnds(Parabola.cut, 5, 2); }
 
-void HyperbolaEndsInTop() { TopViewEnds(-14, -18); }
+void HyperbolaEndsInTop() { TopViewEnds(Hyperbola.cut, -14, -18); }
 
-void ParabolaEndsInProfile() { ProfileEnds(-4, -18, 8, -3, true); }
+void ParabolaEndsInProfile() { ProfileEnds(Parabola.cut, -4, -18, 8, -3, true); }
 
-void HyperbolaEndsInProfile() { ProfileEnds(-8, -19, 5, -4, false); }
+void HyperbolaEndsInProfile() { ProfileEnds(Hyperbola.cut, -8, -19, 5, -4, false); }
 
-void SectionPointOnTheAxis() { AxisPoint(); }
+void ParabolaPointOnTheAxis() { AxisPoint(Parabola.cut); }
 
-void AxisPointInTop() { AxisPointToTop(); }
+void HyperbolaPointOnTheAxis() { AxisPoint(Hyperbola.cut); }
+
+void ParabolaAxisPointInTop() { AxisPointToTop(Parabola.cut); }
+
+void HyperbolaAxisPointInTop() { AxisPointToTop(Hyperbola.cut); }
 
 void ParabolaInTop() {
-    const double q = Vertex1Front.x - ConeAxisX, xq = Vertex1Front.x + q,
-                 delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
-    ParabolaTopTo3[0] = Point1Top();
-    ParabolaTopTo2[0] = Point1Top();
-    ParabolaTopTo3[ParabolaArcEnd] = Point3Top();
-    ParabolaTopTo2[ParabolaArcEnd] = Point2Top();
-    double rho = q;
-    for (int i = 1; i < ParabolaArcEnd; ++i) {
-        rho += delta;
-        const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
-                                                            {xq - rho, TopCentreLineY}, 200);
-        ParabolaTopTo3[i] = onLevelCircle.a;
-        ParabolaTopTo2[i] = onLevelCircle.b;
-    }
+    const ConicCut& c = Parabola.cut;
     Select(ThickPen(DarkBlue));
-    d.PointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
-    d.PointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()});
+    d.PointPath(Parabola.topTo3.data(), ParabolaArcEnd + 1);
+    d.PointPath(Parabola.topTo2.data(), ParabolaArcEnd + 1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Top(c), Point5Top(c), Point4Top(c), Point3Top(c), Point2Top(c)});
 }
 
 void ParabolaInProfile() {
-    const double g = ((Parallel45Y - Vertex1Front.y) / RadiusOfParallel45) / RadiusOfParallel45,
-                 delta = (ProjectionAxisY - Vertex1Front.y) * ParabolaStepShare;
-    ParabolaProfileTo3[0] = Point1Profile();
-    ParabolaProfileTo2[0] = Point1Profile();
-    ParabolaProfileTo3[ParabolaArcEnd] = Point3Profile();
-    ParabolaProfileTo2[ParabolaArcEnd] = Point2Profile();
-    double z = 0;
-    for (int i = 1; i < ParabolaArcEnd; ++i) {
-        z += delta;
-        const double w = ClampedRoot(z / g);
-        ParabolaProfileTo3[i] = Pt{ProfileX - w, Vertex1Front.y + z};
-        ParabolaProfileTo2[i] = Pt{ProfileX + w, Vertex1Front.y + z};
-    }
+    const ConicCut& c = Parabola.cut;
     Select(ThickPen(DarkBlue));
-    d.PointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
-    d.PointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
+    d.PointPath(Parabola.profileTo3.data(), ParabolaArcEnd + 1);
+    d.PointPath(Parabola.profileTo2.data(), ParabolaArcEnd + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()});
+           {Point1Profile(c), Point4Profile(c), Point5Profile(c), Point2Profile(c), Point3Profile(c)});
 }
 
 void ParabolasClosed() {
-    ParabolaTopTo3[ParabolaArcEnd + 1] = Pt{Base2Front.x, TopCentreLineY};
-    ParabolaTopTo3[ParabolaArcEnd + 2] = Point1Top();
-    ParabolaTopTo2[ParabolaArcEnd + 1] = Pt{Base2Front.x, TopCentreLineY};
-    ParabolaTopTo2[ParabolaArcEnd + 2] = Point1Top();
-    ParabolaProfileTo3[ParabolaArcEnd + 1] = Pt{ProfileX, ProjectionAxisY};
-    ParabolaProfileTo3[ParabolaArcEnd + 2] = Point1Profile();
-    ParabolaProfileTo2[ParabolaArcEnd + 1] = Pt{ProfileX, ProjectionAxisY};
-    ParabolaProfileTo2[ParabolaArcEnd + 2] = Point1Profile();
+    const ConicCut& c = Parabola.cut;
     ClearScreen();
-    const double m = HalfChord / (ConeAxisX - Base2Front.x);
+    const double m = c.halfChord / (ConeAxisX - c.base2Front.x);
     Select(ThinPen(DarkBlue));
     d.CircleArc(ApexTop, RadiusOfBase, m, -m, SecondToSecond);
-    d.Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, Base2Front});
-    d.Path({Point5Profile(), ApexProfile, Point4Profile()});
+    d.Path({c.vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, c.base2Front});
+    d.Path({Point5Profile(c), ApexProfile, Point4Profile(c)});
     Select(ThickPen(DarkBlue));
     d.CircleArc(ApexTop, RadiusOfBase, -m, m, SecondToSecond);
-    d.Path({Base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, Vertex1Front, Base2Front});
-    d.Path({Point5Profile(), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile()});
-    d.Path({Point2Profile(), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile()});
+    d.Path({c.base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, c.vertex1Front, c.base2Front});
+    d.Path({Point5Profile(c), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile(c)});
+    d.Path({Point2Profile(c), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile(c)});
     Select(ShadeBrush);
-    for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
+    for (const ParabolaHalf* half : {&Parabola.topTo3, &Parabola.topTo2, &Parabola.profileTo3, &Parabola.profileTo2}) {
         d.FilledPointPath(*half);
         d.PointPath(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Line(Point2Profile(), Point3Profile());
+    d.Line(Point2Profile(c), Point3Profile(c));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile(), Point1Top(),
-            Point5Top(), Point4Top(), Point3Top(), Point2Top(), Vertex1Front, Point4Front(), Base2Front});
-    SectionLabels(5, 2);
+           {Point1Profile(c), Point4Profile(c), Point5Profile(c), Point2Profile(c), Point3Profile(c), Point1Top(c),
+            Point5Top(c), Point4Top(c), Point3Top(c), Point2Top(c), c.vertex1Front, Point4Front(c), c.base2Front});
+    SectionLabels(c, 5, 2);
     ConeApexLabels();
     Text7_2Page3();
 }
@@ -687,156 +798,104 @@ void ParabolasClosed() {
 // ----------------------------------------------------- the hyperbola
 
 void HyperbolicSection() {
-    const double x = ConeAxisX + 25;
-    SectionStart(ConeAxisX - RadiusOfBase + 80, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
+    SectionStart(Hyperbola.cut);
     Text7_2Page4();
 }
 
 void HyperbolaPoint6() {
-    Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * ConeAxisX,
-                       (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Parallel45Y};
-    LevelThrough6 = LevelSection(Hyperbola6Front.y, Hyperbola6Front.x);
-    DrawLevel(Hyperbola6Front.y, LevelThrough6.radius);
-    EraseBox(Point1Top(), 3, 3, 13, 17);
-    UprightLabels({{Point1Top(), 3, 3, "1'"}});
+    DrawLevel(Hyperbola.levelThrough6);
+    EraseBox(Point1Top(Hyperbola.cut), 3, 3, 13, 17);
+    UprightLabels({{Point1Top(Hyperbola.cut), 3, 3, "1'"}});
 }
 
 void HyperbolaPoints6And7InTop() {
-    const Pt p6 = {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
-             p7 = {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord};
-    d.Line(LinkPen, Hyperbola6Front, p6);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7});
-    UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
+    const Pt p6 = LevelTopFront(Hyperbola.point6Front, Hyperbola.levelThrough6),
+             p7 = LevelTopBehind(Hyperbola.point6Front, Hyperbola.levelThrough6);
+    d.Line(LinkPen, Hyperbola.point6Front, p6);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola.point6Front, p6, p7});
+    UprightLabels({{Hyperbola.point6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
 void HyperbolaPoints6And7InProfile() {
-    const Pt p7 = {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
-             p6 = {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y};
-    CarryToProfile(Hyperbola6Front.x, -LevelThrough6.halfChord, Hyperbola6Front.y);
-    CarryToProfile(Hyperbola6Front.x, LevelThrough6.halfChord, Hyperbola6Front.y);
+    const Pt at = Hyperbola.point6Front;
+    const LevelCircle& l = Hyperbola.levelThrough6;
+    const Pt p7 = LevelProfileLeft(at, l), p6 = LevelProfileRight(at, l);
+    CarryToProfile(at.x, -l.halfChord, at.y);
+    CarryToProfile(at.x, l.halfChord, at.y);
     Select(ThinPen(Black));
     d.Path({p7, {p7.x - 10, p7.y - 30}, {p7.x - 30, p7.y - 30}});
     d.Path({p6, {p6.x + 10, p6.y - 30}, {p6.x + 30, p6.y - 30}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
-            {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
-            p7,
-            p6});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LevelTopFront(at, l), LevelTopBehind(at, l), p7, p6});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
-void HyperbolaPoint8() {
-    Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * ConeAxisX,
-                       (1 - Hyperbola8Share) * ProjectionAxisY + Hyperbola8Share * Parallel45Y};
-    LevelThrough8 = LevelSection(Hyperbola8Front.y, Hyperbola8Front.x);
-    DrawLevel(Hyperbola8Front.y, LevelThrough8.radius);
-}
+void HyperbolaPoint8() { DrawLevel(Hyperbola.levelThrough8); }
 
 void HyperbolaPoints8And9InTop() {
-    const Pt p8 = {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
-             p9 = {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord};
-    d.Line(LinkPen, Hyperbola8Front, p8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9});
+    const Pt p8 = LevelTopFront(Hyperbola.point8Front, Hyperbola.levelThrough8),
+             p9 = LevelTopBehind(Hyperbola.point8Front, Hyperbola.levelThrough8);
+    d.Line(LinkPen, Hyperbola.point8Front, p8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola.point8Front, p8, p9});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
-    UprightLabels({{Hyperbola8Front, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
+    UprightLabels({{Hyperbola.point8Front, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
 }
 
 void HyperbolaPoints8And9InProfile() {
-    const Pt p9 = {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
-             p8 = {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y};
-    CarryToProfile(Hyperbola8Front.x, -LevelThrough8.halfChord, Hyperbola8Front.y);
-    CarryToProfile(Hyperbola8Front.x, LevelThrough8.halfChord, Hyperbola8Front.y);
-    EraseBox(Point3Profile(), -2, 2, 15, 20);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
-            {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
-            p9,
-            p8});
-    UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+    const Pt at = Hyperbola.point8Front;
+    const LevelCircle& l = Hyperbola.levelThrough8;
+    const Pt p9 = LevelProfileLeft(at, l), p8 = LevelProfileRight(at, l);
+    CarryToProfile(at.x, -l.halfChord, at.y);
+    CarryToProfile(at.x, l.halfChord, at.y);
+    EraseBox(Point3Profile(Hyperbola.cut), -2, 2, 15, 20);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LevelTopFront(at, l), LevelTopBehind(at, l), p9, p8});
+    UprightLabels({{Point3Profile(Hyperbola.cut), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
 }
 
 void HyperbolaBranches() {
-    constexpr int n = HyperbolaLevels;
-    const double delta = (ProjectionAxisY - Vertex1Front.y) / n;
-    for (int i = 1; i < n; ++i) {
-        const double y = Vertex1Front.y + i * delta;
-        const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
-        const double rho = ConeAxisX - onGenerator.x;
-        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, ProjectionAxisY}, SlopeOfTrace);
-        const double xs = onTrace.x;
-        const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
-        HyperbolaTopTo2[i] = Pt{xs, TopCentreLineY + w};
-        HyperbolaTopTo3[i] = Pt{xs, TopCentreLineY - w};
-        HyperbolaProfileTo3[i] = Pt{ProfileX - w, y};
-        HyperbolaProfileTo2[i] = Pt{ProfileX + w, y};
-    }
-    HyperbolaTopTo2[0] = Point1Top();
-    HyperbolaTopTo3[0] = Point1Top();
-    HyperbolaProfileTo3[0] = Point1Profile();
-    HyperbolaProfileTo2[0] = Point1Profile();
-    HyperbolaTopTo2[n] = Point2Top();
-    HyperbolaTopTo3[n] = Point3Top();
-    HyperbolaProfileTo3[n] = Point3Profile();
-    HyperbolaProfileTo2[n] = Point2Profile();
+    const ConicCut& c = Hyperbola.cut;
+    const Pt at6 = Hyperbola.point6Front, at8 = Hyperbola.point8Front;
+    const LevelCircle &l6 = Hyperbola.levelThrough6, &l8 = Hyperbola.levelThrough8;
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), n + 1);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), HyperbolaLevels + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Point1Top(),
-            Point1Profile(),
-            Point2Top(),
-            Point3Top(),
-            Point3Profile(),
-            Point2Profile(),
-            Point5Top(),
-            Point4Top(),
-            Point4Profile(),
-            Point5Profile(),
-            {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
-            {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
-            {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
-            {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y},
-            {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
-            {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
-            {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
-            {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y}});
+           {Point1Top(c), Point1Profile(c), Point2Top(c), Point3Top(c), Point3Profile(c), Point2Profile(c),
+            Point5Top(c), Point4Top(c), Point4Profile(c), Point5Profile(c), LevelTopFront(at6, l6),
+            LevelTopBehind(at6, l6), LevelProfileLeft(at6, l6), LevelProfileRight(at6, l6), LevelTopFront(at8, l8),
+            LevelTopBehind(at8, l8), LevelProfileLeft(at8, l8), LevelProfileRight(at8, l8)});
 }
 
 void HyperbolasClosed() {
-    constexpr int n = HyperbolaLevels;
-    HyperbolaTopTo2[n + 1] = Pt{Base2Front.x, TopCentreLineY - 5};
-    HyperbolaTopTo3[n + 1] = Pt{Base2Front.x, TopCentreLineY + 5};
-    HyperbolaProfileTo3[n + 1] = Pt{ProfileX + 5, ProjectionAxisY};
-    HyperbolaProfileTo2[n + 1] = Pt{ProfileX - 5, ProjectionAxisY};
+    const ConicCut& c = Hyperbola.cut;
     ClearScreen();
     Select(ShadeBrush);
     for (const HyperbolaHalf* half : HyperbolaHalves) d.FilledPointPath(*half);
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), n + 1);
-    d.Path({Base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, Vertex1Front, Base2Front});
-    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point2Top(), Point3Top());
-    d.Path({Point5Profile(), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile()});
-    d.Path({Point4Profile(), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point2Profile()});
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), HyperbolaLevels + 1);
+    d.Path({c.base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, c.vertex1Front, c.base2Front});
+    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point2Top(c), Point3Top(c));
+    d.Path({Point5Profile(c), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile(c)});
+    d.Path({Point4Profile(c), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point2Profile(c)});
     Select(ThinPen(DarkBlue));
-    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point3Top(), Point2Top());
-    d.Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, Base2Front});
-    d.Line(ApexProfile, Point5Profile());
-    d.Line(ApexProfile, Point4Profile());
-    d.Line(Point3Profile(), Point2Profile());
+    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point3Top(c), Point2Top(c));
+    d.Path({c.vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, c.base2Front});
+    d.Line(ApexProfile, Point5Profile(c));
+    d.Line(ApexProfile, Point4Profile(c));
+    d.Line(Point3Profile(c), Point2Profile(c));
     ConeCentreLines();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Vertex1Front, Point1Top(), Point1Profile(), Base2Front, Point2Top(), Point3Top(), Point3Profile(),
-            Point2Profile(), Point4Front(), Point5Top(), Point4Top(), Point4Profile(), Point5Profile()});
-    EraseBox(Point1Profile(), -8, -21, 5, -4);
+           {c.vertex1Front, Point1Top(c), Point1Profile(c), c.base2Front, Point2Top(c), Point3Top(c), Point3Profile(c),
+            Point2Profile(c), Point4Front(c), Point5Top(c), Point4Top(c), Point4Profile(c), Point5Profile(c)});
+    EraseBox(Point1Profile(c), -8, -21, 5, -4);
     ConeApexLabels();
-    SectionLabels(-14, -18);
+    SectionLabels(c, -14, -18);
     Text7_2Page4();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
     ThreeSections, EllipticSection, EllipseEndsInTop, EllipseEndsInProfile, EllipseCentre, ParallelThroughTheCentre, MinorAxisInTop, MinorAxisInProfile, EllipsesInTopAndProfile, EllipsePoint6OnTheAxis, EllipsePoints6And7InProfile, TrueEllipse, ParabolicSection, ParabolaVertex, ParabolaEndsInTop,
-    ParabolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, ParabolaInTop, ParabolaInProfile, ParabolasClosed, HyperbolicSection, HyperbolaEndsInTop, HyperbolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, HyperbolaPoint6,
+    ParabolaEndsInProfile, ParabolaPointOnTheAxis, ParabolaAxisPointInTop, ParabolaInTop, ParabolaInProfile, ParabolasClosed, HyperbolicSection, HyperbolaEndsInTop, HyperbolaEndsInProfile, HyperbolaPointOnTheAxis, HyperbolaAxisPointInTop, HyperbolaPoint6,
     HyperbolaPoints6And7InTop, HyperbolaPoints6And7InProfile, HyperbolaPoint8, HyperbolaPoints8And9InTop, HyperbolaPoints8And9InProfile, HyperbolaBranches, HyperbolasClosed,
 };
 // clang-format on

@@ -13,33 +13,49 @@
 #include <array>
 #include <cmath>
 
-short EllipsePointCount = 0;
-
 namespace {
 
 // The drawing is kept in design units and drawn through its Drawing.
 const View d(DesignUnits);
 
-// First construction: the centre O, the radii of the two circles, the angle
-// of the ray, and the current A, B and the place of A's name.
+// First construction: the centre O, the radii of the two circles, and the
+// place of A's name.
 constexpr Pt O = {240, 250};
 constexpr double RadiusOfLargeCircle = 205, RadiusOfSmallCircle = 110;
 // The axes run this far beyond the large circle.
 constexpr double AxisOverhang = 30;
 // A's name stands this far beyond the large circle on the ray.
 constexpr double LabelAOutside = 15;
-double Theta;
-Pt PointA, PointB;
+// Twenty points are built, five a quarter: each ray a twelfth of a half
+// turn on from the one before, each quarter's first a step on from the
+// quarter's start.
+constexpr int PointsBuilt = 20, PointsPerQuarter = 5;
+constexpr double RayStep = -Pi / 12;
+const double QuarterStarts[PointsBuilt / PointsPerQuarter] = {-Pi / 60, Radians(-87), Radians(-183), Radians(-267)};
+// The angle of the ray of point k, stepped on as the presses step it.
+double RayAngle(int k) {
+    double theta = QuarterStarts[k / PointsPerQuarter];
+    for (int i = 0; i <= k % PointsPerQuarter; ++i) theta += RayStep;
+    return theta;
+}
+// The point at the distance r from O on the ray of point k.
+[[gnu::noinline]] Pt OnRay(int k, double r) {
+    const double theta = RayAngle(k);
+    return O + r * Pt{std::cos(theta), std::sin(theta)};
+}
+// A of point k on the large circle, B on the small one, and the point of
+// the ellipse: below or above A, level with B.
+Pt PointA(int k) { return OnRay(k, RadiusOfLargeCircle); }
+Pt PointB(int k) { return OnRay(k, RadiusOfSmallCircle); }
+[[gnu::noinline]] Pt BuiltPoint(int k) { return {PointA(k).x, PointB(k).y}; }
 // "B"'s label of point k stands at O plus a fixed offset.
 // clang-format off
-constexpr Pt LabelBOffsets[20] = {
+constexpr Pt LabelBOffsets[PointsBuilt] = {
     {93, -28},  {84, -55},   {70, -76},  {49, -92},  {25, -103}, {-16, -107}, {-58, -93},
     {-77, -76}, {-92, -55},  {-101, -28}, {-101, 10}, {-92, 35},  {-77, 57},   {-57, 74},
     {-16, 90},  {25, 86},    {49, 74},   {70, 57},   {84, 35},   {93, 12},
 };
 // clang-format on
-// The points built.
-std::array<Pt, 20> BuiltPoints;
 
 // The ends of the axes on the ellipse: 1 and 3 on the large circle, 2 and 4
 // on the small one.
@@ -61,12 +77,9 @@ constexpr Pt Touch1OfSquare = SquareCentre + Pt{0, -HalfSide}, Touch2OfSquare = 
              Touch3OfSquare = SquareCentre + Pt{-HalfSide, 0}, Touch4OfSquare = SquareCentre + Pt{HalfSide, 0};
 constexpr Pt Touch1 = Midpoint(AImage, BImage), Touch2 = Midpoint(DImage, CImage), Touch3 = Midpoint(AImage, DImage),
              Touch4 = Midpoint(BImage, CImage), OImage = Midpoint(AImage, CImage);
-// The auxiliary segment C'P (aimed at D' plus an offset), its midpoint M.
+// The auxiliary segment C'P (aimed at D' plus an offset, as long as the
+// square's side), its midpoint M.
 constexpr Pt AimOfCP = DImage + Pt{100, 250};
-Pt P, M;
-double SlopeAB, SlopeAD, SlopeCP, SlopePD;
-// Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
-Pt PointsOnCP[2][2], PointsOnDC[2][2], PointsOnAB[2][2], Family[2][4];
 
 // A point of the square's side AD (x the square's left) at height y, and
 // the same on BC.
@@ -95,35 +108,67 @@ void CentreLabel(bool right) {
     d.Labels(19, Times, Italic, {{O, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
 
-// The two points on C'P at the distance w from M, carried to D'C' along
-// PD' and on to A'B' along A'D'.
-void CarryFamily(int f, double w) {
-    const Crossings cpCrossings = PointsAlong(M, SlopeCP, w);
-    PointsOnCP[f][0] = cpCrossings.a;
-    PointsOnCP[f][1] = cpCrossings.b;
+// The factors sqrt(3) / 2 and sqrt(7) / 4 the steps take of the square's size.
+const double HalfRootOfThree = std::sqrt(3.0) / 2, QuarterRootOfSeven = std::sqrt(7.0) / 4;
+
+// A family of chords carried into the parallelogram: the two points on C'P
+// at a distance from M, carried to D'C' along PD' and on to A'B' along A'D';
+// the ellipse points where the lines of slope k_AD through the points on
+// D'C' meet the chord images through the points at t and 1 - t of A'D'.
+struct CarriedFamily {
+    Pt onCP[2], onDC[2], onAB[2], points[4];
+};
+// The chords of the first family stand at sqrt(3) / 2 of the half side from
+// the centre, their images at a quarter of A'D'; the second's at sqrt(7) / 4,
+// their images at an eighth.
+constexpr double FirstFamilyShare = 0.25, SecondFamilyShare = 0.125;
+// The construction in the parallelogram: P and M, the slopes of its sides
+// and of C'P and PD', and the two families.
+struct ParallelogramFigure {
+    Pt p, m;
+    double slopeAB, slopeAD, slopeCP, slopePD;
+    CarriedFamily families[2];
+};
+CarriedFamily CarryFamily(const ParallelogramFigure& g, double w, double t) {
+    CarriedFamily c;
+    const Crossings cpCrossings = PointsAlong(g.m, g.slopeCP, w);
+    c.onCP[0] = cpCrossings.a;
+    c.onCP[1] = cpCrossings.b;
     for (int j = 0; j < 2; ++j) {
-        PointsOnDC[f][j] = Meet(PointsOnCP[f][j], SlopePD, DImage, SlopeAB);
-        PointsOnAB[f][j] = Meet(PointsOnDC[f][j], SlopeAD, AImage, SlopeAB);
+        c.onDC[j] = Meet(c.onCP[j], g.slopePD, DImage, g.slopeAB);
+        c.onAB[j] = Meet(c.onDC[j], g.slopeAD, AImage, g.slopeAB);
     }
-}
-
-// The ellipse points of a family: the lines of slope k_AD through the points
-// on D'C' meet the chord images through the points at t and 1 - t of A'D'.
-void FamilyPoints(int f, double t) {
     const Pt upper = PointAt(AImage, DImage, t), lower = PointAt(AImage, DImage, 1 - t);
-    Family[f][0] = Meet(PointsOnDC[f][0], SlopeAD, upper, SlopeAB);
-    Family[f][1] = Meet(PointsOnDC[f][1], SlopeAD, upper, SlopeAB);
-    Family[f][2] = Meet(PointsOnDC[f][0], SlopeAD, lower, SlopeAB);
-    Family[f][3] = Meet(PointsOnDC[f][1], SlopeAD, lower, SlopeAB);
+    c.points[0] = Meet(c.onDC[0], g.slopeAD, upper, g.slopeAB);
+    c.points[1] = Meet(c.onDC[1], g.slopeAD, upper, g.slopeAB);
+    c.points[2] = Meet(c.onDC[0], g.slopeAD, lower, g.slopeAB);
+    c.points[3] = Meet(c.onDC[1], g.slopeAD, lower, g.slopeAB);
+    return c;
 }
+ParallelogramFigure BuildParallelogram() {
+    ParallelogramFigure g;
+    g.slopeCP = Slope(CImage, AimOfCP);
+    g.p = PointsAlong(CImage, g.slopeCP, 2 * HalfSide).a;
+    g.m = Midpoint(CImage, g.p);
+    g.slopePD = Slope(g.p, DImage);
+    g.slopeAB = Slope(AImage, BImage);
+    g.slopeAD = Slope(AImage, DImage);
+    g.families[0] = CarryFamily(g, HalfRootOfThree * HalfSide, FirstFamilyShare);
+    g.families[1] = CarryFamily(g, QuarterRootOfSeven * HalfSide, SecondFamilyShare);
+    return g;
+}
+const ParallelogramFigure Parallelogram = BuildParallelogram();
+const double &SlopeAB = Parallelogram.slopeAB, &SlopeAD = Parallelogram.slopeAD, &SlopeCP = Parallelogram.slopeCP,
+             &SlopePD = Parallelogram.slopePD;
+const Pt &P = Parallelogram.p, &M = Parallelogram.m;
 
-void DrawFamilyLinks(int f) {
+void DrawFamilyLinks(const CarriedFamily& c) {
     Select(ThinPen(Red));
-    for (int j = 0; j < 2; ++j) d.Line(PointsOnDC[f][j], PointsOnAB[f][j]);
+    for (int j = 0; j < 2; ++j) d.Line(c.onDC[j], c.onAB[j]);
     Select(ColorBrush(White));
-    for (int j = 0; j < 2; ++j) d.Dots({PointsOnDC[f][j], PointsOnAB[f][j]});
+    for (int j = 0; j < 2; ++j) d.Dots({c.onDC[j], c.onAB[j]});
     Select(ColorBrush(Red));
-    for (const Pt& p : Family[f]) d.Dots({p});
+    for (const Pt& p : c.points) d.Dots({p});
 }
 
 // The four arcs of the ellipse inscribed in A'B'C'D', 41 points each, from
@@ -229,72 +274,66 @@ void Text7_3Page2() { PrintPage(Page2); }
 
 namespace {
 
-// The factors sqrt(3) / 2 and sqrt(7) / 4 the steps take of the square's size.
-const double HalfRootOfThree = std::sqrt(3.0) / 2, QuarterRootOfSeven = std::sqrt(7.0) / 4;
+// The point of the first construction the presses have reached.
+struct State {
+    int point;
+};
+State S;
 
 void ConcentricCirclesOfTheAxes() {
     SetCaption("    7.3  Построение  эллипса");
-    Theta = -Pi / 60;
-    EllipsePointCount = 0;
+    S.point = 0;
     ConcentricCircles();
     CentreLabel(false);
     Text7_3Page1();
 }
 
-// The point at the distance r from O on the ray at Theta.
-Pt OnRay(double r) { return O + r * Pt{std::cos(Theta), std::sin(Theta)}; }
-
 void RayAtTheNextAngle() {
-    Theta += -Pi / 12;
-    PointA = OnRay(RadiusOfLargeCircle);
-    PointB = OnRay(RadiusOfSmallCircle);
-    d.Line(ThickPen(Teal), O, PointA);
-    d.Dots(ThinPen(Red), ColorBrush(White), {PointA, PointB});
-    d.Labels(
-        19, Times, Italic,
-        {{OnRay(RadiusOfLargeCircle + LabelAOutside), -7, -9, "A"}, {O + LabelBOffsets[EllipsePointCount], 0, 0, "B"}});
+    const int k = S.point;
+    d.Line(ThickPen(Teal), O, PointA(k));
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointA(k), PointB(k)});
+    d.Labels(19, Times, Italic,
+             {{OnRay(k, RadiusOfLargeCircle + LabelAOutside), -7, -9, "A"}, {O + LabelBOffsets[k], 0, 0, "B"}});
 }
 
 void VerticalFromA() {
-    d.Line(ThickPen(Teal), PointA, {PointA.x, O.y});
+    const Pt a = PointA(S.point);
+    d.Line(ThickPen(Teal), a, {a.x, O.y});
     Select(ThinPen(Red));
-    d.Dots({PointA});
+    d.Dots({a});
 }
 
 void HorizontalFromB() {
-    d.Line(ThickPen(Teal), PointB, {PointA.x, PointB.y});
+    const Pt b = PointB(S.point);
+    d.Line(ThickPen(Teal), b, BuiltPoint(S.point));
     Select(ThinPen(Red));
-    d.Dots({PointB});
+    d.Dots({b});
     Select(ColorBrush(Red));
-    d.Dots({{PointA.x, PointB.y}});
+    d.Dots({BuiltPoint(S.point)});
 }
 
 // The points built so far, in the pen and brush in force.
 void BuiltPointDots(int count) {
-    for (int j = 0; j < count; ++j) d.Dots({BuiltPoints[j]});
+    for (int j = 0; j < count; ++j) d.Dots({BuiltPoint(j)});
 }
 
 void EllipsePointBuilt() {
-    const int k = EllipsePointCount;
-    BuiltPoints[k] = {PointA.x, PointB.y};
+    const int k = S.point;
     ClearScreen();
     ConcentricCircles();
     AxisEnds();
     BuiltPointDots(k + 1);
     CentreLabel(k >= 9);
     Text7_3Page1();
-    ++EllipsePointCount;
-    if (EllipsePointCount == 5) Theta = Radians(-87);
-    if (EllipsePointCount == 10) Theta = Radians(-183);
-    if (EllipsePointCount == 15) Theta = Radians(-267);
-    if (EllipsePointCount < 20) GoToStep(RayAtTheNextAngle);
+    ++S.point;
+    if (S.point < PointsBuilt) GoToStep(RayAtTheNextAngle);
 }
 
 void EllipseThroughThePoints() {
     Select(ThickPen(DarkBlue));
     d.Arc(O, RadiusOfLargeCircle, RadiusOfSmallCircle, AxisEnd1, AxisEnd1);
     Select(ThinPen(Red));
-    BuiltPointDots(20);
+    BuiltPointDots(PointsBuilt);
     d.Dots({AxisEnd1, AxisEnd2, AxisEnd3, AxisEnd4});
 }
 
@@ -371,40 +410,30 @@ void LinesAtRootOfThree() {
     }
 }
 
-void LineCP() {
-    SlopeCP = Slope(CImage, AimOfCP);
-    P = PointsAlong(CImage, SlopeCP, 2 * HalfSide).a;
-    M = Midpoint(CImage, P);
-    d.Line(ThickPen(Teal), CImage, P);
-}
+void LineCP() { d.Line(ThickPen(Teal), CImage, P); }
 
 void LinePD() { d.Line(ThinPen(Purple), P, DImage); }
 
-void FirstFamilyCarried() {
-    SlopePD = Slope(P, DImage);
-    SlopeAB = Slope(AImage, BImage);
-    SlopeAD = Slope(AImage, DImage);
-    CarryFamily(0, HalfRootOfThree * HalfSide);
-    d.Dots(ThinPen(Red), ColorBrush(White), {PointsOnCP[0][0], PointsOnCP[0][1]});
-}
+const CarriedFamily &FirstFamily = Parallelogram.families[0], &SecondFamily = Parallelogram.families[1];
 
-// The chords of family f from C'P to D'C', parallel to PD'.
-void ChordsOfFamily(int f) {
+void FamilyOnCP(const CarriedFamily& c) { d.Dots(ThinPen(Red), ColorBrush(White), {c.onCP[0], c.onCP[1]}); }
+
+void FirstFamilyCarried() { FamilyOnCP(FirstFamily); }
+
+// The chords of a family from C'P to D'C', parallel to PD'.
+void ChordsOfFamily(const CarriedFamily& c) {
     Select(ThinPen(Purple));
-    for (int j = 0; j < 2; ++j) d.Line(PointsOnCP[f][j], PointsOnDC[f][j]);
+    for (int j = 0; j < 2; ++j) d.Line(c.onCP[j], c.onDC[j]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int j = 0; j < 2; ++j) d.Dots({PointsOnCP[f][j], PointsOnDC[f][j]});
+    for (int j = 0; j < 2; ++j) d.Dots({c.onCP[j], c.onDC[j]});
 }
 
-void FirstFamilyChords() { ChordsOfFamily(0); }
+void FirstFamilyChords() { ChordsOfFamily(FirstFamily); }
 
-void SecondFamilyChords() { ChordsOfFamily(1); }
+void SecondFamilyChords() { ChordsOfFamily(SecondFamily); }
 
-void FirstFamilyPoints() {
-    FamilyPoints(0, 0.25);
-    DrawFamilyLinks(0);
-}
+void FirstFamilyPoints() { DrawFamilyLinks(FirstFamily); }
 
 void ThreeQuarterLines() {
     Select(ThinPen(Red));
@@ -438,21 +467,15 @@ void LinesAtRootOfSeven() {
         d.Dots({{SquareCentre.x + sx, SquareA.y}, {SquareCentre.x + sx, SquareD.y}});
 }
 
-void SecondFamilyCarried() {
-    CarryFamily(1, QuarterRootOfSeven * HalfSide);
-    d.Dots(ThinPen(Red), ColorBrush(White), {PointsOnCP[1][0], PointsOnCP[1][1]});
-}
+void SecondFamilyCarried() { FamilyOnCP(SecondFamily); }
 
-void SecondFamilyPoints() {
-    FamilyPoints(1, 0.125);
-    DrawFamilyLinks(1);
-}
+void SecondFamilyPoints() { DrawFamilyLinks(SecondFamily); }
 
 void EllipseOfFourArcs() {
     FourArcEllipse();
     d.Dots(ThinPen(Red), ColorBrush(Red), {Touch1, Touch2, Touch3, Touch4});
-    for (int f = 0; f < 2; ++f)
-        for (const Pt& p : Family[f]) d.Dots({p});
+    for (const CarriedFamily& c : Parallelogram.families)
+        for (const Pt& p : c.points) d.Dots({p});
 }
 
 // clang-format off

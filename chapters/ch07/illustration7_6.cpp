@@ -12,9 +12,6 @@
 
 namespace {
 
-
-const View Sphere(DesignUnits);
-
 constexpr double RadiusOfSphere = 125;
 // The sphere's centres in the three views: its axis at AxisX in the front
 // and the plan and at ProfileAxisX in the profile, its equator at EquatorY
@@ -22,57 +19,127 @@ constexpr double RadiusOfSphere = 125;
 constexpr double AxisX = 170, ProfileAxisX = 460, EquatorY = 142, PlanCentreY = 422;
 constexpr Pt SphereFront = {AxisX, EquatorY}, SpherePlan = {AxisX, PlanCentreY},
              SphereProfile = {ProfileAxisX, EquatorY};
+// The given front view 1''2''3''4'': 1'' on the outline half a radius right
+// of the axis; 2'' and 3'' on the parallel 0.6 of the radius above the
+// equator, 2'' at x 232.5 and 3'' 0.35 of the radius left of the axis; 4''
+// on the outline 0.55 of the radius below the equator.
+constexpr double Point1Share = 0.5, LevelShare = 0.6, Point2X = 232.5, Point3Share = 0.35, Point4Share = 0.55;
 // The level of 2'' and 3'' in the front and the profile: the parallel
-// through point 2.
-constexpr double LevelOf2Y = 67;
-// The points 1..5 and O in the three views; a "Behind" point is the twin
-// behind the plane of symmetry.
-Pt Point1Front, Point2Front, Point3Front, Point4Front, Point5Front, Point1Plan, Point2Plan, Point2PlanBehind,
-    Point3Plan, Point3PlanBehind, Point4Plan, Point5Plan, Point5PlanBehind, Point1Profile, Point2Profile,
-    Point2ProfileBehind, Point3Profile, Point3ProfileBehind, Point4Profile, Point5Profile, Point5ProfileBehind;
-Pt EFront, OFront, OPlan, OProfile;
-double RadiusOfParallel2, Slope34Front, SemiAxisOfPlanEllipse, RadiusOfCircle345, RadiusOfProfileArc,
-    SemiAxisOfProfileEllipse;
+// through point 2, and its radius.
+constexpr double LevelOf2Y = EquatorY - LevelShare * RadiusOfSphere;
+const double RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere -
+                                           (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
 
+// The curve's points in space: x across, y the plan's (its depth from the
+// plan's centre PlanCentreY), z the front's; a "Behind" point is the twin
+// behind the plane of symmetry; O the centre of the circle 3-4-5 and E
+// where its plane leaves the sphere.
+enum : int {
+    Point1,
+    Point2,
+    Point2Behind,
+    Point3,
+    Point3Behind,
+    Point4,
+    Point5,
+    Point5Behind,
+    CentreO,
+    EndE,
+    PointCount
+};
+PointTable<PointCount> P;
+const View Front(DesignUnits, P, Projection::Front), Plan(DesignUnits, P, Projection::Plan);
+// Free points of the three views are drawn through Sphere.
+const View Sphere(DesignUnits);
+// The profile view: a point's depth before the plan's centre carried to the
+// right of the profile's axis.
+Pt Profile(int k) { return {ProfileAxisX + (P[k].y - PlanCentreY), P[k].z}; }
+
+// The slope of 3''4'' (the frontal-projecting plane of circle 3-4-5), the
+// circle's radius and the semi-axes of its ellipses in the plan and the
+// profile; the radius of the profile circle through 1 and 2.
+double Slope34Front() { return Front.Slope(Point3, Point4); }
+double RadiusOfCircle345() { return std::hypot(P[Point4].x - P[CentreO].x, P[Point4].z - P[CentreO].z); }
+double SemiAxisOfPlanEllipse() { return P[CentreO].x - P[Point4].x; }
+double SemiAxisOfProfileEllipse() { return P[Point4].z - P[CentreO].z; }
+double RadiusOfProfileArc() { return EquatorY - P[Point1].z; }
+
+// A point on the sphere at x on the parallel of radius r, in front of the
+// plan's centre (side 1) or behind it (side -1).
+double OnParallel(double r, double x, int side) {
+    const double d = std::sqrt(r * r - (AxisX - x) * (AxisX - x));
+    return side > 0 ? PlanCentreY + d : PlanCentreY - d;
+}
+
+void Construct() {
+    const double R = RadiusOfSphere;
+    P[Point1] = Pt3{AxisX + Point1Share * R, PlanCentreY,
+                    EquatorY - std::sqrt(R * R - Point1Share * Point1Share * R * R)};
+    P[Point2] = Pt3{Point2X, OnParallel(RadiusOfParallel2, Point2X, 1), LevelOf2Y};
+    P[Point2Behind] = Pt3{Point2X, OnParallel(RadiusOfParallel2, Point2X, -1), LevelOf2Y};
+    const double x3 = AxisX - Point3Share * R;
+    P[Point3] = Pt3{x3, OnParallel(RadiusOfParallel2, x3, 1), LevelOf2Y};
+    P[Point3Behind] = Pt3{x3, OnParallel(RadiusOfParallel2, x3, -1), LevelOf2Y};
+    P[Point4] = Pt3{AxisX - std::sqrt(R * R - Point4Share * Point4Share * R * R), PlanCentreY,
+                    EquatorY + Point4Share * R};
+    // 5 where 3''4'' crosses the equator.
+    const double x5 = P[Point4].x + (EquatorY - P[Point4].z) / Slope34Front();
+    P[Point5] = Pt3{x5, OnParallel(R, x5, 1), EquatorY};
+    P[Point5Behind] = Pt3{x5, OnParallel(R, x5, -1), EquatorY};
+    const Crossings eCrossings = IntersectLineCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
+    P[EndE] = Pt3{eCrossings.b.x, PlanCentreY, eCrossings.b.y};
+    P[CentreO] = Pt3{(P[Point4].x + P[EndE].x) / 2, PlanCentreY, (P[Point4].z + P[EndE].z) / 2};
+}
+
+// A name of a point in one of the views, with the subscript "1" of a twin
+// (or NAN).
+enum class Seen { InFront, InPlan, InProfile };
+Pt SeenAt(Seen seen, int k) {
+    return seen == Seen::InFront ? Front.Stored(k) : seen == Seen::InPlan ? Plan.Stored(k) : Profile(k);
+}
 struct Labelled {
-    const Pt* p;
+    Seen seen;
+    int k;
     double dx, dy;
     const char* text;
-    double subDx, subDy;  // the subscript "1" of a twin, or NAN
+    double subDx, subDy;
 };
 
 void PointNumberLabels(std::initializer_list<Labelled> labels) {
     LabelFont(16, Times, Regular);
-    for (const Labelled& l : labels) Sphere.Label(*l.p, l.dx, l.dy, l.text);
+    for (const Labelled& l : labels) Sphere.Label(SeenAt(l.seen, l.k), l.dx, l.dy, l.text);
     ReleaseFont();
     LabelFont(13, Times, Regular);
     for (const Labelled& l : labels)
-        if (!std::isnan(l.subDx)) Sphere.Label(*l.p, l.subDx, l.subDy, "1");
+        if (!std::isnan(l.subDx)) Sphere.Label(SeenAt(l.seen, l.k), l.subDx, l.subDy, "1");
     ReleaseFont();
 }
 
-const Labelled Point1FrontLabel = {&Point1Front, -5, -22, "1''", NAN, 0},
-               Point2FrontLabel = {&Point2Front, -19, -19, "2''", NAN, 0},
-               Point3FrontLabel = {&Point3Front, -15, -17, "3''", NAN, 0},
-               Point4FrontLabel = {&Point4Front, -22, -5, "4''", NAN, 0},
-               Point5FrontLabel = {&Point5Front, -14, -17, "5''", NAN, 0};
-const Labelled Point2PlanBehindLabel = {&Point2PlanBehind, 7, -8, "2'", 15, 0},
-               Point2PlanLabel = {&Point2Plan, 7, -8, "2'", NAN, 0},
-               Point3PlanBehindLabel = {&Point3PlanBehind, -5, 4, "3'", 2, 12},
-               Point3PlanLabel = {&Point3Plan, -5, -19, "3'", NAN, 0},
-               Point1PlanLabel = {&Point1Plan, 6, 3, "1'", NAN, 0}, Point4PlanLabel = {&Point4Plan, 6, 3, "4'", NAN, 0},
-               Point5PlanBehindLabel = {&Point5PlanBehind, -18, -17, "5'", -11, -10},
-               Point5PlanLabel = {&Point5Plan, -8, 4, "5'", NAN, 0};
-const Labelled OFrontLabel = {&OFront, -16, -15, "O''", NAN, 0}, OPlanLabel = {&OPlan, -5, 3, "O'", NAN, 0};
-const Labelled Point1ProfileLabel = {&Point1Profile, 5, 3, "1'''", NAN, 0},
-               Point2ProfileBehindLabel = {&Point2ProfileBehind, 8, -5, "2'''", 17, 3},
-               Point2ProfileLabel = {&Point2Profile, -23, -3, "2'''", NAN, 0},
-               Point3ProfileBehindLabel = {&Point3ProfileBehind, -37, -40, "3'''", -28, -33},
-               Point3ProfileLabel = {&Point3Profile, 25, -37, "3'''", NAN, 0},
-               OProfileLabel = {&OProfile, 6, -8, "O'''", NAN, 0},
-               Point4ProfileLabel = {&Point4Profile, 6, 2, "4'''", NAN, 0},
-               Point5ProfileBehindLabel = {&Point5ProfileBehind, 5, -22, "5'''", 12, -15},
-               Point5ProfileLabel = {&Point5Profile, -20, -16, "5'''", NAN, 0};
+constexpr Seen InFront = Seen::InFront, InPlan = Seen::InPlan, InProfile = Seen::InProfile;
+const Labelled Point1FrontLabel = {InFront, Point1, -5, -22, "1''", NAN, 0},
+               Point2FrontLabel = {InFront, Point2, -19, -19, "2''", NAN, 0},
+               Point3FrontLabel = {InFront, Point3, -15, -17, "3''", NAN, 0},
+               Point4FrontLabel = {InFront, Point4, -22, -5, "4''", NAN, 0},
+               Point5FrontLabel = {InFront, Point5, -14, -17, "5''", NAN, 0};
+const Labelled Point2PlanBehindLabel = {InPlan, Point2Behind, 7, -8, "2'", 15, 0},
+               Point2PlanLabel = {InPlan, Point2, 7, -8, "2'", NAN, 0},
+               Point3PlanBehindLabel = {InPlan, Point3Behind, -5, 4, "3'", 2, 12},
+               Point3PlanLabel = {InPlan, Point3, -5, -19, "3'", NAN, 0},
+               Point1PlanLabel = {InPlan, Point1, 6, 3, "1'", NAN, 0},
+               Point4PlanLabel = {InPlan, Point4, 6, 3, "4'", NAN, 0},
+               Point5PlanBehindLabel = {InPlan, Point5Behind, -18, -17, "5'", -11, -10},
+               Point5PlanLabel = {InPlan, Point5, -8, 4, "5'", NAN, 0};
+const Labelled OFrontLabel = {InFront, CentreO, -16, -15, "O''", NAN, 0},
+               OPlanLabel = {InPlan, CentreO, -5, 3, "O'", NAN, 0};
+const Labelled Point1ProfileLabel = {InProfile, Point1, 5, 3, "1'''", NAN, 0},
+               Point2ProfileBehindLabel = {InProfile, Point2Behind, 8, -5, "2'''", 17, 3},
+               Point2ProfileLabel = {InProfile, Point2, -23, -3, "2'''", NAN, 0},
+               Point3ProfileBehindLabel = {InProfile, Point3Behind, -37, -40, "3'''", -28, -33},
+               Point3ProfileLabel = {InProfile, Point3, 25, -37, "3'''", NAN, 0},
+               OProfileLabel = {InProfile, CentreO, 6, -8, "O'''", NAN, 0},
+               Point4ProfileLabel = {InProfile, Point4, 6, 2, "4'''", NAN, 0},
+               Point5ProfileBehindLabel = {InProfile, Point5Behind, 5, -22, "5'''", 12, -15},
+               Point5ProfileLabel = {InProfile, Point5, -20, -16, "5'''", NAN, 0};
 
 void ViewCentreLines() {
     Select(DashDotPen(Black));
@@ -84,36 +151,41 @@ void ViewCentreLines() {
 
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
-    Sphere.Path({Point1Front, Point2Front, Point3Front, Point4Front});
+    Front.Path({Point1, Point2, Point3, Point4});
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
         Sphere.EllipseOutline(centre, RadiusOfSphere, RadiusOfSphere);
 }
 
 void PointLeaders() {
+    const Pt behind = Profile(Point3Behind), front = Profile(Point3);
     Select(ThinPen(Black));
-    Sphere.Path({Point3ProfileBehind, Pt{Point3ProfileBehind.x - 20, Point3ProfileBehind.y - 20},
-                 Pt{Point3ProfileBehind.x - 40, Point3ProfileBehind.y - 20}});
-    Sphere.Path({Point3Profile, Pt{Point3Profile.x + 20, Point3Profile.y - 20},
-                 Pt{Point3Profile.x + 40, Point3Profile.y - 20}});
+    Sphere.Path({behind, Pt{behind.x - 20, behind.y - 20}, Pt{behind.x - 40, behind.y - 20}});
+    Sphere.Path({front, Pt{front.x + 20, front.y - 20}, Pt{front.x + 40, front.y - 20}});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
 void HorizontalEllipse(Pen visible, Pen hidden) {
-    const double slopeOTo3Plan = Slope(OPlan, Point3PlanBehind), slopeOTo5Plan = Slope(OPlan, Point5PlanBehind);
+    const Pt o = Plan.Stored(CentreO);
+    const double slopeOTo3Plan = Plan.Slope(CentreO, Point3Behind), slopeOTo5Plan = Plan.Slope(CentreO, Point5Behind);
+    const double a = SemiAxisOfPlanEllipse(), b = RadiusOfCircle345();
     Select(visible);
-    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
-    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
+    Sphere.EllipseArc(o, a, b, slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
+    Sphere.EllipseArc(o, a, b, -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
     Select(hidden);
-    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
+    Sphere.EllipseArc(o, a, b, slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
 }
 
 void ProfileEllipse() {
-    const double slopeOTo3Profile = Slope(OProfile, Point3ProfileBehind);
+    const double slopeOTo3Profile = Slope(Profile(CentreO), Profile(Point3Behind));
     Select(ThickPen(DarkBlue));
-    Sphere.EllipseArc(OProfile, RadiusOfCircle345, SemiAxisOfProfileEllipse, slopeOTo3Profile, -slopeOTo3Profile,
-                      FirstToFirst);
+    Sphere.EllipseArc(Profile(CentreO), RadiusOfCircle345(), SemiAxisOfProfileEllipse(), slopeOTo3Profile,
+                      -slopeOTo3Profile, FirstToFirst);
 }
+
+// The parallel through 2 in the profile: its ends on the outline.
+Pt ParallelProfileLeft() { return {ProfileAxisX - RadiusOfParallel2, LevelOf2Y}; }
+Pt ParallelProfileRight() { return {ProfileAxisX + RadiusOfParallel2, LevelOf2Y}; }
 
 const TextLine Page1Lines[] = {
     {375, 300, "Построим проекции кривой,  расположенной на по-"},
@@ -147,16 +219,11 @@ void Text7_6Page2() { PrintPage(Page2); }
 namespace {
 
 void GivenCurveOnTheSphere() {
+    Construct();
     SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
-    Point1Front = {AxisX + 0.5 * RadiusOfSphere,
-                   EquatorY - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.25 * RadiusOfSphere * RadiusOfSphere)};
-    Point2Front = {232.5, EquatorY - 0.6 * RadiusOfSphere};
-    Point3Front = {AxisX - 0.35 * RadiusOfSphere, Point2Front.y};
-    Point4Front = {AxisX - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.55 * 0.55 * RadiusOfSphere * RadiusOfSphere),
-                   EquatorY + 0.55 * RadiusOfSphere};
     GivenProjection();
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point1Front, Point2Front, Point3Front, Point4Front}, 3);
+    Front.Dots({Point1, Point2, Point3, Point4}, 3);
     ViewCentreLines();
     SelectTextColour(BlackText);
     PointNumberLabels({Point1FrontLabel, Point2FrontLabel, Point3FrontLabel, Point4FrontLabel});
@@ -164,192 +231,151 @@ void GivenCurveOnTheSphere() {
 }
 
 void ParallelOfPoint2() {
-    RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
+    const Pt rightEnd = {AxisX + RadiusOfParallel2, LevelOf2Y};
     Select(LinkPen);
-    Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
+    Sphere.Line(rightEnd, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(ThickPen(Red));
-    Sphere.Line(Point2Front, Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
-    Sphere.Line(Point3Front, Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Front.Stored(Point2), rightEnd);
+    Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
     Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point2Front}, 3);
-    Sphere.Dots({Point3Front}, 3);
+    Front.Dots({Point2, Point3}, 3);
     Text7_6Page2();
 }
 
 void Points2And3InPlan() {
-    const double d2 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 -
-                                (AxisX - Point2Front.x) * (AxisX - Point2Front.x));
-    const double d3 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 -
-                                (AxisX - Point3Front.x) * (AxisX - Point3Front.x));
-    Point2PlanBehind = {Point2Front.x, PlanCentreY - d2};
-    Point2Plan = {Point2Front.x, PlanCentreY + d2};
-    Point3PlanBehind = {Point3Front.x, PlanCentreY - d3};
-    Point3Plan = {Point3Front.x, PlanCentreY + d3};
-    Point1Plan = {Point2Front.x, PlanCentreY};
     Select(ThickPen(White));
     Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(White));
     Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(LinkPen);
-    Sphere.Line(Point2Front, Point2PlanBehind);
-    Sphere.Line(Point3Front, Point3PlanBehind);
+    Sphere.Line(Front.Stored(Point2), Plan.Stored(Point2Behind));
+    Sphere.Line(Front.Stored(Point3), Plan.Stored(Point3Behind));
     Select(ThickPen(Red));
-    Sphere.Line(Point2PlanBehind, Point2Plan);
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point3Plan, Point2Plan);
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point2PlanBehind, Point3PlanBehind);
+    Plan.Line(Point2Behind, Point2);
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
     Select(ThinPen(Red));
-    Sphere.Dots({Point2PlanBehind, Point2Plan, Point3PlanBehind, Point3Plan, Point1Plan}, 3);
+    Plan.Dots({Point2Behind, Point2, Point3Behind, Point3, Point1}, 3);
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point3Front}, 3);
-    Sphere.Dots({Point2Front}, 3);
+    Front.Dots({Point3, Point2}, 3);
     PointNumberLabels(
         {Point2PlanBehindLabel, Point2PlanLabel, Point3PlanBehindLabel, Point3PlanLabel, Point1PlanLabel});
 }
 
 void Points2And3Marked() {
     Select(ThickPen(White));
-    Sphere.Line(Point2Front, Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
-    Sphere.Line(Point3Front, Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Front.Stored(Point2), Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point2Front}, 3);
-    Sphere.Dots({Point3Front}, 3);
+    Front.Dots({Point2, Point3}, 3);
 }
 
 void Point5OnTheEquator() {
-    Slope34Front = (Point3Front.y - Point4Front.y) / (Point3Front.x - Point4Front.x);
-    Point5Front = {Point4Front.x + (EquatorY - Point4Front.y) / Slope34Front, EquatorY};
-    const double d5 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (AxisX - Point5Front.x) * (AxisX - Point5Front.x));
-    Point5PlanBehind = {Point5Front.x, PlanCentreY - d5};
-    Point5Plan = {Point5Front.x, PlanCentreY + d5};
-    Point4Plan = {Point4Front.x, PlanCentreY};
     Select(LinkPen);
-    Sphere.Line(Point4Front, Point4Plan);
-    Sphere.Line(Point5Front, Point5PlanBehind);
+    Sphere.Line(Front.Stored(Point4), Plan.Stored(Point4));
+    Sphere.Line(Front.Stored(Point5), Plan.Stored(Point5Behind));
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point4Front}, 3);
-    Sphere.Dots({Point5Front}, 3);
+    Front.Dots({Point4, Point5}, 3);
     Select(ThinPen(Red));
-    Sphere.Dots({Point4Plan, Point5PlanBehind, Point5Plan}, 3);
+    Plan.Dots({Point4, Point5Behind, Point5}, 3);
     PointNumberLabels({Point4PlanLabel, Point5FrontLabel, Point5PlanBehindLabel, Point5PlanLabel});
 }
 
 void CentreOfCircle345() {
-    const Crossings eCrossings = IntersectLineCircle(SphereFront, RadiusOfSphere, Point4Front, Slope34Front);
-    EFront = {eCrossings.b.x, eCrossings.b.y};
-    OFront = {(Point4Front.x + EFront.x) / 2, (Point4Front.y + EFront.y) / 2};
-    OPlan = {OFront.x, PlanCentreY};
     Select(ThickPen(Red));
-    Sphere.Line(Point3Front, EFront);
+    Front.Line(Point3, EndE);
     Select(LinkPen);
-    Sphere.Line(OFront, OPlan);
+    Sphere.Line(Front.Stored(CentreO), Plan.Stored(CentreO));
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point5Front}, 3);
-    Sphere.Dots({Point3Front}, 3);
+    Front.Dots({Point5, Point3}, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Sphere.Dots({OFront}, 3);
-    Sphere.Dots({OPlan}, 3);
+    Front.Dots({CentreO}, 3);
+    Plan.Dots({CentreO}, 3);
     PointNumberLabels({OFrontLabel, OPlanLabel});
 }
 
 void EllipseInPlan() {
-    SemiAxisOfPlanEllipse = OFront.x - Point4Front.x;
-    RadiusOfCircle345 = std::hypot(Point4Front.x - OFront.x, Point4Front.y - OFront.y);
     HorizontalEllipse(ThickPen(Red), DashedPen(Red));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Sphere.Dots({Point5PlanBehind, Point5Plan, Point3PlanBehind, Point3Plan, Point4Plan}, 3);
+    Plan.Dots({Point5Behind, Point5, Point3Behind, Point3, Point4}, 3);
 }
 
 void Points1And2InProfile() {
-    RadiusOfProfileArc = EquatorY - Point1Front.y;
-    const double d = std::sqrt(RadiusOfProfileArc * RadiusOfProfileArc -
-                               (LevelOf2Y - EquatorY) * (LevelOf2Y - EquatorY));
-    Point2ProfileBehind = {ProfileAxisX - d, LevelOf2Y};
-    Point2Profile = {ProfileAxisX + d, LevelOf2Y};
-    Point1Profile = {ProfileAxisX, Point1Front.y};
     Select(LinkPen);
-    Sphere.Line(Point2Front, Point2ProfileBehind);
-    Sphere.Line(Point1Front, Point1Profile);
+    Sphere.Line(Front.Stored(Point2), Profile(Point2Behind));
+    Sphere.Line(Front.Stored(Point1), Profile(Point1));
     Select(DashedPen(Blue));
-    Sphere.Arc(SphereProfile, RadiusOfProfileArc, RadiusOfProfileArc, Point2Profile, Point2ProfileBehind);
+    Sphere.Arc(SphereProfile, RadiusOfProfileArc(), RadiusOfProfileArc(), Profile(Point2), Profile(Point2Behind));
     Select(ThinPen(Red));
-    Sphere.Dots({Point1Profile, Point2ProfileBehind, Point2Profile}, 3);
+    Sphere.Dots({Profile(Point1), Profile(Point2Behind), Profile(Point2)}, 3);
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point1Front}, 3);
-    Sphere.Dots({Point2Front}, 3);
+    Front.Dots({Point1, Point2}, 3);
     PointNumberLabels({Point1ProfileLabel, Point2ProfileBehindLabel, Point2ProfileLabel});
 }
 
 void Point3InProfile() {
     Select(ThinPen(White));
-    Sphere.Line(Point2Front, Point2ProfileBehind);
-    Sphere.Line(Point1Front, Point1Profile);
-    Point3ProfileBehind = {ProfileAxisX - (PlanCentreY - Point3PlanBehind.y), LevelOf2Y};
-    Point3Profile = {ProfileAxisX + (PlanCentreY - Point3PlanBehind.y), LevelOf2Y};
+    Sphere.Line(Front.Stored(Point2), Profile(Point2Behind));
+    Sphere.Line(Front.Stored(Point1), Profile(Point1));
     Select(DashedPen(Blue));
-    Sphere.Line(Point2ProfileBehind, Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y});
-    Sphere.Line(Point2Profile, Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Profile(Point2Behind), ParallelProfileLeft());
+    Sphere.Line(Profile(Point2), ParallelProfileRight());
     Select(ThickPen(DarkBlue));
-    Sphere.Line(Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y}, Point3ProfileBehind);
-    Sphere.Line(Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y}, Point3Profile);
+    Sphere.Line(ParallelProfileLeft(), Profile(Point3Behind));
+    Sphere.Line(ParallelProfileRight(), Profile(Point3));
     PointLeaders();
     Select(ThinPen(Red));
-    Sphere.Dots({Point3ProfileBehind, Point3Profile, Point2ProfileBehind, Point2Profile}, 3);
+    Sphere.Dots({Profile(Point3Behind), Profile(Point3), Profile(Point2Behind), Profile(Point2)}, 3);
     PointNumberLabels({Point3ProfileBehindLabel, Point3ProfileLabel});
 }
 
 void Point4AndCentreInProfile() {
-    OProfile = {ProfileAxisX, OFront.y};
-    Point4Profile = {ProfileAxisX, Point4Front.y};
     Select(LinkPen);
-    Sphere.Line(OFront, OProfile);
-    Sphere.Line(Point4Front, Point4Profile);
+    Sphere.Line(Front.Stored(CentreO), Profile(CentreO));
+    Sphere.Line(Front.Stored(Point4), Profile(Point4));
     Select(ThinPen(DarkBlue));
-    Sphere.Dots({Point4Front}, 3);
+    Front.Dots({Point4}, 3);
     Select(ThinPen(Red));
-    Sphere.Dots({Point4Profile}, 3);
+    Sphere.Dots({Profile(Point4)}, 3);
     Select(ColorBrush(Red));
-    Sphere.Dots({OFront}, 3);
-    Sphere.Dots({OProfile}, 3);
+    Front.Dots({CentreO}, 3);
+    Sphere.Dots({Profile(CentreO)}, 3);
     PointNumberLabels({OProfileLabel, Point4ProfileLabel});
 }
 
 void EllipseInProfile() {
-    SemiAxisOfProfileEllipse = Point4Front.y - OFront.y;
     ProfileEllipse();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Sphere.Dots({Point3ProfileBehind, Point3Profile, Point4Profile}, 3);
+    Sphere.Dots({Profile(Point3Behind), Profile(Point3), Profile(Point4)}, 3);
 }
 
 void Answer() {
-    Point5ProfileBehind = {ProfileAxisX - (PlanCentreY - Point5PlanBehind.y), EquatorY};
-    Point5Profile = {ProfileAxisX + (PlanCentreY - Point5PlanBehind.y), EquatorY};
     ClearScreen();
     ViewCentreLines();
     GivenProjection();
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point3Plan, Point2Plan);
-    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point2PlanBehind, Point3PlanBehind);
-    Sphere.Line(Point2PlanBehind, Point2Plan);
-    Sphere.Line(Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y}, Point3ProfileBehind);
-    Sphere.Line(Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y}, Point3Profile);
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point3), Plan.Stored(Point2));
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Plan.Stored(Point2Behind), Plan.Stored(Point3Behind));
+    Plan.Line(Point2Behind, Point2);
+    Sphere.Line(ParallelProfileLeft(), Profile(Point3Behind));
+    Sphere.Line(ParallelProfileRight(), Profile(Point3));
     ProfileEllipse();
     HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
-    Sphere.Arc(SphereProfile, RadiusOfProfileArc, RadiusOfProfileArc, Point2Profile, Point2ProfileBehind);
+    Sphere.Arc(SphereProfile, RadiusOfProfileArc(), RadiusOfProfileArc(), Profile(Point2), Profile(Point2Behind));
     Select(DottedPen(Blue));
-    Sphere.Line(Point2ProfileBehind, Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y});
-    Sphere.Line(Point2Profile, Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Profile(Point2Behind), ParallelProfileLeft());
+    Sphere.Line(Profile(Point2), ParallelProfileRight());
     PointLeaders();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Sphere.Dots(
-        {Point1Front,   Point2Front,         Point3Front,         Point4Front,   Point5Front,         Point2PlanBehind,
-         Point2Plan,    Point3PlanBehind,    Point3Plan,          Point4Plan,    Point5PlanBehind,    Point5Plan,
-         Point1Plan,    Point1Profile,       Point2ProfileBehind, Point2Profile, Point3ProfileBehind, Point3Profile,
-         Point4Profile, Point5ProfileBehind, Point5Profile},
-        3);
+    Front.Dots({Point1, Point2, Point3, Point4, Point5}, 3);
+    Plan.Dots({Point2Behind, Point2, Point3Behind, Point3, Point4, Point5Behind, Point5, Point1}, 3);
+    Sphere.Dots({Profile(Point1), Profile(Point2Behind), Profile(Point2), Profile(Point3Behind), Profile(Point3),
+                 Profile(Point4), Profile(Point5Behind), Profile(Point5)},
+                3);
     PointNumberLabels({Point1FrontLabel,   Point2FrontLabel,         Point3FrontLabel,
                        Point4FrontLabel,   Point5FrontLabel,         Point2PlanBehindLabel,
                        Point2PlanLabel,    Point3PlanBehindLabel,    Point3PlanLabel,

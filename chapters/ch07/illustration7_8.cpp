@@ -9,19 +9,25 @@
 
 #include <cmath>
 
-std::array<TorusCurvePiece, 3> TorusCurvePieces;
-
 namespace {
 
-// The construction in design units, drawn through one Drawing.
+// The construction in design units: the curve's points in space, x across,
+// y the plan's, z the front's, seen through the front and the plan; free
+// points through Torus.
 const View Torus(DesignUnits);
 
-// The geometry of step 0: the generating circle's radius and centre, the
-// axis, the centre of the horizontal view; the points of the curve in both
-// views (FrontOf frontal, PlanOf horizontal), indexed by their numbers 1..10.
-double RadiusOfGeneratingCircle, GeneratingCentreX, GeneratingCentreY, AxisX, PlanCentreX, PlanCentreY, Slope12Front,
-    Slope23Front;
-Pt FrontOf[11], PlanOf[11];
+// The generating circle's radius and centre (its lowest point on the base
+// line at 220), the axis two radii to its right, the centre of the
+// horizontal view a gap of 40 below the base line.
+constexpr double RadiusOfGeneratingCircle = 90, BaseLineY = 220, PlanGap = 40;
+constexpr double GeneratingCentreX = 160, GeneratingCentreY = BaseLineY - RadiusOfGeneratingCircle;
+constexpr double AxisX = GeneratingCentreX + 2 * RadiusOfGeneratingCircle, PlanCentreX = AxisX,
+                 PlanCentreY = GeneratingCentreY + RadiusOfGeneratingCircle + PlanGap;
+// The given 1'' lies on the generating circle half a radius left of its
+// centre, below it; 2'' on the top line 1.25 radii right of the centre; 3''
+// on the axis at the equator.  The parallels of 5, 6, 7 and of 8, 9, 10 lie
+// 0.45 and 0.75 of the radius above and below the equator.
+constexpr double Point1Share = 0.5, Point2Share = 1.25, FirstParallelShare = 0.45, SecondParallelShare = 0.75;
 
 // The left and right points of the generating circle at the level z.
 double LeftAt(double z) {
@@ -31,20 +37,69 @@ double LeftAt(double z) {
 double RightAt(double z) { return 2 * GeneratingCentreX - LeftAt(z); }
 // The front point of the parallel of radius rho above x.
 double TorusFrontY(double rho, double x) { return PlanCentreY + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
+
+// The given points 1, 2 and 3 in space, and the slopes of 1''2'' and
+// 2''3''.
+const Pt3 Given1 = {GeneratingCentreX - Point1Share * RadiusOfGeneratingCircle, PlanCentreY,
+                    GeneratingCentreY + std::sqrt(RadiusOfGeneratingCircle* RadiusOfGeneratingCircle -
+                                                  0.25 * RadiusOfGeneratingCircle * RadiusOfGeneratingCircle)};
+constexpr double Given2X = GeneratingCentreX + Point2Share * RadiusOfGeneratingCircle;
+const Pt3 Given2 = {Given2X, TorusFrontY(2 * RadiusOfGeneratingCircle, Given2X),
+                    GeneratingCentreY - RadiusOfGeneratingCircle};
+constexpr Pt3 Given3 = {AxisX, PlanCentreY + RadiusOfGeneratingCircle, GeneratingCentreY};
+const double Slope12Front = (Given2.z - Given1.z) / (Given2.x - Given1.x);
+const double Slope23Front = (Given2.z - GeneratingCentreY) / (Given2.x - AxisX);
 // The points on the pieces 1''2'' and 2''3'' at the level z.
-double OnOuter(double z) { return FrontOf[1].x + (z - FrontOf[1].y) / Slope12Front; }
-double OnInner(double z) { return FrontOf[2].x + (z - FrontOf[2].y) / Slope23Front; }
+double OnOuter(double z) { return Given1.x + (z - Given1.z) / Slope12Front; }
+double OnInner(double z) { return Given2.x + (z - Given2.z) / Slope23Front; }
+// The curve's point at the level z on 1''2'' (its parallel of radius rho
+// about the axis) or on 2''3''.
+Pt3 OuterAt(double z, double rho) {
+    const double x = OnOuter(z);
+    return {x, TorusFrontY(rho, x), z};
+}
+Pt3 InnerAt(double z, double rho) {
+    const double x = OnInner(z);
+    return {x, TorusFrontY(rho, x), z};
+}
+// 4 where 1''2'' crosses the equator, on the outline of the plan.
+const Pt3 Point4At = OuterAt(GeneratingCentreY, 3 * RadiusOfGeneratingCircle);
+
+// The points of the curve, by their numbers: 1, 2, 3 given, 4 on the
+// outline, 5 to 10 on the parallels.
+enum : int { Point1, Point2, Point3, Point4, Point5, Point6, Point7, Point8, Point9, Point10, PointCount };
+PointTable<PointCount> P;
+const View Front(DesignUnits, P, Projection::Front), Plan(DesignUnits, P, Projection::Plan);
+
+// The parallels at the levels Cy + d and Cy - d: the point a on 1''2''
+// below, b on 1''2'' above and c on 2''3'' above.
+void SetParallels(double d, int a, int b, int c) {
+    const double zl = GeneratingCentreY + d, zu = GeneratingCentreY - d;
+    const double ro = AxisX - LeftAt(zl), ri = AxisX - RightAt(zl);
+    P[a] = OuterAt(zl, ro);
+    P[b] = OuterAt(zu, ro);
+    P[c] = InnerAt(zu, ri);
+}
+
+void Construct() {
+    P[Point1] = Given1;
+    P[Point2] = Given2;
+    P[Point3] = Given3;
+    P[Point4] = Point4At;
+    SetParallels(FirstParallelShare * RadiusOfGeneratingCircle, Point5, Point6, Point7);
+    SetParallels(SecondParallelShare * RadiusOfGeneratingCircle, Point8, Point9, Point10);
+}
 
 // clang-format off
-const PointLabel FrontLabels[11] = {
-    {0, 0, ""},        {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
+const PointLabel FrontLabels[PointCount] = {
+    {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
     {-11, -18, "5''"}, {-12, -17, "6''"}, {2, -17, "7''"},   {-10, -18, "8''"}, {-10, -18, "9''"},
     {2, -18, "10''"},
 };
 // clang-format on
 // clang-format off
-const PointLabel TopLabels[11] = {
-    {0, 0, ""},      {-14, -18, "1'"}, {6, -16, "2'"}, {8, -8, "3'"},  {-7, 4, "4'"},  {6, -12, "5'"},
+const PointLabel TopLabels[PointCount] = {
+    {-14, -18, "1'"}, {6, -16, "2'"}, {8, -8, "3'"},  {-7, 4, "4'"},  {6, -12, "5'"},
     {-32, 13, "6'"}, {0, 3, "7'"},     {6, -12, "8'"}, {-2, 3, "9'"},  {-2, 5, "10'"},
 };
 // clang-format on
@@ -52,14 +107,15 @@ const PointLabel TopLabels[11] = {
 void CurvePointLabels(int from, int to) {
     LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) {
-        Torus.Label(FrontOf[i], FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
-        Torus.Label(PlanOf[i], TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+        Front.Label(Front.Stored(i), FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+        Plan.Label(Plan.Stored(i), TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     }
     ReleaseFont();
 }
 void FrontLabelsOnly(int from, int to) {
     LabelFont(16, Times, Regular);
-    for (int i = from; i <= to; ++i) Torus.Label(FrontOf[i], FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+    for (int i = from; i <= to; ++i)
+        Front.Label(Front.Stored(i), FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
     ReleaseFont();
 }
 
@@ -70,7 +126,7 @@ void QuarterTorusOutline() {
     Select(DashedPen(Blue));
     Torus.CircleArc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
                     SecondToSecond);
-    Torus.Line(FrontOf[2], FrontOf[3]);
+    Front.Line(Point2, Point3);
     Select(DashDotPen(Black));
     Torus.Line(Pt{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10},
                Pt{GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle + 10});
@@ -84,7 +140,7 @@ void QuarterTorusOutline() {
                 {AxisX, GeneratingCentreY - RadiusOfGeneratingCircle},
                 {AxisX, GeneratingCentreY + RadiusOfGeneratingCircle},
                 {GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle}});
-    Torus.Line(FrontOf[2], FrontOf[1]);
+    Front.Line(Point2, Point1);
     LowerLeftQuarter(3 * RadiusOfGeneratingCircle);
     LowerLeftQuarter(RadiusOfGeneratingCircle);
     Torus.Line(Pt{AxisX - 3 * RadiusOfGeneratingCircle, PlanCentreY},
@@ -93,6 +149,9 @@ void QuarterTorusOutline() {
                Pt{AxisX, PlanCentreY + 3 * RadiusOfGeneratingCircle});
 }
 
+// The link from a point's front to its plan.
+void Link(int i) { Torus.Line(Front.Stored(i), Plan.Stored(i)); }
+
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
 // link of the inner parallel starts at the lower or the upper level.
@@ -100,25 +159,19 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     const double zl = GeneratingCentreY + d, zu = GeneratingCentreY - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
-    FrontOf[a] = {OnOuter(zl), zl};
-    FrontOf[b] = {OnOuter(zu), zu};
-    FrontOf[c] = {OnInner(zu), zu};
-    PlanOf[a] = {FrontOf[a].x, TorusFrontY(ro, FrontOf[a].x)};
-    PlanOf[b] = {FrontOf[b].x, TorusFrontY(ro, FrontOf[b].x)};
-    PlanOf[c] = {FrontOf[c].x, TorusFrontY(ri, FrontOf[c].x)};
     Select(outerLinkPen);
     Torus.Line(Pt{xl, zl}, Pt{xl, PlanCentreY});
     Select(ThinPen(DarkGreen));
     Torus.Line(Pt{xr, innerFromBelow ? zl : zu}, Pt{xr, PlanCentreY});
-    for (int i : {a, b, c}) Torus.Line(FrontOf[i], PlanOf[i]);
+    for (int i : {a, b, c}) Link(i);
     Select(ThickPen(Teal));
     Torus.Line(Pt{xl, zl}, Pt{AxisX, zl});
     Torus.Line(Pt{xl, zu}, Pt{AxisX, zu});
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
     Select(ThinPen(Red));
-    for (int i : {a, b, c}) Torus.Dots({PlanOf[i]}, 3);
-    for (int i : {a, b, c}) Torus.Dots({FrontOf[i]}, 3);
+    for (int i : {a, b, c}) Plan.Dots({i}, 3);
+    for (int i : {a, b, c}) Front.Dots({i}, 3);
     CurvePointLabels(a, c);
 }
 
@@ -130,31 +183,30 @@ constexpr double CurveStepShare = 1.0 / CurveSteps;
 // The three pieces of the horizontal projection, 81 points each: 1'-4',
 // 4'-2' and 3'-2'.  Every level is taken from its index, so the last one is
 // exactly the equator or the top line.
-void SampleCurve() {
-    const double step1 = (FrontOf[1].y - GeneratingCentreY) * CurveStepShare,
-                 step2 = RadiusOfGeneratingCircle / CurveSteps;
-    const Pt starts[3] = {PlanOf[1], PlanOf[4], PlanOf[3]};
+std::array<TorusCurvePiece, 3> SampleCurve() {
+    std::array<TorusCurvePiece, 3> pieces;
+    const double step1 = (Given1.z - GeneratingCentreY) * CurveStepShare, step2 = RadiusOfGeneratingCircle / CurveSteps;
+    const Pt starts[3] = {{Given1.x, Given1.y}, {Point4At.x, Point4At.y}, {Given3.x, Given3.y}};
     for (int piece = 0; piece < 3; ++piece) {
-        TorusCurvePiece& points = TorusCurvePieces[piece];
+        TorusCurvePiece& points = pieces[piece];
         points[0] = starts[piece];
         for (int i = 1; i <= CurveSteps; ++i) {
-            const double z = piece == 0 ? FrontOf[1].y - i * step1 : GeneratingCentreY - i * step2;
+            const double z = piece == 0 ? Given1.z - i * step1 : GeneratingCentreY - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
             points[i] = {x, TorusFrontY(rho, x)};
         }
     }
+    return pieces;
 }
 
 void FinalMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {2, 1, 3}) Torus.Dots({FrontOf[i]}, 3);
-    Torus.Dots({PlanOf[1]}, 3);
-    Torus.Dots({PlanOf[2]}, 3);
-    Torus.Dots({FrontOf[4]}, 3);
-    Torus.Dots({PlanOf[3]}, 3);
-    Torus.Dots({PlanOf[4]}, 3);
+    Front.Dots({Point2, Point1, Point3}, 3);
+    Plan.Dots({Point1, Point2}, 3);
+    Front.Dots({Point4}, 3);
+    Plan.Dots({Point3, Point4}, 3);
 }
 
 const TextLine Page1Lines[] = {
@@ -185,6 +237,9 @@ MORLIN_PAGE("7.8", Page2);
 
 }  // namespace
 
+
+const std::array<TorusCurvePiece, 3> TorusCurvePieces = SampleCurve();
+
 // The separator under the statement.
 void Text7_8Page1() {
     if (!PrintPage(Page1)) return;
@@ -195,68 +250,53 @@ void Text7_8Page2() { PrintPage(Page2); }
 namespace {
 
 void GivenTorusAndCurve() {
+    Construct();
     SetCaption("    7.8  Построить  кривую  на  торе");
-    RadiusOfGeneratingCircle = 90;
-    GeneratingCentreX = 160;
-    GeneratingCentreY = 220 - RadiusOfGeneratingCircle;
-    AxisX = GeneratingCentreX + 2 * RadiusOfGeneratingCircle;
-    PlanCentreX = AxisX;
-    PlanCentreY = GeneratingCentreY + RadiusOfGeneratingCircle + 40;
-    FrontOf[1] = {GeneratingCentreX - 0.5 * RadiusOfGeneratingCircle,
-                  GeneratingCentreY + std::sqrt(RadiusOfGeneratingCircle * RadiusOfGeneratingCircle -
-                                                0.25 * RadiusOfGeneratingCircle * RadiusOfGeneratingCircle)};
-    FrontOf[2] = {GeneratingCentreX + 1.25 * RadiusOfGeneratingCircle, GeneratingCentreY - RadiusOfGeneratingCircle};
-    FrontOf[3] = {AxisX, GeneratingCentreY};
     QuarterTorusOutline();
     Select(ThinPen(DarkBlue));
-    for (int i : {2, 1, 3}) Torus.Dots({FrontOf[i]}, 3);
+    Front.Dots({Point2, Point1, Point3}, 3);
     SelectTextColour(BlackText);
-    FrontLabelsOnly(1, 3);
+    FrontLabelsOnly(Point1, Point3);
     Text7_8Page1();
 }
 
 void PlansOfGivenPoints() {
-    PlanOf[1] = {FrontOf[1].x, PlanCentreY};
-    PlanOf[2] = {FrontOf[2].x, TorusFrontY(2 * RadiusOfGeneratingCircle, FrontOf[2].x)};
-    PlanOf[3] = {AxisX, PlanCentreY + RadiusOfGeneratingCircle};
     Select(ThinPen(DarkGreen));
-    Torus.Line(FrontOf[1], PlanOf[1]);
-    Torus.Line(FrontOf[2], PlanOf[2]);
+    Link(Point1);
+    Link(Point2);
     Select(ThinPen(DarkBlue));
-    Torus.Dots({FrontOf[1]}, 3);
-    Torus.Dots({FrontOf[2]}, 3);
+    Front.Dots({Point1, Point2}, 3);
     Select(ThinPen(Red));
-    for (int i = 1; i <= 3; ++i) Torus.Dots({PlanOf[i]}, 3);
+    Plan.Dots({Point1, Point2, Point3}, 3);
     LabelFont(16, Times, Regular);
-    for (int i = 1; i <= 3; ++i) Torus.Label(PlanOf[i], TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    for (int i : {Point1, Point2, Point3})
+        Plan.Label(Plan.Stored(i), TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     ReleaseFont();
     Text7_8Page2();
 }
 
 void PointOnTheOutline() {
-    Slope12Front = (FrontOf[2].y - FrontOf[1].y) / (FrontOf[2].x - FrontOf[1].x);
-    Slope23Front = (FrontOf[2].y - GeneratingCentreY) / (FrontOf[2].x - AxisX);
-    FrontOf[4] = {OnOuter(GeneratingCentreY), GeneratingCentreY};
-    PlanOf[4] = {FrontOf[4].x, TorusFrontY(3 * RadiusOfGeneratingCircle, FrontOf[4].x)};
     Select(ThinPen(DarkGreen));
-    Torus.Line(FrontOf[4], PlanOf[4]);
+    Link(Point4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Torus.Dots({PlanOf[4]}, 3);
-    Torus.Dots({FrontOf[4]}, 3);
-    CurvePointLabels(4, 4);
+    Plan.Dots({Point4}, 3);
+    Front.Dots({Point4}, 3);
+    CurvePointLabels(Point4, Point4);
 }
 
 void PointsOnFirstParallel() {
-    TorusParallels(0.45 * RadiusOfGeneratingCircle, 5, 6, 7, ThinPen(DarkGreen), false);
+    TorusParallels(FirstParallelShare * RadiusOfGeneratingCircle, Point5, Point6, Point7, ThinPen(DarkGreen), false);
     Select(ThinPen(Black));
-    Torus.Path({PlanOf[6], PlanOf[6] + Pt{-20, 30}, PlanOf[6] + Pt{-40, 30}});
+    const Pt p6 = Plan.Stored(Point6);
+    Torus.Path({p6, p6 + Pt{-20, 30}, p6 + Pt{-40, 30}});
 }
 
-void PointsOnSecondParallel() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 8, 9, 10, ThinPen(Green), true); }
+void PointsOnSecondParallel() {
+    TorusParallels(SecondParallelShare * RadiusOfGeneratingCircle, Point8, Point9, Point10, ThinPen(Green), true);
+}
 
 void CurveInPlan() {
-    SampleCurve();
     Select(DashedPen(Red));
     Torus.PointPath(TorusCurvePieces[0]);
     Select(ThickPen(Red));
@@ -264,7 +304,7 @@ void CurveInPlan() {
     Torus.PointPath(TorusCurvePieces[2]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 3; ++i) Torus.Dots({PlanOf[i]}, 3);
+    Plan.Dots({Point1, Point2, Point3}, 3);
 }
 
 void Answer() {
@@ -276,7 +316,7 @@ void Answer() {
     Torus.PointPath(TorusCurvePieces[1]);
     Torus.PointPath(TorusCurvePieces[2]);
     FinalMarks();
-    CurvePointLabels(1, 4);
+    CurvePointLabels(Point1, Point4);
     Text7_8Page1();
     Text7_8Page2();
 }
