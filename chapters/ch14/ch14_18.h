@@ -316,13 +316,13 @@ extern PointTable<PointCount> P;
 // the right-angle sign at E' (the end of its first side, of its second, its
 // corner and its dot), the ends of the arc that marks
 // the equal halves of the angle at B'.
-namespace angle_front14_35 {
+namespace angle_front_from_bisector {
 // clang-format off
 enum Point : int { B, A, C, D, E, One, Two, SignAtE, SignAtEEnd, SignAtECorner, SignAtEDot, ArcOnBA, ArcOnBC,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace angle_front14_35
+}  // namespace angle_front_from_bisector
 
 // ============================================ illustration 14.36: its named points, in design units
 // The vertex B, the end of the bisector a, A and C (A' and C' found last);
