@@ -107,7 +107,7 @@ const Case Cases[] = {
      }},
     {"14.23", 6,
      [] {
-         using namespace equilateral_plan14_23;
+         using namespace equilateral_plan_by_turning;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, B, B, C);
          EXPECT_NEAR(Dist(a, b), 245, 1e-6);
