@@ -13,17 +13,12 @@
 
 #include <cmath>
 
-namespace oblique_cylinder14_2 {
+namespace sphere_cutting_oblique_cylinder {
 PointTable<PointCount> P;
-}  // namespace oblique_cylinder14_2
-using namespace oblique_cylinder14_2;
+}  // namespace sphere_cutting_oblique_cylinder
+using namespace sphere_cutting_oblique_cylinder;
 
 namespace {
-
-double SphereRadius;  // the sphere about O'' through A''
-double FrontSlopeM2;  // m2'' from A'' to its end, the sphere's parallel
-double AxisSlope;     // the cylinder's axis in the frontal view
-double AFrontY;       // the y of A''
 
 constexpr int StepCount = 8;
 constexpr double BaseRadius = 75;    // the bases' circles
@@ -36,6 +31,8 @@ constexpr double PlanTop = PlanCentreY - BaseRadius;     // the plan's outline a
 constexpr double PlanBottom = PlanCentreY + BaseRadius;  // and below it
 constexpr double AX = UpperBaseX - BaseRadius;           // the x of A
 constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit inside the outline
+constexpr double TopRise = 230, AxisTopRise = 255;       // the upper base and the axis's end above BaseY
+constexpr double M2PlanNudge = 1;                        // m2' drawn a unit right of its centre's link line
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
@@ -86,12 +83,42 @@ MORLIN_PAGE("14.2", Page2);
 // ---------------------------------------------------------------- drawing
 const View d(DesignUnits, P, Projection::Plan);  // the frontal view's points; the plan's are free points
 
+// The cylinder's axis (and generators) in the frontal view.
+double AxisSlope() { return d.Slope(BaseLeft, TopLeft); }
+// The y of A'', on the right generator.
+double AFrontY() { return (AX - P[BaseRight].x) * AxisSlope() + P[BaseRight].y; }
 Pt APrime() { return {AX, PlanCentreY}; }
-Pt ASecond() { return {AX, AFrontY}; }
+Pt ASecond() { return {AX, AFrontY()}; }
 Pt OPrime() { return {OX, PlanCentreY}; }
-// The left end of m1'' on the left generator, and its horizontal view.
-Pt ESecond() { return {AX - 150, AFrontY}; }
-Pt EPrime() { return {AX - 150, PlanCentreY}; }
+// The left end of m1'' on the left generator (m1 a circle equal to the
+// bases), and its horizontal view.
+Pt ESecond() { return {AX - 2 * BaseRadius, AFrontY()}; }
+Pt EPrime() { return {AX - 2 * BaseRadius, PlanCentreY}; }
+// m2'' from A'' to its end, the sphere's parallel.
+double FrontSlopeM2() { return Slope(ASecond(), d.Stored(M2End)); }
+// The sphere about O'' through A''.
+double SphereRadius() { return Distance(d.Stored(OFront), ASecond()); }
+
+// -------------------------------------------------------------- construction
+// The cylinder and A', O' given, A'' on its right generator.  N the foot of
+// the perpendicular from A'' to the left generator; m2'' the mirror image of
+// m1'' through it; O'' where the perpendicular to m2'' through its centre
+// meets the link line of O'.
+void Construct() {
+    d.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
+    d.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
+    d.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - TopRise);
+    d.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - TopRise);
+    const double axisSlope = AxisSlope();
+    P[AxisTop].y = BaseY - AxisTopRise;
+    P[AxisTop].x = (P[AxisTop].y - BaseY) / axisSlope + LowerBaseX;
+    d.Set(N, Meet(ASecond(), -1 / axisSlope, d.Stored(BaseLeft), axisSlope));
+    d.Set(M2End, 2 * P[N].x - ESecond().x, 2 * P[N].y - AFrontY());
+    d.Set(M2Centre, Midpoint(ASecond(), d.Stored(M2End)));
+    d.Set(OFront, OX, P[M2Centre].y - (OX - P[M2Centre].x) / FrontSlopeM2());
+}
+
+// -------------------------------------------------------------------- steps
 
 void MarksA(bool both) {
     Select(ThinPen(DarkBlue));
@@ -100,16 +127,8 @@ void MarksA(bool both) {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
-    d.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
-    d.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
-    d.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - 230);
-    d.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - 230);
-    AxisSlope = d.Slope(BaseLeft, TopLeft);
-    AFrontY = (AX - P[BaseRight].x) * AxisSlope + P[BaseRight].y;
-    P[AxisTop].y = BaseY - 255;
-    P[AxisTop].x = (P[AxisTop].y - BaseY) / AxisSlope + LowerBaseX;
-
     d.ProjectionAxis(BaseY, 350);
     d.Line(EmeraldPen, ASecond(), APrime());
     Select(ThickPen(DarkBlue));
@@ -151,20 +170,16 @@ void SectionM1() {
 
 // The perpendicular from A'' to the left generator, its foot N.
 void FootN() {
-    d.Set(N, Meet(ASecond(), -1 / AxisSlope, d.Stored(BaseLeft), AxisSlope));
-    d.RightAngleSign(SignOnRoots{d.Stored(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}}, 2);
+    const double axisSlope = AxisSlope();
+    d.RightAngleSign(SignOnRoots{d.Stored(N), axisSlope, -1 / axisSlope, 13, {LargerX, LargerX, LargerX}}, 2);
     d.Line(ThickPen(Teal), ASecond(), d.Stored(N));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
-    d.Set(M2End, 2 * P[N].x - ESecond().x, 2 * P[N].y - AFrontY);
-    d.Set(M2Centre, Midpoint(ASecond(), d.Stored(M2End)));
-    FrontSlopeM2 = Slope(ASecond(), d.Stored(M2End));
     d.Line(ThickPen(Red), ASecond(), d.Stored(M2End));
-    // m2' a unit right of its centre's link line.
-    d.EllipseOutline(Pt{P[M2Centre].x + 1, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
+    d.EllipseOutline(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
     MarksA(true);
     const Pt m2Plan = {P[M2Centre].x, PlanBottom};
     d.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
@@ -181,22 +196,22 @@ void CentreOfM2() { d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void CentreO() {
-    d.Set(OFront, OX, P[M2Centre].y - (OX - P[M2Centre].x) / FrontSlopeM2);
+    const double frontSlopeM2 = FrontSlopeM2();
     d.Line(EmeraldPen, OPrime(), d.Stored(OFront));
     d.Line(ThickPen(Olive), M2Centre, OFront);
     d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(OFront), OPrime()});
-    d.RightAngleSign(SignOnRoots{d.Stored(M2Centre), -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}},
+    d.RightAngleSign(SignOnRoots{d.Stored(M2Centre), -1 / frontSlopeM2, frontSlopeM2, 13, {LargerX, LargerX, LargerX}},
                      2);
     d.Labels(21, Times, Italic, {{OFront, 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
 void Sphere() {
-    SphereRadius = Distance(d.Stored(OFront), ASecond());
+    const double sphereRadius = SphereRadius();
     Select(ThickPen(DarkBlue));
-    d.CircleArc(d.Stored(OFront), SphereRadius, 1.0, -1.7, SecondToSecond);
-    d.CircleArc(OPrime(), SphereRadius, 1.43, -7.0, SecondToSecond);
+    d.CircleArc(d.Stored(OFront), sphereRadius, 1.0, -1.7, SecondToSecond);
+    d.CircleArc(OPrime(), sphereRadius, 1.43, -7.0, SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
 }
 
@@ -205,7 +220,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-oblique_cylinder14_2::Findings oblique_cylinder14_2::Found() { return {AFrontY, OX, SphereRadius}; }
+sphere_cutting_oblique_cylinder::Findings sphere_cutting_oblique_cylinder::Found() {
+    return {AFrontY(), OX, SphereRadius()};
+}
 
 void Text14_2Page1() { PrintPage(Page1); }
 
