@@ -304,11 +304,12 @@ extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines14_12
 
 // ============================================ illustration 14.2: its named points, in design units
-// The frontal view: the outline's corners (the bases' ends), the top of the
-// axis, the foot N of the perpendicular from A'' to the left generator, the
-// end and the centre of m2'', and O''.
+// Points in space, all in the frontal plane of the axis: the outline's
+// corners (the bases' ends), the top of the axis, A, the left end E of m1,
+// the foot N of the perpendicular from A'' to the left generator, the end
+// and the centre of m2, and the sphere's centre O.
 namespace sphere_cutting_oblique_cylinder {
-enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, N, M2End, M2Centre, OFront, PointCount };
+enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2End, M2Centre, O, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace sphere_cutting_oblique_cylinder
 
