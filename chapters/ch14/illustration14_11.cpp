@@ -154,7 +154,7 @@ const View front(DesignUnits, P, Projection::Front);  // frontal view
 constexpr double AxisY = 215;  // the axis X of the two given views
 // a from its start (above the axis) to 2; 1 three tenths of the way along
 // a'', AxisY + OneDepth deep; a' drawn a fifth on before 1; h' from before
-// the start of a' to short of 2; M right of a's start, nearer than h''s end,
+// the start of a' to short of 2; M right of a's start, nearer than the end of h',
 // above 2.
 constexpr double AStartX = 100, AStartRise = 10, TwoRight = 110, TwoDepth = 10, TwoRise = 100, OneDepth = 70;
 constexpr double HBeforeA = 15, HShortOfTwo = 50, MRight = 20, MNearer = 5, MAboveTwo = 65;
