@@ -15,7 +15,7 @@ namespace {
 
 // The tables of the problems that keep their own points.
 namespace triangle1 = right_triangle14_1;
-namespace cylinder2 = oblique_cylinder14_2;
+namespace cylinder2 = sphere_cutting_oblique_cylinder;
 namespace cone3 = cone_circle14_3;
 namespace sphere4 = sphere_touching_cylinder;
 namespace gram5 = parallelogram14_5;
@@ -55,15 +55,15 @@ const std::vector<Problem> Problems = {
       {"C2''.y", [] { return triangle1::P[triangle1::C2].z; }, 55.59}}},
     {"14.2",
      8,
-     {{"A''.y", [] { return oblique_cylinder14_2::Found().aFrontY; }, 226.92},
+     {{"A''.y", [] { return sphere_cutting_oblique_cylinder::Found().aFrontY; }, 226.92},
       {"N.x", [] { return cylinder2::P[cylinder2::N].x; }, 137.73},
-      {"N.y", [] { return cylinder2::P[cylinder2::N].y; }, 152.93},
+      {"N.y", [] { return cylinder2::P[cylinder2::N].z; }, 152.93},
       {"P9.x", [] { return cylinder2::P[cylinder2::M2End].x; }, 200.46},
-      {"P9.y", [] { return cylinder2::P[cylinder2::M2End].y; }, 78.94},
+      {"P9.y", [] { return cylinder2::P[cylinder2::M2End].z; }, 78.94},
       {"m2 centre.x", [] { return cylinder2::P[cylinder2::M2Centre].x; }, 212.73},
-      {"O''.x", [] { return oblique_cylinder14_2::Found().ox; }, 374.00},
-      {"O''.y", [] { return cylinder2::P[cylinder2::OFront].y; }, 126.19},
-      {"sphere radius", [] { return oblique_cylinder14_2::Found().sphereRadius; }, 179.86}}},
+      {"O''.x", [] { return sphere_cutting_oblique_cylinder::Found().ox; }, 374.00},
+      {"O''.y", [] { return cylinder2::P[cylinder2::O].z; }, 126.19},
+      {"sphere radius", [] { return sphere_cutting_oblique_cylinder::Found().sphereRadius; }, 179.86}}},
     {"14.3",
      9,
      {{"C''.x", [] { return cone3::P[cone3::C].x; }, 178.00},

@@ -107,7 +107,7 @@ const Case Cases[] = {
      }},
     {"14.23", 6,
      [] {
-         using namespace equilateral_plan14_23;
+         using namespace equilateral_plan_by_turning;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, B, B, C);
          EXPECT_NEAR(Dist(a, b), 245, 1e-6);
@@ -206,7 +206,7 @@ const Case Cases[] = {
     // BD halves the angle ABC in space.
     {"14.35", 7,
      [] {
-         using namespace angle_front14_35;
+         using namespace angle_front_from_bisector;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);

@@ -56,14 +56,14 @@ struct Findings {
 };
 Findings Found();
 }  // namespace right_triangle14_1
-namespace oblique_cylinder14_2 {
+namespace sphere_cutting_oblique_cylinder {
 struct Findings {
     double aFrontY;       // the y of A''
     double ox;            // the x of O
     double sphereRadius;  // the sphere about O''
 };
 Findings Found();
-}  // namespace oblique_cylinder14_2
+}  // namespace sphere_cutting_oblique_cylinder
 namespace cone_circle14_3 {
 struct Findings {
     double sphereRadius;  // the sphere about C through the circle
@@ -304,13 +304,14 @@ extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines14_12
 
 // ============================================ illustration 14.2: its named points, in design units
-// The frontal view: the outline's corners (the bases' ends), the top of the
-// axis, the foot N of the perpendicular from A'' to the left generator, the
-// end and the centre of m2'', and O''.
-namespace oblique_cylinder14_2 {
-enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, N, M2End, M2Centre, OFront, PointCount };
+// Points in space, all in the frontal plane of the axis: the outline's
+// corners (the bases' ends), the top of the axis, A, the left end E of m1,
+// the foot N of the perpendicular from A'' to the left generator, the end
+// and the centre of m2, and the sphere's centre O.
+namespace sphere_cutting_oblique_cylinder {
+enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2End, M2Centre, O, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace oblique_cylinder14_2
+}  // namespace sphere_cutting_oblique_cylinder
 
 // ============================================ illustration 14.3: its named points, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact

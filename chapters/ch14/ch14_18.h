@@ -212,12 +212,12 @@ extern PointTable<PointCount> P;
 // C̄ and of the arrowheads on their paths; the arrowhead on the arc back in the
 // plan (a point behind it, its tip); the midpoint of A''B'' and the height
 // of that of A''C'' (at the same x), where the equal sides are ticked.
-namespace equilateral_plan14_23 {
+namespace equilateral_plan_by_turning {
 // clang-format off
 enum Point : int { A, B, C, Turned, PathArrow, ArcArrowBack, ArcArrowTip, MidAB, MidAC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equilateral_plan14_23
+}  // namespace equilateral_plan_by_turning
 
 // ============================================ illustration 14.24: its named points, in design units
 // The ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E, the end
@@ -316,13 +316,13 @@ extern PointTable<PointCount> P;
 // the right-angle sign at E' (the end of its first side, of its second, its
 // corner and its dot), the ends of the arc that marks
 // the equal halves of the angle at B'.
-namespace angle_front14_35 {
+namespace angle_front_from_bisector {
 // clang-format off
 enum Point : int { B, A, C, D, E, One, Two, SignAtE, SignAtEEnd, SignAtECorner, SignAtEDot, ArcOnBA, ArcOnBC,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace angle_front14_35
+}  // namespace angle_front_from_bisector
 
 // ============================================ illustration 14.36: its named points, in design units
 // The vertex B, the end of the bisector a, A and C (A' and C' found last);

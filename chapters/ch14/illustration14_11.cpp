@@ -14,12 +14,6 @@
 
 namespace {
 
-double SphereRadius;      // |ŌM̄|, the sphere's radius
-double HeightO;           // Ō from X1: O's height above h
-double PlanSlopeA;        // a' (h' is perpendicular to it, X1 parallel)
-double NewSlopeSigma;     // Σ̄, projecting in the new view
-double NewSlopeBisector;  // the bisector of Σ̄ and Γ̄
-
 constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
@@ -143,222 +137,257 @@ MORLIN_PAGE("14.11", Page5);
 // new view 1̄ (X1 runs through it) and the ends of X1, the feet and new
 // views of M and 2, the ends of Σ̄ and Γ̄, k̄'' where they meet, the points
 // that build the bisector and its end, the sphere's point of contact with
-// Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's height.
+// Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's
+// height in the new view; the sphere's centre O in space (O' = M', O'' at
+// Ō's height) and the tick on the height of O''.
 // clang-format off
 enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1Start, X1End, MFoot, MNew, TwoFoot,
              TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K, OnGamma, OnSigma, BisectorEnd, Touch, O,
-             OFoot, SigmaLeader, GammaLeader, TickHeightO, PointCount };
+             OFoot, SigmaLeader, GammaLeader, TickHeightO, Centre, FrontTickHeightO, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // horizontal and auxiliary views
+const View front(DesignUnits, P, Projection::Front);  // frontal view
 
+// ------------------------------------------------------------------- givens
 constexpr double AxisY = 215;  // the axis X of the two given views
+// a from its start (above the axis) to 2; 1 three tenths of the way along
+// a'', AxisY + OneDepth deep; a' drawn a fifth on before 1; h' from before
+// the start of a' to short of 2; M right of a's start, nearer than the end of h',
+// above 2.
+constexpr double AStartX = 100, AStartRise = 10, TwoRight = 110, TwoDepth = 10, TwoRise = 100, OneDepth = 70;
+constexpr double HBeforeA = 15, HShortOfTwo = 50, MRight = 20, MNearer = 5, MAboveTwo = 65;
+// Design lengths: X1 each way from 1̄; the axis X each side of a''; Σ̄ before
+// 1̄ and past 2̄, Γ̄ before and past M̄; the arms that build the bisector.
+constexpr double X1Reach = 130, AxisReach = 80, SigmaBefore = 40, SigmaPast = 20, GammaBefore = 30, GammaPast = 150;
+constexpr double BisectorArm = 280;
 
-double HPrimeY(double x) { return P[One].y - (x - P[One].x) / PlanSlopeA; }
+// a' (h' is perpendicular to it, X1 parallel); Σ̄, projecting in the new view.
+double PlanSlopeA() { return plan.Slope(One, Two); }
+double NewSlopeSigma() { return plan.Slope(OneNew, TwoNew); }
+// |ŌM̄|, the sphere's radius.
+double SphereRadius() { return Distance(plan.Stored(O), plan.Stored(MNew)); }
+
+// The plan y of h' at x.
+double HPrimeY(double x) { return P[One].y - (x - P[One].x) / PlanSlopeA(); }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
-    h.Set(foot, Meet(p, -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
-    h.Set(into, PointAlong(h.Stored(foot), -1 / PlanSlopeA, d, LargerX));
-}
-// A plane's name with its primes and bar, with a leader from entry `from`
-// of the new view.
-void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* letter) {
-    const Pt start = h.Stored(from);
-    h.Path(ThinPen(Black), {start, Pt{start.x + 80, start.y + leadDy}, Pt{start.x + 105, start.y + leadDy}});
-    h.LabelBar(from, 85, 105, nameDy);
-    h.Labels(20, Symbol, Regular, {{from, 85, nameDy, letter}});
-    h.Labels(20, Times, Regular, {{from, 97, nameDy, "''"}});
+    const double planSlopeA = PlanSlopeA();
+    plan.Set(foot, Meet(p, -1 / planSlopeA, plan.Stored(OneNew), planSlopeA));
+    plan.Set(into, PointAlong(plan.Stored(foot), -1 / planSlopeA, d, LargerX));
 }
 
-void Given() {
-    SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
-    P[LineAStart].x = 100;
-    P[LineAStart].z = AxisY - 10;
-    P[Two].x = P[LineAStart].x + 110;
-    P[Two].y = AxisY + 10;
-    P[Two].z = P[LineAStart].z - 100;
+// -------------------------------------------------------------- construction
+// a, h (through 1 of a) and M given.  The new view (X1 ⊥ h' through 1̄ on h'
+// extended) shows Σ as the line Σ̄ through 1̄ and 2̄ and Γ as the level line
+// through M̄; the bisector of their angle at k̄'' meets the perpendicular to
+// Γ̄ at M̄ in Ō, and O'' stands at Ō's height above X1.
+void Construct() {
+    P[LineAStart].x = AStartX;
+    P[LineAStart].z = AxisY - AStartRise;
+    P[Two].x = P[LineAStart].x + TwoRight;
+    P[Two].y = AxisY + TwoDepth;
+    P[Two].z = P[LineAStart].z - TwoRise;
     P[One].x = 0.7 * P[LineAStart].x + 0.3 * P[Two].x;
-    P[One].y = AxisY + 70;
+    P[One].y = AxisY + OneDepth;
     P[One].z = 0.7 * P[LineAStart].z + 0.3 * P[Two].z;
     P[LineAPlanStart].x = -0.2 * P[Two].x + 1.2 * P[One].x;
     P[LineAPlanStart].y = -0.2 * P[Two].y + 1.2 * P[One].y;
-    PlanSlopeA = h.Slope(One, Two);
-    P[HStart].x = P[LineAPlanStart].x - 15;
+    P[HStart].x = P[LineAPlanStart].x - HBeforeA;
     P[HStart].y = HPrimeY(P[HStart].x);
-    P[HEnd].x = P[Two].x - 50;
+    P[HEnd].x = P[Two].x - HShortOfTwo;
     P[HEnd].y = HPrimeY(P[HEnd].x);
-    P[M].x = P[LineAStart].x + 20;
-    P[M].y = P[HEnd].y - 5;
-    P[M].z = P[Two].z - 65;
+    P[M].x = P[LineAStart].x + MRight;
+    P[M].y = P[HEnd].y - MNearer;
+    P[M].z = P[Two].z - MAboveTwo;
+    // The new view: X1 through 1̄, M̄ and 2̄ at their heights above h.
+    const double planSlopeA = PlanSlopeA();
+    plan.Set(OneNew, -2.2 * P[One].x + 3.2 * P[HEnd].x, -2.2 * P[One].y + 3.2 * P[HEnd].y);
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(OneNew), planSlopeA, X1Reach);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    ToAuxiliary(MFoot, MNew, plan.Stored(M), P[One].z - P[M].z);
+    ToAuxiliary(TwoFoot, TwoNew, plan.Stored(Two), P[One].z - P[Two].z);
+    // Σ̄, Γ̄ and k̄'' where they meet.
+    const double newSlopeSigma = NewSlopeSigma();
+    P[SigmaStart].x = P[OneNew].x - SigmaBefore;
+    P[SigmaStart].y = LineYAt(P[OneNew].x, P[OneNew].y, newSlopeSigma, P[SigmaStart].x);
+    P[SigmaEnd].x = P[TwoNew].x + SigmaPast;
+    P[SigmaEnd].y = LineYAt(P[OneNew].x, P[OneNew].y, newSlopeSigma, P[SigmaEnd].x);
+    plan.Set(SigmaLeader, Midpoint(plan.Stored(SigmaStart), plan.Stored(SigmaEnd)));
+    P[GammaStart].x = P[MNew].x - GammaBefore;
+    P[GammaStart].y = LineYAt(P[MNew].x, P[MNew].y, planSlopeA, P[GammaStart].x);
+    P[GammaEnd].x = P[MNew].x + GammaPast;
+    P[GammaEnd].y = LineYAt(P[MNew].x, P[MNew].y, planSlopeA, P[GammaEnd].x);
+    plan.Set(GammaLeader, Midpoint(plan.Stored(GammaEnd), plan.Stored(GammaStart)));
+    plan.Set(K, Meet(plan.Stored(MNew), planSlopeA, plan.Stored(OneNew), newSlopeSigma));
+    // The bisector of the angle that opens towards smaller x, Ō on it and
+    // the point of contact on Σ̄.
+    plan.Set(OnGamma, PointAlong(plan.Stored(K), planSlopeA, BisectorArm, SmallerX));
+    plan.Set(OnSigma, PointAlong(plan.Stored(K), newSlopeSigma, BisectorArm, SmallerX));
+    plan.Set(BisectorEnd, Midpoint(plan.Stored(OnGamma), plan.Stored(OnSigma)));
+    plan.Set(O, Meet(plan.Stored(K), plan.Slope(K, BisectorEnd), plan.Stored(MNew), -1 / planSlopeA));
+    plan.Set(Touch, Meet(plan.Stored(K), newSlopeSigma, plan.Stored(O), -1 / newSlopeSigma));
+    // O in space: over M, at Ō's height above h; the ticks halfway up.
+    plan.Set(OFoot, Meet(plan.Stored(O), -1 / planSlopeA, plan.Stored(OneNew), planSlopeA));
+    const double heightO = Distance(plan.Stored(OFoot), plan.Stored(O));
+    P[Centre].x = P[M].x, P[Centre].y = P[M].y, P[Centre].z = P[One].z - heightO;
+    plan.Set(TickHeightO, Midpoint(plan.Stored(MFoot), plan.Stored(O)));
+    P[FrontTickHeightO].x = P[M].x, P[FrontTickHeightO].z = P[One].z - heightO / 2;
+}
+
+// A plane's name with its primes and bar, with a leader from entry `from`
+// of the new view.
+void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* letter) {
+    const Pt start = plan.Stored(from);
+    plan.Path(ThinPen(Black), {start, Pt{start.x + 80, start.y + leadDy}, Pt{start.x + 105, start.y + leadDy}});
+    plan.LabelBar(from, 85, 105, nameDy);
+    plan.Labels(20, Symbol, Regular, {{from, 85, nameDy, letter}});
+    plan.Labels(20, Times, Regular, {{from, 97, nameDy, "''"}});
+}
+
+void Given() {
+    Construct();
+    SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
     Select(ThickPen(DarkBlue));
-    f.Line(LineAStart, Two);
-    f.Line(Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
-    h.Line(LineAPlanStart, Two);
-    h.Line(HStart, HEnd);
+    front.Line(LineAStart, Two);
+    front.Line(Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
+    plan.Line(LineAPlanStart, Two);
+    plan.Line(HStart, HEnd);
     Select(ThinPen(DarkGreen));
-    TwoViewLink(f, h, M);
-    TwoViewLink(f, h, One);
+    TwoViewLink(front, plan, M);
+    TwoViewLink(front, plan, One);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    f.Dot(One);
-    h.Dot(One);
-    f.Dot(M);
-    h.Dot(M);
+    front.Dot(One);
+    plan.Dot(One);
+    front.Dot(M);
+    plan.Dot(M);
     SelectTextColour(BlackText);
     // One font for the six names, in the order they are written.
     LabelFont(20, Times, Italic);
-    f.Label(f.Stored(One), 20, -50, "a''");
-    h.Label(h.Stored(Two), -31, -7, "a'");
-    f.Label(Pt{P[Two].x - 30, P[One].z - 20}, 0, 0, "h''");
-    h.Label(h.Stored(HEnd), 0, -25, "h'");
-    f.Label(f.Stored(M), -10, -25, "M''");
-    h.Label(h.Stored(M), -25, 4, "M'");
+    front.Label(front.Stored(One), 20, -50, "a''");
+    plan.Label(plan.Stored(Two), -31, -7, "a'");
+    front.Label(Pt{P[Two].x - 30, P[One].z - 20}, 0, 0, "h''");
+    plan.Label(plan.Stored(HEnd), 0, -25, "h'");
+    front.Label(front.Stored(M), -10, -25, "M''");
+    plan.Label(plan.Stored(M), -25, 4, "M'");
     ReleaseFont();
-    f.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
-    h.Labels(16, Times, Regular, {{One, -6, 6, "1'"}});
+    front.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -6, 6, "1'"}});
     Text14_11Page1();
 }
 
 // X1 perpendicular to h', through 1̄ on h' extended.
 void NewAxisX1() {
-    h.Set(OneNew, -2.2 * P[One].x + 3.2 * P[HEnd].x, -2.2 * P[One].y + 3.2 * P[HEnd].y);
-    const Crossings x1StartAndEnd = PointsAlong(h.Stored(OneNew), PlanSlopeA, 130);
-    h.Set(X1Start, x1StartAndEnd.a);
-    h.Set(X1End, x1StartAndEnd.b);
-    h.Line(ThinPen(DarkGreen), HEnd, OneNew);
+    plan.Line(ThinPen(DarkGreen), HEnd, OneNew);
     Select(ThinPen(Black));
-    f.Line(Pt{P[LineAStart].x - 80, P[One].z}, Pt{P[LineAStart].x, P[One].z});
-    f.Line(Pt{P[Two].x, P[One].z}, Pt{P[Two].x + 80, P[One].z});
-    h.Line(X1Start, X1End);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
-    f.Labels(20, Times, Regular, {FreeLabel{Pt{P[LineAStart].x - 70, P[One].z - 21}, 0, 0, "X"}});
+    front.Line(Pt{P[LineAStart].x - AxisReach, P[One].z}, Pt{P[LineAStart].x, P[One].z});
+    front.Line(Pt{P[Two].x, P[One].z}, Pt{P[Two].x + AxisReach, P[One].z});
+    plan.Line(X1Start, X1End);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
+    front.Labels(20, Times, Regular, {FreeLabel{Pt{P[LineAStart].x - 70, P[One].z - 21}, 0, 0, "X"}});
     // X1's name turned along it.
-    h.TurnedLabel(20, Times, Regular, 400, h.Stored(X1Start), -10, -30, "X");
-    h.TurnedLabel(14, Times, Regular, 450, h.Stored(X1Start), 8, -28, "1");
-    h.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
-    h.LabelBar(OneNew, -3, 9, -23);
+    plan.TurnedLabel(20, Times, Regular, 400, plan.Stored(X1Start), -10, -30, "X");
+    plan.TurnedLabel(14, Times, Regular, 450, plan.Stored(X1Start), 8, -28, "1");
+    plan.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
+    plan.LabelBar(OneNew, -3, 9, -23);
     Text14_11Page2();
 }
 
-// M and 2 carried to the auxiliary view at their heights above h.
+// M and 2 carried to the auxiliary view at their heights above plan.
 void PointsOnNewView() {
-    ToAuxiliary(MFoot, MNew, h.Stored(M), P[One].z - P[M].z);
-    ToAuxiliary(TwoFoot, TwoNew, h.Stored(Two), P[One].z - P[Two].z);
     Select(ThinPen(DarkGreen));
-    h.Line(M, MNew);
-    TwoViewLink(f, h, Two);
-    h.Line(Two, TwoNew);
+    plan.Line(M, MNew);
+    TwoViewLink(front, plan, Two);
+    plan.Line(Two, TwoNew);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({M, MNew});
-    f.Dot(Two);
-    h.Dots({Two, TwoNew});
-    f.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
-    h.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
-    h.Labels(20, Times, Italic, {{MNew, -3, 8, "M''"}});
-    h.LabelBar(TwoNew, -3, 9, -23);
-    h.LabelBar(MNew, -2, 23, 8);
+    plan.Dots({M, MNew});
+    front.Dot(Two);
+    plan.Dots({Two, TwoNew});
+    front.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
+    plan.Labels(20, Times, Italic, {{MNew, -3, 8, "M''"}});
+    plan.LabelBar(TwoNew, -3, 9, -23);
+    plan.LabelBar(MNew, -2, 23, 8);
     Text14_11Page3();
 }
 
 // Σ projecting: the line through 1̄ and 2̄.
 void PlaneSigmaEdgeOn() {
-    NewSlopeSigma = h.Slope(OneNew, TwoNew);
-    P[SigmaStart].x = P[OneNew].x - 40;
-    P[SigmaStart].y = LineYAt(P[OneNew].x, P[OneNew].y, NewSlopeSigma, P[SigmaStart].x);
-    P[SigmaEnd].x = P[TwoNew].x + 20;
-    P[SigmaEnd].y = LineYAt(P[OneNew].x, P[OneNew].y, NewSlopeSigma, P[SigmaEnd].x);
-    h.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew, TwoNew});
-    h.Set(SigmaLeader, Midpoint(h.Stored(SigmaStart), h.Stored(SigmaEnd)));
+    plan.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew, TwoNew});
     NameOfPlaneWithLeader(SigmaLeader, -90, -110, "S");
 }
 
 // Γ, the level plane through M, parallel to X1.
 void LevelPlaneGamma() {
-    P[GammaStart].x = P[MNew].x - 30;
-    P[GammaStart].y = LineYAt(P[MNew].x, P[MNew].y, PlanSlopeA, P[GammaStart].x);
-    P[GammaEnd].x = P[MNew].x + 150;
-    P[GammaEnd].y = LineYAt(P[MNew].x, P[MNew].y, PlanSlopeA, P[GammaEnd].x);
-    h.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew});
-    h.Set(GammaLeader, Midpoint(h.Stored(GammaEnd), h.Stored(GammaStart)));
+    plan.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew});
     NameOfPlaneWithLeader(GammaLeader, 60, 40, "G");
 }
 
 void CrossingK() {
-    h.Set(K, Meet(h.Stored(MNew), PlanSlopeA, h.Stored(OneNew), NewSlopeSigma));
     Select(ThickPen(DarkBlue));
-    h.Line(SigmaEnd, K);
-    h.Line(GammaEnd, K);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    h.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
-    h.LabelBar(K, 8, 29, -8);
+    plan.Line(SigmaEnd, K);
+    plan.Line(GammaEnd, K);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
+    plan.LabelBar(K, 8, 29, -8);
     Text14_11Page4();
 }
 
 // The bisector of the angle that opens towards smaller x.
-void Bisector() {
-    h.Set(OnGamma, PointAlong(h.Stored(K), PlanSlopeA, 280, SmallerX));
-    h.Set(OnSigma, PointAlong(h.Stored(K), NewSlopeSigma, 280, SmallerX));
-    h.Set(BisectorEnd, Midpoint(h.Stored(OnGamma), h.Stored(OnSigma)));
-    h.Line(ThickPen(DarkBlue), K, BisectorEnd);
-}
+void Bisector() { plan.Line(ThickPen(DarkBlue), K, BisectorEnd); }
 
 // O on the bisector and on the perpendicular to Γ at M.
 void CentreO() {
-    NewSlopeBisector = h.Slope(K, BisectorEnd);
-    h.Set(O, Meet(h.Stored(K), NewSlopeBisector, h.Stored(MNew), -1 / PlanSlopeA));
-    h.Set(Touch, Meet(h.Stored(K), NewSlopeSigma, h.Stored(O), -1 / NewSlopeSigma));
-    SphereRadius = Distance(h.Stored(O), h.Stored(MNew));
-    h.Line(ThickPen(Red), MNew, O);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, O});
-    h.RightAngleSign(SignOnRoots{h.Stored(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    h.Labels(20, Times, Italic, {{O, -17, 10, "O''"}});
-    h.LabelBar(O, -16, 4, 10);
+    const double planSlopeA = PlanSlopeA();
+    plan.Line(ThickPen(Red), MNew, O);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, O});
+    plan.RightAngleSign(SignOnRoots{plan.Stored(MNew), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}},
+                        2);
+    plan.Labels(20, Times, Italic, {{O, -17, 10, "O''"}});
+    plan.LabelBar(O, -16, 4, 10);
     Text14_11Page5();
 }
 
 void SphereOnNewView() {
     Select(ThickPen(Red));
-    h.EllipseOutline(h.Stored(O), SphereRadius);
-    h.Line(O, Touch);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
+    plan.EllipseOutline(plan.Stored(O), SphereRadius());
+    plan.Line(O, Touch);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
-    h.Labels(20, Times, Italic, {{O, 27, 10, "R"}});
+    plan.Labels(20, Times, Italic, {{O, 27, 10, "R"}});
 }
 
 // O' = M'.
 void SpherePlan() {
     Select(ThickPen(Red));
-    h.EllipseOutline(h.Stored(M), SphereRadius);
+    plan.EllipseOutline(plan.Stored(Centre), SphereRadius());
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
+    plan.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
 void SphereFront() {
-    h.Set(OFoot, Meet(h.Stored(O), -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
-    HeightO = Distance(h.Stored(OFoot), h.Stored(O));
-    P[O].z = P[One].z - HeightO;
-    const Pt o = {P[M].x, P[O].z};
-    h.Set(TickHeightO, Midpoint(h.Stored(MFoot), h.Stored(O)));
-    P[TickHeightO].z = P[One].z - HeightO / 2;
+    const Pt o = front.Stored(Centre);
     Select(ThickPen(Red));
-    f.EllipseOutline(o, SphereRadius);
+    front.EllipseOutline(o, SphereRadius());
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    f.Dots({o});
-    f.Dot(M);
+    front.Dots({o});
+    front.Dot(M);
     // The ticks that carry Ō's height: across the new view's link at its
     // middle, and slanted across the link of O'' at half the height.
     Select(ThinPen(Black));
-    const Pt tick = h.Stored(TickHeightO);
-    h.Line(Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
-    f.Line(Pt{P[M].x - 8, P[TickHeightO].z + 2}, Pt{P[M].x + 8, P[TickHeightO].z - 2});
-    f.Labels(20, Times, Italic, {FreeLabel{o, -28, -11, "O''"}});
+    const Pt tick = plan.Stored(TickHeightO);
+    plan.Line(Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
+    front.Line(Pt{P[FrontTickHeightO].x - 8, P[FrontTickHeightO].z + 2},
+               Pt{P[FrontTickHeightO].x + 8, P[FrontTickHeightO].z - 2});
+    front.Labels(20, Times, Italic, {FreeLabel{o, -28, -11, "O''"}});
 }
 
 const StepRoutine Steps[] = {Given,    NewAxisX1, PointsOnNewView, PlaneSigmaEdgeOn, LevelPlaneGamma, CrossingK,

@@ -5,25 +5,20 @@
 // the plane through A perpendicular to the axis are the two circles of the
 // cylinder through A; m2 is a parallel of the sphere, so the perpendicular
 // to its plane through its centre meets the link line of O' in O''.
-// Design units: the frontal view's points in the table (X, Y), the plan's
-// free points on the bases' centre line.
+// Design units: the points in one table of points in space, seen through
+// the plan and the frontal view.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
 
-namespace oblique_cylinder14_2 {
+namespace sphere_cutting_oblique_cylinder {
 PointTable<PointCount> P;
-}  // namespace oblique_cylinder14_2
-using namespace oblique_cylinder14_2;
+}  // namespace sphere_cutting_oblique_cylinder
+using namespace sphere_cutting_oblique_cylinder;
 
 namespace {
-
-double SphereRadius;  // the sphere about O'' through A''
-double FrontSlopeM2;  // m2'' from A'' to its end, the sphere's parallel
-double AxisSlope;     // the cylinder's axis in the frontal view
-double AFrontY;       // the y of A''
 
 constexpr int StepCount = 8;
 constexpr double BaseRadius = 75;    // the bases' circles
@@ -36,6 +31,8 @@ constexpr double PlanTop = PlanCentreY - BaseRadius;     // the plan's outline a
 constexpr double PlanBottom = PlanCentreY + BaseRadius;  // and below it
 constexpr double AX = UpperBaseX - BaseRadius;           // the x of A
 constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit inside the outline
+constexpr double TopRise = 230, AxisTopRise = 255;       // the upper base and the axis's end above BaseY
+constexpr double M2PlanNudge = 1;                        // m2' drawn a unit right of its centre's link line
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
@@ -84,57 +81,78 @@ const PageDescription Page2 = {.height = Body2,
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
-const View d(DesignUnits, P, Projection::Plan);  // the frontal view's points; the plan's are free points
+// One table of points in space: x, the plan y as y, the frontal y as z.
+// Every named point lies in the frontal plane of the axis, so its plan is
+// on the centre line.
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
-Pt APrime() { return {AX, PlanCentreY}; }
-Pt ASecond() { return {AX, AFrontY}; }
-Pt OPrime() { return {OX, PlanCentreY}; }
-// The left end of m1'' on the left generator, and its horizontal view.
-Pt ESecond() { return {AX - 150, AFrontY}; }
-Pt EPrime() { return {AX - 150, PlanCentreY}; }
+// The cylinder's axis (and generators) in the frontal view.
+double AxisSlope() { return front.Slope(BaseLeft, TopLeft); }
+// m2'' from A'' to its end, the sphere's parallel.
+double FrontSlopeM2() { return front.Slope(A, M2End); }
+// The sphere about O'' through A''.
+double SphereRadius() { return Distance(front.Stored(O), front.Stored(A)); }
+
+// -------------------------------------------------------------- construction
+// The cylinder, A' and O' given, A'' on its right generator; m1'' from A''
+// to the left generator (m1 a circle equal to the bases).  N the foot of
+// the perpendicular from A'' to the left generator; m2'' the mirror image of
+// m1'' through it; O'' where the perpendicular to m2'' through its centre
+// meets the link line of O'.
+void Construct() {
+    front.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
+    front.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
+    front.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - TopRise);
+    front.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - TopRise);
+    const double axisSlope = AxisSlope();
+    P[AxisTop].z = BaseY - AxisTopRise;
+    P[AxisTop].x = (P[AxisTop].z - BaseY) / axisSlope + LowerBaseX;
+    front.Set(A, AX, (AX - P[BaseRight].x) * axisSlope + P[BaseRight].z);
+    front.Set(E, AX - 2 * BaseRadius, P[A].z);
+    front.Set(N, Meet(front.Stored(A), -1 / axisSlope, front.Stored(BaseLeft), axisSlope));
+    front.Set(M2End, 2 * P[N].x - P[E].x, 2 * P[N].z - P[A].z);
+    front.Set(M2Centre, Midpoint(front.Stored(A), front.Stored(M2End)));
+    front.Set(O, OX, P[M2Centre].z - (OX - P[M2Centre].x) / FrontSlopeM2());
+    for (int p : {BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2End, M2Centre, O}) P[p].y = PlanCentreY;
+}
+
+// -------------------------------------------------------------------- steps
 
 void MarksA(bool both) {
     Select(ThinPen(DarkBlue));
-    d.Dots({ASecond()});
-    if (both) d.Dots({APrime()});
+    front.Dots({A});
+    if (both) plan.Dots({A});
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
-    d.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
-    d.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
-    d.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - 230);
-    d.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - 230);
-    AxisSlope = d.Slope(BaseLeft, TopLeft);
-    AFrontY = (AX - P[BaseRight].x) * AxisSlope + P[BaseRight].y;
-    P[AxisTop].y = BaseY - 255;
-    P[AxisTop].x = (P[AxisTop].y - BaseY) / AxisSlope + LowerBaseX;
-
-    d.ProjectionAxis(BaseY, 350);
-    d.Line(EmeraldPen, ASecond(), APrime());
+    front.ProjectionAxis(BaseY, 350);
+    front.Line(EmeraldPen, front.Stored(A), plan.Stored(A));
     Select(ThickPen(DarkBlue));
-    d.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
+    front.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
     // The upper base, filled white, and the lower one seen through the
     // cylinder: its near half drawn, its far half dashed.
-    d.Dots(ThickPen(DarkBlue), ColorBrush(White), {Pt{UpperBaseX, PlanCentreY}}, BaseRadius);
-    d.Line(Pt{LowerBaseX, PlanTop}, Pt{UpperBaseX, PlanTop});
-    d.Line(Pt{LowerBaseX, PlanBottom}, Pt{UpperBaseX, PlanBottom});
+    plan.Dots(ThickPen(DarkBlue), ColorBrush(White), {Pt{UpperBaseX, PlanCentreY}}, BaseRadius);
+    plan.Line(Pt{LowerBaseX, PlanTop}, Pt{UpperBaseX, PlanTop});
+    plan.Line(Pt{LowerBaseX, PlanBottom}, Pt{UpperBaseX, PlanBottom});
     const Pt lowerBase = {LowerBaseX, PlanCentreY}, lowerTop = {LowerBaseX, PlanTop},
              lowerBottom = {LowerBaseX, PlanBottom};
-    d.Arc(lowerBase, BaseRadius, BaseRadius, lowerTop, lowerBottom);
+    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerTop, lowerBottom);
     Select(DashedPen(Blue));
-    d.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
+    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
     Select(DashDotPen(Black));
-    d.Line(Pt{LowerBaseX, BaseY}, d.Stored(AxisTop));
-    d.Line(Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
-    d.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
-    d.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OPrime()});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APrime(), ASecond()});
+    front.Line(Pt{LowerBaseX, BaseY}, front.Stored(AxisTop));
+    plan.Line(Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
+    plan.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
+    plan.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A});
     SelectTextColour(BlackText);
-    d.Labels(
-        21, Times, Italic,
-        {FreeLabel{OPrime(), 10, 0, "O'"}, FreeLabel{APrime(), 10, 2, "A'"}, FreeLabel{ASecond(), 10, -12, "A''"}});
+    plan.Labels(21, Times, Italic, {{O, 10, 0, "O'"}, {A, 10, 2, "A'"}});
+    front.Labels(21, Times, Italic, {{A, 10, -12, "A''"}});
     Text14_2Page1();
 }
 
@@ -142,62 +160,62 @@ void Idea() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
 void SectionM1() {
-    d.Line(ThickPen(Red), ASecond(), ESecond());
-    d.EllipseOutline(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
+    front.Line(ThickPen(Red), A, E);
+    plan.EllipseOutline(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
     MarksA(true);
-    d.Labels(21, Times, Italic, {FreeLabel{ESecond(), 5, 1, "m''"}, FreeLabel{EPrime(), -20, 0, "m'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ESecond(), 19, 12, "1"}, FreeLabel{EPrime(), -6, 11, "1"}});
+    front.Labels(21, Times, Italic, {{E, 5, 1, "m''"}});
+    plan.Labels(21, Times, Italic, {{E, -20, 0, "m'"}});
+    front.Labels(14, Times, Regular, {{E, 19, 12, "1"}});
+    plan.Labels(14, Times, Regular, {{E, -6, 11, "1"}});
 }
 
 // The perpendicular from A'' to the left generator, its foot N.
 void FootN() {
-    d.Set(N, Meet(ASecond(), -1 / AxisSlope, d.Stored(BaseLeft), AxisSlope));
-    d.RightAngleSign(SignOnRoots{d.Stored(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}}, 2);
-    d.Line(ThickPen(Teal), ASecond(), d.Stored(N));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
+    const double axisSlope = AxisSlope();
+    front.RightAngleSign(SignOnRoots{front.Stored(N), axisSlope, -1 / axisSlope, 13, {LargerX, LargerX, LargerX}}, 2);
+    front.Line(ThickPen(Teal), A, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
-    d.Set(M2End, 2 * P[N].x - ESecond().x, 2 * P[N].y - AFrontY);
-    d.Set(M2Centre, Midpoint(ASecond(), d.Stored(M2End)));
-    FrontSlopeM2 = Slope(ASecond(), d.Stored(M2End));
-    d.Line(ThickPen(Red), ASecond(), d.Stored(M2End));
-    // m2' a unit right of its centre's link line.
-    d.EllipseOutline(Pt{P[M2Centre].x + 1, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
+    front.Line(ThickPen(Red), A, M2End);
+    plan.EllipseOutline(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
     MarksA(true);
     const Pt m2Plan = {P[M2Centre].x, PlanBottom};
-    d.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
-    d.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
-    d.Labels(14, Times, Regular, {{M2End, 24, 13, "2"}});
-    d.Labels(14, Times, Regular, {FreeLabel{m2Plan, 26, -14, "2"}});
+    front.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
+    front.Labels(14, Times, Regular, {{M2End, 24, 13, "2"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{m2Plan, 26, -14, "2"}});
+    // The equal halves E''N'' and N''M2'' ticked.
     Select(ThickPen(Black));
-    for (const Pt c : {Midpoint(ESecond(), d.Stored(N)), Midpoint(d.Stored(N), d.Stored(M2End))})
-        d.Line(Pt{c.x - 8, c.y}, Pt{c.x + 8, c.y});
+    for (const Pt c : {Midpoint(front.Stored(E), front.Stored(N)), Midpoint(front.Stored(N), front.Stored(M2End))})
+        front.Line(Pt{c.x - 8, c.y}, Pt{c.x + 8, c.y});
 }
 
-void CentreOfM2() { d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
+void CentreOfM2() { front.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void CentreO() {
-    d.Set(OFront, OX, P[M2Centre].y - (OX - P[M2Centre].x) / FrontSlopeM2);
-    d.Line(EmeraldPen, OPrime(), d.Stored(OFront));
-    d.Line(ThickPen(Olive), M2Centre, OFront);
-    d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(OFront), OPrime()});
-    d.RightAngleSign(SignOnRoots{d.Stored(M2Centre), -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}},
-                     2);
-    d.Labels(21, Times, Italic, {{OFront, 5, 0, "O''"}});
+    const double frontSlopeM2 = FrontSlopeM2();
+    front.Line(EmeraldPen, plan.Stored(O), front.Stored(O));
+    front.Line(ThickPen(Olive), M2Centre, O);
+    front.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots({O});
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(M2Centre), -1 / frontSlopeM2, frontSlopeM2, 13, {LargerX, LargerX, LargerX}}, 2);
+    front.Labels(21, Times, Italic, {{O, 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
 void Sphere() {
-    SphereRadius = Distance(d.Stored(OFront), ASecond());
+    const double sphereRadius = SphereRadius();
     Select(ThickPen(DarkBlue));
-    d.CircleArc(d.Stored(OFront), SphereRadius, 1.0, -1.7, SecondToSecond);
-    d.CircleArc(OPrime(), SphereRadius, 1.43, -7.0, SecondToSecond);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
+    front.CircleArc(front.Stored(O), sphereRadius, 1.0, -1.7, SecondToSecond);
+    plan.CircleArc(plan.Stored(O), sphereRadius, 1.43, -7.0, SecondToSecond);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 const StepRoutine Steps[] = {Given, Idea, SectionM1, FootN, SectionM2, CentreOfM2, CentreO, Sphere};
@@ -205,7 +223,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-oblique_cylinder14_2::Findings oblique_cylinder14_2::Found() { return {AFrontY, OX, SphereRadius}; }
+sphere_cutting_oblique_cylinder::Findings sphere_cutting_oblique_cylinder::Found() {
+    return {P[A].z, OX, SphereRadius()};
+}
 
 void Text14_2Page1() { PrintPage(Page1); }
 

@@ -12,28 +12,37 @@
 #include <algorithm>
 #include <cmath>
 
-namespace equilateral_plan14_23 {
+namespace equilateral_plan_by_turning {
 PointTable<PointCount> P;
-}  // namespace equilateral_plan14_23
-using namespace equilateral_plan14_23;
+}  // namespace equilateral_plan_by_turning
+using namespace equilateral_plan_by_turning;
 
 namespace {
 
 // The design y the given points' heights (up) and depths (down) are
 // measured from.
 constexpr double GroundY = 230;
+constexpr double Unit = 3.5;  // design units per unit of the construction
 
-double R;              // R, the side of the triangle
-double Rise30;         // the line at 30 degrees
-double ArcArrowSlope;  // the arrowhead on the path back, in the plan
+// In units: A (its x from the window's left edge, above the ground, below
+// it in the plan); B'' and C'' on one upright to the right of A'', as far
+// above and below it.
+constexpr double AX = 35, ARise = 20, ADepth = 85, BRight = 30, BCHalf = 35;
+// The arrowheads of this length, the one on the arc back at this angle about A'; the
+// radius of the arc that marks the angle at A''.
+constexpr double ArcArrowDegrees = 30, ArrowLength = 12, AngleMarkRadius = 30;
 
-
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen PathPen = ThinPen(Red);      // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(Teal);  // the rotated triangle
+
+// The line from A'' at 30 degrees below the level: half the turned angle.
+double Rise30() { return -std::tan(Pi / 6); }
+// R, the side of the triangle: |A''B̄''|.
+double R() { return P[Turned].x - P[A].x; }
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -127,97 +136,108 @@ Pt TurnedC() { return Pt{P[Turned].x, P[C].z}; }  // C̄''
 Pt TurnedH() { return Pt{P[Turned].x, P[A].y}; }  // B̄' = C̄'
 Pt FoundH() { return Pt{P[B].x, P[B].y}; }        // B' = C'
 
+// -------------------------------------------------------------- construction
+// A'', B'' and C'' given, A' below A''.  Turned about i through A until
+// parallel to Π2, B and C reach B̄'' and C̄'' on their levels where the
+// lines at 30 degrees from A'' meet them; back on the circle of radius R
+// about A', B' = C' lies on the link of B''.
+void Construct() {
+    P[A].x = AX * Unit;
+    P[A].z = GroundY - ARise * Unit;
+    P[A].y = GroundY + ADepth * Unit;
+    P[B].x = P[A].x + BRight * Unit;
+    P[B].z = P[A].z - BCHalf * Unit;
+    P[C].x = P[B].x;
+    P[C].z = P[A].z + BCHalf * Unit;
+    P[MidAB].x = (P[A].x + P[B].x) / 2;
+    P[MidAB].z = (P[A].z + P[B].z) / 2;
+    P[MidAC].x = P[MidAB].x;
+    P[MidAC].z = (P[A].z + P[C].z) / 2;
+    P[Turned].x = IntersectLines({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
+    // The arrowheads on the paths three fifths of the way to B̄'' and C̄''.
+    P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
+    const double r = R(), run = P[B].x - P[A].x;
+    P[B].y = P[A].y - ClampedRoot(r * r - run * run);
+    P[C].y = P[B].y;
+    const double a = Radians(ArcArrowDegrees);
+    plan.Set(ArcArrowBack, P[A].x + r * std::cos(a), P[A].y - r * std::sin(a));
+    plan.Set(ArcArrowTip, IntersectCircles({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
+}
+
+// -------------------------------------------------------------------- steps
+
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
 void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
-    h.Labels(20, Times, Italic, {{p, dx, dy, text}});
+    plan.Labels(20, Times, Italic, {{p, dx, dy, text}});
     Select(ThinPen(Black));
-    for (const Pt& b : bars) h.LabelBar(p, dx + b.x, dx + b.y, dy);
+    for (const Pt& b : bars) plan.LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
-    const double q = 3.5;  // design units per unit of the construction
-    P[A].x = 35 * q;
-    P[A].z = GroundY - 20 * q;
-    P[A].y = GroundY + 85 * q;
-    P[B].x = P[A].x + 30 * q;
-    P[B].z = P[A].z - 35 * q;
-    P[C].x = P[B].x;
-    P[C].z = P[A].z + 35 * q;
-    P[MidAB].x = (P[A].x + P[B].x) / 2;
-    P[MidAB].z = (P[A].z + P[B].z) / 2;
-    P[MidAC].z = (P[A].z + P[C].z) / 2;
     Select(FigurePen);
     Select(FaceBrush);
-    f.Polygon({A, B, C});
-    TwoViewLink(ThickLinkPen, f, h, A);
+    front.Polygon({A, B, C});
+    TwoViewLink(ThickLinkPen, front, plan, A);
     Select(TickPen);
-    f.Tick(MidAB, -7, 0, 7, 0);
-    f.Tick(Pt{P[MidAB].x, P[MidAC].z}, -7, 0, 7, 0);
-    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A)});
+    front.Tick(MidAB, -7, 0, 7, 0);
+    front.Tick(MidAC, -7, 0, 7, 0);
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
-    h.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
+    front.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
+    plan.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
     Text14_23Page1();
 }
 
 void Idea() { Text14_23Page2(); }
 
 void AxisI() {
-    TwoViewLink(ThickPen(White), f, h, A);
-    TwoViewLink(AxisPen, f, h, A);
-    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), h.Stored(A)});
-    f.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
-    h.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
+    TwoViewLink(ThickPen(White), front, plan, A);
+    TwoViewLink(AxisPen, front, plan, A);
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), plan.Stored(A)});
+    front.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
+    plan.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
 }
 
 void TriangleTurned() {
-    Rise30 = -std::tan(Pi / 6);
-    P[Turned].x = IntersectLines({P[A].x, P[A].z}, Rise30, {P[B].x, P[B].z}, 0).x;
-    P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
+    const double rise30 = Rise30();
     Select(PathPen);
     Select(ColorBrush(Red));
-    f.Line(f.Stored(B), TurnedB());
-    f.Line(f.Stored(C), TurnedC());
+    front.Line(front.Stored(B), TurnedB());
+    front.Line(front.Stored(C), TurnedC());
     const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
-    f.ArrowHead(onB, 0.01, 12, 0, 2);
-    f.ArrowHead(onC, 0.01, 12, 0, 2);
-    f.Path(TurnedPen, {f.Stored(A), TurnedB(), TurnedC(), f.Stored(A)});
-    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), f.Stored(B), f.Stored(C), TurnedB(), TurnedC()});
+    front.ArrowHead(onB, 0.01, ArrowLength, 0, 2);
+    front.ArrowHead(onC, 0.01, ArrowLength, 0, 2);
+    front.Path(TurnedPen, {front.Stored(A), TurnedB(), TurnedC(), front.Stored(A)});
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
-    f.CircleArc(f.Stored(A), 30, -Rise30, Rise30, FirstToFirst);
-    f.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
-    f.EllipseOutline(Pt{P[A].x + 58, P[A].z - 6}, 3);
+    front.CircleArc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
+    front.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
+    front.EllipseOutline(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();
 }
 
 void TurnedPlan() {
-    h.Line(TurnedPen, h.Stored(A), TurnedH());
-    h.Line(ThickLinkPen, TurnedC(), TurnedH());
-    h.Dots(PointPen, ColorBrush(White), {h.Stored(A), TurnedH(), TurnedC()});
+    plan.Line(TurnedPen, plan.Stored(A), TurnedH());
+    plan.Line(ThickLinkPen, TurnedC(), TurnedH());
+    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), TurnedH(), TurnedC()});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void PlansOfBC() {
-    R = P[Turned].x - P[A].x;  // R
-    const double run = P[B].x - P[A].x;
-    P[B].y = P[A].y - ClampedRoot(R * R - run * run);
-    const double a = Radians(30);
-    h.Set(ArcArrowBack, P[A].x + R * std::cos(a), P[A].y - R * std::sin(a));
-    h.Set(ArcArrowTip, IntersectCircles({P[ArcArrowBack].x, P[ArcArrowBack].y}, 12, {P[A].x, P[A].y}, R).a);
-    ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
-    h.ArcInDesignBox(Pt{P[A].x, P[A].y}, R, Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y});
+    plan.ArcInDesignBox(Pt{P[A].x, P[A].y}, R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y});
     Select(ColorBrush(Red));
-    h.ArrowHead(h.Stored(ArcArrowTip), ArcArrowSlope, 12, 1, 2);
-    h.Line(FigurePen, h.Stored(A), FoundH());
-    f.Line(ThickLinkPen, f.Stored(C), FoundH());
-    h.Dots(PointPen, ColorBrush(White), {h.Stored(A), FoundH(), TurnedH(), f.Stored(C)});
-    h.Labels(20, Times, Italic, {{FoundH(), 9, -19, "B' = C'"}});
+    plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength, 1, 2);
+    plan.Line(FigurePen, plan.Stored(A), FoundH());
+    front.Line(ThickLinkPen, front.Stored(C), FoundH());
+    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), FoundH(), TurnedH(), front.Stored(C)});
+    plan.Labels(20, Times, Italic, {{FoundH(), 9, -19, "B' = C'"}});
     Text14_23Page5();
 }
 

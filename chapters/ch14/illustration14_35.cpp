@@ -11,27 +11,31 @@
 
 #include <cmath>
 
-namespace angle_front14_35 {
+namespace angle_front_from_bisector {
 PointTable<PointCount> P;
-}  // namespace angle_front14_35
-using namespace angle_front14_35;
+}  // namespace angle_front_from_bisector
+using namespace angle_front_from_bisector;
 
 namespace {
 
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 200, LeftX = 100;
+constexpr double Unit = 2.55;  // design units per unit of the construction
 
-double MarkRadius;    // the arc 20 units about B
-double PlanSlopeBA;   // B'A'
-double Bisector;      // the bisector of the plan's angle at B
-double FrontSlopeBA;  // B''A'' (over the x of 1)
-double FrontSlopeBC;  // B''C'' (over the x of 2)
+// In units: B on the ground in the front, below it in the plan; A', D' and
+// C' on one upright to the right of B', C' at the depth of B', A' nearer;
+// D'' above the ground.  The arc that marks the equal halves at B' has the
+// radius MarkRadius.
+constexpr double BDepth = 130, DRight = 90, ANearer = 130, DRise = 50;
+constexpr double MarkRadius = 20 * Unit;
 
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
-
+// B'A', and the bisector of the plan's angle at B (B'C' level): B'D'.
+double PlanSlopeBA() { return plan.Slope(B, A); }
+double BisectorSlope() { return std::tan(0.5 * std::atan(PlanSlopeBA())); }
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -110,105 +114,113 @@ MORLIN_PAGE("14.35", Page4);
 
 Pt DFront() { return Pt{P[A].x, P[D].z}; }  // D''
 
-void Given() {
-    SetCaption("    14.35  Достроить  вторую  проекцию  угла");
-    const double s = 2.55;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// The plan of the angle and D'' given, D' on the bisector of the plan's
+// angle.  E seven tenths of the way from B to D; h through E (h' ⊥ B'D')
+// meets B'A' in 1' and B'C' in 2'; B''A'' and B''C'' through 1'' and 2''.
+void Construct() {
     P[B].x = LeftX;
     P[B].z = GroundY;
-    P[B].y = GroundY + 130 * s;
-    P[D].x = P[B].x + 90 * s;
+    P[B].y = GroundY + BDepth * Unit;
+    P[D].x = P[B].x + DRight * Unit;
     P[C].x = P[D].x;
     P[A].x = P[D].x;
-    P[A].y = P[B].y - 130 * s;
+    P[A].y = P[B].y - ANearer * Unit;
     P[C].y = P[B].y;
-    P[D].z = GroundY - 50 * s;
-    PlanSlopeBA = h.Slope(B, A);
-    Bisector = std::tan(0.5 * std::atan(PlanSlopeBA));
-    P[D].y = P[B].y + Bisector * (P[D].x - P[B].x);
-    MarkRadius = 20 * s;
-    h.Set(ArcOnBA, PointAlong({P[B].x, P[B].y}, PlanSlopeBA, MarkRadius, LargerX));
-    h.Set(ArcOnBC, P[B].x + MarkRadius, P[B].y);
+    P[D].z = GroundY - DRise * Unit;
+    const double planSlopeBA = PlanSlopeBA(), bisector = BisectorSlope();
+    P[D].y = P[B].y + bisector * (P[D].x - P[B].x);
+    plan.Set(ArcOnBA, PointAlong({P[B].x, P[B].y}, planSlopeBA, MarkRadius, LargerX));
+    plan.Set(ArcOnBC, P[B].x + MarkRadius, P[B].y);
+    P[E].x = 0.3 * P[B].x + 0.7 * P[D].x;
+    P[E].y = 0.3 * P[B].y + 0.7 * P[D].y;
+    P[E].z = 0.3 * P[B].z + 0.7 * P[D].z;
+    plan.Meet(One, E, -1 / bisector, B, planSlopeBA);  // 1'
+    P[Two].z = P[E].z;
+    P[One].z = P[Two].z;
+    P[Two].x = P[E].x - (P[B].y - P[E].y) * bisector;
+    P[Two].y = P[B].y;  // 2'
+    const double frontSlopeBA = (P[E].z - P[B].z) / (P[One].x - P[B].x);
+    const double frontSlopeBC = (P[E].z - P[B].z) / (P[Two].x - P[B].x);
+    P[A].z = P[B].z + frontSlopeBA * (P[A].x - P[B].x);  // A''
+    P[C].z = P[B].z + frontSlopeBC * (P[A].x - P[B].x);  // C''
+}
+
+// -------------------------------------------------------------------- steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     Select(ThinPen(Black));
-    h.ArcInDesignBox(Pt{P[B].x, P[B].y}, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y});
-    h.Line(Pt{P[ArcOnBA].x + 4, P[ArcOnBA].y + 10}, Pt{P[ArcOnBA].x + 18, P[ArcOnBA].y + 10});
-    h.Line(Pt{P[ArcOnBC].x - 9, P[ArcOnBC].y - 10}, Pt{P[ArcOnBC].x + 5, P[ArcOnBC].y - 10});
+    plan.ArcInDesignBox(Pt{P[B].x, P[B].y}, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y});
+    plan.Line(Pt{P[ArcOnBA].x + 4, P[ArcOnBA].y + 10}, Pt{P[ArcOnBA].x + 18, P[ArcOnBA].y + 10});
+    plan.Line(Pt{P[ArcOnBC].x - 9, P[ArcOnBC].y - 10}, Pt{P[ArcOnBC].x + 5, P[ArcOnBC].y - 10});
     Select(GivenPen);
-    h.Line(B, A);
-    h.Line(B, D);
-    h.Line(h.Stored(B), Pt{P[A].x, P[C].y});
-    f.Line(f.Stored(B), DFront());
+    plan.Line(B, A);
+    plan.Line(B, D);
+    plan.Line(plan.Stored(B), Pt{P[A].x, P[C].y});
+    front.Line(front.Stored(B), DFront());
     Select(LinkPen);
-    TwoViewLink(h, f, B);
-    h.Line(Pt{P[A].x, P[B].y}, DFront());
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(B), h.Stored(B), Pt{P[A].x, P[C].y}, h.Stored(A), h.Stored(D), DFront()}, 3);
+    TwoViewLink(plan, front, B);
+    plan.Line(Pt{P[A].x, P[B].y}, DFront());
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(B), plan.Stored(B), Pt{P[A].x, P[C].y}, plan.Stored(A), plan.Stored(D), DFront()}, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic,
-             {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"}, {Pt{P[A].x + 9, P[D].z - 12}, 0, 0, "D''"}});
-    h.Labels(20, Times, Italic,
-             {{Pt{P[B].x - 22, P[B].y - 12}, 0, 0, "B'"},
-              {Pt{P[A].x + 9, P[D].y - 12}, 0, 0, "D'"},
-              {Pt{P[A].x + 9, P[A].y - 12}, 0, 0, "A'"},
-              {Pt{P[A].x + 9, P[C].y - 12}, 0, 0, "C'"}});
+    front.Labels(20, Times, Italic,
+                 {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"}, {Pt{P[A].x + 9, P[D].z - 12}, 0, 0, "D''"}});
+    plan.Labels(20, Times, Italic,
+                {{Pt{P[B].x - 22, P[B].y - 12}, 0, 0, "B'"},
+                 {Pt{P[A].x + 9, P[D].y - 12}, 0, 0, "D'"},
+                 {Pt{P[A].x + 9, P[A].y - 12}, 0, 0, "A'"},
+                 {Pt{P[A].x + 9, P[C].y - 12}, 0, 0, "C'"}});
     Text14_35Page1();
 }
 
 void PointE() {
-    P[E].x = 0.3 * P[B].x + 0.7 * P[D].x;
-    P[E].y = 0.3 * P[B].y + 0.7 * P[D].y;
-    P[E].z = 0.3 * P[B].z + 0.7 * P[D].z;
-    TwoViewLink(ThickLinkPen, h, f, E);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(E), h.Stored(E)});
-    f.Labels(20, Times, Italic, {{Pt{P[E].x - 13, P[E].z - 22}, 0, 0, "E''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[E].x + 10, P[E].y - 6}, 0, 0, "E'"}});
+    TwoViewLink(ThickLinkPen, plan, front, E);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(E), plan.Stored(E)});
+    front.Labels(20, Times, Italic, {{Pt{P[E].x - 13, P[E].z - 22}, 0, 0, "E''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[E].x + 10, P[E].y - 6}, 0, 0, "E'"}});
     Text14_35Page2();
 }
 
 void HorizontalPlan() {
-    h.Meet(One, E, -1 / Bisector, B, PlanSlopeBA);  // 1'
-    P[Two].z = P[E].z;
-    P[One].z = P[Two].z;
-    P[Two].x = P[E].x - (P[B].y - P[E].y) * Bisector;
-    P[Two].y = P[B].y;  // 2'
-    h.Line(LevelPen, One, Two);
-    h.RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {E});
-    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    h.Labels(20, Times, Italic, {{Pt{P[E].x + 2, P[E].y + 35}, 0, 0, "h'"}});
-    h.Labels(17, Times, Regular,
-             {{Pt{P[One].x - 16, P[One].y - 12}, 0, 0, "1'"}, {Pt{P[Two].x - 3, P[Two].y + 4}, 0, 0, "2'"}});
+    const double bisector = BisectorSlope();
+    plan.Line(LevelPen, One, Two);
+    plan.RightAngleSign(CornersIntoTable(plan, E, {-1 / bisector, SmallerX}, {bisector, SmallerX}, SignAtE, 13), 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    plan.Labels(20, Times, Italic, {{Pt{P[E].x + 2, P[E].y + 35}, 0, 0, "h'"}});
+    plan.Labels(17, Times, Regular,
+                {{Pt{P[One].x - 16, P[One].y - 12}, 0, 0, "1'"}, {Pt{P[Two].x - 3, P[Two].y + 4}, 0, 0, "2'"}});
     Text14_35Page3();
 }
 
 void HorizontalFront() {
-    f.Line(LevelPen, Pt{P[B].x + 10, P[E].z}, Pt{P[A].x + 20, P[E].z});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {E});
-    f.Labels(20, Times, Italic, {{Pt{P[B].x + 30, P[E].z - 22}, 0, 0, "h''"}});
+    front.Line(LevelPen, Pt{P[B].x + 10, P[E].z}, Pt{P[A].x + 20, P[E].z});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Labels(20, Times, Italic, {{Pt{P[B].x + 30, P[E].z - 22}, 0, 0, "h''"}});
     Text14_35Page4();
 }
 
 void PointsOneTwo() {
     Select(ThickLinkPen);
-    h.Line(h.Stored(One), Pt{P[One].x, P[E].z});
-    h.Line(h.Stored(Two), Pt{P[Two].x, P[E].z});
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(One), h.Stored(Two), Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}},
-           3);
-    f.Labels(17, Times, Regular,
-             {{Pt{P[One].x - 10, P[E].z - 18}, 0, 0, "1''"}, {Pt{P[Two].x + 5, P[E].z + 3}, 0, 0, "2''"}});
+    plan.Line(plan.Stored(One), Pt{P[One].x, P[E].z});
+    plan.Line(plan.Stored(Two), Pt{P[Two].x, P[E].z});
+    plan.Dots(ThinPen(Red), ColorBrush(White),
+              {plan.Stored(One), plan.Stored(Two), Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}}, 3);
+    front.Labels(17, Times, Regular,
+                 {{Pt{P[One].x - 10, P[E].z - 18}, 0, 0, "1''"}, {Pt{P[Two].x + 5, P[E].z + 3}, 0, 0, "2''"}});
 }
 
 void SidesFront() {
-    FrontSlopeBA = (P[E].z - P[B].z) / (P[One].x - P[B].x);
-    FrontSlopeBC = (P[E].z - P[B].z) / (P[Two].x - P[B].x);
-    P[A].z = P[B].z + FrontSlopeBA * (P[A].x - P[B].x);  // A''
-    P[C].z = P[B].z + FrontSlopeBC * (P[A].x - P[B].x);  // C''
     const Pt a2 = Pt{P[A].x, P[A].z}, c2 = Pt{P[A].x, P[C].z};
-    h.Line(LinkPen, DFront(), a2);
+    plan.Line(LinkPen, DFront(), a2);
     Select(GivenPen);
-    f.Line(f.Stored(B), a2);
-    f.Line(f.Stored(B), c2);
-    h.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.Stored(B), DFront()});
+    front.Line(front.Stored(B), a2);
+    front.Line(front.Stored(B), c2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, front.Stored(B), DFront()});
 }
 
 // Step 6 is an idle press.

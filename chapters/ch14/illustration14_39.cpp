@@ -27,8 +27,8 @@ constexpr double Unit = 2.2;  // design units per unit of the construction
 // to right of B'' at the height of A''.
 constexpr double ADepth = 20, ARise = 75, CRight = 50, CDepth = 65, BRight = 80, BDepth = 55, BRise = 45;
 constexpr double FBeforeA = 5, FAboveA = 20, FPastB = 5;
-// Design lengths: the axis X this far below B'', drawn from before f'''s
-// start to past its end; X1 ⊥ f'' through the point right of B'' and above
+// Design lengths: the axis X this far below B'', drawn from before the
+// start of f'' to past its end; X1 ⊥ f'' through the point right of B'' and above
 // X, reaching back and on from f''; the line of C's depth each way; the
 // link stub below C'; the side of the right angle sign at the midpoint.
 constexpr double AxisBelowB = 85, AxisBeforeF = 30, AxisPastF = 20;

@@ -21,7 +21,8 @@ constexpr double Unit = 3.35;  // design units per unit of the construction
 // height of the frontals' ends) and C' (right of B).
 constexpr double AStartDepth = 10, AStartRise = 50, FrontalRun = 40, FrontalRise = 30;
 constexpr double BStartRight = 30, BStartDepth = 40;
-constexpr double ARight = 60, ARise = 15, BRightOfA = 30, BDeeperThanB = 10, CRightOfB = 15, CDepth = 10;
+constexpr double PointARight = 60, PointARise = 15, PointBRightOfA = 30, PointBDeeperThanFrontalB = 10,
+                 PointCRightOfB = 15, PointCDepth = 10;
 // Design lengths: h' back from a's start and on past b's start; the stubs of
 // the links from the frontals' starts and C'; n'' on past C.
 constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
@@ -129,14 +130,14 @@ void Construct() {
     P[LineBEnd].x = P[LineBStart].x + FrontalRun * Unit;
     P[LineBEnd].y = P[LineBStart].y;
     P[LineBEnd].z = P[LineAEnd].z;
-    P[A].x = LeftX + ARight * Unit;
+    P[A].x = LeftX + PointARight * Unit;
     P[A].y = GroundY;
-    P[A].z = GroundY - ARise * Unit;
-    P[B].x = P[A].x + BRightOfA * Unit;
-    P[B].y = P[LineBStart].y + BDeeperThanB * Unit;
+    P[A].z = GroundY - PointARise * Unit;
+    P[B].x = P[A].x + PointBRightOfA * Unit;
+    P[B].y = P[LineBStart].y + PointBDeeperThanFrontalB * Unit;
     P[B].z = P[LineAEnd].z;
-    P[C].x = P[B].x + CRightOfB * Unit;
-    P[C].y = GroundY + CDepth * Unit;
+    P[C].x = P[B].x + PointCRightOfB * Unit;
+    P[C].y = GroundY + PointCDepth * Unit;
     // h', and n' ⊥ h' through C' drawn a tenth on past its foot.
     const double frontSlopeA = FrontSlopeA(), planSlopeH = PlanSlopeH();
     plan.Set(HStart, P[LineAStart].x - HBack, P[LineAStart].y - HBack * planSlopeH);

@@ -30,7 +30,7 @@ const View plan(DesignUnits, P, Projection::Plan);
 
 // ------------------------------------------------------------------- givens
 // In units, from LeftX and the ground: Σ'' from its top (at LeftX) down to
-// the ground; A, B (level with Σ''s top) and C' of the triangle.
+// the ground; A, B (level with the top of Σ'') and C' of the triangle.
 constexpr double SigmaRise = 50, SigmaRun = 15;
 constexpr double ARight = 30, ADepth = 60, ARise = 20, BRight = 50, BDeeper = 15, CRight = 75, CDepth = 30;
 // Design lengths: f' on past C'; the link below C' that leads to C''; X1
@@ -40,7 +40,7 @@ constexpr double FPastC = 35, CLinkStub = 20, X1PastF = 20, X1ReachBack = 100, X
 constexpr double AxisStartX = 10, AxisPastC = 50;
 // The axis X2 of the Π5 view: the y, and where it starts and ends; C5 this
 // far along it; a'' this far each way from 2''.
-constexpr double X2Y = 360, X2From = 400, X2To = 780, C5AlongX2 = 70, AReach = 95;
+constexpr double X2Y = 360, X2From = 400, X2To = 780, C5AlongX2 = 70, ALineReach = 95;
 
 // Σ'', to which f'' is perpendicular and X1 parallel.
 double SigmaFront() { return front.Slope(S0, S1); }
@@ -111,8 +111,8 @@ void Construct() {
     const Pt twoFront = PointAlong(plan.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
     P[Two].x = twoFront.x;
     P[Two].z = twoFront.y;
-    front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, AReach, SmallerX));
-    front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, AReach, LargerX));
+    front.Set(A2Lo, PointAlong(front.Stored(Two), sigmaFront, ALineReach, SmallerX));
+    front.Set(A2Hi, PointAlong(front.Stored(Two), sigmaFront, ALineReach, LargerX));
     P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
     const Pt threeFront = Meet(front.Stored(Two), sigmaFront, plan.Stored(Three4), -1 / sigmaFront);
     P[Three].x = threeFront.x;

@@ -30,11 +30,11 @@ const View plan(DesignUnits, Table, Projection::Plan);
 // ------------------------------------------------------------------- givens
 // In units: f from its start (below the axis, above it) to its end; f1
 // deeper by FDeeper, its front f''; a from its start (right of f's, on the
-// axis in the plan, above f'''s end) to its end; A right of f's end,
+// axis in the plan, above the end of f'') to its end; A right of f's end,
 // nearer, higher.
 constexpr double FDepth = 20, FRise = 30, FRight = 90, FRiseOn = 30, FDeeper = 30;
-constexpr double ARight = 10, AAboveF = 10, AEndLeftOfF = 5, AEndDeeper = 10, ADrop = 8;
-constexpr double PRightOfF = 10, PNearer = 5, PRise = 15;
+constexpr double AStartRight = 10, AStartAboveF = 10, AEndLeftOfF = 5, AEndDeeper = 10, AEndDrop = 8;
+constexpr double PointARightOfF = 10, PointANearer = 5, PointARise = 15;
 // The share of a at which its point OnA is taken.
 constexpr double OnAShare = 0.55;
 // X1 ⊥ f'' this far past the end of f'', reaching back and on; the axis X
@@ -64,11 +64,12 @@ void Construct() {
     Table[F1].x = Table[F0].x + FRight * Unit, Table[F1].y = Table[F0].y, Table[F1].z = Table[F0].z - FRiseOn * Unit;
     Table[G2].x = Table[F0].x, Table[G2].y = Table[F0].y + FDeeper * Unit, Table[G2].z = Table[F0].z;
     Table[G3].x = Table[F1].x, Table[G3].y = Table[G2].y, Table[G3].z = Table[F1].z;
-    Table[A4].x = Table[F0].x + ARight * Unit, Table[A4].y = AxisY, Table[A4].z = Table[F1].z - AAboveF * Unit;
+    Table[A4].x = Table[F0].x + AStartRight * Unit, Table[A4].y = AxisY,
+    Table[A4].z = Table[F1].z - AStartAboveF * Unit;
     Table[A5].x = Table[F1].x - AEndLeftOfF * Unit, Table[A5].y = Table[G2].y + AEndDeeper * Unit,
-    Table[A5].z = Table[A4].z + ADrop * Unit;
-    Table[PA].x = Table[F1].x + PRightOfF * Unit, Table[PA].y = Table[F0].y - PNearer * Unit,
-    Table[PA].z = Table[F0].z - PRise * Unit;
+    Table[A5].z = Table[A4].z + AEndDrop * Unit;
+    Table[PA].x = Table[F1].x + PointARightOfF * Unit, Table[PA].y = Table[F0].y - PointANearer * Unit,
+    Table[PA].z = Table[F0].z - PointARise * Unit;
     // X1 and the feet of the links to it, parallel to f''.
     const double frontSlopeF = FrontSlopeF(), normal = -1 / frontSlopeF;
     front.Set(Axis1, PointAlong(front.Stored(F1), frontSlopeF, X1PastF, LargerX));

@@ -33,10 +33,10 @@ const View plan(DesignUnits, P, Projection::Plan);
 // In units: A on the ground in the plan, above it in the front; B right of
 // A, below the ground and above it; Σ' from its start (right of A, below the
 // ground) to its end; a'' from its start (left of B, above A'') to its end
-// (right of Σ''s end, lower).
+// (right of the end of Σ', lower).
 constexpr double ARise = 50, BRight = 35, BDepth = 8, BRise = 35;
 constexpr double SigmaRight = 10, SigmaDepth = 15, SigmaRun = 50, SigmaDeeper = 25;
-constexpr double ALeftOfB = 10, AAboveA = 10, APastSigma = 5, ADrop = 30;
+constexpr double AStartLeftOfB = 10, AStartAboveA = 10, AEndPastSigma = 5, AEndDrop = 30;
 // The point 6 of a'' this share along it; the axis X drawn from AxisStartX
 // to this far past a''.
 constexpr double SixOnAShare = 0.8, AxisStartX = 10, AxisPastA = 30;
@@ -78,8 +78,8 @@ void Construct() {
     P[PB].x = LeftX + BRight * Unit, P[PB].y = GroundY + BDepth * Unit, P[PB].z = GroundY - BRise * Unit;
     P[S2].x = LeftX + SigmaRight * Unit, P[S2].y = GroundY + SigmaDepth * Unit;
     P[S3].x = P[S2].x + SigmaRun * Unit, P[S3].y = P[S2].y + SigmaDeeper * Unit;
-    P[A4].x = P[PB].x - ALeftOfB * Unit, P[A4].z = P[PA].z - AAboveA * Unit;
-    P[A5].x = P[S3].x + APastSigma * Unit, P[A5].z = P[A4].z + ADrop * Unit;
+    P[A4].x = P[PB].x - AStartLeftOfB * Unit, P[A4].z = P[PA].z - AStartAboveA * Unit;
+    P[A5].x = P[S3].x + AEndPastSigma * Unit, P[A5].z = P[A4].z + AEndDrop * Unit;
     const double frontSlopeA = FrontSlopeA(), planSlopeSigma = plan.Slope(S2, S3);
     Lerp(front, A6, A4, A5, SixOnAShare);
     P[A6].y = (P[A6].x - P[S2].x) * planSlopeSigma + P[S2].y;

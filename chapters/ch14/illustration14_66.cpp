@@ -41,7 +41,7 @@ constexpr double AxisBelowF = 25, AxisStartX = 50, AxisPastH = 50;
 constexpr double AxisY = GroundY - FStartRise * Unit + AxisBelowF * Unit;
 // Design lengths: Σ' on past f'; a' from right of the start of f' to past
 // the end of h'; X1 on each side of its foot, a tenth of h' before h' starts.
-constexpr double SigmaPast = 30, AFromFStart = 10, APastH = 40, X1Reach = 120;
+constexpr double SigmaPast = 30, APlanFromFStart = 10, APlanPastH = 40, X1Reach = 120;
 // The leader of R on Γ̄'': its direction in degrees and its length beyond
 // the circle.
 constexpr double RLeaderAngle = -110, RLeaderLength = 40;
@@ -65,8 +65,8 @@ void Construct() {
     P[H3].x = P[H2].x + HRight * Unit, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
     P[PA].x = P[H2].x, P[PA].y = GroundY + ADepth * Unit, P[PA].z = P[F0].z - ARise * Unit;
     P[PB].x = P[F1].x - BLeftOfFEnd * Unit, P[PB].y = P[F0].y, P[PB].z = P[F0].z;
-    plan.Set(ALo, P[F0].x + AFromFStart, P[PA].y);
-    plan.Set(AHi, P[H3].x + APastH, P[PA].y);
+    plan.Set(ALo, P[F0].x + APlanFromFStart, P[PA].y);
+    plan.Set(AHi, P[H3].x + APlanPastH, P[PA].y);
     const double planSlopeH = PlanSlopeH(), cylinderRadius = CylinderRadius();
     Lerp(plan, Axis1, H3, H2, 1.1);
     plan.Set(X1Lo, PointAlong(plan.Stored(Axis1), -1 / planSlopeH, X1Reach, SmallerX));

@@ -29,8 +29,8 @@ const View plan(DesignUnits, P, Projection::Plan);
 
 // ------------------------------------------------------------------- givens
 // In units: A on the axis in the plan, above it in the front; B right of A,
-// below the axis and above it; f ∩ h right of B (f' on the axis); f''s end
-// and h'''s end from it.
+// below the axis and above it; f ∩ h right of B (f' on the axis); the ends
+// of f and of h'' from it.
 constexpr double ARise = 45, BRight = 30, BDepth = 20, BRise = 30;
 constexpr double CommonRight = 15, CommonRise = 25, FRight = 50, FRise = 40, HRight = 60;
 // X1 ⊥ f'' through f̄', this share along f'' from f ∩ h, reaching this far

@@ -35,8 +35,8 @@ const View plan(DesignUnits, P, Projection::Plan);
 // b' drawn on to B7; A'' left of B7 and above the end A6 of a''.
 constexpr double BStartDepth = 60, CommonRight = 30, CommonNearer = 20;
 constexpr double HStartNearer = 10, HEndRight = 3, HEndDeeper = 15;
-constexpr double A4Left = 12, A4Nearer = 12, A4Below = 14, APlanPast = 20, AFrontPast = 10;
-constexpr double BPlanPast = 10, ALeftOfB7 = 6, AAboveA6 = 10;
+constexpr double A4Left = 12, A4Nearer = 12, A4Below = 14, AEndPlanPast = 20, AEndFrontPast = 10;
+constexpr double BPlanPast = 10, PointALeftOfB7 = 6, PointAAboveA6 = 10;
 // The links from A'' stop this far below the ground.
 constexpr double LinkBelowGround = 15;
 
@@ -57,10 +57,10 @@ void Construct() {
     P[A4].x = P[Common].x - A4Left * Unit, P[A4].y = P[Common].y - A4Nearer * Unit, P[A4].z = GroundY + A4Below * Unit;
     const double planSlopeA = plan.Slope(A4, Common), frontSlopeA = front.Slope(Common, A4),
                  planSlopeB = plan.Slope(B0, Common);
-    P[A5].x = P[Common].x + APlanPast * Unit, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * planSlopeA;
-    P[A6].x = P[A5].x + AFrontPast * Unit, P[A6].z = P[Common].z + (P[A6].x - P[Common].x) * frontSlopeA;
+    P[A5].x = P[Common].x + AEndPlanPast * Unit, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * planSlopeA;
+    P[A6].x = P[A5].x + AEndFrontPast * Unit, P[A6].z = P[Common].z + (P[A6].x - P[Common].x) * frontSlopeA;
     P[B7].x = P[Common].x + BPlanPast * Unit, P[B7].y = P[Common].y + (P[B7].x - P[Common].x) * planSlopeB;
-    P[PA].x = P[B7].x - ALeftOfB7 * Unit, P[PA].z = P[A6].z - AAboveA6 * Unit;
+    P[PA].x = P[B7].x - PointALeftOfB7 * Unit, P[PA].z = P[A6].z - PointAAboveA6 * Unit;
     const double planSlopeH = PlanSlopeH();
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, planSlopeH);
     P[PB].z = P[B0].z;
