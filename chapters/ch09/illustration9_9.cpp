@@ -162,7 +162,8 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The axis X and the spheres' radius R.
 constexpr double AxisY = 275, AxisRight = 390, SphereRadius = 44;
 // The slope of h1' and h2' (and so of every h') and of f''.
-double HPlanSlope, FFrontSlope;
+double HPlanSlope() { return plan.Slope(H1Start, H1End); }
+double FFrontSlope() { return front.Slope(F1, F2); }
 
 // The slots of one of the horizontals h4, h3 and of the two centres on it.
 struct Horizontal {
@@ -354,9 +355,7 @@ void GivenLines() {
     plan.Set(H2Start, 104, 347); front.Set(H2Start, 104, 218);
     front.Set(H2End, 248, 218);
     // clang-format on
-    HPlanSlope = plan.Slope(H1Start, H1End);
-    PointAtX(plan, H2End, H2Start, HPlanSlope, P[H2End].x);
-    FFrontSlope = front.Slope(F1, F2);
+    PointAtX(plan, H2End, H2Start, HPlanSlope(), P[H2End].x);
     LabelsOfLines(true);
     DrawGivenLines();
     Text9_9Page1();
@@ -365,18 +364,18 @@ void GivenLines() {
 void SolutionPage() { Text9_9Page2(); }
 
 void NewAxisX1() {
-    plan.Set(X1Start, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope, 70).a);
-    plan.Set(X1End, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope, 150).b);
+    plan.Set(X1Start, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope(), 70).a);
+    plan.Set(X1End, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope(), 150).b);
     plan.Line(ThinPen(Black), X1Start, X1End);
     AxisLabel(X1Start, -5, 3, "1");
     Text9_9Page3();
 }
 
 void H1AndH2AsPoints() {
-    plan.Set(H1Foot, Meet(plan.Stored(H1End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
-    plan.Set(H2Foot, Meet(plan.Stored(H2End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
-    plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), HPlanSlope, AxisY - P[H1End].z).b);
-    plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), HPlanSlope, AxisY - P[H2End].z).b);
+    plan.Set(H1Foot, Meet(plan.Stored(H1End), HPlanSlope(), plan.Stored(H2End), -1 / HPlanSlope()));
+    plan.Set(H2Foot, Meet(plan.Stored(H2End), HPlanSlope(), plan.Stored(H2End), -1 / HPlanSlope()));
+    plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), HPlanSlope(), AxisY - P[H1End].z).b);
+    plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), HPlanSlope(), AxisY - P[H2End].z).b);
     Select(ThickPen(DarkGreen));
     front.Line(front.Stored(H1Start), OnAxis(H1Start));
     front.Line(front.Stored(H2Start), OnAxis(H2Start));
@@ -432,10 +431,10 @@ void HorizontalsDots() {
 
 void H3AndH4Plan() {
     const Pt x1Through = plan.Stored(H2End);
-    plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, x1Through - Pt{80, 0}, -1 / HPlanSlope));
-    plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, x1Through - Pt{85, 0}, -1 / HPlanSlope));
-    plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, AxisY}, 0).x, AxisY);
-    plan.Set(H3End, Meet(plan.Stored(H3New), HPlanSlope, {0, AxisY}, 0).x, AxisY);
+    plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope(), x1Through - Pt{80, 0}, -1 / HPlanSlope()));
+    plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope(), x1Through - Pt{85, 0}, -1 / HPlanSlope()));
+    plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope(), {0, AxisY}, 0).x, AxisY);
+    plan.Set(H3End, Meet(plan.Stored(H3New), HPlanSlope(), {0, AxisY}, 0).x, AxisY);
     plan.Set(H4LabelPoint, plan.Stored(H4Start) * 0.7 + plan.Stored(H4End) * 0.3);
     plan.Set(H3LabelPoint, plan.Stored(H3Start) * 0.8 + plan.Stored(H3End) * 0.2);
     Select(ThinPen(Green));
@@ -449,8 +448,8 @@ void H3AndH4Plan() {
 }
 
 void H3AndH4Front() {
-    plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
-    plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
+    plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope(), plan.Stored(H2End), -1 / HPlanSlope()));
+    plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope(), plan.Stored(H2End), -1 / HPlanSlope()));
     // The heights of h4 and h3: their distances from X1 in the new view.
     const double height4 = Distance(plan.Stored(H4New), plan.Stored(H4NewFoot));
     const double height3 = Distance(plan.Stored(H3New), plan.Stored(H3NewFoot));
@@ -492,14 +491,14 @@ void FirstChangeClean() {
 }
 
 void NewAxisX2() {
-    plan.Set(X2Start, PointsAlong(front.Stored(F2), -1 / FFrontSlope, 90).a);
-    plan.Set(X2End, PointsAlong(front.Stored(F2), -1 / FFrontSlope, 190).b);
+    plan.Set(X2Start, PointsAlong(front.Stored(F2), -1 / FFrontSlope(), 90).a);
+    plan.Set(X2End, PointsAlong(front.Stored(F2), -1 / FFrontSlope(), 190).b);
     plan.Line(ThinPen(Black), X2Start, X2End);
     X2AxisMarks();
 }
 
 void FAsPoint() {
-    plan.Set(FNew, PointsAlong(front.Stored(F2), FFrontSlope, P[F1].y - AxisY).b);
+    plan.Set(FNew, PointsAlong(front.Stored(F2), FFrontSlope(), P[F1].y - AxisY).b);
     front.Set(FLinkPoint, front.Stored(F1) * 0.91 + front.Stored(F2) * 0.09);
     P[FLinkPoint].y = P[F1].y;
     plan.Line(ThinPen(Green), plan.Stored(FLinkPoint), front.Stored(FLinkPoint));
@@ -529,9 +528,9 @@ void CylinderOfF() {
 
 void H3AndH4InSecondView() {
     for (const Horizontal& h : Horizontals) {
-        plan.Set(h.endNew, Meet(front.Stored(h.end), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
-        plan.Set(h.startFoot, Meet(front.Stored(h.start), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
-        plan.Set(h.startNew, PointsAlong(plan.Stored(h.startFoot), FFrontSlope, P[h.start].y - AxisY).b);
+        plan.Set(h.endNew, Meet(front.Stored(h.end), FFrontSlope(), front.Stored(F2), -1 / FFrontSlope()));
+        plan.Set(h.startFoot, Meet(front.Stored(h.start), FFrontSlope(), front.Stored(F2), -1 / FFrontSlope()));
+        plan.Set(h.startNew, PointsAlong(plan.Stored(h.startFoot), FFrontSlope(), P[h.start].y - AxisY).b);
         SecondViewLinks(h, ThinPen(Green), ThickPen(Olive));
         plan.Line(ThickPen(Red), h.endNew, h.startNew);
     }
@@ -611,8 +610,8 @@ void CentresCarriedBack() {
                                      {Centre3New, Centre3, H3Start},
                                      {Centre4New, Centre4, H3Start}};
     for (const CarriedCentre& c : centres) {
-        front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope, {0, P[c.horizontalStart].z}, 0));
-        P[c.centre].y = P[c.horizontalStart].y + (P[c.centre].x - P[c.horizontalStart].x) * HPlanSlope;
+        front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope(), {0, P[c.horizontalStart].z}, 0));
+        P[c.centre].y = P[c.horizontalStart].y + (P[c.centre].x - P[c.horizontalStart].x) * HPlanSlope();
         Select(ThinPen(DarkGreen));
         plan.Path({plan.Stored(c.inNewView), front.Stored(c.centre), plan.Stored(c.centre)});
         Select(ThinPen(Red));

@@ -43,14 +43,6 @@ const double BarEdgeOnRX = BarEdgeOn(R), BarEdgeOnR4X = BarEdgeOn(R4), BarEdgeOn
 const double SlopeToBarEdgeOnR = -HalfWidthOfBar / (BarEdgeOnRX - PlanCentre.x);
 const double SlopeToBarEdgeOnR1 = -HalfWidthOfBar / (BarEdgeOnR1X - PlanCentre.x);
 
-// The slopes the isometric steps find and later steps draw by: from the
-// origin to where the inner ellipse of the ring's base stops being seen, of
-// the axis X, and from the ellipses' centres to the legs' and the bar's
-// points.
-double SlopeToInnerRingBreak, XAxisSlope;
-double SlopeToEdge1OnR4, SlopeToEdge2OnR4, SlopeToEdge1OnR, SlopeToEdge2OnR, SlopeToBarOnCylinderUpper,
-    SlopeToBarOnCylinderLower;
-
 // The picture's points: the end of the axis X; the ring's outer ellipse's
 // ends; where the inner ellipse of the ring's base stops being seen; the
 // bar's edges through the axis at the height h; where they meet the
@@ -170,6 +162,21 @@ void GlassCentreLines() {
 // The centre of the image of the horizontal circle at height m h, and the
 // image of the circle of radius rho there.
 Pt EllipseCentre(double m) { return {Ox, Oy - m * HeightOfRing}; }
+// The slopes the steps draw by, from the table: from the origin to where
+// the inner ellipse of the ring's base stops being seen, of the axis X, and
+// from the ellipses' centres to the legs' and the bar's points.
+[[gnu::noinline]] double SlopeToInnerRingBreak() { return Slope(Pt{Ox, Oy}, d.Stored(InnerRingBreak)); }
+[[gnu::noinline]] double XAxisSlope() { return Slope(Pt{Ox, Oy}, d.Stored(XAxisEnd)); }
+[[gnu::noinline]] double SlopeToEdge1OnR4() { return Slope(EllipseCentre(1), d.Stored(Edge1OnR4Upper)); }
+[[gnu::noinline]] double SlopeToEdge2OnR4() { return Slope(EllipseCentre(1), d.Stored(Edge2OnR4Upper)); }
+[[gnu::noinline]] double SlopeToEdge1OnR() { return Slope(EllipseCentre(1), d.Stored(Edge1OnRUpper)); }
+[[gnu::noinline]] double SlopeToEdge2OnR() { return Slope(EllipseCentre(1), d.Stored(Edge2OnRUpper)); }
+[[gnu::noinline]] double SlopeToBarOnCylinderUpper() {
+    return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderUpper));
+}
+[[gnu::noinline]] double SlopeToBarOnCylinderLower() {
+    return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderLower));
+}
 void EllipseArcAt(double rho, double m, double k1, double k2, int which) {
     d.EllipseArc(EllipseCentre(m), 1.22 * rho, 0.71 * rho, k1, k2, which);
 }
@@ -178,7 +185,7 @@ void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, 0); }
 // the upper point into entry up, the lower into entry down.
 void MeetEllipseAt(double rho, double m, Pt p, int up, int down) {
     const Pt c = EllipseCentre(m);
-    const Crossings crossings = IntersectLineEllipse(c.x, c.y, 1.22 * rho, 0.71 * rho, p.x, p.y, XAxisSlope);
+    const Crossings crossings = IntersectLineEllipse(c.x, c.y, 1.22 * rho, 0.71 * rho, p.x, p.y, XAxisSlope());
     d.Set(up, crossings.a);
     d.Set(down, crossings.b);
 }
@@ -196,7 +203,7 @@ void GlassRing() {
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     EllipseArcAt(R, 0, 0, 0, 2);
-    EllipseArcAt(R1, 0, SlopeToInnerRingBreak, -SlopeToInnerRingBreak, 0);
+    EllipseArcAt(R1, 0, SlopeToInnerRingBreak(), -SlopeToInnerRingBreak(), 0);
     Vertical(RingLeft, 1);
     Vertical(RingRight, 1);
 }
@@ -250,7 +257,6 @@ void RingOutline() {
     d.Set(RingRight, Ox + 1.22 * R, Oy);
     d.Set(InnerRingBreak, Ox + 1.22 * R1 * ClampedRoot(1 - 0.25 * Squared(HeightOfRing) / Squared(0.71 * R1)),
           Oy - 0.5 * HeightOfRing);
-    SlopeToInnerRingBreak = Slope(Pt{Ox, Oy}, d.Stored(InnerRingBreak));
     ClearPicture();
     GlassRing();
     AxonometricAxes();
@@ -259,8 +265,7 @@ void RingOutline() {
 }
 
 void BarEdges() {
-    XAxisSlope = Slope(Pt{Ox, Oy}, d.Stored(XAxisEnd));
-    const Crossings barEdges = PointsAlong(EllipseCentre(1), -XAxisSlope, HalfWidthOfBar);
+    const Crossings barEdges = PointsAlong(EllipseCentre(1), -XAxisSlope(), HalfWidthOfBar);
     d.Set(BarEdge1, barEdges.a);
     d.Set(BarEdge2, barEdges.b);
     MeetEllipseAt(R, 1, d.Stored(BarEdge1), Edge1OnRUpper, Edge1OnRLower);
@@ -273,12 +278,10 @@ void BarEdges() {
 void BarMeetsR4() {
     MeetEllipseAt(R4, 1, d.Stored(BarEdge1), Edge1OnR4Upper, Edge1OnR4Lower);
     MeetEllipseAt(R4, 1, d.Stored(BarEdge2), Edge2OnR4Upper, Edge2OnR4Lower);
-    SlopeToEdge1OnR4 = Slope(EllipseCentre(1), d.Stored(Edge1OnR4Upper));
-    SlopeToEdge2OnR4 = Slope(EllipseCentre(1), d.Stored(Edge2OnR4Upper));
     ClearPicture();
     GlassRing();
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 3);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
     d.Line(Edge1OnR4Upper, Edge1OnRUpper);
     d.Line(Edge1OnR4Lower, Edge1OnRLower);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
@@ -298,13 +301,11 @@ void Verticals() {
 }
 
 void RimArcs() {
-    SlopeToEdge1OnR = Slope(EllipseCentre(1), d.Stored(Edge1OnRUpper));
-    SlopeToEdge2OnR = Slope(EllipseCentre(1), d.Stored(Edge2OnRUpper));
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 3);
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 3);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
     RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
@@ -315,14 +316,14 @@ void RimArcs() {
 // The bar and the legs as step 9 leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
     d.Line(Edge2OnR4Lower, Edge2OnRLower);
 }
 
 void BarFaces() {
     d.Set(LowerFaceCorner, P[Edge1OnRLower].x, P[Edge2OnRLower].y - 5);
-    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, 2.25), XAxisSlope, P[Edge1OnR4Upper].x));
+    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, 2.25), XAxisSlope(), P[Edge1OnR4Upper].x));
     d.Set(CentreMarkEnd, PointAt(Pt{Ox, Oy}, d.Stored(XAxisEnd), 0.1));
     ClearPicture();
     GlassRing();
@@ -332,8 +333,8 @@ void BarFaces() {
     d.Line(Edge1OnR4Upper, Edge1OnR4UpperCut);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
@@ -361,22 +362,21 @@ void BarMeetsCylinder() {
 void GlassCylinder() {
     Select(ThickPen(DarkBlue));
     CylinderOutlines();
-    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper, 0, 2);
-    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
+    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper(), 0, 2);
+    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower(), 3);
 }
 
 void CylinderArcs() {
-    SlopeToBarOnCylinderUpper = Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderUpper));
-    SlopeToBarOnCylinderLower = Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderLower));
     const Pt top = EllipseCentre(5.1), edge1 = Raised(Edge1OnRUpper, 3);
-    d.Set(Edge1OnCylinderTop, IntersectLineEllipse(top.x, top.y, 1.22 * R2, 0.71 * R2, edge1.x, edge1.y, XAxisSlope).a);
-    d.Set(Edge1AtCylinderOutline, PointAtX(edge1, XAxisSlope, Ox - 1.22 * R2));
+    d.Set(Edge1OnCylinderTop,
+          IntersectLineEllipse(top.x, top.y, 1.22 * R2, 0.71 * R2, edge1.x, edge1.y, XAxisSlope()).a);
+    d.Set(Edge1AtCylinderOutline, PointAtX(edge1, XAxisSlope(), Ox - 1.22 * R2));
     Select(ThickPen(White));
     Select(ColorBrush(White));
     d.Line(BarOnCylinderLower, BarOnCylinderUpper);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper, SlopeToBarOnCylinderLower, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper(), SlopeToBarOnCylinderLower(), 3);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(DarkBlue));
@@ -387,7 +387,7 @@ void CylinderArcs() {
     Select(ThickPen(DarkBlue));
     d.Line(Raised(Edge2OnRUpper, 3), d.Stored(CylinderFootUpper));
     d.Line(Raised(Edge2OnRLower, 3), d.Stored(CylinderFootLower));
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), 3);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
@@ -411,7 +411,7 @@ void Finished() {
     ErasePolygons();
     d.FilledEllipse(EllipseCentre(3.25), 1.22 * R2, 0.72 * R2);
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     BarChord();
@@ -421,8 +421,8 @@ void Finished() {
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR, SlopeToEdge1OnR, 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
     d.Line(d.Stored(Edge1OnCylinderTop), Raised(Edge1OnRUpper, 3));
     d.Line(d.Stored(Edge1AtCylinderOutline), Raised(Edge1OnRLower, 3));
     d.Line(BarOnCylinderUpper, CylinderFootUpper);
@@ -433,7 +433,7 @@ void Finished() {
     d.Line(d.Stored(BarOnCylinderLower), Raised(Edge2OnR4Lower, 2.25));
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower, SlopeToBarOnCylinderUpper, 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), 3);
     WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();

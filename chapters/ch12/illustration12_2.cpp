@@ -8,6 +8,7 @@
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -18,84 +19,115 @@ const View d(DesignUnits);
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 
-// The axonometry in force, kept from press to press: origin, axis length,
-// coordinate divisor, the axis directions and the Y factors.
-Pt O;
-double AxisLength, CoordinateDivisor;
-Pt XAxisDirection, YAxisDirection;
-double YAxisLengthShare, YCoordinateShare;
-Pt XAxisEnd, YAxisEnd, ZAxisEnd;
-// The coordinate polylines: for vertex i, [i][0] on the X axis, [i][1] the
-// secondary horizontal projection, [i][2] the vertex.
-Pt CoordinatePolyline[4][3];
-int NextVertex;  // the vertex the next polyline press builds
+// The three axonometries, in the order their steps run.
+enum Axo { Iso, Dim, Oblique, AxoCount };
 
-const Pt& TopCorner(int i) { return CoordinatePolyline[i][2]; }
-const Pt& FootCorner(int i) { return CoordinatePolyline[i][1]; }
+// An axonometry: its origin O, the length of its axes and the divisor of
+// the coordinates (a coordinate is drawn axisLength / divisor design units
+// a unit), the axis directions, the Y axis's share of the axis length and
+// the Y coordinates' share.  The dimetry stands 80 units right of and 40
+// below the isometry with axes 30 units longer; the oblique dimetry keeps
+// the dimetry's origin, lengths and shares.
+struct Axonometry {
+    Pt origin;
+    double axisLength, divisor;
+    Pt xDirection, yDirection;
+    double yAxisLengthShare, yCoordinateShare;
+};
+const double Angle30 = Pi / 6, Angle7 = Radians(7.166666666666667), Angle42 = Radians(42.416666666666664);
+constexpr Pt IsoOrigin = {260, 290}, DimOrigin = {340, IsoOrigin.y + 40};
+constexpr double IsoAxisLength = 270, DimAxisLength = IsoAxisLength + 30;
+const Axonometry Axonometries[AxoCount] = {
+    {IsoOrigin,
+     IsoAxisLength,
+     120,
+     {-std::cos(Angle30), std::sin(Angle30)},
+     {std::cos(Angle30), std::sin(Angle30)},
+     1,
+     1},
+    {DimOrigin,
+     DimAxisLength,
+     110,
+     {-std::cos(Angle7), std::sin(Angle7)},
+     {std::cos(Angle42), std::sin(Angle42)},
+     0.6,
+     0.5},
+    {DimOrigin, DimAxisLength, 110, {-1, 0}, {1 / std::sqrt(2), 1 / std::sqrt(2)}, 0.6, 0.5},
+};
 
-// The three axonometries run their steps in turn, each from its AxesStep,
-// which sets the one drawn.
-enum Axo { Iso, Dim, Oblique };
-Axo Shown = Iso;
-
-void SetAxonometry(Axo a) {
-    const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
-    switch (a) {
-    case Iso:
-        O = {260, 290};
-        AxisLength = 270;
-        CoordinateDivisor = 120;
-        XAxisDirection = {-std::cos(angle30), std::sin(angle30)};
-        YAxisDirection = {std::cos(angle30), std::sin(angle30)};
-        YAxisLengthShare = 1;
-        YCoordinateShare = 1;
-        break;
-    case Dim:
-        O = {340, O.y + 40};
-        AxisLength += 30;
-        CoordinateDivisor = 110;
-        XAxisDirection = {-std::cos(angle7), std::sin(angle7)};
-        YAxisDirection = {std::cos(angle42), std::sin(angle42)};
-        YAxisLengthShare = 0.6;
-        YCoordinateShare = 0.5;
-        break;
-    case Oblique:
-        XAxisDirection = {-1, 0};
-        YAxisDirection = {1 / std::sqrt(2), 1 / std::sqrt(2)};
-        break;
-    }
-    XAxisEnd = {O.x + AxisLength * XAxisDirection.x, O.y + AxisLength * XAxisDirection.y};
-    YAxisEnd = {O.x + YAxisLengthShare * AxisLength * YAxisDirection.x,
-                O.y + YAxisLengthShare * AxisLength * YAxisDirection.y};
-    ZAxisEnd = {O.x, O.y - AxisLength};
+// The axes' ends.
+Pt XAxisEnd(const Axonometry& a) {
+    return {a.origin.x + a.axisLength * a.xDirection.x, a.origin.y + a.axisLength * a.xDirection.y};
 }
+Pt YAxisEnd(const Axonometry& a) {
+    return {a.origin.x + a.yAxisLengthShare * a.axisLength * a.yDirection.x,
+            a.origin.y + a.yAxisLengthShare * a.axisLength * a.yDirection.y};
+}
+Pt ZAxisEnd(const Axonometry& a) { return {a.origin.x, a.origin.y - a.axisLength}; }
+
+// A vertex's coordinate polyline: its point on the X axis, its secondary
+// horizontal projection and the vertex.
+struct Polyline {
+    Pt onX, foot, top;
+};
+using Polylines = std::array<std::array<Polyline, 4>, AxoCount>;
+[[gnu::cold]] Polylines BuildPolylines() {
+    Polylines all{};
+    for (int a = 0; a < AxoCount; ++a) {
+        const Axonometry& ax = Axonometries[a];
+        const double k = ax.axisLength / ax.divisor;
+        for (int i = 0; i < 4; ++i) {
+            const double* vertex = Vertex[i];
+            Polyline& l = all[a][i];
+            l.onX = {ax.origin.x + vertex[0] * k * ax.xDirection.x, ax.origin.y + vertex[0] * k * ax.xDirection.y};
+            l.foot = {l.onX.x + vertex[1] * ax.yCoordinateShare * k * ax.yDirection.x,
+                      l.onX.y + vertex[1] * ax.yCoordinateShare * k * ax.yDirection.y};
+            l.top = {l.foot.x, l.foot.y - vertex[2] * k};
+        }
+    }
+    return all;
+}
+const Polylines CoordinatePolylines = BuildPolylines();
+
+// What the presses change: the axonometry drawn (each from its AxesStep)
+// and the vertex the next polyline press builds.
+struct State {
+    Axo shown = Iso;
+    int nextVertex = 0;
+};
+State Presses;
+
+const Axonometry& Shown() { return Axonometries[Presses.shown]; }
+const Pt& TopCorner(int i) { return CoordinatePolylines[Presses.shown][i].top; }
+const Pt& FootCorner(int i) { return CoordinatePolylines[Presses.shown][i].foot; }
 
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Regular, {{XAxisEnd, 0, 3, "X"}, {YAxisEnd, -15, 3, "Y"}, {ZAxisEnd, -20, 3, "Z"}});
+    const Axonometry& a = Shown();
+    d.Labels(18, Times, Regular, {{XAxisEnd(a), 0, 3, "X"}, {YAxisEnd(a), -15, 3, "Y"}, {ZAxisEnd(a), -20, 3, "Z"}});
 }
 void AxisLines() {
-    d.Line(O, XAxisEnd);
-    d.Line(O, YAxisEnd);
-    d.Line(O, ZAxisEnd);
+    const Axonometry& a = Shown();
+    d.Line(a.origin, XAxisEnd(a));
+    d.Line(a.origin, YAxisEnd(a));
+    d.Line(a.origin, ZAxisEnd(a));
 }
 
 void AxesStep() {
-    Shown = static_cast<Axo>(StepRepeat());
-    const Axo a = Shown;
+    Presses.shown = static_cast<Axo>(StepRepeat());
+    const Axo a = Presses.shown;
     if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
     else ClearScreen();
-    SetAxonometry(a);
     Select(ThickPen(Black));
     AxisLines();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    d.Dots({O}, 3);
+    d.Dots({Shown().origin}, 3);
     AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
     if (a == Oblique) Text12_2Page3();
-    NextVertex = 0;
+    Presses.nextVertex = 0;
 }
 
 const char* const Names[4] = {"A", "B", "C", "S"};
@@ -110,16 +142,9 @@ const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
 // clang-format on
 
 void PolylineStep() {
-    const int i = NextVertex;
-    const double k = AxisLength / CoordinateDivisor;
-    const double* vertex = Vertex[i];
-    Pt& p1 = CoordinatePolyline[i][0];
-    Pt& p2 = CoordinatePolyline[i][1];
-    Pt& p3 = CoordinatePolyline[i][2];
-    p1 = {O.x + vertex[0] * k * XAxisDirection.x, O.y + vertex[0] * k * XAxisDirection.y};
-    p2 = {p1.x + vertex[1] * YCoordinateShare * k * YAxisDirection.x,
-          p1.y + vertex[1] * YCoordinateShare * k * YAxisDirection.y};
-    p3 = {p2.x, p2.y - vertex[2] * k};
+    const int i = Presses.nextVertex;
+    const Polyline& l = CoordinatePolylines[Presses.shown][i];
+    const Pt p1 = l.onX, p2 = l.foot, p3 = l.top;
     Select(ThickPen(DarkGreen));
     d.Path({p1, p2, Pt{p3.x, p3.y}});
     Select(ThinPen(Red));
@@ -127,14 +152,14 @@ void PolylineStep() {
     d.Dots({p1}, 3);
     d.Dots({p2}, 3);
     d.Dots({p3}, 3);
-    const Axo a = Shown;
+    const Axo a = Presses.shown;
     Pt top = TopOffset[i];
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{p3, top.x, top.y, Names[i]}, {p2, foot.x, foot.y, Primes[i]}});
     if (i < 3) {
-        NextVertex++;
+        Presses.nextVertex++;
         HoldStep();
     }
 }
@@ -169,7 +194,7 @@ void VisibilityStep() {
 }
 
 void FinalStep() {
-    const Axo a = Shown;
+    const Axo a = Presses.shown;
     WhiteToBottomEdge(0, 0, 400);
     WhiteToBottomRight(390, 300);
     Select(ThinPen(Black));

@@ -22,10 +22,26 @@ const View d(DesignUnits, P, Projection::Plan);
 // The dots sit about the whole pixel of their point.
 const View marks(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The values a scene carries from press to press: the origin is in the
-// table; the axes' length and the cube's edge, design units.
-double AxisLength;
-double CubeEdge;
+// The three scenes, design units: each one's origin O, the length of its
+// axes, the edge of its cube and the edge its ellipses are sized by (the
+// cube's less one unit in the isometry, less two in the others).  The
+// dimetry's axes are 30 units longer than the isometry's and its cube's
+// edge 10 units longer than the isometric ellipses' (the figure keeps the
+// design picture's proportions, so it stays whole on every screen); the
+// oblique scene keeps the dimetry's axes, its cube the dimetric ellipses'
+// edge, and stands 20 units right of it.
+struct Scene {
+    Pt origin;
+    double axisLength, cubeEdge, ellipseEdge;
+};
+constexpr double IsoCubeEdge = 250, IsoEllipseEdge = IsoCubeEdge - 1;
+constexpr double DimAxisLength = 285 + 30, DimCubeEdge = IsoEllipseEdge + 10, DimEllipseEdge = DimCubeEdge - 2;
+constexpr Scene Isometric = {{253, 290}, 285, IsoCubeEdge, IsoEllipseEdge};
+constexpr Scene Dimetric = {{340, Isometric.origin.y + 40}, DimAxisLength, DimCubeEdge, DimEllipseEdge};
+constexpr Scene ObliqueScene = {{Dimetric.origin.x + 20, Dimetric.origin.y},
+                                DimAxisLength,
+                                DimEllipseEdge,
+                                DimEllipseEdge - 2};
 
 // One face's ellipse, its points in turn round it.
 struct FaceEllipse {
@@ -40,7 +56,7 @@ enum Axo { Iso, Dim, Oblique };
 // The axis ends and the cube's corners: each axonometry draws one design
 // unit along X and along Y as its own vector (the Y axis itself longer
 // than the cube's edges along it in the dimetries).
-void SetAxonometry(Axo a) {
+void SetAxonometry(Axo a, const Scene& scene) {
     const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
     const double r2 = 1 / std::sqrt(2);
     Pt alongX, alongY, yAxis;
@@ -62,11 +78,12 @@ void SetAxonometry(Axo a) {
         break;
     }
     const Pt up = {0, -1};
-    const Pt o = d.Stored(Origin);
-    d.Set(XAxisEnd, o + AxisLength * alongX);
-    d.Set(YAxisEnd, o + AxisLength * yAxis);
-    d.Set(ZAxisEnd, o + AxisLength * up);
-    const Pt ex = CubeEdge * alongX, ey = CubeEdge * alongY, ez = CubeEdge * up;
+    d.Set(Origin, scene.origin);
+    const Pt o = scene.origin;
+    d.Set(XAxisEnd, o + scene.axisLength * alongX);
+    d.Set(YAxisEnd, o + scene.axisLength * yAxis);
+    d.Set(ZAxisEnd, o + scene.axisLength * up);
+    const Pt ex = scene.cubeEdge * alongX, ey = scene.cubeEdge * alongY, ez = scene.cubeEdge * up;
     d.Set(CornerX, o + ex);
     d.Set(CornerY, o + ey);
     d.Set(CornerXY, o + ex + ey);
@@ -125,11 +142,11 @@ void ContactsAtEdges(const FaceEllipse& face, const Edge (&edges)[4]) {
     for (int k = 0; k < 4; ++k) d.Set(contacts[k], Midpoint(d.Stored(edges[k].a), d.Stored(edges[k].b)));
 }
 
-// The ellipses are sized by the edge less one design unit, the faces by
-// the whole edge.
+// The ellipses are sized by the scene's ellipse edge, the faces by the
+// cube's edge.
 void IsometricEllipses() {
-    CubeEdge -= 1;
-    const double a = 0.61 * CubeEdge, b = 0.355 * CubeEdge;
+    const double edge = Isometric.ellipseEdge;
+    const double a = 0.61 * edge, b = 0.355 * edge;
     Select(ThickPen(Teal));
     std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), a, b, d.Slope(CornerXY, CornerYZ));
     AxisEndsOf(FaceY, rim);
@@ -182,23 +199,22 @@ void IsometricAxesAndDots() {
 }
 
 void DimetricEllipses() {
-    CubeEdge -= 2;
+    const double edge = Dimetric.ellipseEdge;
     Select(ThickPen(Teal));
     const double kY = d.Slope(Origin, YAxisEnd), kX = d.Slope(Origin, XAxisEnd);
-    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.53 * CubeEdge, 0.475 * CubeEdge,
-                              -1 / kY);
+    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.53 * edge, 0.475 * edge, -1 / kY);
     AxisEndsOf(FaceY, rim);
     ContactsAtEdges(FaceY, {{CornerY, CornerYZ}, {CornerXY, CornerY}, {CornerXY, CornerXYZ}, {CornerXYZ, CornerYZ}});
     DrawRim(rim);
-    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), 0.53 * CubeEdge, 0.175 * CubeEdge, -1 / kX);
+    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), 0.53 * edge, 0.175 * edge, -1 / kX);
     AxisEndsOf(FaceX, rim);
     ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
     DrawRim(rim);
     const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
-    rim = Rim(centreOfTop, 0.53 * CubeEdge, 0.175 * CubeEdge, 0);
+    rim = Rim(centreOfTop, 0.53 * edge, 0.175 * edge, 0);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
-    d.EllipseOutline(centreOfTop, 0.53 * CubeEdge + 1, 0.178 * CubeEdge);
+    d.EllipseOutline(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
 }
 
 void DimetricAxesAndDots() {
@@ -210,18 +226,18 @@ void DimetricAxesAndDots() {
 }
 
 void ObliqueEllipses() {
-    CubeEdge -= 2;
+    const double edge = ObliqueScene.ellipseEdge;
     Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     // The front face is seen undistorted: its circle, one unit over the
     // half edge.
-    d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * CubeEdge + 1, 0.5 * CubeEdge + 1);
+    d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
     const Pt centreOfTop = {(P[CornerXZ].x + P[CornerYZ].x) / 2, (P[CornerXZ].y + P[CornerXYZ].y) / 2};
-    std::vector<Pt> rim = Rim(centreOfTop, 0.535 * CubeEdge, 0.165 * CubeEdge, k1);
+    std::vector<Pt> rim = Rim(centreOfTop, 0.535 * edge, 0.165 * edge, k1);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
     DrawRim(rim);
-    rim = Rim(Midpoint(d.Stored(CornerXZ), d.Stored(CornerXY)), 0.535 * CubeEdge, 0.165 * CubeEdge, k2);
+    rim = Rim(Midpoint(d.Stored(CornerXZ), d.Stored(CornerXY)), 0.535 * edge, 0.165 * edge, k2);
     AxisEndsOf(FaceX, rim);
     ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
     DrawRim(rim);
@@ -398,30 +414,20 @@ namespace {
 
 void IsometricStart() {
     SetCaption("    12.3  Окружность  в  аксонометрии");
-    d.Set(Origin, 253, 290);
-    AxisLength = 285;
-    CubeEdge = 250;
-    SetAxonometry(Iso);
+    SetAxonometry(Iso, Isometric);
     AxesFromO(false);
     Text12_3Page1();
 }
 
 void DimetricStart() {
-    d.Set(Origin, 340, P[Origin].y + 40);
-    // The dimetry's axes are 30 design units longer than the isometry's and
-    // its cube's edge 10 units longer, at every size (the figure keeps the
-    // design picture's proportions, so it stays whole on every screen).
-    AxisLength += 30;
-    CubeEdge += 10;
-    SetAxonometry(Dim);
+    SetAxonometry(Dim, Dimetric);
     ClearScreen();
     AxesFromO(true);
     Text12_3Page2();
 }
 
 void ObliqueStart() {
-    P[Origin].x += 20;
-    SetAxonometry(Oblique);
+    SetAxonometry(Oblique, ObliqueScene);
     ClearScreen();
     AxesFromO(true);
     Text12_3Page3();

@@ -25,10 +25,14 @@ enum : int {
 PointTable<PointCount> Points;
 const View d(DesignUnits, Points, Projection::Plan);
 
-double SlopeOfXAxis, SlopeOfYAxis;
-// The circumradius, the hole's radius and the plate's thickness.
+// The circumradius, the hole's radius and the plate's thickness; the
+// axes' origin and length; the centres of the view from above and of the
+// isometric hexagon.
 constexpr double Circumradius = 120, RadiusOfHole = 35, Thickness = 30;
-double CentreLineX, HalfAcrossFlats;  // the view's vertical centre line and half the size across flats
+constexpr Pt OriginGiven = {200, 170}, OPlanGiven = {200, 430}, OGiven = {172, 140};
+constexpr double AxisLength = 160;
+// The view's centre line runs past the hexagon by this length.
+constexpr double CentreLineRunOut = 10;
 
 constexpr double HoleSemiMajorAxis = 1.22 * RadiusOfHole, HoleSemiMinorAxis = 0.71 * RadiusOfHole;
 Pt P(int i) { return d.Stored(i); }
@@ -42,25 +46,34 @@ void SegmentOfLength(int middle, double k, double s, int left, int right) {
     d.Set(right, leftAndRight.b);
 }
 
+double SlopeOfXAxis() { return d.Slope(Origin, XAxisEnd); }
+double SlopeOfYAxis() { return d.Slope(Origin, YAxisEnd); }
+// The view's vertical centre line and half the size across flats.
+double CentreLineX() { return (Points[V1].x + Points[V2].x) / 2; }
+double HalfAcrossFlats() { return (Points[V5].y - Points[V1].y) / 2; }
+
+// The isometric axes; the hexagon's view from above about O'; the size
+// across flats 1'2' laid along Y through O as 12; the edges through 1 and 2
+// and the circumscribed diameter through O along X, each as long as in the
+// view; O1 a thickness below O.
 void SetPolygons() {
-    d.Set(Origin, 200, 170);
-    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160;
+    d.Set(Origin, OriginGiven);
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = AxisLength;
     d.Set(ZAxisEnd, P(Origin) + Pt{0, -l});
     d.Set(XAxisEnd, P(Origin) + Pt{-l * sin60, l * cos60});
     d.Set(YAxisEnd, P(Origin) + Pt{l * sin60, l * cos60});
-    SlopeOfYAxis = d.Slope(Origin, YAxisEnd);
-    SlopeOfXAxis = d.Slope(Origin, XAxisEnd);
-    d.Set(OPlan, 200, 430);
+    d.Set(OPlan, OPlanGiven);
     for (int k = 0; k < 6; ++k)
         d.Set(V0 + k, Points[OPlan].x + Circumradius * std::cos(k * Pi / 3),
               Points[OPlan].y - Circumradius * std::sin(k * Pi / 3));
-    CentreLineX = (Points[V1].x + Points[V2].x) / 2;
-    HalfAcrossFlats = (Points[V5].y - Points[V1].y) / 2;
-    d.Set(Point1Plan, CentreLineX, Points[V1].y);
-    d.Set(Point2Plan, CentreLineX, Points[V5].y);
-    d.Set(O, 172, 140);
-    SegmentOfLength(O, SlopeOfYAxis, HalfAcrossFlats, Point1, Point2);
+    d.Set(Point1Plan, CentreLineX(), Points[V1].y);
+    d.Set(Point2Plan, CentreLineX(), Points[V5].y);
+    d.Set(O, OGiven);
+    SegmentOfLength(O, SlopeOfYAxis(), HalfAcrossFlats(), Point1, Point2);
     d.Set(O1, BelowByThickness(O));
+    SegmentOfLength(Point1, SlopeOfXAxis(), (Points[V1].x - Points[V2].x) / 2, H2, H1);
+    SegmentOfLength(Point2, SlopeOfXAxis(), (Points[V1].x - Points[V2].x) / 2, H4, H5);
+    SegmentOfLength(O, SlopeOfXAxis(), (Points[V0].x - Points[V3].x) / 2, H3, H0);
 }
 
 void AxesXYZ() {
@@ -112,7 +125,6 @@ void CentreAndAxisLine() {
 }
 
 void SideTwoOne() {
-    SegmentOfLength(Point1, SlopeOfXAxis, (Points[V1].x - Points[V2].x) / 2, H2, H1);
     Select(ThickPen(DarkBlue));
     d.Line(V1, V2);
     d.Line(H1, H2);
@@ -122,7 +134,6 @@ void SideTwoOne() {
 }
 
 void SideFourFive() {
-    SegmentOfLength(Point2, SlopeOfXAxis, (Points[V1].x - Points[V2].x) / 2, H4, H5);
     Select(ThickPen(DarkBlue));
     d.Line(V4, V5);
     d.Line(H4, H5);
@@ -130,7 +141,6 @@ void SideFourFive() {
 }
 
 void DiagonalThroughO() {
-    SegmentOfLength(O, SlopeOfXAxis, (Points[V0].x - Points[V3].x) / 2, H3, H0);
     Select(ThinPen(Red));
     d.Line(V0, V3);
     d.Line(H3, H0);
@@ -158,7 +168,7 @@ void Prism() {
     LowerPath();
     LowerRimVisible();
     Select(AxisPen);
-    d.Line(Pt{CentreLineX, Points[V1].y - 10}, Pt{CentreLineX, Points[V5].y + 10});
+    d.Line(Pt{CentreLineX(), Points[V1].y - CentreLineRunOut}, Pt{CentreLineX(), Points[V5].y + CentreLineRunOut});
     d.Line(Pt{Points[V0].x + 10, Points[V0].y}, Pt{Points[V3].x - 10, Points[V0].y});
     AxisLettersXYZ();
 }

@@ -14,24 +14,40 @@ namespace {
 // The plate's view from above and its isometry, in design units.
 const View d(DesignUnits);
 
-// The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
-// where each straight edge touches the corner circles, named by the edge's
-// corner labels and the corner it touches.
-Pt C, CornerCentresPlan[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3, Foot4;
-double CornerCentresRadius, RadiusOfFillet, RadiusOfHole;
-// The axes.
-Pt O, XAxisEnd, YAxisEnd, ZAxisEnd;
-double SlopeOfXAxis, SlopeOfYAxis;
-// The isometric image: the corner centres Q1-Q3 (the images of 1'-3'), the
-// edges' tangent points named as in the view from above, the same below by
-// the thickness (...Below), and the slopes from the centres to the tangent points
-// that bound the corner arcs.
-Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1Below, Q2Below, Q3Below,
-    Edge23AtQ2Below, Edge23AtQ3Below, Edge12AtQ1Below, Edge12AtQ2Below;
-double FilletSemiMajorAxis, FilletSemiMinorAxis, HoleSemiMajorAxis, HoleSemiMinorAxis, SlopeQ1ToEdge13, SlopeQ1ToEdge12,
-    SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23, SlopeQ2ToEdge12, Thickness;
+// ---------------------------------------------------------------- givens
+// The view from above: its centre, the radius of the corner centres'
+// circle, the fillets' and the holes' radii; the isometry's origin O, its
+// axes' length, the corner centre Q1 chosen freely, the plate's thickness.
+constexpr Pt PlanCentre = {630, 190}, OGiven = {230, 250}, Q1Given = {120, 150};
+constexpr double CornerCentresRadiusGiven = 120, FilletRadius = 50, HoleRadius = 30, AxisLength = 220;
+constexpr double PlateThickness = 28;
 
-Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thickness}; }
+// ---------------------------------------------------------- construction
+struct Plate {
+    // The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
+    // where each straight edge touches the corner circles, named by the edge's
+    // corner labels and the corner it touches.
+    Pt C, CornerCentresPlan[3], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2, TopEdge23At3,
+        Foot4;
+    double CornerCentresRadius, RadiusOfFillet, RadiusOfHole;
+    // The axes.
+    Pt O, XAxisEnd, YAxisEnd, ZAxisEnd;
+    double SlopeOfXAxis, SlopeOfYAxis;
+    // The isometric image: the corner centres Q1-Q3 (the images of 1'-3'), the
+    // edges' tangent points named as in the view from above, the same below by
+    // the thickness (...Below), and the slopes from the centres to the tangent points
+    // that bound the corner arcs.
+    Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1Below, Q2Below,
+        Q3Below, Edge23AtQ2Below, Edge23AtQ3Below, Edge12AtQ1Below, Edge12AtQ2Below;
+    double FilletSemiMajorAxis, FilletSemiMinorAxis, HoleSemiMajorAxis, HoleSemiMinorAxis, SlopeQ1ToEdge13,
+        SlopeQ1ToEdge12, SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23, SlopeQ2ToEdge12, Thickness;
+};
+
+// A point a thickness t below p.
+Pt BelowBy(double t, const Pt& p) { return {p.x, p.y + t}; }
+// The figure sets the lower end of the edge 23 at Q3 a unit above the
+// thickness.
+constexpr double Edge23BelowLift = 1;
 
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
@@ -40,70 +56,108 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
-void Fillet(const Pt& centre) { d.EllipseOutline(centre, FilletSemiMajorAxis, FilletSemiMinorAxis); }
-void Hole(const Pt& centre) { d.EllipseOutline(centre, HoleSemiMajorAxis, HoleSemiMinorAxis); }
+
+// The view from above about its centre C, the axes about O, the corner
+// centres Q1-Q4 laid off along the axes from the view's sizes, the edges'
+// tangent points on the corner ellipses and the slopes that bound the
+// corner arcs, and the same a thickness below.  It runs once, as the
+// program starts.
+[[gnu::cold]] Plate BuildPlate() {
+    Plate f{};
+    f.C = PlanCentre;
+    f.CornerCentresRadius = CornerCentresRadiusGiven;
+    const double angle[3] = {-30, 90, 210};
+    for (int i = 0; i < 3; ++i) {
+        const double t = Radians(angle[i]);
+        f.CornerCentresPlan[i] = {f.C.x + f.CornerCentresRadius * std::cos(t),
+                                  f.C.y - f.CornerCentresRadius * std::sin(t)};
+    }
+    f.RadiusOfFillet = FilletRadius;
+    f.RadiusOfHole = HoleRadius;
+    const double k01 = Slope(f.CornerCentresPlan[0], f.CornerCentresPlan[1]),
+                 k12 = Slope(f.CornerCentresPlan[1], f.CornerCentresPlan[2]);
+    f.TopEdge13At3 = Touch(f.CornerCentresPlan[0], f.RadiusOfFillet, f.RadiusOfFillet, k01, true);
+    f.TopEdge13At1 = Touch(f.CornerCentresPlan[1], f.RadiusOfFillet, f.RadiusOfFillet, k01, true);
+    f.TopEdge12At1 = Touch(f.CornerCentresPlan[1], f.RadiusOfFillet, f.RadiusOfFillet, k12, true);
+    f.TopEdge12At2 = Touch(f.CornerCentresPlan[2], f.RadiusOfFillet, f.RadiusOfFillet, k12, true);
+    f.TopEdge23At2 = {f.CornerCentresPlan[2].x, f.CornerCentresPlan[2].y + f.RadiusOfFillet};
+    f.TopEdge23At3 = {f.CornerCentresPlan[0].x, f.CornerCentresPlan[2].y + f.RadiusOfFillet};
+    f.Foot4 = {f.CornerCentresPlan[1].x, f.CornerCentresPlan[0].y};
+    f.O = OGiven;
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
+    f.ZAxisEnd = {f.O.x, f.O.y - AxisLength};
+    f.XAxisEnd = {f.O.x - AxisLength * sin60, f.O.y + AxisLength * cos60};
+    f.YAxisEnd = {f.O.x + AxisLength * sin60, f.O.y + AxisLength * cos60};
+    f.SlopeOfYAxis = Slope(f.O, f.YAxisEnd);
+    f.SlopeOfXAxis = Slope(f.O, f.XAxisEnd);
+    f.FilletSemiMajorAxis = 1.22 * f.RadiusOfFillet;
+    f.FilletSemiMinorAxis = 0.71 * f.RadiusOfFillet;
+    f.HoleSemiMajorAxis = 1.22 * f.RadiusOfHole;
+    f.HoleSemiMinorAxis = 0.71 * f.RadiusOfHole;
+    f.Q1 = Q1Given;
+    const Crossings pointsToQ4 = PointsAlong(f.Q1, f.SlopeOfYAxis, f.CornerCentresPlan[0].y - f.CornerCentresPlan[1].y);
+    f.Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
+    const Crossings pointsQ2And3 = PointsAlong(f.Q4, f.SlopeOfXAxis,
+                                               f.CornerCentresPlan[0].x - f.CornerCentresPlan[1].x);
+    f.Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
+    f.Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
+    f.Edge23AtQ2 = Touch(f.Q2, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, f.SlopeOfXAxis, false);
+    f.Edge23AtQ3 = Touch(f.Q3, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, f.SlopeOfXAxis, false);
+    const double kQ12 = Slope(f.Q1, f.Q2);
+    f.Edge12AtQ1 = Touch(f.Q1, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ12, false);
+    f.Edge12AtQ2 = Touch(f.Q2, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ12, false);
+    const double kQ13 = Slope(f.Q1, f.Q3);
+    f.Edge13AtQ1 = Touch(f.Q1, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ13, true);
+    f.Edge13AtQ3 = Touch(f.Q3, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ13, true);
+    f.SlopeQ1ToEdge13 = Slope(f.Q1, f.Edge13AtQ1);
+    f.SlopeQ1ToEdge12 = Slope(f.Q1, f.Edge12AtQ1);
+    f.SlopeQ3ToEdge13 = Slope(f.Q3, f.Edge13AtQ3);
+    f.SlopeQ3ToEdge23 = Slope(f.Q3, f.Edge23AtQ3);
+    f.SlopeQ2ToEdge23 = Slope(f.Q2, f.Edge23AtQ2);
+    f.SlopeQ2ToEdge12 = Slope(f.Q2, f.Edge12AtQ2);
+    f.Thickness = PlateThickness;
+    f.Q1Below = BelowBy(f.Thickness, f.Q1);
+    f.Q2Below = BelowBy(f.Thickness, f.Q2);
+    f.Q3Below = BelowBy(f.Thickness, f.Q3);
+    f.Edge23AtQ2Below = BelowBy(f.Thickness, f.Edge23AtQ2);
+    f.Edge23AtQ3Below = {f.Edge23AtQ3.x, f.Edge23AtQ3.y + f.Thickness - Edge23BelowLift};
+    f.Edge12AtQ1Below = BelowBy(f.Thickness, f.Edge12AtQ1);
+    f.Edge12AtQ2Below = BelowBy(f.Thickness, f.Edge12AtQ2);
+    return f;
+}
+const Plate F = BuildPlate();
+
+void Fillet(const Pt& centre) { d.EllipseOutline(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
+void Hole(const Pt& centre) { d.EllipseOutline(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, int which) {
-    d.EllipseArc(centre, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
+    d.EllipseArc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
     Fillet(centre);
 }
 
-void SetFillets() {
-    C = {630, 190};
-    CornerCentresRadius = 120;
-    const double angle[3] = {-30, 90, 210};
-    for (int i = 0; i < 3; ++i) {
-        const double t = Radians(angle[i]);
-        CornerCentresPlan[i] = {C.x + CornerCentresRadius * std::cos(t), C.y - CornerCentresRadius * std::sin(t)};
-    }
-    RadiusOfFillet = 50;
-    RadiusOfHole = 30;
-    const double k01 = Slope(CornerCentresPlan[0], CornerCentresPlan[1]),
-                 k12 = Slope(CornerCentresPlan[1], CornerCentresPlan[2]);
-    TopEdge13At3 = Touch(CornerCentresPlan[0], RadiusOfFillet, RadiusOfFillet, k01, true);
-    TopEdge13At1 = Touch(CornerCentresPlan[1], RadiusOfFillet, RadiusOfFillet, k01, true);
-    TopEdge12At1 = Touch(CornerCentresPlan[1], RadiusOfFillet, RadiusOfFillet, k12, true);
-    TopEdge12At2 = Touch(CornerCentresPlan[2], RadiusOfFillet, RadiusOfFillet, k12, true);
-    TopEdge23At2 = {CornerCentresPlan[2].x, CornerCentresPlan[2].y + RadiusOfFillet};
-    TopEdge23At3 = {CornerCentresPlan[0].x, CornerCentresPlan[2].y + RadiusOfFillet};
-    Foot4 = {CornerCentresPlan[1].x, CornerCentresPlan[0].y};
-    O = {230, 250};
-    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
-    ZAxisEnd = {O.x, O.y - 220};
-    XAxisEnd = {O.x - 220 * sin60, O.y + 220 * cos60};
-    YAxisEnd = {O.x + 220 * sin60, O.y + 220 * cos60};
-    SlopeOfYAxis = Slope(O, YAxisEnd);
-    SlopeOfXAxis = Slope(O, XAxisEnd);
-    FilletSemiMajorAxis = 1.22 * RadiusOfFillet;
-    FilletSemiMinorAxis = 0.71 * RadiusOfFillet;
-    HoleSemiMajorAxis = 1.22 * RadiusOfHole;
-    HoleSemiMinorAxis = 0.71 * RadiusOfHole;
-}
-
 void TopView() {
     Select(ThickPen(DarkBlue));
-    d.Line(TopEdge13At3, TopEdge13At1);
-    d.Line(TopEdge12At1, TopEdge12At2);
-    d.Line(TopEdge23At2, TopEdge23At3);
-    d.CircleArcFromTo(CornerCentresPlan[0], RadiusOfFillet, TopEdge23At3, TopEdge13At3);
-    d.CircleArcFromTo(CornerCentresPlan[1], RadiusOfFillet, TopEdge13At1, TopEdge12At1);
-    d.CircleArcFromTo(CornerCentresPlan[2], RadiusOfFillet, TopEdge12At2, TopEdge23At2);
-    for (const Pt& p : CornerCentresPlan) d.EllipseOutline(p, RadiusOfHole);
+    d.Line(F.TopEdge13At3, F.TopEdge13At1);
+    d.Line(F.TopEdge12At1, F.TopEdge12At2);
+    d.Line(F.TopEdge23At2, F.TopEdge23At3);
+    d.CircleArcFromTo(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
+    d.CircleArcFromTo(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
+    d.CircleArcFromTo(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
+    for (const Pt& p : F.CornerCentresPlan) d.EllipseOutline(p, F.RadiusOfHole);
 }
 
 void Given() {
     SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
     SelectTextColour(BlackText);
-    SetFillets();
     TopView();
     Select(ThinPen(Black));
-    d.Line(O, ZAxisEnd);
-    d.Line(O, XAxisEnd);
-    d.Line(O, YAxisEnd);
-    for (const Pt& p : CornerCentresPlan) {
+    d.Line(F.O, F.ZAxisEnd);
+    d.Line(F.O, F.XAxisEnd);
+    d.Line(F.O, F.YAxisEnd);
+    for (const Pt& p : F.CornerCentresPlan) {
         d.Line(p + Pt{-10, 0}, p + Pt{10, 0});
         d.Line(p + Pt{0, -10}, p + Pt{0, 10});
     }
@@ -117,55 +171,50 @@ void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
 Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void CentresQ1AndQ4() {
-    Q1 = {120, 150};
-    const Crossings pointsToQ4 = PointsAlong(Q1, SlopeOfYAxis, CornerCentresPlan[0].y - CornerCentresPlan[1].y);
-    Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
     Select(ThickPen(DarkGreen));
-    d.Line(Q1, Q4);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
+    d.Line(F.Q1, F.Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
     Select(ThinPen(Black));
-    StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
-    StrokeAt({CornerCentresPlan[1].x, 0.45 * CornerCentresPlan[1].y + 0.55 * CornerCentresPlan[0].y}, -8, 2, 8, -2);
+    StrokeAt(WeightedPoint(F.Q1, 0.5, F.Q4), -8, 2, 8, -2);
+    StrokeAt({F.CornerCentresPlan[1].x, 0.45 * F.CornerCentresPlan[1].y + 0.55 * F.CornerCentresPlan[0].y}, -8, 2, 8,
+             -2);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Q1, -14, -12, "1"}, {Q4, 6, -3, "4"}});
+    d.Labels(16, Times, Regular, {{F.Q1, -14, -12, "1"}, {F.Q4, 6, -3, "4"}});
 }
 
 void CentresQ2AndQ3() {
-    const Crossings pointsQ2And3 = PointsAlong(Q4, SlopeOfXAxis, CornerCentresPlan[0].x - CornerCentresPlan[1].x);
-    Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
-    Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
     Select(ThickPen(DarkGreen));
-    d.Line(Q2, Q3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
+    d.Line(F.Q2, F.Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
     Select(ThinPen(Black));
-    const Pt m2 = WeightedPoint(Q4, 0.55, Q2), m3 = WeightedPoint(Q4, 0.55, Q3);
+    const Pt m2 = WeightedPoint(F.Q4, 0.55, F.Q2), m3 = WeightedPoint(F.Q4, 0.55, F.Q3);
     StrokeAt(m2, -6, -4, 6, 4);
     StrokeAt(m2, -2, -6, 10, 2);
     StrokeAt(m3, -6, -4, 6, 4);
     StrokeAt(m3, -10, -1, 2, 7);
-    const Pt b2 = {0.55 * CornerCentresPlan[1].x + 0.45 * CornerCentresPlan[0].x, CornerCentresPlan[0].y},
-             b3 = {0.55 * CornerCentresPlan[1].x + 0.45 * CornerCentresPlan[2].x, CornerCentresPlan[0].y};
+    const Pt b2 = {0.55 * F.CornerCentresPlan[1].x + 0.45 * F.CornerCentresPlan[0].x, F.CornerCentresPlan[0].y},
+             b3 = {0.55 * F.CornerCentresPlan[1].x + 0.45 * F.CornerCentresPlan[2].x, F.CornerCentresPlan[0].y};
     StrokeAt(b2, -2, 6, 2, -7);
     StrokeAt(b2, -7, 6, -3, -7);
     StrokeAt(b3, -2, 6, 2, -7);
     StrokeAt(b3, 3, 6, 7, -7);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Q2, -16, -2, "2"}, {Q3, 9, -12, "3"}});
+    d.Labels(16, Times, Regular, {{F.Q2, -16, -2, "2"}, {F.Q3, 9, -12, "3"}});
 }
 
 void Base23() {
     Select(ThickPen(DarkGreen));
-    d.Line(Q2, Q3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
+    d.Line(F.Q2, F.Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
 }
 void Height14() {
     Select(ThickPen(DarkGreen));
-    d.Line(Q1, Q4);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
+    d.Line(F.Q1, F.Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
 }
 void XAxis() {
     Select(ThinPen(Black));
-    d.Line(O, XAxisEnd);
+    d.Line(F.O, F.XAxisEnd);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
 void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
@@ -173,30 +222,30 @@ void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
     d.Labels(16, Times, Regular, {{q, dx, dy, text}});
 }
 
-void LeftSilhouette() { d.Line(Q1Below + Pt{-FilletSemiMajorAxis, 0}, Q1 + Pt{-FilletSemiMajorAxis, 0}); }
-void RightSilhouette() { d.Line(Q3Below + Pt{FilletSemiMajorAxis, 0}, Q3 + Pt{FilletSemiMajorAxis, 0}); }
+void LeftSilhouette() { d.Line(F.Q1Below + Pt{-F.FilletSemiMajorAxis, 0}, F.Q1 + Pt{-F.FilletSemiMajorAxis, 0}); }
+void RightSilhouette() { d.Line(F.Q3Below + Pt{F.FilletSemiMajorAxis, 0}, F.Q3 + Pt{F.FilletSemiMajorAxis, 0}); }
 
 void Finished() {
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     ClearUpToPage(440, 0);
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
-    const double kb = FilletSemiMinorAxis / FilletSemiMajorAxis;
-    for (const Pt& q : {Q1Below, Q2Below, Q3Below})
-        d.EllipseArc(q, HoleSemiMajorAxis, HoleSemiMinorAxis, -kb, kb, FirstToFirst);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
-    d.Line(Edge12AtQ1, Edge12AtQ2);
-    d.Line(Edge13AtQ1, Edge13AtQ3);
-    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
-    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Hole(q);
+    const double kb = F.FilletSemiMinorAxis / F.FilletSemiMajorAxis;
+    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below})
+        d.EllipseArc(q, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis, -kb, kb, FirstToFirst);
+    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
+    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
+    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
+    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
+    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
     LeftSilhouette();
     RightSilhouette();
-    Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
-    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
-    Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
-    Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
+    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, 2);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
+    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, 3);
+    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, 1);
 }
 
 // clang-format off
@@ -220,115 +269,85 @@ MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {
     Select(EmeraldPen);
-    d.Path({CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2], CornerCentresPlan[0]});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]});
+    d.Path({F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2], F.CornerCentresPlan[0]});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2]});
     SelectTextColour(BlackText);
-    d.Labels(
-        16, Times, Regular,
-        {{CornerCentresPlan[1], 5, -19, "1'"}, {CornerCentresPlan[0], 5, 3, "3'"}, {CornerCentresPlan[2], 5, 3, "2'"}});
+    d.Labels(16, Times, Regular,
+             {{F.CornerCentresPlan[1], 5, -19, "1'"},
+              {F.CornerCentresPlan[0], 5, 3, "3'"},
+              {F.CornerCentresPlan[2], 5, 3, "2'"}});
 }
 
 void HeightOfTriangle() {
     Select(ThickPen(DarkGreen));
-    d.Line(CornerCentresPlan[1], Foot4);
-    d.Line(CornerCentresPlan[0], CornerCentresPlan[2]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Foot4, CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]});
+    d.Line(F.CornerCentresPlan[1], F.Foot4);
+    d.Line(F.CornerCentresPlan[0], F.CornerCentresPlan[2]);
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {F.Foot4, F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2]});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Foot4, 5, 3, "4'"}});
+    d.Labels(16, Times, Regular, {{F.Foot4, 5, 3, "4'"}});
 }
 
 void Fillets() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
+    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Fillet(q);
 }
 
-void Edge23() {
-    Edge23AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
-    Edge23AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
-}
+void Edge23() { d.Line(F.Edge23AtQ2, F.Edge23AtQ3); }
 
-void Edge12Touches() {
-    const double k12 = Slope(Q1, Q2);
-    Edge12AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
-    Edge12AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
-    d.Line(Edge12AtQ1, Edge12AtQ2);
-}
+void Edge12Touches() { d.Line(F.Edge12AtQ1, F.Edge12AtQ2); }
 
-void Edge13Touches() {
-    const double k13 = Slope(Q1, Q3);
-    Edge13AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
-    Edge13AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
-    d.Line(Edge13AtQ1, Edge13AtQ3);
-}
+void Edge13Touches() { d.Line(F.Edge13AtQ1, F.Edge13AtQ3); }
 
 void CornerAtQ1() {
-    SlopeQ1ToEdge13 = Slope(Q1, Edge13AtQ1);
-    SlopeQ1ToEdge12 = Slope(Q1, Edge12AtQ1);
-    EraseFillet(Q1);
+    EraseFillet(F.Q1);
     Select(ThickPen(DarkBlue));
-    Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
-    d.Line(Edge13AtQ1, Edge13AtQ3);
-    d.Line(Edge12AtQ2, Edge12AtQ1);
+    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, 1);
+    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
+    d.Line(F.Edge12AtQ2, F.Edge12AtQ1);
     Height14();
 }
 
 void CornerAtQ3() {
-    SlopeQ3ToEdge13 = Slope(Q3, Edge13AtQ3);
-    SlopeQ3ToEdge23 = Slope(Q3, Edge23AtQ3);
-    EraseFillet(Q3);
+    EraseFillet(F.Q3);
     Select(ThickPen(DarkBlue));
-    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
-    d.Line(Edge13AtQ1, Edge13AtQ3);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
+    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
+    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     Base23();
 }
 
 void CornerAtQ2() {
-    SlopeQ2ToEdge23 = Slope(Q2, Edge23AtQ2);
-    SlopeQ2ToEdge12 = Slope(Q2, Edge12AtQ2);
-    EraseFillet(Q2);
+    EraseFillet(F.Q2);
     Select(ThickPen(DarkBlue));
-    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    d.Line(Edge12AtQ1, Edge12AtQ2);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
+    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     Base23();
     XAxis();
 }
 
 void Holes() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
+    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Hole(q);
 }
 
 void ThicknessLines() {
-    Thickness = 28;
-    Q1Below = BelowByThickness(Q1);
-    Q2Below = BelowByThickness(Q2);
-    Q3Below = BelowByThickness(Q3);
     Select(ThinPen(Red));
-    d.Line(Q1, Q1Below);
-    d.Line(Q2, Q2Below);
-    d.Line(Q3, Q3Below);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below});
+    d.Line(F.Q1, F.Q1Below);
+    d.Line(F.Q2, F.Q2Below);
+    d.Line(F.Q3, F.Q3Below);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1Below, F.Q2Below, F.Q3Below});
 }
 
 void FilletsBelow() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Fillet(q);
+    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below}) Fillet(q);
 }
 
-void Edge23Below() {
-    Edge23AtQ2Below = BelowByThickness(Edge23AtQ2);
-    Edge23AtQ3Below = {Edge23AtQ3.x, Edge23AtQ3.y + Thickness - 1};
-    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
-}
+void Edge23Below() { d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below); }
 
-void Edge12Below() {
-    Edge12AtQ1Below = BelowByThickness(Edge12AtQ1);
-    Edge12AtQ2Below = BelowByThickness(Edge12AtQ2);
-    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
-}
+void Edge12Below() { d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below); }
 
 void Silhouettes() {
     LeftSilhouette();
@@ -336,49 +355,49 @@ void Silhouettes() {
 }
 
 void CornerBelowQ3() {
-    EraseFillet(Q3Below);
+    EraseFillet(F.Q3Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
-    Hole(Q3);
+    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, 2);
+    Hole(F.Q3);
     RightSilhouette();
-    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
-    Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
+    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
+    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
     Base23();
-    CornerLabel(Q3, 9, -12, "3");
+    CornerLabel(F.Q3, 9, -12, "3");
 }
 
 void CornerBelowQ2() {
-    EraseFillet(Q2Below);
+    EraseFillet(F.Q2Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
-    d.Line(Edge23AtQ2, Edge23AtQ3);
-    Hole(Q2);
-    Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    d.Line(Edge12AtQ1, Edge12AtQ2);
-    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
+    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
+    Hole(F.Q2);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
+    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
     Base23();
     XAxis();
-    CornerLabel(Q2, -16, -2, "2");
+    CornerLabel(F.Q2, -16, -2, "2");
 }
 
 void CornerBelowQ1() {
-    EraseFillet(Q1Below);
+    EraseFillet(F.Q1Below);
     Select(ThickPen(DarkBlue));
-    Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
-    Arc(Q1, 0, SlopeQ1ToEdge12, 3);
+    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, 3);
+    Arc(F.Q1, 0, F.SlopeQ1ToEdge12, 3);
     LeftSilhouette();
-    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
-    d.Line(Edge12AtQ1, Edge12AtQ2);
-    Hole(Q1);
+    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
+    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
+    Hole(F.Q1);
     Height14();
-    CornerLabel(Q1, -14, -12, "1");
+    CornerLabel(F.Q1, -14, -12, "1");
 }
 
 void HolesBelow() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Hole(q);
+    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below}) Hole(q);
 }
 
 // clang-format off
