@@ -12,35 +12,81 @@
 
 namespace {
 
-// The construction's points in design units: points in space, (x, y) in the
-// plan and (x, z) in the front view.  Example 1: the triangle ABC, the points 1
-// and 2 of BC on the frontal f and the horizontal h through A, the right ends
-// of f and h, and the end of the perpendicular a from A.  Example 2: the
-// traces' common point on the axis and their far ends, the given point A and
-// the far ends of the perpendicular from it in the plan and in the front view
-// (each its own x).
-enum : int {
-    A,
-    B,
-    C,
-    One,
-    Two,
-    FEnd,
-    HEnd,
-    LineAEnd,
-    TracesMeet,
-    FTraceEnd,
-    HTraceEnd,
-    GivenA,
-    PlanPerpendicularEnd,
-    FrontPerpendicularEnd,
-    PointCount
-};
+// Each example's points in design units, in a table of its own: points in
+// space, (x, y) in the plan and (x, z) in the front view.  Example 1: the
+// triangle ABC, the points 1 and 2 of BC on the frontal f and the
+// horizontal h through A, the right ends of f and h, and the end of the
+// perpendicular a from A.
+enum : int { A, B, C, One, Two, FEnd, HEnd, LineAEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// Example 2: the traces' common point on the axis and their far ends, the
+// given point A and the far ends of the perpendicular from it in the plan
+// and in the front view (each its own x).
+namespace Traces {
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, GivenA, PlanPerpendicularEnd, FrontPerpendicularEnd, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+}  // namespace Traces
 
+// ------------------------------------------------------------------ givens
+// The axis; the triangle ABC, each corner by its x and its distances above
+// and below the axis; the perpendicular a ends this far left of A.  The
+// traces meet the axis at a given x and end at given points; the given A by
+// its x and distances; the perpendicular from it runs this far.
 constexpr double AxisY = 250;
-double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH;
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Corners[] = {{A, 80, 175, 200}, {B, 240, 230, 45}, {C, 350, 35, 285}};
+constexpr double LineALeftOfA = 50;
+constexpr double TracesMeetX = 340, PerpendicularToTracesLength = 215;
+constexpr Pt GivenFTraceEnd = {50, AxisY - 170}, GivenHTraceEnd = {130, AxisY + 260};
+constexpr AxisGiven GivenPoint = {Traces::GivenA, 340, 190, 170};
+
+// The slopes of B'C' and B''C'', of f'' and of h'.
+double SlopeBCPlan() { return (P[B].y - P[C].y) / (P[B].x - P[C].x); }
+double SlopeBCFront() { return (P[B].z - P[C].z) / (P[B].x - P[C].x); }
+double SlopeF() { return (P[A].z - P[One].z) / (P[A].x - P[One].x); }
+double SlopeH() { return (P[A].y - P[Two].y) / (P[A].x - P[Two].x); }
+
+// -------------------------------------------------------------- construction
+// Example 1: the frontal f through A (f' level, 1 where it meets B'C') and
+// the horizontal h through A (h'' level, 2 on B''C''); the perpendicular a
+// from A, a'' square to f'' and a' square to h'.  Example 2: the traces
+// and the given point.
+void Construct() {
+    for (const AxisGiven& g : Corners) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    plan.Set(FEnd, P[C].x, P[A].y);
+    const Pt onePlan = IntersectLines(plan.Stored(B), SlopeBCPlan(), plan.Stored(A), 0);
+    SetTwoViewPoint(plan, front, One, onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront() + P[B].z);
+    const double f = SlopeF();
+    front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * f);
+    front.Set(HEnd, P[C].x, P[A].z);
+    const Pt twoFront = IntersectLines(front.Stored(B), SlopeBCFront(), front.Stored(A), 0);
+    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan() + P[B].y, P[A].z);
+    const double h = SlopeH();
+    plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * h);
+    const double endX = P[A].x - LineALeftOfA;
+    front.Set(LineAEnd, endX, P[A].z - (endX - P[A].x) / f);
+    plan.Set(LineAEnd, P[LineAEnd].x, P[A].y - (P[LineAEnd].x - P[A].x) / h);
+
+    using namespace Traces;
+    SetTwoViewPoint(Traces::plan, Traces::front, TracesMeet, TracesMeetX, AxisY, AxisY);
+    Traces::front.Set(FTraceEnd, GivenFTraceEnd);
+    Traces::plan.Set(HTraceEnd, GivenHTraceEnd);
+    SetAxisPoint(Traces::plan, Traces::front, AxisY, GivenPoint.point, GivenPoint.x, GivenPoint.above,
+                 GivenPoint.below);
+    const double slopePlanTrace = Traces::plan.Slope(TracesMeet, HTraceEnd);
+    const double slopeFrontTrace = Traces::front.Slope(TracesMeet, FTraceEnd);
+    Traces::plan.Set(PlanPerpendicularEnd,
+                     Traces::plan.Stored(GivenA) - SlopeVector(-1 / slopePlanTrace, PerpendicularToTracesLength));
+    Traces::front.Set(FrontPerpendicularEnd,
+                      Traces::front.Stored(GivenA) - SlopeVector(-1 / slopeFrontTrace, PerpendicularToTracesLength));
+}
+
+// ------------------------------------------------------------------- steps
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -167,9 +213,7 @@ namespace {
 // ----------------------------------------------------------- example 1
 void Given() {
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
-    SetAxisPoint(plan, front, AxisY, A, 80, 175, 200);
-    SetAxisPoint(plan, front, AxisY, B, 240, 230, 45);
-    SetAxisPoint(plan, front, AxisY, C, 350, 35, 285);
+    Construct();
     front.ProjectionAxis(AxisY, 410);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
@@ -194,7 +238,6 @@ void Given() {
 }
 
 void FrontalOnPlan() {
-    plan.Set(FEnd, P[C].x, P[A].y);
     Select(ThickPen(Teal));
     plan.Line(A, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -203,12 +246,6 @@ void FrontalOnPlan() {
 }
 
 void FrontalOnFrontal() {
-    SlopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
-    SlopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
-    const Pt onePlan = IntersectLines(plan.Stored(B), SlopeBCPlan, plan.Stored(A), 0);
-    SetTwoViewPoint(plan, front, One, onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront + P[B].z);
-    SlopeF = (P[A].z - P[One].z) / (P[A].x - P[One].x);
-    front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * SlopeF);
     TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
     front.Line(A, FEnd);
@@ -221,7 +258,6 @@ void FrontalOnFrontal() {
 }
 
 void HorizontalOnFrontal() {
-    front.Set(HEnd, P[C].x, P[A].z);
     Select(ThickPen(Olive));
     front.Line(A, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -230,10 +266,6 @@ void HorizontalOnFrontal() {
 }
 
 void HorizontalOnPlan() {
-    const Pt twoFront = IntersectLines(front.Stored(B), SlopeBCFront, front.Stored(A), 0);
-    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan + P[B].y, P[A].z);
-    SlopeH = (P[A].y - P[Two].y) / (P[A].x - P[Two].x);
-    plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH);
     TwoViewLink(EmeraldPen, front, plan, Two);
     Select(ThickPen(Olive));
     plan.Line(A, HEnd);
@@ -246,10 +278,8 @@ void HorizontalOnPlan() {
 }
 
 void PerpendicularOnFrontal() {
-    // a ends 50 units left of A.
-    const double endX = P[A].x - 50;
-    front.Set(LineAEnd, endX, P[A].z - (endX - P[A].x) / SlopeF);
-    front.RightAngleSign(SignOfSlopeVectors{front.Stored(A), {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1}, 2, ThinPen(Red),
+    const double f = SlopeF();
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(A), {-1 / f, -1}, {f, 1}, 17, 1, 1}, 2, ThinPen(Red),
                          ColorBrush(Red));
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);
@@ -259,8 +289,8 @@ void PerpendicularOnFrontal() {
 }
 
 void PerpendicularOnPlan() {
-    plan.Set(LineAEnd, P[LineAEnd].x, P[A].y - (P[LineAEnd].x - P[A].x) / SlopeH);
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(A), {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1}, 2, ThinPen(Red),
+    const double h = SlopeH();
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(A), {-1 / h, -1}, {h, 1}, 17, 1, 1}, 2, ThinPen(Red),
                         ColorBrush(Red));
     Select(ThickPen(Red));
     plan.Line(A, LineAEnd);
@@ -270,10 +300,8 @@ void PerpendicularOnPlan() {
 }
 
 void PlaneByItsTraces() {
-    SetTwoViewPoint(plan, front, TracesMeet, 340, AxisY, AxisY);
-    front.Set(FTraceEnd, 50, AxisY - 170);
-    plan.Set(HTraceEnd, 130, AxisY + 260);
-    SetAxisPoint(plan, front, AxisY, GivenA, 340, 190, 170);
+    using namespace Traces;
+    const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
     front.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
@@ -295,10 +323,10 @@ void PlaneByItsTraces() {
 }
 
 void PerpendicularToTheTraces() {
+    using namespace Traces;
+    const View &plan = Traces::plan, &front = Traces::front;
     const double slopePlanTrace = plan.Slope(TracesMeet, HTraceEnd);
     const double slopeFrontTrace = front.Slope(TracesMeet, FTraceEnd);
-    plan.Set(PlanPerpendicularEnd, plan.Stored(GivenA) - SlopeVector(-1 / slopePlanTrace, 215));
-    front.Set(FrontPerpendicularEnd, front.Stored(GivenA) - SlopeVector(-1 / slopeFrontTrace, 215));
     const Pt planFoot = IntersectLines(plan.Stored(GivenA), -1 / slopePlanTrace, plan.Stored(HTraceEnd),
                                        slopePlanTrace);
     const Pt frontFoot = IntersectLines(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd),

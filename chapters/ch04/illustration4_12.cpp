@@ -16,15 +16,52 @@ enum : int { A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K, HEnd, FEnd, PointCount 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// ------------------------------------------------------------------ givens
+// The axis; the triangle ABC and the line m (M1 to M2), each point by its x
+// and its distances above and below the axis; the frontal f ends at a
+// given x.
 constexpr double AxisY = 280;
-double SlopeH, SlopeF;
-bool FrontalDrawn = false;
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{A, 75, 120, 60},
+                                {B, 195, 210, 225},
+                                {C, 305, 35, 188},
+                                {M1, 210, 255, 30},
+                                {M2, 360, 210, 130}};
+constexpr double FEndX = 105;
+
+// The slopes of h' and f''.
+double SlopeH() { return (P[One].y - P[A].y) / (P[One].x - P[A].x); }
+double SlopeF() { return (P[Two].z - P[C].z) / (P[Two].x - P[C].x); }
+
+// -------------------------------------------------------------- construction
+// The horizontal h of ABC through A (1 on BC at A's height) and its
+// frontal f through C (2 on AB); the points of AC on the links of 1 and 2;
+// K the midpoint of m, through which the perpendicular n runs.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    const double slopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
+    const double slopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
+    const double oneX = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
+    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z);
+    SetTwoViewPoint(plan, front, HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH(), P[A].z);
+    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
+    FrontalPointOnAB(plan, front, Two, A, B, C);
+    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF());
+    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
+    SetMidpoint(front, K, M1, M2);
+    SetMidpoint(plan, K, M1, M2);
+}
+
+// ------------------------------------------------------------------- steps
 
 // A link line taken away: white, then its pieces inside the two triangles
 // (from the point on BC or AB to the point on AC) in the fill colour.  The
-// white track crossed the axis, m', the edges AC and the level lines: they
-// are drawn again.
-void RemoveLink(int p, int onAC) {
+// white track crossed the axis, m', the edges AC and the level lines (the
+// frontal once it is drawn): they are drawn again.
+void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
     Select(ThickPen(Violet));
     front.Line(M1, M2);
@@ -34,7 +71,7 @@ void RemoveLink(int p, int onAC) {
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
-    if (FrontalDrawn) {
+    if (frontalDrawn) {
         Select(ThickPen(Olive));
         front.Line(C, FEnd);
         plan.Line(C, FEnd);
@@ -112,12 +149,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.12  Перпендикулярная  плоскость");
-    SetAxisPoint(plan, front, AxisY, A, 75, 120, 60);
-    SetAxisPoint(plan, front, AxisY, B, 195, 210, 225);
-    SetAxisPoint(plan, front, AxisY, C, 305, 35, 188);
-    SetAxisPoint(plan, front, AxisY, M1, 210, 255, 30);
-    SetAxisPoint(plan, front, AxisY, M2, 360, 210, 130);
-    FrontalDrawn = false;
+    Construct();
     front.ProjectionAxis(AxisY, 400);
     Select(ThickPen(Violet));
     Select(PlaneQuadBrush);
@@ -138,13 +170,6 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    const double slopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
-    const double slopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
-    const double oneX = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z);
-    SlopeH = (P[One].y - P[A].y) / (P[One].x - P[A].x);
-    SetTwoViewPoint(plan, front, HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH, P[A].z);
-    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
@@ -160,20 +185,14 @@ void HorizontalOfABC() {
 }
 
 void LinkOfPointOneGoes() {
-    RemoveLink(One, OnAC1);
+    RemoveLink(One, OnAC1, false);
     MarksOf1();
 }
 
 void FrontalOfABC() {
-    FrontalPointOnAB(plan, front, Two, A, B, C);
-    SlopeF = (P[Two].z - P[C].z) / (P[Two].x - P[C].x);
-    constexpr double FEndX = 105;
-    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF);
-    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     Select(ThickPen(Olive));
     front.Line(C, FEnd);
     plan.Line(C, FEnd);
-    FrontalDrawn = true;
     TwoViewLink(EmeraldPen, plan, front, Two);
     MarksOf2();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -186,14 +205,12 @@ void FrontalOfABC() {
 }
 
 void LinkOfPointTwoGoes() {
-    RemoveLink(Two, OnAC2);
+    RemoveLink(Two, OnAC2, true);
     MarksOf1();
     MarksOf2();
 }
 
 void PointKOfM() {
-    SetMidpoint(front, K, M1, M2);
-    SetMidpoint(plan, K, M1, M2);
     TwoViewLink(EmeraldPen, plan, front, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots({K});
@@ -205,12 +222,13 @@ void PointKOfM() {
 void PerpendicularN() {
     // n'' perpendicular to f'', n' to h', both through K.
     const Pt kFront = front.Stored(K), kPlan = plan.Stored(K);
-    const Pt f1 = kFront - SlopeVector(-1 / SlopeF, 150), f2 = kFront + SlopeVector(-1 / SlopeF, 60);
-    const Pt h1 = kPlan - SlopeVector(-1 / SlopeH, 135), h2 = kPlan + SlopeVector(-1 / SlopeH, 60);
-    const Pt foot = IntersectLines(kFront, -1 / SlopeF, front.Stored(C), SlopeF);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1}, 2);
-    const Pt foot2 = IntersectLines(kPlan, -1 / SlopeH, plan.Stored(A), SlopeH);
-    plan.RightAngleSign(SignOfSlopeVectors{foot2, {-1 / SlopeH, 1}, {SlopeH, -1}, 13}, 2);
+    const double f = SlopeF(), h = SlopeH();
+    const Pt f1 = kFront - SlopeVector(-1 / f, 150), f2 = kFront + SlopeVector(-1 / f, 60);
+    const Pt h1 = kPlan - SlopeVector(-1 / h, 135), h2 = kPlan + SlopeVector(-1 / h, 60);
+    const Pt foot = IntersectLines(kFront, -1 / f, front.Stored(C), f);
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / f, -1}, {f, 1}, 13, 1, 1}, 2);
+    const Pt foot2 = IntersectLines(kPlan, -1 / h, plan.Stored(A), h);
+    plan.RightAngleSign(SignOfSlopeVectors{foot2, {-1 / h, 1}, {h, -1}, 13}, 2);
     Select(ThickPen(DarkBlue));
     front.Line(f2, f1);
     plan.Line(h2, h1);

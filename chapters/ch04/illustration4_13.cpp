@@ -19,9 +19,57 @@ enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// ------------------------------------------------------------------ givens
+// The axis; the triangle ABC and the point M, each by its x and its
+// distances above and below the axis; h ends at a given x on the right, f
+// on the left; n'' and n' run these lengths from M.
 constexpr double AxisY = 280;
-double SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF, SlopeACFront, SlopeACPlan, SlopeMN;
-bool HDrawn = false, FDrawn = false;
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{A, 75, 120, 60}, {B, 195, 210, 225}, {C, 305, 35, 188}, {M, 315, 240, 40}};
+constexpr double HEndX = 305, FEndX = 105, NFrontLength = 240, NPlanLength = 230;
+
+// The slopes of BC, h', f'', AC and M'N'.
+double SlopeBCFront() { return (P[B].z - P[C].z) / (P[B].x - P[C].x); }
+double SlopeBCPlan() { return (P[B].y - P[C].y) / (P[B].x - P[C].x); }
+double SlopeH() { return (P[One].y - P[A].y) / (P[One].x - P[A].x); }
+double SlopeF() { return (P[Two].z - P[C].z) / (P[Two].x - P[C].x); }
+double SlopeACFront() { return (P[A].z - P[C].z) / (P[A].x - P[C].x); }
+double SlopeACPlan() { return (P[A].y - P[C].y) / (P[A].x - P[C].x); }
+double SlopeMN() { return (P[N].y - P[M].y) / (P[N].x - P[M].x); }
+
+// -------------------------------------------------------------- construction
+// The plane's horizontal h through A (1 on BC at A's height) and frontal f
+// through C (2 on AB); the perpendicular n from M, n'' square to f'' and n'
+// square to h'; the frontally projecting plane through n cuts ABC in 3 (on
+// BC) and 4 (on AC), and 3'4' meets n' at the foot N; the height
+// difference of M and N laid off square to M'N' gives MN's true length.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    const double oneX = P[B].x + (P[A].z - P[B].z) / SlopeBCFront();
+    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan(), P[A].z);
+    const double h = SlopeH();
+    SetTwoViewPoint(plan, front, HEnd, HEndX, P[A].y + (HEndX - P[A].x) * h, P[A].z);
+    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
+    FrontalPointOnAB(plan, front, Two, A, B, C);
+    const double f = SlopeF();
+    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * f);
+    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
+    front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
+    plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
+    const Pt foot = IntersectLines(front.Stored(M), -1 / f, front.Stored(A), SlopeACFront());
+    SetTwoViewPoint(plan, front, P4, foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan(), foot.y);
+    const Pt foot2 = IntersectLines(front.Stored(M), -1 / f, front.Stored(B), SlopeBCFront());
+    SetTwoViewPoint(plan, front, P3, foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan(), foot2.y);
+    const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
+    const Pt footN = IntersectLines(plan.Stored(M), -1 / h, plan.Stored(P4), slopeP3P4);
+    SetTwoViewPoint(plan, front, N, footN.x, footN.y, P[M].z - (footN.x - P[M].x) / f);
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN(), P[N].z - P[M].z));
+}
+
+// ------------------------------------------------------------------- steps
 
 void TriangleViews() {
     Select(ThickPen(DarkBlue));
@@ -42,19 +90,17 @@ void HollowMarks(std::initializer_list<int> points) {
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
-// the level lines, which are drawn again.
-void RemoveLink(int p, int onAC) {
+// the level lines (the frontal once it is drawn), which are drawn again.
+void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
     Select(ThickPen(DarkBlue));
     front.Line(A, C);
     plan.Line(A, C);
     Select(ThickPen(Teal));
-    if (HDrawn) {
-        front.Line(A, HEnd);
-        plan.Line(A, HEnd);
-    }
+    front.Line(A, HEnd);
+    plan.Line(A, HEnd);
     Select(ThickPen(Olive));
-    if (FDrawn) {
+    if (frontalDrawn) {
         plan.Line(C, FEnd);
         front.Line(C, FEnd);
     }
@@ -97,11 +143,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
-    SetAxisPoint(plan, front, AxisY, A, 75, 120, 60);
-    SetAxisPoint(plan, front, AxisY, B, 195, 210, 225);
-    SetAxisPoint(plan, front, AxisY, C, 305, 35, 188);
-    SetAxisPoint(plan, front, AxisY, M, 315, 240, 40);
-    HDrawn = FDrawn = false;
+    Construct();
     front.ProjectionAxis(AxisY, 400);
     TriangleViews();
     GivenMarks();
@@ -110,11 +152,6 @@ void Given() {
 }
 
 void HorizontalOnFrontal() {
-    SlopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
-    SlopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
-    const double oneX = P[B].x + (P[A].z - P[B].z) / SlopeBCFront;
-    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan, P[A].z);
-    front.Set(HEnd, 305, P[A].z);
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     SelectTextColour(BlackText);
@@ -130,23 +167,17 @@ void LinkOfPointOne() {
 }
 
 void HorizontalOnPlan() {
-    SlopeH = (P[One].y - P[A].y) / (P[One].x - P[A].x);
-    plan.Set(HEnd, 305, P[A].y + (305 - P[A].x) * SlopeH);
-    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     Select(ThickPen(Teal));
     plan.Line(A, HEnd);
-    HDrawn = true;
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
     plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
     Sleep(500);
-    RemoveLink(One, OnAC1);
+    RemoveLink(One, OnAC1, false);
     MarksOf1();
     HollowMarks({A});
 }
 
 void FrontalOnPlan() {
-    FrontalPointOnAB(plan, front, Two, A, B, C);
-    plan.Set(FEnd, 105, P[C].y);
     Select(ThickPen(Olive));
     plan.Line(C, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -161,53 +192,43 @@ void LinkOfPointTwo() {
 }
 
 void FrontalOnFrontal() {
-    SlopeF = (P[Two].z - P[C].z) / (P[Two].x - P[C].x);
-    front.Set(FEnd, 105, P[C].z + (105 - P[C].x) * SlopeF);
-    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     Select(ThickPen(Olive));
     front.Line(C, FEnd);
-    FDrawn = true;
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
     front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f''"}});
     Sleep(500);
-    RemoveLink(Two, OnAC2);
+    RemoveLink(Two, OnAC2, true);
     MarksOf1();
     HollowMarks({Two});
 }
 
 void PerpendicularOnFrontal() {
-    front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / SlopeF, 240));
+    const double f = SlopeF();
     Select(ThickPen(DarkBlue));
     front.Line(M, FrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = IntersectLines(front.Stored(C), SlopeF, front.Stored(M), -1 / SlopeF);
-    front.RightAngleSign(SignAlongSlopes{foot, -1 / SlopeF, SlopeF, 1, 1, 11}, 2);
+    const Pt foot = IntersectLines(front.Stored(C), f, front.Stored(M), -1 / f);
+    front.RightAngleSign(SignAlongSlopes{foot, -1 / f, f, 1, 1, 11}, 2);
 }
 
 void PerpendicularOnPlan() {
-    plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / SlopeH, 230));
+    const double h = SlopeH();
     Select(ThickPen(DarkBlue));
     plan.Line(M, PlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = IntersectLines(plan.Stored(A), SlopeH, plan.Stored(M), -1 / SlopeH);
-    plan.RightAngleSign(SignAlongSlopes{foot, -1 / SlopeH, SlopeH, 1, 1, 11}, 2);
+    const Pt foot = IntersectLines(plan.Stored(A), h, plan.Stored(M), -1 / h);
+    plan.RightAngleSign(SignAlongSlopes{foot, -1 / h, h, 1, 1, 11}, 2);
     Select(ColorBrush(White));
 }
 
 void FrontallyProjectingPlane() {
-    const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF, AxisY};
+    const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF(), AxisY};
     Select(ThickPen(Red));
     front.Line(front.Stored(FrontEnd), onAxis);
     front.PathTo(onAxis + Pt{0, 30});
 }
 
 void PointsThreeFourOnFrontal() {
-    SlopeACFront = (P[A].z - P[C].z) / (P[A].x - P[C].x);
-    SlopeACPlan = (P[A].y - P[C].y) / (P[A].x - P[C].x);
-    const Pt foot = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(A), SlopeACFront);
-    SetTwoViewPoint(plan, front, P4, foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan, foot.y);
-    const Pt foot2 = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(B), SlopeBCFront);
-    SetTwoViewPoint(plan, front, P3, foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan, foot2.y);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[P3].x + 1, P[P3].z + 1}, front.Stored(P4)});
     front.Labels(16, Times, Regular, {{P3, 10, -7, "3''"}, {P4, -9, -21, "4''"}});
 }
@@ -221,9 +242,6 @@ void PointsThreeFourOnPlan() {
 }
 
 void LineThreeFour() {
-    const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
-    const Pt foot = IntersectLines(plan.Stored(M), -1 / SlopeH, plan.Stored(P4), slopeP3P4);
-    SetTwoViewPoint(plan, front, N, foot.x, foot.y, P[M].z - (foot.x - P[M].x) / SlopeF);
     Select(ThickPen(Red));
     plan.Line(P4, P3);
 }
@@ -268,12 +286,11 @@ void HeightDifference() {
 }
 
 void HeightLeg() {
-    SlopeMN = (P[N].y - P[M].y) / (P[N].x - P[M].x);
-    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN, P[N].z - P[M].z));
+    const double mn = SlopeMN();
     Select(ThickPen(Magenta));
     plan.Line(M, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / mn, mn, 1, -1, 11, 0, 1, 1}, 2);
     Select(ThinPen(Black));
     plan.TriangleSign(plan.Stored(M) + Pt{38, 20}, 10);
     plan.Labels(22, Times, Italic, {{M, 53, 5, "z"}});

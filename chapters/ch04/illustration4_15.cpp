@@ -39,10 +39,61 @@ enum : int {
 PointTable<PointCount> P;
 }  // namespace Gravity
 const View front(DesignUnits, Gravity::P, Projection::Front), plan(DesignUnits, Gravity::P, Projection::Plan);
-// The axis's design y; the slopes of AB and BC in both views, of h' and of
-// f''.
+// ------------------------------------------------------------------ givens
+// The axis's design y; the triangle's vertices; h and f run these lengths
+// before their point on AB and past their point on BC; the normal n runs
+// this far each side of N.
 constexpr double AxisY = 280;
-double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF;
+constexpr Pt3 GivenA = {60, 330, 145}, GivenB = {190, 540, 35}, GivenC = {345, 355, 230};
+constexpr double LineBeforeAB = 50, LinePastBC = 90, NormalHalfLength = 130;
+
+// The slopes of AB and BC in both views, of h' and of f''.
+double SlopeABFront() { return front.Slope(Gravity::B, Gravity::A); }
+double SlopeABPlan() { return plan.Slope(Gravity::B, Gravity::A); }
+double SlopeBCFront() { return front.Slope(Gravity::C, Gravity::B); }
+double SlopeBCPlan() { return plan.Slope(Gravity::C, Gravity::B); }
+double SlopeH() { return plan.Slope(Gravity::P3a, Gravity::P3); }
+double SlopeF() { return front.Slope(Gravity::P4a, Gravity::P4); }
+
+// -------------------------------------------------------------- construction
+// The medians from C and A (to the midpoints 1 of AB and 2 of BC) meet at
+// the centre of gravity N; the horizontal h through N (3a on AB, 3 on BC at
+// N's height) and the frontal f through N (4a, 4 at N's depth) span the
+// triangle's plane; the normal n through N is square to h' and to f''.
+void Construct() {
+    using namespace Gravity;
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    for (const Drawing* view : {&front, &plan}) {
+        SetMidpoint(*view, P1, A, B);
+        SetMidpoint(*view, P2, B, C);
+    }
+    front.Meet(N, A, front.Slope(A, P2), C, front.Slope(C, P1));
+    P[N].y = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;
+    P[P3a].x = P[B].x + (P[N].z - P[B].z) / SlopeABFront(), P[P3a].z = P[N].z;
+    P[P3].x = P[B].x + (P[N].z - P[B].z) / SlopeBCFront(), P[P3].z = P[N].z;
+    P[HStart].x = P[P3a].x - LineBeforeAB, P[HEnd].x = P[P3].x + LinePastBC;
+    P[HStart].z = P[HEnd].z = P[N].z;
+    P[P3a].y = P[B].y + (P[P3a].x - P[B].x) * SlopeABPlan();
+    P[P3].y = P[B].y + (P[P3].x - P[B].x) * SlopeBCPlan();
+    const double h = SlopeH();
+    for (const int end : {HStart, HEnd}) P[end].y = P[N].y + (P[end].x - P[N].x) * h;
+    const Crossings planEnds = PointsAlong(plan.Stored(N), -1 / h, NormalHalfLength);
+    plan.Set(NormalPlanLeft, planEnds.a);
+    plan.Set(NormalPlanRight, planEnds.b);
+    P[P4a].x = P[B].x + (P[N].y - P[B].y) / SlopeABPlan(), P[P4a].y = P[N].y;
+    P[P4].x = P[B].x + (P[N].y - P[B].y) / SlopeBCPlan(), P[P4].y = P[N].y;
+    P[P4a].z = P[B].z + (P[P4a].x - P[B].x) * SlopeABFront();
+    P[P4].z = P[B].z + (P[P4].x - P[B].x) * SlopeBCFront();
+    P[FStart].x = P[P4a].x - LineBeforeAB, P[FEnd].x = P[P4].x + LinePastBC;
+    P[FStart].y = P[FEnd].y = P[N].y;
+    const double f = SlopeF();
+    for (const int end : {FStart, FEnd}) P[end].z = P[N].z + (P[end].x - P[N].x) * f;
+    const Crossings frontEnds = PointsAlong(front.Stored(N), -1 / f, NormalHalfLength);
+    front.Set(NormalFrontLeft, frontEnds.a);
+    front.Set(NormalFrontRight, frontEnds.b);
+}
 
 void Base() {
     using namespace Gravity;
@@ -129,9 +180,7 @@ namespace {
 void Given() {
     using namespace Gravity;
     SetCaption("   4.15  Центр  тяжести");
-    P[A].x = 60, P[A].z = 145, P[A].y = 330;
-    P[B].x = 190, P[B].z = 35, P[B].y = 540;
-    P[C].x = 345, P[C].z = 230, P[C].y = 355;
+    Construct();
     Base();
     VertexDots();
     VertexLabels();
@@ -140,10 +189,6 @@ void Given() {
 
 void MidpointsOnFrontal() {
     using namespace Gravity;
-    for (const Drawing* view : {&front, &plan}) {
-        SetMidpoint(*view, P1, A, B);
-        SetMidpoint(*view, P2, B, C);
-    }
     front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
     Select(ThinPen(Black));
     for (const int end : {B, A}) front.Tick(Midpoint(front.Stored(P1), front.Stored(end)), -8, -3, 8, 3);
@@ -180,8 +225,6 @@ void Medians() {
 
 void CentreOfGravityN() {
     using namespace Gravity;
-    front.Meet(N, A, front.Slope(A, P2), C, front.Slope(C, P1));
-    P[N].y = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;
     Select(LinkPen);
     TwoViewLink(front, plan, N);
     Select(BoxFrontBrush);
@@ -204,14 +247,6 @@ void CentreOfGravityAlone() {
 
 void HorizontalOnFrontal() {
     using namespace Gravity;
-    SlopeABFront = front.Slope(B, A);
-    SlopeABPlan = plan.Slope(B, A);
-    SlopeBCFront = front.Slope(C, B);
-    SlopeBCPlan = plan.Slope(C, B);
-    P[P3a].x = P[B].x + (P[N].z - P[B].z) / SlopeABFront, P[P3a].z = P[N].z;
-    P[P3].x = P[B].x + (P[N].z - P[B].z) / SlopeBCFront, P[P3].z = P[N].z;
-    P[HStart].x = P[P3a].x - 50, P[HEnd].x = P[P3].x + 90;
-    P[HStart].z = P[HEnd].z = P[N].z;
     Select(ThickPen(Olive));
     front.Line(HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
@@ -220,10 +255,6 @@ void HorizontalOnFrontal() {
 
 void HorizontalOnPlan() {
     using namespace Gravity;
-    P[P3a].y = P[B].y + (P[P3a].x - P[B].x) * SlopeABPlan;
-    P[P3].y = P[B].y + (P[P3].x - P[B].x) * SlopeBCPlan;
-    SlopeH = plan.Slope(P3a, P3);
-    for (const int end : {HStart, HEnd}) P[end].y = P[N].y + (P[end].x - P[N].x) * SlopeH;
     Select(LinkPen);
     TwoViewLink(front, plan, P3a);
     TwoViewLink(front, plan, P3);
@@ -239,10 +270,8 @@ void HorizontalOnPlan() {
 
 void NormalOnPlan() {
     using namespace Gravity;
-    const Crossings ends = PointsAlong(plan.Stored(N), -1 / SlopeH, 130);
-    plan.Set(NormalPlanLeft, ends.a);
-    plan.Set(NormalPlanRight, ends.b);
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(N), {-1 / SlopeH, 1}, {SlopeH, -1}, 13}, 2);
+    const double h = SlopeH();
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(N), {-1 / h, 1}, {h, -1}, 13}, 2);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     plan.Line(NormalPlanLeft, NormalPlanRight);
@@ -252,12 +281,6 @@ void NormalOnPlan() {
 
 void FrontalOnPlan() {
     using namespace Gravity;
-    P[P4a].x = P[B].x + (P[N].y - P[B].y) / SlopeABPlan, P[P4a].y = P[N].y;
-    P[P4].x = P[B].x + (P[N].y - P[B].y) / SlopeBCPlan, P[P4].y = P[N].y;
-    P[P4a].z = P[B].z + (P[P4a].x - P[B].x) * SlopeABFront;
-    P[P4].z = P[B].z + (P[P4].x - P[B].x) * SlopeBCFront;
-    P[FStart].x = P[P4a].x - 50, P[FEnd].x = P[P4].x + 90;
-    P[FStart].y = P[FEnd].y = P[N].y;
     Select(ThickPen(Teal));
     plan.Line(FStart, FEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
@@ -267,8 +290,6 @@ void FrontalOnPlan() {
 
 void FrontalOnFrontal() {
     using namespace Gravity;
-    SlopeF = front.Slope(P4a, P4);
-    for (const int end : {FStart, FEnd}) P[end].z = P[N].z + (P[end].x - P[N].x) * SlopeF;
     Select(LinkPen);
     TwoViewLink(plan, front, P4);
     Select(ThickPen(Teal));
@@ -282,10 +303,8 @@ void FrontalOnFrontal() {
 
 void NormalOnFrontal() {
     using namespace Gravity;
-    const Crossings ends = PointsAlong(front.Stored(N), -1 / SlopeF, 130);
-    front.Set(NormalFrontLeft, ends.a);
-    front.Set(NormalFrontRight, ends.b);
-    front.RightAngleSign(SignOfSlopeVectors{front.Stored(N), {-1 / SlopeF, -1}, {SlopeF, 1}, 13}, 2);
+    const double f = SlopeF();
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(N), {-1 / f, -1}, {f, 1}, 13}, 2);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     front.Line(NormalFrontLeft, NormalFrontRight);
@@ -311,7 +330,7 @@ void NormalThroughN() {
 
 void HiddenPartOnFrontal() {
     using namespace Gravity;
-    const Pt foot = Meet(front.Stored(N), -1 / SlopeF, front.Stored(B), SlopeBCFront);
+    const Pt foot = Meet(front.Stored(N), -1 / SlopeF(), front.Stored(B), SlopeBCFront());
     Select(ThickPen(White));
     front.Line(NormalFrontLeft, NormalFrontRight);
     Select(ThickPen(DarkBlue));
@@ -324,7 +343,7 @@ void HiddenPartOnFrontal() {
 
 void HiddenPartOnPlan() {
     using namespace Gravity;
-    const Pt foot = Meet(plan.Stored(N), -1 / SlopeH, plan.Stored(A), SlopeABPlan);
+    const Pt foot = Meet(plan.Stored(N), -1 / SlopeH(), plan.Stored(A), SlopeABPlan());
     Select(ThickPen(White));
     plan.Line(NormalPlanLeft, NormalPlanRight);
     Select(ThickPen(DarkBlue));

@@ -23,9 +23,48 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The axis, and where it ends on the right.
 constexpr double AxisY = 200, AxisRight = 400;
 constexpr Brush FieldBrush = BoxFrontBrush;
+
+// ------------------------------------------------------------------ givens
+// The plane's trace from T to T0 on the axis; the points A and B of the
+// ray, each by its x and its distances above and below the axis.
+constexpr Pt GivenT = {20, 480};
+constexpr double T0X = 370;
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven GivenAB[] = {{A, 135, AxisY - 35, 510 - AxisY}, {B, 350, AxisY - 120, 405 - AxisY}};
+
 // The slope of the plane's trace T'T0' and of K'K1', to which the lines of
 // the ratio construction are parallel.
-double SlopeTrace, SlopeKK1;
+double SlopeTrace() { return plan.Slope(T, T0); }
+double SlopeKK1() { return plan.Slope(K, K1); }
+
+// -------------------------------------------------------------- construction
+// K and L the feet of A and B on the trace, at their heights; K1 on the
+// perpendicular to the trace through B as far from B as K from A; N where
+// the line through B parallel to KK1 meets the trace, so that KN : NL =
+// AK : BL (the angle of incidence equals the angle of reflection); N'' on
+// K''L''.  U1, U2 and V1, V2 carry the parallel marks.
+void Construct() {
+    plan.Set(T, GivenT);
+    plan.Set(T0, T0X, AxisY);
+    for (const AxisGiven& g : GivenAB) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    const double trace = SlopeTrace();
+    plan.Set(K, IntersectLines(plan.Stored(T), trace, plan.Stored(A), -1 / trace));
+    plan.Set(L, IntersectLines(plan.Stored(T), trace, plan.Stored(B), -1 / trace));
+    P[K].z = P[A].z;
+    P[L].z = P[B].z;
+    plan.Set(K1, PointsAlong(plan.Stored(B), -1 / trace, Distance(plan, A, K)).b);
+    plan.Set(N, IntersectLines(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
+    P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
+    Lerp(plan, U1, B, N, 0.25);
+    Lerp(plan, U2, B, N, 0.17);
+    Lerp(plan, V1, K1, K, 0.25);
+    Lerp(plan, V2, K1, K, 0.19);
+}
+
+// ------------------------------------------------------------------- steps
 
 void TracesThroughT0() {
     Select(ThickPen(DarkBlue));
@@ -63,8 +102,8 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    const Crossings ends = PointsAlong(plan.Stored(i), -1 / SlopeKK1, 5);
-    const Crossings ends2 = PointsAlong(plan.Stored(j), -1 / SlopeKK1, 5);
+    const Crossings ends = PointsAlong(plan.Stored(i), -1 / SlopeKK1(), 5);
+    const Crossings ends2 = PointsAlong(plan.Stored(j), -1 / SlopeKK1(), 5);
     Select(ThinPen(Black));
     plan.Line(ends.a, ends2.a);
     plan.Line(ends.b + Pt{0, 1}, ends2.b + Pt{0, 1});
@@ -146,10 +185,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
-    plan.Set(T, 20, 480);
-    plan.Set(T0, 370, AxisY);
-    SetAxisPoint(plan, front, AxisY, A, 135, AxisY - 35, 510 - AxisY);
-    SetAxisPoint(plan, front, AxisY, B, 350, AxisY - 120, 405 - AxisY);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     TracesThroughT0();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -168,12 +204,9 @@ void Reasoning() {
 }
 
 void FeetKLOnPlan() {
-    SlopeTrace = plan.Slope(T, T0);
-    plan.Set(K, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(A), -1 / SlopeTrace));
-    plan.Set(L, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(B), -1 / SlopeTrace));
-    plan.RightAngleSign(
-        CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, 15, {.dotDx = 1, .dotDy = 1}), 2);
-    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, 15, {.dotDy = 1}), 2);
+    const double trace = SlopeTrace();
+    plan.RightAngleSign(CornersAlong(plan.Stored(K), {-1 / trace, 1}, {trace, -1}, 15, {.dotDx = 1, .dotDy = 1}), 2);
+    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / trace, 1}, {trace, 1}, 15, {.dotDy = 1}), 2);
     plan.Line(ThickPen(Teal), B, L);
     plan.Line(ThickPen(Teal), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -184,8 +217,6 @@ void FeetKLOnPlan() {
 }
 
 void FeetKLOnFrontal() {
-    P[K].z = P[A].z;
-    P[L].z = P[B].z;
     TwoViewLink(LinkPen, plan, front, K);
     TwoViewLink(LinkPen, plan, front, L);
     front.Line(ThickPen(Teal), K, A);
@@ -200,8 +231,6 @@ void FeetKLOnFrontal() {
 }
 
 void ParallelThroughB() {
-    const double lengthAK = Distance(plan, A, K);
-    plan.Set(K1, PointsAlong(plan.Stored(B), -1 / SlopeTrace, lengthAK).b);
     plan.Line(ThickPen(Olive), B, K1);
     plan.Line(ThickPen(Olive), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
@@ -217,21 +246,15 @@ void ParallelThroughB() {
 }
 
 void LineKK1() {
-    SlopeKK1 = plan.Slope(K, K1);
     plan.Line(ThickPen(Olive), K, K1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
 }
 
 void DivisionPointN() {
-    plan.Set(N, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(B), SlopeKK1));
     plan.Line(ThickPen(Olive), B, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    Lerp(plan, U1, B, N, 0.25);
-    Lerp(plan, U2, B, N, 0.17);
-    Lerp(plan, V1, K1, K, 0.25);
-    Lerp(plan, V2, K1, K, 0.19);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
     plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
@@ -252,7 +275,6 @@ void TraceKLOnFrontal() {
 }
 
 void NOnFrontal() {
-    P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
     TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});

@@ -26,8 +26,28 @@ namespace point_image {
 enum : int { F, TracesMeet, H, A, K, A1, P, PointCount };
 PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
+// The given traces' points F and H, where they meet on the axis, and A by
+// its x and its distances above and below the axis; the perpendicular from
+// A runs this far.
+constexpr Pt GivenF = {385, 25}, GivenH = {70, 545};
+constexpr double TracesMeetX = 70;
+constexpr double AX = 140, AAbove = 210, ABelow = 105, PerpendicularLength = 265;
 // The slope of the plane's frontal trace.
-double SlopeTrace;
+double SlopeTrace() { return front.Slope(TracesMeet, F); }
+// K the foot of A on the frontally projecting plane's trace, A1 the mirror
+// image of A in K, both at A's depth; P the perpendicular's far end.
+void Construct() {
+    front.Set(F, GivenF);
+    front.Set(TracesMeet, TracesMeetX, AxisY);
+    plan.Set(H, GivenH);
+    SetAxisPoint(plan, front, AxisY, A, AX, AAbove, ABelow);
+    const double trace = SlopeTrace();
+    front.Set(K, IntersectLines(front.Stored(A), -1 / trace, front.Stored(F), trace));
+    Points[K].y = Points[A].y;
+    front.Set(P, PointsAlong(front.Stored(A), -1 / trace, PerpendicularLength).b);
+    front.Set(A1, 2 * front.Stored(K) - front.Stored(A));
+    Points[A1].y = Points[A].y;
+}
 }  // namespace point_image
 
 // Problem 2: the triangle ABC, L, the points 1-4 of the horizontal, the
@@ -37,9 +57,52 @@ namespace triangle_image {
 enum : int { A, B, C, L, P1, NormalPlanEnd, P2, NormalFrontEnd, P3, P4, N, L1, T1, T2, PointCount };
 PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
+// The triangle ABC and L, each by its x and its distances above and below
+// the axis; the perpendicular n runs this far in the plan and in the front
+// view; the equal-length ticks stand at these shares from N.
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{A, 70, 50, 38}, {B, 246, 242, 70}, {C, 342, 114, 246}, {L, 134, 194, 230}};
+constexpr double NPlanLength = 280, NFrontLength = 250, TickShareToL = 0.4, TickShareToL1 = 0.6;
 // The slopes of A'B', A''B'', A'C', A''C'', of the horizontal h' and the
 // frontal f''.
-double SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
+double SlopeABPlan() { return plan.Slope(A, B); }
+double SlopeABFront() { return front.Slope(A, B); }
+double SlopeACPlan() { return plan.Slope(A, C); }
+double SlopeACFront() { return front.Slope(A, C); }
+double SlopeH() { return plan.Slope(P1, C); }
+double SlopeF() { return front.Slope(P2, B); }
+// The horizontal h through C (1 on AB at C's height) and the frontal f
+// through B (2 on AC at B's depth) give the perpendicular n from L, n'
+// square to h' and n'' square to f''; the frontally projecting plane
+// through n cuts ABC in 3 (on AC) and 4 (on AB), and 3'4' meets n' at N,
+// the foot of n; L1 is L mirrored in N.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    Points[P1].z = Points[C].z;
+    Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront();
+    PointAtX(plan, P1, A, SlopeABPlan(), Points[P1].x);
+    const double h = SlopeH();
+    plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / h, NPlanLength).b);
+    Points[P2].y = Points[B].y;
+    Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan();
+    PointAtX(front, P2, A, SlopeACFront(), Points[P2].x);
+    const double f = SlopeF();
+    front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / f, NFrontLength).b);
+    front.Set(P3, IntersectLines(front.Stored(L), -1 / f, front.Stored(A), SlopeACFront()));
+    Points[P3].y = (Points[P3].x - Points[C].x) * SlopeACPlan() + Points[C].y;
+    front.Set(P4, IntersectLines(front.Stored(L), -1 / f, front.Stored(A), SlopeABFront()));
+    Points[P4].y = (Points[P4].x - Points[A].x) * SlopeABPlan() + Points[A].y;
+    plan.Set(N, IntersectLines(plan.Stored(L), -1 / h, plan.Stored(P3), plan.Slope(P4, P3)));
+    Points[N].z = Points[L].z - (Points[N].x - Points[L].x) / f;
+    for (const View& view : {plan, front}) {
+        view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
+        Lerp(view, T1, N, L, TickShareToL);
+        Lerp(view, T2, N, L1, TickShareToL1);
+    }
+}
 }  // namespace triangle_image
 
 constexpr Brush TriangleBrush = BoxFrontBrush;
@@ -169,11 +232,8 @@ void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
 
 void Given() {
     SetCaption("   4.25  Симметрия  относительно  плоскости");
-    front.Set(F, 385, 25);
-    front.Set(TracesMeet, 70, AxisY);
-    plan.Set(H, 70, 545);
-    SlopeTrace = front.Slope(TracesMeet, F);
-    SetAxisPoint(plan, front, AxisY, A, 140, 210, 105);
+    point_image::Construct();
+    triangle_image::Construct();
     plan.ProjectionAxis(AxisY, 410);
     TracesFXH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -186,10 +246,8 @@ void Given() {
 }
 
 void PerpendicularFromA() {
-    front.Set(K, IntersectLines(front.Stored(A), -1 / SlopeTrace, front.Stored(F), SlopeTrace));
-    Points[K].y = Points[A].y;
-    front.Set(P, PointsAlong(front.Stored(A), -1 / SlopeTrace, 265).b);
-    front.RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, 13), 2);
+    const double trace = SlopeTrace();
+    front.RightAngleSign(CornersAlong(front.Stored(K), {-1 / trace, -1}, {trace, 1}, 13), 2);
     front.Line(ThickPen(Red), A, P);
     plan.Line(plan.Stored(A), Pt{Points[P].x, Points[A].y});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -198,8 +256,6 @@ void PerpendicularFromA() {
 }
 
 void SymmetricPointOnFrontal() {
-    front.Set(A1, 2 * front.Stored(K) - front.Stored(A));
-    Points[A1].y = Points[A].y;
     Select(ThinPen(Black));
     front.Tick(Midpoint(front.Stored(A), front.Stored(K)), -8, 2, 8, -2);
     front.Tick(Midpoint(front.Stored(K), front.Stored(A1)), -8, 2, 8, -2);
@@ -281,10 +337,6 @@ void MarksOfN() {
 }
 
 void SecondProblemGiven() {
-    SetAxisPoint(plan, front, AxisY, A, 70, 50, 38);
-    SetAxisPoint(plan, front, AxisY, B, 246, 242, 70);
-    SetAxisPoint(plan, front, AxisY, C, 342, 114, 246);
-    SetAxisPoint(plan, front, AxisY, L, 134, 194, 230);
     ClearScreen();
     plan.ProjectionAxis(AxisY, 410);
     CornerTriangles();
@@ -296,11 +348,6 @@ void SecondProblemGiven() {
 }
 
 void HorizontalOfABC() {
-    SlopeABFront = front.Slope(A, B);
-    SlopeABPlan = plan.Slope(A, B);
-    Points[P1].z = Points[C].z;
-    Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront;
-    PointAtX(plan, P1, A, SlopeABPlan, Points[P1].x);
     Connect(front, plan, P1);
     plan.Line(ThickPen(Teal), C, P1);
     front.Line(front.Stored(C), Pt{Points[A].x - 10, Points[C].z});
@@ -313,10 +360,9 @@ void HorizontalOfABC() {
 }
 
 void PerpendicularOnPlan() {
-    SlopeH = plan.Slope(P1, C);
-    plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / SlopeH, 280).b);
-    const Pt foot = IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(C), SlopeH);
-    plan.RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, 13), 2);
+    const double h = SlopeH();
+    const Pt foot = IntersectLines(plan.Stored(L), -1 / h, plan.Stored(C), h);
+    plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, 1}, 13), 2);
     Perpendiculars();
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
@@ -332,11 +378,6 @@ void PerpendicularOnPlanAlone() {
 }
 
 void FrontalOfABC() {
-    SlopeACFront = front.Slope(A, C);
-    SlopeACPlan = plan.Slope(A, C);
-    Points[P2].y = Points[B].y;
-    Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, Points[P2].x);
     Connect(front, plan, P2, 1);
     plan.Line(ThickPen(Teal), plan.Stored(B), Pt{Points[A].x - 20, Points[P2].y});
     front.Line(B, P2);
@@ -349,10 +390,9 @@ void FrontalOfABC() {
 }
 
 void PerpendicularOnFrontal() {
-    SlopeF = front.Slope(P2, B);
-    front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / SlopeF, 250).b);
-    const Pt foot = IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(B), SlopeF);
-    front.RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, 13), 2);
+    const double f = SlopeF();
+    const Pt foot = IntersectLines(front.Stored(L), -1 / f, front.Stored(B), f);
+    front.RightAngleSign(CornersAlong(foot, {-1 / f, 1}, {f, -1}, 13), 2);
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
@@ -371,10 +411,6 @@ void PerpendicularAlone() {
 }
 
 void PointsThreeFourOnFrontal() {
-    front.Set(P3, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeACFront));
-    Points[P3].y = (Points[P3].x - Points[C].x) * SlopeACPlan + Points[C].y;
-    front.Set(P4, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeABFront));
-    Points[P4].y = (Points[P4].x - Points[A].x) * SlopeABPlan + Points[A].y;
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
@@ -391,9 +427,6 @@ void PointsThreeFourOnPlan() {
 }
 
 void MeetingPointNOnPlan() {
-    const double slope34 = plan.Slope(P4, P3);
-    plan.Set(N, IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(P3), slope34));
-    Points[N].z = Points[L].z - (Points[N].x - Points[L].x) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
@@ -423,11 +456,6 @@ void SegmentLN() {
 }
 
 void ImageOfLOnFrontal() {
-    for (const View& view : {plan, front}) {
-        view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
-        Lerp(view, T1, N, L, 0.4);
-        Lerp(view, T2, N, L1, 0.6);
-    }
     front.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
     front.Tick(T1, -8, 2, 8, -2);

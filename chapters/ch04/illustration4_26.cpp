@@ -9,6 +9,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <iterator>
+
 using namespace ch04b;
 
 namespace {
@@ -62,9 +64,75 @@ constexpr double AxisY = 300, AxisRight = 380;
 constexpr Brush TriangleBrush = PlaneQuadBrush;
 constexpr Brush StripBrush = MistBrush;
 
+constexpr int VertexCount = static_cast<int>(std::size(Vertices));
+
+// ------------------------------------------------------------------ givens
+// The triangle ABC and the plane's parallels a (its two ends) and b (its
+// start), each point by its x and its distances above and below the axis;
+// b ends at a given x.  The horizontal h runs this far left of 1, the
+// frontal f this far left of 2; each vertex's ticks stand at these shares
+// from its foot towards the vertex and from its image towards the foot.
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{A, 246, 24, 50},          {B, 279, 90, 112},         {C, 350, 74, 33},
+                                {LineAStart, 92, 123, 22}, {LineAEnd, 257, 211, 154}, {LineBStart, 114, 68, 110}};
+constexpr double LineBEndX = 279, HLeftOfOne = 30, FLeftOfTwo = 35;
+constexpr double TickShareToVertex[] = {0.55, 0.6, 0.5}, TickShareToFoot[] = {0.5, 0.45, 0.45};
+
 // The slopes of a'' and b'' and of a' and b' (the lines are parallel), of the
 // horizontal h' and the frontal f''.
-double SlopeParallelsFront, SlopeParallelsPlan, SlopeH, SlopeF;
+double SlopeParallelsFront() { return front.Slope(LineAStart, LineAEnd); }
+double SlopeParallelsPlan() { return plan.Slope(LineAStart, LineAEnd); }
+double SlopeH() { return plan.Slope(LineBEnd, P1); }
+double SlopeF() { return front.Slope(LineAEnd, P2); }
+
+// -------------------------------------------------------------- construction
+// b's end on the parallel through its start; the horizontal h through b's
+// end (1 on a at its height) and the frontal f through a's end (2 on b at
+// its depth).  Each vertex's perpendicular to the plane, square to f'',
+// meets a and b at 3-5 and 6-8 (the frontally projecting plane through
+// it); in the plan its perpendicular to h' meets the cut 3'6' (4'7', 5'8')
+// at the foot, and the image is the vertex mirrored in the foot, its front
+// view on the perpendicular square to f''.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    const double parallelsFront = SlopeParallelsFront(), parallelsPlan = SlopeParallelsPlan();
+    P[LineBEnd].x = LineBEndX;
+    PointAtX(front, LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
+    PointAtX(plan, LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
+    P[P1].z = P[LineBEnd].z;
+    P[P1].x = (P[P1].z - P[LineAStart].z) / parallelsFront + P[LineAStart].x;
+    P[P1].y = (P[P1].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
+    const double h = SlopeH();
+    P[HEnd].x = P[P1].x - HLeftOfOne;
+    P[HEnd].y = (P[HEnd].x - P[P1].x) * h + P[P1].y;
+    P[P2].y = P[LineAEnd].y;
+    P[P2].x = (P[P2].y - P[LineBStart].y) / parallelsPlan + P[LineBStart].x;
+    P[P2].z = (P[P2].x - P[LineBStart].x) * parallelsFront + P[LineBStart].z;
+    const double f = SlopeF();
+    P[FEnd].x = P[P2].x - FLeftOfTwo;
+    P[FEnd].z = (P[FEnd].x - P[P2].x) * f + P[P2].z;
+    for (int k = 0; k < VertexCount; ++k) {
+        const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
+        front.Set(onA, IntersectLines(front.Stored(LineAStart), parallelsFront, front.Stored(v), -1 / f));
+        P[onA].y = (P[onA].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
+        front.Set(onB, IntersectLines(front.Stored(LineBStart), parallelsFront, front.Stored(v), -1 / f));
+        P[onB].y = (P[onB].x - P[LineBStart].x) * parallelsPlan + P[LineBStart].y;
+    }
+    const double slopeCut = plan.Slope(P3, P6);
+    for (int k = 0; k < VertexCount; ++k) {
+        const int v = Vertices[k], image = Images[k];
+        plan.Set(Feet[k], IntersectLines(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
+        plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
+        P[image].z = P[v].z - (P[image].x - P[v].x) / f;
+        Lerp(plan, TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
+        Lerp(plan, TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
+    }
+}
+
+// ------------------------------------------------------------------- steps
 
 void LowAxis() { plan.ProjectionAxis(AxisY, AxisRight); }
 
@@ -199,17 +267,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
-    SetAxisPoint(plan, front, AxisY, A, 246, 24, 50);
-    SetAxisPoint(plan, front, AxisY, B, 279, 90, 112);
-    SetAxisPoint(plan, front, AxisY, C, 350, 74, 33);
-    SetAxisPoint(plan, front, AxisY, LineAStart, 92, 123, 22);
-    SetAxisPoint(plan, front, AxisY, LineAEnd, 257, 211, 154);
-    SetAxisPoint(plan, front, AxisY, LineBStart, 114, 68, 110);
-    SlopeParallelsFront = front.Slope(LineAStart, LineAEnd);
-    SlopeParallelsPlan = plan.Slope(LineAStart, LineAEnd);
-    P[LineBEnd].x = 279;
-    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, P[LineBEnd].x);
-    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, P[LineBEnd].x);
+    Construct();
     LowAxis();
     FilledTriangle(plan, A, B, C);
     FilledTriangle(front, A, B, C);
@@ -220,12 +278,6 @@ void Given() {
 }
 
 void HorizontalOfThePlane() {
-    P[P1].z = P[LineBEnd].z;
-    P[P1].x = (P[P1].z - P[LineAStart].z) / SlopeParallelsFront + P[LineAStart].x;
-    P[P1].y = (P[P1].x - P[LineAStart].x) * SlopeParallelsPlan + P[LineAStart].y;
-    SlopeH = plan.Slope(LineBEnd, P1);
-    P[HEnd].x = P[P1].x - 30;
-    P[HEnd].y = (P[HEnd].x - P[P1].x) * SlopeH + P[P1].y;
     front.Line(ThickPen(Teal), Pt{P[HEnd].x, P[P1].z}, front.Stored(LineBEnd));
     plan.Line(HEnd, LineBEnd);
     Connect(front, plan, P1);
@@ -239,12 +291,6 @@ void HorizontalOfThePlane() {
 }
 
 void FrontalOfThePlane() {
-    P[P2].y = P[LineAEnd].y;
-    P[P2].x = (P[P2].y - P[LineBStart].y) / SlopeParallelsPlan + P[LineBStart].x;
-    P[P2].z = (P[P2].x - P[LineBStart].x) * SlopeParallelsFront + P[LineBStart].z;
-    SlopeF = front.Slope(LineAEnd, P2);
-    P[FEnd].x = P[P2].x - 35;
-    P[FEnd].z = (P[FEnd].x - P[P2].x) * SlopeF + P[P2].z;
     plan.Line(ThickPen(Olive), Pt{P[FEnd].x, P[P2].y}, plan.Stored(LineAEnd));
     front.Line(FEnd, LineAEnd);
     Connect(front, plan, P2);
@@ -257,28 +303,22 @@ void FrontalOfThePlane() {
 }
 
 void PerpendicularsOnPlan() {
+    const double h = SlopeH();
     Select(ThickPen(Red));
     for (int v : Vertices)
         plan.Line(plan.Stored(v),
-                  IntersectLines(plan.Stored(LineBStart), SlopeParallelsPlan, plan.Stored(v), -1 / SlopeH));
-    const Pt foot3 = IntersectLines(plan.Stored(LineBEnd), SlopeH, plan.Stored(A), -1 / SlopeH);
+                  IntersectLines(plan.Stored(LineBStart), SlopeParallelsPlan(), plan.Stored(v), -1 / h));
+    const Pt foot3 = IntersectLines(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h);
     // The small sign at the foot: size 9, its dot of radius 1.
-    plan.RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
+    plan.RightAngleSign(CornersAlong(foot3, {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
 }
 
 void PerpendicularsOnFrontal() {
-    for (int k = 0; k < 3; ++k) {
-        const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
-        front.Set(onA, IntersectLines(front.Stored(LineAStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
-        P[onA].y = (P[onA].x - P[LineAStart].x) * SlopeParallelsPlan + P[LineAStart].y;
-        front.Set(onB, IntersectLines(front.Stored(LineBStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
-        P[onB].y = (P[onB].x - P[LineBStart].x) * SlopeParallelsPlan + P[LineBStart].y;
-        front.Line(ThickPen(Red), v, onA);
-    }
-    const Pt foot4 = IntersectLines(front.Stored(LineAEnd), SlopeF, front.Stored(C), -1 / SlopeF);
+    for (int k = 0; k < VertexCount; ++k) front.Line(ThickPen(Red), Vertices[k], CutsOnA[k]);
+    const double f = SlopeF();
+    const Pt foot4 = IntersectLines(front.Stored(LineAEnd), f, front.Stored(C), -1 / f);
     // The small sign at the foot, its corner moved by (1, -1).
-    front.RightAngleSign(
-        CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
+    front.RightAngleSign(CornersAlong(foot4, {f, 1}, {-1 / f, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
 }
 
 void CutPointsOnFrontal() {
@@ -308,16 +348,12 @@ void CutPointsOnPlan() {
 
 void CutLinesOnPlan() {
     Select(ThickPen(Magenta));
-    for (int k = 0; k < 3; ++k) plan.Line(CutsOnA[k], CutsOnB[k]);
+    for (int k = 0; k < VertexCount; ++k) plan.Line(CutsOnA[k], CutsOnB[k]);
     for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
 }
 
 void MeetingPointsOnPlan() {
-    const double slopeCut = plan.Slope(P3, P6);
-    for (int k = 0; k < 3; ++k) {
-        plan.Set(Feet[k], IntersectLines(plan.Stored(Vertices[k]), -1 / SlopeH, plan.Stored(CutsOnA[k]), slopeCut));
-        plan.Dots(ThinPen(Magenta), ColorBrush(White), {Feet[k]});
-    }
+    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
 }
 
 void MeetingPointsShown() {
@@ -327,33 +363,21 @@ void MeetingPointsShown() {
     FilledTriangle(front, A, B, C);
     Plane();
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) front.Line(Vertices[k], CutsOnA[k]);
-    for (int k = 0; k < 3; ++k) plan.Line(Vertices[k], Feet[k]);
+    for (int k = 0; k < VertexCount; ++k) front.Line(Vertices[k], CutsOnA[k]);
+    for (int k = 0; k < VertexCount; ++k) plan.Line(Vertices[k], Feet[k]);
     for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
 
 void SymmetricVerticesOnPlan() {
-    for (int k = 0; k < 3; ++k) {
-        const int v = Vertices[k], image = Images[k];
-        plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
-        P[image].z = P[v].z - (P[image].x - P[v].x) / SlopeF;
-    }
-    // The tick points on the horizontal view: one on the way from each
-    // vertex to its foot, one on the way from the foot to the image.
-    const double toFoot[3] = {0.55, 0.6, 0.5}, toImage[3] = {0.5, 0.45, 0.45};
-    for (int k = 0; k < 3; ++k) {
-        Lerp(plan, TicksToFoot[k], Feet[k], Vertices[k], toFoot[k]);
-        Lerp(plan, TicksToImage[k], Images[k], Feet[k], toImage[k]);
-    }
     FilledTriangle(plan, A1, B1, C1);
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) plan.Line(Feet[k], Images[k]);
+    for (int k = 0; k < VertexCount; ++k) plan.Line(Feet[k], Images[k]);
     for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
     // Vertex k's two ticks have k + 1 strokes each.
     Select(ThinPen(Black));
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < VertexCount; ++k)
         for (int tick : {TicksToFoot[k], TicksToImage[k]}) {
             const Pt p = plan.Stored(tick);
             for (int stroke = 0; stroke <= k; ++stroke)
@@ -365,7 +389,7 @@ void SymmetricVerticesOnPlan() {
 void SymmetricVerticesOnFrontal() {
     FilledTriangle(front, A1, B1, C1);
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) front.Line(Images[k], CutsOnA[k]);
+    for (int k = 0; k < VertexCount; ++k) front.Line(Images[k], CutsOnA[k]);
     for (int image : Images) Connect(front, plan, image);
     NewLabelsF();
     Text4_26Page3();

@@ -45,9 +45,81 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 305, AxisRight = 400;
+
+// ------------------------------------------------------------------ givens
+// The points A and B of the ray and the plane's lines a (A1 to A2) and b
+// (from B1; its plan is drawn through the plans of B1 and of S, where a and
+// b meet), each by its x and its distances above and below the axis; the
+// perpendiculars from A and B run these lengths in the plan and in the
+// front view; the leader of h stands at this share from A1 to H.
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{A, 117, 278, 188},  {B, 38, 174, 86},   {A1, 110, 102, 100},
+                                {A2, 400, 261, 231}, {B1, 175, 87, 216}, {B2, 371, 290, 0}};
+constexpr double KPlanLength = 155, LPlanLength = 135, KFrontLength = 205, LFrontLength = 185, HLeaderShare = 0.3;
+
 // The slopes of the lines a and b in both views, of the plane's horizontal
 // h' and frontal f''.
-double SlopeAPlan, SlopeAFront, SlopeBFront, SlopeBPlan, SlopeH, SlopeF;
+double SlopeAPlan() { return plan.Slope(A1, A2); }
+double SlopeAFront() { return front.Slope(A1, A2); }
+double SlopeBFront() { return front.Slope(B1, B2); }
+double SlopeBPlan() { return plan.Slope(B1, S); }
+double SlopeH() { return plan.Slope(A1, H); }
+double SlopeF() { return front.Slope(B2, F); }
+
+// -------------------------------------------------------------- construction
+// S where a and b meet, and b' through it; the plane's frontal f (through
+// B2, F on a) and horizontal h (through A1, H on b); the perpendiculars to
+// the plane from A and B; the frontally projecting planes through them cut
+// the plane's lines at R, 3 (for A) and 4, 5 (for B), whose plans give the
+// feet K and L; A mirrored in K is ABar, and the ray from ABar to B meets
+// KL at the break point N.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    front.Set(S, IntersectLines(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
+    PointAtX(plan, S, A1, SlopeAPlan(), P[S].x);
+    PointAtX(plan, B2, B1, SlopeBPlan(), P[B2].x);
+    P[F].y = P[B2].y;
+    P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan();
+    PointAtX(front, F, A1, SlopeAFront(), P[F].x);
+    SetMidpoint(front, FLeaderPoint, F, B2);
+    P[H].z = P[A1].z;
+    P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront();
+    PointAtX(plan, H, B1, SlopeBPlan(), P[H].x);
+    Lerp(plan, HLeaderPoint, A1, H, HLeaderShare);
+    const double h = SlopeH(), f = SlopeF();
+    plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / h, KPlanLength).b);
+    plan.Set(LineLPlanEnd, PointsAlong(plan.Stored(B), -1 / h, LPlanLength).b);
+    front.Set(LineKFrontEnd, PointsAlong(front.Stored(A), -1 / f, KFrontLength).b);
+    front.Set(LineLFrontEnd, PointsAlong(front.Stored(B), -1 / f, LFrontLength).b);
+    // Point p where the line through `through` of slope k meets the frontal
+    // view of the perpendicular from `onto`, carried to the plan along the
+    // line through `through` of slope kh.
+    const auto pointOnNormal = [f](int p, int through, double k, double kh, int onto) {
+        front.Set(p, IntersectLines(front.Stored(through), k, front.Stored(onto), -1 / f));
+        PointAtX(plan, p, through, kh, P[p].x);
+    };
+    pointOnNormal(R, A1, SlopeAFront(), SlopeAPlan(), A);
+    pointOnNormal(P3, B1, SlopeBFront(), SlopeBPlan(), A);
+    pointOnNormal(P4, A1, SlopeAFront(), SlopeAPlan(), B);
+    pointOnNormal(P5, B1, SlopeBFront(), SlopeBPlan(), B);
+    const double slopeCut = plan.Slope(P3, R);
+    plan.Set(K, IntersectLines(plan.Stored(R), slopeCut, plan.Stored(A), -1 / h));
+    P[K].z = P[A].z - (P[K].x - P[A].x) / f;
+    plan.Set(L, IntersectLines(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / h));
+    P[L].z = P[B].z - (P[L].x - P[B].x) / f;
+    for (const View& view : {plan, front}) {
+        view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
+        SetMidpoint(view, TickOnAK, A, K);
+        SetMidpoint(view, TickOnKABar, K, ABar);
+    }
+    plan.Set(N, IntersectLines(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
+    P[N].z = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
+}
+
+// ------------------------------------------------------------------- steps
 
 void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
@@ -158,29 +230,13 @@ namespace {
 
 void Given() {
     SetCaption("   4.27  Задача  об  отражении");
-    SetAxisPoint(plan, front, AxisY, A, 117, 278, 188);
-    SetAxisPoint(plan, front, AxisY, B, 38, 174, 86);
-    SetAxisPoint(plan, front, AxisY, A1, 110, 102, 100);
-    SetAxisPoint(plan, front, AxisY, A2, 400, 261, 231);
-    SetAxisPoint(plan, front, AxisY, B1, 175, 87, 216);
-    SetAxisPoint(plan, front, AxisY, B2, 371, 290, 0);
-    SlopeAPlan = plan.Slope(A1, A2);
-    SlopeAFront = front.Slope(A1, A2);
-    SlopeBFront = front.Slope(B1, B2);
-    front.Set(S, IntersectLines(front.Stored(A1), SlopeAFront, front.Stored(B1), SlopeBFront));
-    PointAtX(plan, S, A1, SlopeAPlan, P[S].x);
-    SlopeBPlan = plan.Slope(B1, S);
-    PointAtX(plan, B2, B1, SlopeBPlan, P[B2].x);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
 }
 
 void FrontalOfThePlane() {
-    P[F].y = P[B2].y;
-    P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan;
-    PointAtX(front, F, A1, SlopeAFront, P[F].x);
-    SetMidpoint(front, FLeaderPoint, F, B2);
     Connect(front, plan, F);
     BothViews(ThickPen(Teal), F, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
@@ -196,10 +252,6 @@ void FrontalOfThePlane() {
 }
 
 void HorizontalOfThePlane() {
-    P[H].z = P[A1].z;
-    P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront;
-    PointAtX(plan, H, B1, SlopeBPlan, P[H].x);
-    Lerp(plan, HLeaderPoint, A1, H, 0.3);
     Connect(front, plan, H);
     BothViews(ThickPen(Magenta), H, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
@@ -215,12 +267,9 @@ void HorizontalOfThePlane() {
 }
 
 void PerpendicularsOnPlan() {
-    SlopeH = plan.Slope(A1, H);
-    SlopeF = front.Slope(B2, F);
-    plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 155).b);
-    plan.Set(LineLPlanEnd, PointsAlong(plan.Stored(B), -1 / SlopeH, 135).b);
-    const Pt foot = IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(A1), SlopeH);
-    plan.RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), 2);
+    const double h = SlopeH();
+    const Pt foot = IntersectLines(plan.Stored(A), -1 / h, plan.Stored(A1), h);
+    plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, -1}, 13), 2);
     plan.Line(ThickPen(Red), A, LineKPlanEnd);
     plan.Line(B, LineLPlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -229,10 +278,9 @@ void PerpendicularsOnPlan() {
 }
 
 void PerpendicularsOnFrontal() {
-    front.Set(LineKFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 205).b);
-    front.Set(LineLFrontEnd, PointsAlong(front.Stored(B), -1 / SlopeF, 185).b);
-    const Pt foot = IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B2), SlopeF);
-    front.RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, {.dotDy = 1}), 2);
+    const double f = SlopeF();
+    const Pt foot = IntersectLines(front.Stored(A), -1 / f, front.Stored(B2), f);
+    front.RightAngleSign(CornersAlong(foot, {-1 / f, -1}, {f, 1}, 13, {.dotDy = 1}), 2);
     front.Line(ThickPen(Red), A, LineKFrontEnd);
     front.Line(B, LineLFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -241,17 +289,6 @@ void PerpendicularsOnFrontal() {
 }
 
 void CutsOnFrontal() {
-    // Point p where the line through `through` of slope k meets the frontal
-    // view of the perpendicular from `onto`, carried to the plan along the
-    // line through ref of slope kh.
-    const auto pointOnNormal = [](int p, int through, double k, int ref, double kh, int onto) {
-        front.Set(p, IntersectLines(front.Stored(through), k, front.Stored(onto), -1 / SlopeF));
-        PointAtX(plan, p, ref, kh, P[p].x);
-    };
-    pointOnNormal(R, A1, SlopeAFront, A1, SlopeAPlan, A);
-    pointOnNormal(P3, B1, SlopeBFront, B1, SlopeBPlan, A);
-    pointOnNormal(P4, A1, SlopeAFront, A1, SlopeAPlan, B);
-    pointOnNormal(P5, B1, SlopeBFront, B1, SlopeBPlan, B);
     front.Line(ThickPen(DarkBlue), A1, P4);
     front.Line(B1, P5);
     front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
@@ -276,11 +313,6 @@ void CutsOnPlan() {
 }
 
 void FeetKLOnPlan() {
-    const double slopeCut = plan.Slope(P3, R);
-    plan.Set(K, IntersectLines(plan.Stored(R), slopeCut, plan.Stored(A), -1 / SlopeH));
-    P[K].z = P[A].z - (P[K].x - P[A].x) / SlopeF;
-    plan.Set(L, IntersectLines(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / SlopeH));
-    P[L].z = P[B].z - (P[L].x - P[B].x) / SlopeF;
     plan.Line(ThickPen(Red), P3, K);
     plan.Line(P5, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -324,11 +356,6 @@ void PerpendicularsAndKLAlone() {
 }
 
 void PointSymmetricToA() {
-    for (const View& view : {plan, front}) {
-        view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
-        SetMidpoint(view, TickOnAK, A, K);
-        SetMidpoint(view, TickOnKABar, K, ABar);
-    }
     BothViews(ThickPen(Red), K, ABar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
@@ -349,8 +376,6 @@ void PointSymmetricToA() {
 }
 
 void BreakPointN() {
-    plan.Set(N, IntersectLines(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
-    P[N].z = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
     BothViews(ThickPen(Purple), B, ABar);
     for (int i : {K, ABar, N}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});

@@ -18,16 +18,49 @@ enum : int { HStart, HEnd, A, B, C, D, DepthLegEnd, PointCount };
 PointTable<PointCount> P;
 }  // namespace Square
 const View front(DesignUnits, Square::P, Projection::Front), plan(DesignUnits, Square::P, Projection::Plan);
-// The axis's design y and its right end; the slopes of h' and A''B'', the
-// true length of the side.
+// ------------------------------------------------------------------ givens
+// The axis's design y and its right end; the horizontal h (its ends, at
+// one height) and the vertex A, in design units from the axis.
 constexpr double AxisY = 240, AxisRight = 420;
-double SlopeH, SlopeAB, TrueLengthAB;
+constexpr Pt3 GivenHStart = {60, AxisY + 45, AxisY - 60}, GivenHEnd = {350, AxisY + 300, AxisY - 60};
+constexpr Pt3 GivenA = {240, AxisY + 35, AxisY - 190};
+
+// The slopes of h' and A''B''; the true length of the side, the hypotenuse
+// of the right triangle on A''B'' and the depth difference of A and B.
+double SlopeH() { return plan.Slope(Square::HStart, Square::HEnd); }
+double SlopeAB() { return front.Slope(Square::B, Square::A); }
+double TrueLengthAB() { return Distance(front.Stored(Square::A), front.Stored(Square::DepthLegEnd)); }
+
+// -------------------------------------------------------------- construction
+// B the foot of A on h (AB square to h is seen square in the plan, h being
+// horizontal); the depth difference laid off square to A''B'' gives the
+// true length; C on h that length from B, D where the parallel to h
+// through A meets the perpendicular through C.
+void Construct() {
+    using namespace Square;
+    P[HStart] = GivenHStart;
+    P[HEnd] = GivenHEnd;
+    P[A] = GivenA;
+    const double h = SlopeH();
+    plan.Meet(B, A, -1 / h, HStart, h);
+    P[B].z = P[HStart].z;
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB(), P[B].y - P[A].y));
+    plan.Set(C, plan.Stored(B) + SlopeVector(h, TrueLengthAB()));
+    P[C].z = P[HStart].z;
+    plan.Meet(D, C, -1 / h, A, h);
+    P[D].z = P[A].z;
+}
+
+// ------------------------------------------------------------------- steps
 
 void TrueLengthLabel(const View& view, int i, double dx, double dy) {
     view.Labels(20, Times, Italic, {{i, dx, dy, "|AB|"}});
 }
 
-void RightAngleAtB() { plan.RightAngleSign(SignAlongSlopes{plan.Stored(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15}, 2); }
+void RightAngleAtB() {
+    const double h = SlopeH();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(Square::B), -1 / h, h, 1, 1, 15}, 2);
+}
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -84,10 +117,7 @@ namespace {
 void Given() {
     using namespace Square;
     SetCaption("   4.4  Построить  квадрат");
-    P[HStart].x = 60, P[HStart].y = AxisY + 45;
-    P[HEnd].x = 350, P[HEnd].y = AxisY + 300;
-    P[HStart].z = P[HEnd].z = AxisY - 60;
-    P[A].x = 240, P[A].z = AxisY - 190, P[A].y = AxisY + 35;
+    Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
@@ -104,9 +134,6 @@ void Given() {
 
 void FootBOnPlan() {
     using namespace Square;
-    SlopeH = plan.Slope(HStart, HEnd);
-    plan.Meet(B, A, -1 / SlopeH, HStart, SlopeH);
-    P[B].z = P[HStart].z;
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -145,12 +172,11 @@ void DepthDifference() {
 
 void DepthLeg() {
     using namespace Square;
-    SlopeAB = front.Slope(B, A);
-    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, P[B].y - P[A].y));
     Select(ThickPen(Red));
     front.Line(B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.RightAngleSign(SignAlongSlopes{front.Stored(B), -1 / SlopeAB, SlopeAB, -1, 1, 15}, 2);
+    const double ab = SlopeAB();
+    front.RightAngleSign(SignAlongSlopes{front.Stored(B), -1 / ab, ab, -1, 1, 15}, 2);
     front.DeltaLabel(front.Stored(DepthLegEnd) + Pt{11, 37}, "y", 22);
 }
 
@@ -164,9 +190,6 @@ void TrueLengthOfSide() {
 
 void SideBCOnPlan() {
     using namespace Square;
-    TrueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
-    plan.Set(C, plan.Stored(B) + SlopeVector(SlopeH, TrueLengthAB));
-    P[C].z = P[HStart].z;
     Select(ThickPen(White));
     plan.Line(HStart, HEnd);
     Select(ThickPen(DarkBlue));
@@ -192,8 +215,6 @@ void COnFrontal() {
 
 void SideCDOnPlan() {
     using namespace Square;
-    plan.Meet(D, C, -1 / SlopeH, A, SlopeH);
-    P[D].z = P[A].z;
     Select(ThickPen(DarkBlue));
     plan.Path({C, D, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});

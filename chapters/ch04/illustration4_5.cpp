@@ -33,15 +33,49 @@ enum : int {
 PointTable<PointCount> P;
 }  // namespace Along
 const View front(DesignUnits, Along::P, Projection::Front), plan(DesignUnits, Along::P, Projection::Plan);
-// The axis's design y; the slopes of a'', a' and of the true length of AC.
+// ------------------------------------------------------------------ givens
+// The axis's design y; the line a by its ends; the length to lay off, a
+// segment in the text column at a height above the axis; A and C on a at
+// these x; the leader of |AC| stands this far back from the height leg's
+// end.
 constexpr double AxisY = 280;
-double SlopeF, SlopeH, SlopeTrueAC;
+constexpr Pt3 GivenLineStart = {80, AxisY + 30, AxisY - 50}, GivenLineEnd = {340, AxisY + 260, AxisY - 200};
+constexpr Pt GivenLengthStart = {70, AxisY - 230}, GivenLengthEnd = {240, AxisY - 230};
+constexpr double AX = 120, CX = 290, TrueACLeaderBack = 50;
 
+// The slopes of a'', a' and of the true length of AC.
+double SlopeF() { return front.Slope(Along::LineStart, Along::LineEnd); }
+double SlopeH() { return plan.Slope(Along::LineStart, Along::LineEnd); }
+double SlopeTrueAC() { return plan.Slope(Along::A, Along::HeightLegEnd); }
+
+// -------------------------------------------------------------- construction
 // Point i := the point of a at design x, in both views.
 void OnLineA(int i, double x) {
-    PointAtX(front, i, Along::LineStart, SlopeF, x);
-    PointAtX(plan, i, Along::LineStart, SlopeH, x);
+    PointAtX(front, i, Along::LineStart, SlopeF(), x);
+    PointAtX(plan, i, Along::LineStart, SlopeH(), x);
 }
+// A and C on a; the height difference of A and C laid off square to A'C'
+// gives the true length of AC; the given length laid off on it from A
+// gives BOnTrueAC, whose perpendicular back onto a' is B'.
+void Construct() {
+    using namespace Along;
+    P[LineStart] = GivenLineStart;
+    P[LineEnd] = GivenLineEnd;
+    front.Set(GivenStart, GivenLengthStart);
+    front.Set(GivenEnd, GivenLengthEnd);
+    OnLineA(A, AX);
+    OnLineA(C, CX);
+    const double h = SlopeH();
+    plan.Set(HeightLegEnd, plan.Stored(C) + SlopeVector(-1 / h, P[A].z - P[C].z));
+    const double trueAC = SlopeTrueAC();
+    plan.Set(TrueACLeader, plan.Stored(HeightLegEnd) - SlopeVector(trueAC, TrueACLeaderBack));
+    plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(trueAC, P[GivenEnd].x - P[GivenStart].x));
+    plan.Set(TrueABLeader, Midpoint(plan.Stored(A), plan.Stored(BOnTrueAC)));
+    plan.Meet(B, BOnTrueAC, -1 / h, A, h);
+    P[B].z = P[A].z + (P[B].x - P[A].x) * SlopeF();
+}
+
+// ------------------------------------------------------------------- steps
 
 void GivenLength() {
     using namespace Along;
@@ -112,11 +146,7 @@ namespace {
 void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-    P[LineStart].x = 80, P[LineEnd].x = 340;
-    P[LineStart].z = AxisY - 50, P[LineEnd].z = AxisY - 200;
-    P[LineStart].y = AxisY + 30, P[LineEnd].y = AxisY + 260;
-    front.Set(GivenStart, 70, AxisY - 230);
-    front.Set(GivenEnd, 240, AxisY - 230);
+    Construct();
     Select(ThickPen(Violet));
     front.Line(LineStart, LineEnd);
     plan.Line(LineStart, LineEnd);
@@ -129,9 +159,6 @@ void Given() {
 
 void PointA() {
     using namespace Along;
-    SlopeF = front.Slope(LineStart, LineEnd);
-    SlopeH = plan.Slope(LineStart, LineEnd);
-    OnLineA(A, 120);
     Select(ThinPen(Green));
     TwoViewLink(front, plan, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -144,7 +171,6 @@ void PointA() {
 
 void PointC() {
     using namespace Along;
-    OnLineA(C, 290);
     Select(ThinPen(Green));
     TwoViewLink(front, plan, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -169,22 +195,20 @@ void HeightDifference() {
 
 void HeightLeg() {
     using namespace Along;
-    plan.Set(HeightLegEnd, plan.Stored(C) + SlopeVector(-1 / SlopeH, P[A].z - P[C].z));
     Select(ThickPen(Magenta));
     plan.Line(C, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.TriangleSign(plan.Stored(HeightLegEnd) + Pt{-25, 40}, 10);
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / SlopeH, 1}, {SlopeH, 1}, 13}, 2);
+    const double h = SlopeH();
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / h, 1}, {h, 1}, 13}, 2);
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{HeightLegEnd, -7, 24, "z"}});
 }
 
 void TrueLengthAC() {
     using namespace Along;
-    SlopeTrueAC = plan.Slope(A, HeightLegEnd);
-    plan.Set(TrueACLeader, plan.Stored(HeightLegEnd) - SlopeVector(SlopeTrueAC, 50));
     Select(ThickPen(Teal));
     plan.Line(A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -193,8 +217,6 @@ void TrueLengthAC() {
 
 void GivenLengthOnHypotenuse() {
     using namespace Along;
-    plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(SlopeTrueAC, P[GivenEnd].x - P[GivenStart].x));
-    plan.Set(TrueABLeader, Midpoint(plan.Stored(A), plan.Stored(BOnTrueAC)));
     Select(ThickPen(White));
     plan.Line(A, HeightLegEnd);
     Select(ThickPen(Red));
@@ -209,8 +231,6 @@ void GivenLengthOnHypotenuse() {
 
 void BOnPlan() {
     using namespace Along;
-    plan.Meet(B, BOnTrueAC, -1 / SlopeH, A, SlopeH);
-    P[B].z = P[A].z + (P[B].x - P[A].x) * SlopeF;
     Select(ThickPen(Magenta));
     plan.Line(BOnTrueAC, B);
     Select(ThickPen(White));
