@@ -183,36 +183,36 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
     bt::Options options;
     options.width = 1920;
     options.height = 1080;
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 3.14", "press 1"});
-         },
-         [] {
-             namespace d = illustration3_14;
-             using namespace illustration3_14;
-             // The cylinder's A and B lie on its base, in design units.
-             EXPECT_NEAR(
-                 OnEllipse(d::Points[CylinderA].x, d::Points[CylinderA].y, CentreX, PlanCentreY, Radius, Radius), 1,
-                 1e-9);
-             EXPECT_NEAR(
-                 OnEllipse(d::Points[CylinderB].x, d::Points[CylinderB].y, CentreX, PlanCentreY, Radius, Radius), 1,
-                 1e-9);
-             bt::Driver({"press 7"});
-         },
-         [] {
-             namespace d = illustration3_14;
-             using namespace illustration3_14;
-             EXPECT_EQ(StepIndex, 9);
-             // The cone's Point1 and A lie on its section circle, inside
-             // its base.
-             EXPECT_LT(SectionRadius, Radius);
-             EXPECT_NEAR(OnEllipse(d::Points[A].x, d::Points[A].y, CentreX, PlanCentreY, SectionRadius, SectionRadius),
-                         1, 1e-9);
-             EXPECT_NEAR(OnEllipse(d::Points[Point1].x, d::Points[Point1].y, CentreX, PlanCentreY, SectionRadius,
-                                   SectionRadius),
-                         1, 1e-9);
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 3.14", "press 1"});
+                                    },
+                                    [] {
+                                        namespace d = illustration3_14;
+                                        using namespace illustration3_14;
+                                        // The cylinder's A and B lie on its base, in design units.
+                                        EXPECT_NEAR(OnEllipse(d::Points[CylinderA].x, d::Points[CylinderA].y, CentreX,
+                                                              PlanCentreY, CylinderRadius, CylinderRadius),
+                                                    1, 1e-9);
+                                        EXPECT_NEAR(OnEllipse(d::Points[CylinderB].x, d::Points[CylinderB].y, CentreX,
+                                                              PlanCentreY, CylinderRadius, CylinderRadius),
+                                                    1, 1e-9);
+                                        bt::Driver({"press 7"});
+                                    },
+                                    [] {
+                                        namespace d = illustration3_14;
+                                        using namespace illustration3_14;
+                                        EXPECT_EQ(StepIndex, 9);
+                                        // The cone's Point1 and A lie on its section circle, inside
+                                        // its base.
+                                        EXPECT_LT(SectionRadius(), ConeBaseRadius);
+                                        EXPECT_NEAR(OnEllipse(d::Points[A].x, d::Points[A].y, CentreX, PlanCentreY,
+                                                              SectionRadius(), SectionRadius()),
+                                                    1, 1e-9);
+                                        EXPECT_NEAR(OnEllipse(d::Points[Point1].x, d::Points[Point1].y, CentreX,
+                                                              PlanCentreY, SectionRadius(), SectionRadius()),
+                                                    1, 1e-9);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
     const bool ranCone = bt::RunMorlin(
         {[] {

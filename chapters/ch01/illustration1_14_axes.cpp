@@ -61,16 +61,14 @@ Axonometry PictureData(int n) {
     }
 }
 
-// The cell being drawn: its corner in the layout's design units, and the
-// cells' drawing over them.
-Pt Cell;
+// The cells' drawing: free design points of the layout.
 const View CellView(DesignUnits);
 
-// A point of the picture at a design offset from the cell's corner.
-Pt Screen(Pt design) { return Cell + design; }
+// A point of the picture at a design offset from its cell's corner.
+Pt Screen(Pt cell, Pt design) { return cell + design; }
 
-// A label at a design offset from the cell's corner.
-void CellLabel(Pt design, const char* text) { CellView.Label(Cell, design.x, design.y, text); }
+// A label at a design offset from its cell's corner.
+void CellLabel(Pt cell, Pt design, const char* text) { CellView.Label(cell, design.x, design.y, text); }
 
 // The corners of the part, in the part's own axes (x, y, height).
 struct Corner {
@@ -86,7 +84,7 @@ enum CornerName {
 };
 // clang-format on
 
-void DrawAxonometric(int n) {
+void DrawAxonometric(int n, Pt cell) {
     const Axonometry a = PictureData(n);
     const Pt r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
     // clang-format off
@@ -100,8 +98,8 @@ void DrawAxonometric(int n) {
     Pt p[CornerCount];
     for (int i = 0; i < CornerCount; ++i) {
         const Corner& corner = corners[i];
-        p[i] = Screen(
-            {r.x + corner.x * a.eX.x + corner.y * a.eY.x, r.y + corner.x * a.eX.y + corner.y * a.eY.y - corner.h});
+        p[i] = Screen(cell, {r.x + corner.x * a.eX.x + corner.y * a.eY.x,
+                             r.y + corner.x * a.eX.y + corner.y * a.eY.y - corner.h});
     }
 
     // Axes from the origin: Z up, X and Y along the axis steps.
@@ -109,9 +107,9 @@ void DrawAxonometric(int n) {
     const Pt zEnd = {o.x, o.y - 70};
     const Pt xEnd = {o.x + 70 * a.eX.x, o.y + 70 * a.eX.y};
     const Pt yEnd = {o.x + 70 * a.eY.x, o.y + 70 * a.eY.y};
-    CellView.Line(Screen(o), Screen(zEnd));
-    CellView.Line(Screen(o), Screen(xEnd));
-    CellView.Line(Screen(o), Screen(yEnd));
+    CellView.Line(Screen(cell, o), Screen(cell, zEnd));
+    CellView.Line(Screen(cell, o), Screen(cell, xEnd));
+    CellView.Line(Screen(cell, o), Screen(cell, yEnd));
 
     // Visible base edges.
     CellView.Line(p[P5], p[P8]);
@@ -154,35 +152,35 @@ void DrawAxonometric(int n) {
     CellView.Line(p[P8], p[P8t]);
 
     LabelFont(15, Times, Regular);
-    CellLabel({zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
-    CellLabel({xEnd.x + a.labelX.x, xEnd.y + a.labelX.y}, "X");
-    CellLabel({yEnd.x + a.labelY.x, yEnd.y + a.labelY.y}, "Y");
+    CellLabel(cell, {zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
+    CellLabel(cell, {xEnd.x + a.labelX.x, xEnd.y + a.labelX.y}, "X");
+    CellLabel(cell, {yEnd.x + a.labelY.x, yEnd.y + a.labelY.y}, "Y");
     ReleaseFont();
 }
 
 // Picture 4: front, top and side views on crossed axes, relative to the
 // corner R = O + (-210, -20).
-void DrawThreeViews() {
+void DrawThreeViews(Pt cell) {
     const Pt o = {240, 76};
     const Pt r = {o.x - 210, o.y - 20};
-    auto at = [&](double x, double y) { return Screen({r.x + x, r.y + y}); };
+    auto at = [&](double x, double y) { return Screen(cell, {r.x + x, r.y + y}); };
     auto run = [&](std::initializer_list<Pt> points) {
         const Pt* v = points.begin();
         CellView.Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
         for (size_t i = 2; i < points.size(); ++i) CellView.PathTo(at(v[i].x, v[i].y));
     };
-    CellView.Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
-    CellView.Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));
+    CellView.Line(Screen(cell, {o.x - 60, o.y}), Screen(cell, {o.x + 60, o.y}));
+    CellView.Line(Screen(cell, {o.x, o.y - 60}), Screen(cell, {o.x, o.y + 60}));
     run({{0, 0}, {85, 0}, {85, -15}, {63, -15}, {63, -30}, {22, -30}, {22, -15}, {0, -15}, {0, 0}});
     run({{0, 75}, {85, 75}, {85, 27}, {0, 27}, {0, 75}});
     run({{22, 75}, {22, 59.7}, {63, 59.7}, {63, 75}});
     run({{115, 0}, {175, 0}, {175, -30}, {157, -30}, {157, -15}, {115, -15}, {115, 0}});
     run({{175, -15}, {157, -15}});
     LabelFont(15, Times, Regular);
-    CellLabel({o.x + 7, o.y - 64}, "Z");
-    CellLabel({o.x - 57, o.y + 3}, "X");
-    CellLabel({o.x + 50, o.y + 3}, "Y");
-    CellLabel({o.x + 7, o.y + 50}, "Y");
+    CellLabel(cell, {o.x + 7, o.y - 64}, "Z");
+    CellLabel(cell, {o.x - 57, o.y + 3}, "X");
+    CellLabel(cell, {o.x + 50, o.y + 3}, "Y");
+    CellLabel(cell, {o.x + 7, o.y + 50}, "Y");
     ReleaseFont();
 }
 
@@ -190,21 +188,21 @@ void DrawThreeViews() {
 
 void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
-    Cell = {Answers.pictureLeft[position], Answers.pictureTop[position]};
+    const Pt cell = {Answers.pictureLeft[position], Answers.pictureTop[position]};
     Select(ThinPen(DarkRed));
     if (highlight == 0) {
         Select(ColorBrush(White));
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
-    CellView.Rectangle(Cell, Cell + Pt{CellWidth, CellHeight});
+    CellView.Rectangle(cell, cell + Pt{CellWidth, CellHeight});
     SelectTextColour(BlackText);
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;
     Select(ThickPen(Black));
     if (n == 4) {
-        DrawThreeViews();
+        DrawThreeViews(cell);
     } else {
-        DrawAxonometric(n);
+        DrawAxonometric(n, cell);
     }
 }

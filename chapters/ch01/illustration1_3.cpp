@@ -28,10 +28,6 @@ using ill1_3::Frame::PlaneSide;
 // Free design points: the frame, the link lines, the labels.
 const View v(DesignUnits);
 
-// C, where AB meets the frontal plane: its frontal projection (step 16) on
-// the axis X and its horizontal one (step 17).
-double PointCX, PointCY;
-
 // The quantities of the drawing, read back from the scene's table when a
 // step starts, and the points derived from them.
 struct Quantities {
@@ -486,22 +482,32 @@ void SegmentAB() {
     Text1_3Page12();
 }
 
+// C, where AB meets the frontal plane: its frontal projection (step 16) on
+// the axis X at the design y axisY, and its horizontal one (step 17).
+struct PointC {
+    double x, planY;
+};
+PointC CrossingOfFrontalPlane(double axisY) {
+    using namespace SegmentScene;
+    const double frontSlope = (P[B].z - P[A].z) / (P[B].x - P[A].x);
+    const double x = P[A].x + (axisY - P[A].z) / frontSlope;
+    const double planSlope = (P[B].y - P[A].y) / (P[B].x - P[A].x);
+    return {x, P[A].y + (x - P[A].x) * planSlope};
+}
+
 void CrossingC() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double frontSlope = (P[B].z - P[A].z) / (P[B].x - P[A].x);
-    PointCX = P[A].x + (f.oy - P[A].z) / frontSlope;
-    const double planSlope = (P[B].y - P[A].y) / (P[B].x - P[A].x);
-    PointCY = P[A].y + (PointCX - P[A].x) * planSlope;
+    const PointC c = CrossingOfFrontalPlane(f.oy);
     Select(ThickPen(White));
     v.Line(Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
     Select(ThickPen(Blue));
-    v.Line(Pt{PointCX, f.oy}, Pt{P[A].x, P[A].z});
+    v.Line(Pt{c.x, f.oy}, Pt{P[A].x, P[A].z});
     Select(DashedPen(Blue));
-    v.Line(Pt{PointCX, f.oy}, Pt{P[B].x, P[B].z});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{P[B].x, P[B].z}});
+    v.Line(Pt{c.x, f.oy}, Pt{P[B].x, P[B].z});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{P[B].x, P[B].z}});
     LabelFont(19, Times, Italic);
-    v.Label({PointCX, f.oy}, -14, -22, "C''");
+    v.Label({c.x, f.oy}, -14, -22, "C''");
     ReleaseFont();
     Text1_3Page13();
 }
@@ -509,17 +515,18 @@ void CrossingC() {
 void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
+    const PointC c = CrossingOfFrontalPlane(f.oy);
     Select(ThickPen(White));
     v.Line(Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
     Select(ThickPen(Blue));
-    v.Line(Pt{PointCX, PointCY}, Pt{P[A].x, P[A].y});
+    v.Line(Pt{c.x, c.planY}, Pt{P[A].x, P[A].y});
     Select(DashedPen(Blue));
-    v.Line(Pt{PointCX, PointCY}, Pt{P[B].x, P[B].y});
+    v.Line(Pt{c.x, c.planY}, Pt{P[B].x, P[B].y});
     Select(ThickPen(Green));
-    v.Line(Pt{PointCX, f.oy}, Pt{PointCX, PointCY});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{P[B].x, P[B].y}});
+    v.Line(Pt{c.x, f.oy}, Pt{c.x, c.planY});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{c.x, c.planY}, Pt{P[B].x, P[B].y}});
     LabelFont(19, Times, Italic);
-    v.Label({PointCX, PointCY}, 2, 0, "C'");
+    v.Label({c.x, c.planY}, 2, 0, "C'");
     v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, −20)");
     ReleaseFont();
 }

@@ -498,8 +498,8 @@ void ViewsWithTheirOwnAxes() {
 // The figure of steps 10-27: a block whose front outline runs from its
 // base's right end A left to B, up the left side to C, up a slant to the
 // top's left end D, right to E, down the notch to F and right to G above A;
-// a slot through it from right to left, its floor H-I, its roof J-K (J
-// above the notch, K on the slant).  The block is that outline swept
+// a slot through it from right to left, its floor H-I, its roof J-K (J on
+// the notch's wall, K on the slant).  The block is that outline swept
 // through its depth; the slot takes the middle of the depth.
 //
 // Its givens, design units: the origin of the views' axes taken by default,

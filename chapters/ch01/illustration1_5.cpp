@@ -21,8 +21,12 @@ PointTable<200> P;
 const View PlanView(DesignUnits, P, Projection::Plan);
 const View FrontView(DesignUnits, P, Projection::Front);
 
-// The axis X: its design y, moved by steps 4 and 5.
-double AxisY;
+// What the presses change: the design y of the axis X, set by the first
+// step of each drawing and moved by steps 4 and 5.
+struct State {
+    double axisY = 0;
+};
+State state;
 
 // A spatial sketch of the trihedral: its origin, the ends of its axes X, Y
 // and Z, the far corners of its frontal (X-Z) and horizontal (X-Y) planes,
@@ -39,10 +43,10 @@ constexpr double SketchAxisLength = 90;
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
     P[A].x = xa;
     P[B].x = xb;
-    P[A].y = AxisY + ha;
-    P[A].z = AxisY + fa;
-    P[B].y = AxisY + hb;
-    P[B].z = AxisY + fb;
+    P[A].y = state.axisY + ha;
+    P[A].z = state.axisY + fa;
+    P[B].y = state.axisY + hb;
+    P[B].z = state.axisY + fb;
 }
 
 // The axis X reaches design x 390.
@@ -50,13 +54,13 @@ constexpr double AxisRight = 390;
 
 // The axis's name X at its left end.
 void AxisName() {
-    PlanView.Set(AxisStart, 0, AxisY);
+    PlanView.Set(AxisStart, 0, state.axisY);
     PlanView.Labels(18, Times, Regular, {{AxisStart, 10, -20, "X"}});
 }
 
 // The axis in black with its name.
 void LabelledAxis() {
-    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(Black));
+    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(Black));
     AxisName();
 }
 
@@ -91,18 +95,20 @@ void LabelsAB() {
     }
 }
 
-void AxisRightAngle() { PlanView.RightAngleSign(SignOnAxes{{P[A].x, AxisY}, -1, -1, 12, -6, -6}, 2, NoPen, NoBrush); }
+void AxisRightAngle() {
+    PlanView.RightAngleSign(SignOnAxes{{P[A].x, state.axisY}, -1, -1, 12, -6, -6}, 2, NoPen, NoBrush);
+}
 
 // Erases the axis and its name (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
-    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(White));
-    PlanView.WhiteBox({0, AxisY}, {50, AxisY - 50});
+    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(White));
+    PlanView.WhiteBox({0, state.axisY}, {50, state.axisY - 50});
     if (eraseSign) AxisRightAngle();
-    AxisY += dy;
+    state.axisY += dy;
     SelectTextColour(BlackText);
     Select(ColorBrush(Black));
-    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(Black));
+    PlanView.ProjectionAxis(state.axisY, AxisRight, ThinPen(Black));
     AxisRightAngle();
     AxisName();
 }
@@ -139,7 +145,7 @@ namespace {
 
 void TwoViewsOfAB() {
     SetCaption("   1.5  Эпюр  Монжа ");
-    AxisY = 300;
+    state.axisY = 300;
     SetPoints(60, 160, 50, -70, 80, -140);
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
@@ -153,13 +159,13 @@ void TwoViewsOfAB() {
 // Monge's line at 45 degrees from its foot on the axis; the profile
 // projections of A and B lie where their plans' links meet it.
 void MongeLine() {
-    PlanView.Set(MongeFoot, 200, AxisY);
+    PlanView.Set(MongeFoot, 200, state.axisY);
     P[MongeEnd].x = 320;
-    P[MongeEnd].y = AxisY + 120;
+    P[MongeEnd].y = state.axisY + 120;
     const double mongeSlope = 120.0 / 120.0;
     for (int i : {A, B}) {
         const int profile = i == A ? AProfile : BProfile;
-        P[profile].x = P[MongeFoot].x + (P[i].y - AxisY) / mongeSlope;
+        P[profile].x = P[MongeFoot].x + (P[i].y - state.axisY) / mongeSlope;
         P[profile].y = P[i].y;
         P[profile].z = P[i].z;
     }
@@ -231,7 +237,7 @@ void SketchOfTheShift() {
 }
 
 void DrawingWithoutAxis() {
-    AxisY = 320;
+    state.axisY = 320;
     SetPoints(160, 260, 70, -80, 100, -150);
     ClearScreen();
     LinksAB();
@@ -327,4 +333,4 @@ void Text1_5Page1() { PrintPage(Page1); }
 void Text1_5Page2() { PrintPage(Page2); }
 void Text1_5Page3() { PrintPage(Page3); }
 void Text1_5Page4() { PrintPage(Page4); }
-ill1_5::Findings ill1_5::Found() { return {AxisY}; }
+ill1_5::Findings ill1_5::Found() { return {state.axisY}; }

@@ -25,7 +25,7 @@ constexpr double AxisY = 260, DrawingRight = 400;
 
 // The slope of AB's front view, the frontal trace of the frontally
 // projecting plane through it.
-double SlopeOfABFront;
+double SlopeOfABFront() { return front.Slope(A, B); }
 
 
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
@@ -157,7 +157,6 @@ void GivenSegment() {
     front.Set(A, 100, 210);
     plan.Set(B, 200, 410);
     front.Set(B, 200, 80);
-    SlopeOfABFront = front.Slope(A, B);
     SelectTextColour(BlackText);
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -167,7 +166,7 @@ void GivenSegment() {
 void FrontalPlaneTraces() {
     P[TracesMeet].x = AxisCrossingX(front.Stored(A), front.Stored(B));
     P[TraceEnd].x = P[B].x + 50;
-    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront;
+    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront();
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();

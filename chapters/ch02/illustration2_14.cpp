@@ -29,6 +29,8 @@ namespace FrontalPlaneScene {
 enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The traces meet on the axis below the end of h'.
+Pt TracesMeet();
 }  // namespace FrontalPlaneScene
 // Problem 2: the horizontally projecting plane by its traces and the
 // point M.
@@ -36,6 +38,8 @@ namespace HorizontalPlaneScene {
 enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The traces meet on the axis above the end of f''.
+Pt TracesMeet();
 }  // namespace HorizontalPlaneScene
 // Problem 3: the horizontal level plane and the point M, whose z is first
 // set as the height of the plane's frontal trace.
@@ -60,11 +64,12 @@ struct Sight {
 constexpr Sight FirstSight = {250, 20, 60}, SecondSight = {100, 500, 460}, ThirdSight = {100, 20, 60},
                 FourthSight = {290, 20, 60};
 
-// The views of the line m, set where each problem gives it; the line of
-// the given plane that m meets in the view where the plane projects into
-// a line (the frontal or horizontal trace, or A''B'' in problem 4); and
-// B'C' (problem 4), on which the competing point of the plan is found.
-double SlopeOfMFront, SlopeOfMPlan, CuttingLineSlope, SlopeOfBCPlan;
+Pt FrontalPlaneScene::TracesMeet() { return {P[HTraceEnd].x, AxisY}; }
+Pt HorizontalPlaneScene::TracesMeet() { return {P[FTraceEnd].x, AxisY}; }
+
+// The slopes of the line m's views, of a problem's own table.
+double SlopeOfMFront(const View& front) { return front.Slope(MStart, MEnd); }
+double SlopeOfMPlan(const View& plan) { return plan.Slope(MStart, MEnd); }
 
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
@@ -84,8 +89,6 @@ void BlankDrawing() { WhiteToBottomEdge(0, 0, 400); }
 void SetLineM(const View& plan, const View& front, double x1, double y1, double z1, double x2, double y2, double z2) {
     SetTwoViewPoint(plan, front, MStart, x1, y1, z1);
     SetTwoViewPoint(plan, front, MEnd, x2, y2, z2);
-    SlopeOfMFront = front.Slope(MStart, MEnd);
-    SlopeOfMPlan = plan.Slope(MStart, MEnd);
 }
 
 // Labels in black.
@@ -113,15 +116,19 @@ void EraseSightArrow(const View& front, const Sight& s, int side) {
 // drawing it again in white; where it ran over the shaded plane that would
 // leave a white stripe across the shade, so the link first notes which of
 // its pixels showed the shade, and the erasure gives those back (the lines
-// it crossed keep their white gaps).
-ShadeUnderLink ShadeUnderLinkM;
+// it crossed keep their white gaps).  The shade noted is what one press
+// leaves for the next: the item's state.
+struct State {
+    ShadeUnderLink shadeUnderLinkM;
+};
+State state;
 void LinkKeepingShade(const View& plan, const View& front, int k) {
-    ShadeUnderLinkM.Note(plan, front, k, RegionColour);
+    state.shadeUnderLinkM.Note(plan, front, k, RegionColour);
     TwoViewLink(LinkPen, front, plan, k);
 }
 void EraseLink(const View& plan, const View& front, int k) {
     TwoViewLink(ThinPen(White), front, plan, k);
-    ShadeUnderLinkM.GiveBack();
+    state.shadeUnderLinkM.GiveBack();
 }
 // The red marks of M in both views.
 void MarksM(const View& plan, const View& front, int k) {
@@ -144,9 +151,7 @@ void FirstProblem() {
     SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
     front.Set(FTraceEnd, 120, 40);
     plan.Set(HTraceEnd, 310, 540);
-    // The traces meet on the axis below the end of h'.
-    const Pt tracesMeet = {P[HTraceEnd].x, AxisY};
-    CuttingLineSlope = Slope(tracesMeet, front.Stored(FTraceEnd));
+    const Pt tracesMeet = TracesMeet();
     SelectRegion();
     plan.Rectangle(tracesMeet, Pt{0, P[HTraceEnd].y});
     plan.ProjectionAxis(AxisY, 400, AxisPen);
@@ -164,8 +169,9 @@ void FirstProblem() {
 
 void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
-    front.Meet(M, MStart, SlopeOfMFront, FTraceEnd, CuttingLineSlope);
-    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
+    // M'' where m'' meets the frontal trace, the plane's line in the front view.
+    front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
+    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, 15, -7, "M''");
 }
@@ -205,9 +211,7 @@ void SecondProblem() {
     SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
     plan.Set(HTraceEnd, 270, 510);
     front.Set(FTraceEnd, 50, 30);
-    // The traces meet on the axis above the end of f''.
-    const Pt tracesMeet = {P[FTraceEnd].x, AxisY};
-    CuttingLineSlope = Slope(tracesMeet, plan.Stored(HTraceEnd));
+    const Pt tracesMeet = TracesMeet();
     BlankDrawing();
     SelectRegion();
     front.Rectangle(tracesMeet, Pt{400, P[FTraceEnd].z});
@@ -225,8 +229,9 @@ void SecondProblem() {
 
 void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
-    plan.Meet(M, MStart, SlopeOfMPlan, HTraceEnd, CuttingLineSlope);
-    PointAtX(front, M, MStart, SlopeOfMFront, P[M].x);
+    // M' where m' meets the horizontal trace, the plane's line in the plan.
+    plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
+    PointAtX(front, M, MStart, SlopeOfMFront(front), P[M].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(plan, M, 9, -18, "M'");
 }
@@ -284,8 +289,8 @@ void ThirdProblem() {
 
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
-    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront;
-    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
+    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
+    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -20, -22, "M''");
 }
@@ -319,10 +324,9 @@ void FourthProblem() {
     SetLineM(plan, front, 80, 310, 80, 310, 510, 180);
     SetTwoViewPoint(plan, front, A, 60, 380, 140);
     SetTwoViewPoint(plan, front, B, 250, 510, 110);
-    CuttingLineSlope = front.Slope(A, B);
-    PointAtX(front, C, A, CuttingLineSlope, 340);
+    // C'' on A''B'': the triangle projects into that line in the front view.
+    PointAtX(front, C, A, front.Slope(A, B), 340);
     P[C].y = 340;
-    SlopeOfBCPlan = plan.Slope(C, B);
     ClearScreen();
     Select(LinePen);
     Select(RegionBrush);
@@ -341,8 +345,8 @@ void FourthProblem() {
 
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
-    front.Meet(M, MStart, SlopeOfMFront, A, CuttingLineSlope);
-    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
+    front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
+    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -2, -24, "M''");
 }
@@ -361,7 +365,8 @@ void SightOnTriangle() {
 
 void VisibilityUnderTriangle() {
     using namespace TriangleScene;
-    plan.Meet(MOnBC, B, SlopeOfBCPlan, MStart, SlopeOfMPlan);
+    // The competing point of m' on B'C'.
+    plan.Meet(MOnBC, B, plan.Slope(C, B), MStart, SlopeOfMPlan(plan));
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, MStart, M);
     plan.Line(LinePen, MEnd, MOnBC);

@@ -27,9 +27,8 @@ Pt OnK(double y) { return {P[K].x, y}; }
 Pt OnM(double y) { return {P[M].x, y}; }
 // The upright through S, on which the lines parallel to A'C' end.
 constexpr double MiddleX = 200;
-// The slope of A'C' (step 31), to which the cut's lines in the plan run
-// parallel.
-double SlopeACPlan;
+// The slope of A'C', to which the cut's lines in the plan run parallel.
+double SlopeACPlan() { return (P[C].y - P[A].y) / (P[C].x - P[A].x); }
 }  // namespace CutoutScene
 }  // namespace
 
@@ -96,8 +95,7 @@ void LevelLineOnSBC() {
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    SlopeACPlan = (P[C].y - P[A].y) / (P[C].x - P[A].x);
-    SetTwoViewPoint(plan, front, LOnSAC, P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan, P[M].z);
+    SetTwoViewPoint(plan, front, LOnSAC, P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan(), P[M].z);
     plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(P[LevelOnSC].y)});
     plan.Path(AuxPen, {LevelOnSC, LOnSAC});
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
@@ -121,7 +119,7 @@ void LineSKInFront() {
 
 void PointTwoOnBase() {
     using namespace CutoutScene;
-    P[SKOnBase].y = P[A].y + (P[SKOnBase].x - P[A].x) * SlopeACPlan;
+    P[SKOnBase].y = P[A].y + (P[SKOnBase].x - P[A].x) * SlopeACPlan();
     TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
     const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
@@ -179,8 +177,8 @@ void EdgesThroughM() {
 
 void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
-    plan.Set(LOnSA, MiddleX, P[LevelOnSC].y + (MiddleX - P[LevelOnSC].x) * SlopeACPlan);
-    plan.Set(KOnSA, MiddleX, P[K].y + (MiddleX - P[K].x) * SlopeACPlan);
+    plan.Set(LOnSA, MiddleX, P[LevelOnSC].y + (MiddleX - P[LevelOnSC].x) * SlopeACPlan());
+    plan.Set(KOnSA, MiddleX, P[K].y + (MiddleX - P[K].x) * SlopeACPlan());
     plan.Path(ErasePen, {KOnSA, LOnSA});
     plan.Path(EdgePen, {LOnSAC, LOnSA});
     plan.Path(EdgePen, {K, KOnSA});

@@ -84,7 +84,8 @@ constexpr double TopZ = PrismAxisY - 130;
 // The middle of the base and the top in the plan.
 constexpr double CentreX = 150, CentreY = PrismAxisY + 150;
 // Where the Monge line (step 25) leaves the axis, 20 units right of 5''.
-double MongeX;
+constexpr double MongeRightOf5 = 20;
+double MongeX() { return P[Vertex5].x + MongeRightOf5; }
 }  // namespace PrismatoidScene
 }  // namespace
 
@@ -224,7 +225,7 @@ void PrismatoidInTwoViews() {
 // becomes the distance right of where the line leaves it.
 void SetProfilePoint(int k, double y, double z) {
     using namespace PrismatoidScene;
-    front.Set(k, MongeX + (y - PrismAxisY), z);
+    front.Set(k, MongeX() + (y - PrismAxisY), z);
 }
 
 // The link of a horizontal projection across to the Monge line and up to
@@ -236,8 +237,7 @@ void ProfileLink(int k, int profile) {
 
 void MongeLine() {
     using namespace PrismatoidScene;
-    MongeX = P[Vertex5].x + 20;
-    front.Path(MongePen, {Pt{MongeX, PrismAxisY}, Pt{MongeX + 260, PrismAxisY + 260}});
+    front.Path(MongePen, {Pt{MongeX(), PrismAxisY}, Pt{MongeX() + 260, PrismAxisY + 260}});
 }
 
 void ProfileOfBase() {

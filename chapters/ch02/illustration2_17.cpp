@@ -42,13 +42,14 @@ PointTable<PointCount> P{{540, 0, 170},   {760, 0, 170},  {700, 0, 260},  {480, 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
     picture(DesignUnits, P, Projection::Front);
 
-// The sphere's radius, the parallel through the point of the step, and how
-// far the centre lines reach past the sphere's centre.
+// The sphere's radius, and how far the centre lines reach past the
+// sphere's centre.
 constexpr double SphereRadius = 110, CentreLineReach = 120;
-double ParallelRadius;
 
 // The radius of the parallel h above (or below) the centre.
 double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }
+// The radius of the parallel through entry i.
+double ParallelThrough(int i) { return ParallelAt(P[O].z - P[i].z); }
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
@@ -177,21 +178,22 @@ void SecondPointToTest() {
     Text2_17Page3(2);
 }
 
-void ParallelThroughA() {
-    ParallelRadius = ParallelAt(P[O].z - P[B].z);
-    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[B].z}, Pt{P[O].x + ParallelRadius, P[B].z});
+void ParallelThroughB() {
+    const double parallelRadius = ParallelThrough(B);
+    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[B].z}, Pt{P[O].x + parallelRadius, P[B].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {B});
 }
 
-void ParallelThroughAInPlan() {
-    plan.Line(ThickLinkPen, Pt{P[O].x - ParallelRadius, P[B].z}, Pt{P[O].x - ParallelRadius, P[O].y});
-    ParallelInPlan(ParallelRadius);
+void ParallelThroughBInPlan() {
+    const double parallelRadius = ParallelThrough(B);
+    plan.Line(ThickLinkPen, Pt{P[O].x - parallelRadius, P[B].z}, Pt{P[O].x - parallelRadius, P[O].y});
+    ParallelInPlan(parallelRadius);
     Text2_17Page3(3);
 }
 
 void PointK() {
-    ParallelRadius = ParallelAt(P[O].z - P[K].z);
-    P[K].y = P[O].y + HalfChordAt(ParallelRadius, P[K].x - P[O].x);
+    const double parallelRadius = ParallelThrough(K);
+    P[K].y = P[O].y + HalfChordAt(parallelRadius, P[K].x - P[O].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     plan.Dots({K});
     SelectTextColour(BlackText);
@@ -199,9 +201,10 @@ void PointK() {
 }
 
 void ParallelThroughKInPlan() {
-    plan.Line(ThickLinkPen, Pt{P[O].x + ParallelRadius, P[K].z}, Pt{P[O].x + ParallelRadius, P[O].y});
-    ParallelInPlan(ParallelRadius);
-    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[K].z}, Pt{P[O].x + ParallelRadius, P[K].z});
+    const double parallelRadius = ParallelThrough(K);
+    plan.Line(ThickLinkPen, Pt{P[O].x + parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[O].y});
+    ParallelInPlan(parallelRadius);
+    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[K].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     plan.Dots({K});
     Text2_17Page3(4);
@@ -222,14 +225,15 @@ void MissingProjectionPage() {
 }
 
 void HorizontalParallelInFront() {
-    ParallelRadius = ParallelAt(P[O].z - P[A].z);
-    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[A].z}, Pt{P[O].x + ParallelRadius, P[A].z});
+    const double parallelRadius = ParallelThrough(A);
+    front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[A].z}, Pt{P[O].x + parallelRadius, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void HorizontalParallelInPlan() {
-    plan.Line(ThickLinkPen, Pt{P[O].x - ParallelRadius, P[A].z}, Pt{P[O].x - ParallelRadius, P[O].y});
-    ParallelInPlan(ParallelRadius);
+    const double parallelRadius = ParallelThrough(A);
+    plan.Line(ThickLinkPen, Pt{P[O].x - parallelRadius, P[A].z}, Pt{P[O].x - parallelRadius, P[O].y});
+    ParallelInPlan(parallelRadius);
 }
 
 // A' and the competing B' with the link from A'', their red marks and
@@ -243,7 +247,7 @@ void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
 }
 
 void PlansOfAAndB() {
-    const double d = HalfChordAt(ParallelRadius, P[A].x - P[O].x);
+    const double d = HalfChordAt(ParallelThrough(A), P[A].x - P[O].x);
     P[A].y = P[O].y + d;
     plan.Set(CompetingB, P[A].x, P[O].y - d);
     PlansOfAAndBMarked(6, -19, 5, -2);
@@ -499,7 +503,7 @@ MORLIN_PAGE("2.17", Page9);
 // clang-format off
 const StepRoutine Steps[] = {
     SphereInThreeViews, PointAOnSphere, CentreOfSphere, ParallelOfStep, ParallelOfStep, ParallelOfStep, FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
-    ParallelThroughA, ParallelThroughAInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
+    ParallelThroughB, ParallelThroughBInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
     UprightCylinder, FrontOfAOnCylinder, GeneratorThroughAPage, PlansOfA, ProfileLink, ProfileLinksOfA, ProfilesOfA, InclinedSetUp, FrontOfAOnInclinedCylinder, GeneratorThroughAInFront, GeneratorEndsInPlan, GeneratorsInPlan,
     PlansOfAOnInclinedCylinder, FrontOfB, GeneratorThroughBInFront, GeneratorEndsOfBInPlan, HiddenGeneratorsInPlan, PlansOfB, FirstCone, ConeGenerators, ConeParallels, SecondConeForGenerator,
     GeneratorThroughAInFrontOfCone, GeneratorThroughAInPlanOfCone, PlansOfAByGenerator, SecondConeForParallel, ParallelThroughAInFrontOfCone, ParallelThroughAInPlanOfCone, PlansOfAByParallel,

@@ -35,11 +35,22 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double BaseRadius = 100, BaseZ = 270;
 // The pictorial base's semi-axes.
 constexpr double PictorialAxisX = 109.8, PictorialAxisY = 63.9;
-// The pictorial cone's outline generators touch its base at RightTangent
-// and LeftTangent; TangentSlope is the slope from the base's centre to the
-// right-hand one.
-Pt RightTangent, LeftTangent;
-double TangentSlope;
+// Where the pictorial cone's outline generators touch its base, right and
+// left (the tangents to the base's ellipse from the apex), and the slope
+// from the base's centre to the right-hand one, by which the near and far
+// halves of the base and its parallels part.
+struct Outline {
+    Pt right, left;
+    double slope;
+};
+Outline PictorialOutline() {
+    const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
+    const Crossings tangents = EllipseTangentsFromPoint(centre.x, centre.y, PictorialAxisX, PictorialAxisY, apex.x,
+                                                        apex.y);
+    const bool aRight = tangents.a.x >= tangents.b.x;
+    const Pt right = aRight ? tangents.a : tangents.b;
+    return {right, aRight ? tangents.b : tangents.a, Slope(centre, right)};
+}
 
 // The offsets from the base's centre of its point j twelfths of a turn
 // clockwise from its rightmost point.
@@ -64,21 +75,17 @@ void FirstCone() {
     using namespace FirstConeScene;
     ClearScreen();
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
-    const Crossings tangents = EllipseTangentsFromPoint(centre.x, centre.y, PictorialAxisX, PictorialAxisY, apex.x,
-                                                        apex.y);
-    const bool aRight = tangents.a.x >= tangents.b.x;
-    RightTangent = aRight ? tangents.a : tangents.b;
-    LeftTangent = aRight ? tangents.b : tangents.a;
-    TangentSlope = Slope(centre, RightTangent);
+    const Outline outline = PictorialOutline();
+    const double tangentSlope = outline.slope;
 
     front.Path(OutlinePen, {S, BaseLeft, BaseRight, S});
     front.Path({ProfileS, ProfileBaseLeft, ProfileBaseRight, ProfileS});
     plan.Circle(S, BaseRadius);
-    picture.Line(OutlinePen, RightTangent, apex);
-    picture.Line(LeftTangent, apex);
-    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -TangentSlope, TangentSlope, FirstToFirst);
+    picture.Line(OutlinePen, outline.right, apex);
+    picture.Line(outline.left, apex);
+    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, FirstToFirst);
     Select(HiddenPen);
-    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -TangentSlope, TangentSlope, SecondToSecond);
+    picture.EllipseArc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, SecondToSecond);
     plan.Line(CentrePen, Pt{20, 410}, Pt{240, 410});
     plan.Line(Pt{130, 300}, Pt{130, 520});
     front.Line(Pt{130, 50}, Pt{130, 280});
@@ -158,11 +165,12 @@ void ConeParallels() {
     // The pictorial parallels: the base scaled about the apex, their near
     // halves first, then their far halves.
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
+    const double tangentSlope = PictorialOutline().slope;
     for (int which : {FirstToFirst, SecondToSecond}) {
         for (double s : {0.75, 0.52}) {
             Select(which == FirstToFirst ? OutlinePen : HiddenPen);
             picture.EllipseArc({centre.x, s * centre.y + (1 - s) * apex.y}, s * PictorialAxisX, s * PictorialAxisY,
-                               -TangentSlope, TangentSlope, which);
+                               -tangentSlope, tangentSlope, which);
         }
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {

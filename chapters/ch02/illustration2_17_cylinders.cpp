@@ -21,7 +21,7 @@ PointTable<PointCount> P{{110, 377, 250}, {65, 0, 160}, {65, 0, 160}};
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double Radius = 77, TopZ = 50, ProfileAxisX = 304;
 // A's distance in front of and behind the axis, found with its generator.
-double ADepth;
+double ADepth() { return HalfChordAt(Radius, P[A].x - P[BaseCentre].x); }
 }  // namespace UprightScene
 
 // The inclined cylinder in design units: the corners of its front view
@@ -56,24 +56,32 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis of the two views.
 constexpr double AxisY = 310;
-// The slope of the cylinder's axis in the front view and the semi-axes of
-// its bases' top views, set with it.
-double AxisSlope, BaseAxisX, BaseAxisY;
+// The ends of the lower base's front view, the given corners 1 and 2.
+constexpr Pt Corner1At{60, 190}, Corner2At{160, 310};
+// The slope of the cylinder's axis in the front view (perpendicular to the
+// base's front view) and the semi-axes of its bases' top views: across, half
+// the base's front view's width; in depth, the base's radius, half the
+// length of its front view.
+double AxisSlope() { return front.Slope(Corner1, Corner2); }
+double BaseAxisX() { return P[LowerCentre].x - P[Corner1].x; }
+const double BaseAxisY = 0.5 * std::sqrt((Corner2At.x - Corner1At.x) * (Corner2At.x - Corner1At.x) +
+                                         (Corner2At.y - Corner1At.y) * (Corner2At.y - Corner1At.y));
 
 
 // The top view of the point of the lower base at x: in front (sign +1) or
 // behind (-1).
 double LowerBaseY(double x, int sign) {
-    const double d = x - P[LowerCentre].x;
-    return P[LowerCentre].y + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
+    const double d = x - P[LowerCentre].x, across = BaseAxisX();
+    return P[LowerCentre].y + sign * BaseAxisY * std::sqrt(across * across - d * d) / across;
 }
 
 // The generator through entry p in the front view: its ends on the lower
 // and the upper base; and the top views of the generator in front of the
 // axis and behind it, ends and the point alike.
 void CylinderGenerator(int p, int lower, int upper, int pBehind, int lowerBehind, int upperBehind) {
-    front.Meet(lower, p, -1 / AxisSlope, Corner1, AxisSlope);
-    front.Meet(upper, p, -1 / AxisSlope, Corner3, AxisSlope);
+    const double axisSlope = AxisSlope();
+    front.Meet(lower, p, -1 / axisSlope, Corner1, axisSlope);
+    front.Meet(upper, p, -1 / axisSlope, Corner3, axisSlope);
     P[lower].y = P[upper].y = LowerBaseY(P[lower].x, 1);
     P[lowerBehind].y = P[upperBehind].y = LowerBaseY(P[lower].x, -1);
     P[lowerBehind].x = P[lower].x;
@@ -112,9 +120,9 @@ void FrontOfAOnCylinder() {
 
 void GeneratorThroughAPage() {
     using namespace UprightScene;
-    ADepth = HalfChordAt(Radius, P[A].x - P[BaseCentre].x);
-    P[A].y = P[BaseCentre].y + ADepth;
-    P[ABehind].y = P[BaseCentre].y - ADepth;
+    const double depth = ADepth();
+    P[A].y = P[BaseCentre].y + depth;
+    P[ABehind].y = P[BaseCentre].y - depth;
     front.Line(OutlinePen, Pt{P[A].x, TopZ}, Pt{P[A].x, P[BaseCentre].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Text2_17Page6(1);
@@ -137,7 +145,7 @@ void ProfileLink() {
 
 void ProfileLinksOfA() {
     using namespace UprightScene;
-    const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
+    const double depth = ADepth(), back = ProfileAxisX - depth, ahead = ProfileAxisX + depth;
     plan.Path(ThickLinkPen, {plan.Stored(ABehind), Pt{back, P[ABehind].y}, Pt{back, P[BaseCentre].z}});
     plan.Path({plan.Stored(A), Pt{ahead, P[A].y}, Pt{ahead, P[BaseCentre].z}});
     front.Line(OutlinePen, Pt{back, P[BaseCentre].z}, Pt{back, TopZ});
@@ -148,7 +156,7 @@ void ProfileLinksOfA() {
 
 void ProfilesOfA() {
     using namespace UprightScene;
-    const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
+    const double depth = ADepth(), back = ProfileAxisX - depth, ahead = ProfileAxisX + depth;
     front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), Pt{back, P[A].z}, Pt{ahead, P[A].z}});
     front.Line(BarPen, Pt{back + 6, 137}, Pt{back + 29, 137});
@@ -160,28 +168,27 @@ void ProfilesOfA() {
 void InclinedSetUp() {
     using namespace InclinedScene;
     ClearScreen();
-    front.Set(Corner1, 60, 190);
-    front.Set(Corner2, 160, 310);
-    AxisSlope = front.Slope(Corner1, Corner2);
-    front.Set(Corner3, P[Corner2].x + 210, P[Corner2].z - 210 / AxisSlope);
-    front.Meet(Corner4, Corner1, -1 / AxisSlope, Corner3, AxisSlope);
+    front.Set(Corner1, Corner1At.x, Corner1At.y);
+    front.Set(Corner2, Corner2At.x, Corner2At.y);
+    const double axisSlope = AxisSlope();
+    front.Set(Corner3, P[Corner2].x + 210, P[Corner2].z - 210 / axisSlope);
+    front.Meet(Corner4, Corner1, -1 / axisSlope, Corner3, axisSlope);
     SetMidpoint(front, LowerCentre, Corner1, Corner2);
     SetMidpoint(front, UpperCentre, Corner3, Corner4);
-    BaseAxisX = P[LowerCentre].x - P[Corner1].x;
-    BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0);
     P[LowerCentre].y = P[UpperCentre].y = AxisY + BaseAxisY + 70;
 
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     const Pt lowerCentre = plan.Stored(LowerCentre);
-    plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
-    plan.Ellipse(UpperCentre, BaseAxisX, BaseAxisY);
+    const double baseAxisX = BaseAxisX();
+    plan.EllipseArc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
+    plan.Ellipse(UpperCentre, baseAxisX, BaseAxisY);
     plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y - BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y - BaseAxisY});
     plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y + BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y + BaseAxisY});
     Select(HiddenPen);
-    plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
+    plan.EllipseArc(lowerCentre, baseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
     plan.Line(CentrePen, Pt{P[Corner1].x - 10, P[LowerCentre].y}, Pt{P[Corner3].x + 10, P[LowerCentre].y});
-    front.Line(CentrePen, Pt{P[LowerCentre].x - 10, P[LowerCentre].z + 10 / AxisSlope},
-               Pt{P[UpperCentre].x + 10, P[UpperCentre].z - 10 / AxisSlope});
+    front.Line(CentrePen, Pt{P[LowerCentre].x - 10, P[LowerCentre].z + 10 / axisSlope},
+               Pt{P[UpperCentre].x + 10, P[UpperCentre].z - 10 / axisSlope});
     for (int k : {LowerCentre, UpperCentre})
         plan.Line(CentrePen, Pt{P[k].x, P[k].y - BaseAxisY - 10}, Pt{P[k].x, P[k].y + BaseAxisY});
     Text2_17Page7();

@@ -27,11 +27,15 @@ enum : int { A, B, C, HorizontalOnAB, FrontalOnBC, HProjA, HProjB, HProjC, FProj
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The sides AB and BC of the plane ABC in both views, the plan of its
-// horizontal through C and the front view of its frontal through A, set
-// with the plane (step 0) and read by the steps that hatch the plane with
-// level lines.
-double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeHorizontalPlan, SlopeFrontalFront;
+// The slopes of the sides AB and BC of the plane ABC in both views, of the
+// plan of its horizontal through C and of the front view of its frontal
+// through A, by which the plane is hatched with level lines.
+double SlopeABFront() { return front.Slope(A, B); }
+double SlopeABPlan() { return plan.Slope(A, B); }
+double SlopeBCFront() { return front.Slope(B, C); }
+double SlopeBCPlan() { return plan.Slope(B, C); }
+double SlopeHorizontalPlan() { return plan.Slope(HorizontalOnAB, C); }
+double SlopeFrontalFront() { return front.Slope(FrontalOnBC, A); }
 
 constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen HatchPen = ThinPen(DarkBlue);
@@ -108,14 +112,10 @@ void BlankBelowParagraph() {
 }
 
 // The plane ABC (step 0): the point 1 where the horizontal through C meets
-// AB, with the slopes of AB in both views (SlopeABFront, SlopeABPlan) and
-// of the horizontal's plan (SlopeHorizontalPlan).
+// AB.
 void SetGeneralPlane() {
-    SlopeABFront = front.Slope(A, B);
-    SlopeABPlan = plan.Slope(A, B);
-    front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront, P[C].z);
-    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan, P[HorizontalOnAB].x);
-    SlopeHorizontalPlan = plan.Slope(HorizontalOnAB, C);
+    front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);
+    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
@@ -190,12 +190,9 @@ void GivenPlaneABC() {
     SetPoint(B, 150, 240, 260);
     SetPoint(C, 310, 30, 70);
     SetGeneralPlane();
-    SlopeBCPlan = plan.Slope(B, C);
-    SlopeBCFront = front.Slope(B, C);
-    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan;
+    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
     P[FrontalOnBC].y = P[A].y;
-    PointAtX(front, FrontalOnBC, C, SlopeBCFront, P[FrontalOnBC].x);
-    SlopeFrontalFront = front.Slope(FrontalOnBC, A);
+    PointAtX(front, FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
@@ -210,9 +207,9 @@ void LevelPlanesInFront() {
 void HorizontalsInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
     for (double z = P[A].z - 10; z > P[B].z; z -= 10) {
-        const double x = P[A].x + (z - P[A].z) / SlopeABFront;
-        const double y = P[A].y + (x - P[A].x) * SlopeABPlan;
-        plan.Line(Pt{x, y}, Pt{P[C].x, y + (P[C].x - x) * SlopeHorizontalPlan});
+        const double x = P[A].x + (z - P[A].z) / SlopeABFront();
+        const double y = P[A].y + (x - P[A].x) * SlopeABPlan();
+        plan.Line(Pt{x, y}, Pt{P[C].x, y + (P[C].x - x) * SlopeHorizontalPlan()});
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, HorizontalOnAB);
@@ -294,9 +291,9 @@ void FrontalPlanesInPlan() {
 void FrontalsInFront() {
     ClipToTriangles({&front}, PlaneABC);
     for (double y = P[C].y; y < P[B].y; y += 10) {
-        const double x = P[B].x + (y - P[B].y) / SlopeBCPlan;
-        const double z = P[B].z + (x - P[B].x) * SlopeBCFront;
-        front.Line(Pt{x, z}, Pt{P[A].x, z + (P[A].x - x) * SlopeFrontalFront});
+        const double x = P[B].x + (y - P[B].y) / SlopeBCPlan();
+        const double z = P[B].z + (x - P[B].x) * SlopeBCFront();
+        front.Line(Pt{x, z}, Pt{P[A].x, z + (P[A].x - x) * SlopeFrontalFront()});
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, FrontalOnBC);

@@ -47,14 +47,20 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
-// The number k of the latest plotted point of the circle (problem 3).
-int PointK = 0;
+// What the presses of problem 3 change: the number k of the latest plotted
+// point of the circle.
+struct State {
+    int pointK = 0;
+};
+State state;
 
-// The slopes of the plane's frontal and horizontal traces, set with them.
-double FrontalTraceSlope, HorizontalTraceSlope;
+// The slopes of the plane's frontal and horizontal traces.
+double FrontalTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
+double HorizontalTraceSlope() { return plan.Slope(TracesMeet, HTraceEnd); }
 // The circle of the plane's horizontal projection (step 18): its radius
 // and the angle between the points that the following steps carry over.
-double CircleRadius, AngleStep;
+constexpr double CircleRadius = 80;
+const double AngleStep = Radians(20);
 
 // Entry i on the axis in both views, at x.
 void OnAxis(int i, double x) {
@@ -66,8 +72,6 @@ void SetTraces(double fx, double fz, double hx, double hy) {
     OnAxis(TracesMeet, 70);
     front.Set(FTraceEnd, fx, fz);
     plan.Set(HTraceEnd, hx, hy);
-    FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
-    HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
 }
 
 // The traces, with the figure's brush selected for what follows.
@@ -123,11 +127,11 @@ void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
 void ErasePreviousPoint() {
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawCirclePoint(CirclePoint(PointK), ErasePen, ErasePen);
-    plan.Dots({CirclePoint(PointK), FrontalFoot});
+    DrawCirclePoint(CirclePoint(state.pointK), ErasePen, ErasePen);
+    plan.Dots({CirclePoint(state.pointK), FrontalFoot});
     front.Dot(FrontalFoot);
     Select(MarkPen);
-    for (int k = 0; k <= PointK; k++) front.Dot(CirclePoint(k));
+    for (int k = 0; k <= state.pointK; k++) front.Dot(CirclePoint(k));
     TracesOverFigure();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     plan.LineAcross(AxisPen, AxisY);
@@ -168,16 +172,16 @@ void VertexOnHorizontal() {
 void PointOfCircle() {
     if (StepRepeat() > 0) {
         ErasePreviousPoint();
-        PointK++;
+        state.pointK++;
     }
-    const int k = CirclePoint(PointK);
+    const int k = CirclePoint(state.pointK);
     const double theta = StepRepeat() * AngleStep;
     plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
-    plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope, P[k].y);
+    plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope(), P[k].y);
     P[FrontalFoot].z = AxisY;
-    front.Set(FrontalEnd, IntersectLines(front.Stored(FTraceEnd), -1 / FrontalTraceSlope, front.Stored(FrontalFoot),
-                                         FrontalTraceSlope));
-    P[k].z = AxisY + (P[k].x - P[FrontalFoot].x) * FrontalTraceSlope;
+    front.Set(FrontalEnd, IntersectLines(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(FrontalFoot),
+                                         FrontalTraceSlope()));
+    P[k].z = AxisY + (P[k].x - P[FrontalFoot].x) * FrontalTraceSlope();
     DrawCirclePoint(k, LevelPen, LinkPen);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
@@ -193,9 +197,9 @@ void FirstProblem() {
     front.Set(B, 300, 150);
     front.Set(C, 350, 190);
     for (int i = 0; i < 3; i++) {
-        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope);
+        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope());
         P[Aux1 + i].z = P[A + i].z;
-        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope;
+        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope();
     }
     SelectTextColour(BlackText);
     DrawPlane();
@@ -218,13 +222,13 @@ void SecondProblem() {
     ClearScreen();
     SetTraces(290, 30, 320, 520);
     plan.Set(A, 170, AxisY);
-    plan.Set(B, 270, AxisY + (270 - P[TracesMeet].x) * HorizontalTraceSlope);
+    plan.Set(B, 270, AxisY + (270 - P[TracesMeet].x) * HorizontalTraceSlope());
     plan.Set(C, 350, 320);
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope;
+    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope();
     P[B].z = AxisY;
-    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope, P[C].y);
+    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope(), P[C].y);
     P[Aux1].z = AxisY;
-    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope;
+    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope();
     DrawPlane();
     plan.Polygon({A, B, C});
     for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
@@ -281,14 +285,12 @@ void SecondTriangleInFront() {
 void ThirdProblem() {
     ClearScreen();
     SetTraces(410, 60, 290, 540);
-    AngleStep = Radians(20);
-    CircleRadius = 80;
     plan.Set(CircleCentre, 270, AxisY + 100);
     DrawPlane();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     LabelPlane(-50);
     Text2_7Page1();
-    PointK = 0;
+    state.pointK = 0;
 }
 
 void EllipseOfCircle() {
@@ -297,8 +299,8 @@ void EllipseOfCircle() {
     std::array<Pt, 36> outline;
     for (int i = 0; i < 36; i++) {
         const Pt p = centre + CircleRadius * Pt{std::cos(i * angleStep), std::sin(i * angleStep)};
-        const double traceX = P[TracesMeet].x + (p.y - AxisY) / HorizontalTraceSlope;
-        outline[i] = {p.x, AxisY + (p.x - traceX) * FrontalTraceSlope};
+        const double traceX = P[TracesMeet].x + (p.y - AxisY) / HorizontalTraceSlope();
+        outline[i] = {p.x, AxisY + (p.x - traceX) * FrontalTraceSlope()};
     }
     Select(ThinPen(White));
     Select(ColorBrush(White));

@@ -35,10 +35,16 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 
-// The slopes of the plane's frontal and horizontal traces (part one);
-// in part two, the plan of h and the front view of f (step 11), read by
-// step 12.
-double FrontalTraceSlope, HorizontalTraceSlope, SlopeOfHPlan, SlopeOfFFront;
+// What the presses of part one change: the plane the square is drawn in,
+// by the slopes of its frontal and horizontal traces, each step that gives
+// a new plane setting them.
+struct State {
+    double frontalTraceSlope = 0, horizontalTraceSlope = 0;
+};
+State state;
+// The slopes of part two's plan of h and front view of f.
+double SlopeOfHPlan() { return TriangleScene::plan.Slope(TriangleScene::A, TriangleScene::HPlanEnd); }
+double SlopeOfFFront() { return TriangleScene::front.Slope(TriangleScene::A, TriangleScene::FFrontEnd); }
 
 constexpr Pen FigurePen = ThickPen(Purple);
 constexpr Pen LevelPen = ThickPen(Red);
@@ -94,7 +100,7 @@ const Offsets ConstructionLabels[4] = {
 // plan on the axis.
 void LevelOnFrontalTrace(int into, int level) {
     using namespace SquareScene;
-    front.Set(into, P[TracesMeet].x + (P[level].z - AxisY) / FrontalTraceSlope, P[level].z);
+    front.Set(into, P[TracesMeet].x + (P[level].z - AxisY) / state.frontalTraceSlope, P[level].z);
     P[into].y = AxisY;
 }
 
@@ -106,10 +112,10 @@ void Construct(int which) {
     LevelOnFrontalTrace(DLevelOnTrace, D);
     if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, P[C].x, AxisY, P[C].z);
     else LevelOnFrontalTrace(CLevelOnTrace, C);
-    PointAtX(plan, A, DLevelOnTrace, HorizontalTraceSlope, P[A].x);
-    PointAtX(plan, D, DLevelOnTrace, HorizontalTraceSlope, P[D].x);
-    PointAtX(plan, B, CLevelOnTrace, HorizontalTraceSlope, P[B].x);
-    PointAtX(plan, C, CLevelOnTrace, HorizontalTraceSlope, P[C].x);
+    PointAtX(plan, A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
+    PointAtX(plan, D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
+    PointAtX(plan, B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
+    PointAtX(plan, C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
     Select(LevelPen);
     front.Line(D, DLevelOnTrace);
     plan.Line(DLevelOnTrace, D);
@@ -157,7 +163,7 @@ void Construct(int which) {
 
 void SetFrontalSlope() {
     using namespace SquareScene;
-    FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
+    state.frontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
 }
 
 }  // namespace
@@ -184,14 +190,14 @@ void GivenSquareAndTraces() {
     SetCaption("    2.8  Фигуры  в  плоскости");
     SetTwoViewPoint(plan, front, TracesMeet, 330, AxisY, AxisY);
     plan.Set(HTraceEnd, 50, 530);
-    HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
+    state.horizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
     front.Set(A, 120, 230);
     front.Set(B, 120, 160);
     front.Set(C, 190, 160);
     front.Set(D, 190, 230);
     // The frontal trace passes through C''.
-    FrontalTraceSlope = front.Slope(TracesMeet, C);
-    PointAtX(front, FTraceEnd, TracesMeet, FrontalTraceSlope, P[TracesMeet].x - 300);
+    state.frontalTraceSlope = front.Slope(TracesMeet, C);
+    PointAtX(front, FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
     DrawBase(0);
     Text2_8Page1();
 }
@@ -216,8 +222,8 @@ void FrontalTraceUpright() {
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    PointAtX(plan, A, TracesMeet, HorizontalTraceSlope, P[A].x);
-    PointAtX(plan, D, TracesMeet, HorizontalTraceSlope, P[D].x);
+    PointAtX(plan, A, TracesMeet, state.horizontalTraceSlope, P[A].x);
+    PointAtX(plan, D, TracesMeet, state.horizontalTraceSlope, P[D].x);
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
@@ -239,8 +245,8 @@ void TracesInOneLine() {
     using namespace SquareScene;
     // The two traces on one straight line.
     P[FTraceEnd].z += 5;
-    FrontalTraceSlope = HorizontalTraceSlope;
-    P[FTraceEnd].x = P[TracesMeet].x + (P[FTraceEnd].z - AxisY) / HorizontalTraceSlope;
+    state.frontalTraceSlope = state.horizontalTraceSlope;
+    P[FTraceEnd].x = P[TracesMeet].x + (P[FTraceEnd].z - AxisY) / state.horizontalTraceSlope;
     NewCase(4);
 }
 
@@ -279,11 +285,10 @@ void PlaneByHorizontalAndFrontal() {
 
 void TriangleKLNInFront() {
     using namespace TriangleScene;
-    SlopeOfHPlan = plan.Slope(A, HPlanEnd);
-    SlopeOfFFront = front.Slope(A, FFrontEnd);
+    const double slopeOfFFront = SlopeOfFFront();
     front.Set(K, P[FFrontEnd].x - 60, P[A].z - 30);
     front.Set(L, P[K].x, P[A].z - 110);
-    front.Set(N, P[K].x + (P[L].z - P[K].z) / SlopeOfFFront, P[L].z);
+    front.Set(N, P[K].x + (P[L].z - P[K].z) / slopeOfFFront, P[L].z);
     Select(TracePen);
     Select(ColorBrush(White));
     front.Polygon({K, L, N});
@@ -293,11 +298,12 @@ void TriangleKLNInFront() {
 
 void TriangleKLNInPlan() {
     using namespace TriangleScene;
-    front.Meet(KNOnH, K, SlopeOfFFront, A, 0);
-    PointAtX(plan, KNOnH, A, SlopeOfHPlan, P[KNOnH].x);
+    const double slopeOfHPlan = SlopeOfHPlan();
+    front.Meet(KNOnH, K, SlopeOfFFront(), A, 0);
+    PointAtX(plan, KNOnH, A, slopeOfHPlan, P[KNOnH].x);
     P[K].y = P[KNOnH].y;
     P[N].y = P[KNOnH].y;
-    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * SlopeOfHPlan;
+    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;
     front.Line(LevelPen, K, KNOnH);
     plan.Line(KNOnH, K);
     Select(LinkPen);

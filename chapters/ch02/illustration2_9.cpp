@@ -41,10 +41,11 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ThirdExample
 
-// The slope of B''C'' (example 1, step 1), which step 5 takes again for
-// the frontal trace; the front view of the frontal through C (example 2,
-// step 13), to which the frontal trace drawn by step 16 is parallel.
-double SlopeOfBCFront, FrontalSlope;
+// The slope of B''C'' of the first example, which its frontal trace takes
+// again; the slope of the second example's frontal through C in the front
+// view, to which its frontal trace is parallel.
+double SlopeOfBCFront() { return FirstExample::front.Slope(FirstExample::B, FirstExample::C); }
+double FrontalSlope() { return SecondExample::front.Slope(SecondExample::C, SecondExample::FrontalOnAB); }
 
 constexpr Pen FrontalPen = ThickPen(Purple);
 constexpr Pen ProlongPen = ThickPen(Magenta);
@@ -141,8 +142,7 @@ void FromOneTracePoint() {
 
 void TracePointOfBCInFront() {
     using namespace FirstExample;
-    SlopeOfBCFront = front.Slope(B, C);
-    front.Set(BCTrace, P[C].x + (AxisY - P[C].z) / SlopeOfBCFront, AxisY);
+    front.Set(BCTrace, P[C].x + (AxisY - P[C].z) / SlopeOfBCFront(), AxisY);
     front.Line(ProlongPen, C, BCTrace);
     front.RedDot(BCTrace);
     front.Dots(PointPen, PointBrush, {C});
@@ -186,7 +186,7 @@ void TracesMeetK() {
 
 void FrontalTraceByFrontal() {
     using namespace FirstExample;
-    front.Set(FTraceEnd, 160, AxisY + (160 - P[K].x) * SlopeOfBCFront);
+    front.Set(FTraceEnd, 160, AxisY + (160 - P[K].x) * SlopeOfBCFront());
     front.Line(OutlinePen, K, FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     const Pt k = front.Stored(K), end = front.Stored(FTraceEnd);
@@ -292,10 +292,9 @@ void FrontalInPlan() {
     const double x = P[A].x + (P[C].y - P[A].y) / abPlan;
     plan.Set(FrontalOnAB, x, P[C].y);
     front.Set(FrontalOnAB, x, P[A].z + (x - P[A].x) * abFront);
-    FrontalSlope = front.Slope(C, FrontalOnAB);
     const double endX = P[A].x - 20;
     plan.Set(FrontalEnd, endX, P[C].y);
-    front.Set(FrontalEnd, endX, P[C].z + (endX - P[C].x) * FrontalSlope);
+    front.Set(FrontalEnd, endX, P[C].z + (endX - P[C].x) * FrontalSlope());
     plan.Line(FrontalPen, C, FrontalEnd);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Dots(PointPen, PointBrush, {FrontalOnAB});
@@ -324,7 +323,7 @@ void FrontalInFront() {
 void FrontalTraceParallelToFrontal() {
     using namespace SecondExample;
     const Pt k = front.Stored(K);
-    front.Set(FTraceEnd, PointsAlong(k, FrontalSlope, 260).a);
+    front.Set(FTraceEnd, PointsAlong(k, FrontalSlope(), 260).a);
     const Pt end = front.Stored(FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(front, PointAt(k, end, 0.5), PointAt(k, end, 0.58),

@@ -73,7 +73,13 @@ namespace illustration3_14 {
 enum : int { P, Q, CylinderA, CylinderB, ContourPoint, Point1, A, B, Equator1, Equator2, PointCount };
 // clang-format on
 extern PointTable<PointCount> Points;
-extern double CentreX, PlanCentreY, Radius, SectionRadius;
+// The projection axis's design height; the surfaces' common axis, its plan
+// below the projection axis; the cylinder's radius, and the cone's base and
+// the sphere's, 15 units more; the radius of the section of the cone or the
+// sphere through the line a, from the point 1 of its outline.
+constexpr double AxisY = 290, CentreX = 220, PlanCentreY = AxisY + 140;
+constexpr double CylinderRadius = 105, ConeBaseRadius = CylinderRadius + 15, SphereRadius = ConeBaseRadius;
+double SectionRadius();
 }  // namespace illustration3_14
 
 // ------------------------------------------- 3.15, shared by its three files

@@ -10,7 +10,7 @@
 
 namespace illustration3_14 {
 PointTable<PointCount> Points;
-double CentreX = 0, PlanCentreY = 0, Radius = 0, SectionRadius = 0;
+double SectionRadius() { return CentreX - Points[Point1].x; }
 }  // namespace illustration3_14
 using namespace illustration3_14;
 
@@ -18,17 +18,22 @@ namespace {
 
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
-// The projection axis's design height and its right end; the height of the
-// top of the cylinder and of the truncated cone in the frontal view (their
-// bases stand on the axis).
-constexpr double AxisY = 290;
+// The projection axis's right end; the height of the top of the cylinder
+// and of the truncated cone in the frontal view (their bases stand on the
+// axis).
 constexpr double AxisRight = 450;
 constexpr double SolidTopY = 40;
 
-// The sphere's front-view centre (step 12); the cone's top radius and its
-// outline's corners on the axis and the top (step 5); the plan and front
-// view of the line a.
-double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
+// The sphere's front-view centre, as far above the axis as the plan's
+// centre is below it; the cone's top radius and its outline's corners on
+// the axis and the top.
+constexpr double SphereFrontY = 2 * AxisY - PlanCentreY;
+constexpr double TopRadius = 30;
+constexpr double BaseLeftX = CentreX - ConeBaseRadius, BaseRightX = CentreX + ConeBaseRadius;
+constexpr double TopRightX = CentreX + TopRadius, TopLeftX = CentreX - TopRadius;
+// The slopes of the line a's plan and front view.
+double APlanSlope() { return plan.Slope(P, Q); }
+double AFrontSlope() { return front.Slope(P, Q); }
 
 Pt PlanCentre() { return {CentreX, PlanCentreY}; }
 
@@ -36,10 +41,10 @@ void SurfaceAxis() {
     Select(CentrePen);
     front.Line(Pt{CentreX, AxisY + 10}, Pt{CentreX, SolidTopY - 10});
 }
-// Centre lines reaching 10 units beyond the circle of radius Radius about
-// (CentreX, cy).
-void CentreLinesAt(double cy) {
-    const double r = Radius + 10;
+// Centre lines reaching 10 units beyond the circle of radius `radius`
+// about (CentreX, cy).
+void CentreLinesAt(double cy, double radius) {
+    const double r = radius + 10;
     Select(CentrePen);
     front.Line(Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
     front.Line(Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
@@ -65,20 +70,20 @@ void StoreCuts(int a, int b, const Crossings& onA) {
 // with the circle of radius r gives points a and b, whose frontal
 // projections lie on a''.
 void CutLineWithCircle(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineCircle(PlanCentre(), r, plan.Stored(P), APlanSlope));
+    StoreCuts(a, b, IntersectLineCircle(PlanCentre(), r, plan.Stored(P), APlanSlope()));
 }
 
 // The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope));
+    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope()));
 }
 
 // The horizontal views of the cylinder and the cone take their widths and
 // depths from one radius in design units: circles, as wide as the outlines
 // above them.
-void CylinderBase() { plan.EllipseOutline(PlanCentre(), Radius, Radius); }
-void ConeSection() { plan.EllipseOutline(PlanCentre(), SectionRadius, SectionRadius); }
+void CylinderBase() { plan.EllipseOutline(PlanCentre(), CylinderRadius, CylinderRadius); }
+void ConeSection() { plan.EllipseOutline(PlanCentre(), SectionRadius(), SectionRadius()); }
 
 void FourMarks(int a, int b) {
     plan.Dots({a, b});
@@ -87,15 +92,15 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), Radius, Radius);
+    plan.EllipseOutline(PlanCentre(), ConeBaseRadius, ConeBaseRadius);
     plan.EllipseOutline(PlanCentre(), TopRadius, TopRadius);
     front.Path(
         {{BaseLeftX, AxisY}, {BaseRightX, AxisY}, {TopRightX, SolidTopY}, {TopLeftX, SolidTopY}, {BaseLeftX, AxisY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), Radius);
-    front.EllipseOutline({CentreX, SphereFrontY}, Radius);
+    plan.EllipseOutline(PlanCentre(), SphereRadius);
+    front.EllipseOutline({CentreX, SphereFrontY}, SphereRadius);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -175,17 +180,14 @@ namespace {
 // ------------------------------------------------------- the cylinder
 void GivenCylinder() {
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
-    CentreX = 220;
-    PlanCentreY = AxisY + 140;
-    Radius = 105;
     SetAxisPoint(plan, front, AxisY, P, 30, AxisY - 230, 310 - AxisY);
     SetAxisPoint(plan, front, AxisY, Q, 380, AxisY - 110, 550 - AxisY);
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SurfaceAxis();
-    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(PlanCentreY, CylinderRadius);
     Select(OutlinePen);
     CylinderBase();
-    const double left = CentreX - Radius, right = CentreX + Radius;
+    const double left = CentreX - CylinderRadius, right = CentreX + CylinderRadius;
     front.Path({{left, AxisY}, {left, SolidTopY}, {right, SolidTopY}, {right, AxisY}, {left, AxisY}});
     front.Line(P, Q);
     plan.Line(P, Q);
@@ -195,9 +197,7 @@ void GivenCylinder() {
 }
 
 void PointsOnCylinderInPlan() {
-    APlanSlope = plan.Slope(P, Q);
-    AFrontSlope = front.Slope(P, Q);
-    CutLineWithEllipse(CylinderA, CylinderB, Radius);
+    CutLineWithEllipse(CylinderA, CylinderB, CylinderRadius);
     Select(PointPen);
     Select(ColorBrush(Red));
     plan.Dots({CylinderA, CylinderB});
@@ -214,7 +214,7 @@ void PointsOnCylinderInFront() {
 }
 
 void VisibilityOnCylinderInFront() {
-    PointAtX(front, ContourPoint, P, AFrontSlope, CentreX - Radius);
+    PointAtX(front, ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
     Select(ErasePen);
     front.Line(P, Q);
     Select(OutlinePen);
@@ -240,22 +240,15 @@ void VisibilityOnCylinderInPlan() {
 
 // ------------------------------------------------------------ the cone
 void GivenCone() {
-    Radius += 15;
-    TopRadius = 30;
-    BaseLeftX = CentreX - Radius;
-    BaseRightX = CentreX + Radius;
-    TopRightX = CentreX + TopRadius;
-    TopLeftX = CentreX - TopRadius;
     Points[P].z -= 20;
     Points[Q].z = Points[P].z;
-    APlanSlope = plan.Slope(P, Q);
     ClearScreen();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     ConeOutline();
     front.Line(P, Q);
     plan.Line(P, Q);
     SurfaceAxis();
-    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(PlanCentreY, ConeBaseRadius);
     LineNameLabels(-22);
     Text3_14Page2();
 }
@@ -270,7 +263,6 @@ void ConeOutlineMeetsLevelPlane() {
 }
 
 void PlanOfPointOne() {
-    SectionRadius = CentreX - Points[Point1].x;
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
@@ -282,7 +274,7 @@ void PlanOfPointOne() {
 }
 
 void PointsOnConeInPlan() {
-    CutLineWithEllipse(A, B, SectionRadius);
+    CutLineWithEllipse(A, B, SectionRadius());
     Select(PointPen);
     Select(ColorBrush(Red));
     plan.Dots({A, B});
@@ -331,7 +323,7 @@ void ConeAnswer() {
     Select(ColorBrush(Red));
     FourMarks(A, B);
     SurfaceAxis();
-    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(PlanCentreY, ConeBaseRadius);
     LineNameLabels(-22);
     LabelFont(19, Times, Italic);
     front.Label(front.Stored(A), -2, -20, "A''");
@@ -344,26 +336,24 @@ void ConeAnswer() {
 
 // ---------------------------------------------------------- the sphere
 void GivenSphere() {
-    SphereFrontY = 2 * AxisY - PlanCentreY;
     ClearScreen();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SphereOutline();
     front.Line(P, Q);
     plan.Line(P, Q);
-    CentreLinesAt(SphereFrontY);
-    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(SphereFrontY, SphereRadius);
+    CentreLinesAt(PlanCentreY, SphereRadius);
     LineNameLabels(-30);
     Text3_14Page3();
 }
 
 void SectionCircleOfSphere() {
-    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius, {0, Points[P].z}, 0);
+    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
     SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Points[P].z, PlanCentreY - AxisY);
-    SectionRadius = CentreX - Points[Point1].x;
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), SectionRadius);
+    plan.EllipseOutline(PlanCentre(), SectionRadius());
     Select(PointPen);
     front.Dot(Point1);
     plan.Dot(Point1);
@@ -374,7 +364,7 @@ void SectionCircleOfSphere() {
 }
 
 void PointsOnSphereInPlan() {
-    CutLineWithCircle(A, B, SectionRadius);
+    CutLineWithCircle(A, B, SectionRadius());
     Select(PointPen);
     Select(ColorBrush(Red));
     plan.Dots({A, B});
@@ -391,7 +381,7 @@ void PointsOnSphereInFront() {
 }
 
 void VisibilityOnSphere() {
-    CutLineWithCircle(Equator1, Equator2, Radius);
+    CutLineWithCircle(Equator1, Equator2, SphereRadius);
     Select(ErasePen);
     plan.Line(P, Q);
     front.Line(P, Q);
@@ -407,8 +397,8 @@ void SphereAnswer() {
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SphereOutline();
     LineThroughSolid(Equator1, Equator2);
-    CentreLinesAt(SphereFrontY);
-    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(SphereFrontY, SphereRadius);
+    CentreLinesAt(PlanCentreY, SphereRadius);
     Select(PointPen);
     Select(ColorBrush(Red));
     FourMarks(A, B);
