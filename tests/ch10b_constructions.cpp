@@ -344,7 +344,7 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
                                         },
                                         [] {
                                             EXPECT_EQ(StepIndex, 8);
-                                            EXPECT_NE(ill10_20::CircleSlope, 0);
+                                            EXPECT_NE(elliptic_cylinder_sections::Built.circleSlope, 0);
                                         }},
                                        size);
         EXPECT_TRUE(ran);
@@ -354,37 +354,39 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.20", "press 7"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 8);
-                                        using ill10_20::P;
-                                        EXPECT_NEAR(P[ill10_20::UpperLevel].y, 77.888, 0.001);
-                                        EXPECT_NEAR(P[ill10_20::LowerLevel].y, 229.112, 0.001);
-                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-                                        EXPECT_NEAR(P[ill10_20::TraceFoot].x, 247.015, 0.001);
-                                        EXPECT_NEAR(P[ill10_20::TraceEnd].y, 36.644, 0.001);
-                                        // Half a section is the sphere's radius.
-                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
-                                                               ill10_20::SphereCentreY - P[ill10_20::UpperLevel].y),
-                                                    ill10_20::MajorSemiAxis, 1e-9);
-                                        // The sketch's corners, in design units (the
-                                        // section at 0.42 shifted by (240, 350), the
-                                        // pipe 33.6 deep along the diagonal).
-                                        // clang-format off
-                                        const double expected[8][3] = {{0, 282, 382.7130}, {1, 328.2, 446.2270},
-                                                                       {2, 328.2, 463.0270}, {3, 282, 526.5410},
-                                                                       {5, 315.6, 550.9820}, {6, 361.8, 487.4680},
-                                                                       {8, 361.8, 421.7860}, {9, 315.6, 358.2720}};
-                                        // clang-format on
-                                        for (const auto& e : expected) {
-                                            const int k = static_cast<int>(e[0]);
-                                            EXPECT_NEAR(ill10_20::JointCorners[k].x, e[1], 0.001) << k;
-                                            EXPECT_NEAR(ill10_20::JointCorners[k].y, e[2], 0.001) << k;
-                                        }
-                                    },
-                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.20", "press 7"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 8);
+             using namespace elliptic_cylinder_sections;
+             EXPECT_NEAR(P[Point1].z, 77.888, 0.001);
+             EXPECT_NEAR(P[Point3].z, 229.112, 0.001);
+             EXPECT_NEAR(Built.circleSlope, 1.37477, 1e-5);
+             EXPECT_NEAR(P[TraceFoot].x, 247.015, 0.001);
+             EXPECT_NEAR(P[TraceEnd].z, 36.644, 0.001);
+             // Half a section is the sphere's radius.
+             EXPECT_NEAR(std::hypot(AxisX - CylinderLeft, SphereCentreY - P[Point1].z), MajorSemiAxis, 1e-9);
+             // The sketch's corners, in design units (the
+             // section at 0.42 shifted by (240, 350), the
+             // pipe 33.6 deep along the diagonal).
+             // clang-format off
+                                        const JointSketch& j = Built.joint;
+                                        const struct {
+                                            Pt at;
+                                            double x, y;
+                                        } expected[] = {{j.section[0], 282, 382.7130}, {j.section[1], 328.2, 446.2270},
+                                                        {j.section[2], 328.2, 463.0270}, {j.section[3], 282, 526.5410},
+                                                        {j.behind[3], 315.6, 550.9820},  {j.behind[2], 361.8, 487.4680},
+                                                        {j.behind[1], 361.8, 421.7860},  {j.behind[0], 315.6, 358.2720}};
+             // clang-format on
+             for (const auto& e : expected) {
+                 EXPECT_NEAR(e.at.x, e.x, 0.001) << e.x;
+                 EXPECT_NEAR(e.at.y, e.y, 0.001) << e.y;
+             }
+         },
+         [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
     EXPECT_TRUE(ran);
 }
 
