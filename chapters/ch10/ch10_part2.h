@@ -253,9 +253,9 @@ extern PointTable<PointCount> P;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.
-namespace ill10_18 {
-// The height of A'', where the pipes' axes cross (design units).
-extern double PointAY;
+namespace quadrics_in_contact {
+// A'', where the pipes' axes cross (design units).
+Pt PointA();
 // The drawing's own table of points, design units (X, Y), and the
 // entries of the pipes: where the inclined pipe's upper
 // and lower generators join the vertical pipe's right outline, the corners
@@ -281,7 +281,7 @@ enum : int {
     PointCount,
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_18
+}  // namespace quadrics_in_contact
 
 // Illustration 10.19: its points, the front view (x, z) of the cones and the
 // sphere, in design units.
