@@ -233,8 +233,11 @@ extern State S;
 // Illustration 10.17: the values its steps set and read.
 namespace ill10_17 {
 // The plan b' of the second conic: its semi-axes, and the slope from its
-// centre to where it meets the base circle.
-extern double ConicA, ConicB, ConicEndSlope;
+// centre to where it meets the base circle (read from the table once the
+// steps have found 1'', 2'', 3'' and the common points).
+double ConicA();
+double ConicB();
+double ConicEndSlope();
 // The drawing's points (x in X, their y on the sheet in Y; 3'' keeps its
 // front y in Front besides its plan y): the vertices S1'' and S2''; where
 // the plan tangents from S1' and S2' touch the base; 1'', where the outline
