@@ -63,7 +63,7 @@ const Construction Constructions[] = {
                  {ch10::ContourB, Z, 251.5}}, {&cone_and_sphere::Plan, &cone_and_sphere::Front}},
     // 10.2: A'' and B'' on the cylinder's circle.
     {"10.2", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 65.6}, {ch10::ContourB, X, 290.3},
-                 {ch10::ContourB, Z, 241.5}}, {&ill10_2::Plan, &ill10_2::Front}},
+                 {ch10::ContourB, Z, 241.5}}, {&cone_and_frontal_cylinder::Plan, &cone_and_frontal_cylinder::Front}},
     // 10.3: 1' and 2' on the base plane; the level and centre of tangency
     // and the highest point.
     {"10.3", 36,
@@ -272,23 +272,26 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
 // offsets below the axis follow the radius), so its four points are real
 // and lie inside the cylinder's plan.
 TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.2", "press 32"});
-         },
-         [] {
-             // The planes' traces reach CutHalfLength either side of the
-             // axis of the plan.
-             const Pt axis = ill10_2::Plan.Stored(ch10::Apex);
-             const double cylinderLeft = ill10_2::Plan.Stored(ch10::SurfaceCentre).x - ch10::SurfaceRadius;
-             for (int i = 18; i < 22; ++i) {
-                 EXPECT_GE(ill10_2::SectionPoints[i].y, axis.y - ill10_2::CutHalfLength) << i;
-                 EXPECT_LE(ill10_2::SectionPoints[i].y, axis.y + ill10_2::CutHalfLength) << i;
-                 EXPECT_GE(ill10_2::SectionPoints[i].x, cylinderLeft) << i;
-             }
-             EXPECT_NE(ill10_2::SectionPoints[20].y, ill10_2::SectionPoints[21].y);
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.2", "press 32"});
+                                    },
+                                    [] {
+                                        // The planes' traces reach CutHalfLength either side of the
+                                        // axis of the plan.
+                                        using namespace cone_and_frontal_cylinder;
+                                        const Pt axis = Plan.Stored(ch10::Apex);
+                                        const double cylinderLeft = Plan.Stored(ch10::SurfaceCentre).x -
+                                                                    ch10::SurfaceRadius;
+                                        for (int i : {LeftCutUpper(LastPlane), LeftCutLower(LastPlane),
+                                                      RightCutUpper(LastPlane), RightCutLower(LastPlane)}) {
+                                            const Pt p = Plan.Stored(i);
+                                            EXPECT_GE(p.y, axis.y - CutHalfLength) << i;
+                                            EXPECT_LE(p.y, axis.y + CutHalfLength) << i;
+                                            EXPECT_GE(p.x, cylinderLeft) << i;
+                                        }
+                                        EXPECT_NE(P[RightCutUpper(LastPlane)].y, P[RightCutLower(LastPlane)].y);
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

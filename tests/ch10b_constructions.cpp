@@ -282,13 +282,13 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                             {ill10_17::P[ill10_17::Point4].x, 271.38},
                                             {ill10_17::P[ill10_17::Point4].y, 361.93},
                                             {ill10_17::P[ill10_17::Point3].y, 341.55},
-                                            {ill10_17::ConicA, 54.37},
-                                            {ill10_17::ConicB, 106.45},
+                                            {ill10_17::ConicA(), 54.37},
+                                            {ill10_17::ConicB(), 106.45},
                                             {ill10_17::P[ill10_17::Common1].x, 219.63},
                                             {ill10_17::P[ill10_17::Common1].y, 357.24},
                                             {ill10_17::P[ill10_17::Common2].x, 283.89},
                                             {ill10_17::P[ill10_17::Common2].y, 367.97},
-                                            {ill10_17::ConicEndSlope, -2.2321},
+                                            {ill10_17::ConicEndSlope(), -2.2321},
                                             {ill10_17::P[ill10_17::Tangent1a].x, 194.18},
                                             {ill10_17::P[ill10_17::Tangent1a].y, 366.27},
                                             {ill10_17::P[ill10_17::Tangent2a].x, 302.08},
@@ -324,11 +324,11 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
              bt::Driver({"press 5"});
          },
          [] {
-             using namespace ill10_18;
+             using namespace quadrics_in_contact;
              EXPECT_NEAR(std::hypot(P[EndLower].x - P[EndUpper].x, P[EndLower].y - P[EndUpper].y), 120, 1e-9);
              EXPECT_NEAR(P[UpperJoin].x, 220, 1e-9);
              EXPECT_NEAR(P[UpperJoin].y, 107.2, 1e-9);
-             EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
+             EXPECT_NEAR(quadrics_in_contact::PointA().y, 252.1, 0.05);
              EXPECT_NEAR(P[LowerJoin].y, P[EndLower].y + (P[EndLower].x - 220), 1e-9);
          },
          [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
@@ -344,7 +344,7 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
                                         },
                                         [] {
                                             EXPECT_EQ(StepIndex, 8);
-                                            EXPECT_NE(ill10_20::CircleSlope, 0);
+                                            EXPECT_NE(elliptic_cylinder_sections::Built.circleSlope, 0);
                                         }},
                                        size);
         EXPECT_TRUE(ran);
@@ -354,37 +354,39 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.20", "press 7"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 8);
-                                        using ill10_20::P;
-                                        EXPECT_NEAR(P[ill10_20::UpperLevel].y, 77.888, 0.001);
-                                        EXPECT_NEAR(P[ill10_20::LowerLevel].y, 229.112, 0.001);
-                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-                                        EXPECT_NEAR(P[ill10_20::TraceFoot].x, 247.015, 0.001);
-                                        EXPECT_NEAR(P[ill10_20::TraceEnd].y, 36.644, 0.001);
-                                        // Half a section is the sphere's radius.
-                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
-                                                               ill10_20::SphereCentreY - P[ill10_20::UpperLevel].y),
-                                                    ill10_20::MajorSemiAxis, 1e-9);
-                                        // The sketch's corners, in design units (the
-                                        // section at 0.42 shifted by (240, 350), the
-                                        // pipe 33.6 deep along the diagonal).
-                                        // clang-format off
-                                        const double expected[8][3] = {{0, 282, 382.7130}, {1, 328.2, 446.2270},
-                                                                       {2, 328.2, 463.0270}, {3, 282, 526.5410},
-                                                                       {5, 315.6, 550.9820}, {6, 361.8, 487.4680},
-                                                                       {8, 361.8, 421.7860}, {9, 315.6, 358.2720}};
-                                        // clang-format on
-                                        for (const auto& e : expected) {
-                                            const int k = static_cast<int>(e[0]);
-                                            EXPECT_NEAR(ill10_20::JointCorners[k].x, e[1], 0.001) << k;
-                                            EXPECT_NEAR(ill10_20::JointCorners[k].y, e[2], 0.001) << k;
-                                        }
-                                    },
-                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.20", "press 7"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 8);
+             using namespace elliptic_cylinder_sections;
+             EXPECT_NEAR(P[Point1].z, 77.888, 0.001);
+             EXPECT_NEAR(P[Point3].z, 229.112, 0.001);
+             EXPECT_NEAR(Built.circleSlope, 1.37477, 1e-5);
+             EXPECT_NEAR(P[TraceFoot].x, 247.015, 0.001);
+             EXPECT_NEAR(P[TraceEnd].z, 36.644, 0.001);
+             // Half a section is the sphere's radius.
+             EXPECT_NEAR(std::hypot(AxisX - CylinderLeft, SphereCentreY - P[Point1].z), MajorSemiAxis, 1e-9);
+             // The sketch's corners, in design units (the
+             // section at 0.42 shifted by (240, 350), the
+             // pipe 33.6 deep along the diagonal).
+             // clang-format off
+                                        const JointSketch& j = Built.joint;
+                                        const struct {
+                                            Pt at;
+                                            double x, y;
+                                        } expected[] = {{j.section[0], 282, 382.7130}, {j.section[1], 328.2, 446.2270},
+                                                        {j.section[2], 328.2, 463.0270}, {j.section[3], 282, 526.5410},
+                                                        {j.behind[3], 315.6, 550.9820},  {j.behind[2], 361.8, 487.4680},
+                                                        {j.behind[1], 361.8, 421.7860},  {j.behind[0], 315.6, 358.2720}};
+             // clang-format on
+             for (const auto& e : expected) {
+                 EXPECT_NEAR(e.at.x, e.x, 0.001) << e.x;
+                 EXPECT_NEAR(e.at.y, e.y, 0.001) << e.y;
+             }
+         },
+         [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
     EXPECT_TRUE(ran);
 }
 

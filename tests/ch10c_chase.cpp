@@ -35,8 +35,8 @@ COLORREF ArrowColour(int b) {
 // Keeps the prey far from the hunter, so that a test of the hunter's moves
 // is not ended by a catch.
 void PreyAway() {
-    PreyX = HunterX < 400 ? 650 : 150;
-    PreyY = HunterY < 280 ? 450 : 100;
+    Chase.prey.x = Chase.hunter.x < 400 ? 650 : 150;
+    Chase.prey.y = Chase.hunter.y < 280 ? 450 : 100;
 }
 
 // One pointer move over a button (or elsewhere) moves the hunter by 3 that
@@ -80,29 +80,29 @@ TEST(ChaseGame10_23, TheButtonsSteerTheHunterWithinItsLimits) {
         steps.push_back([] {
             EXPECT_EQ(ExerciseMode10_23, 1);
             EXPECT_EQ(StepIndex, 1);
-            EXPECT_EQ(HunterX, 105);
-            EXPECT_EQ(HunterY, 55);
-            EXPECT_EQ(PreyX, 400);
-            EXPECT_EQ(PreyY, 280);
+            EXPECT_EQ(Chase.hunter.x, 105);
+            EXPECT_EQ(Chase.hunter.y, 55);
+            EXPECT_EQ(Chase.prey.x, 400);
+            EXPECT_EQ(Chase.prey.y, 280);
             for (int b = 0; b < 4; ++b) EXPECT_EQ(ArrowColour(b), 12451840u) << "arrow " << b << " blue";
         });
         for (const Case& c : cases) {
             if (c.border && size.first != 800) continue;
             steps.push_back([c] {
-                HunterX = c.startX;
-                HunterY = c.startY;
+                Chase.hunter.x = c.startX;
+                Chase.hunter.y = c.startY;
                 PreyAway();
                 bt::Move(c.x, c.y);
             });
             steps.push_back([c] {
                 EXPECT_EQ(ExerciseMode10_23, 1);
-                EXPECT_EQ(HunterX, c.endX) << "pointer " << c.x << "," << c.y;
-                EXPECT_EQ(HunterY, c.endY) << "pointer " << c.x << "," << c.y;
+                EXPECT_EQ(Chase.hunter.x, c.endX) << "pointer " << c.x << "," << c.y;
+                EXPECT_EQ(Chase.hunter.y, c.endY) << "pointer " << c.x << "," << c.y;
                 for (int b = 0; b < 4; ++b)
                     EXPECT_EQ(ArrowColour(b), b == c.red ? 255u : 12451840u)
                         << "arrow " << b << " after the pointer at " << c.x << "," << c.y;
                 // The hunter is drawn at its place, red.
-                EXPECT_EQ(GetPixel(ScreenDC, DevX(HunterX + 6), DevY(HunterY + 6)) & 0xFFFFFF, 255u);
+                EXPECT_EQ(GetPixel(ScreenDC, DevX(Chase.hunter.x + 6), DevY(Chase.hunter.y + 6)) & 0xFFFFFF, 255u);
             });
         }
         steps.push_back([] { bt::Key(27); });
@@ -126,29 +126,30 @@ TEST(ChaseGame10_23, ThePreyJumpsInsideTheField) {
         steps.push_back([track, k] {
             if (ExerciseMode10_23 == 0) return;
             if (k > 0) {
-                const double dx = PreyX - track->x, dy = PreyY - track->y;
-                const bool xBack = PreyX == 118 || PreyX == 680, yBack = PreyY == 65 || PreyY == 490;
+                const double dx = Chase.prey.x - track->x, dy = Chase.prey.y - track->y;
+                const bool xBack = Chase.prey.x == 118 || Chase.prey.x == 680,
+                           yBack = Chase.prey.y == 65 || Chase.prey.y == 490;
                 EXPECT_TRUE(std::fabs(dx) <= 100 || xBack) << dx;
                 EXPECT_TRUE(std::fabs(dy) <= 100 || yBack) << dy;
-                EXPECT_GE(PreyX, 100);
-                EXPECT_LE(PreyX, 682);
-                EXPECT_GE(PreyY, 50);
-                EXPECT_LE(PreyY, 492);
+                EXPECT_GE(Chase.prey.x, 100);
+                EXPECT_LE(Chase.prey.x, 682);
+                EXPECT_GE(Chase.prey.y, 50);
+                EXPECT_LE(Chase.prey.y, 492);
                 track->clamped += (xBack || yBack);
                 ++track->jumps;
-                EXPECT_EQ(GetPixel(ScreenDC, DevX(PreyX + 4), DevY(PreyY + 4)) & 0xFFFFFF, 35840u);
+                EXPECT_EQ(GetPixel(ScreenDC, DevX(Chase.prey.x + 4), DevY(Chase.prey.y + 4)) & 0xFFFFFF, 35840u);
                 const bool moved = std::fabs(dx) >= 8 || std::fabs(dy) >= 8;
                 if (moved) {
                     EXPECT_EQ(GetPixel(ScreenDC, DevX(track->x + 4), DevY(track->y + 4)) & 0xFFFFFF, 0xFFFFFFu);
                 }
             }
-            track->x = PreyX;
-            track->y = PreyY;
+            track->x = Chase.prey.x;
+            track->y = Chase.prey.y;
             // Park the hunter in the middle of the field, off the prey's way
             // to the edges.
-            HunterX = 390;
-            HunterY = 270;
-            if (std::fabs(PreyX - 390) < 30 && std::fabs(PreyY - 270) < 30) HunterX = 600;
+            Chase.hunter.x = 390;
+            Chase.hunter.y = 270;
+            if (std::fabs(Chase.prey.x - 390) < 30 && std::fabs(Chase.prey.y - 270) < 30) Chase.hunter.x = 600;
             bt::Move(750, 100 + k % 400);
         });
     }
@@ -179,10 +180,10 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
         std::vector<bt::Step> steps;
         steps.push_back([] { bt::Driver({"open 10.23"}); });
         steps.push_back([c] {
-            HunterX = 300;
-            HunterY = 300;
-            PreyX = 300 + c.dx;
-            PreyY = 300 + c.dy;
+            Chase.hunter.x = 300;
+            Chase.hunter.y = 300;
+            Chase.prey.x = 300 + c.dx;
+            Chase.prey.y = 300 + c.dy;
             headless::TakeTexts();
             bt::Move(400, 560);  // below the field: the hunter stays
         });
@@ -196,8 +197,8 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
                 }
             }
             if (c.caught) {
-                EXPECT_EQ(PreyX, 300 + c.dx) << "the caught prey does not jump";
-                EXPECT_EQ(PreyY, 300 + c.dy);
+                EXPECT_EQ(Chase.prey.x, 300 + c.dx) << "the caught prey does not jump";
+                EXPECT_EQ(Chase.prey.y, 300 + c.dy);
             }
             *picture = bt::ScreenBytes();
             bt::Move(ButtonX, ButtonY[1]);
@@ -209,7 +210,7 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
             EXPECT_EQ(StepIndex, 1);
             if (c.caught) {
                 EXPECT_TRUE(bt::ScreenBytes() == *picture) << "nothing moves after the catch";
-                EXPECT_EQ(HunterX, 300);
+                EXPECT_EQ(Chase.hunter.x, 300);
             }
             bt::Key(27);
         });
@@ -225,11 +226,11 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
 // brings it nearer the prey, until the prey is caught.  Keys and clicks on
 // the way change nothing.
 TEST(ChaseGame10_23, SteeringTheHunterCatchesThePrey) {
-    struct Chase {
+    struct Progress {
         int moves = 0;
         bool caught = false;
     };
-    auto chase = std::make_shared<Chase>();
+    auto chase = std::make_shared<Progress>();
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 10.23"}); });
     steps.push_back([] {
@@ -240,8 +241,8 @@ TEST(ChaseGame10_23, SteeringTheHunterCatchesThePrey) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(HunterX, 105);
-        EXPECT_EQ(PreyX, 400) << "a click is no move";
+        EXPECT_EQ(Chase.hunter.x, 105);
+        EXPECT_EQ(Chase.prey.x, 400) << "a click is no move";
     });
     for (int k = 0; k < 3000; ++k) {
         steps.push_back([chase] {
@@ -250,7 +251,7 @@ TEST(ChaseGame10_23, SteeringTheHunterCatchesThePrey) {
                 chase->caught = true;
                 return;
             }
-            const double dx = PreyX - HunterX, dy = PreyY - HunterY;
+            const double dx = Chase.prey.x - Chase.hunter.x, dy = Chase.prey.y - Chase.hunter.y;
             int b;
             if (std::fabs(dx) >= std::fabs(dy)) b = dx < 0 ? 0 : 1;
             else b = dy < 0 ? 2 : 3;
@@ -261,8 +262,8 @@ TEST(ChaseGame10_23, SteeringTheHunterCatchesThePrey) {
     }
     steps.push_back([chase] {
         EXPECT_TRUE(chase->caught) << "not caught in " << chase->moves << " moves";
-        EXPECT_LT(std::fabs(HunterX - PreyX), 12);
-        EXPECT_LT(std::fabs(HunterY - PreyY), 12);
+        EXPECT_LT(std::fabs(Chase.hunter.x - Chase.prey.x), 12);
+        EXPECT_LT(std::fabs(Chase.hunter.y - Chase.prey.y), 12);
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/kit.h"
@@ -293,17 +294,26 @@ struct Construction {
 extern const Construction Built;
 }  // namespace pyramid_and_cylinder
 
-// Illustration 10.2: the values its steps set and read.
-namespace ill10_2 {
-// The plan and the front view of its table of points.
+// Illustration 10.2: what its tests read.  The construction's points in
+// space (x; y in the plan; z the front view's design y): the frame's cone
+// and cylinder, then for each plane shown the ends and the centre of the
+// cone's parallel, and the points where the cylinder's left and right
+// generators in the plane meet the parallel in the plan (the upper ones and
+// their mirror images about the plan's axis; the right ones a point of the
+// line in the last plane only).
+namespace cone_and_frontal_cylinder {
+constexpr int ShownPlanes = 10, LastPlane = ShownPlanes - 1;
+constexpr PointFamily ParallelLeft{ch10::ConeEntries, ShownPlanes}, ParallelRight{ParallelLeft.End(), ShownPlanes},
+    ParallelCentre{ParallelRight.End(), ShownPlanes}, LeftCutUpper{ParallelCentre.End(), ShownPlanes},
+    LeftCutLower{LeftCutUpper.End(), ShownPlanes}, RightCutUpper{LeftCutLower.End(), ShownPlanes},
+    RightCutLower{RightCutUpper.End(), ShownPlanes};
+constexpr int PointCount = RightCutLower.End();
+extern PointTable<PointCount> P;
 extern const View Plan, Front;
-// The points of the shown planes, design units (two per plane: the plan
-// point and its mirror image; the right branch's pair at 20, 21).
-extern CheckedArray<Pt, 22> SectionPoints;
 // The half length of the cutting planes' traces about the axis of the plan,
 // ten units beyond the cone's base.
 constexpr double CutHalfLength = 130;
-}  // namespace ill10_2
+}  // namespace cone_and_frontal_cylinder
 
 // Illustration 10.10: the points of the line's two branches, design units
 // drawn at their whole device pixels, each from its first point at 0 (a

@@ -233,8 +233,11 @@ extern State S;
 // Illustration 10.17: the values its steps set and read.
 namespace ill10_17 {
 // The plan b' of the second conic: its semi-axes, and the slope from its
-// centre to where it meets the base circle.
-extern double ConicA, ConicB, ConicEndSlope;
+// centre to where it meets the base circle (read from the table once the
+// steps have found 1'', 2'', 3'' and the common points).
+double ConicA();
+double ConicB();
+double ConicEndSlope();
 // The drawing's points (x in X, their y on the sheet in Y; 3'' keeps its
 // front y in Front besides its plan y): the vertices S1'' and S2''; where
 // the plan tangents from S1' and S2' touch the base; 1'', where the outline
@@ -253,9 +256,9 @@ extern PointTable<PointCount> P;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.
-namespace ill10_18 {
-// The height of A'', where the pipes' axes cross (design units).
-extern double PointAY;
+namespace quadrics_in_contact {
+// A'', where the pipes' axes cross (design units).
+Pt PointA();
 // The drawing's own table of points, design units (X, Y), and the
 // entries of the pipes: where the inclined pipe's upper
 // and lower generators join the vertical pipe's right outline, the corners
@@ -281,7 +284,7 @@ enum : int {
     PointCount,
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_18
+}  // namespace quadrics_in_contact
 
 // Illustration 10.19: its points, the front view (x, z) of the cones and the
 // sphere, in design units.
@@ -320,25 +323,29 @@ enum : int {
 extern PointTable<PointCount> P;
 }  // namespace monge_cones
 
-// Illustration 10.20: the values its steps set and read.
-namespace ill10_20 {
-// The cylinder's front view (top, left and right outlines, axis), its
-// normal section in the plan (centre and semi-axes), the sphere's centre on
-// the axis, and the slope of the circular section S1 (S2 is its mirror
-// image).
-extern double CylinderTop, CylinderLeft, CylinderRight, AxisX;
-extern double SectionCentreY, MinorSemiAxis, MajorSemiAxis;
-extern double SphereCentreY, CircleSlope;
-// The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
-// ends of the pipe's edges behind it.
-extern CheckedArray<Pt, 10> JointCorners;
-// The drawing's own table of points, design units: the levels (Y) of the
-// upper points 1'', 2'' and the lower points 3'', 4'' where the circles meet
-// the outlines; where the plane S1 meets the axis x, and the end of its
-// trace beside the sign S.
-enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
+// Illustration 10.20: what its tests read.  The givens of its file: the
+// cylinder's axis and left outline, the sphere's centre and radius (the
+// normal section's major semi-axis).  The construction's points in space (x;
+// z the front view's design y): 1'', 2'' (upper) and 3'', 4'' (lower) where
+// the circles meet the outlines; where the plane S1 meets the axis x, and
+// the end of its trace beside the sign S.
+namespace elliptic_cylinder_sections {
+extern const double AxisX, CylinderLeft, SphereCentreY, MajorSemiAxis;
+enum : int { Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace ill10_20
+// The joint's sketch: the section's four corners in order, and the ends of
+// the pipe's edges behind them.
+struct JointSketch {
+    std::array<Pt, 4> section, behind;
+};
+// What the construction finds besides its points: the slope of the circular
+// section S1 in the front view (S2 is its mirror image), the joint's sketch.
+struct Construction {
+    double circleSlope;
+    JointSketch joint;
+};
+extern const Construction Built;
+}  // namespace elliptic_cylinder_sections
 
 // Illustration 10.21: what its tests read.  The construction's points in
 // space (x; y in the plan; z the front view's design y): the cone's apex

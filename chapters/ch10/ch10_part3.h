@@ -89,9 +89,13 @@ void FormatCubeHint(char* buffer, int size);
 // ------------------------------------------------------- chase game 10.23
 // 1 while the game runs, 0 once the prey is caught or the game was left.
 extern short ExerciseMode10_23;
-// The top-left corners of the hunter and of the prey, design units: set by
-// the game's one step, moved by every mouse message.
-extern double HunterX, HunterY, PreyX, PreyY;
+// What the game's moves change: the top-left corners of the hunter and of
+// the prey, design units, set by the game's one step and moved by every
+// mouse message.
+struct ChaseState {
+    Pt hunter, prey;
+};
+extern ChaseState Chase;
 void Illustration10_23();
 // Every mouse move while ExerciseMode10_23 is above 0: one move of the game.
 void Game10_23MouseMove(LPARAM lParam);

@@ -67,11 +67,13 @@ const CylinderOnPlane Cylinder{{{335, 460}, 85, 45}, {335 + 115, 460 - 285}};
 const CylinderOnPlane Cylinder1{{{320, 465}, 90, 50}, {320 + 185, 465 - 270}};
 const CylinderOnPlane Cylinder2{{{580, 405}, 110, 66}, {580 - 325, 405 - 170}};
 
-// The slope of the plane's trace shown last (from KM stepping towards KN),
-// for the two cones and for the cone and cylinder: what each next plane
-// carries on.
-double ConesTraceSlope = 0;
-double ConeCylinderTraceSlope = 0;
+// The first plane's trace runs from K through M; the next plane's trace
+// steps this share of the way from KM towards KN.
+constexpr double TraceStepShare = 0.075;
+double NextTraceSlope(const View& figure, int k, int m, int n) {
+    const double first = figure.Slope(k, m);
+    return first - TraceStepShare * (first - figure.Slope(k, n));
+}
 
 // Entry `at` of the figure := where the line through p of slope k crosses
 // the back edge of `plane`.
@@ -237,8 +239,7 @@ void SetUpTwoCones() {
     const Pt k = Figure.Stored(K);
     Figure.Set(M,
                EllipseTangentsFromPoint(Cone2Base.centre.x, Cone2Base.centre.y, Cone2Base.a, Cone2Base.b, k.x, k.y).a);
-    ConesTraceSlope = Figure.Slope(K, M);
-    LineEllipse(Figure, P1, P2, Cone1Base, k, ConesTraceSlope);
+    LineEllipse(Figure, P1, P2, Cone1Base, k, Figure.Slope(K, M));
     Figure.Set(N,
                EllipseTangentsFromPoint(Cone1Base.centre.x, Cone1Base.centre.y, Cone1Base.a, Cone1Base.b, k.x, k.y).b);
     OnBackEdge(Figure, LastTrace, k, Figure.Slope(K, N), PlaneP);
@@ -264,9 +265,9 @@ void DrawTwoCones() {
 // generators through those points meet.
 void NextPlaneTwoCones() {
     using namespace TwoCones;
-    ConesTraceSlope -= 0.075 * (ConesTraceSlope - Figure.Slope(K, N));
-    LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), ConesTraceSlope);
-    LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), ConesTraceSlope);
+    const double traceSlope = NextTraceSlope(Figure, K, M, N);
+    LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), traceSlope);
+    LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), traceSlope);
     const double toFirst5 = Figure.Slope(Apex1, P5), toFirst6 = Figure.Slope(Apex1, P6);
     const double toSecond3 = Figure.Slope(Apex2, P3), toSecond4 = Figure.Slope(Apex2, P4);
     Figure.Meet(Cross53, Apex1, toFirst5, Apex2, toSecond3);
@@ -289,8 +290,7 @@ void SetUpConeCylinder() {
     // height 501 of the plane.
     Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, 520 - 19));
     TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
-    ConeCylinderTraceSlope = Figure.Slope(K, M);
-    LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
+    LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), Figure.Slope(K, M));
 }
 
 void DrawConeCylinder() {
@@ -314,11 +314,11 @@ void DrawConeCylinder() {
 void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
     const double generator = Cylinder.GeneratorSlope();
-    ConeCylinderTraceSlope -= 0.075 * (ConeCylinderTraceSlope - Figure.Slope(K, N));
-    LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
+    const double traceSlope = NextTraceSlope(Figure, K, M, N);
+    LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), traceSlope);
     Moved(Figure, P5Top, P5, Cylinder.Generator());
     Moved(Figure, P6Top, P6, Cylinder.Generator());
-    LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), ConeCylinderTraceSlope);
+    LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), traceSlope);
     const double toApex3 = Figure.Slope(Apex, P3), toApex4 = Figure.Slope(Apex, P4);
     Figure.Meet(Cross53, P5, generator, Apex, toApex3);
     Figure.Meet(Cross54, P5, generator, Apex, toApex4);

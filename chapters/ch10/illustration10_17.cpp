@@ -15,9 +15,6 @@
 #include <cmath>
 
 namespace ill10_17 {
-// The plan b' of the second conic: its semi-axes, and the slope from its
-// centre to where it meets the base circle.
-double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
 PointTable<PointCount> P;
 }  // namespace ill10_17
 
@@ -40,6 +37,17 @@ constexpr double BaseLeft = 145, BaseRight = 330, BaseY = 224, PlanCentreY = 448
 constexpr double BaseRadius = (BaseRight - BaseLeft) / 2, BaseCentreX = (BaseRight + BaseLeft) / 2;
 // A vertex's plan.
 Pt PlanOf(int apex) { return {P[apex].x, PlanCentreY}; }
+
+}  // namespace
+
+// The plan b' of the second conic about the plan of 3'': its semi-axes
+// (half of 1''2'', and 3''s depth in the plan), and the slope from its
+// centre to the second of its common points with the base circle.
+double ill10_17::ConicA() { return (P[Point2].x - P[Point1].x) / 2; }
+double ill10_17::ConicB() { return PlanCentreY - P[Point3].y; }
+double ill10_17::ConicEndSlope() { return (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x); }
+
+namespace {
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
@@ -97,7 +105,8 @@ void LeaderOfB(double f) {
 }
 
 void VisibleArcOfB() {
-    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA, ConicB, 1 - ConicEndSlope, ConicEndSlope - 1, FirstToSecond);
+    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 1 - ConicEndSlope(), ConicEndSlope() - 1,
+                 FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -280,13 +289,10 @@ void AuxiliaryGeneratorFront() {
     P[Point4].y = PlanCentreY -
                   ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
     P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
-    ConicA = (P[Point2].x - P[Point1].x) / 2;
-    ConicB = PlanCentreY - P[Point3].y;
-    const Crossings commonPoints = IntersectEllipseCircle(P[Point3].x, PlanCentreY, ConicA, ConicB, BaseCentreX,
+    const Crossings commonPoints = IntersectEllipseCircle(P[Point3].x, PlanCentreY, ConicA(), ConicB(), BaseCentreX,
                                                           BaseRadius);
     P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
     P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
-    ConicEndSlope = (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x);
     Select(ThickPen(Teal));
     d.Line(d.Stored(Apex2), Pt{P[Point3].x, P[Point3].z});
     d.RedDot(Pt{P[Point3].x, P[Point3].z});
@@ -325,7 +331,7 @@ void Point3Plan() {
 
 void ConicBPlan() {
     Select(DashedPen(Red));
-    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA, ConicB, 0, 0, FirstToFirst);
+    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
     LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");

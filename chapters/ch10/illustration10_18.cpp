@@ -12,12 +12,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill10_18 {
-double PointAY = 0;
+namespace quadrics_in_contact {
 PointTable<PointCount> P;
-}  // namespace ill10_18
+}  // namespace quadrics_in_contact
 
-using namespace ill10_18;
+using namespace quadrics_in_contact;
 
 namespace {
 
@@ -97,16 +96,15 @@ constexpr double PipeBase = 420, PipeTop = 80;
 constexpr double PipeDiameter = 120, PipeLeft = 100, PipeRight = PipeLeft + PipeDiameter;
 constexpr double PipeAxisX = (PipeLeft + PipeRight) / 2;
 // The inclined pipe's slope, that of its upper generator.
-double InclinedSlope = 0;
+[[gnu::noinline]] double InclinedSlope() { return d.Slope(UpperJoin, EndUpper); }
 
 void SetSecondFigure() {
     d.Set(UpperJoin, PipeRight, 0.08 * PipeBase + 0.92 * PipeTop);
     d.Set(EndUpper, d.Stored(UpperJoin) + Pt{50, -50});
-    InclinedSlope = d.Slope(UpperJoin, EndUpper);
-    d.Set(EndLower, PointsAlong(d.Stored(EndUpper), -1 / InclinedSlope, PipeDiameter).b);
-    d.Set(LowerJoin, PointAtX(d.Stored(EndLower), InclinedSlope, PipeRight));
-    d.Set(LowerLeft, PointAtX(d.Stored(EndLower), InclinedSlope, PipeLeft));
-    d.Set(UpperLeft, PointAtX(d.Stored(EndUpper), InclinedSlope, PipeLeft));
+    d.Set(EndLower, PointsAlong(d.Stored(EndUpper), -1 / InclinedSlope(), PipeDiameter).b);
+    d.Set(LowerJoin, PointAtX(d.Stored(EndLower), InclinedSlope(), PipeRight));
+    d.Set(LowerLeft, PointAtX(d.Stored(EndLower), InclinedSlope(), PipeLeft));
+    d.Set(UpperLeft, PointAtX(d.Stored(EndUpper), InclinedSlope(), PipeLeft));
     d.Set(EndCentre, Midpoint(d.Stored(EndUpper), d.Stored(EndLower)));
     d.Set(AxisLeft, PipeLeft, (P[LowerLeft].y + P[UpperLeft].y) / 2);
     d.Set(AxisFrom, PointAt(d.Stored(AxisLeft), d.Stored(EndCentre), 1.05));
@@ -117,13 +115,20 @@ void SetSecondFigure() {
                             {ExtensionLower, EndLower, 35},
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
-    for (const auto& e : ends) d.Set(e[0], PointsAlong(d.Stored(e[1]), InclinedSlope, e[2]).b);
+    for (const auto& e : ends) d.Set(e[0], PointsAlong(d.Stored(e[1]), InclinedSlope(), e[2]).b);
     d.Set(DimensionMiddle, Midpoint(d.Stored(DimensionUpper), d.Stored(DimensionLower)));
 }
 
 // A'', where the axes cross (once AxesCross has found it); the axes' lines
 // and the joint's two segments from A''.
-Pt PointA() { return {PipeAxisX, PointAY}; }
+}  // namespace
+
+// A'', where the pipes' axes cross: the inclined axis through the end's
+// centre at the vertical axis.
+Pt quadrics_in_contact::PointA() { return PointAtX(d.Stored(EndCentre), InclinedSlope(), PipeAxisX); }
+
+namespace {
+
 void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
 void VerticalAxis() { d.Line(Pt{PipeAxisX, PipeBase + 10}, Pt{PipeAxisX, PipeTop - 10}); }
 void JointSegments() {
@@ -155,8 +160,8 @@ void DrawSecondFigure() {
     d.Line(EndUpper, ExtensionUpper);
     d.Line(EndLower, ExtensionLower);
     d.Line(DimensionUpper, DimensionLower);
-    d.ArrowHead(d.Stored(DimensionUpper), -1 / InclinedSlope, 10, 1, 2);
-    d.ArrowHead(d.Stored(DimensionLower), -1 / InclinedSlope, 10, 0, 2);
+    d.ArrowHead(d.Stored(DimensionUpper), -1 / InclinedSlope(), 10, 1, 2);
+    d.ArrowHead(d.Stored(DimensionLower), -1 / InclinedSlope(), 10, 0, 2);
     const Pt middle = d.Stored(DimensionMiddle);
     d.Path({middle, middle + Pt{40, -30}, middle + Pt{72, -30}});
     DiameterSign(middle, 48, -40);
@@ -305,7 +310,6 @@ void GivenPipes() {
 }
 
 void AxesCross() {
-    PointAY = PointAtX(d.Stored(EndCentre), InclinedSlope, PipeAxisX).y;
     d.Dots(ThinPen(Red), ColorBrush(Red), {PointA()});
     d.Labels(20, Times, Italic, {FreeLabel{PointA(), -25, -10, "A''"}});
 }

@@ -13,97 +13,49 @@
 
 using namespace ch10;
 
-namespace {
-
-// The drawing's points, design units: the frame's cone and cylinder, then
-// the ends and the centre of the cone's parallel at the level solved last
-// (x; the centre's plan on the axis of the plan); the cylinder's section
-// there, its left generator's points on the parallel (LeftCutUpper and its
-// mirror image LeftCutLower) and its right one's (RightCutUpper,
-// RightCutLower), each in the plan.
-enum : int {
-    ParallelLeft = ConeEntries,
-    ParallelRight,
-    ParallelCentre,
-    LeftCutUpper,
-    LeftCutLower,
-    RightCutUpper,
-    RightCutLower,
-    PointCount,
-};
-}  // namespace
-
-namespace ill10_2 {
+namespace cone_and_frontal_cylinder {
 PointTable<PointCount> P;
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);
-CheckedArray<Pt, 22> SectionPoints;
-}  // namespace ill10_2
+}  // namespace cone_and_frontal_cylinder
 
-using namespace ill10_2;
+using namespace cone_and_frontal_cylinder;
 
 namespace {
+
+// ----------------------------------------------------------------- givens
+// The projection axis: the level of the cone's base in the front view (the
+// cone and the cylinder stand in the chapter's frame over it).
+constexpr double AxisY = 260;
+// The planes shown from the fourth on stand PlaneSpacing apart (half that
+// from the ninth); the third stands ThirdPlaneBelowA below A.
+constexpr double PlaneSpacing = 20, ThirdPlaneBelowA = 5;
+// The dense line's plan, sampled from the contour points A (LeftCount
+// samples of each branch) and B (RightCount); the last sample of each run
+// lies on the lowest generator, where the section has no real width: it is
+// never drawn, so it is not computed.
+constexpr int LeftCount = 200, RightCount = 100;
+constexpr int LeftLast = LeftCount - 2, RightLast = RightCount - 2;
+// The plan's first two polylines switch to the thin pen at this sample
+// (where they pass under the cone); C' is the sample where the plan crosses
+// the cylinder's axis.
+constexpr int LeftSeenTo = 96, CSample = 112;
+// A level's trace runs this far beyond the cylinder; the centre lines past
+// the outlines, the cone's axis above the apex.
+constexpr double TraceBeyondCylinder = 20, ShortOverhang = 5, MidOverhang = 8, LongOverhang = 10;
 
 // The section points of the shown planes are marked and named at their
 // whole device pixels, and the plan's outlines end at those pixels.
 const View OnPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The projection axis: the level of the cone's base in the front view.
-constexpr double AxisY = 260;
-
-void DrawFigure(int mode);
-void SolveLeftLevelPlane();
-void SolveRightLevelPlane();
-
-// The level of the plane solved last, the spacing of the levels, the
-// radius of the cone's parallel at that level and the half-width of the
-// cylinder's section there.
-double Level = 0;
-double PlaneSpacing = 0;
-double ConeParallelRadius = 0;
-double CylinderHalfWidth = 0;
-
-// How many of SectionPoints the shown planes have filled.
-int StoredPoints = 0;
-
-// The dense line's plan, design units drawn at their whole device pixels,
-// sampled from the contour points A (LeftCount samples of each branch) and B
-// (RightCount): each branch and its mirror.
-constexpr int LeftCount = 200;
-constexpr int RightCount = 100;
-std::array<Pt, LeftCount> LeftFirst{}, LeftSecond{};
-std::array<Pt, RightCount> RightFirst{}, RightSecond{};
-
-void ApexFrontAndPlanLabels() {
-    Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
-    Plan.Labels(20, Times, Italic, {{Apex, -18, 3, "S'"}});
-}
-void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
-void FinalPlanLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}}); }
-void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
-
-// The cone's parallel and the cylinder's section at the level Level.
-void CommonSection() {
-    const double h = Level;
-    P[ParallelLeft].x = GeneratorXAtHeight(Front, BaseLeft, h);
-    P[ParallelRight].x = GeneratorXAtHeight(Front, BaseRight, h);
-    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
-    ConeParallelRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
-    CylinderHalfWidth = P[SurfaceCentre].z + SurfaceRadius == h ? 0
-                                                                : HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
-}
-
-// The right section line's points at the level solved last.
-void RightPoints() {
-    P[RightCutUpper].y = P[Apex].y - HalfChordAt(ConeParallelRadius, P[RightCutUpper].x - P[ParallelCentre].x);
-    P[RightCutLower].y = 2 * P[Apex].y - P[RightCutUpper].y;
-}
-
+// ----------------------------------------------------------- construction
+// The level of plane j of the shown ones, below the plane before it at
+// `previous`.
 double PlaneLevel(int j, double previous) {
     switch (j) {
     case 0: return P[SurfaceCentre].z;
     case 1: return P[SurfaceCentre].z + SurfaceRadius;
-    case 2: return P[ContourA].z + 5;
+    case 2: return P[ContourA].z + ThirdPlaneBelowA;
     case 3: return P[ContourA].z + PlaneSpacing;
     case 4: return previous + PlaneSpacing;
     case 5: return P[SurfaceCentre].z + 1.8 * PlaneSpacing;
@@ -113,26 +65,99 @@ double PlaneLevel(int j, double previous) {
     }
 }
 
-void SampleSectionLine() {
-    PlaneSpacing = std::fabs(P[ContourA].z - P[SurfaceCentre].z - SurfaceRadius) / 200;
-    Level = P[ContourA].z;
-    // The last sample of each run lies on the lowest generator, where the
-    // section has no real width; it is never drawn, so it is not computed.
-    for (int k = 0; k < LeftCount - 1; ++k) {
-        Level += PlaneSpacing;
-        SolveLeftLevelPlane();
-        LeftFirst[k] = Plan.Stored(LeftCutUpper);
-        LeftSecond[k] = Plan.Stored(LeftCutLower);
-    }
-    PlaneSpacing = std::fabs(P[ContourB].z - P[SurfaceCentre].z - SurfaceRadius) / 100;
-    Level = P[ContourB].z;
-    for (int k = 0; k < RightCount - 1; ++k) {
-        Level += PlaneSpacing;
-        SolveRightLevelPlane();
-        RightFirst[k] = Plan.Stored(RightCutUpper);
-        RightSecond[k] = Plan.Stored(RightCutLower);
-    }
+// A level plane at the height h: the ends and centre of the cone's
+// parallel and the cylinder's generators there (half their distance apart),
+// the points where the generators meet the parallel in the plan, the upper
+// ones and their mirror images about the plan's axis.
+struct LevelSection {
+    Pt3 left, right, centre, leftUpper, leftLower, rightUpper, rightLower;
+};
+double ConeParallelRadius(const LevelSection& s) { return std::fabs(s.left.x - s.right.x) / 2; }
+double CylinderHalfWidth(double h) {
+    return P[SurfaceCentre].z + SurfaceRadius == h ? 0 : HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
 }
+[[gnu::noinline]] LevelSection SectionAt(double h) {
+    LevelSection s{};
+    const double axisY = P[Apex].y;
+    s.left = {GeneratorXAtHeight(Front, BaseLeft, h), axisY, h};
+    s.right = {GeneratorXAtHeight(Front, BaseRight, h), axisY, h};
+    s.centre = {(s.left.x + s.right.x) / 2, axisY, h};
+    const double r = ConeParallelRadius(s), w = CylinderHalfWidth(h);
+    const double leftX = P[SurfaceCentre].x - w, rightX = P[SurfaceCentre].x + w;
+    const double leftY = axisY - HalfChordAt(r, leftX - s.centre.x);
+    const double rightY = axisY - HalfChordAt(r, rightX - s.centre.x);
+    s.leftUpper = {leftX, leftY, h};
+    s.leftLower = {leftX, 2 * axisY - leftY, h};
+    s.rightUpper = {rightX, rightY, h};
+    s.rightLower = {rightX, 2 * axisY - rightY, h};
+    return s;
+}
+
+// The points of the planes shown (two a plane, the left generator's, then
+// the right generator's pair of the last plane), and the dense line's
+// plan, design units drawn at their whole device pixels: each branch and
+// its mirror.
+struct Construction {
+    std::array<Pt, 2 * ShownPlanes + 2> shownPoints;
+    std::array<Pt, LeftCount> leftFirst, leftSecond;
+    std::array<Pt, RightCount> rightFirst, rightSecond;
+};
+
+// The frame's cone and cylinder with A and B; the planes shown; the dense
+// line from A and from B down towards the cylinder's lowest generator.
+Construction Construct() {
+    Construction f{};
+    PlaceConeAndContourPoints(Plan, Front, AxisY);
+    double h = 0;
+    for (int j = 0; j < ShownPlanes; ++j) {
+        h = PlaneLevel(j, h);
+        const LevelSection s = SectionAt(h);
+        P[ParallelLeft(j)] = s.left;
+        P[ParallelRight(j)] = s.right;
+        P[ParallelCentre(j)] = s.centre;
+        P[LeftCutUpper(j)] = s.leftUpper;
+        P[LeftCutLower(j)] = s.leftLower;
+        P[RightCutUpper(j)] = s.rightUpper;
+        P[RightCutLower(j)] = s.rightLower;
+        f.shownPoints[2 * j] = Plan.Stored(LeftCutUpper(j));
+        f.shownPoints[2 * j + 1] = Plan.Stored(LeftCutLower(j));
+    }
+    f.shownPoints[2 * ShownPlanes] = Plan.Stored(RightCutUpper(LastPlane));
+    f.shownPoints[2 * ShownPlanes + 1] = Plan.Stored(RightCutLower(LastPlane));
+
+    double spacing = std::fabs(P[ContourA].z - P[SurfaceCentre].z - SurfaceRadius) / LeftCount;
+    h = P[ContourA].z;
+    for (int k = 0; k < LeftCount - 1; ++k) {
+        h += spacing;
+        const LevelSection s = SectionAt(h);
+        f.leftFirst[k] = {s.leftUpper.x, s.leftUpper.y};
+        f.leftSecond[k] = {s.leftLower.x, s.leftLower.y};
+    }
+    spacing = std::fabs(P[ContourB].z - P[SurfaceCentre].z - SurfaceRadius) / RightCount;
+    h = P[ContourB].z;
+    for (int k = 0; k < RightCount - 1; ++k) {
+        h += spacing;
+        const LevelSection s = SectionAt(h);
+        f.rightFirst[k] = {s.rightUpper.x, s.rightUpper.y};
+        f.rightSecond[k] = {s.rightLower.x, s.rightLower.y};
+    }
+    return f;
+}
+const Construction Built = Construct();
+
+// How many of the shown points stand after plane j's last press: its
+// pair and those before it, and the right generator's pair with the last.
+int PointsShownAfter(int j) { return j == LastPlane ? 2 * ShownPlanes + 2 : 2 * (j + 1); }
+void ShownPointDots(int count) { SectionPointDots(OnPixels, std::span(Built.shownPoints).first(count)); }
+
+// ---------------------------------------------------------------- drawing
+void ApexFrontAndPlanLabels() {
+    Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
+    Plan.Labels(20, Times, Italic, {{Apex, -18, 3, "S'"}});
+}
+void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
+void FinalPlanLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}}); }
+void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
@@ -141,13 +166,13 @@ void LeftBranch(std::span<const Pt> line, Pen upperPen, Pen lowerPen, int split)
     Plan.PathFrom(ContourA);
     Plan.PointRun(line.data(), 0, split, RunStart::FromPen);
     Select(lowerPen);
-    Plan.PointRun(line.data(), split, 198, RunStart::FromPen);
+    Plan.PointRun(line.data(), split, LeftLast, RunStart::FromPen);
 }
 void RightBranch(std::span<const Pt> line, int d, std::span<const Pt> leftLine) {
     Plan.PathFrom(ContourB);
-    Plan.PointRun(line.data(), 0, 98, RunStart::FromPen);
-    OnPixels.PathTo(SectionPoints[d]);
-    Plan.PathTo(leftLine[198]);
+    Plan.PointRun(line.data(), 0, RightLast, RunStart::FromPen);
+    OnPixels.PathTo(Plan.Stored(d));
+    Plan.PathTo(leftLine[LeftLast]);
 }
 
 const TextLine PageLines[] = {
@@ -175,31 +200,16 @@ void Text10_2Page1() { PrintPage(Page); }
 
 namespace {
 
-void SolveLeftLevelPlane() {
-    CommonSection();
-    const double leftX = P[SurfaceCentre].x - CylinderHalfWidth;
-    const double upperY = P[Apex].y - HalfChordAt(ConeParallelRadius, leftX - P[ParallelCentre].x);
-    Plan.Set(LeftCutUpper, leftX, upperY);
-    Plan.Set(LeftCutLower, leftX, 2 * P[Apex].y - upperY);
-    P[RightCutUpper].x = P[RightCutLower].x = P[SurfaceCentre].x + CylinderHalfWidth;
-}
-
-void SolveRightLevelPlane() {
-    CommonSection();
-    P[RightCutUpper].x = P[RightCutLower].x = P[SurfaceCentre].x + CylinderHalfWidth;
-    RightPoints();
-}
-
 void DrawFigure(int mode) {
     const Pt apexPlan = Plan.Stored(Apex), apexFront = Front.Stored(Apex);
     const Pt centrePlan = Plan.Stored(SurfaceCentre), centreFront = Front.Stored(SurfaceCentre);
     Select(AxisPen);
-    Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
-    Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
-    Front.Line(centreFront - Pt{SurfaceRadius + 8, 0}, centreFront + Pt{SurfaceRadius + 10, 0});
-    Plan.Line(Pt{P[BaseLeft].x - 8, apexPlan.y}, Pt{P[BaseRight].x + 10, apexPlan.y});
-    Front.Line(centreFront - Pt{0, SurfaceRadius + 8}, centreFront + Pt{0, SurfaceRadius + 8});
-    Plan.Line(centrePlan - Pt{0, CutHalfLength + 5}, centrePlan + Pt{0, CutHalfLength + 5});
+    Front.Line(Pt{apexPlan.x, AxisY + ShortOverhang}, apexFront - Pt{0, LongOverhang});
+    Plan.Line(apexPlan - Pt{0, ConeRadius + ShortOverhang}, apexPlan + Pt{0, ConeRadius + ShortOverhang});
+    Front.Line(centreFront - Pt{SurfaceRadius + MidOverhang, 0}, centreFront + Pt{SurfaceRadius + LongOverhang, 0});
+    Plan.Line(Pt{P[BaseLeft].x - MidOverhang, apexPlan.y}, Pt{P[BaseRight].x + LongOverhang, apexPlan.y});
+    Front.Line(centreFront - Pt{0, SurfaceRadius + MidOverhang}, centreFront + Pt{0, SurfaceRadius + MidOverhang});
+    Plan.Line(centrePlan - Pt{0, CutHalfLength + ShortOverhang}, centrePlan + Pt{0, CutHalfLength + ShortOverhang});
     // The cylinder's plan: the rectangle of its outline generators.
     const double left = centrePlan.x - SurfaceRadius, right = centrePlan.x + SurfaceRadius;
     const double top = centrePlan.y - CutHalfLength, bottom = centrePlan.y + CutHalfLength;
@@ -215,26 +225,26 @@ void DrawFigure(int mode) {
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C', at C''s
         // pixel.
-        const Pt c = Plan.AsDrawn(SectionPoints[0]);
+        const Pt cPlan = Plan.Stored(LeftCutUpper(0)), cMirror = Plan.Stored(LeftCutLower(0));
+        const Pt c = Plan.AsDrawn(cPlan);
         const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
         const double baseSlopeNear = Slope(apexPlan, Pt{c.x, apexPlan.y - halfChord});
         const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
         Front.Line(Apex, BaseLeft);
         Front.Path({Apex, BaseRight, BaseLeft});
         Front.EllipseOutline(centreFront, SurfaceRadius);
-        Plan.Path({SectionPoints[0], {left, top}, {right, top}, {right, bottom}, {left, bottom}, SectionPoints[1]});
+        Plan.Path({cPlan, {left, top}, {right, top}, {right, bottom}, {left, bottom}, cMirror});
         Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
         Select(DashedPen(Blue));
-        Plan.Line(SectionPoints[0], SectionPoints[1]);
+        Plan.Line(cPlan, cMirror);
         Plan.CircleArc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
     }
     Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
 }
 
+// ------------------------------------------------------------------ steps
 void GivenConeAndCylinder() {
     SetCaption("10.2  Конус  и  цилиндр");
-    PlaceConeAndContourPoints(Plan, Front, AxisY);
-    StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
@@ -263,79 +273,65 @@ void EndLinksWiped() {
 void LevelPlanes() {
     // Three presses a level plane j.
     const int press = StepRepeat(), j = press / 3;
-    const double h = Level;
-    // The level's trace from the cone's base to 20 units beyond the
-    // cylinder; the cylinder's generators of the section in the plan.
+    const int left = ParallelLeft(j), centre = ParallelCentre(j), leftUpper = LeftCutUpper(j),
+              leftLower = LeftCutLower(j), rightUpper = RightCutUpper(j);
+    const double h = P[centre].z;
+    const double coneRadius = std::fabs(P[left].x - P[ParallelRight(j)].x) / 2;
+    // The level's trace from the cone's base to beyond the cylinder; the
+    // cylinder's generators of the section in the plan.
     const auto trace = [](double level) {
-        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + 20, level});
+        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + TraceBeyondCylinder, level});
     };
     const double top = P[Apex].y - CutHalfLength, bottom = P[Apex].y + CutHalfLength;
-    const auto generators = [top, bottom] {
-        Plan.Line(Pt{P[LeftCutUpper].x, top}, Pt{P[LeftCutUpper].x, bottom});
-        Plan.Line(Pt{P[RightCutUpper].x, top}, Pt{P[RightCutUpper].x, bottom});
+    const auto generators = [top, bottom, leftUpper, rightUpper] {
+        Plan.Line(Pt{P[leftUpper].x, top}, Pt{P[leftUpper].x, bottom});
+        Plan.Line(Pt{P[rightUpper].x, top}, Pt{P[rightUpper].x, bottom});
     };
     switch (press % 3) {
     case 0: {
-        // The planes from the fourth on stand 20 units apart (half that
-        // from the ninth).
-        if (j == 3) PlaneSpacing = 20;
-        Level = PlaneLevel(j, Level);
-        SolveLeftLevelPlane();
-        if (j == 9) RightPoints();
-        const double level = Level;
-        SectionPoints[2 * j] = Plan.Stored(LeftCutUpper);
-        SectionPoints[2 * j + 1] = Plan.Stored(LeftCutLower);
-        StoredPoints = 2 * (j + 1);
-        if (j == 9) {
-            SectionPoints[20] = Plan.Stored(RightCutUpper);
-            SectionPoints[21] = Plan.Stored(RightCutLower);
-            StoredPoints = 20;
-        }
         Select(EmeraldPen);
-        Front.Line(Pt{P[ParallelLeft].x, level}, Pt{P[ParallelLeft].x, P[Apex].y});
-        Front.Line(Pt{P[RightCutUpper].x, level}, Pt{P[RightCutUpper].x, top});
+        LineAcross(Front, left, Plan, left);
+        Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
-        Plan.Rectangle(Pt{P[LeftCutUpper].x, top}, Pt{P[RightCutUpper].x, bottom});
-        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
+        Plan.Rectangle(Pt{P[leftUpper].x, top}, Pt{P[rightUpper].x, bottom});
+        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
         generators();
         DrawFigure(0);
         Select(ThickPen(Teal));
-        trace(level);
-        Plan.EllipseOutline(Plan.Stored(ParallelCentre), ConeParallelRadius);
+        trace(h);
+        Plan.EllipseOutline(Plan.Stored(centre), coneRadius);
         generators();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints - 2));
-        Front.Dots({Pt{P[ParallelLeft].x, level}, Pt{P[RightCutUpper].x, level}});
+        ShownPointDots(2 * j);
+        Front.Dots({left, rightUpper});
         Plan.Dots({ContourA, ContourB});
         Front.Dots({ContourA, ContourB});
         LabelB();
         break;
     }
     case 1: {
-        // The plane's plan points, on the upright of the pixel of the last
-        // point stored.
-        const double storedX = SectionPoints[StoredPoints - 1].x;
-        Plan.Dots({{storedX, P[LeftCutUpper].y}, {storedX, P[LeftCutLower].y}}, 3, BySample::Plumb);
-        if (StoredPoints == 20) Plan.Dots({RightCutUpper, RightCutLower});
+        // The plane's plan points, on the upright of the pixel of its points.
+        const double x = P[leftLower].x;
+        Plan.Dots({{x, P[leftUpper].y}, {x, P[leftLower].y}}, 3, BySample::Plumb);
+        if (j == LastPlane) Plan.Dots({rightUpper, RightCutLower(j)});
         break;
     }
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
         Plan.Rectangle(Pt{P[SurfaceCentre].x - SurfaceRadius, top}, Pt{P[SurfaceCentre].x + SurfaceRadius, bottom});
-        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
-        Front.Line(Pt{P[ParallelLeft].x, h}, Pt{P[ParallelLeft].x, P[Apex].y});
-        Front.Line(Pt{P[RightCutUpper].x, h}, Pt{P[RightCutUpper].x, top});
+        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
+        LineAcross(Front, left, Plan, left);
+        Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
         trace(h);
         Select(ThinPen(White));
-        Front.Dots({Pt{P[ParallelLeft].x, h}, Pt{P[RightCutUpper].x, h}});
+        Front.Dots({left, rightUpper});
         DrawFigure(0);
-        if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints));
+        ShownPointDots(PointsShownAfter(j));
         ContourPointDots(Plan, Front);
         LabelB();
         break;
@@ -345,23 +341,25 @@ void LevelPlanes() {
 void WholeLineAndVisibility() {
     // Twice: the whole line first, then with its visibility.
     const bool wholeLine = StepRepeat() == 0;
-    if (wholeLine) SampleSectionLine();
+    const Construction& f = Built;
+    // The second plane's points D', on the cylinder's lowest generator.
+    const int d1 = LeftCutUpper(1), d2 = LeftCutLower(1);
     ClearUpToPage(400, 0);
     DrawFigure(wholeLine ? 0 : 1);
     if (wholeLine) {
         Select(ThickPen(DarkBlue));
-        LeftBranch(LeftFirst, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
-        LeftBranch(LeftSecond, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
-        RightBranch(RightFirst, 2, LeftFirst);
-        RightBranch(RightSecond, 3, LeftSecond);
+        LeftBranch(f.leftFirst, ThickPen(DarkBlue), ThickPen(DarkBlue), LeftLast);
+        LeftBranch(f.leftSecond, ThickPen(DarkBlue), ThickPen(DarkBlue), LeftLast);
+        RightBranch(f.rightFirst, d1, f.leftFirst);
+        RightBranch(f.rightSecond, d2, f.leftSecond);
         Select(ThinPen(DarkBlue));
         Select(ColorBrush(White));
     } else {
-        LeftBranch(LeftFirst, ThickPen(DarkBlue), ThinPen(DarkBlue), 96);
-        LeftBranch(LeftSecond, ThickPen(DarkBlue), ThinPen(DarkBlue), 96);
+        LeftBranch(f.leftFirst, ThickPen(DarkBlue), ThinPen(DarkBlue), LeftSeenTo);
+        LeftBranch(f.leftSecond, ThickPen(DarkBlue), ThinPen(DarkBlue), LeftSeenTo);
         Select(ThinPen(DarkBlue));
-        RightBranch(RightFirst, 2, LeftFirst);
-        RightBranch(RightSecond, 3, LeftSecond);
+        RightBranch(f.rightFirst, d1, f.leftFirst);
+        RightBranch(f.rightSecond, d2, f.leftSecond);
         // The hidden stretches shown by gaps: white discs over the line.
         Select(ThinPen(White));
         Select(ColorBrush(White));
@@ -369,19 +367,20 @@ void WholeLineAndVisibility() {
             std::span<const Pt> line;
             int sample;
         };
-        const Gap gaps[] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
-                            {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
-                            {RightSecond, 23}, {RightSecond, 3}};
+        const Gap gaps[] = {{f.leftFirst, LeftLast}, {f.leftSecond, LeftLast}, {f.rightFirst, 90},  {f.rightFirst, 60},
+                            {f.rightFirst, 20},      {f.rightFirst, 1},        {f.rightSecond, 90}, {f.rightSecond, 60},
+                            {f.rightSecond, 23},     {f.rightSecond, 3}};
         for (const Gap& g : gaps) OnPixels.Dot(g.line[g.sample], 4);
         Select(ThinPen(DarkBlue));
     }
-    SectionPointDots(OnPixels, std::span(SectionPoints.items));
+    ShownPointDots(PointsShownAfter(LastPlane));
     ContourPointDots(Plan, Front);
-    // C'' on the cylinder's axis and D'' on its lowest generator, each
-    // above its plan's pixel (C'' a unit right of it, D'' a unit above the
-    // generator).
-    const Pt cOnAxis{SectionPoints[0].x, P[SurfaceCentre].z};
-    const Pt dOnGenerator{SectionPoints[2].x, P[SurfaceCentre].z + SurfaceRadius};
+    // C'' on the cylinder's axis (the first plane's) and D'' on its lowest
+    // generator (the second plane's), each above its plan's pixel (C'' a
+    // unit right of it, D'' a unit above the generator).
+    const Pt d = Plan.Stored(d1);
+    const Pt cOnAxis{P[LeftCutUpper(0)].x, P[SurfaceCentre].z};
+    const Pt dOnGenerator{d.x, P[SurfaceCentre].z + SurfaceRadius};
     if (!wholeLine) {
         Plan.Dots({cOnAxis}, 3, BySample::Plumb, {1, 0});
         Plan.Dots({dOnGenerator}, 3, BySample::Plumb, {0, -1});
@@ -392,16 +391,15 @@ void WholeLineAndVisibility() {
     if (!wholeLine) {
         // C' at the pixel of its sample, its mirror image about the axis of
         // the plan; D' and its mirror at the pixels of their section points.
-        const Pt cPlan = LeftFirst[112];
+        const Pt cPlan = f.leftFirst[CSample];
         const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
         Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, BySample::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
         Plan.Labels(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}}, BySample::Plumb);
-        OnPixels.Labels(20, Times, Italic,
-                        {FreeLabel{SectionPoints[2], -20, 3, "D'"}, FreeLabel{SectionPoints[3], -20, -15, "D'"}});
+        OnPixels.Labels(20, Times, Italic, {FreeLabel{d, -20, 3, "D'"}, FreeLabel{Plan.Stored(d2), -20, -15, "D'"}});
         OnPixels.LabelBar(cPlan, -24, -9, 2);
-        OnPixels.LabelBar(SectionPoints[2], -20, -5, 3);
+        OnPixels.LabelBar(d, -20, -5, 3);
     }
 }
 

@@ -4,9 +4,6 @@
 // so the two quadrics meet in two conics through them: two circles in the
 // frontally projecting planes S1 and S2 through the sphere's centre,
 // inclined to the axis at arcsin b/a.  Ends with a sketch of a pipe joint.
-//
-// Design units: the figure's lengths and its table of points; the kit
-// scales them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -14,48 +11,94 @@
 #include <cmath>
 #include <cstring>
 
-namespace ill10_20 {
-// The cylinder's front view (top, left and right outlines, axis), its
-// normal section in the plan (centre and semi-axes), the sphere's centre on
-// the axis, and the slope of the circular section S1 (S2 is its mirror
-// image).
-double CylinderTop = 0, CylinderLeft = 0, CylinderRight = 0, AxisX = 0;
-double SectionCentreY = 0, MinorSemiAxis = 0, MajorSemiAxis = 0;
-double SphereCentreY = 0, CircleSlope = 0;
-// The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
-// ends of the pipe's edges behind it.
-CheckedArray<Pt, 10> JointCorners;
-PointTable<PointCount> P;
-}  // namespace ill10_20
+namespace elliptic_cylinder_sections {
 
-using namespace ill10_20;
+// ----------------------------------------------------------------- givens
+// The figure's lengths are given at FigureScale.  The projection axis x
+// (its height, and its right end beyond the cylinder); the cylinder in the
+// front view (its left outline, its top above the axis), its normal
+// section in the plan (semi-axes, and its centre below the axis beyond
+// the major semi-axis); the sphere's centre halfway up the cylinder.
+constexpr double FigureScale = 1.1;
+constexpr double AxisY = 280;
+constexpr double CylinderLeft = 100, CylinderTop = AxisY - 230 * FigureScale;
+constexpr double MinorSemiAxis = 50 * FigureScale, MajorSemiAxis = 85 * FigureScale;
+constexpr double CylinderRight = CylinderLeft + 2 * MinorSemiAxis, AxisX = CylinderLeft + MinorSemiAxis;
+constexpr double SectionCentreY = AxisY + MajorSemiAxis + 50 * FigureScale;
+constexpr double AxisRight = CylinderRight + 100;
+constexpr double SphereCentreY = (AxisY + CylinderTop) / 2;
+// The trace of S1 is drawn on this far right of the cylinder, and both
+// traces this far down across the axis x.
+constexpr double TraceRunRight = 30, TraceRunDown = 30;
+// The joint's sketch repeats the front view's section at SketchScale of
+// its size, shifted by SketchShift, with the pipe's depth along the
+// diagonal.
+constexpr double SketchScale = 0.42;
+constexpr Pt SketchShift = {240, 350};
+constexpr double SketchDepthY = 40 * SketchScale, SketchDepthX = 80 * SketchScale;
+
+PointTable<PointCount> P;
+
+}  // namespace elliptic_cylinder_sections
+
+using namespace elliptic_cylinder_sections;
 
 namespace {
 
-const View d(DesignUnits, P, Projection::Plan);
-
-// The figure's lengths are given at FigureScale.
-double FigureScale = 0;
-// The projection axis x: its height, and its right end beyond the cylinder.
-double AxisY = 0, AxisRight = 0;
+// The front view's points and the plan's free points, both in design units.
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 // The page heading: violet (100, 0, 160).
 constexpr COLORREF HeadingViolet = 10485860;
 
-// The points 1'', 2'' (upper) and 3'', 4'' (lower) where the circles meet
-// the outlines.
-Pt Point1() { return {CylinderLeft, P[UpperLevel].y}; }
-Pt Point2() { return {CylinderRight, P[UpperLevel].y}; }
-Pt Point3() { return {CylinderLeft, P[LowerLevel].y}; }
-Pt Point4() { return {CylinderRight, P[LowerLevel].y}; }
+// ----------------------------------------------------------- construction
+// The circles of S1 and S2 meet the outlines at the height of the sphere
+// less and more the half chord of the major semi-axis over the minor: 1''
+// and 2'' above, 3'' and 4'' below; S1 through 1'' and 4'' meets the axis x
+// at its trace's foot.  The joint's sketch: the section's four corners and
+// the ends of the pipe's edges behind them.
+Construction Construct() {
+    Construction f{};
+    const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
+    P[Point1] = {CylinderLeft, 0, SphereCentreY - h};
+    P[Point2] = {CylinderRight, 0, SphereCentreY - h};
+    P[Point3] = {CylinderLeft, 0, SphereCentreY + h};
+    P[Point4] = {CylinderRight, 0, SphereCentreY + h};
+    const Pt p1 = front.Stored(Point1), p4 = front.Stored(Point4);
+    f.circleSlope = Slope(p1, p4);
+    P[TraceFoot] = {IntersectLines({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
+    P[TraceEnd] = {CylinderRight + TraceRunRight, 0, p1.y + TraceRunRight * -f.circleSlope};
+
+    JointSketch& j = f.joint;
+    j.section[0] = SketchShift + SketchScale * p1;
+    j.section[1] = SketchShift + SketchScale * p4;
+    j.section[2] = j.section[1] + Pt{0, SketchDepthY};
+    j.section[3] = Pt{j.section[0].x, SketchShift.y + SketchScale * (2 * front.Stored(Point3).y - p1.y) + SketchDepthY};
+    // A section the sphere only touches (a client much wider than 4:3) is
+    // level: the rise is infinite and its corners go off the screen.
+    const double rise = Quotient(SketchDepthX, f.circleSlope);
+    j.behind[0] = j.section[0] + Pt{SketchDepthX, -rise};
+    j.behind[1] = j.section[1] + Pt{SketchDepthX, -rise};
+    j.behind[2] = j.section[2] + Pt{SketchDepthX, rise};
+    j.behind[3] = j.section[3] + Pt{SketchDepthX, rise};
+    return f;
+}
+
+}  // namespace
+
+const Construction elliptic_cylinder_sections::Built = Construct();
+
+namespace {
+
+// ---------------------------------------------------------------- drawing
 void FourPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Point1(), Point3(), Point2(), Point4()});
+    front.Dots({Point1, Point3, Point2, Point4});
 }
 void SectionSegments() {
-    d.Line(Point1(), Point4());
-    d.Line(Point3(), Point2());
+    front.Line(Point1, Point4);
+    front.Line(Point3, Point2);
 }
 
 // Labels at design positions, some moved up by whole pixels (`up`).
@@ -66,7 +109,7 @@ struct PlacedLabel {
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) {
-        d.MovedOnScreen(0, -l.up).Label({l.x, l.y}, 0, 0, l.text);
+        front.MovedOnScreen(0, -l.up).Label({l.x, l.y}, 0, 0, l.text);
     }
     ReleaseFont();
 }
@@ -74,65 +117,48 @@ void ContactLabels() {
     RaisedLabels(19, Times, Italic, {{160, 523, 0, "A'"}, {160, 315, 0, "B'"}, {163, 143.5, 0, "A''"}});
 }
 void EndLabels() {
+    const double upper = P[Point1].z, lower = P[Point3].z;
     RaisedLabels(16, Times, Regular,
-                 {{80, P[UpperLevel].y + 1, 11, "1''"},
-                  {80, P[LowerLevel].y - 4, 0, "3''"},
-                  {219, P[UpperLevel].y + 1, 12, "2''"},
-                  {219, P[LowerLevel].y - 6, 0, "4''"}});
+                 {{80, upper + 1, 11, "1''"},
+                  {80, lower - 4, 0, "3''"},
+                  {219, upper + 1, 12, "2''"},
+                  {219, lower - 6, 0, "4''"}});
 }
 
 void AxisBesideGap() {
-    d.ProjectionAxis(AxisY, CylinderLeft);
-    d.Line(Pt{CylinderRight, AxisY}, Pt{AxisRight, AxisY});
+    front.ProjectionAxis(AxisY, CylinderLeft);
+    front.Line(Pt{CylinderRight, AxisY}, Pt{AxisRight, AxisY});
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
-    d.Line(Pt{AxisX, 290}, Pt{AxisX, 12});
-    d.Line(Pt{AxisX, 325}, Pt{AxisX, 542});
+    front.Line(Pt{AxisX, 290}, Pt{AxisX, 12});
+    plan.Line(Pt{AxisX, 325}, Pt{AxisX, 542});
 }
-// The horizontal centre lines of the sphere's two views, 10 beyond it.
+// The horizontal centre lines of the sphere's two views, 10 beyond it (the
+// front one broken about the label A'').
 void SphereCentreLinePieces() {
     const double reach = MajorSemiAxis + 10;
-    d.Line(Pt{AxisX - reach, SphereCentreY}, Pt{AxisX + 7, SphereCentreY});
-    d.Line(Pt{AxisX + 24, SphereCentreY}, Pt{AxisX + reach, SphereCentreY});
-    d.Line(Pt{AxisX - reach, SectionCentreY}, Pt{AxisX + reach, SectionCentreY});
+    front.Line(Pt{AxisX - reach, SphereCentreY}, Pt{AxisX + 7, SphereCentreY});
+    front.Line(Pt{AxisX + 24, SphereCentreY}, Pt{AxisX + reach, SphereCentreY});
+    plan.Line(Pt{AxisX - reach, SectionCentreY}, Pt{AxisX + reach, SectionCentreY});
 }
 void PlanOutlines() {
-    d.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
-    d.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    plan.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    plan.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
 }
 
 void PipeJoint() {
-    // The sketch repeats the front view's section at 0.42 of its size,
-    // shifted by (240, 350), with the pipe's depth along the diagonal.
-    const double sketchScale = 0.42;
-    const Pt shift{240, 350};
-    const double depthY = 40 * sketchScale;
-    const double depthX = 80 * sketchScale;
-    CheckedArray<Pt, 10>& c = JointCorners;
-    c[0] = shift + sketchScale * Point1();
-    c[1] = shift + sketchScale * Point4();
-    c[2] = c[1] + Pt{0, depthY};
-    c[3] = Pt{c[0].x, shift.y + sketchScale * (2 * P[LowerLevel].y - P[UpperLevel].y) + depthY};
-    // A section the sphere only touches (a client much wider than 4:3) is
-    // level: the rise is infinite and its corners go off the screen.
-    const double rise = Quotient(depthX, CircleSlope);
-    c[9] = c[0] + Pt{depthX, -rise};
-    c[8] = c[1] + Pt{depthX, -rise};
-    c[6] = c[2] + Pt{depthX, rise};
-    c[5] = c[3] + Pt{depthX, rise};
+    const JointSketch& j = Built.joint;
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Polygon(c, 4);
-    d.Line(c[3], c[5]);
-    d.Line(c[2], c[6]);
-    d.Line(c[1], c[8]);
-    d.Line(c[0], c[9]);
+    front.Polygon(j.section.data(), 4);
+    for (int k : {3, 2, 1, 0}) front.Line(j.section[k], j.behind[k]);
     Select(ThinPen(DarkBlue));
-    d.Line(c[6], c[5]);
-    d.Line(c[9], c[8]);
+    front.Line(j.behind[2], j.behind[3]);
+    front.Line(j.behind[0], j.behind[1]);
     Select(AxisPen);
-    d.Path({Midpoint(c[6], c[5]), Midpoint(c[2], c[3]), Midpoint(c[0], c[1]), Midpoint(c[8], c[9])});
+    front.Path({Midpoint(j.behind[2], j.behind[3]), Midpoint(j.section[2], j.section[3]),
+                Midpoint(j.section[0], j.section[1]), Midpoint(j.behind[1], j.behind[0])});
 }
 
 // ------------------------------------------------------------ text pages
@@ -242,51 +268,35 @@ void Text10_20Page4() { PrintPage(Page4); }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
 void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
-    FigureScale = 1.1;
-    AxisY = 280;
-    CylinderTop = AxisY - 230 * FigureScale;
-    CylinderLeft = 100;
-    MinorSemiAxis = 50 * FigureScale;
-    CylinderRight = CylinderLeft + 2 * MinorSemiAxis;
-    AxisX = CylinderLeft + MinorSemiAxis;
-    MajorSemiAxis = 85 * FigureScale;
-    SectionCentreY = AxisY + MajorSemiAxis + 50 * FigureScale;
-    AxisRight = CylinderRight + 100;
     Select(ThickPen(DarkBlue));
-    d.Rectangle({CylinderLeft, CylinderTop}, {CylinderRight, AxisY + 1});
-    d.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    front.Rectangle({CylinderLeft, CylinderTop}, {CylinderRight, AxisY + 1});
+    plan.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
     Select(AxisPen);
     VerticalCentreLines();
-    d.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
+    plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     AxisBesideGap();
     Text10_20Page1();
 }
 
 void SphereOfMajorSemiAxis() {
-    SphereCentreY = (AxisY + CylinderTop) / 2;
     Select(ThinPen(White));
-    d.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
+    plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
-    d.EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
+    plan.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    front.EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
     Select(AxisPen);
     SphereCentreLinePieces();
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {{AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}, {AxisX, SphereCentreY}});
+    plan.Dots(
+        ThinPen(Red), ColorBrush(Red),
+        {{AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}, {AxisX, SphereCentreY}});
     SelectTextColour(BlackText);
     ContactLabels();
 }
 
 void CircularSectionPlanes() {
-    const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
-    P[UpperLevel].y = SphereCentreY - h;
-    P[LowerLevel].y = SphereCentreY + h;
-    CircleSlope = Slope(Point1(), Point4());
-    const double mirrorSlope = -CircleSlope;
-    P[TraceFoot].x = IntersectLines({0, AxisY}, 0, Point1(), CircleSlope).x;
-    d.Set(TraceEnd, CylinderRight + 30, P[UpperLevel].y + 30 * mirrorSlope);
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -297,18 +307,20 @@ void SectionsAndTouchPoints() {
     SectionSegments();
     FourPoints();
     Select(ColorBrush(Red));
-    d.Dots({{AxisX, SphereCentreY}});
+    front.Dots({{AxisX, SphereCentreY}});
 }
 
 // The sphere's circle in the front view about its centre, between the
 // sections' slopes.
-void SphereArc(int which) { d.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, CircleSlope, -CircleSlope, which); }
+void SphereArc(int which) {
+    front.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
+}
 
 void CylinderCutByPlanes() {
     WhiteToBottomEdge(0, 0, AxisRight);
     Select(ThickPen(DarkBlue));
-    d.Path({Point1(), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, Point2()});
-    d.Path({Point3(), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, Point4()});
+    front.Path({front.Stored(Point1), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, front.Stored(Point2)});
+    front.Path({front.Stored(Point3), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, front.Stored(Point4)});
     SphereArc(FirstToFirst);
     SphereArc(SecondToSecond);
     SectionSegments();
@@ -316,15 +328,16 @@ void CylinderCutByPlanes() {
     Select(DashedPen(Blue));
     SphereArc(FirstToSecond);
     SphereArc(SecondToFirst);
-    d.Line(Point1(), Point3());
-    d.Line(Point2(), Point4());
+    front.Line(Point1, Point3);
+    front.Line(Point2, Point4);
     Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
     FourPoints();
-    d.Dots({{CylinderLeft, SectionCentreY}, {CylinderRight, SectionCentreY}});
+    plan.Dots({{CylinderLeft, SectionCentreY}, {CylinderRight, SectionCentreY}});
     Select(ColorBrush(Red));
-    d.Dots({{AxisX, SphereCentreY}, {AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}});
+    front.Dots(
+        {{AxisX, SphereCentreY}, {AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}});
     AxisBesideGap();
     ContactLabels();
     EndLabels();
@@ -336,22 +349,23 @@ void PlaneTraces() {
     Select(ThickPen(DarkBlue));
     // The traces of S1 and S2: from their ends above the figure to the
     // axis x, then down across it; S2 is S1 mirrored about the axis.
-    const Pt foot1{P[TraceFoot].x, AxisY}, foot2{2 * AxisX - P[TraceFoot].x, AxisY};
-    d.Path({{2 * AxisX - P[TraceEnd].x, P[TraceEnd].y}, foot1, foot1 + Pt{0, 30}});
-    d.Path({d.Stored(TraceEnd), foot2, foot2 + Pt{0, 30}});
+    const Pt end = front.Stored(TraceEnd);
+    const Pt foot1 = front.Stored(TraceFoot), foot2{2 * AxisX - foot1.x, AxisY};
+    front.Path({{2 * AxisX - end.x, end.y}, foot1, foot1 + Pt{0, TraceRunDown}});
+    front.Path({end, foot2, foot2 + Pt{0, TraceRunDown}});
     FourPoints();
     Select(ColorBrush(Red));
-    d.Dots({{AxisX, SphereCentreY}});
+    front.Dots({{AxisX, SphereCentreY}});
     // The right-angle signs where the traces leave the axis.
-    d.RightAngleSign(SignOnAxes{foot1, 1, 1, 13, 6.5, 6.5}, 2);
-    d.RightAngleSign(SignOnAxes{foot2, -1, 1, 13, -6.5, 6.5}, 2);
-    RaisedLabels(22, Symbol, Regular, {{50, P[TraceEnd].y, 0, "S"}, {245, P[TraceEnd].y, 0, "S"}});
-    RaisedLabels(15, Times, Regular, {{61, P[TraceEnd].y + 11, 0, "1"}, {257, P[TraceEnd].y + 11, 0, "2"}});
+    front.RightAngleSign(SignOnAxes{foot1, 1, 1, 13, 6.5, 6.5}, 2);
+    front.RightAngleSign(SignOnAxes{foot2, -1, 1, 13, -6.5, 6.5}, 2);
+    RaisedLabels(22, Symbol, Regular, {{50, end.y, 0, "S"}, {245, end.y, 0, "S"}});
+    RaisedLabels(15, Times, Regular, {{61, end.y + 11, 0, "1"}, {257, end.y + 11, 0, "2"}});
 }
 
 void SlopeOfSections() {
     Select(ThinPen(Red));
-    d.CircleArc({AxisX, SphereCentreY}, 40, UprightSlope, CircleSlope, SecondToSecond);
+    front.CircleArc({AxisX, SphereCentreY}, 40, UprightSlope, Built.circleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
     RaisedLabels(22, Symbol, Regular, {{135, 93.5, 0, "a"}});
     Text10_20Page4();

@@ -8,14 +8,9 @@
 // the game prints "Вкусно!" and ends.  There is no timer: the game moves
 // only with the mouse, and keys and clicks change nothing.
 //
-// Positions are design units: FieldCentreX, FieldCentreY the field's centre,
-// FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
-// HunterX/HunterY the hunter's corner within the limits
-// HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX/PreyY the
-// prey's corner, PreyJump the prey's jump, all drawn through a view of
-// design units.  The corners of the four buttons are kept in ButtonCorners, four
-// a button (top right, top left, bottom left, bottom right), and each arrow
-// is drawn about the whole device pixel of its button's corner.
+// Positions are design units, drawn through a view of design units; each
+// arrow is drawn about the whole device pixel of its button's top right
+// corner.
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
@@ -23,29 +18,37 @@
 #include "kit/space.h"
 
 short ExerciseMode10_23 = 0;
-double HunterX = 0, HunterY = 0, PreyX = 0, PreyY = 0;
+ChaseState Chase;
 
 namespace {
 
-// The field's centre (design units).
+// ----------------------------------------------------------------- givens
+// The field: its centre and half sizes, and its corners.
 constexpr double FieldCentreX = 400, FieldCentreY = 280;
+constexpr double FieldHalfWidth = 300, FieldHalfHeight = 230;
+constexpr double FieldLeft = FieldCentreX - FieldHalfWidth, FieldRight = FieldCentreX + FieldHalfWidth;
+constexpr double FieldTop = FieldCentreY - FieldHalfHeight, FieldBottom = FieldCentreY + FieldHalfHeight;
+// The squares, the hunter's step, the prey's jump.
+constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3, PreyJump = 100;
+// The hunter's corner keeps HunterNearInset inside the field's top left and
+// HunterFarInset inside its bottom right.
+constexpr double HunterNearInset = 5, HunterFarInset = 18;
+constexpr double HunterMinX = FieldLeft + HunterNearInset, HunterMinY = FieldTop + HunterNearInset;
+constexpr double HunterMaxX = FieldRight - HunterFarInset, HunterMaxY = FieldBottom - HunterFarInset;
+// A prey that jumps out of the field is put back: past the left edge this
+// far inside it, past the top this far; past its far limit (this far inside
+// the right or bottom edge) this far inside that edge.
+constexpr double PreyBackLeft = 18, PreyBackTop = 15, PreyFarLimit = 18, PreyBackFar = 20;
+// The arrow buttons: a column of four squares left of the field, their
+// right edge, their size and the top of each (left, right, up, down).
+constexpr double ButtonRight = 90, ButtonSize = 30;
+constexpr double ButtonTop[4] = {190, 220, 250, 280};
 
-// The four button squares with their arrows in the normal colours.
-void DrawArrowButtons();
-
-// The field's corners, the hunter's limits, the prey's jump; the corners of
-// the four arrow buttons, design units.
-double FieldLeft = 0, FieldTop = 0, FieldRight = 0, FieldBottom = 0;
-double HunterMinX = 0, HunterMinY = 0, HunterMaxX = 0, HunterMaxY = 0;
-double PreyJump = 0;
-Pt ButtonCorners[4][4] = {};
+constexpr const char* Title = "10.23  Поймай  меня";
 
 const View Field(DesignUnits);
 // The arrows stand about the whole device pixels of their buttons' corners.
 const View OnPixels(DesignUnitsOnPixels);
-
-constexpr const char* Title = "10.23  Поймай  меня";
-constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
 
 // The arrow of each button as three lines, offsets from the button's top
 // right corner: x1, y1, x2, y2 per line.
@@ -61,24 +64,17 @@ const Arrow Arrows[4] = {
 };
 // clang-format on
 
-// The top of each button's row, design units; the rows are 30 high.
-constexpr double ButtonTop[4] = {190, 220, 250, 280};
-
-void Square(double x, double y, double size) { Field.Rectangle({x, y}, {x + size, y + size}); }
-
-void DrawArrow(int b) {
-    for (const auto& l : Arrows[b].lines) OnPixels.Tick(ButtonCorners[b][0], l[0], l[1], l[2], l[3]);
+// The corners of button b: top right, top left, bottom left, bottom right.
+std::array<Pt, 4> ButtonCorners(int b) {
+    const double right = ButtonRight, left = right - ButtonSize, top = ButtonTop[b], bottom = top + ButtonSize;
+    return {Pt{right, top}, Pt{left, top}, Pt{left, bottom}, Pt{right, bottom}};
 }
 
-void ComputeButtonCorners() {
-    constexpr double right = 90, left = right - 30;
-    for (int b = 0; b < 4; ++b) {
-        const double top = ButtonTop[b], bottom = top + 30;
-        ButtonCorners[b][0] = {right, top};
-        ButtonCorners[b][1] = {left, top};
-        ButtonCorners[b][2] = {left, bottom};
-        ButtonCorners[b][3] = {right, bottom};
-    }
+void Square(Pt corner, double size) { Field.Rectangle(corner, {corner.x + size, corner.y + size}); }
+
+void DrawArrow(int b) {
+    const Pt corner = ButtonCorners(b)[0];
+    for (const auto& l : Arrows[b].lines) OnPixels.Tick(corner, l[0], l[1], l[2], l[3]);
 }
 
 // A filled face of the frame's box look, corners in design units.
@@ -97,7 +93,6 @@ void DrawFrame() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Field.Rectangle({100, 50}, {700, 510});
-    ComputeButtonCorners();
     Select(ThinPen(DarkRed));
     BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
     BoxFace(BoxTopBrush, {60, 190, 75, 175, 90, 175, 90, 190});
@@ -107,25 +102,25 @@ void DrawFrame() {
 void DrawHunter(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(HunterX, HunterY, HunterSize);
+    Square(Chase.hunter, HunterSize);
 }
 
 void DrawPrey(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(PreyX, PreyY, PreySize);
+    Square(Chase.prey, PreySize);
 }
 
 // The mouse, taken into design units, strictly inside arrow button b.
 bool OnButton(int b) {
     const double x = DesignX(MouseX), y = DesignY(MouseY);
-    return 60 < x && x < 90 && ButtonTop[b] < y && y < ButtonTop[b] + 30;
+    return ButtonRight - ButtonSize < x && x < ButtonRight && ButtonTop[b] < y && y < ButtonTop[b] + ButtonSize;
 }
 
 void DrawArrowButtons() {
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    for (int b = 0; b < 4; ++b) Field.Polygon(&ButtonCorners[b][0], 4);
+    for (int b = 0; b < 4; ++b) Field.Polygon(ButtonCorners(b).data(), 4);
     Select(ThickPen(DarkBlue));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
@@ -137,6 +132,8 @@ void Game10_23MouseMove(LPARAM lParam) {
     MouseY = (short)HIWORD(lParam);
     Sleep(70);
     DrawHunter(ThinPen(White), ColorBrush(White));
+    Pt& hunter = Chase.hunter;
+    Pt& prey = Chase.prey;
     // Each button is tested on its own; the borders belong to none.
     for (int b = 0; b < 4; ++b) {
         if (!OnButton(b)) continue;
@@ -145,21 +142,21 @@ void Game10_23MouseMove(LPARAM lParam) {
         DrawArrow(b);
         switch (b) {
         case 0:
-            if (HunterX > HunterMinX) HunterX -= HunterStep;
+            if (hunter.x > HunterMinX) hunter.x -= HunterStep;
             break;
         case 1:
-            if (HunterX < HunterMaxX) HunterX += HunterStep;
+            if (hunter.x < HunterMaxX) hunter.x += HunterStep;
             break;
         case 2:
-            if (HunterY > HunterMinY) HunterY -= HunterStep;
+            if (hunter.y > HunterMinY) hunter.y -= HunterStep;
             break;
         default:
-            if (HunterY < HunterMaxY) HunterY += HunterStep;
+            if (hunter.y < HunterMaxY) hunter.y += HunterStep;
             break;
         }
     }
     DrawHunter(ThinPen(Red), ColorBrush(Red));
-    if (std::fabs(HunterX - PreyX) < 12 && std::fabs(HunterY - PreyY) < 12) {
+    if (std::fabs(hunter.x - prey.x) < HunterSize && std::fabs(hunter.y - prey.y) < HunterSize) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
         Labels(25, Times, Bold, {{0, 0, 200, 200, "Вкусно!"}});
@@ -167,12 +164,12 @@ void Game10_23MouseMove(LPARAM lParam) {
     }
     Sleep(70);
     DrawPrey(ThinPen(White), ColorBrush(White));
-    PreyX += PreyJump * std::cos(2 * Pi * RandomKey());
-    if (PreyX < FieldLeft) PreyX = FieldLeft + 18;
-    if (PreyX > FieldRight - 18) PreyX = FieldRight - 20;
-    PreyY += PreyJump * std::sin(2 * Pi * RandomKey());
-    if (PreyY < FieldTop) PreyY = FieldTop + 15;
-    if (PreyY > FieldBottom - 18) PreyY = FieldBottom - 20;
+    prey.x += PreyJump * std::cos(2 * Pi * RandomKey());
+    if (prey.x < FieldLeft) prey.x = FieldLeft + PreyBackLeft;
+    if (prey.x > FieldRight - PreyFarLimit) prey.x = FieldRight - PreyBackFar;
+    prey.y += PreyJump * std::sin(2 * Pi * RandomKey());
+    if (prey.y < FieldTop) prey.y = FieldTop + PreyBackTop;
+    if (prey.y > FieldBottom - PreyFarLimit) prey.y = FieldBottom - PreyBackFar;
     DrawPrey(ThinPen(DarkGreen), ColorBrush(DarkGreen));
 }
 
@@ -183,19 +180,7 @@ void Illustration10_23() {
     if (StepIndex != SetUp) return;
     SetCaption(Title);
     SeedRandomFromClock();
-    FieldLeft = FieldCentreX - 300;
-    FieldTop = FieldCentreY - 230;
-    FieldRight = FieldCentreX + 300;
-    FieldBottom = FieldCentreY + 230;
-    HunterMinX = FieldLeft + 5;
-    HunterMinY = FieldTop + 5;
-    HunterMaxX = FieldRight - 18;
-    HunterMaxY = FieldBottom - 18;
-    HunterX = HunterMinX;
-    HunterY = HunterMinY;
-    PreyX = FieldCentreX;
-    PreyY = FieldCentreY;
-    PreyJump = 100;
+    Chase = {{HunterMinX, HunterMinY}, {FieldCentreX, FieldCentreY}};
     DrawFrame();
     DrawArrowButtons();
     ExerciseMode10_23 = 1;

@@ -24,15 +24,16 @@ const View view(DesignUnits, P, Projection::Plan);
 constexpr int FrontSamples = 21;
 constexpr int RearSamples = 44;
 
-int FrontCount = 0;  // twice the number of front samples
-int RearCount = 0;
-
 // The line's pieces, sample k of a sweep at index k: outer and inner
 // branch on the left generator, outer and inner on the right one, for the
-// planes in front of the cylinder's axis and for those behind it.
+// planes in front of the cylinder's axis and for those behind it; the line
+// press sweeps them from the points the steps before it found.
 enum : int { LeftOuter, LeftInner, RightOuter, RightInner };
 using SweepPieces = std::array<std::array<Pt, RearSamples>, 4>;
-SweepPieces FrontLine{}, RearLine{};
+struct SweptLine {
+    SweepPieces front, rear;
+};
+SweptLine Swept;
 
 // Sample k of the four pieces at depth d.  A point
 // whose generator misses its circle (the left inner ones inside the left
@@ -57,18 +58,13 @@ void Sample(double d, int k, SweepPieces& pieces) {
     }
 }
 
+// The planes stand this far apart.
+constexpr double SweepSpacing = 2;
+
 void ComputeLine() {
-    const double spacing = 2;
-    FrontCount = 0;
-    for (int k = 0; k < FrontSamples; ++k) {
-        Sample(TubePlanY + TubeRadius - k * spacing, k, FrontLine);
-        FrontCount += 2;
-    }
-    RearCount = 0;
-    for (int k = 0; k < RearSamples; ++k) {
-        Sample(CylinderCentre.y - k * spacing, k, RearLine);
-        RearCount += 2;
-    }
+    SweepPieces &FrontLine = Swept.front, &RearLine = Swept.rear;
+    for (int k = 0; k < FrontSamples; ++k) Sample(TubePlanY + TubeRadius - k * SweepSpacing, k, FrontLine);
+    for (int k = 0; k < RearSamples; ++k) Sample(CylinderCentre.y - k * SweepSpacing, k, RearLine);
     FrontLine[LeftInner][7] = {P[Point3].x, TorusCentre.y};
     RearLine[LeftOuter][43] = {CylinderCentre.x, P[Point11Second].z};
     RearLine[LeftInner][31] = {P[Point9].x, TorusCentre.y};
@@ -77,14 +73,17 @@ void ComputeLine() {
     RearLine[RightInner][43] = {CylinderCentre.x, P[Point11].z};
 }
 
+// The left inner branch in front of the axis ends at point 3 (sample 7).
+constexpr int FrontLeftInnerSamples = 8;
 void FrontPieces() {
-    const int c = FrontCount / 2;
-    view.PointPath(FrontLine[LeftOuter].data(), c);
-    view.PointPath(FrontLine[LeftInner].data(), 8);
-    view.PointPath(FrontLine[RightOuter].data(), c);
-    view.PointPath(FrontLine[RightInner].data(), c);
+    const SweepPieces& FrontLine = Swept.front;
+    view.PointPath(FrontLine[LeftOuter].data(), FrontSamples);
+    view.PointPath(FrontLine[LeftInner].data(), FrontLeftInnerSamples);
+    view.PointPath(FrontLine[RightOuter].data(), FrontSamples);
+    view.PointPath(FrontLine[RightInner].data(), FrontSamples);
 }
 void RearPieces() {
+    const SweepPieces& RearLine = Swept.rear;
     view.PointPath(RearLine[LeftOuter]);
     // The left inner branch behind the axis starts at point 9 (sample 31).
     view.PointPath(RearLine[LeftInner].data() + 31, 13);
