@@ -134,7 +134,8 @@ void NormalMakesTheGivenAngles() {
 // plane, and the centre O is as far from the plane Σ (through A, normal n)
 // as from the horizontal plane through M.
 void CentreIsEquallyFarFromBothPlanes() {
-    enum { A = 0, M = 1, C = 2, D = 3, O = 6 };
+    using sphere_centre_from_top_point::A, sphere_centre_from_top_point::M, sphere_centre_from_top_point::C,
+        sphere_centre_from_top_point::D, sphere_centre_from_top_point::O;
     const P3 n = Minus(Space(D), Space(C));
     EXPECT_NEAR(Rise(Space(C), Space(D)), 30, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);

@@ -155,9 +155,21 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace plane_tangent_at_two_angles
-namespace ill14_104 {
+// 14.104's points: A, M, C, D, the point 1 of Γ on f, the centre O; the
+// end of CD's 30-degree run and of its arc, the ends of n'', n', f'' and
+// h'; on П4 the ends of x1, 1's foot on it and 1̄, M̄, the ends of the arcs
+// of Σ and Γ and the mark of their bisector Λ, Ō, Λ's end and Ō's foot.
+namespace sphere_centre_from_top_point {
+// clang-format off
+enum Point : int {
+    A, M, C, D, One, O,
+    ThirtyDegreeEnd, ThirtyDegreeArcEnd, NFrontEnd, NPlanEnd, FStart, FEnd, HStart, HEnd,
+    X1Start, X1End, OneFootOnX1, One4, M4, SigmaArcEnd, GammaArcEnd, BisectorMark, O4, LambdaEnd, O4FootOnX1,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_104
+}  // namespace sphere_centre_from_top_point
 namespace ill14_106 {
 // Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
 enum { K1, K2, K3, P6, P7, P9, P10, TwoViewCount };
