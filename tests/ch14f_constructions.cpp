@@ -146,12 +146,13 @@ void CentreIsEquallyFarFromBothPlanes() {
 // 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
 // join b to a (the table keeps a and b by their drawn ends).
 void SegmentsHaveTheGivenLength() {
-    using ill14_106::P6, ill14_106::P7, ill14_106::P9, ill14_106::P10, ill14_106::A1s, ill14_106::A1e, ill14_106::B1s,
-        ill14_106::B1e;
+    using horizontal_segment_of_length::P6, horizontal_segment_of_length::P7, horizontal_segment_of_length::P9,
+        horizontal_segment_of_length::P10, horizontal_segment_of_length::A1s, horizontal_segment_of_length::A1e,
+        horizontal_segment_of_length::B1s, horizontal_segment_of_length::B1e;
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         EXPECT_NEAR(Opened().z[a], Opened().z[b], 1e-9);
         EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]),
-                    ill14_106::Found().givenLength, 0.05);
+                    horizontal_segment_of_length::Found().givenLength, 0.05);
         EXPECT_NEAR(FromLine({Opened().x[a], Opened().y[a], 0}, {Opened().x[A1s], Opened().y[A1s], 0},
                              {Opened().x[A1e], Opened().y[A1e], 0}),
                     0, 0.01);

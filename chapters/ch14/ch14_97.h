@@ -170,20 +170,20 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace sphere_centre_from_top_point
-namespace ill14_106 {
-// Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
-enum { K1, K2, K3, P6, P7, P9, P10, TwoViewCount };
-// Points of one view: the drawn ends of a and b in each view, then the
-// cylinder and the trace.
+// 14.106's points: of both views, 1, 2, 3 of the auxiliary plane, 6, 7 on
+// b, 9, 10 on a; then of one view the drawn ends of a and b in each view,
+// the cylinder and the trace.
+namespace horizontal_segment_of_length {
 // clang-format off
-enum {
-    A2s = TwoViewCount, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+enum Point : int {
+    K1, K2, K3, P6, P7, P9, P10,
+    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
     Kend, P4, P5,
     PointCount,
 };
 // clang-format on
 ProblemPoints Points();
-}  // namespace ill14_106
+}  // namespace horizontal_segment_of_length
 namespace ill14_107 {
 ProblemPoints Points();
 }  // namespace ill14_107
@@ -274,12 +274,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace plane_tangent_at_two_angles
-namespace ill14_106 {
+namespace horizontal_segment_of_length {
 struct Findings {
     double givenLength;  // the segment's length d
 };
 Findings Found();
-}  // namespace ill14_106
+}  // namespace horizontal_segment_of_length
 namespace ill14_108 {
 struct Findings {
     double slopeOfN;  // n' in the plan
