@@ -166,7 +166,8 @@ void SegmentsHaveTheGivenLength() {
 // the plan), as far from the centre O as A, and in the plane of rotation
 // (perpendicular to the axis of rotation through A).
 void TurnedPointsLieInTheFrontalPlane() {
-    enum { A = 0, I1 = 1, I2 = 2, O = 5, A1 = 8, A2 = 9 };
+    using point_turned_into_frontal_plane::A, point_turned_into_frontal_plane::I1, point_turned_into_frontal_plane::I2,
+        point_turned_into_frontal_plane::O, point_turned_into_frontal_plane::A1, point_turned_into_frontal_plane::A2;
     const P3 axis = Minus(Space(I2), Space(I1));
     for (int p : {A1, A2}) {
         EXPECT_NEAR(Opened().y[p], 310, 1e-9);

@@ -184,9 +184,17 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace horizontal_segment_of_length
-namespace ill14_107 {
+// 14.107's points: A, the ends I1, I2 of the axis n, 1 and 2 (K1, K2) of
+// the projecting plane through n, the centre O, 3 and 4 (K3, K4), the
+// solutions A1 and A2; the ends of f'' and h', A's foot V on n'', the end E
+// of the true radius's leg, the frontal section's left end S1 on the axis,
+// the callout G1 G2 of r and the end T of the frontal trace of Σ.
+namespace point_turned_into_frontal_plane {
+// clang-format off
+enum Point : int { A, I1, I2, K1, K2, O, K3, K4, A1, A2, F, H, V, E, S1, G1, G2, T, PointCount };
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_107
+}  // namespace point_turned_into_frontal_plane
 namespace ill14_108 {
 // Points of both views: S, the end M of m, the points 1, 3, 4 and the
 // frontal projections of 5 and 6.
