@@ -180,12 +180,13 @@ void TurnedPointsLieInTheFrontalPlane() {
 // projection lies on n') makes with m in space the angle ϕ that m' and n'
 // make in the plan.
 void SolutionsMakeTheAngleOfThePlan() {
-    using ill14_108::S, ill14_108::M, ill14_108::P5, ill14_108::P6;
-    const double phi = std::atan(ill14_108::Found().slopeOfN) * 180 / M_PI;
+    using angle_projecting_true::S, angle_projecting_true::M, angle_projecting_true::P5, angle_projecting_true::P6;
+    const double phi = std::atan(angle_projecting_true::Found().slopeOfN) * 180 / M_PI;
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));
     for (int p : {P5, P6}) {
-        const P3 point{Opened().x[p], Opened().y[S] + ill14_108::Found().slopeOfN * (Opened().x[p] - Opened().x[S]),
+        const P3 point{Opened().x[p],
+                       Opened().y[S] + angle_projecting_true::Found().slopeOfN * (Opened().x[p] - Opened().x[S]),
                        Opened().z[p]};
         const P3 n = Minus(point, Space(S));
         EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);

@@ -195,19 +195,19 @@ enum Point : int { A, I1, I2, K1, K2, O, K3, K4, A1, A2, F, H, V, E, S1, G1, G2,
 // clang-format on
 ProblemPoints Points();
 }  // namespace point_turned_into_frontal_plane
-namespace ill14_108 {
-// Points of both views: S, the end M of m, the points 1, 3, 4 and the
-// frontal projections of 5 and 6.
-enum { S, M, K1, K3, K4, P5, P6, TwoViewCount };
-// Points of one view (the new plane's projections are barred: K1b ...).
+// 14.108's points: of both views S, the end M of m, the points 1, 3, 4
+// and the frontal projections of 5 and 6; then of one view (the new
+// plane's projections barred: K1b ...) the end N of n' and the rest.
+namespace angle_projecting_true {
 // clang-format off
-enum {
-    N = TwoViewCount, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
+enum Point : int {
+    S, M, K1, K3, K4, P5, P6,
+    N, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
     PointCount,
 };
 // clang-format on
 ProblemPoints Points();
-}  // namespace ill14_108
+}  // namespace angle_projecting_true
 namespace ill14_109 {
 ProblemPoints Points();
 }  // namespace ill14_109
@@ -288,12 +288,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace horizontal_segment_of_length
-namespace ill14_108 {
+namespace angle_projecting_true {
 struct Findings {
     double slopeOfN;  // n' in the plan
 };
 Findings Found();
-}  // namespace ill14_108
+}  // namespace angle_projecting_true
 namespace ill14_110 {
 struct Findings {
     double coneBase;      // the radius of the cone's base
