@@ -208,9 +208,9 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace angle_projecting_true
-namespace ill14_109 {
+namespace cone_contour_one_common_point {
 ProblemPoints Points();
-}  // namespace ill14_109
+}  // namespace cone_contour_one_common_point
 namespace ill14_110 {
 ProblemPoints Points();
 }  // namespace ill14_110
