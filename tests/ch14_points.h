@@ -61,7 +61,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.107", point_turned_into_frontal_plane::Points},
         {"14.108", angle_projecting_true::Points},
         {"14.109", cone_contour_one_common_point::Points},
-        {"14.110", ill14_110::Points},
+        {"14.110", sphere_turned_to_cone::Points},
         {"14.111", ill14_111::Points},
         {"14.112", rhombus_in_cylinder::Points},
     };

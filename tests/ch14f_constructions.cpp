@@ -197,13 +197,14 @@ void SolutionsMakeTheAngleOfThePlan() {
 // on the cone (its distance from the axis grows with its height as the
 // base radius over the cone's height), and O1 stays on the circle a.
 void TurnedSphereTouchesTheCone() {
-    using ill14_110::S, ill14_110::BaseL, ill14_110::O, ill14_110::O1, ill14_110::K;
-    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), ill14_110::Found().sphereRadius, 0.05);
+    using sphere_turned_to_cone::S, sphere_turned_to_cone::BaseL, sphere_turned_to_cone::O, sphere_turned_to_cone::O1,
+        sphere_turned_to_cone::K;
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), sphere_turned_to_cone::Found().sphereRadius, 0.05);
     const double radial = std::hypot(Opened().x[K] - Opened().x[S], Opened().y[K] - Opened().y[S]);
     EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]),
-                ill14_110::Found().coneBase / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
-    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]), ill14_110::Found().circleA,
-                1e-6);
+                sphere_turned_to_cone::Found().coneBase / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]),
+                sphere_turned_to_cone::Found().circleA, 1e-6);
     EXPECT_NEAR(Opened().y[O1], Opened().y[O], 1e-9);
 }
 

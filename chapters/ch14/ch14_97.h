@@ -211,9 +211,9 @@ ProblemPoints Points();
 namespace cone_contour_one_common_point {
 ProblemPoints Points();
 }  // namespace cone_contour_one_common_point
-namespace ill14_110 {
+namespace sphere_turned_to_cone {
 ProblemPoints Points();
-}  // namespace ill14_110
+}  // namespace sphere_turned_to_cone
 namespace ill14_111 {
 ProblemPoints Points();
 }  // namespace ill14_111
@@ -294,7 +294,7 @@ struct Findings {
 };
 Findings Found();
 }  // namespace angle_projecting_true
-namespace ill14_110 {
+namespace sphere_turned_to_cone {
 struct Findings {
     double coneBase;      // the radius of the cone's base
     double sphereRadius;  // the sphere
@@ -318,7 +318,7 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-}  // namespace ill14_110
+}  // namespace sphere_turned_to_cone
 
 // 14.112's points: the centres of the cylinder's bases, the points 2 to 5
 // of its plan outline, P, the triangle ABC, O2 turned (O2r), the ends of the
