@@ -134,7 +134,8 @@ void NormalMakesTheGivenAngles() {
 // plane, and the centre O is as far from the plane Σ (through A, normal n)
 // as from the horizontal plane through M.
 void CentreIsEquallyFarFromBothPlanes() {
-    enum { A = 0, M = 1, C = 2, D = 3, O = 6 };
+    using sphere_centre_from_top_point::A, sphere_centre_from_top_point::M, sphere_centre_from_top_point::C,
+        sphere_centre_from_top_point::D, sphere_centre_from_top_point::O;
     const P3 n = Minus(Space(D), Space(C));
     EXPECT_NEAR(Rise(Space(C), Space(D)), 30, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
@@ -145,12 +146,13 @@ void CentreIsEquallyFarFromBothPlanes() {
 // 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
 // join b to a (the table keeps a and b by their drawn ends).
 void SegmentsHaveTheGivenLength() {
-    using ill14_106::P6, ill14_106::P7, ill14_106::P9, ill14_106::P10, ill14_106::A1s, ill14_106::A1e, ill14_106::B1s,
-        ill14_106::B1e;
+    using horizontal_segment_of_length::P6, horizontal_segment_of_length::P7, horizontal_segment_of_length::P9,
+        horizontal_segment_of_length::P10, horizontal_segment_of_length::A1s, horizontal_segment_of_length::A1e,
+        horizontal_segment_of_length::B1s, horizontal_segment_of_length::B1e;
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         EXPECT_NEAR(Opened().z[a], Opened().z[b], 1e-9);
         EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]),
-                    ill14_106::Found().givenLength, 0.05);
+                    horizontal_segment_of_length::Found().givenLength, 0.05);
         EXPECT_NEAR(FromLine({Opened().x[a], Opened().y[a], 0}, {Opened().x[A1s], Opened().y[A1s], 0},
                              {Opened().x[A1e], Opened().y[A1e], 0}),
                     0, 0.01);
@@ -164,7 +166,8 @@ void SegmentsHaveTheGivenLength() {
 // the plan), as far from the centre O as A, and in the plane of rotation
 // (perpendicular to the axis of rotation through A).
 void TurnedPointsLieInTheFrontalPlane() {
-    enum { A = 0, I1 = 1, I2 = 2, O = 5, A1 = 8, A2 = 9 };
+    using point_turned_into_frontal_plane::A, point_turned_into_frontal_plane::I1, point_turned_into_frontal_plane::I2,
+        point_turned_into_frontal_plane::O, point_turned_into_frontal_plane::A1, point_turned_into_frontal_plane::A2;
     const P3 axis = Minus(Space(I2), Space(I1));
     for (int p : {A1, A2}) {
         EXPECT_NEAR(Opened().y[p], 310, 1e-9);
@@ -177,12 +180,13 @@ void TurnedPointsLieInTheFrontalPlane() {
 // projection lies on n') makes with m in space the angle ϕ that m' and n'
 // make in the plan.
 void SolutionsMakeTheAngleOfThePlan() {
-    using ill14_108::S, ill14_108::M, ill14_108::P5, ill14_108::P6;
-    const double phi = std::atan(ill14_108::Found().slopeOfN) * 180 / M_PI;
+    using angle_projecting_true::S, angle_projecting_true::M, angle_projecting_true::P5, angle_projecting_true::P6;
+    const double phi = std::atan(angle_projecting_true::Found().slopeOfN) * 180 / M_PI;
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));
     for (int p : {P5, P6}) {
-        const P3 point{Opened().x[p], Opened().y[S] + ill14_108::Found().slopeOfN * (Opened().x[p] - Opened().x[S]),
+        const P3 point{Opened().x[p],
+                       Opened().y[S] + angle_projecting_true::Found().slopeOfN * (Opened().x[p] - Opened().x[S]),
                        Opened().z[p]};
         const P3 n = Minus(point, Space(S));
         EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
@@ -193,13 +197,14 @@ void SolutionsMakeTheAngleOfThePlan() {
 // on the cone (its distance from the axis grows with its height as the
 // base radius over the cone's height), and O1 stays on the circle a.
 void TurnedSphereTouchesTheCone() {
-    using ill14_110::S, ill14_110::BaseL, ill14_110::O, ill14_110::O1, ill14_110::K;
-    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), ill14_110::Found().sphereRadius, 0.05);
+    using sphere_turned_to_cone::S, sphere_turned_to_cone::BaseL, sphere_turned_to_cone::O, sphere_turned_to_cone::O1,
+        sphere_turned_to_cone::K;
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), sphere_turned_to_cone::Found().sphereRadius, 0.05);
     const double radial = std::hypot(Opened().x[K] - Opened().x[S], Opened().y[K] - Opened().y[S]);
     EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]),
-                ill14_110::Found().coneBase / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
-    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]), ill14_110::Found().circleA,
-                1e-6);
+                sphere_turned_to_cone::Found().coneBase / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]),
+                sphere_turned_to_cone::Found().circleA, 1e-6);
     EXPECT_NEAR(Opened().y[O1], Opened().y[O], 1e-9);
 }
 

@@ -157,45 +157,65 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace plane_tangent_at_two_angles
-namespace ill14_104 {
-ProblemPoints Points();
-}  // namespace ill14_104
-namespace ill14_106 {
-// Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
-enum { K1, K2, K3, P6, P7, P9, P10, TwoViewCount };
-// Points of one view: the drawn ends of a and b in each view, then the
-// cylinder and the trace.
+// 14.104's points: A, M, C, D, the point 1 of Γ on f, the centre O; the
+// end of CD's 30-degree run and of its arc, the ends of n'', n', f'' and
+// h'; on П4 the ends of x1, 1's foot on it and 1̄, M̄, the ends of the arcs
+// of Σ and Γ and the mark of their bisector Λ, Ō, Λ's end and Ō's foot.
+namespace sphere_centre_from_top_point {
 // clang-format off
-enum {
-    A2s = TwoViewCount, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+enum Point : int {
+    A, M, C, D, One, O,
+    ThirtyDegreeEnd, ThirtyDegreeArcEnd, NFrontEnd, NPlanEnd, FStart, FEnd, HStart, HEnd,
+    X1Start, X1End, OneFootOnX1, One4, M4, SigmaArcEnd, GammaArcEnd, BisectorMark, O4, LambdaEnd, O4FootOnX1,
+    PointCount,
+};
+// clang-format on
+ProblemPoints Points();
+}  // namespace sphere_centre_from_top_point
+// 14.106's points: of both views, 1, 2, 3 of the auxiliary plane, 6, 7 on
+// b, 9, 10 on a; then of one view the drawn ends of a and b in each view,
+// the cylinder and the trace.
+namespace horizontal_segment_of_length {
+// clang-format off
+enum Point : int {
+    K1, K2, K3, P6, P7, P9, P10,
+    A2s, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
     Kend, P4, P5,
     PointCount,
 };
 // clang-format on
 ProblemPoints Points();
-}  // namespace ill14_106
-namespace ill14_107 {
-ProblemPoints Points();
-}  // namespace ill14_107
-namespace ill14_108 {
-// Points of both views: S, the end M of m, the points 1, 3, 4 and the
-// frontal projections of 5 and 6.
-enum { S, M, K1, K3, K4, P5, P6, TwoViewCount };
-// Points of one view (the new plane's projections are barred: K1b ...).
+}  // namespace horizontal_segment_of_length
+// 14.107's points: A, the ends I1, I2 of the axis n, 1 and 2 (K1, K2) of
+// the projecting plane through n, the centre O, 3 and 4 (K3, K4), the
+// solutions A1 and A2; the ends of f'' and h', A's foot V on n'', the end E
+// of the true radius's leg, the frontal section's left end S1 on the axis,
+// the callout G1 G2 of r and the end T of the frontal trace of Σ.
+namespace point_turned_into_frontal_plane {
 // clang-format off
-enum {
-    N = TwoViewCount, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
+enum Point : int { A, I1, I2, K1, K2, O, K3, K4, A1, A2, F, H, V, E, S1, G1, G2, T, PointCount };
+// clang-format on
+ProblemPoints Points();
+}  // namespace point_turned_into_frontal_plane
+// 14.108's points: of both views S, the end M of m, the points 1, 3, 4
+// and the frontal projections of 5 and 6; then of one view (the new
+// plane's projections barred: K1b ...) the end N of n' and the rest.
+namespace angle_projecting_true {
+// clang-format off
+enum Point : int {
+    S, M, K1, K3, K4, P5, P6,
+    N, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
     PointCount,
 };
 // clang-format on
 ProblemPoints Points();
-}  // namespace ill14_108
-namespace ill14_109 {
+}  // namespace angle_projecting_true
+namespace cone_contour_one_common_point {
 ProblemPoints Points();
-}  // namespace ill14_109
-namespace ill14_110 {
+}  // namespace cone_contour_one_common_point
+namespace sphere_turned_to_cone {
 ProblemPoints Points();
-}  // namespace ill14_110
+}  // namespace sphere_turned_to_cone
 namespace ill14_111 {
 ProblemPoints Points();
 }  // namespace ill14_111
@@ -264,19 +284,19 @@ struct Findings {
 };
 Findings Found();
 }  // namespace plane_tangent_at_two_angles
-namespace ill14_106 {
+namespace horizontal_segment_of_length {
 struct Findings {
     double givenLength;  // the segment's length d
 };
 Findings Found();
-}  // namespace ill14_106
-namespace ill14_108 {
+}  // namespace horizontal_segment_of_length
+namespace angle_projecting_true {
 struct Findings {
     double slopeOfN;  // n' in the plan
 };
 Findings Found();
-}  // namespace ill14_108
-namespace ill14_110 {
+}  // namespace angle_projecting_true
+namespace sphere_turned_to_cone {
 struct Findings {
     double coneBase;      // the radius of the cone's base
     double sphereRadius;  // the sphere
@@ -300,7 +320,7 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-}  // namespace ill14_110
+}  // namespace sphere_turned_to_cone
 
 // 14.112's points: the centres of the cylinder's bases, the points 2 to 5
 // of its plan outline, P, the triangle ABC, O2 turned (O2r), the ends of the

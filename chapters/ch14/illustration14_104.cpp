@@ -5,7 +5,8 @@
 // horizontal through A.  On a plane П4 perpendicular to h, Σ and the
 // horizontal plane Γ through M are edges; the centre lies on the bisector
 // Λ of their angle and on the vertical m through M.  The point table is in
-// design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
+// design units: x, the horizontal projection's y as y, the frontal one's as z;
+// the points of П4 are points of the sheet, set through the plan.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -14,58 +15,86 @@
 
 namespace {
 
+using namespace sphere_centre_from_top_point;
 
-// Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
-// n' (N, Nh) have x of their own.
-// Then points of one view (Q on).
-enum {
-    A,
-    M,
-    C,
-    D,
-    N,
-    K1,
-    O,
-    Q,
-    U,
-    F1,
-    F2,
-    H1,
-    H2,
-    E1,
-    E2,
-    Kf,
-    P14,
-    M4,
-    T1,
-    T2,
-    T3,
-    O4,
-    L1,
-    Z,
-    Nh,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// A on the axis x at AxisY (A'' on it, A' ADepth units of Unit design
+// units below), M MRight units right of A at its depth and MHeight above.
+// The segment CD at 30 degrees to both planes starts CLeft left of A'',
+// its plan CDepth below the axis, its frontal run CDRun long.
+constexpr double Unit = 2.6, AxisY = 180, AX = 260;
+constexpr double ADepth = 40 * Unit, MRight = 50 * Unit, MHeight = 55 * Unit;
+constexpr double CLeft = 235, CDepth = 30, CDRun = 95, ThirtyArc = 35;
+// How far the drawing carries its lines: n'' and n' from A, f'' back from
+// A'' (and on by FOn of that), h' likewise, the new axis x1 back and on
+// from h's start, the arcs of the angle of Σ and Γ on П4, Λ past Ō.
+constexpr double NFrontReach = 100, NPlanReach = 95, FBack = 200, HBack = 100, FOn = 0.3;
+constexpr double X1Back = 120, X1On = 140, AngleArc = 50, LambdaPast = 0.1;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of П4
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double Height;  // the height of O above the axis
-// The slopes of lines, each in the view its name says:
-double FrontSlopeN;     // C''D'', n''
-double PlanSlopeN;      // C'D', n'
-double NewSlopeSigma;   // Σ on П4
-double NewSlopeLambda;  // Λ on П4
-constexpr double AxisY = 180;
+// n'' (C''D'') and n' (C'D'); Σ and Λ on П4.
+double FrontSlopeN() { return v.Slope(C, D); }
+double PlanSlopeN() { return h.Slope(C, D); }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(A, AX, AxisY + ADepth);
+    P[A].z = AxisY;
+    h.Set(M, AX + MRight, AxisY + ADepth);
+    P[M].z = AxisY - MHeight;
 
+    // CD at 30 degrees to both planes: its frontal run at 30 degrees from
+    // C'', its length |C'D'| swung down onto D's level.
+    h.Set(C, P[A].x - CLeft, P[A].z + CDepth);
+    P[C].z = P[A].z;
+    const double tan30 = std::tan(Radians(30));
+    v.Set(ThirtyDegreeEnd, P[C].x + CDRun, P[A].z - CDRun * tan30);
+    v.Set(ThirtyDegreeArcEnd, PointAlong({P[C].x, P[C].z}, -tan30, ThirtyArc, LargerX));
+    const Crossings pointsToD = IntersectLineCircle({P[C].x, P[C].z}, CDRun, {0, P[ThirtyDegreeEnd].z}, 0);
+    v.Set(D, pointsToD.b);
+    P[D].y = P[C].y + (P[C].z - P[ThirtyDegreeEnd].z);
+
+    // The normal n through A parallel to CD; Σ by its frontal f and
+    // horizontal h through A; Γ, the level plane through M, meets f in 1.
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    v.Set(NFrontEnd, PointsAlong({P[A].x, P[A].z}, frontSlopeN, NFrontReach).b);
+    h.Set(NPlanEnd, PointAlong({P[A].x, P[A].y}, planSlopeN, NPlanReach, LargerX));
+    v.Set(FStart, PointAlong(v.Stored(A), -1 / frontSlopeN, FBack, SmallerX));
+    v.Set(FEnd, (1 + FOn) * P[A].x - FOn * P[FStart].x, (1 + FOn) * P[A].z - FOn * P[FStart].z);
+    h.Set(HStart, PointAlong(h.Stored(A), -1 / planSlopeN, HBack, SmallerX));
+    h.Set(HEnd, (1 + FOn) * P[A].x - FOn * P[HStart].x, (1 + FOn) * P[A].y - FOn * P[HStart].y);
+    P[One].x = P[A].x - (P[M].z - P[A].z) * frontSlopeN;
+    P[One].z = P[M].z;
+    P[One].y = P[A].y;
+
+    // П4 square to h: x1 along h', Σ and Γ seen as edges, the bisector Λ
+    // of their angle meets the vertical m through M in Ō.
+    h.Set(X1Start, PointAlong(h.Stored(HStart), planSlopeN, X1Back, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(HStart), planSlopeN, X1On, LargerX));
+    h.Meet(OneFootOnX1, One, -1 / planSlopeN, HStart, planSlopeN);
+    h.Set(One4, PointAlong(h.Stored(OneFootOnX1), -1 / planSlopeN, P[A].z - P[M].z, SmallerX));
+    h.Meet(M4, M, -1 / planSlopeN, One4, planSlopeN);
+    h.Set(SigmaArcEnd, PointAlong(h.Stored(One4), h.Slope(HStart, One4), AngleArc, LargerX));
+    h.Set(GammaArcEnd, PointAlong(h.Stored(One4), planSlopeN, AngleArc, LargerX));
+    h.Set(BisectorMark, (P[SigmaArcEnd].x + P[GammaArcEnd].x) / 2, (P[SigmaArcEnd].y + P[GammaArcEnd].y) / 2);
+    h.Meet(O4, One4, h.Slope(BisectorMark, One4), M, -1 / planSlopeN);
+    h.Set(LambdaEnd, (1 + LambdaPast) * P[O4].x - LambdaPast * P[One4].x,
+          (1 + LambdaPast) * P[O4].y - LambdaPast * P[One4].y);
+
+    // O under M at Ō's height above x1.
+    h.Meet(O4FootOnX1, O4, -1 / planSlopeN, HStart, planSlopeN);
+    h.Set(O, P[M].x, P[M].y);
+    P[O].z = P[A].z - std::hypot(P[O4].x - P[O4FootOnX1].x, P[O4].y - P[O4FootOnX1].y);
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
-    const double u = 2.6;
-    h.Set(A, 260, 180 + 40 * u);
-    P[A].z = 180;
-    h.Set(M, 260 + 50 * u, 180 + 40 * u);
-    P[M].z = 180 - 55 * u;
     Select(LinkPen);
     TwoViewLink(v, h, A);
     TwoViewLink(v, h, M);
@@ -81,33 +110,24 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    h.Set(C, P[A].x - 235, P[A].z + 30);
-    P[C].z = P[A].z;
-    const double tan30 = std::tan(Radians(30));
-    h.Set(Q, P[C].x + 95, P[A].z - 95 * tan30);
-    h.Set(U, PointAlong({P[C].x, P[C].z}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
-    h.Line(Pt{P[Q].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
-    v.Arc(v.Stored(C), 35, 35, Pt{P[C].x + 35, P[C].z}, h.Stored(U));
-    DegreeSign(P[U].x + 28, P[C].z - 17, 2.5, ThinPen(Black));
-    v.Line(ThickPen(Teal), v.Stored(C), Pt{P[Q].x, P[C].z});
+    h.Line(Pt{P[ThirtyDegreeEnd].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
+    v.Arc(v.Stored(C), ThirtyArc, ThirtyArc, Pt{P[C].x + ThirtyArc, P[C].z}, v.Stored(ThirtyDegreeArcEnd));
+    DegreeSign(P[ThirtyDegreeArcEnd].x + 28, P[C].z - 17, 2.5, ThinPen(Black));
+    v.Line(ThickPen(Teal), v.Stored(C), Pt{P[ThirtyDegreeEnd].x, P[C].z});
     Select(ThickPen(Olive));
-    h.PathTo(Q);
+    v.PathTo(ThirtyDegreeEnd);
     v.PathTo(C);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Labels(16, Times, Regular, {{{P[U].x + 10, P[C].z - 20}, 0, 0, "30"}});
+    v.Labels(16, Times, Regular, {{{P[ThirtyDegreeArcEnd].x + 10, P[C].z - 20}, 0, 0, "30"}});
     v.Labels(18, Times, Italic, {{{P[C].x + 30, P[A].z + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
 void FrontalOfCD() {
-    const Crossings pointsToD = IntersectLineCircle({P[C].x, P[C].z}, 95, {0, P[Q].y}, 0);
-    P[D].x = pointsToD.b.x;
-    P[D].z = pointsToD.b.y;
-    P[D].y = P[C].y + (P[C].z - P[Q].y);
     Select(LinkPen);
-    LineAcross(h, Q, v, D);
-    v.Arc(v.Stored(C), 95, 95, Pt{P[C].x + 95, P[C].z}, v.Stored(D));
+    v.Line(ThirtyDegreeEnd, D);
+    v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
@@ -129,138 +149,111 @@ void PlanOfCD() {
 }
 
 void NormalN() {
-    FrontSlopeN = v.Slope(C, D);
-    PlanSlopeN = h.Slope(C, D);
-    const Crossings pointsToN = PointsAlong({P[A].x, P[A].z}, FrontSlopeN, 100);
-    P[N].x = pointsToN.b.x;
-    P[N].z = pointsToN.b.y;
-    h.Set(Nh, PointAlong({P[A].x, P[A].y}, PlanSlopeN, 95, LargerX));
     Select(ThickPen(Teal));
-    v.Line(A, N);
-    h.Line(A, Nh);
+    v.Line(A, NFrontEnd);
+    h.Line(A, NPlanEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({A}, 3);
     h.Dots({A}, 3);
-    v.Labels(19, Times, Italic, {{N, -10, -20, "n''"}});
-    h.Labels(19, Times, Italic, {{Nh, -30, -6, "n'"}});
+    v.Labels(19, Times, Italic, {{NFrontEnd, -10, -20, "n''"}});
+    h.Labels(19, Times, Italic, {{NPlanEnd, -30, -6, "n'"}});
 }
 
 void FrontalAndHorizontalOfSigma() {
-    h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
-    h.Set(F2, 1.3 * P[A].x - 0.3 * P[F1].x, 1.3 * P[A].z - 0.3 * P[F1].y);
-    h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
-    h.Set(H2, 1.3 * P[A].x - 0.3 * P[H1].x, 1.3 * P[A].y - 0.3 * P[H1].y);
-    v.RightAngleSign(SignOnRoots{v.Stored(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeN, -1 / frontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeN, -1 / planSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(DarkBlue));
-    h.Line(F1, F2);
-    v.Line(Pt{P[F2].x, P[A].z}, Pt{P[H1].x, P[A].z});
-    h.Line(H1, H2);
-    h.Line(Pt{P[F2].x, P[A].y}, Pt{P[F1].x, P[A].y});
+    v.Line(FStart, FEnd);
+    v.Line(Pt{P[FEnd].x, P[A].z}, Pt{P[HStart].x, P[A].z});
+    h.Line(HStart, HEnd);
+    h.Line(Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
-    h.Labels(19, Times, Italic, {{{P[F1].x, P[F1].y}, 60, 50, "f''"}, {{P[F1].x + 45, P[A].y + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{P[F1].x + 60, P[A].z - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{P[H1].x, P[H1].y}, 34, -40, "h'"}});
+    v.Labels(19, Times, Italic, {{FStart, 60, 50, "f''"}});
+    h.Labels(19, Times, Italic, {{{P[FStart].x + 45, P[A].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{{P[FStart].x + 60, P[A].z - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{HStart, 34, -40, "h'"}});
 }
 
 void PlaneGammaThroughM() {
-    P[K1].x = P[A].x - (P[M].z - P[A].z) * FrontSlopeN;
-    P[K1].z = P[M].z;
-    P[K1].y = P[A].y;
-    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[F1].x, P[M].z});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, 3);
-    v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
+    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {One, M}, 3);
+    v.Labels(16, Times, Regular, {{One, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
     v.Labels(20, Times, Italic, {{M, -69, -21, "''"}});
     Text14_104Page3();
 }
 
 void PlanOfPoint1() {
-    TwoViewLink(LinkPen, v, h, K1);
+    TwoViewLink(LinkPen, v, h, One);
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
-    h.Labels(16, Times, Regular, {{K1, 6, -19, "1'"}});
+    v.Dots({One}, 3);
+    h.Dots({One}, 3);
+    h.Labels(16, Times, Regular, {{One, 6, -19, "1'"}});
 }
 
 void NewAxisAcrossH() {
-    h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
-    h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
-    h.Line(ThinPen(Black), E1, E2);
+    h.Line(ThinPen(Black), X1Start, X1End);
     v.Labels(20, Times, Regular, {{{P[M].x - 30, P[A].z - 20}, 0, 0, "X"}});
-    h.Labels(20, Times, Regular, {{{P[E2].x, P[E2].y}, 6, -19, "X"}});
-    h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
+    h.Labels(20, Times, Regular, {{X1End, 6, -19, "X"}});
+    h.Labels(15, Times, Regular, {{X1End, 19, -9, "1"}});
 }
 
 void Point1OnNewPlane() {
-    h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
-    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, P[A].z - P[M].z, SmallerX));
-    h.Line(LinkPen, K1, Kf);
+    h.Line(LinkPen, One, OneFootOnX1);
     Select(ThickPen(Green));
-    h.Line(Kf, P14);
-    v.Line(Pt{P[K1].x, P[A].z}, Pt{P[K1].x, P[M].z});
+    h.Line(OneFootOnX1, One4);
+    v.Line(Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
     Select(ThinPen(DarkBlue));
-    h.Dots({K1, P14}, 3);
-    v.Dots({K1}, 3);
-    h.LabelBar(P14, -20, -6, -12);
-    h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
+    h.Dots({One, One4}, 3);
+    v.Dots({One}, 3);
+    h.LabelBar(One4, -20, -6, -12);
+    h.Labels(16, Times, Regular, {{One4, -20, -12, "1''"}});
 }
 
 void SigmaOnNewPlane() {
-    h.Line(ThickPen(DarkBlue), P14, H1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, 3);
-    h.LabelBar(P14, 70, 89, -60);
-    h.Labels(20, Symbol, Regular, {{P14, 70, -60, "S"}});
-    h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
+    h.Line(ThickPen(DarkBlue), One4, HStart);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {HStart, One4}, 3);
+    h.LabelBar(One4, 70, 89, -60);
+    h.Labels(20, Symbol, Regular, {{One4, 70, -60, "S"}});
+    h.Labels(20, Times, Italic, {{One4, 81, -60, "''"}});
 }
 
 void GammaAndMOnNewPlane() {
-    h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
     h.Line(LinkPen, M, M4);
-    h.Line(ThickPen(DarkBlue), P14, M4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, 3);
-    h.LabelBar(P14, 65, 84, 65);
+    h.Line(ThickPen(DarkBlue), One4, M4);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {M, One4, M4}, 3);
+    h.LabelBar(One4, 65, 84, 65);
     h.LabelBar(M4, 12, 38, -10);
     h.LabelBar(M4, 12, 33, -60);
-    h.Labels(20, Symbol, Regular, {{P14, 65, 65, "G"}});
-    h.Labels(20, Times, Italic, {{P14, 76, 65, "''"}});
+    h.Labels(20, Symbol, Regular, {{One4, 65, 65, "G"}});
+    h.Labels(20, Times, Italic, {{One4, 76, 65, "''"}});
     h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
     v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
 
 void AngleOfSigmaAndGamma() {
-    NewSlopeSigma = h.Slope(H1, P14);
-    h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
-    h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
     Select(ThinPen(Black));
-    h.Arc(h.Stored(P14), 50, 50, h.Stored(T2), h.Stored(T1));
+    h.Arc(h.Stored(One4), AngleArc, AngleArc, h.Stored(GammaArcEnd), h.Stored(SigmaArcEnd));
 }
 
 void BisectorLambda() {
-    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
-    NewSlopeLambda = h.Slope(T3, P14);
-    h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
-    h.Set(L1, 1.1 * P[O4].x - 0.1 * P[P14].x, 1.1 * P[O4].y - 0.1 * P[P14].y);
-    h.Line(ThickPen(DarkBlue), P14, L1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
+    h.Line(ThickPen(DarkBlue), One4, LambdaEnd);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
-    h.LabelBar(P14, 100, 119, -13);
+    h.LabelBar(One4, 100, 119, -13);
     h.LabelBar(O4, 0, 19, 8);
-    h.Labels(20, Symbol, Regular, {{P14, 100, -13, "L"}});
-    h.Labels(20, Times, Italic, {{P14, 111, -13, "''"}});
+    h.Labels(20, Symbol, Regular, {{One4, 100, -13, "L"}});
+    h.Labels(20, Times, Italic, {{One4, 111, -13, "''"}});
     h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
 }
 
 void CentreO() {
-    h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
-    Height = std::hypot(P[O4].x - P[Z].x, P[O4].y - P[Z].y);
-    h.Set(O, P[M].x, P[M].y);
-    P[O].z = P[A].z - Height;
     Select(ThickPen(Green));
-    h.Line(O4, Z);
+    h.Line(O4, O4FootOnX1);
     v.Line(Pt{P[M].x, P[A].z}, v.Stored(O));
     Select(ThinPen(Red));
     v.Dots({O}, 3);
@@ -457,4 +450,4 @@ void Text14_104Page2() { PrintPage(Page2); }
 // Items 3 to 5: the point 1, the view on П4 and the centre.
 void Text14_104Page3() { PrintPage(Page3); }
 
-ProblemPoints ill14_104::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints sphere_centre_from_top_point::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

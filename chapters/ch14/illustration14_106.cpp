@@ -15,36 +15,92 @@
 
 namespace {
 
+using namespace horizontal_segment_of_length;
 
-using namespace ill14_106;
+// ------------------------------------------------------------- givens
+// The drawn ends of a and b in each view, in units of Unit design units
+// from the line AX and the axis x at AxisY; the length d.
+constexpr double Unit = 2.3, AX = 80, AxisY = 210;
+constexpr double D = 30 * Unit;
+// The callout of d at DCalloutAngle degrees; the cylinder's generators
+// drawn from their base points, in units; 2 a tenth of b'' from its end;
+// k' drawn KPast past 3'.
+constexpr double DCalloutAngle = 40, DCalloutReach = 25, KPast = 10;
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double D;            // d, the given length
-double FrontSlopeA;  // the slopes of a'', a', b'' and b'
-double PlanSlopeA;
-double FrontSlopeB;
-double PlanSlopeB;
-constexpr double AxisY = 210;
+// The slopes of a'', a', b'' and b'.
+double FrontSlopeA() { return h.Slope(A2s, A2e); }
+double PlanSlopeA() { return h.Slope(A1s, A1e); }
+double FrontSlopeB() { return h.Slope(B2s, B2e); }
+double PlanSlopeB() { return h.Slope(B1s, B1e); }
 
-
-void Given() {
-    SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
-    const double m = 2.3;
-    h.Set(A2s, 80, 210 - 85 * m);
-    h.Set(A1s, 80 - 23 * m, 210 + 3 * m);
-    h.Set(A2e, 80 + 105 * m, P[A2s].y + 70 * m);
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double m = Unit;
+    h.Set(A2s, AX, AxisY - 85 * m);
+    h.Set(A1s, AX - 23 * m, AxisY + 3 * m);
+    h.Set(A2e, AX + 105 * m, P[A2s].y + 70 * m);
     h.Set(A1e, P[A2e].x, P[A1s].y + 100 * m);
-    h.Set(B2s, 80 - 20 * m, 210 - 5 * m);
-    h.Set(B1s, P[B2s].x, 210 + 50 * m);
+    h.Set(B2s, AX - 20 * m, AxisY - 5 * m);
+    h.Set(B1s, P[B2s].x, AxisY + 50 * m);
     h.Set(B2e, P[B2s].x + 90 * m, P[B2s].y - 80 * m);
     h.Set(B1e, P[A2e].x - 5 * m, P[B1s].y - 40 * m);
-    D = 30 * m;
-    FrontSlopeA = h.Slope(A2s, A2e);
-    PlanSlopeA = h.Slope(A1s, A1e);
-    FrontSlopeB = h.Slope(B2s, B2e);
-    PlanSlopeB = h.Slope(B1s, B1e);
+    const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
+    const double frontSlopeB = FrontSlopeB(), planSlopeB = PlanSlopeB();
+
+    // The horizontal trace C of a, the circle of radius d about it and the
+    // cylinder about a on that circle.
+    h.Set(C2, IntersectLines({P[A2s].x, P[A2s].y}, frontSlopeA, {0, AxisY}, 0));
+    h.Set(C1, P[C2].x, P[A1e].y + (P[C2].x - P[A1e].x) * planSlopeA);
+    const double cos40 = std::cos(Radians(DCalloutAngle)), sin40 = std::sin(Radians(DCalloutAngle));
+    h.Set(Q1, P[C1].x + D * cos40, P[C1].y + D * sin40);
+    h.Set(Q2, P[C1].x + (D + DCalloutReach) * cos40, P[C1].y + (D + DCalloutReach) * sin40);
+    h.Set(E1f, P[C2].x - D, AxisY);
+    h.Set(E2f, P[C2].x + D, AxisY);
+    h.Set(F1f, PointAlong(h.Stored(E1f), frontSlopeA, 130 * 2.3, SmallerX));
+    h.Set(F2f, PointAlong(h.Stored(E2f), frontSlopeA, 160 * 2.3, SmallerX));
+    h.Set(Gf, PointAlong(h.Stored(C2), frontSlopeA, 150 * 2.3, SmallerX));
+    const Crossings e1hAnd2h = PointsAlong({P[C1].x, P[C1].y}, -1 / planSlopeA, D);
+    h.Set(E1h, e1hAnd2h.a);
+    h.Set(E2h, e1hAnd2h.b);
+    h.Set(F1h, PointAlong(h.Stored(E1h), planSlopeA, 170 * 2.3, SmallerX));
+    h.Set(F2h, PointAlong(h.Stored(E2h), planSlopeA, 130 * 2.3, SmallerX));
+    h.Set(Gh, PointAlong(h.Stored(C1), planSlopeA, 165 * 2.3, SmallerX));
+
+    // The plane through b parallel to a: b's trace 1, its point 2 and k
+    // through 2 parallel to a, with k's trace 3.
+    v.Set(K1, IntersectLines({P[B2s].x, P[B2s].y}, frontSlopeB, {0, AxisY}, 0));
+    PointAtX(h, K1, B1s, planSlopeB, P[K1].x);
+    P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
+    P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
+    PointAtX(h, K2, B1s, planSlopeB, P[K2].x);
+    v.Set(K3, IntersectLines({P[K2].x, P[K2].z}, frontSlopeA, {0, AxisY}, 0));
+    PointAtX(h, K3, K2, planSlopeA, P[K3].x);
+    h.Set(Kend, P[K3].x + KPast, P[K2].y + (P[K3].x + KPast - P[K2].x) * planSlopeA);
+
+    // The plane's trace 13 cuts the base circle in 4 and 5; their
+    // generators meet b in 6 and 7, whose horizontals meet a in 9 and 10.
+    const Crossings pointsP4And5 = IntersectLineCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
+    h.Set(P4, pointsP4And5.a);
+    h.Set(P5, pointsP4And5.b);
+    for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
+        h.Meet(into, from, planSlopeA, K1, planSlopeB);
+        P[into].z = P[B2s].y + (P[into].x - P[B2s].x) * frontSlopeB;
+    }
+    for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
+        v.Set(into, IntersectLines({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, frontSlopeA));
+        P[into].y = P[A1e].y + (P[into].x - P[A1e].x) * planSlopeA;
+    }
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
     Select(ThickPen(DarkBlue));
     h.Line(A2s, A2e);
     h.Line(A1s, A1e);
@@ -58,11 +114,6 @@ void Given() {
 }
 
 void CircleOfRadiusD() {
-    h.Set(C2, IntersectLines({P[A2s].x, P[A2s].y}, FrontSlopeA, {0, AxisY}, 0));
-    h.Set(C1, P[C2].x, P[A1e].y + (P[C2].x - P[A1e].x) * PlanSlopeA);
-    const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
-    h.Set(Q1, P[C1].x + D * cos40, P[C1].y + D * sin40);
-    h.Set(Q2, P[C1].x + (D + 25) * cos40, P[C1].y + (D + 25) * sin40);
     Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
@@ -80,17 +131,6 @@ void CircleOfRadiusD() {
 }
 
 void Cylinder() {
-    h.Set(E1f, P[C2].x - D, AxisY);
-    h.Set(E2f, P[C2].x + D, AxisY);
-    h.Set(F1f, PointAlong(h.Stored(E1f), FrontSlopeA, 130 * 2.3, SmallerX));
-    h.Set(F2f, PointAlong(h.Stored(E2f), FrontSlopeA, 160 * 2.3, SmallerX));
-    h.Set(Gf, PointAlong(h.Stored(C2), FrontSlopeA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = PointsAlong({P[C1].x, P[C1].y}, -1 / PlanSlopeA, D);
-    h.Set(E1h, e1hAnd2h.a);
-    h.Set(E2h, e1hAnd2h.b);
-    h.Set(F1h, PointAlong(h.Stored(E1h), PlanSlopeA, 170 * 2.3, SmallerX));
-    h.Set(F2h, PointAlong(h.Stored(E2h), PlanSlopeA, 130 * 2.3, SmallerX));
-    h.Set(Gh, PointAlong(h.Stored(C1), PlanSlopeA, 165 * 2.3, SmallerX));
     Select(ThickPen(Teal));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
@@ -107,10 +147,6 @@ void Cylinder() {
 }
 
 void PointOne() {
-    const Pt pointK1 = IntersectLines({P[B2s].x, P[B2s].y}, FrontSlopeB, {0, AxisY}, 0);
-    P[K1].x = pointK1.x;
-    P[K1].z = pointK1.y;
-    PointAtX(h, K1, B1s, PlanSlopeB, P[K1].x);
     Select(ThickPen(DarkBlue));
     LineAcross(h, B2s, v, K1);
     h.Line(B1s, K1);
@@ -125,9 +161,6 @@ void PointOne() {
 }
 
 void PointTwo() {
-    P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
-    P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
-    PointAtX(h, K2, B1s, PlanSlopeB, P[K2].x);
     TwoViewLink(LinkPen, v, h, K2);
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, 3);
@@ -137,11 +170,6 @@ void PointTwo() {
 }
 
 void LineK() {
-    const Pt pointK3 = IntersectLines({P[K2].x, P[K2].z}, FrontSlopeA, {0, AxisY}, 0);
-    P[K3].x = pointK3.x;
-    P[K3].z = pointK3.y;
-    PointAtX(h, K3, K2, PlanSlopeA, P[K3].x);
-    h.Set(Kend, P[K3].x + 10, P[K2].y + (P[K3].x + 10 - P[K2].x) * PlanSlopeA);
     Select(ThickPen(Teal));
     v.Line(K2, K3);
     h.Line(K2, Kend);
@@ -162,9 +190,6 @@ void PointThree() {
 }
 
 void PointsFourFive() {
-    const Crossings pointsP4And5 = IntersectLineCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
-    h.Set(P4, pointsP4And5.a);
-    h.Set(P5, pointsP4And5.b);
     Select(ThickPen(Teal));
     h.Line(K1, K3);
     Select(ThinPen(DarkBlue));
@@ -173,10 +198,6 @@ void PointsFourFive() {
 }
 
 void PointsSixSevenPlan() {
-    for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
-        h.Meet(into, from, PlanSlopeA, K1, PlanSlopeB);
-        P[into].z = P[B2s].y + (P[into].x - P[B2s].x) * FrontSlopeB;
-    }
     Select(ThickPen(Teal));
     h.Line(P4, P6);
     h.Line(P5, P7);
@@ -196,11 +217,6 @@ void PointsSixSevenFront() {
 }
 
 void PointsNineTenFront() {
-    for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt onAFront = IntersectLines({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, FrontSlopeA);
-        P[into].x = onAFront.x;
-        P[into].z = onAFront.y;
-    }
     Select(ThickPen(Red));
     v.Line(P6, P9);
     v.Line(P7, P10);
@@ -209,7 +225,6 @@ void PointsNineTenFront() {
 }
 
 void PointsNineTenPlan() {
-    for (int i : {P9, P10}) P[i].y = P[A1e].y + (P[i].x - P[A1e].x) * PlanSlopeA;
     Select(LinkPen);
     TwoViewLink(v, h, P9);
     TwoViewLink(v, h, P10);
@@ -286,7 +301,7 @@ MORLIN_PAGE("14.106", Page2);
 
 }  // namespace
 
-ill14_106::Findings ill14_106::Found() { return {D}; }
+horizontal_segment_of_length::Findings horizontal_segment_of_length::Found() { return {D}; }
 
 void Illustration14_106() { RunStep(Steps); }
 
@@ -296,4 +311,4 @@ void Text14_106Page1() { PrintPage(Page1); }
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
 void Text14_106Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_106::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints horizontal_segment_of_length::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -4,7 +4,8 @@
 // horizontally projecting plane through the axis); the circle of rotation
 // lies on the sphere about O through A, which the frontal plane cuts in a
 // circle of radius r; where the frontal trace of Σ meets that circle lie
-// the two solutions.  The point table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
+// the two solutions.  The point table is in design units: x, the horizontal
+// projection's y as y, the frontal one's as z.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -13,57 +14,85 @@
 
 namespace {
 
+using namespace point_turned_into_frontal_plane;
 
-// Points of both views: A, the ends of the axis, 1 to 4, O, the solutions;
-// then points of one view (F on).
-enum {
-    A,
-    I1,
-    I2,
-    K1,
-    K2,
-    O,
-    K3,
-    K4,
-    A1,
-    A2,
-    F,
-    H,
-    V,
-    E,
-    S1,
-    G1,
-    G2,
-    T,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// A and the ends I1, I2 of the axis n in units of Unit design units from
+// the line AX and the axis x at AxisY.  f'' is drawn FReach from A'' (and
+// from 4''), h' HReach from A'; the callout of r at 30 degrees.
+constexpr double Unit = 4.1, AX = 160, AxisY = 310;
+constexpr double FReach = 63 * 4.1, HReach = 60 * 4.1, CalloutReach = 25;
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R;
-double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
-// The slopes of lines, each in the view its name says:
-double FrontSlopeN;   // n''
-double PlanSlopeN;    // n'
-double FrontSlope12;  // 1''2''
-double PlanSlopeAO;   // A'O'
-constexpr double AxisY = 310;
+// n'' and n'; A'O'; the sphere's radius R (O to A) and the radius r of
+// the circle in which the frontal plane cuts the sphere.
+double FrontSlopeN() { return v.Slope(I1, I2); }
+double PlanSlopeN() { return h.Slope(I1, I2); }
+double PlanSlopeAO() { return h.Slope(A, O); }
+double R() { return std::hypot(P[O].x - P[E].x, P[O].y - P[E].y); }
+double RadiusOfFrontalSection() { return P[O].x - P[S1].x; }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double u = Unit;
+    h.Set(A, AX, AxisY + 12 * u);
+    P[A].z = AxisY - 35 * u;
+    h.Set(I1, P[A].x + 20 * u, P[A].y + 30 * u);
+    P[I1].z = P[A].z - 24 * u;
+    h.Set(I2, P[I1].x + 30 * u, AxisY + 8 * u);
+    P[I2].z = P[A].z + 15 * u;
 
+    // The plane of rotation Σ(h, f) through A square to n; the
+    // horizontally projecting plane through n meets h in 1 and f in 2.
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    v.Set(F, PointAlong(v.Stored(A), -1 / frontSlopeN, FReach, LargerX));
+    h.Set(H, PointAlong(h.Stored(A), -1 / planSlopeN, HReach, LargerX));
+    h.Meet(K1, A, -1 / planSlopeN, I1, planSlopeN);
+    P[K1].z = P[A].z;
+    P[K2].x = P[I1].x + (P[A].y - P[I1].y) / planSlopeN;
+    P[K2].y = P[A].y;
+    P[K2].z = P[A].z - (P[K2].x - P[A].x) / frontSlopeN;
+    v.Set(V, IntersectLines({P[A].x, P[A].z}, -1 / frontSlopeN, {P[I1].x, P[I1].z}, frontSlopeN));
+
+    // The centre O where 1''2'' meets n''; the true radius OA by its right
+    // triangle on O'A' (Δ its leg).
+    v.Set(O, IntersectLines({P[I1].x, P[I1].z}, frontSlopeN, {P[K1].x, P[K1].z}, v.Slope(K2, K1)));
+    PointAtX(h, O, I1, planSlopeN, P[O].x);
+    h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO(), P[A].z - P[O].z, SmallerX));
+
+    // The sphere about O through A, cut by the frontal plane in the circle
+    // of radius r (its plan S1 3'); the frontal trace of Σ through 4 meets
+    // that circle in the solutions A1 and A2.
+    const Crossings pointsS1AndK3 = IntersectLineCircle({P[O].x, P[O].y}, R(), {0, AxisY}, 0);
+    h.Set(S1, pointsS1AndK3.a);
+    P[K3].x = pointsS1AndK3.b.x;
+    P[K3].y = AxisY;
+    P[K3].z = P[O].z;
+    const double r = RadiusOfFrontalSection();
+    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
+    v.Set(G1, P[O].x + r * cos30, P[O].z - r * sin30);
+    v.Set(G2, P[O].x + (r + CalloutReach) * cos30, P[O].z - (r + CalloutReach) * sin30);
+    h.Set(K4, IntersectLines({P[A].x, P[A].y}, -1 / planSlopeN, {0, AxisY}, 0));
+    P[K4].z = P[A].z;
+    v.Set(T, PointAlong(v.Stored(K4), -1 / frontSlopeN, FReach, LargerX));
+    const Crossings pointsA1And2 = IntersectLineCircle({P[O].x, P[O].z}, r, {P[K4].x, P[K4].z}, -1 / frontSlopeN);
+    v.Set(A1, pointsA1And2.a);
+    v.Set(A2, pointsA1And2.b);
+    P[A1].y = P[A2].y = AxisY;
+}
+
+// ------------------------------------------------------------- steps
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 void Given() {
+    Construct();
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
-    const double u = 4.1;
-    h.Set(A, 160, 310 + 12 * u);
-    P[A].z = 310 - 35 * u;
-    h.Set(I1, P[A].x + 20 * u, P[A].y + 30 * u);
-    P[I1].z = P[A].z - 24 * u;
-    h.Set(I2, P[I1].x + 30 * u, 310 + 8 * u);
-    P[I2].z = P[A].z + 15 * u;
     Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
@@ -80,21 +109,12 @@ void Given() {
 }
 
 void PlaneOfRotation() {
-    FrontSlopeN = v.Slope(I1, I2);
-    PlanSlopeN = h.Slope(I1, I2);
-    h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
-    h.Set(H, PointAlong(h.Stored(A), -1 / PlanSlopeN, 60 * 4.1, LargerX));
-    h.Meet(K1, A, -1 / PlanSlopeN, I1, PlanSlopeN);
-    P[K1].z = P[A].z;
-    P[K2].x = P[I1].x + (P[A].y - P[I1].y) / PlanSlopeN;
-    P[K2].y = P[A].y;
-    P[K2].z = P[A].z - (P[K2].x - P[A].x) / FrontSlopeN;
-    h.Set(V, IntersectLines({P[A].x, P[A].z}, -1 / FrontSlopeN, {P[I1].x, P[I1].z}, FrontSlopeN));
-    h.RightAngleSign(SignOnRoots{h.Stored(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    v.RightAngleSign(SignOnRoots{v.Stored(V), frontSlopeN, -1 / frontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(K1), planSlopeN, -1 / planSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
     h.Line(h.Stored(A), Pt{P[F].x + 30, P[A].y});
-    LineAcross(v, A, h, F);
+    v.Line(A, F);
     Select(ThickPen(Purple));
     h.Line(A, H);
     v.Line(v.Stored(A), Pt{P[H].x + 60, P[A].z});
@@ -102,7 +122,8 @@ void PlaneOfRotation() {
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
-    h.Labels(19, Times, Italic, {{{P[F].x, P[F].y}, -70, 55, "f''"}, {{P[F].x + 20, P[A].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{F, -70, 55, "f''"}});
+    h.Labels(19, Times, Italic, {{{P[F].x + 20, P[A].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H].x + 55, P[A].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{P[H].x, P[H].y}, -16, 3, "h'"}});
     Text14_107Page2();
@@ -124,11 +145,6 @@ void PointsOneTwoFront() {
 }
 
 void CentreFront() {
-    FrontSlope12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines({P[I1].x, P[I1].z}, FrontSlopeN, {P[K1].x, P[K1].z}, FrontSlope12);
-    P[O].x = pointO.x;
-    P[O].z = pointO.y;
-    PointAtX(h, O, I1, PlanSlopeN, P[O].x);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
@@ -156,13 +172,11 @@ void RadiusOA() {
 }
 
 void TrueRadius() {
-    PlanSlopeAO = h.Slope(A, O);
-    const double delta = P[A].z - P[O].z;
-    h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
     v.Line(v.Stored(O), Pt{P[O].x, P[A].z});
     h.Line(A, E);
-    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    const double slopeAO = PlanSlopeAO();
+    h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -174,30 +188,21 @@ void TrueRadius() {
 }
 
 void SphereAboutO() {
-    R = std::hypot(P[O].x - P[E].x, P[O].y - P[E].y);
+    const double r = R();
     Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    h.Labels(20, Times, Regular, {{{P[O].x - R - 12, P[O].y + 0.4 * R}, 0, 0, "Ф'"}});
+    h.Circle(O, r);
+    h.Labels(20, Times, Regular, {{{P[O].x - r - 12, P[O].y + 0.4 * r}, 0, 0, "Ф'"}});
 }
 
 void FrontalSection() {
-    const Crossings pointsS1AndK3 = IntersectLineCircle({P[O].x, P[O].y}, R, {0, AxisY}, 0);
-    h.Set(S1, pointsS1AndK3.a);
-    P[K3].x = pointsS1AndK3.b.x;
-    P[K3].y = AxisY;
-    P[K3].z = P[O].z;
-    RadiusOfFrontalSection = P[O].x - P[S1].x;
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, P[O].x + RadiusOfFrontalSection * cos30, P[O].z - RadiusOfFrontalSection * sin30);
-    h.Set(G2, P[O].x + (RadiusOfFrontalSection + 25) * cos30, P[O].z - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(G1), h.Stored(G2), Pt{P[G2].x + 20, P[G2].y}});
-    h.ArrowHead(h.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
+    v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + 20, P[G2].z}});
+    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
     v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));
-    v.Circle(O, RadiusOfFrontalSection);
+    v.Circle(O, RadiusOfFrontalSection());
     h.Line(S1, K3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -205,14 +210,10 @@ void FrontalSection() {
     v.Dots({K3}, 2);
     h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
     v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});
-    h.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
+    v.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
 }
 
 void PointFourPlan() {
-    const Pt pointK4 = IntersectLines({P[A].x, P[A].y}, -1 / PlanSlopeN, {0, AxisY}, 0);
-    P[K4].x = pointK4.x;
-    P[K4].y = pointK4.y;
-    P[K4].z = P[A].z;
     h.Line(ThickPen(Purple), A, K4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
@@ -231,8 +232,7 @@ void PointFourFront() {
 }
 
 void FrontalTrace() {
-    h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
-    LineAcross(ThickPen(Teal), v, K4, h, T);
+    v.Line(ThickPen(Teal), K4, T);
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, {{K4, 20, -70, "f''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
@@ -240,13 +240,6 @@ void FrontalTrace() {
 }
 
 void SolutionsFront() {
-    const Crossings pointsA1And2 = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfFrontalSection, {P[K4].x, P[K4].z},
-                                                       -1 / FrontSlopeN);
-    P[A1].x = pointsA1And2.a.x;
-    P[A1].z = pointsA1And2.a.y;
-    P[A2].x = pointsA1And2.b.x;
-    P[A2].z = pointsA1And2.b.y;
-    P[A1].y = P[A2].y = AxisY;
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
     v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
@@ -337,4 +330,4 @@ void Text14_107Page1() { PrintPage(Page1); }
 // trace; two solutions.
 void Text14_107Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_107::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints point_turned_into_frontal_plane::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

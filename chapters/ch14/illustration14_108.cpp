@@ -14,31 +14,93 @@
 
 namespace {
 
+using namespace angle_projecting_true;
 
-using namespace ill14_108;
+// ------------------------------------------------------------- givens
+// S, the end M of m and the end of n' in units of Unit design units from
+// the line SX and the axis x at AxisY; 1 at OneShare of the way from S to
+// M; the arcs of ϕ of radius PhiArc.
+constexpr double Unit = 4.25, SX = 220, AxisY = 365;
+constexpr double OneShare = 0.62, PhiArc = 40, ConePhiArc = 35;
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R1;  // |S'1'|
-double C;   // |1'Q|
-double R;   // the cone's base
-// The slopes of lines, each in the view its name says:
-double PlanSlopeN;   // n'
-double FrontSlopeM;  // m''
-constexpr double AxisY = 365;
+// n' and m''; the radius of the cone's base, seen in true size on the new
+// view.
+double PlanSlopeN() { return h.Slope(S, N); }
+double FrontSlopeM() { return v.Slope(S, M); }
+double R() { return std::hypot(P[K2].x - P[K1].x, P[K2].y - P[K1].z); }
 
-
-void Given() {
-    SetCaption("    14.108  Построить  заданный  угол");
-    const double u = 4.25;
-    h.Set(S, 220, 365 + 10 * u);
-    P[S].z = 365 - 50 * u;
-    h.Set(M, 220 + 40 * u, P[S].y);
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double u = Unit;
+    h.Set(S, SX, AxisY + 10 * u);
+    P[S].z = AxisY - 50 * u;
+    h.Set(M, SX + 40 * u, P[S].y);
     P[M].z = P[S].z + 25 * u;
     h.Set(N, P[M].x - 5 * u, P[S].y + 30 * u);
-    PlanSlopeN = h.Slope(S, N);
-    h.Set(PhiMark, PointAlong(h.Stored(S), PlanSlopeN, 40, LargerX));
+    const double planSlopeN = PlanSlopeN();
+    h.Set(PhiMark, PointAlong(h.Stored(S), planSlopeN, PhiArc, LargerX));
+
+    // The point 1 of m and the frontal trace of Γ square to m through it.
+    P[K1].x = 0.38 * P[S].x + OneShare * P[M].x;
+    P[K1].z = 0.38 * P[S].z + OneShare * P[M].z;
+    P[K1].y = P[S].y;
+    const double frontSlopeM = FrontSlopeM();
+    h.Set(F1, PointAlong(v.Stored(K1), -1 / frontSlopeM, 80 * 4.25, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(K1), -1 / frontSlopeM, 35 * 4.25, LargerX));
+
+    // The cone's generator at ϕ to m: |S'1'| and |1'Q| give the triangle
+    // S B D, whose side SD meets Γ'' in 2''.
+    const double r1 = P[K1].x - P[S].x;
+    h.Set(Q, PointAlong(h.Stored(S), planSlopeN, r1, LargerX));
+    const double c = std::hypot(P[Q].x - P[K1].x, P[Q].y - P[K1].y);
+    h.Set(B, PointAlong(v.Stored(S), frontSlopeM, r1, LargerX));
+    h.Set(D, IntersectCircles({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
+    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    h.Set(K2, IntersectLines({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
+    h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
+    h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(8)), P[S].z + ConePhiArc * std::sin(Radians(8)));
+
+    // The new axis x1 square to m'' through S''; 1 and the base circle on
+    // the new view.
+    h.Set(N1, PointAlong(v.Stored(S), -1 / frontSlopeM, 90 * 4.25, SmallerX));
+    h.Set(N2, PointAlong(v.Stored(S), -1 / frontSlopeM, 50 * 4.25, LargerX));
+    h.Set(K1b, PointAlong(v.Stored(S), frontSlopeM, P[S].y - AxisY, SmallerX));
+    const Crossings pointsC1And2 = PointsAlong({P[K1b].x, P[K1b].y}, -1 / frontSlopeM, R());
+    h.Set(C1, pointsC1And2.a);
+    h.Set(C2, pointsC1And2.b);
+
+    // Λ through n: its traces 3 and 4 on Γ, carried to the new view.
+    P[K3].x = P[S].x + (AxisY - P[S].y) / planSlopeN;
+    P[K3].y = AxisY;
+    P[K3].z = P[F2].y - (P[K3].x - P[F2].x) / frontSlopeM;
+    P[K4].x = P[F2].x - frontSlopeM * (AxisY - P[F2].y);
+    P[K4].z = AxisY;
+    PointAtX(h, K4, S, planSlopeN, P[K4].x);
+    h.Set(K3b, IntersectLines({P[S].x, P[S].z}, -1 / frontSlopeM, {P[K3].x, P[K3].z}, frontSlopeM));
+    h.Set(T, IntersectLines({P[K4].x, P[K4].z}, frontSlopeM, {P[S].x, P[S].z}, -1 / frontSlopeM));
+    h.Set(K4b, PointAlong(h.Stored(T), frontSlopeM, P[K4].y - AxisY, SmallerX));
+
+    // Λ's trace 3̄4̄ cuts the base circle in 5̄ and 6̄; 5'' and 6'' on Γ''
+    // and the solutions n'' through them.
+    const Crossings p5bAnd6b = IntersectLineCircle({P[K1b].x, P[K1b].y}, R(), {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
+    h.Set(P5b, p5bAnd6b.a);
+    h.Set(P6b, p5bAnd6b.b);
+    h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
+    for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}})
+        v.Set(into, IntersectLines({P[from].x, P[from].y}, frontSlopeM, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
+    h.Set(End5, 1.25 * P[P5].x - 0.25 * P[S].x, 1.25 * P[P5].z - 0.25 * P[S].z);
+    h.Set(End6, 1.25 * P[P6].x - 0.25 * P[S].x, 1.25 * P[P6].z - 0.25 * P[S].z);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.108  Построить  заданный  угол");
     Select(ThickPen(DarkBlue));
     v.Line(S, M);
     h.Line(S, M);
@@ -46,7 +108,7 @@ void Given() {
     TwoViewLink(LinkPen, v, h, S);
     Select(ThinPen(Black));
     h.Line(Pt{10, AxisY}, Pt{410, AxisY});
-    h.Arc(h.Stored(S), 40, 40, h.Stored(PhiMark), Pt{260, 407.5});
+    h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({S}, 3);
@@ -59,10 +121,6 @@ void Given() {
 }
 
 void PointOne() {
-    P[K1].x = 0.38 * P[S].x + 0.62 * P[M].x;
-    P[K1].z = 0.38 * P[S].z + 0.62 * P[M].z;
-    P[K1].y = P[S].y;
-    FrontSlopeM = v.Slope(S, M);
     TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
@@ -73,9 +131,8 @@ void PointOne() {
 }
 
 void FrontalTraceOfGamma() {
-    h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 80 * 4.25, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 35 * 4.25, LargerX));
-    v.RightAngleSign(SignOnRoots{v.Stored(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    const double slopeM = FrontSlopeM();
+    v.RightAngleSign(SignOnRoots{v.Stored(K1), slopeM, -1 / slopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f''"}});
@@ -84,18 +141,11 @@ void FrontalTraceOfGamma() {
 }
 
 void ConeBase() {
-    R1 = P[K1].x - P[S].x;
-    h.Set(Q, PointAlong(h.Stored(S), PlanSlopeN, R1, LargerX));
-    C = std::hypot(P[Q].x - P[K1].x, P[Q].y - P[K1].y);
-    h.Set(B, PointAlong(v.Stored(S), FrontSlopeM, R1, LargerX));
-    h.Set(D, IntersectCircles({P[S].x, P[S].z}, R1, {P[B].x, P[B].y}, C).b);
     const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
-    h.Set(K2, IntersectLines({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / FrontSlopeM));
-    h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
-    h.Set(L0, P[S].x + 35 * std::cos(Radians(8)), P[S].z + 35 * std::sin(Radians(8)));
-    const Pt onM = PointAlong(v.Stored(S), FrontSlopeM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
+    const Pt onM = PointAlong(v.Stored(S), FrontSlopeM(), ConePhiArc, LargerX);
+    const Pt onD = PointAlong(v.Stored(S), kd, ConePhiArc, LargerX);
     Select(ThinPen(Black));
-    v.Arc(v.Stored(S), 35, 35, onM, onD);
+    v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
     LineAcross(ThickPen(DarkBlue), v, S, h, E);
@@ -105,8 +155,6 @@ void ConeBase() {
 }
 
 void NewAxisX1() {
-    h.Set(N1, PointAlong(v.Stored(S), -1 / FrontSlopeM, 90 * 4.25, SmallerX));
-    h.Set(N2, PointAlong(v.Stored(S), -1 / FrontSlopeM, 50 * 4.25, LargerX));
     h.Line(ThinPen(Black), N1, N2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
     h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
@@ -114,7 +162,6 @@ void NewAxisX1() {
 }
 
 void PointOneOnNewView() {
-    h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, P[S].y - AxisY, SmallerX));
     Select(ThickPen(Purple));
     h.Line(Pt{P[K1].x, AxisY}, h.Stored(K1));
     LineAcross(h, K1b, v, S);
@@ -126,24 +173,18 @@ void PointOneOnNewView() {
 }
 
 void PointTwoOnNewView() {
-    R = std::hypot(P[K2].x - P[K1].x, P[K2].y - P[K1].z);
-    const Crossings pointsC1And2 = PointsAlong({P[K1b].x, P[K1b].y}, -1 / FrontSlopeM, R);
-    h.Set(C1, pointsC1And2.a);
-    h.Set(C2, pointsC1And2.b);
     h.Line(CentreLine, Pt{1.2 * P[C1].x - 0.2 * P[K1b].x, 1.2 * P[C1].y - 0.2 * P[K1b].y},
            Pt{1.2 * P[C2].x - 0.2 * P[K1b].x, 1.2 * P[C2].y - 0.2 * P[K1b].y});
     h.Line(LinkPen, K2, C2);
     Select(ThickPen(Teal));
-    h.Arc(h.Stored(K1b), R, R, h.Stored(C2), h.Stored(C1));
+    const double r = R();
+    h.Arc(h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
     h.LabelBar(C2, 11, 21, -10);
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
 
 void PlaneLambdaPlan() {
-    P[K3].x = P[S].x + (AxisY - P[S].y) / PlanSlopeN;
-    P[K3].y = AxisY;
-    P[K3].z = P[F2].y - (P[K3].x - P[F2].x) / FrontSlopeM;
     Select(ThickPen(DarkBlue));
     h.Path({h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
     Select(ThinPen(DarkBlue));
@@ -155,9 +196,6 @@ void PlaneLambdaPlan() {
 }
 
 void PointFour() {
-    P[K4].x = P[F2].x - FrontSlopeM * (AxisY - P[F2].y);
-    P[K4].z = AxisY;
-    PointAtX(h, K4, S, PlanSlopeN, P[K4].x);
     h.Line(ThickPen(White), F2, F1);
     Select(ThickPen(Teal));
     LineAcross(h, F2, v, K4);
@@ -188,7 +226,6 @@ void PointThree() {
 }
 
 void PointThreeOnNewView() {
-    h.Set(K3b, IntersectLines({P[S].x, P[S].z}, -1 / FrontSlopeM, {P[K3].x, P[K3].z}, FrontSlopeM));
     LineAcross(LinkPen, v, K3, h, K3b);
     Select(ThinPen(DarkBlue));
     h.Dots({K3b}, 3);
@@ -198,8 +235,6 @@ void PointThreeOnNewView() {
 }
 
 void PointFourOnNewView() {
-    h.Set(T, IntersectLines({P[K4].x, P[K4].z}, FrontSlopeM, {P[S].x, P[S].z}, -1 / FrontSlopeM));
-    h.Set(K4b, PointAlong(h.Stored(T), FrontSlopeM, P[K4].y - AxisY, SmallerX));
     LineAcross(LinkPen, v, K4, h, T);
     Select(ThickPen(Purple));
     TwoViewLink(v, h, K4);
@@ -213,10 +248,6 @@ void PointFourOnNewView() {
 }
 
 void PointsFiveSixOnNewView() {
-    const Crossings p5bAnd6b = IntersectLineCircle({P[K1b].x, P[K1b].y}, R, {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
-    h.Set(P5b, p5bAnd6b.a);
-    h.Set(P6b, p5bAnd6b.b);
-    h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
     h.Line(ThickPen(DarkBlue), K3b, End3);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, 3);
     h.LabelBar(P5b, -17, -7, -6);
@@ -225,12 +256,6 @@ void PointsFiveSixOnNewView() {
 }
 
 void PointsFiveSixFront() {
-    for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
-        const Pt onGammaFront = IntersectLines({P[from].x, P[from].y}, FrontSlopeM, {P[K1].x, P[K1].z},
-                                               -1 / FrontSlopeM);
-        P[into].x = onGammaFront.x;
-        P[into].z = onGammaFront.y;
-    }
     Select(LinkPen);
     LineAcross(h, P5b, v, P5);
     LineAcross(h, P6b, v, P6);
@@ -241,8 +266,6 @@ void PointsFiveSixFront() {
 }
 
 void Solutions() {
-    h.Set(End5, 1.25 * P[P5].x - 0.25 * P[S].x, 1.25 * P[P5].z - 0.25 * P[S].z);
-    h.Set(End6, 1.25 * P[P6].x - 0.25 * P[S].x, 1.25 * P[P6].z - 0.25 * P[S].z);
     Select(ThickPen(DarkBlue));
     LineAcross(v, S, h, End5);
     LineAcross(v, S, h, End6);
@@ -327,7 +350,7 @@ MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
 
-ill14_108::Findings ill14_108::Found() { return {PlanSlopeN}; }
+angle_projecting_true::Findings angle_projecting_true::Found() { return {PlanSlopeN()}; }
 
 void Illustration14_108() { RunStep(Steps); }
 
@@ -339,4 +362,4 @@ void Text14_108Page1() { PrintPage(Page1); }
 // through n; two solutions.
 void Text14_108Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_108::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints angle_projecting_true::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

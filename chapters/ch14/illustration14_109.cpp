@@ -5,7 +5,8 @@
 // the common generator.  A sphere about a point O of i2 tangent to that
 // generator is inscribed in the sought cone, whose contours are the
 // tangents from the vertex to the sphere's outlines.  The point table is
-// in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
+// in design units: x, the horizontal projection's y as y, the frontal one's as
+// z; the points of П4 are points of the sheet, set through the plan.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -48,24 +49,74 @@ const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 const View wholePixels(DesignUnitsOnPixels);      // free points at their whole device pixels: the break lines
 
-double L;
-double Height;             // of O above П1
-double Rho;                // the sphere
-double PlanSlopeS1S2;      // S1'S2'
-double NewSlopeI2;         // i2 on П4
-double NewSlopeGenerator;  // the common generator on П4
-constexpr double AxisY = 170;
+// ------------------------------------------------------------- givens
+// The given cone: its vertex S1 over the centre of its base on the axis x
+// at AxisY, the base's radius L (50 units of 1.35 design units), its
+// height 2L; S2 and the axis i2's end I off S1 in multiples of L.  O lies
+// at OShare of the way from S2 to I.
+constexpr double L = 50 * 1.35, S1X = 180, AxisY = 170, OShare = 0.75;
+// How far the drawing carries its lines on П4: x1 past S2' by X1Off, each
+// way by X1Reach; i2 from S̄ by I2Reach.
+constexpr double X1Off = 40, X1Reach = 150, I2Reach = 190;
 
+// S1'S2', square to П4; the sphere's radius ρ, tangent to the common
+// generator on П4.
+double PlanSlopeS1S2() { return h.Slope(S1, S2); }
+double Rho() { return std::hypot(P[O4].x - P[T].x, P[O4].y - P[T].y); }
 
-void Given() {
-    SetCaption("    14.109  Построить  очерк  конуса");
-    L = 50 * 1.35;
-    h.Set(S1, 180, 170 + L + 5 * 1.35);
-    P[S1].z = 170 - 2 * L;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(S1, S1X, AxisY + L + 5 * 1.35);
+    P[S1].z = AxisY - 2 * L;
     h.Set(S2, P[S1].x + 1.5 * L, P[S1].y + 1.35 * L);
     P[S2].z = P[S1].z;
     h.Set(I, P[S1].x - 1.1 * L, P[S1].y + 1.075 * L);
     P[I].z = P[S1].z + 0.67 * L;
+
+    // П4 square to S1S2: both vertices at S̄, the given cone's outline.
+    const double planSlopeS1S2 = PlanSlopeS1S2();
+    h.Set(C, PointAlong(h.Stored(S2), planSlopeS1S2, X1Off, LargerX));
+    const Crossings pointsE1And2 = PointsAlong({P[C].x, P[C].y}, -1 / planSlopeS1S2, X1Reach);
+    h.Set(E1, pointsE1And2.a);
+    h.Set(E2, pointsE1And2.b);
+    h.Set(S4, PointAlong(h.Stored(C), planSlopeS1S2, 2 * L, LargerX));
+    const Crossings pointsN1And2 = PointsAlong({P[C].x, P[C].y}, -1 / planSlopeS1S2, L);
+    h.Set(N1, pointsN1And2.a);
+    h.Set(N2, pointsN1And2.b);
+
+    // O on i2 and Ō at its height above П1; the sphere about Ō tangent to
+    // the common generator S̄N1 at T.
+    h.Set(O, (1 - OShare) * P[S2].x + OShare * P[I].x, (1 - OShare) * P[S2].y + OShare * P[I].y);
+    P[O].z = (1 - OShare) * P[S2].z + OShare * P[I].z;
+    h.Meet(K, O, planSlopeS1S2, C, -1 / planSlopeS1S2);
+    h.Set(O4, PointAlong(h.Stored(K), planSlopeS1S2, AxisY - P[O].z, LargerX));
+    h.Set(J, PointAlong(h.Stored(S4), h.Slope(O4, S4), I2Reach, SmallerX));
+    const double generatorSlope = h.Slope(S4, N1);
+    h.Meet(T, O4, -1 / generatorSlope, S4, generatorSlope);
+    h.Set(T2, 1.4 * P[T].x - 0.4 * P[O4].x, 1.4 * P[T].y - 0.4 * P[O4].y);
+    const double rho = Rho();
+    h.Set(W, EllipseTangentsFromPoint(P[O4].x, P[O4].y, rho, rho, P[S4].x, P[S4].y).a);
+    h.Set(W2, 1.75 * P[W].x - 0.75 * P[S4].x, 1.75 * P[W].y - 0.75 * P[S4].y);
+
+    // The sought cone's contours: the tangents from S2 to the sphere's
+    // outlines in both views.
+    const Crossings contact = EllipseTangentsFromPoint(P[O].x, P[O].y, rho, rho, P[S2].x, P[S2].y);
+    h.Set(G1, contact.a);
+    h.Set(G2, contact.b);
+    h.Set(G1e, 1.8 * P[G1].x - 0.8 * P[S2].x, 1.8 * P[G1].y - 0.8 * P[S2].y);
+    h.Set(G2e, 1.7 * P[G2].x - 0.7 * P[S2].x, 1.7 * P[G2].y - 0.7 * P[S2].y);
+    const Crossings contact2 = EllipseTangentsFromPoint(P[O].x, P[O].z, rho, rho, P[S2].x, P[S2].z);
+    v.Set(Q1, contact2.a);
+    v.Set(Q2, contact2.b);
+    v.Set(Q1e, 1.6 * P[Q1].x - 0.6 * P[S2].x, 1.6 * P[Q1].z - 0.6 * P[S2].z);
+    v.Set(Q2e, 1.5 * P[Q2].x - 0.5 * P[S2].x, 1.5 * P[Q2].z - 0.5 * P[S2].z);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.109  Построить  очерк  конуса");
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[S2].x + 20, AxisY});
     Select(ThickPen(DarkBlue));
     h.Path({Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
@@ -96,15 +147,6 @@ void Given() {
 }
 
 void ViewOnPi4() {
-    PlanSlopeS1S2 = h.Slope(S1, S2);
-    h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
-    const Crossings pointsE1And2 = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeS1S2, 150);
-    h.Set(E1, pointsE1And2.a);
-    h.Set(E2, pointsE1And2.b);
-    h.Set(S4, PointAlong(h.Stored(C), PlanSlopeS1S2, 2 * L, LargerX));
-    const Crossings pointsN1And2 = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeS1S2, L);
-    h.Set(N1, pointsN1And2.a);
-    h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));
     h.Line(E1, E2);
     h.LabelBar(S4, 7, 25, -12);
@@ -123,13 +165,6 @@ void ViewOnPi4() {
 }
 
 void PointOOnAxis() {
-    h.Set(O, 0.25 * P[S2].x + 0.75 * P[I].x, 0.25 * P[S2].y + 0.75 * P[I].y);
-    P[O].z = 0.25 * P[S2].z + 0.75 * P[I].z;
-    Height = AxisY - P[O].z;
-    h.Meet(K, O, PlanSlopeS1S2, C, -1 / PlanSlopeS1S2);
-    h.Set(O4, PointAlong(h.Stored(K), PlanSlopeS1S2, Height, LargerX));
-    NewSlopeI2 = h.Slope(O4, S4);
-    h.Set(J, PointAlong(h.Stored(S4), NewSlopeI2, 190, SmallerX));
     h.Path(LinkPen, {Pt{P[O].x, AxisY}, h.Stored(O), h.Stored(K)});
     Select(ThickPen(Green));
     LineAcross(h, Pt{P[O].x, AxisY}, v, v.Stored(O));
@@ -146,22 +181,16 @@ void PointOOnAxis() {
 }
 
 void InscribedSphereOnPi4() {
-    NewSlopeGenerator = h.Slope(S4, N1);
-    h.Meet(T, O4, -1 / NewSlopeGenerator, S4, NewSlopeGenerator);
-    Rho = std::hypot(P[O4].x - P[T].x, P[O4].y - P[T].y);
-    h.Set(T2, 1.4 * P[T].x - 0.4 * P[O4].x, 1.4 * P[T].y - 0.4 * P[O4].y);
-    h.RightAngleSign(
-        SignOnRoots{h.Stored(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}}, 2);
+    const double slope = h.Slope(S4, N1);
+    h.RightAngleSign(SignOnRoots{h.Stored(T), slope, -1 / slope, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
-    h.Circle(O4, Rho);
+    h.Circle(O4, Rho());
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, 3);
     h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
 void TangentGenerator() {
-    h.Set(W, EllipseTangentsFromPoint(P[O4].x, P[O4].y, Rho, Rho, P[S4].x, P[S4].y).a);
-    h.Set(W2, 1.75 * P[W].x - 0.75 * P[S4].x, 1.75 * P[W].y - 0.75 * P[S4].y);
     h.Line(ThickPen(DarkBlue), S4, W2);
     h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
@@ -179,26 +208,16 @@ void TangentGenerator() {
 
 void SphereAboutO() {
     Select(ThickPen(Red));
-    h.Circle(O, Rho);
-    v.Circle(O, Rho);
+    h.Circle(O, Rho());
+    v.Circle(O, Rho());
 }
 
 void ContourOfCone() {
-    const Crossings contact = EllipseTangentsFromPoint(P[O].x, P[O].y, Rho, Rho, P[S2].x, P[S2].y);
-    h.Set(G1, contact.a);
-    h.Set(G2, contact.b);
-    h.Set(G1e, 1.8 * P[G1].x - 0.8 * P[S2].x, 1.8 * P[G1].y - 0.8 * P[S2].y);
-    h.Set(G2e, 1.7 * P[G2].x - 0.7 * P[S2].x, 1.7 * P[G2].y - 0.7 * P[S2].y);
-    const Crossings contact2 = EllipseTangentsFromPoint(P[O].x, P[O].z, Rho, Rho, P[S2].x, P[S2].z);
-    h.Set(Q1, contact2.a);
-    h.Set(Q2, contact2.b);
-    h.Set(Q1e, 1.6 * P[Q1].x - 0.6 * P[S2].x, 1.6 * P[Q1].y - 0.6 * P[S2].z);
-    h.Set(Q2e, 1.5 * P[Q2].x - 0.5 * P[S2].x, 1.5 * P[Q2].y - 0.5 * P[S2].z);
     Select(ThickPen(DarkBlue));
     h.Line(S2, G1e);
     h.Line(S2, G2e);
-    LineAcross(v, S2, h, Q1e);
-    LineAcross(v, S2, h, Q2e);
+    v.Line(S2, Q1e);
+    v.Line(S2, Q2e);
     Select(ThinPen(DarkBlue));
     const double mx = 1.2 * P[I].x - 0.2 * P[S2].x;
     // The closing curves of the contour in the plan (G1e to G2e) and in the
@@ -211,17 +230,18 @@ void ContourOfCone() {
                         {mh, 20, 30},
                         {Pt{P[G2e].x - 20, P[G2e].y - 8}, 0, 0},
                         {h.Stored(G2e), 0, 0}});
-    wholePixels.Bezier({{h.Stored(Q2e), 0, 0},
-                        {Pt{P[Q2e].x + 8, P[Q2e].y + 30}, 0, 0},
-                        {Pt{P[Q2e].x - 10, P[Q2e].y + 50}, 0, 0},
+    wholePixels.Bezier({{v.Stored(Q2e), 0, 0},
+                        {Pt{P[Q2e].x + 8, P[Q2e].z + 30}, 0, 0},
+                        {Pt{P[Q2e].x - 10, P[Q2e].z + 50}, 0, 0},
                         {mf, 0, 0},
                         {mf, 20, 30},
-                        {Pt{P[Q1e].x - 20, P[Q1e].y - 8}, 0, 0},
-                        {h.Stored(Q1e), 0, 0}});
+                        {Pt{P[Q1e].x - 20, P[Q1e].z - 8}, 0, 0},
+                        {v.Stored(Q1e), 0, 0}});
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, 2);
-    wholePixels.Dot(h.Stored(Q2e), 3);
+    h.Dots(ThinPen(Red), NoBrush, {G1}, 2);
+    v.Dots({Q1, Q2}, 2);
+    wholePixels.Dot(v.Stored(Q2e), 3);
 }
 
 // clang-format off
@@ -299,4 +319,4 @@ void Text14_109Page1() { PrintPage(Page1); }
 // the given one; one solution.
 void Text14_109Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_109::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints cone_contour_one_common_point::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -17,29 +17,36 @@
 namespace {
 
 
-using namespace ill14_110;
+using namespace sphere_turned_to_cone;
 PointTable<PointCount> P;
 constexpr double ApexX = 210;                     // S' and S'', the cone's vertex
 constexpr double ApexFrontY = 260;                // S''
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double RadiusOfConeBase;
-double RadiusOfSphere;   // the sphere
-double RadiusOfA;        // the circle a
-double RadiusOfSigma;    // the sphere Σ
-double DistanceSO1Plan;  // |S'O1'|
-double ContourSlope;     // the right contour generator
-double PlanSlopeK;       // k'
-double FrontSlopeK;      // k''
+// ------------------------------------------------------------- givens
+// The cone: vertex S at (ApexX, ApexFrontY), its base radius R 20 units of
+// Unit design units, 2.2 R above S, its plan BaseGap below the axis x; the
+// sphere of radius r = 0.55 R about O, off S in multiples of R.  The callout
+// of R at 30 degrees; the surface Θ drawn to ThetaTopGap below the base.
+constexpr double Unit = 5.4;
+constexpr double RadiusOfConeBase = 20 * Unit, RadiusOfSphere = 0.55 * RadiusOfConeBase, BaseGap = 5 * Unit;
+constexpr double CalloutReach = 30, ThetaTopGap = 5;
 
+// The right contour generator of the cone in the frontal view; the radii
+// of the circle a of the centre's path and of the sphere Σ about C; |S'O1'|;
+// k' and k''.
+double ContourSlope() { return (P[BaseL].z - P[S].z) / RadiusOfConeBase; }
+double RadiusOfA() { return P[O].x - P[S].x; }
+double RadiusOfSigma() { return std::hypot(P[O].x - P[S].x, P[O].y - P[S].y); }
+double DistanceSO1Plan() { return std::hypot(P[O1].x - P[S].x, P[O1].y - P[S].y); }
+double PlanSlopeK() { return h.Slope(S, O1); }
+double FrontSlopeK() { return v.Slope(S, One); }
 
-void Given() {
-    SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
-    const double unit = 5.4;  // design units to the unit of the construction
-    RadiusOfConeBase = 20 * unit;
-    RadiusOfSphere = 0.55 * RadiusOfConeBase;
-    h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + 5 * unit);
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + BaseGap);
     P[S].z = ApexFrontY;
     P[BaseL].z = P[S].z - 2.2 * RadiusOfConeBase;
     P[BaseL].x = P[S].x - RadiusOfConeBase;
@@ -54,12 +61,61 @@ void Given() {
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(LeaderTip, P[O].x + RadiusOfSphere * cos30, P[O].z - RadiusOfSphere * sin30);
-    h.Set(LeaderElbow, P[O].x + (RadiusOfSphere + 30) * cos30, P[O].z - (RadiusOfSphere + 30) * sin30);
+    v.Set(LeaderTip, P[O].x + RadiusOfSphere * cos30, P[O].z - RadiusOfSphere * sin30);
+    v.Set(LeaderElbow, P[O].x + (RadiusOfSphere + CalloutReach) * cos30,
+          P[O].z - (RadiusOfSphere + CalloutReach) * sin30);
+
+    // The surface Θ at the distance r from the cone, seen by its contour
+    // generators r off the cone's.
+    const double contourSlope = ContourSlope();
+    v.Set(OffsetOfBaseR, PointAlong({P[BaseR].x, P[BaseR].z}, -1 / contourSlope, RadiusOfSphere, LargerX));
+    v.Set(ThetaRightTop,
+          IntersectLines({P[OffsetOfBaseR].x, P[OffsetOfBaseR].z}, contourSlope, {0, P[BaseL].z - ThetaTopGap}, 0).x,
+          P[BaseL].z - ThetaTopGap);
+    P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
+    v.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / contourSlope, RadiusOfSphere, LargerX));
+    P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
+    v.Set(OffsetArrowFrom, 0.85 * P[ThetaLeftLow].x + 0.15 * P[ThetaLeftTop].x,
+          0.85 * P[ThetaRightLow].z + 0.15 * P[ThetaRightTop].z);
+    v.Set(OffsetArrowTo, IntersectLines({P[OffsetArrowFrom].x, P[OffsetArrowFrom].z}, 1 / contourSlope,
+                                        {P[S].x, P[S].z}, -contourSlope));
+
+    // Σ about C through O, its arcs; Σ cuts Θ in the circle b, and a meets
+    // b in O1.
+    const double sigma = RadiusOfSigma();
+    h.Set(SigmaPlanRight, P[S].x + sigma * cos30, P[S].y - sigma * sin30);
+    h.Set(SigmaPlanLeft, P[S].x - sigma * cos30, P[S].y - sigma * sin30);
+    P[SigmaFrontRight].x = P[S].x + sigma * cos30;
+    P[SigmaFrontRight].z = P[C].z + sigma * sin30;
+    P[SigmaFrontLeft].x = P[S].x - sigma * cos30;
+    P[SigmaFrontLeft].z = P[SigmaFrontRight].z;
+    v.Set(BRight,
+          IntersectLineCircle({P[C].x, P[C].z}, sigma, {P[ThetaRightLow].x, P[ThetaRightLow].z}, contourSlope).b);
+    v.Set(O1, IntersectLineCircle({P[C].x, P[C].z}, RadiusOfA(), {0, P[BRight].z}, 0).b);
+    P[O1].y = P[O].y;
+
+    // The meridian plane through O1: k through S and 1 on the base; O1
+    // turned into the frontal meridian plane (O2), the foot 2 of its
+    // perpendicular on the contour, and K on k at 2's height.
+    const Crossings oneCrossings = PointsAlong({P[S].x, P[S].y}, PlanSlopeK(), RadiusOfConeBase);
+    h.Set(One, oneCrossings.b);
+    P[One].z = P[BaseL].z;
+    P[O2].x = IntersectLineCircle({P[S].x, P[S].y}, DistanceSO1Plan(), {0, P[S].y}, 0).b.x;
+    P[O2].y = P[S].y;
+    P[O2].z = P[BRight].z;
+    v.Set(Two, IntersectLines({P[O2].x, P[O2].z}, -1 / contourSlope, {P[S].x, P[S].z}, contourSlope));
+    v.Set(K, IntersectLines({P[S].x, P[S].z}, FrontSlopeK(), {0, P[Two].z}, 0));
+    PointAtX(h, K, S, PlanSlopeK(), P[K].x);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].y}});
-    h.ArrowHead(h.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
+    v.Path({v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
+    v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -84,28 +140,17 @@ void Given() {
     v.Dots({C}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
-    h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
+    h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}});
+    v.Labels(19, Times, Italic, {{LeaderElbow, 5, -19, "R"}});
     Text14_110Page1();
 }
 
 void SurfaceTheta() {
-    ContourSlope = (P[BaseL].z - P[S].z) / RadiusOfConeBase;
-    h.Set(OffsetOfBaseR, PointAlong({P[BaseR].x, P[BaseR].z}, -1 / ContourSlope, RadiusOfSphere, LargerX));
-    h.Set(ThetaRightTop,
-          IntersectLines({P[OffsetOfBaseR].x, P[OffsetOfBaseR].y}, ContourSlope, {0, P[BaseL].z - 5}, 0).x,
-          P[BaseL].z - 5);
-    P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
-    h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, RadiusOfSphere, LargerX));
-    P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
-    h.Set(OffsetArrowFrom, 0.85 * P[ThetaLeftLow].x + 0.15 * P[ThetaLeftTop].x,
-          0.85 * P[ThetaRightLow].y + 0.15 * P[ThetaRightTop].y);
-    h.Set(OffsetArrowTo, IntersectLines({P[OffsetArrowFrom].x, P[OffsetArrowFrom].y}, 1 / ContourSlope,
-                                        {P[S].x, P[S].z}, -ContourSlope));
     Select(ThickPen(Teal));
-    LineAcross(v, Pt{P[ThetaRightTop].x, P[BaseL].z}, h, h.Stored(ThetaRightLow));
-    LineAcross(v, Pt{P[ThetaLeftTop].x, P[BaseL].z}, h, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].y});
+    v.Line(Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
+    v.Line(Pt{P[ThetaLeftTop].x, P[BaseL].z}, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].z});
     Select(ThinPen(Teal));
-    const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
+    const Pt low = v.Stored(ThetaRightLow), s = v.Stored(S);
     const Pt curve[] = {low,
                         {low.x - 10, low.y - 5},
                         {low.x - 25, low.y - 3},
@@ -116,20 +161,19 @@ void SurfaceTheta() {
     h.Bezier(curve, 7);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(OffsetArrowFrom, OffsetArrowTo);
-    h.ArrowHead(h.Stored(OffsetArrowFrom), 1 / ContourSlope, 9, 1, 2);
-    h.ArrowHead(h.Stored(OffsetArrowTo), 1 / ContourSlope, 9, 0, 2);
-    h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
-    h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    h.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].y - 30}, 0, 0, "R");
+    v.Line(OffsetArrowFrom, OffsetArrowTo);
+    v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, 1, 2);
+    v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, 0, 2);
+    v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
+    v.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
+    v.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");
     Text14_110Page2();
 }
 
 void CircleA() {
-    RadiusOfA = P[O].x - P[S].x;
-    RadiusOfSigma = std::hypot(P[O].x - P[S].x, P[O].y - P[S].y);
+    const double radiusOfA = RadiusOfA();
     Select(ThickPen(Teal));
-    v.Arc(v.Stored(C), RadiusOfA, RadiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
+    v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
     h.Line(h.Stored(O), Pt{2 * P[S].x - P[O].x, P[O].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -137,42 +181,28 @@ void CircleA() {
     h.Dots({O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
     v.Dots({C}, 3);
-    v.Labels(19, Times, Italic, {{{P[S].x - 35, P[C].z - RadiusOfA - 16}, 0, 0, "a''"}});
+    v.Labels(19, Times, Italic, {{{P[S].x - 35, P[C].z - radiusOfA - 16}, 0, 0, "a''"}});
     h.Labels(19, Times, Italic, {{{P[S].x - 80, P[O].y + 3}, 0, 0, "a'"}});
 }
 
 void SphereSigma() {
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(SigmaPlanRight, P[S].x + RadiusOfSigma * cos30, P[S].y - RadiusOfSigma * sin30);
-    h.Set(SigmaPlanLeft, P[S].x - RadiusOfSigma * cos30, P[S].y - RadiusOfSigma * sin30);
-    P[SigmaFrontRight].x = P[S].x + RadiusOfSigma * cos30;
-    P[SigmaFrontRight].z = P[C].z + RadiusOfSigma * sin30;
-    P[SigmaFrontLeft].x = P[S].x - RadiusOfSigma * cos30;
-    P[SigmaFrontLeft].z = P[SigmaFrontRight].z;
+    const double sigma = RadiusOfSigma();
     Select(ThickPen(Purple));
-    h.Arc(h.Stored(S), RadiusOfSigma, RadiusOfSigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
-    v.Arc(v.Stored(C), RadiusOfSigma, RadiusOfSigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
+    h.Arc(h.Stored(S), sigma, sigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
+    v.Arc(v.Stored(C), sigma, sigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    v.Labels(20, Symbol, Regular, {{{P[S].x - RadiusOfSigma - 23, P[C].z + 30}, 0, 0, "S"}});
-    h.Labels(20, Symbol, Regular, {{{P[S].x - RadiusOfSigma - 15, P[S].y + 50}, 0, 0, "S"}});
-    v.Labels(19, Times, Italic, {{{P[S].x - RadiusOfSigma - 12, P[C].z + 30}, 0, 0, "''"}});
-    h.Labels(19, Times, Italic,
-             {{{P[S].x - RadiusOfSigma - 4, P[S].y + 50}, 0, 0, "'"}, {{P[S].x, P[S].y}, -56, -19, "C' ="}});
+    v.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 23, P[C].z + 30}, 0, 0, "S"}});
+    h.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 15, P[S].y + 50}, 0, 0, "S"}});
+    v.Labels(19, Times, Italic, {{{P[S].x - sigma - 12, P[C].z + 30}, 0, 0, "''"}});
+    h.Labels(19, Times, Italic, {{{P[S].x - sigma - 4, P[S].y + 50}, 0, 0, "'"}, {{P[S].x, P[S].y}, -56, -19, "C' ="}});
 }
 
 void CircleB() {
-    const Crossings bRightCrossings = IntersectLineCircle({P[C].x, P[C].z}, RadiusOfSigma,
-                                                          {P[ThetaRightLow].x, P[ThetaRightLow].y}, ContourSlope);
-    P[BRight].x = bRightCrossings.b.x;
-    P[BRight].z = bRightCrossings.b.y;
     v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * P[S].x - P[BRight].x, P[BRight].z});
     v.Labels(19, Times, Italic, {{{P[S].x - 56, P[BRight].z - 19}, 0, 0, "b''"}});
 }
 
 void CentreO1Front() {
-    const Crossings pointsToO1 = IntersectLineCircle({P[C].x, P[C].z}, RadiusOfA, {0, P[BRight].z}, 0);
-    P[O1].x = pointsToO1.b.x;
-    P[O1].z = pointsToO1.b.y;
     Select(ThinPen(Black));
     v.PathAbout(v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
@@ -181,7 +211,6 @@ void CentreO1Front() {
 }
 
 void CentreO1Plan() {
-    P[O1].y = P[O].y;
     TwoViewLink(LinkPen, v, h, O1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -192,11 +221,6 @@ void CentreO1Plan() {
 }
 
 void MeridianKPlan() {
-    PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = PointsAlong({P[S].x, P[S].y}, PlanSlopeK, RadiusOfConeBase);
-    P[One].x = oneCrossings.b.x;
-    P[One].y = oneCrossings.b.y;
-    P[One].z = P[BaseL].z;
     h.Line(ThickPen(Red), O1, S);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
@@ -217,12 +241,9 @@ void MeridianKFront() {
 }
 
 void CentreO2Plan() {
-    DistanceSO1Plan = std::hypot(P[O1].x - P[S].x, P[O1].y - P[S].y);
-    P[O2].x = IntersectLineCircle({P[S].x, P[S].y}, DistanceSO1Plan, {0, P[S].y}, 0).b.x;
-    P[O2].y = P[S].y;
-    P[O2].z = P[BRight].z;
+    const double so1 = DistanceSO1Plan();
     Select(ThickPen(Red));
-    h.Arc(h.Stored(S), DistanceSO1Plan, DistanceSO1Plan, h.Stored(O1), h.Stored(O2));
+    h.Arc(h.Stored(S), so1, so1, h.Stored(O1), h.Stored(O2));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
@@ -241,10 +262,8 @@ void CentreO2Front() {
 }
 
 void PointTwo() {
-    const Pt two = IntersectLines({P[O2].x, P[O2].z}, -1 / ContourSlope, {P[S].x, P[S].z}, ContourSlope);
-    P[Two].x = two.x;
-    P[Two].z = two.y;
-    v.RightAngleSign(SignOnRoots{v.Stored(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
+    const double contourSlope = ContourSlope();
+    v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
     Select(ThinPen(Black));
     v.PathAbout(v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
@@ -254,11 +273,6 @@ void PointTwo() {
 }
 
 void ContactFront() {
-    FrontSlopeK = v.Slope(S, One);
-    const Pt pointK = IntersectLines({P[S].x, P[S].z}, FrontSlopeK, {0, P[Two].z}, 0);
-    P[K].x = pointK.x;
-    P[K].z = pointK.y;
-    PointAtX(h, K, S, PlanSlopeK, P[K].x);
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
@@ -362,7 +376,9 @@ MORLIN_PAGE("14.110", Page2);
 
 }  // namespace
 
-ill14_110::Findings ill14_110::Found() { return {RadiusOfConeBase, RadiusOfSphere, RadiusOfA}; }
+sphere_turned_to_cone::Findings sphere_turned_to_cone::Found() {
+    return {RadiusOfConeBase, RadiusOfSphere, RadiusOfA()};
+}
 
 void Illustration14_110() { RunStep(Steps); }
 
@@ -373,4 +389,4 @@ void Text14_110Page1() { PrintPage(Page1); }
 // cuts Θ in b; then the generator of contact.
 void Text14_110Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_110::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints sphere_turned_to_cone::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -26,13 +26,19 @@ constexpr double LeftX = 50;                      // the x the drawing starts fr
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
+// The lines a and b in units of Unit design units from the line LeftX and
+// the axis x; a1' and b1' drawn back and on from C'.
+constexpr double Unit = 3.2;
+constexpr double A1Back = 180, A1On = 65, B1Back = 160, B1On = 110;
+
 // a' and b' in the plan, the directions of a1' and b1' through C'.
-double SlopeA1, SlopeB1;
+double SlopeA1() { return h.Slope(AStart, AEnd); }
+double SlopeB1() { return h.Slope(BStart, BEnd); }
 
-
-void Given() {
-    SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
-    const double s = 3.2;  // design units to the unit of the construction
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double s = Unit;
     h.Set(AStart, LeftX, AxisY + 50 * s);
     P[AStart].z = AxisY - 10 * s;
     h.Set(AEnd, P[AStart].x + 100 * s, P[AStart].y - 35 * s);
@@ -41,6 +47,31 @@ void Given() {
     P[BStart].z = P[AEnd].z - 10 * s;
     h.Set(BEnd, P[AEnd].x + 20 * s, AxisY + 18 * s);
     P[BEnd].z = AxisY - 10 * s;
+
+    // A'' = B'' where a'' and b'' cross, A' on a' and B' on b' below it,
+    // and the midpoint C with the ticks on the halves of A'B'.
+    const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
+    v.Set(Crossing, IntersectLines({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2));
+    const double slopeA1 = SlopeA1(), slopeB1 = SlopeB1();
+    PointAtX(h, Crossing, AStart, slopeA1, P[Crossing].x);
+    P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * slopeB1;
+    h.Set(C, P[Crossing].x, (P[Crossing].y + P[CrossingOnB].y) / 2);
+    P[TickOnA].y = (P[Crossing].y + P[C].y) / 2;
+    P[TickOnB].y = (P[CrossingOnB].y + P[C].y) / 2;
+
+    // The plane through C: a1 ∥ a and b1 ∥ b.
+    h.Set(A1Start, PointAlong(h.Stored(C), slopeA1, A1Back, SmallerX));
+    h.Set(A1End, PointAlong(h.Stored(C), slopeA1, A1On, LargerX));
+    h.Set(B1Start, PointAlong(h.Stored(C), slopeB1, B1Back, SmallerX));
+    h.Set(B1End, PointAlong(h.Stored(C), slopeB1, B1On, LargerX));
+}
+
+// ------------------------------------------------------------- steps
+
+
+void Given() {
+    Construct();
+    SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
     Select(ThickPen(DarkBlue));
     v.Line(AStart, AEnd);
     v.Line(BStart, BEnd);
@@ -57,20 +88,12 @@ void Given() {
 }
 
 void FrontalCrossing() {
-    const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    const Pt crossing = IntersectLines({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2);
-    P[Crossing].x = crossing.x;
-    P[Crossing].z = crossing.y;
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
     v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
 
 void LinkToPlan() {
-    SlopeA1 = h.Slope(AStart, AEnd);
-    SlopeB1 = h.Slope(BStart, BEnd);
-    PointAtX(h, Crossing, AStart, SlopeA1, P[Crossing].x);
-    P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * SlopeB1;
     LineAcross(LinkPen, v, v.Stored(Crossing), h, Pt{P[Crossing].x, AxisY});
     h.Line(ThickPen(Red), Pt{P[Crossing].x, AxisY}, Pt{P[Crossing].x, P[CrossingOnB].y + 40});
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
@@ -85,9 +108,6 @@ void PlansOfAB() {
 }
 
 void MidpointC() {
-    h.Set(C, P[Crossing].x, (P[Crossing].y + P[CrossingOnB].y) / 2);
-    P[TickOnA].y = (P[Crossing].y + P[C].y) / 2;
-    P[TickOnB].y = (P[CrossingOnB].y + P[C].y) / 2;
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     for (int t : {TickOnA, TickOnB}) h.Line(Pt{P[Crossing].x - 6, P[t].y - 2}, Pt{P[Crossing].x + 6, P[t].y + 2});
@@ -96,10 +116,6 @@ void MidpointC() {
 }
 
 void ParallelsThroughC() {
-    h.Set(A1Start, PointAlong(h.Stored(C), SlopeA1, 180, SmallerX));
-    h.Set(A1End, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
-    h.Set(B1Start, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
-    h.Set(B1End, PointAlong(h.Stored(C), SlopeB1, 110, LargerX));
     Select(ThickPen(DarkBlue));
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);

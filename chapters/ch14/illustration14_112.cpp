@@ -7,7 +7,7 @@
 // through C by the same angle φ, and the two families of circular sections
 // (parallel to the base Γ and to Ω) are shown.  The construction ends at
 // the first line of the section through C.  The point table is in design
-// units: x, the frontal projection's y as z, the horizontal one's as y; points of a single view keep their y as y (frontal ones as z).
+// units: x, the frontal projection's y as z, the horizontal one's as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -23,11 +23,22 @@ PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R;
-double Arm;         // |O1'O2'|
-double Chord;       // the chord of φ on a circle of radius R
-double AxisSlope;   // the cylinder's axis O1'O2' in the plan
-double TurnedRise;  // the turned axis O1''O2'' in the frontal view
+// ------------------------------------------------------------- givens
+// The cylinder: its base circle about O1 on the axis x, R 30 units of Unit
+// design units, its top about O2; the triangle ABC in units of
+// TriangleUnit from the corner (TriangleX, TriangleAxisY) of its own
+// axis line.  The sign of the sections' angle stands SignRun right of O2''
+// on the turned axis, its arm SignArm long, its arc SignArc.
+constexpr double Unit = 2, R = 30 * Unit, TriangleUnit = 2.6, TriangleX = 320, TriangleAxisY = 120;
+constexpr double SignRun = 75, SignArm = 42, SignArc = 25;
+
+// The cylinder's axis O1'O2' in the plan, its length |O1'O2'|, the chord
+// of φ on a circle of radius R, the turned axis O1''O2'' in the frontal
+// view.
+double AxisSlope() { return h.Slope(O1, O2); }
+double Arm() { return std::hypot(P[O2].x - P[O1].x, P[O2].y - P[O1].y); }
+double Chord() { return std::hypot(P[ChordOnAxis].x - P[ChordOnX].x, P[ChordOnAxis].y - P[ChordOnX].y); }
+double TurnedRise() { return (P[O2].z - P[O1].z) / (P[O2r].x - P[O1].x); }
 
 constexpr Pen RedCentre = DashDotPen(Red);
 
@@ -36,39 +47,66 @@ constexpr Pen RedCentre = DashDotPen(Red);
 void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
     h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
-    h.Set(x, IntersectCircles({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord).b);
+    h.Set(x, IntersectCircles({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord()).b);
     const double length = std::hypot(P[i].x - P[C].x, P[i].y - P[C].y);
     h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
     P[into].z = P[i].z;
 }
 
-void Given() {
-    SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    const double unit = 2;  // design units to the unit of the construction
-    R = 30 * unit;
-    const double s = unit, t = 2.6;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double s = Unit, t = TriangleUnit;
     h.Set(O1, LeftX, AxisY + R + 8 * s);
     P[O1].z = AxisY;
     h.Set(O2, P[O1].x + 60 * s, P[O1].y + 80 * s);
     P[O2].z = P[O1].z - 70 * s;
-    h.Set(A, 320 + 20 * t, 120 + 50 * t);
-    P[A].z = 120;
-    h.Set(C, P[A].x + 20 * t, 120 + 5 * t);
-    P[C].z = 120 - 10 * t;
-    h.Set(B, P[C].x + 7 * t, 120 + 13 * t);
-    P[B].z = 120 - 35 * t;
-    AxisSlope = h.Slope(O1, O2);
-    const Crossings pointsT2And3 = PointsAlong({P[O1].x, P[O1].y}, -1 / AxisSlope, R);
+    h.Set(A, TriangleX + 20 * t, TriangleAxisY + 50 * t);
+    P[A].z = TriangleAxisY;
+    h.Set(C, P[A].x + 20 * t, TriangleAxisY + 5 * t);
+    P[C].z = TriangleAxisY - 10 * t;
+    h.Set(B, P[C].x + 7 * t, TriangleAxisY + 13 * t);
+    P[B].z = TriangleAxisY - 35 * t;
+    const double axisSlope = AxisSlope();
+    const Crossings pointsT2And3 = PointsAlong({P[O1].x, P[O1].y}, -1 / axisSlope, R);
     h.Set(T2, pointsT2And3.a);
     h.Set(T3, pointsT2And3.b);
-    const Crossings pointsT4And5 = PointsAlong({P[O2].x, P[O2].y}, -1 / AxisSlope, R);
+    const Crossings pointsT4And5 = PointsAlong({P[O2].x, P[O2].y}, -1 / axisSlope, R);
     h.Set(T4, pointsT4And5.a);
     h.Set(T5, pointsT4And5.b);
     h.Set(PointP, (P[O1].x + P[O2].x) / 2, (P[O1].y + P[O2].y) / 2);
     P[PointP].z = (P[O1].z + P[O2].z) / 2;
+
+    // The cylinder turned about i through O1 until its axis is frontal;
+    // the triangle turned about the vertical through C by the same angle.
+    P[O2r].x = P[O1].x + Arm();
+    P[O2r].z = P[O2].z;
+    P[O2r].y = P[O1].y;
+    h.Set(ChordOnAxis, PointAlong(h.Stored(O1), axisSlope, R, LargerX));
+    h.Set(ChordOnX, P[O1].x + R, P[O1].y);
+    TurnAboutC(A, Ar, AOnCircle, ATurnedOnCircle, SmallerX);
+    TurnAboutC(B, Br, BOnCircle, BTurnedOnCircle, LargerX);
+
+    // The sign of the angle α of the two families of circular sections.
+    P[SignVertex].x = P[O2r].x + SignRun;
+    P[SignVertex].z = P[O2].z + SignRun * TurnedRise();
+    const double toAxis = std::hypot(P[SignVertex].x - P[O2r].x, P[SignVertex].z - P[O2].z);
+    const Pt level{P[SignVertex].x - toAxis, P[SignVertex].z};
+    const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
+    const Crossings common = IntersectCircles({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
+    v.Set(M, common.b);
+    const double armSlope = v.Slope(SignVertex, M);
+    v.Set(SignArmEnd, PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, SignArm).a);
+    v.Set(SignArcEnd, PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, SignArc).a);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.112  Построить  ромб  на  цилиндре");
     Select(ThinPen(Black));
     h.Line(Pt{10, AxisY}, Pt{P[O2].x + R, AxisY});
-    h.Line(Pt{320, 120}, Pt{P[B].x + 20, 120});
+    h.Line(Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + 20, TriangleAxisY});
     Select(ThickPen(DarkBlue));
     v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z}, Pt{P[O2].x - R, P[O2].z},
             Pt{P[O1].x - R, P[O1].z}});
@@ -116,11 +154,6 @@ void Given() {
 }
 
 void CylinderTurned() {
-    Arm = std::hypot(P[O2].x - P[O1].x, P[O2].y - P[O1].y);
-    P[O2r].x = P[O1].x + Arm;
-    P[O2r].z = P[O2].z;
-    P[O2r].y = P[O1].y;
-    TurnedRise = (P[O2].z - P[O1].z) / (P[O2r].x - P[O1].x);
     Select(ThickPen(Teal));
     h.Circle(O2r, R);
     h.Line(Pt{P[O1].x, P[O1].y - R}, Pt{P[O2r].x, P[O1].y - R});
@@ -132,7 +165,8 @@ void CylinderTurned() {
     h.Line(Pt{P[O1].x - R - 5, P[O1].y}, Pt{P[O2r].x + R + 5, P[O1].y});
     h.Line(Pt{P[O2r].x, P[O1].y - R - 5}, Pt{P[O2r].x, P[O1].y + R + 5});
     Select(ThinPen(Red));
-    h.Arc(h.Stored(O1), Arm, Arm, h.Stored(O2), h.Stored(O2r));
+    const double arm = Arm();
+    h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, 3);
     h.Dots({O1, O2r, O2}, 3);
@@ -149,11 +183,6 @@ void CylinderTurned() {
 }
 
 void TriangleTurned() {
-    h.Set(ChordOnAxis, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
-    h.Set(ChordOnX, P[O1].x + R, P[O1].y);
-    Chord = std::hypot(P[ChordOnAxis].x - P[ChordOnX].x, P[ChordOnAxis].y - P[ChordOnX].y);
-    TurnAboutC(A, Ar, AOnCircle, ATurnedOnCircle, SmallerX);
-    TurnAboutC(B, Br, BOnCircle, BTurnedOnCircle, LargerX);
     Select(ThinPen(Red));
     h.Arc(h.Stored(C), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y),
           h.Stored(A), h.Stored(Ar));
@@ -170,24 +199,9 @@ void TriangleTurned() {
 }
 
 void CircularSections() {
-    P[SignVertex].x = P[O2r].x + 75;
-    P[SignVertex].z = P[O2].z + 75 * TurnedRise;
-    const double toAxis = std::hypot(P[SignVertex].x - P[O2r].x, P[SignVertex].z - P[O2].z);
-    const Pt level{P[SignVertex].x - toAxis, P[SignVertex].z};
-    const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
-    const Crossings common = IntersectCircles({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
-    P[M].x = common.b.x;
-    P[M].z = common.b.y;
-    const double armSlope = v.Slope(SignVertex, M);
-    const Crossings armEnds = PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, 42);
-    P[SignArmEnd].x = armEnds.a.x;
-    P[SignArmEnd].z = armEnds.a.y;
-    const Crossings arcEnds = PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, 25);
-    P[SignArcEnd].x = arcEnds.a.x;
-    P[SignArcEnd].z = arcEnds.a.y;
     v.Line(CentreLine, O1, SignVertex);
     Select(ThinPen(Black));
-    v.Arc(v.Stored(SignVertex), 25, 25, Pt{P[SignVertex].x - 25, P[SignVertex].z}, v.Stored(SignArcEnd));
+    v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
     Select(ThickPen(Teal));
     v.Line(v.Stored(SignVertex), Pt{P[SignVertex].x - 50, P[SignVertex].z});
     v.Line(SignVertex, SignArmEnd);

@@ -19,42 +19,42 @@ PointTable<2 * DotsPerRow> P;
 // its entries.
 const View d(DesignUnits, P, Projection::Plan);
 
-// The marker point M and the three end points; M trades places with E2
-// and then with E3.
-Pt Marker;
-Pt End1, End2, End3;
+// What 14.113's presses change: the places of the marker point M and of
+// the three end points; M trades places with E2 and then with E3.  The
+// segments M E1 and E2 E3 are drawn at the start places.
+struct MarkerPlaces {
+    Pt marker, end1, end2, end3;
+};
+constexpr MarkerPlaces StartPlaces = {{100, 100}, {200, 200}, {150, 100}, {300, 300}};
+MarkerPlaces State;
 // The side in device pixels of the square a click draws (fixed on the
 // screen).
-int ClickMarkSide;
+constexpr int ClickMarkSide = 3;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {End1, End2, End3}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Marker}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {State.end1, State.end2, State.end3}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {State.marker}, 3);
 }
 
 void TwoSegments() {
     SetCaption("    14.113  Вариация  начальных  условий");
     ClearScreen();
     ExerciseMode14_113 = 1;
-    Marker = {100, 100};
-    End1 = {200, 200};
-    End2 = {150, 100};
-    End3 = {300, 300};
-    ClickMarkSide = 3;
+    State = StartPlaces;
     Select(ThickPen(DarkBlue));
-    d.Line(Marker, End1);
-    d.Line(End2, End3);
+    d.Line(State.marker, State.end1);
+    d.Line(State.end2, State.end3);
     EndPointsAndMarker();
 }
 
 void MarkerAtSecondEnd() {
-    std::swap(Marker, End2);
+    std::swap(State.marker, State.end2);
     EndPointsAndMarker();
 }
 
 void MarkerAtThirdEnd() {
-    std::swap(Marker, End3);
+    std::swap(State.marker, State.end3);
     EndPointsAndMarker();
 }
 
