@@ -39,13 +39,13 @@ TEST(Meridian8_2, WideWindowsKeepTheCurveOnTheScreen) {
 TEST(Torus8_1, GeneratorAndParallelFollowTheirContract) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.1"}); },
                                     [] {
-                                        Torus = {600, 335, 80, 108, 58.5};
-                                        const TorusGenerator g = PlaceTorusGenerator(0);
+                                        const TorusFigure torus = {600, 335, 80, 108, 58.5};
+                                        const TorusGenerator g = PlaceTorusGenerator(torus, 0);
                                         EXPECT_DOUBLE_EQ(g.inner.x, 600 - 108 + 58.5);
                                         EXPECT_DOUBLE_EQ(g.outer.x, 600 - 108 - 58.5);
                                         EXPECT_DOUBLE_EQ(g.inner.y, 335);
                                         EXPECT_DOUBLE_EQ(g.semiAxis, 58.5);
-                                        const TorusParallelRadii radii = DrawTorusParallel(80, 80);
+                                        const TorusParallelRadii radii = DrawTorusParallel(torus, 80, 80);
                                         EXPECT_NEAR(radii.inner, 108 - 58.5, 1e-9);
                                         EXPECT_NEAR(radii.outer, 108 + 58.5, 1e-9);
                                     }});

@@ -70,12 +70,11 @@ extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
 // ------------------------------------------------------ the torus of 8.1, 8.5
 // The torus both draw, design units: the top-view centre (centreX,
 // centreY), the equator's y in the front view, the distance R of the
-// generator's centre from the axis and the generator's radius r.  8.1's
-// torus step and 8.5's first step set it; the routines below read it.
+// generator's centre from the axis and the generator's radius r.  8.1 and
+// 8.5 each give their own; the routines below draw the one they are given.
 struct TorusFigure {
     double centreX, centreY, equatorY, R, r;
 };
-extern TorusFigure Torus;
 
 // The generator in the meridian plane at angle phi: its inner and outer
 // points in the top view, the x of its centre and the signed horizontal
@@ -84,7 +83,7 @@ struct TorusGenerator {
     Pt inner, outer;
     double centreX, semiAxis;
 };
-TorusGenerator PlaceTorusGenerator(double phi);
+TorusGenerator PlaceTorusGenerator(const TorusFigure& torus, double phi);
 // The parallels cut by the horizontal planes at the front-view heights
 // upperY and lowerY (mirror images about the equator): both front-view
 // segments and the two top-view circles, in the current pen.  Returns their
@@ -92,16 +91,16 @@ TorusGenerator PlaceTorusGenerator(double phi);
 struct TorusParallelRadii {
     double inner, outer;
 };
-TorusParallelRadii DrawTorusParallel(double upperY, double lowerY);
+TorusParallelRadii DrawTorusParallel(const TorusFigure& torus, double upperY, double lowerY);
 // The surface lines of the torus in the current pen: twenty meridians (the
 // front-view halves of the first two quarters), the front view of the axis,
 // the parallels at r/2 and 0.86 r from the equator, the equator and the
 // circle of the generator's centre.
-void DrawTorusSurfaceLines();
+void DrawTorusSurfaceLines(const TorusFigure& torus);
 // The outline of the torus in the current pen: the outer and inner circles
 // of the top view, the visible outer halves of the front view's generator
 // circles and the top and bottom lines.
-void DrawTorusOutline();
+void DrawTorusOutline(const TorusFigure& torus);
 
 // ------------------------------------------------------------ pen roles
 // The centre lines and axes of the drawings.

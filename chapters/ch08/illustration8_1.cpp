@@ -163,16 +163,14 @@ void PointsFromFront() {
     PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
+// The torus of this item: 8.5's at 0.9 of its size, further right.
+constexpr TorusFigure Torus = {.centreX = 600, .centreY = 335, .equatorY = 80, .R = 0.9 * 120, .r = 0.9 * 65};
+
 void TorusDrawing() {
-    Torus.centreX = 600;
-    Torus.centreY = 335;
-    Torus.equatorY = 80;
-    Torus.R = 0.9 * 120;
-    Torus.r = 0.9 * 65;
     Select(ThinPen(DarkBlue));
-    DrawTorusSurfaceLines();
+    DrawTorusSurfaceLines(Torus);
     Select(ThickPen(DarkBlue));
-    DrawTorusOutline();
+    DrawTorusOutline(Torus);
     Select(ThinPen(Black));
     CentreCross(d, {Torus.centreX, Torus.centreY}, 10);
 }
@@ -189,56 +187,54 @@ void ShadedSpheres() {
 
 }  // namespace
 
-TorusFigure Torus;
-
-void DrawTorusSurfaceLines() {
-    const double R = Torus.R, r = Torus.r;
+void DrawTorusSurfaceLines(const TorusFigure& torus) {
+    const double R = torus.R, r = torus.r;
     // Twenty meridians, phi = k pi / 10; the front view shows the generator
     // ellipses of the first quarter (left halves) and of the second (right
     // halves) only.
     for (int k = 1; k <= 20; ++k) {
-        const TorusGenerator g = PlaceTorusGenerator(k * 0.1 * Pi);
+        const TorusGenerator g = PlaceTorusGenerator(torus, k * 0.1 * Pi);
         d.Line(Pt{g.outer.x, g.outer.y}, Pt{g.inner.x, g.inner.y});
-        if (k < 5) d.EllipseArc(Pt{g.centreX, Torus.equatorY}, g.semiAxis, r, -100, 100, FirstToSecond);
-        else if (k > 5 && k < 10) d.EllipseArc(Pt{g.centreX, Torus.equatorY}, g.semiAxis, r, -100, 100, SecondToFirst);
+        if (k < 5) d.EllipseArc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, FirstToSecond);
+        else if (k > 5 && k < 10) d.EllipseArc(Pt{g.centreX, torus.equatorY}, g.semiAxis, r, -100, 100, SecondToFirst);
     }
-    d.Line(Pt{Torus.centreX, Torus.equatorY - r}, Pt{Torus.centreX, Torus.equatorY + r});
+    d.Line(Pt{torus.centreX, torus.equatorY - r}, Pt{torus.centreX, torus.equatorY + r});
     // The parallels at r/2 and at 0.86 r above and below the equator.
-    DrawTorusParallel(Torus.equatorY - r / 2, Torus.equatorY + r / 2);
-    DrawTorusParallel(Torus.equatorY - r + 0.28 * r / 2, Torus.equatorY + r - 0.28 * r / 2);
-    d.Line(Pt{Torus.centreX - R - r, Torus.equatorY}, Pt{Torus.centreX + R + r, Torus.equatorY});
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, R);
+    DrawTorusParallel(torus, torus.equatorY - r / 2, torus.equatorY + r / 2);
+    DrawTorusParallel(torus, torus.equatorY - r + 0.28 * r / 2, torus.equatorY + r - 0.28 * r / 2);
+    d.Line(Pt{torus.centreX - R - r, torus.equatorY}, Pt{torus.centreX + R + r, torus.equatorY});
+    d.EllipseOutline({torus.centreX, torus.centreY}, R);
 }
 
-void DrawTorusOutline() {
-    const double R = Torus.R, r = Torus.r;
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, R + r);
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, R - r);
-    d.CircleArc(Pt{Torus.centreX - R, Torus.equatorY}, r, -100, 100, FirstToFirst);
-    d.CircleArc(Pt{Torus.centreX + R, Torus.equatorY}, r, 100, -100, FirstToFirst);
-    d.Line(Pt{Torus.centreX - R, Torus.equatorY - r}, Pt{Torus.centreX + R, Torus.equatorY - r});
-    d.Line(Pt{Torus.centreX - R, Torus.equatorY + r}, Pt{Torus.centreX + R, Torus.equatorY + r});
+void DrawTorusOutline(const TorusFigure& torus) {
+    const double R = torus.R, r = torus.r;
+    d.EllipseOutline({torus.centreX, torus.centreY}, R + r);
+    d.EllipseOutline({torus.centreX, torus.centreY}, R - r);
+    d.CircleArc(Pt{torus.centreX - R, torus.equatorY}, r, -100, 100, FirstToFirst);
+    d.CircleArc(Pt{torus.centreX + R, torus.equatorY}, r, 100, -100, FirstToFirst);
+    d.Line(Pt{torus.centreX - R, torus.equatorY - r}, Pt{torus.centreX + R, torus.equatorY - r});
+    d.Line(Pt{torus.centreX - R, torus.equatorY + r}, Pt{torus.centreX + R, torus.equatorY + r});
 }
 
-TorusGenerator PlaceTorusGenerator(double phi) {
+TorusGenerator PlaceTorusGenerator(const TorusFigure& torus, double phi) {
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     TorusGenerator g;
-    g.inner = {Torus.centreX - cosPhi * (Torus.R - Torus.r), Torus.centreY - sinPhi * (Torus.R - Torus.r)};
-    g.outer = {Torus.centreX - cosPhi * (Torus.R + Torus.r), Torus.centreY - sinPhi * (Torus.R + Torus.r)};
-    g.centreX = Torus.centreX - cosPhi * Torus.R;
-    g.semiAxis = cosPhi * Torus.r;
+    g.inner = {torus.centreX - cosPhi * (torus.R - torus.r), torus.centreY - sinPhi * (torus.R - torus.r)};
+    g.outer = {torus.centreX - cosPhi * (torus.R + torus.r), torus.centreY - sinPhi * (torus.R + torus.r)};
+    g.centreX = torus.centreX - cosPhi * torus.R;
+    g.semiAxis = cosPhi * torus.r;
     return g;
 }
 
-TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
-    const Crossings parallelCrossings = IntersectLineCircle({Torus.centreX - Torus.R, Torus.equatorY}, Torus.r,
+TorusParallelRadii DrawTorusParallel(const TorusFigure& torus, double upperY, double lowerY) {
+    const Crossings parallelCrossings = IntersectLineCircle({torus.centreX - torus.R, torus.equatorY}, torus.r,
                                                             {0, upperY}, 0);
-    const TorusParallelRadii radii = {std::fabs(Torus.centreX - parallelCrossings.b.x),
-                                      std::fabs(Torus.centreX - parallelCrossings.a.x)};
-    d.Line(Pt{Torus.centreX - radii.outer, upperY}, Pt{Torus.centreX + radii.outer, upperY});
-    d.Line(Pt{Torus.centreX - radii.outer, lowerY}, Pt{Torus.centreX + radii.outer, lowerY});
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, radii.outer);
+    const TorusParallelRadii radii = {std::fabs(torus.centreX - parallelCrossings.b.x),
+                                      std::fabs(torus.centreX - parallelCrossings.a.x)};
+    d.Line(Pt{torus.centreX - radii.outer, upperY}, Pt{torus.centreX + radii.outer, upperY});
+    d.Line(Pt{torus.centreX - radii.outer, lowerY}, Pt{torus.centreX + radii.outer, lowerY});
+    d.EllipseOutline({torus.centreX, torus.centreY}, radii.inner);
+    d.EllipseOutline({torus.centreX, torus.centreY}, radii.outer);
     return radii;
 }
 

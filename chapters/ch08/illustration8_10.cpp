@@ -11,30 +11,62 @@
 
 namespace {
 
-// The directrices and the generators are design points, drawn through this
-// drawing.
-const View d(DesignUnits);
+// The givens: the foot O of the vertical directrix, the centre C of the
+// arc (a quarter circle of radius Radius) and the start P0 of the level
+// directrix, both below and right of O by shares of Unit.
+constexpr Pt GivenO = {355, 360};
+constexpr double Unit = 300, CentreShare = 0.2, PShare = 0.5, Radius = 185;
+// The first presses add GeneratorsOneByOne generators, then the picture
+// shows DenseGenerators; the finished surface shows SurfaceGenerators - 1.
+constexpr int GeneratorsOneByOne = 8, DenseGenerators = 13, SurfaceGenerators = 25;
+// The line OQ0 is hidden from O to the point ShareOfOQ0Hidden of the way
+// to Q0.
+constexpr double ShareOfOQ0Hidden = 0.85;
 
-Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
-double Radius;
-int GeneratorCounter;
+// The points: O, the arc's centre C, top and left end, the level
+// directrix from P0 to Q0 (where it meets the plane of O and the arc's left
+// end), the vertical one from O up to E0 (where it meets the line from P0
+// to the arc's top).
+enum : int { O, C, ArcTop, ArcLeft, P0, Q0, E0, PointCount };
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
+
+void Construct() {
+    const Pt o = GivenO;
+    P[O] = {o.x, o.y};
+    P[C] = {o.x + (CentreShare * Unit), o.y + (CentreShare * Unit)};
+    P[ArcTop] = {P[C].x, P[C].y - Radius};
+    P[ArcLeft] = {P[C].x - Radius, P[C].y};
+    P[P0] = {o.x + (PShare * Unit), o.y + (PShare * Unit)};
+    const Pt3 p0 = P[P0], left = P[ArcLeft], top = P[ArcTop];
+    P[Q0] = {o.x + (p0.y - o.y) * (left.x - o.x) / (left.y - o.y), p0.y};
+    P[E0] = {o.x, p0.y + (o.x - p0.x) * (top.y - p0.y) / (top.x - p0.x)};
+}
+
+// What a press changes: the generator the first presses add.
+struct State {
+    int generator;
+} Adding;
 
 struct Generator {
     Pt p, foot, arc, e;
 };
+// Generator k of n: from its point p on P0Q0, in the plane through O's
+// directrix; its foot and its point on the arc; its end on OE0.
 Generator Make(int k, int n) {
+    const Pt p0 = d.Stored(P0), q0 = d.Stored(Q0), o = d.Stored(O), c = d.Stored(C);
     Generator g;
-    g.p = {P0.x - k * (P0.x - Q0.x) / n, P0.y};
-    const double x1 = g.p.x + (C.y - P0.y) * (O.x - g.p.x) / (O.y - P0.y);
-    g.foot = {x1, C.y};
-    g.arc = {x1, C.y - ClampedRoot(Radius * Radius - (x1 - C.x) * (x1 - C.x))};
-    g.e = {O.x, g.p.y + (O.x - g.p.x) * (g.arc.y - g.p.y) / (g.arc.x - g.p.x)};
+    g.p = {p0.x - k * (p0.x - q0.x) / n, p0.y};
+    const double x1 = g.p.x + (c.y - p0.y) * (o.x - g.p.x) / (o.y - p0.y);
+    g.foot = {x1, c.y};
+    g.arc = {x1, c.y - ClampedRoot(Radius * Radius - (x1 - c.x) * (x1 - c.x))};
+    g.e = {o.x, g.p.y + (o.x - g.p.x) * (g.arc.y - g.p.y) / (g.arc.x - g.p.x)};
     return g;
 }
 
 void Directrices() {
     Select(ThickPen(DarkBlue));
-    d.CircleArc(Pt{C.x, C.y}, Radius, -UprightSlope, 0, FirstToSecond);
+    d.CircleArc(d.Stored(C), Radius, -UprightSlope, 0, FirstToSecond);
     d.Line(P0, Q0);
     d.Line(O, E0);
 }
@@ -55,12 +87,12 @@ void BaseFigure() {
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
     Select(ThinPen(Teal));
-    d.Line(g.p, O);
+    d.Line(g.p, d.Stored(O));
     Select(ThickPen(Red));
     d.Line(g.p, g.e);
     Select(ThinPen(DarkBlue));
     d.Line(g.foot, g.arc);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, O});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, d.Stored(O)});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -87,45 +119,38 @@ namespace {
 
 void GivenDirectrices() {
     SetCaption("    8.10  Три  направляющие");
-    O = {355, 360};
-    C = {O.x + (0.2 * 300), O.y + (0.2 * 300)};
-    Radius = 185;
-    ArcTop = {C.x, C.y - Radius};
-    ArcLeft = {C.x - Radius, C.y};
-    P0 = {O.x + (0.5 * 300), O.y + (0.5 * 300)};
-    Q0 = {O.x + (P0.y - O.y) * (ArcLeft.x - O.x) / (ArcLeft.y - O.y), P0.y};
-    E0 = {O.x, P0.y + (O.x - P0.x) * (ArcTop.y - P0.y) / (ArcTop.x - P0.x)};
+    Construct();
     BaseFigure();
     Text8_10Page1();
-    GeneratorCounter = 1;
+    Adding.generator = 1;
 }
 
 void GeneratorsByPlanes() {
-    Construction(GeneratorCounter, 8);
-    if (GeneratorCounter < 8) {
-        ++GeneratorCounter;
+    Construction(Adding.generator, GeneratorsOneByOne);
+    if (Adding.generator < GeneratorsOneByOne) {
+        ++Adding.generator;
         HoldStep();
     } else {
         ClearScreen();
         BaseFigure();
         Text8_10Page1();
-        for (int k = 1; k <= 13; ++k) Construction(k, 13);
+        for (int k = 1; k <= DenseGenerators; ++k) Construction(k, DenseGenerators);
     }
 }
 
 void FinishedSurface() {
     ClearScreen();
     Text8_10Page1();
-    const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
+    const Pt w = PointAt(d.Stored(O), d.Stored(Q0), ShareOfOQ0Hidden);
     Select(DashedPen(Red));
-    d.Line(O, w);
+    d.Line(d.Stored(O), w);
     Select(ThickPen(Red));
-    d.Line(Q0, w);
+    d.Line(d.Stored(Q0), w);
     d.Line(P0, E0);
-    for (int k = 1; k <= 24; ++k) {
-        const Generator g = Make(k, 25);
+    for (int k = 1; k < SurfaceGenerators; ++k) {
+        const Generator g = Make(k, SurfaceGenerators);
         const double t = VisibleShare(k);
-        const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
+        const Pt s = PointAt(g.e, g.p, t);
         Select(ThickPen(Red));
         d.Line(g.p, s);
         if (t > 0) {

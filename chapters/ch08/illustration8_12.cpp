@@ -51,8 +51,10 @@ const double Delta = (-ThetaX - ThetaX) / 10;
 // The rise along the axis that goes with the turn, and with each small turn.
 constexpr double Rise = 70, StepRise = 5;
 
-// F turned and raised (its point p at p - 25): the figure the steps carry.
-std::array<Pt, 51> TurnedF;
+// F's points 25 to 75, the figure the steps turn and raise.
+constexpr int FFirst = 25, FLast = 75;
+// F turned and raised: its point p at p - FFirst.
+using TurnedFigure = std::array<Pt, FLast - FFirst + 1>;
 
 // Point p (25 to 75) of F.
 Pt FPoint(int p) { return ProfileEllipse[p]; }
@@ -73,11 +75,13 @@ Pt Turned(Pt p, double theta, double z) {
     return {O.x - 1.22 * t.rho * std::cos(theta), t.axis.y - 0.71 * t.rho * std::sin(theta) - z};
 }
 
-// The points 25 to 75 of F turned and raised.
-void StoreTurned(double theta, double z) {
-    for (int p = 25; p <= 75; ++p) TurnedF[p - 25] = Turned(FPoint(p), theta, z);
+// The points of F turned to theta and raised by z, and point p of them.
+TurnedFigure TurnedF(double theta, double z) {
+    TurnedFigure f;
+    for (int p = FFirst; p <= FLast; ++p) f[p - FFirst] = Turned(FPoint(p), theta, z);
+    return f;
 }
-Pt HelixPoint(int p) { return TurnedF[p - 25]; }
+Pt HelixPoint(const TurnedFigure& f, int p) { return f[p - FFirst]; }
 
 
 void AxesAndLeader() {
@@ -89,7 +93,7 @@ void AxesAndLeader() {
     d.Path({fMiddle, fMiddle + Pt{-50, -50}, fMiddle + Pt{-99, -50}});
 }
 
-void DrawF() { d.PointPath(&ProfileEllipse[25], 51); }
+void DrawF() { d.PointPath(&ProfileEllipse[FFirst], FLast - FFirst + 1); }
 
 // The helical parallel through point p of F: the point turned by m steps
 // and raised by m small rises, m = 0 .. last.
@@ -115,8 +119,8 @@ void GivenAxesAndCurve() {
 }
 
 void TurnByPhi() {
-    StoreTurned(Theta1, 0);
-    const Pt end = HelixPoint(75);
+    const TurnedFigure turned = TurnedF(Theta1, 0);
+    const Pt end = HelixPoint(turned, FLast);
     const double turnSlope = Slope(O, end);
     Select(ThinPen(Red));
     d.EllipseArc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
@@ -126,25 +130,25 @@ void TurnByPhi() {
     }
     d.Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
-    d.Line(t46.axis, HelixPoint(46));
+    d.Line(t46.axis, HelixPoint(turned, 46));
     d.Line(t46.axis, FPoint(46));
     Select(ThinPen(Black));
     d.EllipseArc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
-    const Pt fRLeader = HelixPoint(55);
+    const Pt fRLeader = HelixPoint(turned, 55);
     d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.PointPath(TurnedF);
-    d.Dots({end, HelixPoint(25), FPoint(75)}, 2);
+    d.PointPath(turned);
+    d.Dots({end, HelixPoint(turned, FFirst), FPoint(FLast)}, 2);
     d.Labels(21, Symbol, Italic, {{O, -10, 17, "j"}});
     d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F (r)"}, {YEnd, -130, -42, "r"}});
 }
 
 void ShiftAlongAxis() {
-    for (Pt& q : TurnedF) q.y -= Rise;
+    const TurnedFigure raised = TurnedF(Theta1, Rise);
     Select(ThinPen(Red));
     for (int p : {75, 46, 61}) {
-        const Pt q = HelixPoint(p);
+        const Pt q = HelixPoint(raised, p);
         d.Line(q, q + Pt{0, Rise});
     }
     // The pitch's dimension, 65 units high: its extension lines from F's
@@ -155,8 +159,8 @@ void ShiftAlongAxis() {
     d.Line(fStart - Pt{1, 0}, fStart - Pt{1, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.PointPath(TurnedF);
-    d.Dots({HelixPoint(25) + Pt{0, 5}}, 2);
+    d.PointPath(raised);
+    d.Dots({HelixPoint(raised, FFirst) + Pt{0, 5}}, 2);
     d.Labels(21, Times, Italic, {{{0, 0}, 128, 157, "h"}});
     d.Labels(21, Symbol, Italic, {{{0, 0}, 149, 163, "j"}});
     d.Labels(21, Symbol, Regular, {{{0, 0}, 120, 176, "2 p"}});
@@ -176,15 +180,16 @@ void TurnsAndHelix() {
     DrawF();
     // The path of F's end point, one point a turn.
     std::array<Pt, 21> trajectory;
-    trajectory[0] = ProfileEllipse[75];
+    TurnedFigure turned;
+    trajectory[0] = FPoint(FLast);
     for (int n = 1; n <= 20; ++n) {
-        StoreTurned(ThetaX - n * Delta, StepRise * n);
+        turned = TurnedF(ThetaX - n * Delta, StepRise * n);
         Select(ThinPen(DarkBlue));
-        d.PointPath(TurnedF);
+        d.PointPath(turned);
         Sleep(3);
-        trajectory[n] = TurnedF[50];
+        trajectory[n] = HelixPoint(turned, FLast);
     }
-    d.PointPath(TurnedF);
+    d.PointPath(turned);
     Select(ThickPen(DarkBlue));
     d.PointPath(trajectory);
     DrawF();

@@ -8,54 +8,153 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// The construction's points and lengths are design units, drawn through this
-// drawing: the sphere's radius, the slopes of the line a in its views, the
-// height of the axis x.
-const View d(DesignUnits);
+// ----------------------------------------------------------------- givens
+// The ground line x, the sphere's centre O and radius, the line a through M
+// and N, drawn in the front from AFrontStart; the axis x1 stands X1Off from
+// the foot of O' on a', X1Half each side of its point there; x2 crosses b
+// X2Off beyond N on the new plane, X2Half each side; the second new plan
+// of O stands NewPlanGap further from x2 than O' from a'.
+constexpr double Ground = 250, RadiusOfSphere = 90;
+constexpr Pt3 GivenO = {140, 360, 95};
+constexpr Pt AFrontStart = {110, 240};
+constexpr Pt3 GivenM = {140, GivenO.y + RadiusOfSphere + 75, 0};
+constexpr Pt3 GivenN = {140 + RadiusOfSphere + 70, 340, 120};
+constexpr double X1Off = 20, X1Half = 140, X2Off = 20, X2Half = 100, NewPlanGap = 20;
+// The sphere's outline on the second new plane: the arc between the lines
+// through points ArcStartAbove above and ArcEndBelow below its centre.
+constexpr double ArcStartAbove = 25, ArcEndBelow = 20;
+// The centre lines overhang the sphere; the right angle's mark at A'' on
+// the new plane has sides of RightAngleSide, and the name of A'' is at the
+// end of a leader.
+constexpr double CentreLineOverhang = 5, RightAngleSide = 10;
+constexpr Pt LeaderBend = {-10, -50}, LeaderEnd = {20, -50};
+// a''  and a' are named off their left ends.
+constexpr Pt AFrontName = {AFrontStart.x, AFrontStart.y}, APlanName = {AFrontStart.x, GivenM.y};
 
-double RadiusOfSphere, SlopeOfLineANewFront, SlopeOfLineAPlan, SlopeOfLineAFront, Ground;
-Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, LineAFrontStart, LineAFrontEnd, LineAPlanStart, LineAPlanEnd;
-Pt FootOfOPlanOnLineA, X1Point, X1Start, X1End, ONewFront, MNewFront, NNewFront, X2Point, X2Start, X2End, ONewPlan,
-    ANewPlan, ArcStartNewPlan, ArcEndNewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
-Pt RightAngleMarkStart, RightAngleMarkEnd, RightAngleMarkCorner;
+// --------------------------------------------------------------- points
+// Points in space in both given views (plan x, y; front x, z): O, M, N and
+// the nearest points A on a and B on the sphere; then points of the sheet,
+// set and drawn through the plan's view: the foot of O' on a', the axis x1
+// through X1Point, the new frontal views of O, M, N, A and B, the axis x2
+// through X2Point, the second new plans of O, A (where a is a point) and B,
+// the ends of the outline's arc there, and the right angle's mark.
+enum : int {
+    O,
+    M,
+    N,
+    A,
+    B,
+    FootOfOOnA,
+    X1Point,
+    X1Start,
+    X1End,
+    ONewFront,
+    MNewFront,
+    NNewFront,
+    ANewFront,
+    BNewFront,
+    X2Point,
+    X2Start,
+    X2End,
+    ONewPlan,
+    ANewPlan,
+    BNewPlan,
+    ArcStartNewPlan,
+    ArcEndNewPlan,
+    RightAngleMarkStart,
+    RightAngleMarkEnd,
+    RightAngleMarkCorner,
+    PointCount
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The sheet's points are the plan view's entries.
+const View& d = plan;
+
+// The slopes of a in the front, in the plan and on the new frontal plane.
+double SlopeOfLineAFront() { return Slope(AFrontStart, front.Stored(N)); }
+double SlopeOfLineAPlan() { return plan.Slope(M, N); }
+double SlopeOfLineANewFront() { return d.Slope(MNewFront, NNewFront); }
 
 // The projection of a point on the new frontal plane: the foot on x1 of
 // the perpendicular from its horizontal projection, and its height set off
 // from there.
-Pt NewFrontal(Pt h, Pt f) {
-    const Pt foot = Meet(h, -1 / SlopeOfLineAPlan, X1Point, SlopeOfLineAPlan);
-    return PointAlong(foot, -1 / SlopeOfLineAPlan, Ground - f.y, LargerX);
+Pt NewFrontal(int i) {
+    const double k = SlopeOfLineAPlan();
+    const Pt foot = Meet(plan.Stored(i), -1 / k, d.Stored(X1Point), k);
+    return PointAlong(foot, -1 / k, Ground - front.Stored(i).y, LargerX);
 }
 
+// The construction from the givens, in the order the steps show it.
+void Construct() {
+    P[O] = GivenO;
+    P[M] = GivenM;
+    P[N] = GivenN;
+    P[M].z = AFrontStart.y + SlopeOfLineAFront() * (GivenM.x - AFrontStart.x);
+    const double kPlan = SlopeOfLineAPlan();
+    // x1 parallel to a', and the new frontal views over it.
+    d.Set(FootOfOOnA, Meet(plan.Stored(O), -1 / kPlan, plan.Stored(M), kPlan));
+    d.Set(X1Point, PointAlong(d.Stored(FootOfOOnA), -1 / kPlan, X1Off, LargerX));
+    d.Set(X1Start, PointAlong(d.Stored(X1Point), kPlan, X1Half, SmallerX));
+    d.Set(X1End, PointAlong(d.Stored(X1Point), kPlan, X1Half, LargerX));
+    for (const auto& [from, to] : {std::pair{O, ONewFront}, {M, MNewFront}, {N, NNewFront}})
+        d.Set(to, NewFrontal(from));
+    // x2 square to a on the new frontal plane; there a is the point A, O
+    // as far from x2 as O' is from a', and B on the outline towards A.
+    const double k = SlopeOfLineANewFront();
+    d.Set(X2Point, PointAlong(d.Stored(NNewFront), k, X2Off, LargerX));
+    d.Set(X2Start, PointAlong(d.Stored(X2Point), -1 / k, X2Half, SmallerX));
+    d.Set(X2End, PointAlong(d.Stored(X2Point), -1 / k, X2Half, LargerX));
+    const Pt foot = Meet(d.Stored(ONewFront), k, d.Stored(X2Point), -1 / k);
+    d.Set(ONewPlan, PointAlong(foot, k, Distance(d, FootOfOOnA, O) + NewPlanGap, LargerX));
+    d.Set(ANewPlan, PointAlong(d.Stored(X2Point), k, X2Off, LargerX));
+    const Pt o = d.Stored(ONewPlan);
+    d.Set(ArcStartNewPlan, IntersectLineCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
+    d.Set(ArcEndNewPlan, IntersectLineCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
+    d.Set(BNewPlan, PointsAlong(o, d.Slope(ONewPlan, ANewPlan), RadiusOfSphere).a);
+    // Back: A'' on the new frontal plane at the foot of the perpendicular
+    // from O to a, B'' on it; A' and B' on their link lines from there, A''
+    // and B'' on a'' and on O''A''.
+    d.Set(ANewFront, Meet(d.Stored(ONewFront), -1 / k, d.Stored(MNewFront), k));
+    d.Set(RightAngleMarkStart, PointAlong(d.Stored(ANewFront), k, RightAngleSide, LargerX));
+    d.Set(RightAngleMarkEnd, PointAlong(d.Stored(ANewFront), -1 / k, RightAngleSide, LargerX));
+    d.Meet(RightAngleMarkCorner, RightAngleMarkEnd, k, RightAngleMarkStart, -1 / k);
+    d.Set(BNewFront, Meet(d.Stored(BNewPlan), k, d.Stored(ANewFront), -1 / k));
+    const Pt aPlan = Meet(d.Stored(ANewFront), -1 / kPlan, plan.Stored(M), kPlan);
+    P[A] = {aPlan.x, aPlan.y, AFrontStart.y + SlopeOfLineAFront() * (aPlan.x - AFrontStart.x)};
+    const Pt bPlan = Meet(d.Stored(BNewFront), -1 / kPlan, plan.Stored(O), plan.Slope(O, A));
+    P[B] = {bPlan.x, bPlan.y, P[O].z + front.Slope(O, A) * (bPlan.x - P[O].x)};
+}
 
 void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
-    const double h = RadiusOfSphere + 5;
+    const double h = RadiusOfSphere + CentreLineOverhang;
     d.Line(Pt{centre.x - h, centre.y}, Pt{centre.x + h, centre.y});
     d.Line(Pt{centre.x, centre.y - h}, Pt{centre.x, centre.y + h});
 }
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(OFront, RadiusOfSphere);
-    d.EllipseOutline(OPlan, RadiusOfSphere);
-    d.Line(LineAFrontStart, LineAFrontEnd);
-    d.Line(LineAPlanStart, LineAPlanEnd);
+    d.EllipseOutline(front.Stored(O), RadiusOfSphere);
+    d.EllipseOutline(plan.Stored(O), RadiusOfSphere);
+    d.Line(AFrontStart, front.Stored(N));
+    plan.Line(M, N);
     Select(ColorBrush(DarkBlue));
-    d.Dots({OPlan}, 2);
-    d.Dots({OFront}, 2);
-    CentreLinesAbout(OFront);
-    CentreLinesAbout(OPlan);
+    plan.Dots({O}, 2);
+    front.Dots({O}, 2);
+    CentreLinesAbout(front.Stored(O));
+    CentreLinesAbout(plan.Stored(O));
     Select(ThinPen(Black));
-    d.Line(Pt{0, Ground}, Pt{NPlan.x + groundTo, Ground});
+    d.Line(Pt{0, Ground}, Pt{P[N].x + groundTo, Ground});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {FreeLabel{OFront, -26, -18, "O''"}});
-    d.Labels(19, Times, Italic, {FreeLabel{OPlan, -20, -18, "O'"}});
-    d.Labels(19, Times, Italic, {FreeLabel{{110, 240}, 55, -33, "a''"}});
-    d.Labels(19, Times, Italic, {FreeLabel{{110, 525}, 50, -58, "a'"}});
+    front.Labels(19, Times, Italic, {TableLabel{O, -26, -18, "O''"}});
+    plan.Labels(19, Times, Italic, {TableLabel{O, -20, -18, "O'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{AFrontName, 55, -33, "a''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{APlanName, 50, -58, "a'"}});
 }
 
 }  // namespace
@@ -64,76 +163,43 @@ namespace {
 
 void GivenSphereAndLine() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
-    Ground = 250;
-    RadiusOfSphere = 90;
-    OFront = {140, 95};
-    OPlan = {140, 360};
-    LineAFrontStart = {110, 240};
-    LineAFrontEnd = {140 + RadiusOfSphere + 70, 120};
-    LineAPlanStart = {140, OPlan.y + RadiusOfSphere + 75};
-    LineAPlanEnd = {140 + RadiusOfSphere + 70, 340};
-    SlopeOfLineAFront = Slope(LineAFrontStart, LineAFrontEnd);
-    SlopeOfLineAPlan = Slope(LineAPlanStart, LineAPlanEnd);
-    MPlan = LineAPlanStart;
-    MFront = {MPlan.x, LineAFrontStart.y + SlopeOfLineAFront * (MPlan.x - LineAFrontStart.x)};
-    NPlan = LineAPlanEnd;
-    NFront = LineAFrontEnd;
+    Construct();
     GivenViews(10);
     Text8_15Page1();
 }
 
 void NewAxisX1() {
-    FootOfOPlanOnLineA = Meet(OPlan, -1 / SlopeOfLineAPlan, LineAPlanStart, SlopeOfLineAPlan);
-    X1Point = PointAlong(FootOfOPlanOnLineA, -1 / SlopeOfLineAPlan, 20, LargerX);
-    X1Start = PointAlong(X1Point, SlopeOfLineAPlan, 140, SmallerX);
-    X1End = PointAlong(X1Point, SlopeOfLineAPlan, 140, LargerX);
     Select(ThinPen(Black));
     d.Line(X1Start, X1End);
     Text8_15Page2();
 }
 
 void LineParallelToNewPlane() {
-    ONewFront = NewFrontal(OPlan, OFront);
-    MNewFront = NewFrontal(MPlan, MFront);
-    NNewFront = NewFrontal(NPlan, NFront);
-    SlopeOfLineANewFront = Slope(MNewFront, NNewFront);
     Select(ThinPen(DarkGreen));
-    d.Path({OFront, OPlan, ONewFront});
-    d.Path({OPlan, MPlan, MNewFront});
-    d.Path({NFront, NPlan, NNewFront});
+    d.Path({front.Stored(O), plan.Stored(O), d.Stored(ONewFront)});
+    d.Path({plan.Stored(O), plan.Stored(M), d.Stored(MNewFront)});
+    d.Path({front.Stored(N), plan.Stored(N), d.Stored(NNewFront)});
     Select(ThinPen(DarkBlue));
     d.Dots({ONewFront}, 2);
     Select(ThickPen(DarkBlue));
     d.Line(MNewFront, NNewFront);
-    d.EllipseOutline(ONewFront, RadiusOfSphere);
+    d.EllipseOutline(d.Stored(ONewFront), RadiusOfSphere);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dots({NFront, NPlan, MFront, MPlan, MNewFront, NNewFront}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{ONewFront, -36, -10, "O''"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ONewFront, -24, 0, "1"}});
-    d.Labels(19, Times, Italic, {FreeLabel{MNewFront, 40, -53, "a''"}});
-    d.Labels(14, Times, Regular, {FreeLabel{MNewFront, 51, -43, "1"}});
+    d.Dots({front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},
+           3);
+    d.Labels(19, Times, Italic, {TableLabel{ONewFront, -36, -10, "O''"}});
+    d.Labels(14, Times, Regular, {TableLabel{ONewFront, -24, 0, "1"}});
+    d.Labels(19, Times, Italic, {TableLabel{MNewFront, 40, -53, "a''"}});
+    d.Labels(14, Times, Regular, {TableLabel{MNewFront, 51, -43, "1"}});
 }
 
 void NewAxisX2() {
-    X2Point = PointAlong(NNewFront, SlopeOfLineANewFront, 20, LargerX);
-    X2Start = PointAlong(X2Point, -1 / SlopeOfLineANewFront, 100, SmallerX);
-    X2End = PointAlong(X2Point, -1 / SlopeOfLineANewFront, 100, LargerX);
     Select(ThinPen(Black));
     d.Line(X2Start, X2End);
 }
 
 void LineProjecting() {
-    const Pt foot = Meet(ONewFront, SlopeOfLineANewFront, X2Point, -1 / SlopeOfLineANewFront);
-    ONewPlan = PointAlong(foot, SlopeOfLineANewFront,
-                          std::hypot(OPlan.x - FootOfOPlanOnLineA.x, OPlan.y - FootOfOPlanOnLineA.y) + 20, LargerX);
-    ANewPlan = PointAlong(X2Point, SlopeOfLineANewFront, 20, LargerX);
-    const Crossings arcStartCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y - 25},
-                                                            -1 / SlopeOfLineANewFront);
-    ArcStartNewPlan = {arcStartCrossings.a.x, arcStartCrossings.a.y};
-    const Crossings arcEndCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y + 20},
-                                                          SlopeOfLineANewFront);
-    ArcEndNewPlan = {arcEndCrossings.a.x, arcEndCrossings.a.y};
     Select(ThinPen(DarkGreen));
     d.Line(ONewFront, ONewPlan);
     d.Line(NNewFront, ANewPlan);
@@ -145,16 +211,14 @@ void LineProjecting() {
     Select(ColorBrush(White));
     d.Dots({NNewFront}, 3);
     Select(ThickPen(DarkBlue));
-    d.Arc(ONewPlan, RadiusOfSphere, RadiusOfSphere, ArcStartNewPlan, ArcEndNewPlan);
-    d.Labels(19, Times, Italic, {FreeLabel{ONewPlan, -11, 7, "O'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ONewPlan, 1, 17, "2"}});
-    d.Labels(19, Times, Italic, {FreeLabel{ANewPlan, -18, -28, "a'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ANewPlan, -7, -18, "2"}});
+    d.Arc(d.Stored(ONewPlan), RadiusOfSphere, RadiusOfSphere, d.Stored(ArcStartNewPlan), d.Stored(ArcEndNewPlan));
+    d.Labels(19, Times, Italic, {TableLabel{ONewPlan, -11, 7, "O'"}});
+    d.Labels(14, Times, Regular, {TableLabel{ONewPlan, 1, 17, "2"}});
+    d.Labels(19, Times, Italic, {TableLabel{ANewPlan, -18, -28, "a'"}});
+    d.Labels(14, Times, Regular, {TableLabel{ANewPlan, -7, -18, "2"}});
 }
 
 void NearestPointB2() {
-    const Crossings bNewPlanCrossings = PointsAlong(ONewPlan, Slope(ONewPlan, ANewPlan), RadiusOfSphere);
-    BNewPlan = {bNewPlanCrossings.a.x, bNewPlanCrossings.a.y};
     Select(ThickPen(Teal));
     d.Line(ONewPlan, ANewPlan);
     Select(ThinPen(DarkBlue));
@@ -164,23 +228,19 @@ void NearestPointB2() {
     Select(ColorBrush(Red));
     d.Dots({BNewPlan}, 3);
     d.Dots({ANewPlan}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{BNewPlan, 7, -21, "B'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{BNewPlan, 17, -11, "2"}});
-    d.Labels(19, Times, Italic, {FreeLabel{ANewPlan, 2, -28, "= A'"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ANewPlan, 28, -18, "2"}});
+    d.Labels(19, Times, Italic, {TableLabel{BNewPlan, 7, -21, "B'"}});
+    d.Labels(14, Times, Regular, {TableLabel{BNewPlan, 17, -11, "2"}});
+    d.Labels(19, Times, Italic, {TableLabel{ANewPlan, 2, -28, "= A'"}});
+    d.Labels(14, Times, Regular, {TableLabel{ANewPlan, 28, -18, "2"}});
 }
 
 void PerpendicularFromCentre() {
-    ANewFront = Meet(ONewFront, -1 / SlopeOfLineANewFront, MNewFront, SlopeOfLineANewFront);
-    RightAngleMarkStart = PointAlong(ANewFront, SlopeOfLineANewFront, 10, LargerX);
-    RightAngleMarkEnd = PointAlong(ANewFront, -1 / SlopeOfLineANewFront, 10, LargerX);
-    RightAngleMarkCorner = Meet(RightAngleMarkEnd, SlopeOfLineANewFront, RightAngleMarkStart,
-                                -1 / SlopeOfLineANewFront);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
-    d.Path({ANewFront, ANewFront + Pt{-10, -50}, ANewFront + Pt{20, -50}});
-    d.Dots({Midpoint(RightAngleMarkStart, RightAngleMarkEnd)}, 1);
+    const Pt a = d.Stored(ANewFront);
+    d.Path({a, a + LeaderBend, a + LeaderEnd});
+    d.Dots({Midpoint(d.Stored(RightAngleMarkStart), d.Stored(RightAngleMarkEnd))}, 1);
     Select(ThickPen(Teal));
     d.Line(ONewFront, ANewFront);
     Select(ColorBrush(DarkBlue));
@@ -188,101 +248,96 @@ void PerpendicularFromCentre() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({ANewFront}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{ANewFront, -2, -74, "A''"}});
-    d.Labels(14, Times, Regular, {FreeLabel{ANewFront, 9, -64, "1"}});
+    d.Labels(19, Times, Italic, {TableLabel{ANewFront, -2, -74, "A''"}});
+    d.Labels(14, Times, Regular, {TableLabel{ANewFront, 9, -64, "1"}});
 }
 
 void PointB1() {
-    BNewFront = Meet(BNewPlan, SlopeOfLineANewFront, ANewFront, -1 / SlopeOfLineANewFront);
     Select(ThinPen(DarkGreen));
     d.Line(BNewPlan, BNewFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({BNewPlan}, 3);
     d.Dots({BNewFront}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{BNewFront, 10, -6, "B''"}});
-    d.Labels(14, Times, Regular, {FreeLabel{BNewFront, 21, 4, "1"}});
+    d.Labels(19, Times, Italic, {TableLabel{BNewFront, 10, -6, "B''"}});
+    d.Labels(14, Times, Regular, {TableLabel{BNewFront, 21, 4, "1"}});
 }
 
 void PointAPlan() {
-    APlan = Meet(ANewFront, -1 / SlopeOfLineAPlan, MPlan, SlopeOfLineAPlan);
     Select(ThinPen(DarkGreen));
-    d.Line(ANewFront, APlan);
+    d.Line(ANewFront, A);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({ANewFront}, 3);
-    d.Dots({APlan}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{APlan, 10, -13, "A'"}});
+    plan.Dots({A}, 3);
+    plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
 }
 
 void PerpendicularPlan() {
     Select(ThickPen(Teal));
-    d.Line(OPlan, APlan);
+    plan.Line(O, A);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({APlan}, 3);
+    plan.Dots({A}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({OPlan}, 2);
+    plan.Dots({O}, 2);
 }
 
 void PointBPlan() {
-    BPlan = Meet(BNewFront, -1 / SlopeOfLineAPlan, OPlan, Slope(OPlan, APlan));
     Select(ThinPen(DarkGreen));
-    d.Line(BNewFront, BPlan);
+    d.Line(BNewFront, B);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({BPlan}, 3);
+    plan.Dots({B}, 3);
     d.Dots({BNewFront}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{BPlan, -18, -26, "B'"}});
+    plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
 }
 
 void PointAFront() {
-    AFront = {APlan.x, LineAFrontStart.y + SlopeOfLineAFront * (APlan.x - LineAFrontStart.x)};
     Select(ThinPen(DarkGreen));
-    d.Line(APlan, AFront);
+    TwoViewLink(plan, front, A);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({AFront}, 3);
-    d.Dots({APlan}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{AFront, 10, -8, "A''"}});
+    front.Dots({A}, 3);
+    plan.Dots({A}, 3);
+    front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});
 }
 
 void PerpendicularFront() {
     Select(ThickPen(Teal));
-    d.Line(OFront, AFront);
+    front.Line(O, A);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({AFront}, 3);
+    front.Dots({A}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({OFront}, 2);
+    front.Dots({O}, 2);
 }
 
 void PointBFront() {
-    BFront = {BPlan.x, OFront.y + Slope(OFront, AFront) * (BPlan.x - OFront.x)};
     Select(ThinPen(DarkGreen));
-    d.Line(BPlan, BFront);
+    TwoViewLink(plan, front, B);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({BFront}, 3);
-    d.Dots({BPlan}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{BFront, -8, -24, "B''"}});
+    front.Dots({B}, 3);
+    plan.Dots({B}, 3);
+    front.Labels(19, Times, Italic, {TableLabel{B, -8, -24, "B''"}});
 }
 
 void Answer() {
     ClearScreen();
     GivenViews(20);
     Select(ThinPen(Teal));
-    d.Line(OFront, AFront);
-    d.Line(OPlan, APlan);
+    front.Line(O, A);
+    plan.Line(O, A);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({BFront, BPlan, AFront, APlan}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{APlan, 10, -13, "A'"}});
-    d.Labels(19, Times, Italic, {FreeLabel{BPlan, -8, -23, "B'"}});
-    d.Labels(19, Times, Italic, {FreeLabel{AFront, 10, -8, "A''"}});
-    d.Labels(19, Times, Italic, {FreeLabel{BFront, -8, -24, "B''"}});
+    d.Dots({front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)}, 3);
+    plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
+    plan.Labels(19, Times, Italic, {TableLabel{B, -8, -23, "B'"}});
+    front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});
+    front.Labels(19, Times, Italic, {TableLabel{B, -8, -24, "B''"}});
     Text8_15Page1();
 }
 

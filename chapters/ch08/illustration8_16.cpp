@@ -12,12 +12,66 @@
 
 namespace {
 
-// The funnel, the pipe and the curve of their joint are design points,
-// drawn through this drawing.
-const View d(DesignUnits);
+// The givens: the funnel's axis, its rim's height and ends, its apex K;
+// the joint's ends 1 and 2 on its generators, shares of the way from the
+// rim's ends to K and back from K; the pipe cut off at PipeEndX; the point P where the
+// sphere is named, at PDegrees on it.
+constexpr double AxisX = 310, RimY = 50, ApexY = 500, RimLeftX = 90, RimRightX = 530;
+constexpr double ShareOf1FromRim = 0.25, ShareOf1FromK = 0.75, ShareOf2FromRim = 0.78, ShareOf2FromK = 0.22;
+constexpr double PipeEndX = 40, PDegrees = 40;
+// The dimensions: the rim's extension lines run RimExtension above it, its
+// dimension line RimDimensionAbove; the pipe's dimension line crosses it
+// PipeDimensionAlong from its cut end; the signs of the diameters; the
+// centre lines' overhangs.
+constexpr double RimExtension = 25, RimDimensionAbove = 22, RimSignAbove = 33, PipeDimensionAlong = 20;
+constexpr Pt PipeSignFromW1 = {5, -70};
+constexpr double AxisOverhang = 10;
 
-Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
-double AxisX, RimY, RadiusOfParallelThroughC, R1, SlopeOfPipe;
+// The points of the funnel, the pipe and the curve of their joint, in the
+// front: the apex K, the rim's ends, the joint's ends 1 and 2 and its centre
+// C, the parallel D1 D2 through C, N over C on the folded half parallel, P
+// on the sphere, the outline's tangent points T1 and T2 and its cut ends E1
+// and E2, the pipe's dimension W1 W2 and its axis Z1 Z2.
+enum : int { K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2, PointCount };
+PointTable<PointCount> Points;
+const View d(DesignUnits, Points, Projection::Plan);
+
+// The parallel through C, the sphere's radius R1 (the minor semi-axis) and
+// the pipe's slope.
+double RadiusOfParallelThroughC() { return Points[D1].x - AxisX; }
+double R1() {
+    const double r = RadiusOfParallelThroughC(), c = Points[C].x - AxisX;
+    return ClampedRoot(r * r - c * c);
+}
+double SlopeOfPipe() { return d.Slope(P1, T1); }
+
+void Construct() {
+    Points[K] = {AxisX, ApexY};
+    Points[RimL] = {RimLeftX, RimY};
+    Points[RimR] = {RimRightX, RimY};
+    const Pt k = d.Stored(K);
+    d.Set(P1, {ShareOf1FromRim * k.x + ShareOf1FromK * RimLeftX, ShareOf1FromRim * k.y + ShareOf1FromK * RimY});
+    d.Set(P2, {ShareOf2FromRim * k.x + ShareOf2FromK * RimRightX, ShareOf2FromRim * k.y + ShareOf2FromK * RimY});
+    SetMidpoint(d, C, P1, P2);
+    const Pt c = d.Stored(C);
+    const Pt onRimLine = IntersectLines(k, d.Slope(K, RimR), c, 0);
+    Points[D1] = {onRimLine.x, c.y};
+    Points[D2] = {2 * AxisX - onRimLine.x, c.y};
+    const double r1 = R1(), a = Radians(PDegrees);
+    Points[N] = {c.x, RimY + r1};
+    Points[P] = {c.x - r1 * std::cos(a), c.y + r1 * std::sin(a)};
+    const Pt p1 = d.Stored(P1), p2 = d.Stored(P2);
+    d.Set(T1, EllipseTangentsFromPoint(c.x, c.y, r1, r1, p1.x, p1.y).a);
+    d.Set(T2, EllipseTangentsFromPoint(c.x, c.y, r1, r1, p2.x, p2.y).b);
+    const double k1 = SlopeOfPipe();
+    Points[E1] = {PipeEndX, p1.y + k1 * (PipeEndX - p1.x)};
+    Points[E2] = {PipeEndX, p2.y + k1 * (PipeEndX - p2.x)};
+    Points[W1] = {PipeEndX + PipeDimensionAlong, Points[E2].y + PipeDimensionAlong * k1};
+    d.Set(W2, IntersectLines(d.Stored(E1), k1, d.Stored(W1), -1 / k1));
+    const double z1 = PipeEndX - AxisOverhang, z2 = AxisX + AxisOverhang;
+    Points[Z1] = {z1, c.y + k1 * (z1 - c.x)};
+    Points[Z2] = {z2, c.y + k1 * (z2 - c.x)};
+}
 
 
 // An arrowhead 9 units long at the tip, across the slope k, on the given
@@ -29,45 +83,47 @@ void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
 void LowerPart() { d.Path({P1, K, P2}); }
 void FunnelAxis() {
     Select(CentrePen);
-    d.Line(Pt{AxisX, RimY - 10}, Pt{AxisX, K.y + 10});
+    d.Line(Pt{AxisX, RimY - AxisOverhang}, Pt{AxisX, ApexY + AxisOverhang});
 }
 
 void RimDimensionLines() {
-    d.Line(Pt{RimL.x, RimY}, Pt{RimL.x, RimY - 25});
-    d.Line(Pt{RimR.x, RimY}, Pt{RimR.x, RimY - 25});
-    d.Line(Pt{RimL.x, RimY - 22}, Pt{RimR.x, RimY - 22});
+    d.Line(Pt{RimLeftX, RimY}, Pt{RimLeftX, RimY - RimExtension});
+    d.Line(Pt{RimRightX, RimY}, Pt{RimRightX, RimY - RimExtension});
+    d.Line(Pt{RimLeftX, RimY - RimDimensionAbove}, Pt{RimRightX, RimY - RimDimensionAbove});
 }
 void RimArrows() {
-    ArrowHead({RimR.x, RimY - 22}, 0.01, 0);
-    ArrowHead({RimL.x, RimY - 22}, 0.01, 1);
+    ArrowHead({RimRightX, RimY - RimDimensionAbove}, 0.01, 0);
+    ArrowHead({RimLeftX, RimY - RimDimensionAbove}, 0.01, 1);
 }
 void RimDimension() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     RimDimensionLines();
     RimArrows();
-    DiameterSign({AxisX, RimY - 33});
+    DiameterSign({AxisX, RimY - RimSignAbove});
 }
 void PipeArrows() {
-    ArrowHead(W1, -1 / SlopeOfPipe, 1);
-    ArrowHead(W2, -1 / SlopeOfPipe, 0);
+    const double k = SlopeOfPipe();
+    ArrowHead(d.Stored(W1), -1 / k, 1);
+    ArrowHead(d.Stored(W2), -1 / k, 0);
 }
 
 void PipeBreakLine() {
-    const double h = E2.y - E1.y;
-    const Pt corners[7] = {E1,
-                           {E1.x - 8, E1.y + 0.15 * h},
-                           {E1.x - 14, E1.y + 0.25 * h},
-                           {E1.x - 8, E1.y + 0.5 * h},
-                           {E1.x, E1.y + 0.75 * h},
-                           {E1.x + 8, E1.y + 0.85 * h},
-                           {E1.x, E2.y}};
+    const Pt e1 = d.Stored(E1), e2 = d.Stored(E2);
+    const double h = e2.y - e1.y;
+    const Pt corners[7] = {e1,
+                           {e1.x - 8, e1.y + 0.15 * h},
+                           {e1.x - 14, e1.y + 0.25 * h},
+                           {e1.x - 8, e1.y + 0.5 * h},
+                           {e1.x, e1.y + 0.75 * h},
+                           {e1.x + 8, e1.y + 0.85 * h},
+                           {e1.x, e2.y}};
     d.Bezier(corners, 7);
 }
 
 void JointPointLabels() {
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{P1, 2, -20, "1''"}, {P2, -7, -27, "2''"}});
+    d.Labels(16, Times, Regular, {TableLabel{P1, 2, -20, "1''"}, {P2, -7, -27, "2''"}});
 }
 
 }  // namespace
@@ -76,13 +132,7 @@ namespace {
 
 void GivenFunnelAndCurve() {
     SetCaption("    8.16  Конус  и  цилиндр");
-    AxisX = 310;
-    RimY = 50;
-    K = {AxisX, 500};
-    RimL = {90, RimY};
-    RimR = {530, RimY};
-    P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
-    P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
+    Construct();
     Select(ThickPen(DarkBlue));
     UpperPart();
     Select(ThinPen(DarkBlue));
@@ -97,16 +147,12 @@ void GivenFunnelAndCurve() {
 }
 
 void CentreAndParallel() {
-    C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-    const Pt onRimLine = IntersectLines(K, (RimR.y - K.y) / (RimR.x - K.x), C, 0);
-    D1 = {onRimLine.x, C.y};
-    D2 = {2 * AxisX - D1.x, C.y};
     Select(ThickPen(Red));
     d.Line(D1, D2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     d.Dots({C}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{C, 5, -20, "C''"}});
+    d.Labels(19, Times, Italic, {TableLabel{C, 5, -20, "C''"}});
     Text8_16Page2();
 }
 
@@ -118,42 +164,34 @@ void RadiusR1(Pt at, double dx, double dy) {
 }
 
 void ParallelThroughC() {
-    RadiusOfParallelThroughC = D1.x - AxisX;
     Select(ThinPen(DarkGreen));
-    d.Line(D1, Pt{D1.x, RimY});
+    d.Line(d.Stored(D1), Pt{Points[D1].x, RimY});
     Select(ThickPen(Red));
-    d.CircleArc(Pt{AxisX, RimY}, RadiusOfParallelThroughC, 0, 0, SecondToFirst);
+    d.CircleArc(Pt{AxisX, RimY}, RadiusOfParallelThroughC(), 0, 0, SecondToFirst);
     d.Labels(19, Times, Italic, {FreeLabel{{AxisX, RimY}, 52, 65, "R"}});
 }
 
 void MinorSemiAxis() {
-    R1 = ClampedRoot(RadiusOfParallelThroughC * RadiusOfParallelThroughC - (C.x - AxisX) * (C.x - AxisX));
-    N = {C.x, RimY + R1};
     Select(ThinPen(DarkGreen));
     d.Line(C, N);
     Select(ThickPen(Red));
-    d.Line(N, Pt{C.x, RimY});
+    d.Line(d.Stored(N), Pt{Points[C].x, RimY});
     Select(ThinPen(Red));
     d.Dots({C}, 3);
-    RadiusR1(Pt{C.x, RimY}, 6, 30);
+    RadiusR1(Pt{Points[C].x, RimY}, 6, 30);
 }
 
 void SphereAboutC() {
-    const double a = Radians(40);
-    P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
+    const Pt p = d.Stored(P);
     Select(ThickPen(Red));
-    d.EllipseOutline(C, R1);
+    d.EllipseOutline(d.Stored(C), R1());
     Select(ThinPen(Black));
-    d.Path({P, {P.x - 25, P.y + 60}, {P.x - 107, P.y + 60}});
-    d.Labels(19, Times, Italic, {FreeLabel{P, -100, 35, "Сфера"}});
-    RadiusR1(P, -45, 35);
+    d.Path({p, {p.x - 25, p.y + 60}, {p.x - 107, p.y + 60}});
+    d.Labels(19, Times, Italic, {TableLabel{P, -100, 35, "Сфера"}});
+    RadiusR1(p, -45, 35);
 }
 
 void OutlineTangents() {
-    const Crossings tangents = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
-    T1 = {tangents.a.x, tangents.a.y};
-    const Crossings tangents2 = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
-    T2 = {tangents2.b.x, tangents2.b.y};
     Select(ThickPen(DarkBlue));
     d.Line(P1, T1);
     d.Line(P2, T2);
@@ -163,12 +201,6 @@ void OutlineTangents() {
 }
 
 void PipeOutline() {
-    SlopeOfPipe = (T1.y - P1.y) / (T1.x - P1.x);
-    E1 = {40, P1.y + SlopeOfPipe * (40 - P1.x)};
-    E2 = {40, P2.y + SlopeOfPipe * (40 - P2.x)};
-    W1 = {E2.x + 20, E2.y + 20 * SlopeOfPipe};
-    const Pt foot = IntersectLines(E1, SlopeOfPipe, W1, -1 / SlopeOfPipe);
-    W2 = foot;
     Select(ThickPen(DarkBlue));
     d.Line(P1, E1);
     d.Line(T2, E2);
@@ -179,12 +211,10 @@ void PipeOutline() {
     Select(ColorBrush(Black));
     d.Line(W1, W2);
     PipeArrows();
-    DiameterSign({W1.x + 5, W1.y - 70});
+    DiameterSign(d.Stored(W1) + PipeSignFromW1);
 }
 
 void PipeAxis() {
-    Z1 = {E1.x - 10, C.y + SlopeOfPipe * (E1.x - 10 - C.x)};
-    Z2 = {AxisX + 10, C.y + SlopeOfPipe * (AxisX + 10 - C.x)};
     Select(CentrePen);
     d.Line(Z1, Z2);
     Select(ThinPen(Red));
@@ -213,8 +243,8 @@ void CleanResult() {
     d.Line(W1, W2);
     RimArrows();
     PipeArrows();
-    DiameterSign({AxisX, RimY - 33});
-    DiameterSign({W1.x + 5, W1.y - 70});
+    DiameterSign({AxisX, RimY - RimSignAbove});
+    DiameterSign(d.Stored(W1) + PipeSignFromW1);
     JointPointLabels();
     Text8_16Page1();
 }

@@ -12,6 +12,11 @@ namespace {
 // The torus and its generator are design values, drawn through this drawing.
 const View d(DesignUnits);
 
+// The torus: its top-view centre, its equator's height in the front, the
+// distance of its generator's centre from the axis and the generator's
+// radius.
+constexpr TorusFigure Torus = {.centreX = 215, .centreY = 365, .equatorY = 80, .R = 120, .r = 65};
+
 // The generator g in its meridian plane: its front view and its plan.
 void GeneratorViews(const TorusGenerator& g) {
     d.EllipseOutline({g.centreX, Torus.equatorY}, g.semiAxis, Torus.r);
@@ -45,12 +50,7 @@ namespace {
 
 void GeneratorCircle() {
     SetCaption("    8.5  Тор");
-    Torus.centreX = 215;
-    Torus.centreY = 365;
-    Torus.equatorY = 80;
-    Torus.R = 120;
-    Torus.r = 65;
-    const TorusGenerator first = PlaceTorusGenerator(0);
+    const TorusGenerator first = PlaceTorusGenerator(Torus, 0);
     GroundLine();
     FrontalAxis();
     Select(ThinPen(DarkBlue));
@@ -65,14 +65,14 @@ void GeneratorCircle() {
 // stands at each tenth of a half turn.
 void TurnGenerator() {
     double angle = 0;
-    TorusGenerator generator = PlaceTorusGenerator(angle);
+    TorusGenerator generator = PlaceTorusGenerator(Torus, angle);
     Select(ThinPen(White));
     CentreCross(d, {generator.centreX, Torus.equatorY}, 10);
     for (int k = 1; k <= 100; ++k) {
         Select(ThinPen(White));
         GeneratorViews(generator);
         angle += 0.02 * Pi;
-        generator = PlaceTorusGenerator(angle);
+        generator = PlaceTorusGenerator(Torus, angle);
         Select(ThinPen(DarkBlue));
         GeneratorViews(generator);
         FrontalAxis();
@@ -80,7 +80,7 @@ void TurnGenerator() {
     }
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
-        GeneratorViews(PlaceTorusGenerator(k * 0.1 * Pi));
+        GeneratorViews(PlaceTorusGenerator(Torus, k * 0.1 * Pi));
         Sleep(50);
     }
     Select(ThinPen(DarkBlue));
@@ -104,7 +104,7 @@ void OutlineWithHiddenHalves() {
     d.Line(Pt{Torus.centreX, Torus.centreY - reachY}, Pt{Torus.centreX, Torus.centreY + reachY});
     d.Line(Pt{Torus.centreX - reachX, Torus.centreY}, Pt{Torus.centreX + reachX, Torus.centreY});
     Select(ThickPen(DarkBlue));
-    DrawTorusOutline();
+    DrawTorusOutline(Torus);
     Select(DashedPen(Blue));
     HiddenHalves();
     Select(ThinPen(Black));
@@ -116,9 +116,9 @@ void SurfaceLines() {
     HiddenHalves();
     OutlineCrosses();
     Select(ThinPen(DarkBlue));
-    DrawTorusSurfaceLines();
+    DrawTorusSurfaceLines(Torus);
     Select(ThickPen(DarkBlue));
-    DrawTorusOutline();
+    DrawTorusOutline(Torus);
 }
 
 const StepRoutine Steps[] = {GeneratorCircle, TurnGenerator, OutlineWithHiddenHalves, SurfaceLines};

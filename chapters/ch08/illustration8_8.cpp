@@ -16,63 +16,112 @@ namespace {
 // through this drawing.
 const View d(DesignUnits);
 
-// Halves the step vectors along a and b and draws the generators at that
-// spacing, with dots at their ends.
-void DrawSkewPlaneGenerators();
+// ------------------------------------------------------------ the cube
+// The cube in oblique projection: its front face's top left corner and its
+// edge; the receding edges run up to the right at 0.45 of the edge over the
+// diagonal of a unit square.  The directrix a runs from the front face's
+// bottom left corner to the back face's top left one, b from the back
+// face's bottom right corner to the front face's top right one; the
+// generators are drawn with their ends' marks a unit to the right, at most
+// MaxHalvings times halved.
+constexpr Pt FrontTopLeft = {20, 150};
+constexpr double Edge = 335, ObliqueShare = 0.45;
+constexpr int MaxHalvings = 5;
+const double Depth = ObliqueShare * Edge / std::sqrt(2.0);
+// a from its start (the front face's bottom left corner) by the step (Depth,
+// -(Edge + Depth)), b from its start (the back face's bottom right corner) by
+// (-Depth, Depth - Edge).
+Pt FirstOnA() { return {FrontTopLeft.x, FrontTopLeft.y + Edge}; }
+Pt FirstOnB() { return {FrontTopLeft.x + Depth + Edge, FrontTopLeft.y - Depth + Edge}; }
+Pt StepOnA() { return {Depth, -(Edge + Depth)}; }
+Pt StepOnB() { return {-Depth, Depth - Edge}; }
+// The generators' end marks stand a unit to the right of their ends.
+constexpr Pt EndMark = {1, 0};
 
-double Edge, Depth, FirstOnAX, FirstOnAY, FirstOnBX, FirstOnBY, StepAx, StepAy, StepBx, StepBy;
-int HalvingCounter;
+// What a press changes: how many times the generators' spacing has been
+// halved.
+struct State {
+    int halvings;
+} Halving;
 
-// A point of the Monge picture given by its horizontal view y (design): the
-// ends of its generator on a and b in both views and the point itself at x.
-struct GeneratorPoint {
-    double ha, hb, fa, fb;  // x of the ends (design), y of the frontal ends (design)
-};
-GeneratorPoint Through(double y) {
-    GeneratorPoint g;
-    g.ha = 45 + (y - 530) * 115 / (290 - 530);
-    g.hb = 320 + (y - 290) * 150 / (530 - 290);
-    g.fa = 10 + (g.ha - 45) * 260 / 115;
-    g.fb = 230 - (g.hb - 320) * 170 / 150;
-    return g;
-}
-double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) * (g.fb - g.fa) / (g.hb - g.ha); }
-
-GeneratorPoint GenA, GenB;
-double AFrontY, BFrontY;
-
-
+// The generators at the spacing of the halvings so far, with dots at their
+// ends: the steps along a and b halved once a halving.
 void DrawSkewPlaneGenerators() {
-    StepAx /= 2;
-    StepAy /= 2;
-    StepBx /= 2;
-    StepBy /= 2;
-    double px = FirstOnAX + StepAx, py = FirstOnAY + StepAy, qx = FirstOnBX + StepBx, qy = FirstOnBY + StepBy;
-    while (px < 20 + Depth - StepAx / 2) {
+    const double scale = 1 << (Halving.halvings + 1);
+    const Pt stepA = StepOnA() / scale, stepB = StepOnB() / scale;
+    const Pt a0 = FirstOnA(), b0 = FirstOnB();
+    double px = a0.x + stepA.x, py = a0.y + stepA.y, qx = b0.x + stepB.x, qy = b0.y + stepB.y;
+    while (px < FrontTopLeft.x + Depth - stepA.x / 2) {
         d.Line(Pt{px, py}, Pt{qx, qy});
-        d.Dots({Pt{px + 1, py}}, 3);
-        d.Dots({Pt{qx + 1, qy}}, 3);
-        px += StepAx;
-        py += StepAy;
-        qx += StepBx;
-        qy += StepBy;
+        d.Dots({Pt{px, py} + EndMark}, 3);
+        d.Dots({Pt{qx, qy} + EndMark}, 3);
+        px += stepA.x;
+        py += stepA.y;
+        qx += stepB.x;
+        qy += stepB.y;
     }
 }
 
+// ---------------------------------------------------------- Monge's drawing
+// The directrices a and b in space, the points A and B by their plans, the
+// projection axis and where the names stand.
+enum : int { AStart, AEnd, BStart, BEnd, A, B, One, Two, Three, Four, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+constexpr Pt3 GivenAStart = {45, 530, 10}, GivenAEnd = {160, 290, 270};
+constexpr Pt3 GivenBStart = {320, 290, 230}, GivenBEnd = {470, 530, 60};
+constexpr Pt APlan = {220, 360}, BPlan = {270, 470};
+constexpr double MongeAxisY = 280, MongeAxisEnd = 470;
+constexpr Pt AFrontNameAt = {30, 30}, APlanNameAt = {36, 490}, BFrontNameAt = {470, 62}, BPlanNameAt = {466, 490};
+constexpr Pt ANameAt = {223, 363}, BNameAt = {273, 473};
+// The marks of the generators' ends on a stand a unit right of them, the
+// front mark of 4 a unit lower, A'' a unit lower too.
+constexpr Pt MarkOnA = {1, 0}, MarkOf4Front = {0, 1}, MarkOfAFront = {0, 1};
+
+// The generator through a point whose plan is at height y: parallel to the
+// plane of parallelism (level in the plan), from a to b; in the front, x
+// carried to a'' and b''.
+Pt3 OnAAtPlanY(double y) {
+    const Pt3 s = GivenAStart, e = GivenAEnd;
+    const double x = s.x + (y - s.y) * (e.x - s.x) / (e.y - s.y);
+    return {x, y, s.z + (x - s.x) * (e.z - s.z) / (e.x - s.x)};
+}
+Pt3 OnBAtPlanY(double y) {
+    const Pt3 s = GivenBStart, e = GivenBEnd;
+    const double x = s.x + (y - s.y) * (e.x - s.x) / (e.y - s.y);
+    return {x, y, s.z + (x - s.x) * (e.z - s.z) / (e.x - s.x)};
+}
+// The front height at x of the generator from entry `onA` to entry `onB`.
+double FrontalAt(int onA, int onB, double x) {
+    const Pt3 g1 = P[onA], g2 = P[onB];
+    return g1.z + (x - g1.x) * (g2.z - g1.z) / (g2.x - g1.x);
+}
+
+// The Monge construction: the generators 1-2 through A and 3-4 through B,
+// A'' and B'' on their fronts.
+void Construct() {
+    P[AStart] = GivenAStart;
+    P[AEnd] = GivenAEnd;
+    P[BStart] = GivenBStart;
+    P[BEnd] = GivenBEnd;
+    P[One] = OnAAtPlanY(APlan.y);
+    P[Two] = OnBAtPlanY(APlan.y);
+    P[Three] = OnAAtPlanY(BPlan.y);
+    P[Four] = OnBAtPlanY(BPlan.y);
+    P[A] = {APlan.x, APlan.y, FrontalAt(One, Two, APlan.x)};
+    P[B] = {BPlan.x, BPlan.y, FrontalAt(Three, Four, BPlan.x)};
+}
+
+// The marks of a generator's ends in one view: the end on a moved by
+// MarkOnA, the end on b by `bMark`.
+void EndMarks(const View& view, int onA, int onB, Pt bMark = {0, 0}) {
+    d.Dots({view.Stored(onA) + MarkOnA}, 3);
+    d.Dots({view.Stored(onB) + bMark}, 3);
+}
 
 void GivenCube() {
     SetCaption("    8.8  Косая  плоскость");
-    Edge = 335;
-    Depth = 0.45 * Edge / std::sqrt(2.0);
-    const double fx = 20, fy = 150;
-    FirstOnAX = fx;
-    FirstOnAY = fy + Edge;
-    FirstOnBX = fx + Depth + Edge;
-    FirstOnBY = fy - Depth + Edge;
-    StepAx = Depth;
-    StepAy = -(Edge + Depth);
-    StepBx = -Depth;
-    StepBy = Depth - Edge;
+    const double fx = FrontTopLeft.x, fy = FrontTopLeft.y;
     Select(ThinPen(Black));
     d.Rectangle({fx, fy}, {fx + Edge, fy + Edge});
     const double bx = fx + Depth, by = fy - Depth;
@@ -82,125 +131,124 @@ void GivenCube() {
     d.Line(Pt{fx + Edge, fy + Edge}, Pt{bx + Edge, by + Edge});
     d.Line(Pt{fx, fy + Edge}, Pt{bx, by + Edge});
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{FirstOnAX, FirstOnAY}, Pt{bx, by});
-    d.Line(Pt{FirstOnBX, FirstOnBY}, Pt{fx + Edge, fy});
+    d.Line(FirstOnA(), Pt{bx, by});
+    d.Line(FirstOnB(), Pt{fx + Edge, fy});
     SelectTextColour(BlackText);
     d.Labels(23, Times, Italic,
-             {FreeLabel{{FirstOnAX, 150 - Depth + 160}, 45, 0, "a"}, {{FirstOnBX, 150}, -55, 70, "b"}});
-    d.Labels(25, Times, Regular, {FreeLabel{{FirstOnAX, FirstOnAY}, 150, 6, "П"}});
-    d.Labels(19, Times, Regular, {FreeLabel{{FirstOnAX, FirstOnAY}, 167, 17, "1"}});
+             {FreeLabel{{FirstOnA().x, fy - Depth + 160}, 45, 0, "a"}, {{FirstOnB().x, fy}, -55, 70, "b"}});
+    d.Labels(25, Times, Regular, {FreeLabel{FirstOnA(), 150, 6, "П"}});
+    d.Labels(19, Times, Regular, {FreeLabel{FirstOnA(), 167, 17, "1"}});
     Text8_8Page1();
 }
 
 void SkewDirectrices() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Line(Pt{FirstOnAX, FirstOnAY}, Pt{FirstOnBX, FirstOnBY});
-    d.Line(Pt{FirstOnAX + Depth, 150 - Depth}, Pt{FirstOnAX + Edge, 150});
-    HalvingCounter = 0;
+    d.Line(FirstOnA(), FirstOnB());
+    d.Line(Pt{FirstOnA().x + Depth, FrontTopLeft.y - Depth}, Pt{FirstOnA().x + Edge, FrontTopLeft.y});
+    Halving.halvings = 0;
 }
 
 void GeneratorsByHalving() {
     DrawSkewPlaneGenerators();
-    if (HalvingCounter < 4) {
-        ++HalvingCounter;
+    if (Halving.halvings + 1 < MaxHalvings) {
+        ++Halving.halvings;
         HoldStep();
     }
 }
 
 void MongeDrawing() {
-    GenA = Through(360);
-    GenB = Through(470);
-    AFrontY = FrontalAt(GenA, 220);
-    BFrontY = FrontalAt(GenB, 270);
+    Construct();
     ClearScreen();
     Select(ThinPen(Black));
-    d.Line(Pt{0, 280}, Pt{470, 280});
+    d.Line(Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{45, 10}, Pt{160, 270});
-    d.Line(Pt{320, 230}, Pt{470, 60});
-    d.Line(Pt{45, 530}, Pt{160, 290});
-    d.Line(Pt{320, 290}, Pt{470, 530});
+    front.Line(AStart, AEnd);
+    front.Line(BStart, BEnd);
+    plan.Line(AStart, AEnd);
+    plan.Line(BStart, BEnd);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Line(Pt{45, 530}, Pt{470, 530});
-    d.Line(Pt{160, 290}, Pt{320, 290});
-    d.Line(Pt{45, 10}, Pt{470, 60});
-    d.Line(Pt{160, 270}, Pt{320, 230});
-    d.Dots({Pt{220, 360}}, 3);
+    plan.Line(AStart, BEnd);
+    plan.Line(AEnd, BStart);
+    front.Line(AStart, BEnd);
+    front.Line(AEnd, BStart);
+    plan.Dots({A}, 3);
     SelectTextColour(BlackText);
     d.Labels(23, Times, Italic,
-             {FreeLabel{{0, 0}, 30, 30, "a''"},
-              {{0, 0}, 36, 490, "a'"},
-              {{0, 0}, 470, 62, "b''"},
-              {{0, 0}, 466, 490, "b'"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{0, 0}, 223, 363, "A'"}});
+             {FreeLabel{AFrontNameAt, 0, 0, "a''"},
+              {APlanNameAt, 0, 0, "a'"},
+              {BFrontNameAt, 0, 0, "b''"},
+              {BPlanNameAt, 0, 0, "b'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{ANameAt, 0, 0, "A'"}});
     Text8_8Page2();
 }
 
 void GeneratorThroughA() {
-    d.Line(Pt{GenA.ha, 360}, Pt{GenA.hb, 360});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{GenA.ha + 1, 360}, {GenA.hb, 360}});
-    d.Labels(16, Times, Regular, {FreeLabel{{GenA.ha, 0}, -17, 352, "1'"}, {{GenA.hb, 0}, 10, 352, "2'"}});
+    plan.Line(One, Two);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    EndMarks(plan, One, Two);
+    plan.Labels(16, Times, Regular, {TableLabel{One, -17, -8, "1'"}, {Two, 10, -8, "2'"}});
 }
 
 void LinksOfGeneratorA() {
     Select(EmeraldPen);
-    d.Line(Pt{GenA.ha, 360}, Pt{GenA.ha, GenA.fa});
-    d.Line(Pt{GenA.hb, 360}, Pt{GenA.hb, GenA.fb});
+    TwoViewLink(plan, front, One);
+    TwoViewLink(plan, front, Two);
     Select(ThinPen(Red));
-    d.Dots({Pt{GenA.ha, GenA.fa}}, 3);
-    d.Dots({Pt{GenA.hb, GenA.fb}}, 3);
-    d.Dots({Pt{GenA.ha + 1, 360}}, 3);
-    d.Dots({Pt{GenA.hb, 360}}, 3);
-    d.Labels(16, Times, Regular, {FreeLabel{{GenA.ha, GenA.fa}, -20, -8, "1''"}, {{GenA.hb, GenA.fb}, 10, -8, "2''"}});
+    front.Dots({One}, 3);
+    front.Dots({Two}, 3);
+    EndMarks(plan, One, Two);
+    front.Labels(16, Times, Regular, {TableLabel{One, -20, -8, "1''"}, {Two, 10, -8, "2''"}});
 }
 
 void FrontalGeneratorA() {
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{GenA.ha, GenA.fa}, Pt{GenA.hb, GenA.fb});
+    front.Line(One, Two);
     Select(ThinPen(Red));
-    d.Dots({Pt{GenA.ha, GenA.fa}}, 3);
-    d.Dots({Pt{GenA.hb, GenA.fb}}, 3);
+    front.Dots({One}, 3);
+    front.Dots({Two}, 3);
 }
 
 void PointAFront() {
     Select(EmeraldPen);
-    d.Line(Pt{220, 360}, Pt{220, AFrontY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{220, AFrontY + 1}, {220, 360}});
-    d.Labels(20, Times, Italic, {FreeLabel{{220, AFrontY}, -4, -22, "A''"}});
+    TwoViewLink(plan, front, A);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A) + MarkOfAFront, plan.Stored(A)});
+    front.Labels(20, Times, Italic, {TableLabel{A, -4, -22, "A''"}});
 }
 
 void PointBPlan() {
-    d.Dots({Pt{270, 470}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{0, 0}, 273, 473, "B'"}});
+    plan.Dots({B}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{BNameAt, 0, 0, "B'"}});
 }
 
 void GeneratorThroughB() {
-    d.Line(Pt{GenB.ha, 470}, Pt{GenB.hb, 470});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{GenB.ha + 1, 470}, {GenB.hb, 470}});
-    d.Labels(16, Times, Regular, {FreeLabel{{GenB.ha, 0}, -17, 462, "3'"}, {{GenB.hb, 0}, 10, 462, "4'"}});
+    plan.Line(Three, Four);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    EndMarks(plan, Three, Four);
+    plan.Labels(16, Times, Regular, {TableLabel{Three, -17, -8, "3'"}, {Four, 10, -8, "4'"}});
 }
 
 void FrontalGeneratorB() {
     Select(EmeraldPen);
-    d.Line(Pt{GenB.ha, 470}, Pt{GenB.ha, GenB.fa});
-    d.Line(Pt{GenB.hb, 470}, Pt{GenB.hb, GenB.fb});
+    TwoViewLink(plan, front, Three);
+    TwoViewLink(plan, front, Four);
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{GenB.ha, GenB.fa}, Pt{GenB.hb, GenB.fb});
+    front.Line(Three, Four);
     Select(ThinPen(Red));
-    d.Dots({Pt{GenB.ha, GenB.fa}}, 3);
-    d.Dots({Pt{GenB.hb, GenB.fb + 1}}, 3);
-    d.Dots({Pt{GenB.ha + 1, 470}}, 3);
-    d.Dots({Pt{GenB.hb, 470}}, 3);
-    d.Labels(16, Times, Regular, {FreeLabel{{GenB.ha, GenB.fa}, -20, -8, "3''"}, {{GenB.hb, GenB.fb}, 10, -8, "4''"}});
+    front.Dots({Three}, 3);
+    d.Dots({front.Stored(Four) + MarkOf4Front}, 3);
+    EndMarks(plan, Three, Four);
+    front.Labels(16, Times, Regular, {TableLabel{Three, -20, -8, "3''"}, {Four, 10, -8, "4''"}});
 }
 
 void PointBFront() {
     Select(EmeraldPen);
-    d.Line(Pt{270, 470}, Pt{270, BFrontY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{270, BFrontY}, {270, 470}});
-    d.Labels(20, Times, Italic, {FreeLabel{{270, BFrontY}, -4, -24, "B''"}});
+    TwoViewLink(plan, front, B);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(B), plan.Stored(B)});
+    front.Labels(20, Times, Italic, {TableLabel{B, -4, -24, "B''"}});
 }
 
 const StepRoutine Steps[] = {GivenCube,         SkewDirectrices,   GeneratorsByHalving, MongeDrawing,
