@@ -36,7 +36,6 @@ void Illustration7_18();
 // the next.
 extern short ConchoidRay;        // 7.11: the ray of step 1 (1 to 13, 14 from step 2)
 extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
-extern short StrophoidLine;      // 7.12: the line of step 1 (1 to 18)
 extern short CissoidRay;         // 7.13: the ray of step 1
 
 // ------------------------------------------------------ computed points
