@@ -34,7 +34,6 @@ void Illustration7_18();
 
 // Key-frame counters and the counts they run over, kept from one press to
 // the next.
-extern short ConchoidRay;        // 7.11: the ray of step 1 (1 to 13, 14 from step 2)
 extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
 extern short CissoidRay;         // 7.13: the ray of step 1
 
