@@ -112,8 +112,9 @@ TEST(Cards7b, TheConchoidsSketchHasNoLongStroke) {
                                        Card7_11();
                                        const double limit = 12 * ScaleX;
                                        const std::size_t counts[4] = {91, 90, 91, 90};
+                                       const std::array<std::vector<POINT>, 4> pieces = ConchoidCardPieces();
                                        for (int r = 0; r < 4; ++r) {
-                                           const std::vector<POINT>& piece = ConchoidCardPieces[r];
+                                           const std::vector<POINT>& piece = pieces[r];
                                            ASSERT_EQ(piece.size(), counts[r]) << "run " << r;
                                            for (std::size_t i = 1; i < piece.size(); ++i) {
                                                const POINT a = piece[i - 1], b = piece[i];

@@ -154,30 +154,33 @@ TEST(Illustration16_23, ConstructionFindsItsPoints) {
 // follow it.
 TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1000, 500)}) {
-        const bool ran = bt::RunMorlin(
-            {[] {
-                 bt::Driver({"open 16.22", "press 24"});
-             },
-             [] {
-                 ASSERT_EQ(StepIndex, 25);
-                 EXPECT_NEAR(cyl::TopMinorAxis(), -20.77, 0.01);
-                 const auto& contour = cyl::ShadowContour;
-                 EXPECT_NEAR(contour[1].x, cyl::Points[cyl::Shadow1].x, 3);
-                 EXPECT_NEAR(contour[1].y, cyl::Points[cyl::Shadow1].y, 3);
-                 EXPECT_NEAR(contour[159].x, cyl::Points[cyl::Shadow2].x, 6);  // the lines turn fast near the tangent
-                 EXPECT_NEAR(contour[159].y, cyl::Points[cyl::Shadow2].y, 6);
-                 double nearest3 = 1e9;
-                 for (int i = 0; i <= 160; ++i) {
-                     EXPECT_GT(contour[i].x, 300) << i;
-                     EXPECT_LT(contour[i].x, 500) << i;
-                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - cyl::Points[cyl::Shadow3].x,
-                                                              contour[i].y - cyl::Points[cyl::Shadow3].y));
-                 }
-                 EXPECT_LT(nearest3, 2);
-                 EXPECT_EQ(contour[161].x, Trunc(cyl::Points[cyl::RightContour].x));
-                 EXPECT_EQ(contour[163].x, Trunc(cyl::Points[cyl::T1].x));
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.22", "press 24"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 25);
+                                            EXPECT_NEAR(cyl::TopMinorAxis(), -20.77, 0.01);
+                                            const auto contour = cyl::ShadowContour();
+                                            constexpr int end = cyl::TopCircleShadowEnd;
+                                            EXPECT_NEAR(contour[1].x, cyl::Points[cyl::Shadow1].x, 3);
+                                            EXPECT_NEAR(contour[1].y, cyl::Points[cyl::Shadow1].y, 3);
+                                            // The lines turn fast near the tangent.
+                                            EXPECT_NEAR(contour[end - 1].x, cyl::Points[cyl::Shadow2].x, 6);
+                                            EXPECT_NEAR(contour[end - 1].y, cyl::Points[cyl::Shadow2].y, 6);
+                                            double nearest3 = 1e9;
+                                            for (int i = 0; i <= end; ++i) {
+                                                EXPECT_GT(contour[i].x, 300) << i;
+                                                EXPECT_LT(contour[i].x, 500) << i;
+                                                nearest3 = std::min(
+                                                    nearest3, std::hypot(contour[i].x - cyl::Points[cyl::Shadow3].x,
+                                                                         contour[i].y - cyl::Points[cyl::Shadow3].y));
+                                            }
+                                            EXPECT_LT(nearest3, 2);
+                                            // The closing corners after 2*: the right contour's point, its foot, T1.
+                                            EXPECT_EQ(contour[end + 1].x, Trunc(cyl::Points[cyl::RightContour].x));
+                                            EXPECT_EQ(contour[end + 3].x, Trunc(cyl::Points[cyl::T1].x));
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }

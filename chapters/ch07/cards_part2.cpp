@@ -11,16 +11,14 @@
 
 #include "browser/card_sketch.h"
 
-std::array<std::vector<POINT>, 4> ConchoidCardPieces;
-
 // The conchoid of a circle with its pole on the circle, at a third of the
 // size of the illustration's curve.  Its rays stand at 0 to 89 degrees at
 // every scale, so that its four pieces meet near the ray at 90 degrees.
-void Card7_11() {
-    if (!CardTitleFrame(11, 275, 552, "7.11  Конхоида", 0, 0, nullptr)) return;
+std::array<std::vector<POINT>, 4> ConchoidCardPieces() {
+    std::array<std::vector<POINT>, 4> pieces;
     constexpr double px = 40, py = 275, cx = 170, r = 130, d = 100;  // the illustration's curve, design units
     const int rays = 90;
-    auto& [branchA, mirrorA, branchB, mirrorB] = ConchoidCardPieces;
+    auto& [branchA, mirrorA, branchB, mirrorB] = pieces;
     branchA.resize(rays + 1);
     mirrorA.resize(rays);
     branchB.resize(rays + 1);
@@ -38,8 +36,13 @@ void Card7_11() {
     }
     branchA[rays] = mirrorB[rays - 1];
     branchB[rays] = mirrorA[rays - 1];
+    return pieces;
+}
+
+void Card7_11() {
+    if (!CardTitleFrame(11, 275, 552, "7.11  Конхоида", 0, 0, nullptr)) return;
     UseCardPen('T', HoverItem == 11);
-    for (const std::vector<POINT>& piece : ConchoidCardPieces) DrawPointPath(piece);
+    for (const std::vector<POINT>& piece : ConchoidCardPieces()) DrawPointPath(piece);
 }
 
 // The strophoid, its construction at a fifth of its size with a wider S.

@@ -34,9 +34,7 @@ void Illustration7_18();
 
 // Key-frame counters and the counts they run over, kept from one press to
 // the next.
-extern short ConchoidRay;        // 7.11: the ray of step 1 (1 to 13, 14 from step 2)
 extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
-extern short StrophoidLine;      // 7.12: the line of step 1 (1 to 18)
 extern short CissoidRay;         // 7.13: the ray of step 1
 
 // ------------------------------------------------------ computed points
@@ -47,12 +45,12 @@ extern short CissoidRay;         // 7.13: the ray of step 1
 // below it; point 0 unused).
 extern std::vector<Pt> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
 
-// 7.11's card as last drawn, device pixels, in the order drawn: the
-// conchoid's branch of the near points over the rays at 0 to 89 degrees
-// and its mirror image below the axis, then the same of the far points;
-// each branch is closed by the last point of the other's mirror image (91
-// points against 90).
-extern std::array<std::vector<POINT>, 4> ConchoidCardPieces;
+// 7.11's card at the card's place in the grid, device pixels, in the order
+// drawn: the conchoid's branch of the near points over the rays at 0 to 89
+// degrees and its mirror image below the axis, then the same of the far
+// points; each branch is closed by the last point of the other's mirror
+// image (91 points against 90).
+std::array<std::vector<POINT>, 4> ConchoidCardPieces();
 
 // ------------------------------------------------------------ text pages
 void Text7_11Page1();

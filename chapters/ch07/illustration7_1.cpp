@@ -115,10 +115,12 @@ constexpr double ViewsAxisY = 300, DrawingSideRight = 350;
 // The arrows' heads are this long.
 constexpr double ArrowLength = 12;
 // The curve's points in space, (x, z) on the frontal and (x, y) on the
-// horizontal view: A, the tail and head of the arrow of travel, the points
-// 1 to 4 of the two chords and the point P where the chords meet.
+// horizontal view: A, the tail and head of the arrow of travel, the same
+// three of the curve whose plan runs the other way (their plans on the
+// other half of m'), the points 1 to 4 of the two chords and the point P
+// where the chords meet.
 namespace CurveInViews {
-enum : int { A, ArrowTail, ArrowHead, SingleCount };
+enum : int { A, ArrowTail, ArrowHead, ReversedA, ReversedTail, ReversedHead, SingleCount };
 constexpr PointFamily ChordPoint{SingleCount, 4};
 enum : int { ChordsMeet = ChordPoint.End(), PointCount };
 PointTable<PointCount> P;
@@ -144,13 +146,61 @@ void CurveProjectionLabels() {
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{{155, 473}, 0, 0, "m'"}, {{155, 148}, 0, 0, "m''"}});
 }
-void PointADots() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {CurveInViews::A});
-    plan.Dots({CurveInViews::A});
+// The chord points' parameters on the frontal ellipse, whether each plan
+// lies on the lower half, and the names' offsets on both views.
+struct ChordPointOfCurve {
+    double t;
+    bool lower;
+    double frontDx, frontDy;
+    const char* frontName;
+    double planDx, planDy;
+    const char* planName;
+};
+const ChordPointOfCurve ChordPoints[4] = {
+    {50, false, -6, -21, "1''", -5, 5, "1'"},
+    {200, true, -16, -12, "2''", -14, 1, "2'"},
+    {-40, true, -2, -20, "3''", 4, -3, "3'"},
+    {120, false, -5, -20, "4''", -6, 4, "4'"},
+};
+// The parameters (degrees) of A and of the arrow's tail and head on their
+// frontal ellipses.
+constexpr double AParameter = -125, ArrowTailParameter = -135, ArrowHeadParameter = -160;
+
+void ConstructCurveInViews() {
+    using namespace CurveInViews;
+    front.Set(A, OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, AParameter));
+    plan.Set(A, OnPlanEllipse(PlanCentre, P[A].x, false));
+    front.Set(ArrowTail, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, ArrowTailParameter));
+    front.Set(ArrowHead, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, ArrowHeadParameter));
+    plan.Set(ArrowTail, OnPlanEllipse(ArrowPlanCentre, P[ArrowTail].x, false));
+    plan.Set(ArrowHead, OnPlanEllipse(ArrowPlanCentre, P[ArrowHead].x, false));
+    front.Set(ReversedA, front.Stored(A));
+    front.Set(ReversedTail, front.Stored(ArrowTail));
+    front.Set(ReversedHead, front.Stored(ArrowHead));
+    plan.Set(ReversedA, OnPlanEllipse(PlanCentre, P[A].x, true));
+    plan.Set(ReversedTail, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowTail].x, true));
+    plan.Set(ReversedHead, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowHead].x, true));
+    for (int i = 0; i < 4; ++i) {
+        front.Set(ChordPoint(i), OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, ChordPoints[i].t));
+        plan.Set(ChordPoint(i), OnPlanEllipse(PlanCentre, P[ChordPoint(i)].x, ChordPoints[i].lower));
+    }
+    // P where the chords 12 and 34 meet, found on each view: its plan below
+    // its front.
+    front.Meet(ChordsMeet, ChordPoint(0), front.Slope(ChordPoint(0), ChordPoint(1)), ChordPoint(2),
+               front.Slope(ChordPoint(2), ChordPoint(3)));
+    P[ChordsMeet].y = Meet(plan.Stored(ChordPoint(0)), plan.Slope(ChordPoint(0), ChordPoint(1)),
+                           plan.Stored(ChordPoint(2)), plan.Slope(ChordPoint(2), ChordPoint(3)))
+                          .y;
 }
-void PointALabels() {
-    front.Labels(19, Times, Italic, {{CurveInViews::A, -5, -22, "A''"}});
-    plan.Labels(19, Times, Italic, {{CurveInViews::A, -5, 3, "A'"}});
+
+// A (or A of the reversed curve) on both views.
+void PointADots(int a) {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {a});
+    plan.Dots({a});
+}
+void PointALabels(int a) {
+    front.Labels(19, Times, Italic, {{a, -5, -22, "A''"}});
+    plan.Labels(19, Times, Italic, {{a, -5, 3, "A'"}});
 }
 void FrontalArrow() {
     using namespace CurveInViews;
@@ -316,6 +366,7 @@ void ProjectionsOfTheCurve() {
 }
 
 void CurveInTwoViews() {
+    ConstructCurveInViews();
     ClearScreen();
     TwoViews();
     CurveProjectionLabels();
@@ -324,19 +375,13 @@ void CurveInTwoViews() {
 
 void PointAOnTheCurve() {
     using namespace CurveInViews;
-    front.Set(A, OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, -125));
-    plan.Set(A, OnPlanEllipse(PlanCentre, P[A].x, false));
     TwoViewLink(ThinPen(DarkGreen), plan, front, A);
-    PointADots();
-    PointALabels();
+    PointADots(A);
+    PointALabels(A);
 }
 
 void DirectionArrows() {
     using namespace CurveInViews;
-    front.Set(ArrowTail, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -135));
-    front.Set(ArrowHead, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -160));
-    plan.Set(ArrowTail, OnPlanEllipse(ArrowPlanCentre, P[ArrowTail].x, false));
-    plan.Set(ArrowHead, OnPlanEllipse(ArrowPlanCentre, P[ArrowHead].x, false));
     FrontalArrow();
     plan.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, plan.Stored(ArrowTail)),
                     Slope(ArrowPlanCentre, plan.Stored(ArrowHead)), FirstToFirst);
@@ -346,61 +391,30 @@ void DirectionArrows() {
 
 void ReversedDirection() {
     using namespace CurveInViews;
-    plan.Set(A, OnPlanEllipse(PlanCentre, P[A].x, true));
-    plan.Set(ArrowTail, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowTail].x, true));
-    plan.Set(ArrowHead, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowHead].x, true));
     EraseDrawingSide();
     TwoViews();
-    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
-    PointADots();
+    TwoViewLink(ThinPen(DarkGreen), plan, front, ReversedA);
+    PointADots(ReversedA);
     FrontalArrow();
     plan.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY,
-                    Slope(ReversedArrowPlanCentre, plan.Stored(ArrowHead)),
-                    Slope(ReversedArrowPlanCentre, plan.Stored(ArrowTail)), SecondToSecond);
-    plan.ArrowHead(plan.Stored(ArrowHead), 1.45, ArrowLength, 1, 2);
+                    Slope(ReversedArrowPlanCentre, plan.Stored(ReversedHead)),
+                    Slope(ReversedArrowPlanCentre, plan.Stored(ReversedTail)), SecondToSecond);
+    plan.ArrowHead(plan.Stored(ReversedHead), 1.45, ArrowLength, 1, 2);
     CurveProjectionLabels();
-    PointALabels();
+    PointALabels(ReversedA);
 }
 
 void ViewsRestated() {
     EraseDrawingSide();
     TwoViews();
-    PointADots();
+    PointADots(CurveInViews::ReversedA);
     CurveProjectionLabels();
-    PointALabels();
+    PointALabels(CurveInViews::ReversedA);
     Text7_1Page5();
 }
 
-// The chord points' parameters on the frontal ellipse, whether each plan
-// lies on the lower half, and the names' offsets on both views.
-struct ChordPointOfCurve {
-    double t;
-    bool lower;
-    double frontDx, frontDy;
-    const char* frontName;
-    double planDx, planDy;
-    const char* planName;
-};
-const ChordPointOfCurve ChordPoints[4] = {
-    {50, false, -6, -21, "1''", -5, 5, "1'"},
-    {200, true, -16, -12, "2''", -14, 1, "2'"},
-    {-40, true, -2, -20, "3''", 4, -3, "3'"},
-    {120, false, -5, -20, "4''", -6, 4, "4'"},
-};
-
 void ChordsOfTheCurve() {
     using namespace CurveInViews;
-    for (int i = 0; i < 4; ++i) {
-        front.Set(ChordPoint(i), OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, ChordPoints[i].t));
-        plan.Set(ChordPoint(i), OnPlanEllipse(PlanCentre, P[ChordPoint(i)].x, ChordPoints[i].lower));
-    }
-    // P where the chords 12 and 34 meet, found on each view: its plan below
-    // its front.
-    front.Meet(ChordsMeet, ChordPoint(0), front.Slope(ChordPoint(0), ChordPoint(1)), ChordPoint(2),
-               front.Slope(ChordPoint(2), ChordPoint(3)));
-    P[ChordsMeet].y = Meet(plan.Stored(ChordPoint(0)), plan.Slope(ChordPoint(0), ChordPoint(1)),
-                           plan.Stored(ChordPoint(2)), plan.Slope(ChordPoint(2), ChordPoint(3)))
-                          .y;
     Select(ThinPen(DarkGreen));
     for (int i = 0; i < 4; ++i) {
         const Pt f = front.Stored(ChordPoint(i)), h = plan.Stored(ChordPoint(i));

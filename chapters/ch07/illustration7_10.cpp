@@ -9,21 +9,16 @@
 #include <array>
 #include <cmath>
 
-short InvoluteFrame = 0;
-
 namespace {
 
-// The circle, design units, and the angle of the next tangent's point of
-// contact; the involute's points of the unwinding, one a press, drawn at
-// their whole device pixels.
+// The circle, design units; the involute's points of the unwinding, one a
+// press, drawn at their whole device pixels.
 constexpr Pt Centre = {300, 190};
 constexpr double RadiusOfCircle = 57;
 const View Involute(DesignUnits);
 // The same points drawn at their whole device pixels: the dot at the fine
 // curve's first pixel.
 const View InvolutePixels(DesignUnitsOnPixels);
-double Theta;
-std::array<Pt, 22> Unwound;
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.
@@ -41,6 +36,21 @@ InvolutePlace InvolutePoint(Pt o, double r, double theta) {
     const Crossings along = PointsAlong({x, y}, k, s);
     return {theta < Pi ? along.b : along.a, {x, y}};
 }
+
+// The unwinding: 22 tangents, their points of contact 0.09 of a half turn
+// apart from 0.09 of a half turn on, each angle stepped on from the last.
+constexpr int TangentCount = 22;
+constexpr double TangentStep = 0.09 * Pi;
+std::array<InvolutePlace, TangentCount> Unwind() {
+    std::array<InvolutePlace, TangentCount> places;
+    double theta = TangentStep;
+    for (InvolutePlace& place : places) {
+        place = InvolutePoint(Centre, RadiusOfCircle, theta);
+        theta += TangentStep;
+    }
+    return places;
+}
+const std::array<InvolutePlace, TangentCount> Unwound = Unwind();
 
 const TextLine PageLines[] = {
     {468, 40, "Эвольвентой  заданной  кривой  назы-"},
@@ -82,32 +92,36 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r) {
 
 namespace {
 
+// The tangent the next press draws.
+struct State {
+    int tangent;
+};
+State S;
+
 void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
     Select(ThinPen(DarkBlue));
     Involute.FilledCircle(Centre, RadiusOfCircle);
     Text7_10Page1();
-    InvoluteFrame = 0;
-    Theta = 0.09 * Pi;
+    S.tangent = 0;
 }
 
 void UnwindingTangents() {
-    const int n = InvoluteFrame;
-    const InvolutePlace at = InvolutePoint(Centre, RadiusOfCircle, Theta);
-    Unwound[n] = at.point;
+    const InvolutePlace& at = Unwound[S.tangent];
     Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.touching}, 3);
     Involute.Line(at.touching, at.point);
     Involute.Dots({at.point}, 3);
-    if (n < 21) {
-        Theta += 0.09 * Pi;
-        ++InvoluteFrame;
+    if (S.tangent < TangentCount - 1) {
+        ++S.tangent;
         HoldStep();
     }
 }
 
 void InvolutePolyline() {
+    std::array<Pt, TangentCount> points;
+    for (int i = 0; i < TangentCount; ++i) points[i] = Unwound[i].point;
     Select(ThinPen(DarkBlue));
-    Involute.PointPath(Unwound);
+    Involute.PointPath(points);
 }
 
 void SmoothInvolute() {

@@ -9,13 +9,13 @@
 #include <array>
 #include <cmath>
 
-short ConchoidRay = 0;
 short ConchoidDivisions = 0;
 
 namespace {
 
 // ------------------------------------------------ the conchoid of a line
-// Design units, set at step 0 and changed once at step 5.
+// Design units: the conchoid of steps 0-4 (d smaller than a), and the one
+// with a loop of step 5 (d larger than a, its rays closer).
 struct LineConchoid {
     double ox, oy;  // the pole O
     double a;       // distance from O to the line k
@@ -23,11 +23,12 @@ struct LineConchoid {
     double xe;      // where the drawn rays end
     double d;       // the segment laid off on every ray
     double h;       // spacing of the rays on k
-} Conchoid;
+};
+constexpr LineConchoid Nicomedes = {80, 275, 90, 170, 370, 70, 25}, Looped = {100, 275, 90, 190, 370, 160, 2};
 
 // The pole O and the point of the axis on k.
-Pt Pole() { return {Conchoid.ox, Conchoid.oy}; }
-Pt AxisOnK() { return {Conchoid.xk, Conchoid.oy}; }
+Pt Pole(const LineConchoid& c) { return {c.ox, c.oy}; }
+Pt AxisOnK(const LineConchoid& c) { return {c.xk, c.oy}; }
 
 // The construction's points, in design units and a table of its own: the
 // circle points P_i (up to forty), the conchoid points Q_j (two a circle
@@ -43,53 +44,67 @@ const View d(DesignUnits, P, Projection::Plan);
 // branches.
 const View OnPixels(DesignUnitsOnPixels);
 
-// The branches of the conchoid of steps 0-4: the inner and outer points of
-// the rays 0 (on the axis) to 14 above the axis, drawn at their whole
-// device pixels, and their mirror images below it pixel for pixel, the
-// inner one run on to the bottom of the screen under its last point.
-CheckedArray<Pt, 15> InnerBranch, OuterBranch;
-
 // The inner and outer points of ray n, point n of `inner` and `outer`: the
 // meeting points of the ray with the circle of radius d about the ray's
 // point on k, the smaller x inner.  y is stored one design unit lower.
 template <class Branch>
-void StoreRay(int n, Branch& inner, Branch& outer) {
-    const double ky = Conchoid.oy - n * Conchoid.h;
-    const double m = (ky - Conchoid.oy) / Conchoid.a;
-    const Crossings innerOuter = IntersectLineCircle({Conchoid.xk, ky}, Conchoid.d, Pole(), m);
+void StoreRay(const LineConchoid& c, int n, Branch& inner, Branch& outer) {
+    const double ky = c.oy - n * c.h;
+    const double m = (ky - c.oy) / c.a;
+    const Crossings innerOuter = IntersectLineCircle({c.xk, ky}, c.d, Pole(c), m);
     inner[n] = innerOuter.a + Pt{0, 1};
     outer[n] = innerOuter.b + Pt{0, 1};
 }
 
 // Point 0 of both branches: on the axis, d either side of k.
 template <class Branch>
-void StoreAxisPoints(Branch& inner, Branch& outer) {
-    inner[0] = AxisOnK() - Pt{Conchoid.d, 0};
-    outer[0] = AxisOnK() + Pt{Conchoid.d, 0};
+void StoreAxisPoints(const LineConchoid& c, Branch& inner, Branch& outer) {
+    inner[0] = AxisOnK(c) - Pt{c.d, 0};
+    outer[0] = AxisOnK(c) + Pt{c.d, 0};
 }
+
+// The branches of the conchoid of steps 0-4: the inner and outer points of
+// the rays 0 (on the axis) to 14 above the axis, drawn at their whole
+// device pixels, and their mirror images below it pixel for pixel, the
+// inner one run on to the bottom of the screen under its last point; the
+// rays 1 to 13 are drawn one a press, the 14th with the branches.
+constexpr int NicomedesRays = 14, RaysOneAPress = 13;
+struct Branches {
+    CheckedArray<Pt, NicomedesRays + 1> inner, outer;
+};
+Branches NicomedesBranches() {
+    Branches b;
+    StoreAxisPoints(Nicomedes, b.inner, b.outer);
+    for (int n = 1; n <= NicomedesRays; ++n) StoreRay(Nicomedes, n, b.inner, b.outer);
+    return b;
+}
+const Branches Nicomedean = NicomedesBranches();
+using Branch = CheckedArray<Pt, NicomedesRays + 1>;
+const Branch& InnerBranch = Nicomedean.inner;
+const Branch& OuterBranch = Nicomedean.outer;
 
 // The inner branch's mirror image runs on to the bottom of the screen.
 void InnerMirror() {
-    d.MirroredPointPath(InnerBranch, Conchoid.oy);
-    d.PathDownToBottomEdge(InnerBranch[14]);
+    d.MirroredPointPath(InnerBranch, Nicomedes.oy);
+    d.PathDownToBottomEdge(InnerBranch[NicomedesRays]);
 }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to x 400.
-void LinesThroughPole() {
+void LinesThroughPole(const LineConchoid& c) {
     Select(ThickPen(Black));
-    d.LineDown(Pole());
-    d.Line(Pt{0, Conchoid.oy}, Pt{400, Conchoid.oy});
+    d.LineDown(Pole(c));
+    d.Line(Pt{0, c.oy}, Pt{400, c.oy});
 }
 
-void LineK() {
+void LineK(const LineConchoid& c) {
     Select(ThickPen(Teal));
-    d.LineDown(AxisOnK());
+    d.LineDown(AxisOnK(c));
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
-    const Pt from = Pole() + Pt{0, 160}, to = AxisOnK() + Pt{0, 160};
+    const Pt from = Pole(Nicomedes) + Pt{0, 160}, to = AxisOnK(Nicomedes) + Pt{0, 160};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(from, to);
@@ -100,7 +115,10 @@ void DimensionOfA() {
 void ConchoidLineLabels() {
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
-             {{Pole(), -20, 3, "O"}, {AxisOnK(), 30, 3, "d"}, {AxisOnK(), 5, 100, "k"}, {Pole(), 40, 140, "a"}});
+             {{Pole(Nicomedes), -20, 3, "O"},
+              {AxisOnK(Nicomedes), 30, 3, "d"},
+              {AxisOnK(Nicomedes), 5, 100, "k"},
+              {Pole(Nicomedes), 40, 140, "a"}});
 }
 
 // A point of a branch, marked.
@@ -359,47 +377,49 @@ void Text7_11Page2() { PrintConchoidPage(Page2); }
 
 namespace {
 
+// The ray of the conchoid of a line the next press draws.
+struct State {
+    int ray;
+};
+State S;
+
 void GivenLineAndPole() {
     SetCaption("    7.11  Конхоида");
-    Conchoid = {80, 275, 90, 170, 370, 70, 25};
-    StoreAxisPoints(InnerBranch, OuterBranch);
-    LinesThroughPole();
+    LinesThroughPole(Nicomedes);
     DimensionOfA();
-    LineK();
+    LineK(Nicomedes);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[0], 3);
     BranchDot(OuterBranch[0], 3);
     ConchoidLineLabels();
-    ConchoidRay = 1;
+    S.ray = 1;
     Text7_11Page1();
 }
 
 void RaysAndTheirPoints() {
-    const int n = ConchoidRay;
-    StoreRay(n, InnerBranch, OuterBranch);
-    const double m = -n * Conchoid.h / Conchoid.a;
+    const LineConchoid& c = Nicomedes;
+    const int n = S.ray;
+    const double m = -n * c.h / c.a;
     Select(ThinPen(DarkBlue));
-    d.Line(Pole(), Pt{Conchoid.xe, Conchoid.oy + (Conchoid.xe - Conchoid.ox) * m});
+    d.Line(Pole(c), Pt{c.xe, c.oy + (c.xe - c.ox) * m});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[n], 2);
     BranchDot(OuterBranch[n], 2);
-    if (n < 13) {
-        ConchoidRay++;
+    if (n < RaysOneAPress) {
+        S.ray++;
         HoldStep();
     }
 }
 
 void BranchesAboveTheAxis() {
-    ConchoidRay++;
-    StoreRay(ConchoidRay, InnerBranch, OuterBranch);
     Select(ThickPen(DarkBlue));
     d.PointPath(InnerBranch);
     d.PointPath(OuterBranch);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int n = 0; n <= 13; ++n) {
+    for (int n = 0; n <= RaysOneAPress; ++n) {
         BranchDot(InnerBranch[n], 2);
         BranchDot(OuterBranch[n], 2);
     }
@@ -408,7 +428,7 @@ void BranchesAboveTheAxis() {
 void MirroredBranches() {
     Select(ThickPen(DarkBlue));
     InnerMirror();
-    d.MirroredPointPath(OuterBranch, Conchoid.oy);
+    d.MirroredPointPath(OuterBranch, Nicomedes.oy);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[0], 3);
@@ -420,14 +440,14 @@ void ClearLineConchoid() { WhiteToBottomEdge(0, 0, 400); }
 
 void ConchoidOfTheLine() {
     ClearLineConchoid();
-    LinesThroughPole();
+    LinesThroughPole(Nicomedes);
     DimensionOfA();
-    LineK();
+    LineK(Nicomedes);
     Select(ThickPen(DarkBlue));
     d.PointPath(InnerBranch);
     d.PointPath(OuterBranch);
     InnerMirror();
-    d.MirroredPointPath(OuterBranch, Conchoid.oy);
+    d.MirroredPointPath(OuterBranch, Nicomedes.oy);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     BranchDot(InnerBranch[0], 3);
@@ -436,27 +456,25 @@ void ConchoidOfTheLine() {
 }
 
 void ConchoidWithALoop() {
-    // The loop: d larger than a.
-    Conchoid.ox = 100;
-    Conchoid.xk = 190;
-    Conchoid.d = 160;
-    Conchoid.h = 2;
-    // Its branches: the rays 0 to 249 above the axis, mirrored below it.
-    std::array<Pt, 250> inner, outer;
-    StoreAxisPoints(inner, outer);
-    for (int n = 1; n <= 249; ++n) StoreRay(n, inner, outer);
+    // The loop: d larger than a; its branches: the rays 0 to 249 above the
+    // axis, mirrored below it.
+    const LineConchoid& c = Looped;
+    constexpr int rays = 250;
+    std::array<Pt, rays> inner, outer;
+    StoreAxisPoints(c, inner, outer);
+    for (int n = 1; n < rays; ++n) StoreRay(c, n, inner, outer);
     ClearLineConchoid();
-    LinesThroughPole();
-    LineK();
+    LinesThroughPole(c);
+    LineK(c);
     Select(ThickPen(DarkBlue));
     d.PointPath(inner);
     d.PointPath(outer);
-    d.MirroredPointPath(inner, Conchoid.oy);
-    d.MirroredPointPath(outer, Conchoid.oy);
+    d.MirroredPointPath(inner, c.oy);
+    d.MirroredPointPath(outer, c.oy);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dots({AxisOnK() - Pt{Conchoid.d, 0}, AxisOnK() + Pt{Conchoid.d, 0}});
-    d.Labels(20, Times, Italic, {{AxisOnK(), 70, 3, "d"}, {AxisOnK(), 7, 70, "k"}, {Pole(), 40, -1, "a"}});
+    d.Dots({AxisOnK(c) - Pt{c.d, 0}, AxisOnK(c) + Pt{c.d, 0}});
+    d.Labels(20, Times, Italic, {{AxisOnK(c), 70, 3, "d"}, {AxisOnK(c), 7, 70, "k"}, {Pole(c), 40, -1, "a"}});
 }
 
 void GivenCircleAndPole() {

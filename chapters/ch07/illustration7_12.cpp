@@ -7,22 +7,14 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short StrophoidLine = 0;
-
 namespace {
-
-// The strophoid's runs, drawn at their whole device pixels: the asymptotic branch (O, A_1
-// .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as the loop's
-// construction lines reach above the window.
-CheckedArray<Pt, 19> Asymptotic;
-CheckedArray<Pt, 1350> LoopRun;
 
 const View d(DesignUnits);
 constexpr Pt O = {185, 275};              // the origin O, the vertex of the curve
 constexpr double DistanceD = 165;         // |OS|
 constexpr Pt S = {O.x + DistanceD, O.y};  // the pole S on the X axis
 constexpr double CrossingSpacing = 15;    // spacing of the crossing points on Y
-int LoopLast;                             // the number of pieces of the loop run (its points less one)
+constexpr int LineCount = 18;             // the lines drawn one a press
 
 double CrossY(int n) { return O.y - n * CrossingSpacing; }
 // An upright line at design x across the whole window.
@@ -33,6 +25,37 @@ void UprightAcross(double x) { d.LineDown(Pt{x, 0}); }
 Crossings LineMarks(double qy) {
     const double r = O.y - qy;
     return PointsAlong({O.x, qy}, r / DistanceD, r);
+}
+
+// The strophoid's runs, drawn at their whole device pixels: the asymptotic
+// branch (O, A_1 .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as
+// the loop's construction lines reach above the window: past B_18 Q rises
+// 20 pixels a line, to 2400 pixels above the window's top.
+constexpr double LoopRisePixels = 20, LoopTopPixels = -2400;
+struct StrophoidRuns {
+    CheckedArray<Pt, LineCount + 1> asymptotic;
+    CheckedArray<Pt, 1350> loop;
+    int loopLast;  // the number of pieces of the loop run (its points less one)
+};
+StrophoidRuns Runs() {
+    StrophoidRuns runs;
+    runs.asymptotic[0] = runs.loop[0] = O;
+    for (int n = 1; n <= LineCount; ++n) {
+        const Crossings marks = LineMarks(CrossY(n));
+        runs.asymptotic[n] = marks.a;
+        runs.loop[n] = marks.b;
+    }
+    int count = LineCount;
+    const double rise = DesignY(LoopRisePixels), last = DesignY(LoopTopPixels);
+    for (double q = CrossY(LineCount) - rise; q > last; q -= rise) {
+        const Crossings marks = LineMarks(q);
+        ++count;
+        runs.loop[count] = marks.b;
+    }
+    ++count;
+    runs.loop[count] = S;
+    runs.loopLast = count;
+    return runs;
 }
 
 void StrophoidAxes(Pen pen) {
@@ -104,6 +127,12 @@ void Text7_12Page1() {
 
 namespace {
 
+// The line the next press draws.
+struct State {
+    int line;
+};
+State Current;
+
 void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
     StrophoidAxes(ThickPen(Black));
@@ -113,17 +142,15 @@ void GivenPoleAndLine() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     StrophoidAxisLabels(true);
-    StrophoidLine = 1;
+    Current.line = 1;
     Text7_12Page1();
 }
 
 void CirclesOnTheLines() {
-    const int n = StrophoidLine;
+    const int n = Current.line;
     const double qy = CrossY(n);
     const double r = O.y - qy;
     const Crossings marks = LineMarks(qy);
-    Asymptotic[n] = marks.a;
-    LoopRun[n] = marks.b;
     Select(ThinPen(Teal));
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     d.EllipseOutline({O.x, qy}, r);
@@ -134,15 +161,15 @@ void CirclesOnTheLines() {
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     d.Dots({marks.a, marks.b}, 2);
-    if (n < 18) {
-        StrophoidLine++;
+    if (n < LineCount) {
+        Current.line++;
         HoldStep();
     }
 }
 
 void StrophoidBranches() {
     // The last line's construction in white, then the branches.
-    const double qy = CrossY(18);
+    const double qy = CrossY(LineCount);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Dots({S}, 3);
@@ -151,22 +178,10 @@ void StrophoidBranches() {
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     Select(ThickPen(Black));
     UprightAcross(O.x);
-    Asymptotic[0] = LoopRun[0] = O;
-    // The loop goes on with Q 20 pixels higher each time, to 2400 pixels
-    // above the window's top, and ends at S.
-    int count = 18;
-    const double rise = DesignY(20), last = DesignY(-2400);
-    for (double q = qy - rise; q > last; q -= rise) {
-        const Crossings marks = LineMarks(q);
-        ++count;
-        LoopRun[count] = marks.b;
-    }
-    ++count;
-    LoopRun[count] = S;
-    LoopLast = count;
+    const StrophoidRuns runs = Runs();
     Select(ThickPen(DarkBlue));
-    d.PointPath(Asymptotic);
-    d.PointPath(LoopRun.data(), LoopLast + 1);
+    d.PointPath(runs.asymptotic);
+    d.PointPath(runs.loop.data(), runs.loopLast + 1);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     Select(ColorBrush(Red));
@@ -176,12 +191,13 @@ void StrophoidBranches() {
 void FinishedStrophoid() {
     ClearScreen();
     StrophoidAxes(ThinPen(Black));
+    const StrophoidRuns runs = Runs();
     Select(ThickPen(DarkBlue));
-    d.PointPath(Asymptotic);
-    d.PointPath(LoopRun.data(), LoopLast + 1);
+    d.PointPath(runs.asymptotic);
+    d.PointPath(runs.loop.data(), runs.loopLast + 1);
     // Mirrored pixel for pixel about the X axis.
-    d.MirroredPointPath(Asymptotic, O.y);
-    d.MirroredPointPath(LoopRun.data(), LoopLast + 1, O.y);
+    d.MirroredPointPath(runs.asymptotic, O.y);
+    d.MirroredPointPath(runs.loop.data(), runs.loopLast + 1, O.y);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     StrophoidAxisLabels(false);

@@ -16,24 +16,32 @@ namespace {
 
 // The construction in design units: the base line at AxisY, the rolling
 // circle of radius R about the centre c resting on it; the second radius of
-// the curtate and prolate figures (0.75 R, 1.5 R), set with each.
+// the curtate and of the prolate figure.
 constexpr double AxisY = 230, R = 80, CentreX = 140, CentreY = AxisY - R;
 constexpr Pt Centre = {CentreX, CentreY};
-double SecondRadius;
+constexpr double CurtateRadius = 0.75 * R, ProlateRadius = 1.5 * R;
 
 // The division points A_0 to A_20 of the circle, their places B_0 to B_20
 // laid off along the base line, the same divisions A'_0 to A'_20 of the
-// circle of the second radius (A(i), B(i), SecondA(i)), and the anchor of
-// the shelf leader.
+// circles of the curtate and of the prolate figure, and the anchor of the
+// shelf leader.
 enum : int { LeaderAnchor, SingleCount };
-constexpr PointFamily A{SingleCount, 21}, B{A.End(), 21}, SecondA{B.End(), 21};
-PointTable<SecondA.End()> P;
+constexpr PointFamily A{SingleCount, 21}, B{A.End(), 21}, CurtateA{B.End(), 21}, ProlateA{CurtateA.End(), 21};
+PointTable<ProlateA.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+// The second circle of the curtate or the prolate figure: its radius and
+// its divisions.
+double SecondRadius(bool curtate) { return curtate ? CurtateRadius : ProlateRadius; }
+PointFamily SecondA(bool curtate) { return curtate ? CurtateA : ProlateA; }
 
 // Point j of the cycloid: A_(20-j) carried over to the circle rolled to B_j;
 // the same of the second radius.
 Pt CurvePoint(int j) { return {P[A(20 - j)].x + P[B(j)].x - CentreX, P[A(20 - j)].y}; }
-Pt SecondCurvePoint(int j) { return {P[SecondA(20 - j)].x - CentreX + P[B(j)].x, P[SecondA(20 - j)].y}; }
+Pt SecondCurvePoint(bool curtate, int j) {
+    const PointFamily second = SecondA(curtate);
+    return {P[second(20 - j)].x - CentreX + P[B(j)].x, P[second(20 - j)].y};
+}
 
 void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
@@ -47,10 +55,12 @@ void ComputeDivisions() {
     d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(153)), CentreY + R * std::cos(Radians(153)));
 }
 
-void ComputeSecondCircle() {
+void ComputeSecondCircle(bool curtate) {
+    const PointFamily second = SecondA(curtate);
+    const double r = SecondRadius(curtate);
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        d.Set(SecondA(i), CentreX + SecondRadius * std::sin(phi), CentreY + SecondRadius * std::cos(phi));
+        d.Set(second(i), CentreX + r * std::sin(phi), CentreY + r * std::cos(phi));
         phi += Pi / 10;
     }
 }
@@ -84,11 +94,11 @@ void DivisionDots(int from) {
 }
 
 // The two fixed circles about c and the dot at c.
-void FixedCircles() {
+void FixedCircles(bool curtate) {
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(Centre, R);
     Select(ThickPen(Teal));
-    d.EllipseOutline(Centre, SecondRadius);
+    d.EllipseOutline(Centre, SecondRadius(curtate));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
 }
 
@@ -138,10 +148,10 @@ void RollingPosition(int k) {
 // The setting of the curtate (step 25) and prolate (step 29) key frames.
 void SecondFigure(bool curtate) {
     ComputeDivisions();
-    ComputeSecondCircle();
+    ComputeSecondCircle(curtate);
     DivisionDots(0);
-    d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA(0)));
-    d.Dot(SecondA(0));
+    d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA(curtate)(0)));
+    d.Dot(SecondA(curtate)(0));
     ShelfLabels(true);
     CycloidFrame = 0;
 }
@@ -151,23 +161,24 @@ void KeyFrame(bool curtate) {
     ClearScreen();
     BaseLine();
     if (curtate) ShelfLeader();
-    FixedCircles();
+    FixedCircles(curtate);
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
+    const PointFamily second = SecondA(curtate);
     Select(ThickPen(Green));
-    d.Line(d.Stored(SecondA(20 - m)), SecondCurvePoint(m));
+    d.Line(d.Stored(second(20 - m)), SecondCurvePoint(curtate, m));
     d.Line(RolledCentre(m), d.Stored(B(m)));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Centre, d.Stored(curtate ? A(20 - m) : SecondA(20 - m)));
-    d.Dots({SecondA(20 - m), B(m)});
+    d.Line(Centre, d.Stored(curtate ? A(20 - m) : second(20 - m)));
+    d.Dots({second(20 - m), B(m)});
     Select(ThinPen(Teal));
-    d.EllipseOutline(RolledCentre(m), SecondRadius);
+    d.EllipseOutline(RolledCentre(m), SecondRadius(curtate));
     Select(ThinPen(DarkBlue));
     d.EllipseOutline(RolledCentre(m), R);
     Select(ColorBrush(DarkBlue));
     d.Dots({RolledCentre(m)});
-    for (int j = 0; j <= m; ++j) d.Dots({SecondCurvePoint(j)});
+    for (int j = 0; j <= m; ++j) d.Dots({SecondCurvePoint(curtate, j)});
     if (curtate) {
         Text7_4Page2();
     } else {
@@ -176,10 +187,11 @@ void KeyFrame(bool curtate) {
     if (m < 20) HoldStep();
 }
 
-void QPolyline() {
+// The polyline through the points of the curtate or the prolate figure.
+void QPolyline(bool curtate) {
     Select(ThickPen(DarkBlue));
-    d.Line(SecondCurvePoint(0), SecondCurvePoint(1));
-    for (int j = 2; j <= 20; ++j) d.PathTo(SecondCurvePoint(j));
+    d.Line(SecondCurvePoint(curtate, 0), SecondCurvePoint(curtate, 1));
+    for (int j = 2; j <= 20; ++j) d.PathTo(SecondCurvePoint(curtate, j));
 }
 
 // ------------------------------------------------------------ text pages
@@ -324,10 +336,9 @@ void Cycloid() {
 }
 
 void CurtateGiven() {
-    SecondRadius = 0.75 * R;
     ClearScreen();
     BaseLine();
-    FixedCircles();
+    FixedCircles(true);
     Text7_4Page2();
 }
 
@@ -340,19 +351,20 @@ void CurtateSetting() {
 
 void CurtateFrame() { KeyFrame(true); }
 
+void CurtatePolyline() { QPolyline(true); }
+
 void CurtateCurve() {
     ClearScreen();
     BaseLine();
-    ContinuousCurve(0.75 * R);
+    ContinuousCurve(CurtateRadius);
     Text7_4Page2();
 }
 
 void ProlateSetting() {
-    SecondRadius = 1.5 * R;
     ClearScreen();
     BaseLine();
     ShelfLeader();
-    FixedCircles();
+    FixedCircles(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     SecondFigure(false);
@@ -361,10 +373,12 @@ void ProlateSetting() {
 
 void ProlateFrame() { KeyFrame(false); }
 
+void ProlatePolyline() { QPolyline(false); }
+
 void ProlateCurve() {
     ClearScreen();
     BaseLine();
-    ContinuousCurve(1.5 * R);
+    ContinuousCurve(ProlateRadius);
     Text7_4Page3();
 }
 
@@ -373,8 +387,8 @@ const StepRoutine Steps[] = {
     Given, CircleDivisions, DivisionsLaidOff,
     Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
     Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
-    Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, QPolyline, CurtateCurve,
-    ProlateSetting, ProlateFrame, QPolyline, ProlateCurve,
+    Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, CurtatePolyline, CurtateCurve,
+    ProlateSetting, ProlateFrame, ProlatePolyline, ProlateCurve,
 };
 // clang-format on
 

@@ -96,16 +96,16 @@ enum Point : int {
 // clang-format on
 extern PointTable<PointCount> Points;
 // The minor semi-axis of the top's ellipse in the picture (design units,
-// signed), set by the step that builds the cylinder; the contour of its
-// cast shadow (whole design units), set by the step that traces it:
-// the shadow of the top circle from 1* (point 0) through the points traced
+// signed), read from the table the step that builds the cylinder fills;
+// the contour of its cast shadow (whole design units), traced from that
+// table: the shadow of the top circle from 1* (point 0) through the points traced
 // to 2* (point TopCircleShadowEnd), then the corners that close the region
 // (the point of the right contour line on the line from L1 through 2*, the
 // line's foot at the level of O, the point T1).
 double TopMinorAxis();  // half the top's depth in the picture, read from the table
 constexpr int TopCircleShadowEnd = 160;
 constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
-extern std::array<Pt, ShadowContourPoints> ShadowContour;
+std::array<Pt, ShadowContourPoints> ShadowContour();
 }  // namespace cylinder_about_p
 }  // namespace simple_solids
 

@@ -15,9 +15,11 @@
 
 namespace {
 
-// The radius of the cone's base, of the cylinder and of the sphere, set by
-// the scene that computes each (design units).
-double Radius;
+// Each solid is drawn at a scale of its own: the cone and the cylinder at
+// 1.3, the sphere at 1.6; the radius of the cone's base and of the
+// cylinder is 60 at their scale, the sphere's too (design units).
+constexpr double ConeScale = 1.3, SphereScale = 1.6;
+constexpr double ConeRadius = 60 * ConeScale, CylinderRadius = 60 * ConeScale, SphereRadius = 60 * SphereScale;
 
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -55,19 +57,17 @@ void Numbers(double h, std::initializer_list<FreeLabel> labels) {
 
 // The lower half of the circle of radius r about (Top.x, base): from its
 // left end through its lowest point to its right end.
-void Semicircle() {
+void Semicircle(double r) {
     Select(BuildPen);
-    d.EllipseArc(Pt{P[Top].x, P[Start].y}, Radius, Radius, 0, 0, SecondToFirst);
+    d.EllipseArc(Pt{P[Top].x, P[Start].y}, r, r, 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone
 void ComputeConeOfRevolution() {
-    const double s = 1.3;
+    const double s = ConeScale, r = ConeRadius;
     d.Set(Start, 20, Base);
     d.Set(Sign1, 60, 420);
     d.Set(Sign2, 30, 480);
-    Radius = 60 * s;
-    const double r = Radius;
     d.Set(Top, P[Sign1].x + 100 * s, Base - 200 * s);
     d.Set(Low, P[Top].x - r, Base + r);
     d.Set(Right, P[Top].x + r, Base);
@@ -96,14 +96,14 @@ void Cone0() {
              {{Plumb(Sign2, Sign1), 2, -17, "s''"},
               {d.Stored(Sign2), 2, -2, "s'"},
               {d.Stored(Top), 8, -8, "K''"},
-              {Pt{P[Top].x - Radius + 15, Base - 1.7 * Radius}, 0, 0, "l''"}});
+              {Pt{P[Top].x - ConeRadius + 15, Base - 1.7 * ConeRadius}, 0, 0, "l''"}});
     Text16_12Page1();
 }
 
 // Step 1: the semicircle on the base and its lowest point 1.
 void Cone1() {
     d.Line(CentrePen, Point1(), d.Stored(Top));
-    Semicircle();
+    Semicircle(ConeRadius);
     d.Dots(BuildPen, ColorBrush(White), {Point1()}, 2.5);
     Numbers(16, {{Point1(), 7, 3, "1"}});
 }
@@ -169,9 +169,7 @@ void Cone8() {
 
 // -------------------------------------------------------- the cylinder
 void ComputeCylinderOfRevolution() {
-    const double s = 1.3;
-    Radius = 60 * s;
-    const double r = Radius;
+    const double s = ConeScale, r = CylinderRadius;
     d.Set(Top, P[Right].x + 100 * s, Base - 200 * s);
     d.Set(Low, P[Top].x - r, Base + r);
     d.Set(Right, P[Top].x + r, Base);
@@ -188,14 +186,15 @@ void Cylinder9() {
     d.Path(OutlinePen, {BaseAt(Low), Plumb(Low, Top), Plumb(Right, Top), BaseAt(Right), BaseAt(Low)});
     d.Line(CentrePen, Pt{P[Top].x, Base + 10}, d.Stored(Top));
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {FreeLabel{Pt{P[Top].x - Radius - 25, Base - 1.7 * Radius}, 0, 0, "l''"}});
+    d.Labels(18, Times, Italic,
+             {FreeLabel{Pt{P[Top].x - CylinderRadius - 25, Base - 1.7 * CylinderRadius}, 0, 0, "l''"}});
     Text16_12Page2();
 }
 
 // Step 10: the semicircle; point 2 is its centre.
 void Cylinder10() {
     d.Line(Pt{P[Top].x, Base + 10}, Plumb(Top, Low));
-    Semicircle();
+    Semicircle(CylinderRadius);
     d.Dots(BuildPen, ColorBrush(White), {Point2()}, 2.5);
     Numbers(16, {{Point2(), 7, -18, "2"}});
 }
@@ -249,9 +248,7 @@ Pt SpherePoint7() { return Plumb(Low, Top); }
 Pt SpherePoint8() { return Plumb(Top, Low); }
 
 void ComputeSphere() {
-    const double s = 1.6;
-    Radius = 60 * s;
-    const double r = Radius;
+    const double s = SphereScale, r = SphereRadius;
     d.Set(Top, P[Right].x + 100 * s, Base - 80 * s);
     const Crossings lowAndRight = PointsAlong({P[Top].x, P[Top].y}, -1, r);
     d.Set(Low, lowAndRight.a);
@@ -266,7 +263,7 @@ void ComputeSphere() {
 }
 
 void SphereAxes() {
-    const double r = Radius;
+    const double r = SphereRadius;
     d.Line(CentrePen, Pt{P[Top].x, P[Top].y - r - 10}, Pt{P[Top].x, P[Top].y + r + 10});
     d.Line(Pt{P[Top].x - r - 10, P[Top].y}, Pt{P[Top].x + r + 10, P[Top].y});
 }
@@ -279,7 +276,7 @@ void SpherePoints() {
 }
 
 // The lower right half of the sphere's outline, from 2 to 1.
-void LowerRightArc() { d.ArcInDesignBox(d.Stored(Top), Radius, SpherePoint2(), SpherePoint1()); }
+void LowerRightArc() { d.ArcInDesignBox(d.Stored(Top), SphereRadius, SpherePoint2(), SpherePoint1()); }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption
 // shows the ends of the diameter 1-2.
@@ -287,7 +284,7 @@ void Sphere15() {
     ComputeSphere();
     WhiteToRightEdge(0, 0, 135);
     Select(OutlinePen);
-    d.Circle(Top, Radius);
+    d.Circle(Top, SphereRadius);
     SphereAxes();
     d.Dots(BuildPen, ColorBrush(White), {Top}, 2.5);
     Text16_12Page3();
@@ -330,34 +327,40 @@ void Sphere18() {
 }
 
 // The terminator's ellipse in whole design units, 401 points from the end
-// towards 1: points 0 to 200 its front half, 200 to 400 its back half.
-std::array<Pt, 401> Terminator;
+// towards 1: points 0 to 200 its front half, 200 to 400 its back half;
+// semi-axis r - 1 along the diameter 1-2 and r / sqrt 3 across it.
+constexpr int TerminatorHalf = 200;
+using TerminatorPoints = std::array<Pt, 2 * TerminatorHalf + 1>;
+TerminatorPoints Terminator() {
+    TerminatorPoints t;
+    EllipseToPoints(P[Top].x, P[Top].y, SphereRadius - 1, SphereRadius / std::sqrt(3.0), -1, TerminatorHalf, t.data());
+    for (Pt& p : t) p = WholeDesignUnits(p);
+    return t;
+}
 
-// Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
-// 1-2 and r / sqrt 3 across it, from the end towards 1.
+// Step 19: the terminator's ellipse, from the end towards 1.
 void Sphere19() {
-    EllipseToPoints(P[Top].x, P[Top].y, Radius - 1, Radius / std::sqrt(3.0), -1, 200, Terminator.data());
-    for (Pt& p : Terminator) p = WholeDesignUnits(p);
-    d.PointPath(Terminator);
+    d.PointPath(Terminator());
     SpherePoints();
 }
 
 // Step 20: the crescent between the outline's lower right half and the
 // ellipse's front half in the grey brush, the ellipse's back half dashed.
 void Sphere20() {
+    const TerminatorPoints terminator = Terminator();
     Select(OwnBrush);
     BeginClipPath();
     LowerRightArc();
-    d.PointPath(Terminator.data(), 200);
+    d.PointPath(terminator.data(), TerminatorHalf);
     ClipToPath();
     FillClipRegion();
     RemoveClip();
     Select(ErasePen);
-    d.PointPath(Terminator.data() + 200, 201);
+    d.PointPath(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
     Select(HiddenPen);
-    d.PointPath(Terminator.data() + 200, 201);
+    d.PointPath(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
     Select(BuildPen);
-    d.PointPath(Terminator.data(), 201);
+    d.PointPath(terminator.data(), TerminatorHalf + 1);
     Select(OutlinePen);
     LowerRightArc();
     SphereAxes();

@@ -174,55 +174,83 @@ void CubeLabels() {
 }
 
 // ------------------------------------------------- the shadow polygons
-// Their corners (design units, each drawn at its whole device pixel): the inner face of the cheek (11 corners,
-// its outline closed on a twelfth, the first again), the flight's right
-// side (8, closed on a ninth), the cheek's cast shadow (18) and the
-// flight's (9).
-std::array<Pt, 12> CheekOwnShadow;
-std::array<Pt, 9> SideOwnShadow;
-std::array<Pt, 18> CheekCastShadow;
-std::array<Pt, 9> FlightCastShadow;
+// Their corners from the table (design units, each drawn at its whole
+// device pixel): the inner face of the cheek and the flight's right side,
+// each outline closed on its first corner again; the cheek's cast shadow
+// and the flight's.
+std::array<Pt, 12> CheekOwnShadow() {
+    return {d.Stored(Afoot),
+            d.Stored(Riser1),
+            StoredXY(Riser1, Riser1Top),
+            d.Stored(Riser2),
+            StoredXY(Riser2, Riser2Top),
+            d.Stored(Riser3),
+            StoredXY(Riser3, Landing),
+            d.Stored(LandingBack),
+            StoredXY(LandingBack, CheekBackTop),
+            StairD(),
+            StairA(),
+            d.Stored(Afoot)};
+}
+std::array<Pt, 9> SideOwnShadow() {
+    return {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(Right2),    StoredXY(Right2, RightTop2),
+            d.Stored(Right3), StoredXY(Right3, RightTop3), d.Stored(RightBack), StoredXY(RightBack, RightGround),
+            d.Stored(Right1)};
+}
+std::array<Pt, 18> CheekCastShadow() {
+    return {d.Stored(Afoot),
+            d.Stored(P1),
+            StoredXY(P1, P2),
+            d.Stored(Astar),
+            d.Stored(P3),
+            d.Stored(P4),
+            d.Stored(Tread3),
+            d.Stored(P5),
+            d.Stored(Dstar),
+            d.Stored(P6),
+            StoredXY(LandingBack, CheekBackTop),
+            d.Stored(LandingBack),
+            StoredXY(Riser3, Landing),
+            d.Stored(Riser3),
+            StoredXY(Riser2, Riser2Top),
+            d.Stored(Riser2),
+            StoredXY(Riser1, Riser1Top),
+            d.Stored(Riser1)};
+}
+std::array<Pt, 9> FlightCastShadow() {
+    return {d.Stored(Right1), d.Stored(P7),        d.Stored(P8),
+            d.Stored(P9),     d.Stored(P10),       d.Stored(P11),
+            d.Stored(P12),    d.Stored(RightBack), StoredXY(RightBack, RightGround)};
+}
+// A closed outline's face: its corners but the closing one.
 template <std::size_t N>
-void StoreCorners(std::array<Pt, N>& into, std::initializer_list<Pt> corners) {
-    std::size_t n = 0;
-    for (const Pt& p : corners)
-        if (n < N) into[n++] = p;
+void Face(const std::array<Pt, N>& outline) {
+    d.Polygon(outline.data(), N - 1);
 }
-void OwnShadowCorners() {
-    StoreCorners(CheekOwnShadow,
-                 {d.Stored(Afoot), d.Stored(Riser1), StoredXY(Riser1, Riser1Top), d.Stored(Riser2),
-                  StoredXY(Riser2, Riser2Top), d.Stored(Riser3), StoredXY(Riser3, Landing), d.Stored(LandingBack),
-                  StoredXY(LandingBack, CheekBackTop), StairD(), StairA(), d.Stored(Afoot)});
-    StoreCorners(SideOwnShadow, {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(Right2),
-                                 StoredXY(Right2, RightTop2), d.Stored(Right3), StoredXY(Right3, RightTop3),
-                                 d.Stored(RightBack), StoredXY(RightBack, RightGround), d.Stored(Right1)});
+template <std::size_t N>
+void Outline(const std::array<Pt, N>& outline) {
+    d.Polyline(outline.data(), N);
 }
-void CastShadowCorners() {
-    StoreCorners(CheekCastShadow,
-                 {d.Stored(Afoot), d.Stored(P1), StoredXY(P1, P2), d.Stored(Astar), d.Stored(P3), d.Stored(P4),
-                  d.Stored(Tread3), d.Stored(P5), d.Stored(Dstar), d.Stored(P6), StoredXY(LandingBack, CheekBackTop),
-                  d.Stored(LandingBack), StoredXY(Riser3, Landing), d.Stored(Riser3), StoredXY(Riser2, Riser2Top),
-                  d.Stored(Riser2), StoredXY(Riser1, Riser1Top), d.Stored(Riser1)});
-    StoreCorners(FlightCastShadow,
-                 {d.Stored(Right1), d.Stored(P7), d.Stored(P8), d.Stored(P9), d.Stored(P10), d.Stored(P11),
-                  d.Stored(P12), d.Stored(RightBack), StoredXY(RightBack, RightGround)});
+template <std::size_t N>
+void CastFace(const std::array<Pt, N>& corners) {
+    d.Polygon(corners.data(), N);
 }
 void OwnShadowFaces(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    d.Polygon(CheekOwnShadow.data(), 11);
-    d.Polygon(SideOwnShadow.data(), 8);
+    Face(CheekOwnShadow());
+    Face(SideOwnShadow());
 }
 void OwnShadowOutlines() {
     Select(OutlinePen);
-    d.Polyline(CheekOwnShadow.data(), 12);
-    d.Polyline(SideOwnShadow.data(), 9);
+    Outline(CheekOwnShadow());
+    Outline(SideOwnShadow());
 }
 void CastShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(CheekCastShadow.data(), 18);
-    d.Polygon(FlightCastShadow.data(), 9);
+    CastFace(CheekCastShadow());
+    CastFace(FlightCastShadow());
 }
 
 // The parallel sign by a line that climbs the back wall.
@@ -360,7 +388,6 @@ void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
     for (const auto& l : lines) d.Line(l.first, l.second);
 }
 void OwnShadowsFilled() {
-    OwnShadowCorners();
     OwnShadowFaces(ThinPen(White));
     OwnShadowOutlines();
     RedLinesAgain({{StairA(), d.Stored(Astar)},
@@ -400,7 +427,6 @@ void OwnShadowsFilled() {
 // The cast shadows' fills run along the outlines of the own shadows (the
 // cheek's inner face, the flight's right side), which are drawn again.
 void CastShadowsFilled() {
-    CastShadowCorners();
     CastShadows();
     OwnShadowOutlines();
     WidthLines();

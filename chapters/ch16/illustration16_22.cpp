@@ -27,7 +27,6 @@ PointTable<PointCount> Points;
 namespace cylinder_about_p {
 PointTable<PointCount> Points;
 double TopMinorAxis() { return (Points[PrismFront2].y - Points[PrismBack1].y) / 2; }
-std::array<Pt, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
 }  // namespace simple_solids
 
@@ -473,10 +472,13 @@ void RayFromLTo3() {
 // through the points of the chord 1_1-2_1 meet the base in the points of
 // the generators facing L1; the rays through their top points fall on
 // those lines.  Then the straight stretches of the contour close the region.
-void ShadowOfTopCircle() {
-    const Pt step = (d.Stored(T1) - d.Stored(T2)) * 0.00625;
-    ShadowContour[0] = WholeDesignUnits(d.Stored(Shadow1));
-    for (int k = 1; k <= 159; ++k) {
+std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
+    std::array<Pt, ShadowContourPoints> contour;
+    // The chord is taken in TopCircleShadowEnd equal steps.
+    constexpr double chordStepShare = 1.0 / TopCircleShadowEnd;
+    const Pt step = (d.Stored(T1) - d.Stored(T2)) * chordStepShare;
+    contour[0] = WholeDesignUnits(d.Stored(Shadow1));
+    for (int k = 1; k < TopCircleShadowEnd; ++k) {
         const double chordX = Points[T1].x - k * step.x;
         const double chordY = Points[T1].y - k * step.y;
         const double raySlope = Slope(Points[L1].x, Points[L1].y, chordX, chordY);
@@ -485,16 +487,17 @@ void ShadowOfTopCircle() {
         const double baseX = baseCrossings.a.x;
         const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
         const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
-        ShadowContour[k] = WholeDesignUnits(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
+        contour[k] = WholeDesignUnits(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};
-    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = WholeDesignUnits(tail[i]);
+    for (int i = 0; i < 4; ++i) contour[TopCircleShadowEnd + i] = WholeDesignUnits(tail[i]);
+    return contour;
 }
 
 void TopCircleShadowTraced() {
-    ShadowOfTopCircle();
+    const std::array<Pt, ShadowContourPoints> contour = ShadowOfTopCircle();
     Select(ThinPen(DarkBlue));
-    d.PointPath(ShadowContour.data(), TopCircleShadowEnd + 1);
+    d.PointPath(contour.data(), TopCircleShadowEnd + 1);
     d.Line(Shadow2, RightContour);
     d.Line(T1, Shadow1);
     Marks(d, {Shadow3, Shadow1, Shadow2}, 2.5);
@@ -503,7 +506,7 @@ void TopCircleShadowTraced() {
 void CylinderShadowsFilled() {
     Select(ThinPen(Black));
     Select(OwnBrush);
-    d.FilledPointPath(ShadowContour);
+    d.FilledPointPath(ShadowOfTopCircle());
     Select(GreyEdge);
     d.Line({T1, 0, 0}, {Shadow1, -1, 0});
     d.Line(T1, Top1);
@@ -552,5 +555,9 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+namespace simple_solids::cylinder_about_p {
+std::array<Pt, ShadowContourPoints> ShadowContour() { return cylinder::ShadowOfTopCircle(); }
+}  // namespace simple_solids::cylinder_about_p
 
 void Illustration16_22() { RunStep(Steps); }

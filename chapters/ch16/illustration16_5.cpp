@@ -76,24 +76,25 @@ RayPass PassAt(Pt centre, double planY, double theta) {
     return {p, q, {p.x, planY}, {q.x, planY - (q.x - p.x)}};
 }
 
-// The passes of the rays: the number of the current pass (its shadow point
-// is ShadowDots[Pass], the earlier passes' before it), the angle of the
-// pass and the step between passes, in degrees; the current pass's P'', the
-// x of its foot on the axis and the y of P*1, kept for the erasing pass.
-int Pass;
-double PassAngle, AngleStep;
-Pt PassFront;
-double PassFootX, PassShadowY;
+// The passes of the rays, ten a circle: the second circle's at 0 to 320
+// degrees, 32 apart; the third's at 27 to 153 degrees, 14 apart.
+constexpr int LastPass = 10;
+constexpr double SecondCircleStep = 32, ThirdCircleStart = 27, ThirdCircleStep = 14;
+double SecondCircleAngle(int pass) { return pass * SecondCircleStep; }
+double ThirdCircleAngle(int pass) { return ThirdCircleStart + (pass - 1) * ThirdCircleStep; }
+
+// The pass the next press draws (its shadow point is ShadowDots[pass], the
+// earlier passes' before it).
+struct State {
+    int pass;
+};
+State S;
 
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
-// P' and P*1; P'' and (Q.x, P*1.y) kept for the erasing pass, P*1 kept in
-// ShadowDots beside the earlier ones.
+// P' and P*1; P*1 kept in ShadowDots beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    PassFront = p.front;
-    PassFootX = p.foot.x;
-    PassShadowY = p.shadow.y;
-    ill16_5::ShadowDots[Pass] = WholeDesignUnits(p.shadow);
+    ill16_5::ShadowDots[S.pass] = WholeDesignUnits(p.shadow);
     Select(ThinPen(DarkGreen));
     d.Line(p.front, p.plan);
     d.Line(p.foot, p.shadow);
@@ -104,9 +105,9 @@ void DrawPass(Pt centre, double planY, double theta) {
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
-void ErasePass(double planY) {
-    const Pt front = PassFront, foot = {PassFootX, Axis}, plan = {PassFront.x, planY},
-             shadow = {PassFootX, PassShadowY};
+void ErasePass(Pt centre, double planY, double theta) {
+    const RayPass p = PassAt(centre, planY, theta);
+    const Pt front = p.front, foot = p.foot, plan = p.plan, shadow = p.shadow;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Line(front, foot);
@@ -127,7 +128,7 @@ void MendAfterErase(int first) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= Pass; ++i) scaled.Dots({ill16_5::ShadowDots[i]}, 2);
+    for (int i = first; i <= S.pass; ++i) scaled.Dots({ill16_5::ShadowDots[i]}, 2);
 }
 
 void FirstCircleAndItsShadow() {
@@ -201,49 +202,65 @@ void CentreRaysO() {
 
 void RaysOfSecondCentre() {
     CentreRaysO();
-    AngleStep = 32;
-    Pass = 0;
+    S.pass = 0;
 }
 
-void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), P[Oh].y, Pass * AngleStep); }
+void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), P[Oh].y, SecondCircleAngle(S.pass)); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
 void RayPassErased() {
-    ErasePass(P[Oh].y);
+    ErasePass(d.Stored(Of), P[Oh].y, SecondCircleAngle(S.pass));
     CircleB();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
-    if (Pass < 10) {
+    if (S.pass < LastPass) {
         GoToStep(RayPassOfSecondCircle);
-        ++Pass;
+        ++S.pass;
     }
 }
 
-// The shadow of circle b on П1, the ellipse, from 577 of its points, and
-// the shadow of circle m on П1, from 2* along the shadows of 144 points of
-// the lower arc of m'' (design units, truncated).
-std::array<Pt, 577> EllipseShadow;
-std::array<Pt, 145> CurveShadow;
+// The shadow of circle b on П1, the ellipse, from the shadows of 577 of
+// its points 0.625 degrees apart (design units, truncated).
+constexpr int EllipsePoints = 577;
+constexpr double EllipseStep = 0.625;
+std::array<Pt, EllipsePoints> EllipseShadow() {
+    std::array<Pt, EllipsePoints> shadow;
+    for (int i = 0; i < EllipsePoints; ++i) {
+        const RayPass p = PassAt(d.Stored(Of), P[Oh].y, i * EllipseStep);
+        shadow[i] = WholeDesignUnits(p.shadow);
+    }
+    return shadow;
+}
+// The shadow of circle m on П1, from 2* along the shadows of 144 points of
+// the lower arc of m'', a degree apart from 20 degrees (design units,
+// truncated).
+constexpr int ArcPoints = 144;
+constexpr double ArcStart = 20;
+std::array<Pt, ArcPoints + 1> CurveShadow() {
+    std::array<Pt, ArcPoints + 1> shadow;
+    shadow[0] = WholeDesignUnits(d.Stored(Star2));
+    for (int j = 1; j <= ArcPoints; ++j) {
+        const RayPass p = PassAt(d.Stored(Sf), P[Sh].y, ArcStart + (j - 1));
+        shadow[j] = WholeDesignUnits(p.shadow);
+    }
+    return shadow;
+}
 
 void EllipseOnP1() {
-    AngleStep = 0.625;
-    for (Pass = 0; Pass <= 576; ++Pass) {
-        const RayPass p = PassAt(d.Stored(Of), P[Oh].y, Pass * AngleStep);
-        EllipseShadow[Pass] = WholeDesignUnits(p.shadow);
-    }
     Select(ThinPen(Red));
-    d.PointPath(EllipseShadow);
+    d.PointPath(EllipseShadow());
 }
 
 void EllipseFilled() {
     WhiteRect(385, 355, 535, 485);
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    d.FilledPointPath(EllipseShadow);
-    d.PointPath(EllipseShadow);
+    const std::array<Pt, EllipsePoints> shadow = EllipseShadow();
+    d.FilledPointPath(shadow);
+    d.PointPath(shadow);
     CentreRaysO();
 }
 
@@ -322,18 +339,16 @@ void ChordRaysWiped() {
     BreakNames();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    AngleStep = 14;
-    PassAngle = 27;
-    Pass = 1;
+    S.pass = 1;
 }
 
-void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), P[Sh].y, PassAngle); }
+void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), P[Sh].y, ThirdCircleAngle(S.pass)); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
 void ThirdPassErased() {
-    ErasePass(P[Sh].y);
+    ErasePass(d.Stored(Sf), P[Sh].y, ThirdCircleAngle(S.pass));
     MendAfterErase(1);
     CentreRaysS();
     CentreNamesS();
@@ -343,23 +358,17 @@ void ThirdPassErased() {
     Chord12();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh, P2f, P1f, Star1, Star2, Sf, Ss1, Ss2}, 2.5);
     BreakNames();
-    if (Pass < 10) {
+    if (S.pass < LastPass) {
         GoToStep(RayPassOfThirdCircle);
-        ++Pass;
-        PassAngle += AngleStep;
+        ++S.pass;
     }
 }
 
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
 // of m'' (20 to 163 degrees).
 void CurveOnP1() {
-    CurveShadow[0] = WholeDesignUnits(d.Stored(Star2));
-    for (int j = 1; j <= 144; ++j) {
-        const RayPass p = PassAt(d.Stored(Sf), P[Sh].y, 20 + (j - 1));
-        CurveShadow[j] = WholeDesignUnits(p.shadow);
-    }
     ShadowArc();
-    d.PointPath(CurveShadow);
+    d.PointPath(CurveShadow());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
     BreakNames();
 }
@@ -373,8 +382,9 @@ void BrokenShadowFilled() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
     d.Chord(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
-    d.FilledPointPath(CurveShadow);
-    d.PointPath(CurveShadow);
+    const std::array<Pt, ArcPoints + 1> shadow = CurveShadow();
+    d.FilledPointPath(shadow);
+    d.PointPath(shadow);
     d.Line(AxisLeft, Star1);
     d.Line(AxisRight, Star2);
     CentreRaysS();

@@ -24,9 +24,9 @@ enum : int { AxisLeft, SignStart, SignEnd, GivenCount };
 PointTable<GivenCount> Given;
 const View given(DesignUnitsOnPixels, Given, Projection::Plan);
 
-// The base radius, kept from the oblique cone for the right cone and set
-// again for the cylinder (design units).
-double Radius;
+// The base radius of the three solids: 50 at the oblique cone's scale 1.25,
+// kept for the right cone and the cylinder (design units).
+constexpr double Radius = 50 * 1.25;
 
 // The point of the axis X at design x.
 Pt OnAxis(double x) { return {x, Given[AxisLeft].y}; }
@@ -86,7 +86,6 @@ void ComputeObliqueCone() {
     given.Set(SignStart, 60, 330);
     given.Set(SignEnd, 30, 390);
     d.Set(KBaseCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 75 * s);
-    Radius = 50 * s;
     d.Set(KApex, P[KBaseCentre].x + 120 * s, P[KBaseCentre].y + 55 * s);
     const Crossings tangentsFromKApex = TangentPointsFromPoint(d.Stored(KBaseCentre), Radius, d.Stored(KApex));
     d.Set(KRimFirst, tangentsFromKApex.a);
@@ -426,19 +425,23 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The passes' points and the shadow curve, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-// The passes: the number of the current pass, the angle of the top
-// circle's point in half-degrees and the step between passes; the current
-// point's plan and its shadow on the frontal plane (design units).
-int Pass;
-double PassAngle, AngleStep;
-Pt PassPlan, PassShadow;
+// The passes, seven: the top circle's points from 40 half-degrees on, 29
+// half-degrees apart the other way.
+constexpr int LastPass = 6;
+constexpr double FirstPassAngle = 40, PassStep = -29;
+double PassAngle(int pass) { return FirstPassAngle + pass * PassStep; }
+
+// The pass the next press draws.
+struct State {
+    int pass;
+};
+State S;
 
 // The point of the axis X plumb with entry i.
 Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 
 void ComputeCylinder() {
     const double s = 1.25;
-    Radius = 50 * s;
     d.Set(CCentre, Given[AxisLeft].x + 400 * s, Given[AxisLeft].y + 90 * s);
     d.Set(CLeft, P[CCentre].x - Radius, Given[AxisLeft].y - 150 * s);
     d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
@@ -561,13 +564,11 @@ void ShadowOfDOnFrontalPlane() {
     d.Line(LinkPen, AxisBelow(DStar), d.Stored(DStar));
     d.Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), AxisBelow(DStar), d.Stored(DStar)}, 2.5);
     DStarLabels();
-    AngleStep = -29;
-    PassAngle = 40;
-    Pass = 0;
+    S.pass = 0;
 }
 
-// One point of the top circle at PassAngle half-degrees, in plan, and its
-// shadow on the frontal plane (design units).
+// One point of the top circle at an angle in half-degrees, in plan, and
+// its shadow on the frontal plane (design units).
 Pt TopPoint(double angle) {
     const double t = angle * Pi / 360;
     return {P[CCentre].x + Radius * std::cos(t), P[CCentre].y + Radius * std::sin(t)};
@@ -579,24 +580,20 @@ Pt FrontShadow(Pt plan) {
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt front{PassPlan.x, P[CLeft].y}, foot{PassShadow.x, Given[AxisLeft].y};
+    const Pt plan = TopPoint(PassAngle(S.pass)), shadow = FrontShadow(plan);
+    const Pt front{plan.x, P[CLeft].y}, foot{shadow.x, Given[AxisLeft].y};
     Select(erase ? ErasePen : LinkPen);
-    scaled.Line(PassPlan, Pt{PassPlan.x, PassPlan.y - 20});
-    scaled.Line(front, Pt{PassPlan.x, P[CLeft].y + 20});
-    scaled.Line(foot, PassShadow);
+    scaled.Line(plan, Pt{plan.x, plan.y - 20});
+    scaled.Line(front, Pt{plan.x, P[CLeft].y + 20});
+    scaled.Line(foot, shadow);
     Select(erase ? ErasePen : RayPen);
     Select(erase ? ColorBrush(White) : ColorBrush(Red));
-    scaled.Line(PassPlan, foot);
-    scaled.Line(front, PassShadow);
-    scaled.Dots({PassPlan, front}, 2);
-    if (!erase) scaled.Dots({PassShadow}, 2);
+    scaled.Line(plan, foot);
+    scaled.Line(front, shadow);
+    scaled.Dots({plan, front}, 2);
+    if (!erase) scaled.Dots({shadow}, 2);
 }
-void TopPointShadow() {
-    const Pt w = TopPoint(PassAngle), shadow = FrontShadow(w);
-    PassPlan = w;
-    PassShadow = shadow;
-    PointConstruction(false);
-}
+void TopPointShadow() { PointConstruction(false); }
 // Paints the point's construction out, draws again what the white lines
 // crossed (the axis, the rays, links and generators of the scene, the
 // shadow points found so far) and the cylinder, then sends the next press
@@ -611,7 +608,7 @@ void TopPointShadowKept() {
     CylinderGenerators();
     Select(RayPen);
     Select(ColorBrush(Red));
-    for (double a = 40; a >= PassAngle; a += AngleStep) scaled.Dots({FrontShadow(TopPoint(a))}, 2);
+    for (int pass = 0; pass <= S.pass; ++pass) scaled.Dots({FrontShadow(TopPoint(PassAngle(pass)))}, 2);
     CylinderViews();
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
     d.Dots(BuildPen, ColorBrush(White),
@@ -623,43 +620,49 @@ void TopPointShadowKept() {
     GeneratorLabels();
     TangentLabels();
     CylinderLabels();
-    if (Pass < 6) {
+    if (S.pass < LastPass) {
         GoToStep(TopPointShadow);
-        PassAngle += AngleStep;
-        ++Pass;
+        ++S.pass;
     }
 }
 // The outline of the whole cast shadow of scene 3 (design units,
 // truncated to whole units): the shadow of the top circle on the frontal
 // plane, its first ShadowArcPoints points from D* to the right side, then
 // the corners that close it.
+// The arc's points after D* stand a half-degree apart from 87 half-degrees
+// on.
 constexpr int ShadowArcPoints = 248;
-std::array<Pt, ShadowArcPoints + 6> CastOutline;
-
-// The shadow of the top circle on the frontal plane, from D* to the right
-// side, and the outline of the whole cast shadow.
-void TopCircleShadowOnFrontalPlane() {
-    CastOutline[0] = WholeDesignUnits(d.Stored(DStar));
-    PassAngle = 87;
-    for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
-        CastOutline[j] = WholeDesignUnits(FrontShadow(TopPoint(PassAngle)));
+constexpr double ShadowArcStart = 87;
+using CastOutlinePoints = std::array<Pt, ShadowArcPoints + 6>;
+CastOutlinePoints CastOutline() {
+    CastOutlinePoints outline;
+    outline[0] = WholeDesignUnits(d.Stored(DStar));
+    double angle = ShadowArcStart;
+    for (int j = 1; j < ShadowArcPoints; ++j, angle -= 1) outline[j] = WholeDesignUnits(FrontShadow(TopPoint(angle)));
     const Pt closing[] = {AxisBelow(CRight),
                           AxisBelow(CRayFootOfE),
                           d.Stored(CTangentE),
                           d.Stored(CTangentB),
                           {P[DStar].x + 1, Given[AxisLeft].y},
                           {P[DStar].x + 1, P[DStar].y}};
-    for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = WholeDesignUnits(closing[k]);
+    for (int k = 0; k < 6; ++k) outline[ShadowArcPoints + k] = WholeDesignUnits(closing[k]);
+    return outline;
+}
+
+// The shadow of the top circle on the frontal plane, from D* to the right
+// side.
+void TopCircleShadowOnFrontalPlane() {
     Select(BuildPen);
-    scaled.PointPath(CastOutline.data(), ShadowArcPoints);
+    scaled.PointPath(CastOutline().data(), ShadowArcPoints);
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(DStar), TopCentreFront()}, 2.5);
 }
 void CylinderCastShadow() {
     scaled.WhiteBoxToBottomRight(Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0);
     Select(AxisPen);
     Select(CastBrush);
-    scaled.FilledPointPath(CastOutline);
-    scaled.PointPath(CastOutline);
+    const CastOutlinePoints outline = CastOutline();
+    scaled.FilledPointPath(outline);
+    scaled.PointPath(outline);
     d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));
