@@ -202,6 +202,9 @@ public:
     // the smaller x (side 0) or the larger (side 1), in the pen and brush in
     // force.
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    // ArrowHead's sides and forms by name.
+    enum ArrowHeadSide : int { BackTowardsSmallerX, BackTowardsLargerX };
+    enum ArrowHeadForm : int { FirstHalfHead, SecondHalfHead, WholeHead };
 
     // ---- device words: the kit's own (a View keeps them out of its
     // chapters' reach)

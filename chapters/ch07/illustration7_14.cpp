@@ -41,7 +41,10 @@ constexpr double DirectrixTop = 212.5, DirectrixBottom = 540, SecondDirectrixBot
 // Construction 1 takes 9 points at half the focal distance apart, then 90
 // at a tenth of that; construction 2 takes 160 at 0.05 of its focal
 // distance, M the 71st, and mirrors the first 140 below the axis.
-constexpr int FirstPointCount = 9, FinePointsPerPoint = 10, SecondPointCount = 160, SecondMirroredCount = 140;
+constexpr int FirstPointCount = 9;
+constexpr int FinePointsPerPoint = 10;
+constexpr int SecondPointCount = 160;
+constexpr int SecondMirroredCount = 140;
 constexpr int MOnSecond = 70;
 constexpr double SecondSpacingShare = 0.05;
 double FirstSpacing() { return (First.focusX - First.vertexX) / 2; }
@@ -780,7 +783,9 @@ void RectangleOfMAndTheVertex() {
 }
 
 // Construction 3 first takes five parts, then six, then 25.
-constexpr int FirstParts = 5, SecondParts = 6, FineParts = 25;
+constexpr int FirstParts = 5;
+constexpr int SecondParts = 6;
+constexpr int FineParts = 25;
 
 void FirstSideDivided() {
     Select(ThinPen(DarkBlue));

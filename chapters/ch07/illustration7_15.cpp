@@ -117,14 +117,13 @@ constexpr double ExtensionPastDimension = 5;
 // their backs inwards.
 constexpr double FocalDimensionY = 510, VertexDimensionY = 470;
 constexpr double HeadSlope = 0.01, HeadLength = 10;
-constexpr int BackLeft = 0, BackRight = 1, WholeHead = 2;
 void Dimension(Pt from, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Plane.Line(from, Pt{from.x, y + ExtensionPastDimension});
     Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
-    Plane.ArrowHead(Pt{from.x, y}, HeadSlope, HeadLength, BackLeft, WholeHead);
-    Plane.ArrowHead(Pt{O1.x, y}, HeadSlope, HeadLength, BackRight, WholeHead);
+    Plane.ArrowHead(Pt{from.x, y}, HeadSlope, HeadLength, View::BackTowardsSmallerX, View::WholeHead);
+    Plane.ArrowHead(Pt{O1.x, y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
 }
 
 void FociLabels() {

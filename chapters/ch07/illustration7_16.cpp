@@ -16,7 +16,9 @@ namespace {
 // is given by its start and its steps across and up, scaled.
 constexpr Pt Start1 = {60, 305}, Start2 = {70, 525};
 constexpr double Scale1 = 1.75, Scale2 = 1.1;
-constexpr int Parts1 = 7, Parts2 = 4, RatioFirst = 4;
+constexpr int Parts1 = 7;
+constexpr int Parts2 = 4;
+constexpr int RatioFirst = 4;
 
 // The points of a division, in the plane of the drawing: A, B, the ray's
 // end N, K on AB, and the ray's equal parts' marks 1, 2, ... (M the 4th).

@@ -18,7 +18,9 @@ constexpr Pt GivenO = {355, 360};
 constexpr double Unit = 300, CentreShare = 0.2, PShare = 0.5, Radius = 185;
 // The first presses add GeneratorsOneByOne generators, then the picture
 // shows DenseGenerators; the finished surface shows SurfaceGenerators - 1.
-constexpr int GeneratorsOneByOne = 8, DenseGenerators = 13, SurfaceGenerators = 25;
+constexpr int GeneratorsOneByOne = 8;
+constexpr int DenseGenerators = 13;
+constexpr int SurfaceGenerators = 25;
 // The line OQ0 is hidden from O to the point ShareOfOQ0Hidden of the way
 // to Q0.
 constexpr double ShareOfOQ0Hidden = 0.85;

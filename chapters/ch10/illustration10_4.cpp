@@ -32,7 +32,9 @@ constexpr double BisectorRun = 100, CylinderTopAboveApex = 10;
 // the axis in CycleDivisions, the fine pass's in FineDivisions, of which
 // it takes the FineLevels above the axis (counted so that no level falls on
 // the axis by rounding).
-constexpr int CycleDivisions = 12, FineDivisions = 95, FineLevels = 94;
+constexpr int CycleDivisions = 12;
+constexpr int FineDivisions = 95;
+constexpr int FineLevels = 94;
 // 7'' and 8'' stand a unit left of the contour generators, 7'' a unit lower
 // and 8'' two units higher than they meet the faces; 1'' is marked again a
 // unit lower.
