@@ -40,6 +40,12 @@ constexpr double SlopeGeneratorFront = (ApexY - ProjectionAxisY) / RadiusOfBase;
 constexpr double ProfileX = LinkAxisX + TopCentreLineY - ProjectionAxisY;
 constexpr Pt ApexTop = {ConeAxisX, TopCentreLineY}, ApexFront = {ConeAxisX, ApexY}, ApexProfile = {ProfileX, ApexY};
 
+// The link at 45 degrees from the link line to the profile view's base
+// line of a top-view point at the offset `offset` from the centre line, in
+// LinkPen (one pixel wide).
+PageLink LinkToProfile(double offset) {
+    return {{LinkAxisX, TopCentreLineY + offset}, {ProfileX + offset, ProjectionAxisY}, 1};
+}
 // A top-view point at the offset `offset` from the centre line carried to
 // the profile view at height y: across, at 45 degrees, then up.
 void CarryToProfile(double x, double offset, double y) {
@@ -98,6 +104,11 @@ double TrueA, TrueB, TrueCentreX;
 Pt Base2Front, Vertex1Front;
 double HalfChord, SlopeOfTrace, Parallel45Y, RadiusOfParallel45;
 Pt Hyperbola6Front, Hyperbola8Front;
+// The hyperbola's plane meets the base at 2'', 80 design units inside the
+// base's left end.
+constexpr double HyperbolaBaseInset = 80;
+// The half chord of the base circle in the top view at x.
+double HalfChordAt(double x) { return ClampedRoot(RadiusOfBase * RadiusOfBase - (x - ConeAxisX) * (x - ConeAxisX)); }
 // 6'' lies at the share 0.22 of the way from the vertex 1'' to 4'' on the
 // axis, 8'' at 0.3 of the way from 2'' on the base to 4''.
 constexpr double Hyperbola6Share = 0.22, Hyperbola8Share = 0.3;
@@ -145,7 +156,7 @@ void SectionStart(double baseX, Pt vertex) {
 // The vertex and the ends on the base in the top view (2'' labelled at its
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
-    HalfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (Base2Front.x - ConeAxisX) * (Base2Front.x - ConeAxisX));
+    HalfChord = HalfChordAt(Base2Front.x);
     d.Line(LinkPen, Base2Front, Point2Top());
     d.Line(LinkPen, Vertex1Front, Point1Top());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front});
@@ -276,8 +287,10 @@ const TextLine Page3Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 // The hyperbola's page: its two first lines stand right of the links of 2
-// and 8, which run up past their first letters to the profile view (below
-// 800x600 the page 3 pixels further right, clear of them).
+// and 8, which run up past their first letters to the profile view; the
+// link of 2 passes nearest, and each line keeps clear of it at every size
+// (the page's links).
+const PageLink Page4Links[] = {LinkToProfile(HalfChordAt(ConeAxisX - RadiusOfBase + HyperbolaBaseInset))};
 const TextLine Page4Lines[] = {
     {437, 390, "В данном случае сечение конуса – гипербола."},
     {437, 410, "Вершина гиперболы и точки её пересече-"},
@@ -306,8 +319,8 @@ MORLIN_PAGE("7.2", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = ClearShiftBelow800(3),
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .links = Page4Links};
 MORLIN_PAGE("7.2", Page4);
 
 // The three cones of the first step, in design units: side by side, each
@@ -688,7 +701,7 @@ void ParabolasClosed() {
 
 void HyperbolicSection() {
     const double x = ConeAxisX + 25;
-    SectionStart(ConeAxisX - RadiusOfBase + 80, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
+    SectionStart(ConeAxisX - RadiusOfBase + HyperbolaBaseInset, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     Text7_2Page4();
 }
 
