@@ -83,24 +83,84 @@ std::size_t WholeLetters(const char* text, std::size_t len) {
 
 }  // namespace
 
+namespace {
+// The box of the pixels the first len bytes of a text ink in a font, from
+// the corner of its cell (the platform's layout of the text); empty (right
+// <= left) for a text that inks nothing.
+RECT TextInkBox(const PageFont& font, const char* text, std::size_t len) {
+    RECT ink = {0, 0, 0, 0};
+    if (!text || !len) return ink;
+    LOGFONTA spec;
+    DescribeFont(&spec, 0, font.height, font.face, font.style);
+    HFONT handle = CreateFontIndirectA(&spec);
+    if (!handle) return ink;
+    HGDIOBJ old = SelectObject(ScreenDC, handle);
+    const BOOL ok = GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink);
+    SelectObject(ScreenDC, old);
+    DeleteObject(handle);
+    if (!ok) ink = {0, 0, 0, 0};
+    return ink;
+}
+}  // namespace
+
 // The ink comes from the platform's layout of the text, measured from the
 // whole pixel it is written at.
 InkSpan TextInk(const PageFont& font, double x, const char* text) {
     const double at = WrittenPixel(x);
-    InkSpan none = {at, at};
-    if (!text || !*text) return none;
-    LOGFONTA spec;
-    DescribeFont(&spec, 0, font.height, font.face, font.style);
-    HFONT handle = CreateFontIndirectA(&spec);
-    if (!handle) return none;
-    HGDIOBJ old = SelectObject(ScreenDC, handle);
-    RECT ink = {0, 0, 0, 0};
-    const BOOL ok = GetTextInkExtent(ScreenDC, text, static_cast<int>(std::strlen(text)), &ink);
-    SelectObject(ScreenDC, old);
-    DeleteObject(handle);
-    if (!ok || ink.right <= ink.left) return none;
+    const RECT ink = TextInkBox(font, text, text ? std::strlen(text) : 0);
+    if (ink.right <= ink.left) return {at, at};
     return {at + ink.left, at + ink.right};
 }
+
+namespace {
+// The rightmost device column the pixels of a link reach in the device rows
+// top to bottom (both included), or nothing where it has none there.  The
+// one-pixel line between the link's whole-pixel ends has one pixel a row
+// at its x rounded where it is steeper than 45 degrees, and where it is
+// flatter the columns whose y, rounded, is the row; the pen's disc stamped
+// on each reaches penWidth / 2 columns right of it and the rows from
+// (penWidth - 1) / 2 above it to penWidth / 2 below.
+std::optional<int> LinkReach(const PageLink& link, int top, int bottom) {
+    const double ax = Trunc(Sx(link.from.x)), ay = Trunc(Sy(link.from.y));
+    const double bx = Trunc(Sx(link.to.x)), by = Trunc(Sy(link.to.y));
+    const int above = (link.penWidth - 1) / 2, right = link.penWidth / 2, below = link.penWidth / 2;
+    const double first = std::max<double>(top - below, std::min(ay, by));
+    const double last = std::min<double>(bottom + above, std::max(ay, by));
+    if (first > last) return std::nullopt;
+    const double end = std::max(ax, bx);
+    if (ay == by) return static_cast<int>(end) + right;
+    const auto xAt = [&](double y) {
+        return std::min(end, std::max(std::min(ax, bx), ax + (y - ay) * (bx - ax) / (by - ay)));
+    };
+    const bool steep = std::fabs(by - ay) >= std::fabs(bx - ax);
+    const double x = steep ? std::floor(std::max(xAt(first), xAt(last)) + 0.5)
+                           : std::floor(std::max(xAt(first - 0.5), xAt(last + 0.5)));
+    return static_cast<int>(x) + right;
+}
+
+// The device x of a body line of the page written at device x on the row
+// of device y: moved right by the whole pixels that keep the ink of its
+// first word two pixels clear of the page's links (PageLink) where one
+// comes within a pixel of it (the box of each word's ink is what a link
+// must keep clear of: the first word's rows, not the line's tallest
+// letters further on).
+double ClearOfLinks(const PageDescription& page, const PageFont& font, double x, double y, const char* text) {
+    if (!page.links.count) return x;
+    std::size_t end = std::strspn(text, " ");
+    end += std::strcspn(text + end, " ");
+    const RECT box = TextInkBox(font, text, end);
+    if (box.right <= box.left) return x;
+    const int left = WrittenPixel(x) + box.left, right = WrittenPixel(x) + box.right;
+    const int top = Trunc(y) + box.top, bottom = Trunc(y) + box.bottom;
+    int move = 0;
+    for (int i = 0; i < page.links.count; ++i) {
+        // The ink's box grown by a pixel: its rows top - 1 to bottom.
+        const std::optional<int> reach = LinkReach(page.links.items[i], top - 1, bottom);
+        if (reach && *reach >= left - 1 && *reach < right) move = std::max(move, *reach + 2 - left);
+    }
+    return x + move;
+}
+}  // namespace
 
 namespace {
 
@@ -147,7 +207,10 @@ void WriteLines(PageRows rows, const TextLine* lines, int count, int height, Fon
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i) {
         double x = RowX(rows, lines[i].x, lines[i].y) + shift;
-        if (page) x = XAfterMarker(rows, *page, lines[i], {height, face, style}, x);
+        if (page) {
+            x = XAfterMarker(rows, *page, lines[i], {height, face, style}, x);
+            x = ClearOfLinks(*page, {height, face, style}, x, lines[i].y * Sy(), lines[i].text);
+        }
         PageTextAt(WrittenPixel(x), Trunc(lines[i].y * Sy()), lines[i].text);
     }
     ReleaseFont();
@@ -379,9 +442,12 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
         }
         if (heading) {
             const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
-            PrintPiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
+            PrintPiece(body,
+                       ClearOfLinks(page, body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text), y,
+                       line.text);
         } else {
-            PrintPiece(body, XAfterMarker(rows, page, line, body, x), y, line.text);
+            PrintPiece(body, ClearOfLinks(page, body, XAfterMarker(rows, page, line, body, x), y, line.text), y,
+                       line.text);
         }
     }
 }
@@ -448,16 +514,20 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
     };
     const PageFont body = {fit.body, page.face, page.style};
     const double shift = page.shift.Pixels();
-    const auto linesFit = [&](const PageFont& font, const PageItems<TextLine>& lines, double dx) {
-        for (int i = 0; i < lines.count; ++i)
-            if (!fits(font, RowX(rows, lines.items[i].x, lines.items[i].y) + dx, lines.items[i].text)) return false;
+    const auto linesFit = [&](const PageFont& font, const PageItems<TextLine>& lines, double dx, bool bodyLines) {
+        for (int i = 0; i < lines.count; ++i) {
+            const TextLine& line = lines.items[i];
+            double x = RowX(rows, line.x, line.y) + dx;
+            if (bodyLines) x = ClearOfLinks(page, font, x, line.y * Sy(), line.text);
+            if (!fits(font, x, line.text)) return false;
+        }
         return true;
     };
-    if (!linesFit(body, page.lines, shift) || !linesFit(body, page.heading, 0)) return false;
+    if (!linesFit(body, page.lines, shift, true) || !linesFit(body, page.heading, 0, false)) return false;
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
         const PageFont font = {fit.Of(run.height.Height()), run.face, run.style};
-        if (!linesFit(font, run.lines, run.shift.Pixels())) return false;
+        if (!linesFit(font, run.lines, run.shift.Pixels(), false)) return false;
     }
     return !page.setLines.count || inside(SetLinesInkRight(page, body, fit));
 }

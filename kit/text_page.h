@@ -71,6 +71,7 @@
 #include "kit/banded.h"
 #include "kit/fonts.h"
 #include "kit/palette.h"
+#include "kit/point.h"
 #include "platform/win.h"
 
 // Makes ready the fonts that the registered pages print in at the present
@@ -345,6 +346,23 @@ struct PageBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Pen pen = NoPen;
     Brush brush = NoBrush, brushAfter = NoBrush;
+};
+
+// A link of the drawing beside a page that runs up past the first letters
+// of its lines (a link turned at 45 degrees from one view to the next): its
+// design ends, drawn as a view of design units draws a line (each end at
+// its device pixel, cut to a whole one), in a pen `penWidth` pixels wide
+// (2 for a ThickPen, 1 for a thin link pen).
+// A body line of the page whose first word's ink box the link's pixels
+// would come within a pixel of is written further right by the whole
+// pixels that keep that ink two pixels clear of them (the link's pixels in
+// a row: the columns of the one-pixel line there, each widened by the pen's
+// disc as the platform stamps it); the other lines stay.  So the page keeps
+// clear of its link at every size, whether the link is drawn before it or
+// after.
+struct PageLink {
+    Pt from, to;
+    int penWidth;
 };
 
 // A separator under a statement: a line in the palette pen from design
@@ -686,6 +704,8 @@ struct PageDescription {
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.
     double right = 795;
+    // The links of its drawing its body lines keep clear of (PageLink).
+    PageItems<PageLink> links = {};
 };
 
 // Prints the description (its box, title, heading, body, blocks, set lines

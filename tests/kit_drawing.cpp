@@ -1117,6 +1117,70 @@ TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A page beside a link of its drawing that runs up past its first letter
+// (1.9's diagonal link came within a pixel of "Так" at 848x636 to 880x660,
+// 7.2's of "В" at 840x630): at every scale its line's ink keeps two pixels
+// clear of the link's pixels, whether the link is a thick pen's at 45
+// degrees or a one-pixel pen's flatter; a line the link does not reach keeps
+// its place.  Without the page's links the same line comes within a pixel
+// of them at some of the scales.
+TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
+    struct Case {
+        PageLink link;
+        Pen pen;
+    };
+    const Case cases[] = {{{{80, 270}, {290, 60}, 2}, ThickPen(Green)}, {{{80, 262}, {300, 62}, 1}, EmeraldPen}};
+    static const TextLine lines[] = {{229, 121, "Так как"}, {229, 300, "прямые"}};
+    for (const Case& c : cases) {
+        const PageLink links[] = {c.link};
+        const PageDescription clear = {.height = FixedHeight(21), .colour = BlackText, .lines = lines, .links = links};
+        const PageDescription plain = {.height = FixedHeight(21), .colour = BlackText, .lines = lines};
+        // The nearest pixel of the link to the ink box of the first line's
+        // first word, in whole pixels across or down, and where the second
+        // line's ink begins.
+        struct Seen {
+            int nearest, secondLeft;
+        };
+        const auto seen = [&](const PageDescription& page) {
+            ClearScreen();
+            Select(c.pen);
+            DrawLine(Sx(c.link.from.x), Sy(c.link.from.y), Sx(c.link.to.x), Sy(c.link.to.y));
+            const COLORREF linkColour = Pixel(Trunc(Sx(c.link.from.x)), Trunc(Sy(c.link.from.y)));
+            PrintPage(page);
+            const int top = Trunc(Sy(121)), bottom = Trunc(Sy(150)), from = Trunc(Sx(200)), to = Trunc(Sx(270));
+            int left = 800, right = -1, high = 600, low = -1;
+            for (int y = top; y < bottom; ++y)
+                for (int x = from; x < to; ++x)
+                    if (Pixel(x, y) == RGB(0, 0, 0)) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        high = std::min(high, y), low = std::max(low, y);
+                    }
+            int nearest = 1000;
+            for (int y = high - 8; y <= low + 8; ++y)
+                for (int x = left - 12; x <= right; ++x)
+                    if (Pixel(x, y) == linkColour)
+                        nearest = std::min(nearest, std::max({left - x, x - right, high - y, y - low, 0}));
+            int secondLeft = 800;
+            for (int y = Trunc(Sy(300)); y < Trunc(Sy(330)); ++y)
+                for (int x = 0; x < 800; ++x)
+                    if (Pixel(x, y) == RGB(0, 0, 0)) secondLeft = std::min(secondLeft, x);
+            return Seen{nearest, secondLeft};
+        };
+        bool touchedWithout = false;
+        for (int step = 0; step <= 40; ++step) {
+            ScaleX = ScaleY = TextScaleY = 0.9f + 0.01f * step;
+            const std::string at = "at scale " + std::to_string(ScaleX) + ", pen width " +
+                                   std::to_string(c.link.penWidth);
+            const Seen without = seen(plain), with = seen(clear);
+            touchedWithout = touchedWithout || without.nearest <= 1;
+            EXPECT_GE(with.nearest, 2) << at;
+            EXPECT_EQ(with.secondLeft, without.secondLeft) << at;
+        }
+        EXPECT_TRUE(touchedWithout) << "pen width " << c.link.penWidth;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A page whose line would ink into the picture's last unit at its band's
 // height (above ScaleY 1.15 the height grows a step while the positions
 // grow as ScaleX: at 960x720 by 1.25 against 1.2) is set at the largest

@@ -15,6 +15,11 @@
 
 namespace {
 
+// The depth of the frontally projecting lines' points 1 and 3 (step 1),
+// whose links turn at 45 degrees from the horizontal view to the profile
+// view past the first lines of the page.
+constexpr double FrontallyProjectingDepth = 210;
+
 // The points 1 to 8 in design units: x, depth y and height z, and their
 // three views.
 PointTable<9> P;
@@ -145,7 +150,7 @@ void HorizontallyProjectingLines() {
 }
 
 void FrontallyProjectingLines() {
-    SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
+    SetPoints({110, FrontallyProjectingDepth, 60, 110, 0, 60, 190, FrontallyProjectingDepth, 180, 190, 0, 180});
     const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
     PlaneAndField(q, 35, 35, 280, 260);
     Views.Links(1, 2);
@@ -332,8 +337,12 @@ const PageDescription Page4 = {.height = FixedHeight(20),
 MORLIN_PAGE("1.9", Page4);
 
 // The first two lines stand right of step 1's diagonal link from the
-// horizontal view to the profile view, which passes their first letters
-// (below 800x600 the page 5 pixels further right, clear of it).
+// horizontal view to the profile view, which passes their first letters:
+// each keeps clear of it at every size (the page's links; ThickPen(Green),
+// 2 pixels wide).
+const PageLink Page1Links[] = {{{ThreeViewDrawing::Origin.x, ThreeViewDrawing::Origin.y + FrontallyProjectingDepth},
+                                {ThreeViewDrawing::Origin.x + FrontallyProjectingDepth, ThreeViewDrawing::Origin.y},
+                                2}};
 const TextLine Page1Lines[] = {
     {429, 321, "Так как одноименные проецирующие прямые"},
     {406, 343, "перпендикулярны одной и той же координатной"},
@@ -362,9 +371,9 @@ const SetLine Page1Formulas[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = ClearShiftBelow800(5),
                                .title = PageTitle(290),
-                               .setLines = Page1Formulas};
+                               .setLines = Page1Formulas,
+                               .links = Page1Links};
 MORLIN_PAGE("1.9", Page1);
 
 const TextLine Page2Lines[] = {

@@ -40,6 +40,12 @@ constexpr double SlopeGeneratorFront = (ApexY - ProjectionAxisY) / RadiusOfBase;
 constexpr double ProfileX = LinkAxisX + TopCentreLineY - ProjectionAxisY;
 constexpr Pt ApexTop = {ConeAxisX, TopCentreLineY}, ApexFront = {ConeAxisX, ApexY}, ApexProfile = {ProfileX, ApexY};
 
+// The link at 45 degrees from the link line to the profile view's base
+// line of a top-view point at the offset `offset` from the centre line, in
+// LinkPen (one pixel wide).
+PageLink LinkToProfile(double offset) {
+    return {{LinkAxisX, TopCentreLineY + offset}, {ProfileX + offset, ProjectionAxisY}, 1};
+}
 // A top-view point at the offset `offset` from the centre line carried to
 // the profile view at height y: across, at 45 degrees, then up.
 void CarryToProfile(double x, double offset, double y) {
@@ -141,6 +147,9 @@ Pt Ellipse6Front() { return {ConeAxisX, Ellipse.point6FrontY}; }
 // the axis (its vertex 1'').
 constexpr double ParabolaBaseInset = 45, HyperbolaBaseInset = 80, HyperbolaVertexOffset = 25;
 
+// The half chord of the base circle in the top view at x.
+double HalfChordAt(double x) { return ClampedRoot(RadiusOfBase * RadiusOfBase - (x - ConeAxisX) * (x - ConeAxisX)); }
+
 // A section by a plane through 2'' on the base and the vertex 1'': the half
 // chord h at 2 in the top view, the trace's slope, 4'' where the trace
 // crosses the axis and the radius of the level circle there.
@@ -152,7 +161,7 @@ ConicCut CutThrough(double baseX, Pt vertex) {
     ConicCut c;
     c.base2Front = {baseX, ProjectionAxisY};
     c.vertex1Front = vertex;
-    c.halfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (baseX - ConeAxisX) * (baseX - ConeAxisX));
+    c.halfChord = HalfChordAt(baseX);
     c.slopeOfTrace = (vertex.y - ProjectionAxisY) / (vertex.x - baseX);
     c.parallel45Y = vertex.y + (ConeAxisX - vertex.x) * c.slopeOfTrace;
     c.radiusOfParallel45 = (ApexY - c.parallel45Y) / SlopeGeneratorFront;
@@ -442,8 +451,10 @@ const TextLine Page3Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 // The hyperbola's page: its two first lines stand right of the links of 2
-// and 8, which run up past their first letters to the profile view (below
-// 800x600 the page 3 pixels further right, clear of them).
+// and 8, which run up past their first letters to the profile view; the
+// link of 2 passes nearest, and each line keeps clear of it at every size
+// (the page's links).
+const PageLink Page4Links[] = {LinkToProfile(HalfChordAt(ConeAxisX - RadiusOfBase + HyperbolaBaseInset))};
 const TextLine Page4Lines[] = {
     {437, 390, "В данном случае сечение конуса – гипербола."},
     {437, 410, "Вершина гиперболы и точки её пересече-"},
@@ -472,8 +483,8 @@ MORLIN_PAGE("7.2", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = ClearShiftBelow800(3),
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .links = Page4Links};
 MORLIN_PAGE("7.2", Page4);
 
 // The three cones of the first step, in design units: side by side, each
