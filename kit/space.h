@@ -67,6 +67,11 @@ constexpr Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}
 constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 
+// A tick's two ends as design offsets from the point it marks (View::Tick).
+struct TickOffsets {
+    double dx1, dy1, dx2, dy2;
+};
+
 class View;
 
 // A construction's named points: N points in space, indexed by its enum,
@@ -333,6 +338,9 @@ public:
     // in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
+    // The same stroke with its two ends' offsets as one value (TickOffsets):
+    // a mark given once and drawn at several points.
+    void Tick(int i, TickOffsets t) const { Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
     // The segment between two Offsets and the polyline through them, in
     // the pen in force or after selecting pen; the device sums truncated only
     // by the drawing call.

@@ -12,25 +12,26 @@
 namespace {
 
 // Figure 1 divides AB internally in the ratio 4 : 3 by a ray AN of seven
-// equal parts; figure 2 externally by a ray of four.  Each segment and ray
+// equal parts; figure 2 externally by a ray of four; RatioFirst is the
+// ratio's first term (the mark K is drawn from).  Each segment and ray
 // is given by its start and its steps across and up, scaled.
-constexpr Pt Start1 = {60, 305}, Start2 = {70, 525};
-constexpr double Scale1 = 1.75, Scale2 = 1.1;
-constexpr int Parts1 = 7;
-constexpr int Parts2 = 4;
+constexpr Pt InternalStart = {60, 305}, ExternalStart = {70, 525};
+constexpr double InternalScale = 1.75, ExternalScale = 1.1;
+constexpr int InternalParts = 7;
+constexpr int ExternalParts = 4;
 constexpr int RatioFirst = 4;
 
 // The points of a division, in the plane of the drawing: A, B, the ray's
 // end N, K on AB, and the ray's equal parts' marks 1, 2, ... (M the 4th).
 namespace InternalDivision {
 enum : int { A, B, N, K, MarksFirst };
-constexpr PointFamily Mark{MarksFirst, Parts1};
+constexpr PointFamily Mark{MarksFirst, InternalParts};
 enum : int { PointCount = Mark.End() };
 PointTable<PointCount> P;
 }  // namespace InternalDivision
 namespace ExternalDivision {
 enum : int { A, B, N, K, MarksFirst };
-constexpr PointFamily Mark{MarksFirst, Parts2};
+constexpr PointFamily Mark{MarksFirst, ExternalParts};
 enum : int { PointCount = Mark.End() };
 PointTable<PointCount> P;
 }  // namespace ExternalDivision
@@ -50,8 +51,8 @@ const View Figure(DesignUnits);
 const View Letters(DesignUnitsOnPixels);
 
 // The golden section's segment: its start and length.
-constexpr Pt Start3 = {50, 510};
-constexpr double Length3 = 100 * 4.5;
+constexpr Pt GoldenStart = {50, 510};
+constexpr double GoldenSegmentLength = 100 * 4.5;
 
 // The marks of the ray from A to N in equal parts, the fraction summed up
 // part by part.
@@ -67,9 +68,9 @@ void DivideRay(const View& v, int a, int n, PointFamily marks) {
 void Construct() {
     {
         using namespace InternalDivision;
-        Internal.Set(A, Start1);
-        Internal.Set(B, {P[A].x + 150 * Scale1, P[A].y - 70 * Scale1});
-        Internal.Set(N, {P[A].x + 50 * Scale1, P[A].y - 150 * Scale1});
+        Internal.Set(A, InternalStart);
+        Internal.Set(B, {P[A].x + 150 * InternalScale, P[A].y - 70 * InternalScale});
+        Internal.Set(N, {P[A].x + 50 * InternalScale, P[A].y - 150 * InternalScale});
         DivideRay(Internal, A, N, Mark);
         // K where the parallel to NB through M meets AB.
         Internal.Set(K, IntersectLines(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
@@ -77,9 +78,9 @@ void Construct() {
     }
     {
         using namespace ExternalDivision;
-        External.Set(A, Start2);
-        External.Set(B, {P[A].x + 150 * Scale2, P[A].y - 60 * Scale2});
-        External.Set(N, {P[A].x + 60 * Scale2, P[A].y - 150 * Scale2});
+        External.Set(A, ExternalStart);
+        External.Set(B, {P[A].x + 150 * ExternalScale, P[A].y - 60 * ExternalScale});
+        External.Set(N, {P[A].x + 60 * ExternalScale, P[A].y - 150 * ExternalScale});
         DivideRay(External, A, N, Mark);
         // K where the parallel through the 4th mark to the line from the
         // 1st to B meets AB beyond B.
@@ -88,8 +89,8 @@ void Construct() {
     }
     {
         using namespace GoldenSection;
-        Golden.Set(A, Start3);
-        Golden.Set(B, {P[A].x + Length3, P[A].y});
+        Golden.Set(A, GoldenStart);
+        Golden.Set(B, {P[A].x + GoldenSegmentLength, P[A].y});
         Golden.Set(C, Midpoint(Golden.Stored(A), Golden.Stored(B)));
         const double halfAB = P[C].x - P[A].x;
         Golden.Set(M, {P[B].x, P[B].y - halfAB});

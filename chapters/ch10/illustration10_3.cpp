@@ -86,7 +86,7 @@ double LevelLineRight() { return std::fmax(P[CylinderRight].x, P[BaseRight].x) +
 double SectionRadiusAt(double w) { return (w - P[Apex].z) * BaseRadius / (AxisY - P[Apex].z); }
 // Where the level's section circle meets the cylinder's (two points or none
 // of the line).
-Crossings LevelCut(double w) {
+Crossings CommonPointsOnLevel(double w) {
     const Pt3 c = SectionCentreAt(w);
     return IntersectCircles({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
 }
@@ -99,11 +99,11 @@ void FindPass(Pass& pass, int levels, double spacing, bool fine, bool basePoints
     int n = 0;
     for (int k = 0; k < levels; ++k) {
         const double w = FirstLevel() + k * spacing;
-        const Crossings cut = LevelCut(w);
-        if (cut.count != 2) continue;
+        const Crossings common = CommonPointsOnLevel(w);
+        if (common.count != 2) continue;
         ++n;
-        pass.a[n] = {cut.a.x, w};
-        pass.b[n] = {cut.b.x, w};
+        pass.a[n] = {common.a.x, w};
+        pass.b[n] = {common.b.x, w};
     }
     pass.last = n;
     if (!fine) return;
@@ -167,11 +167,11 @@ Construction Construct() {
     for (int p = 0; p < CyclePlanes; ++p) {
         const double w = CycleLevel(p);
         P[SectionCentre(p)] = SectionCentreAt(w);
-        const Crossings cut = LevelCut(w);
-        f.planeHasPoints[p] = cut.count == 2;
+        const Crossings common = CommonPointsOnLevel(w);
+        f.planeHasPoints[p] = common.count == 2;
         if (!f.planeHasPoints[p]) continue;
-        P[LevelPoint1(p)] = {cut.a.x, cut.a.y, w};
-        P[LevelPoint2(p)] = {cut.b.x, cut.b.y, w};
+        P[LevelPoint1(p)] = {common.a.x, common.a.y, w};
+        P[LevelPoint2(p)] = {common.b.x, common.b.y, w};
     }
 
     f.touchFraction = TouchingFraction();

@@ -34,22 +34,26 @@ struct Axonometry {
     Pt xDirection, yDirection;
     double yAxisLengthShare, yCoordinateShare;
 };
-const double Angle30 = Pi / 6, Angle7 = Radians(7.166666666666667), Angle42 = Radians(42.416666666666664);
+// The axes' angles below the level: the isometry's x and y axes both at
+// 30 degrees; the standard dimetry's x axis at 7°10' and its y axis at
+// 42°25'.
+const double IsoAxisAngle = Pi / 6, DimXAxisAngle = Radians(7.166666666666667),
+             DimYAxisAngle = Radians(42.416666666666664);
 constexpr Pt IsoOrigin = {260, 290}, DimOrigin = {340, IsoOrigin.y + 40};
 constexpr double IsoAxisLength = 270, DimAxisLength = IsoAxisLength + 30;
 const Axonometry Axonometries[AxoCount] = {
     {IsoOrigin,
      IsoAxisLength,
      120,
-     {-std::cos(Angle30), std::sin(Angle30)},
-     {std::cos(Angle30), std::sin(Angle30)},
+     {-std::cos(IsoAxisAngle), std::sin(IsoAxisAngle)},
+     {std::cos(IsoAxisAngle), std::sin(IsoAxisAngle)},
      1,
      1},
     {DimOrigin,
      DimAxisLength,
      110,
-     {-std::cos(Angle7), std::sin(Angle7)},
-     {std::cos(Angle42), std::sin(Angle42)},
+     {-std::cos(DimXAxisAngle), std::sin(DimXAxisAngle)},
+     {std::cos(DimYAxisAngle), std::sin(DimYAxisAngle)},
      0.6,
      0.5},
     {DimOrigin, DimAxisLength, 110, {-1, 0}, {1 / std::sqrt(2), 1 / std::sqrt(2)}, 0.6, 0.5},

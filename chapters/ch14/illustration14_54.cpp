@@ -27,7 +27,6 @@ constexpr double PointARight = 60, PointARise = 15, PointBRightOfA = 30, PointBD
 // the links from the frontals' starts and C'; n'' on past C.
 constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
 
-constexpr int StepCount = 9;
 
 // The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
 // (C given by its plan); the ends of the horizontal h of their plane; the foot
@@ -259,7 +258,6 @@ void Result() {
 
 const StepRoutine Steps[] = {Given,         HorizontalH,        PerpendicularPlan, LineAB, PointOnePlan,
                              PointOneFront, PerpendicularFront, FrontOfC,          Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

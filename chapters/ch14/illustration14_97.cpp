@@ -56,11 +56,8 @@ constexpr double PhiBarOnPi5End = SphereRadius + 14, PhiBarOnPi4End = -SphereRad
 constexpr Pt X2NameByRightEdge = {40, -25}, X2IndexByRightEdge = {26, -15};
 // The marks of equal lengths, strokes about their points: one across AB''
 // and one across A'D', two across each half of B''D''.
-struct TickStroke {
-    double dx1, dy1, dx2, dy2;
-};
-constexpr TickStroke TickAcrossAB = {-7, -2, 7, 2}, TickAcrossAD = {-6, 4, 6, -4};
-constexpr TickStroke DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
+constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2}, TickAcrossAD = {-6, 4, 6, -4};
+constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the new planes
@@ -128,8 +125,6 @@ void Construct() {
 }
 
 // ------------------------------------------------------------- steps
-void Tick(const View& view, int i, TickStroke t) { view.Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
-
 // The centre lines of a sphere's outline about o, across it and past it.
 void CentreLines(Pt o) {
     h.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
@@ -167,8 +162,8 @@ void Given() {
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
     Select(ThinPen(Black));
-    Tick(v, TickOnAB, TickAcrossAB);
-    Tick(h, TickOnAD, TickAcrossAD);
+    v.Tick(TickOnAB, TickAcrossAB);
+    h.Tick(TickOnAD, TickAcrossAD);
     h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
@@ -197,7 +192,7 @@ void SegmentBD() {
 void PointOneFront() {
     Select(ThinPen(Black));
     for (int t : {TickOnB1, TickOn1D})
-        for (const TickStroke& stroke : DoubleTickAcrossBD) Tick(v, t, stroke);
+        for (const TickOffsets& stroke : DoubleTickAcrossBD) v.Tick(t, stroke);
     v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
