@@ -12,8 +12,11 @@
 
 namespace {
 
-// The picture plane П of every scene, its near edge at y 480.
-constexpr double PlaneNearEdgeY = 480;
+// The picture plane П of every scene, a parallelogram seen in perspective:
+// its near edge at y 480 from x 100 to 570, its far edge at y 350 from x 10
+// to 435.
+constexpr double PlaneNearEdgeY = 480, PlaneFarEdgeY = 350;
+constexpr double PlaneNearLeftX = 100, PlaneNearRightX = 570, PlaneFarLeftX = 10, PlaneFarRightX = 435;
 
 // The arrow s: its head's sides 15 units back along the shaft and 5 units
 // out on either side of it.
@@ -174,13 +177,17 @@ void Construct() {
 }  // namespace RightAngleScene
 
 // The vertical arrow of orthogonal projection (step 8); step 9 draws it a
-// distance fixed on the screen to the left and up (230 and 100 pixels).
+// distance fixed on the screen to the left and up, the same at every size.
 constexpr Pt ArrowTail{355, 200}, ArrowTip{355, 239};
 constexpr double ArrowMovedLeft = 230, ArrowMovedUp = 100;
 
 void DrawPicturePlane() {
     const View& d = PointScene::d;
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, PlaneNearEdgeY}, {570, PlaneNearEdgeY}, {435, 350}, {10, 350}});
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush,
+              {{PlaneNearLeftX, PlaneNearEdgeY},
+               {PlaneNearRightX, PlaneNearEdgeY},
+               {PlaneFarRightX, PlaneFarEdgeY},
+               {PlaneFarLeftX, PlaneFarEdgeY}});
     PicturePlaneLetter();
 }
 
@@ -378,7 +385,7 @@ const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfTh
 
 }  // namespace
 
-// Every step ends with the device context's own pen selected.
+// Every step ends with the screen's default pen selected.
 void Illustration1_2() {
     if (!StepDue(Steps)) return;
     RunStep(Steps);
