@@ -41,7 +41,7 @@ double Value3_15Cylinder(int index, Coord c) {
     return c == X ? cylinder::P[index].x : c == Y ? cylinder::P[index].y : cylinder::P[index].z;
 }
 double Value3_15Cone(int index, Coord c) {
-    return c == X ? cone::P[index].x : c == Y ? cone::P[index].y : cone::P[index].z;
+    return c == X ? cone::EllipseCase[index].x : c == Y ? cone::EllipseCase[index].y : cone::EllipseCase[index].z;
 }
 
 struct Construction {
@@ -147,21 +147,21 @@ TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
                                     },
                                     [] {
                                         using namespace ill3_15;
-                                        EXPECT_NEAR(SphereSectionA, 72.8, 0.06);
-                                        EXPECT_NEAR(SphereSectionB, 76.9, 0.06);
+                                        EXPECT_NEAR(SphereSectionA(), 72.8, 0.06);
+                                        EXPECT_NEAR(SphereSectionB(), 76.9, 0.06);
                                         bt::Driver({"press 2"});
                                     },
                                     [] {
                                         using namespace ill3_15;
-                                        EXPECT_NEAR(SphereSectionB, 76.9 * 1.01, 0.07);
+                                        EXPECT_NEAR(SphereAnswerSectionB(), 76.9 * 1.01, 0.07);
                                         bt::Driver({"press 22"});
                                     },
                                     [] {
                                         using namespace ill3_15;
                                         EXPECT_EQ(StepIndex, 29);
-                                        EXPECT_NEAR(SectionAxisA, 68.6, 0.06);
-                                        EXPECT_NEAR(ParallelRadius, 68.6, 0.06);
-                                        EXPECT_NEAR(SectionAxisB, 60.1, 0.06);
+                                        EXPECT_NEAR(SectionAxisA(), 68.6, 0.06);
+                                        EXPECT_NEAR(ParallelRadius(), 68.6, 0.06);
+                                        EXPECT_NEAR(SectionAxisB(), 60.1, 0.06);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -225,13 +225,14 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              // 4' and 5' lie on the parallel through C, and the ends of
              // both axes of the section (1', 2', 4', 5') inside the base, in
              // design units.
-             const double r = FigureRadius;
+             const double r = ConeAxis.radius;
              for (int k : {c::Point4, c::Point5}) {
-                 EXPECT_NEAR(OnEllipse(c::P[k].x, c::P[k].y, AxisX, PlanCentreY, ParallelRadius, ParallelRadius), 1,
-                             1e-9);
+                 EXPECT_NEAR(OnEllipse(c::EllipseCase[k].x, c::EllipseCase[k].y, ConeAxis.x, PlanCentreY,
+                                       ParallelRadius(), ParallelRadius()),
+                             1, 1e-9);
              }
              for (int k : {c::Point1, c::Point2, c::Point4, c::Point5}) {
-                 EXPECT_LT(OnEllipse(c::P[k].x, c::P[k].y, AxisX, PlanCentreY, r, r), 1);
+                 EXPECT_LT(OnEllipse(c::EllipseCase[k].x, c::EllipseCase[k].y, ConeAxis.x, PlanCentreY, r, r), 1);
              }
          }},
         options);

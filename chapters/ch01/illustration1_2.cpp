@@ -12,8 +12,11 @@
 
 namespace {
 
-// The picture plane П of every scene, its near edge at y 480.
-constexpr double PlaneNearEdgeY = 480;
+// The picture plane П of every scene, a parallelogram seen in perspective:
+// its near edge at y 480 from x 100 to 570, its far edge at y 350 from x 10
+// to 435.
+constexpr double PlaneNearEdgeY = 480, PlaneFarEdgeY = 350;
+constexpr double PlaneNearLeftX = 100, PlaneNearRightX = 570, PlaneFarLeftX = 10, PlaneFarRightX = 435;
 
 // The arrow s: its head's sides 15 units back along the shaft and 5 units
 // out on either side of it.
@@ -27,7 +30,7 @@ Pt ArrowHeadBack(Pt tip, double k, bool pointsRight) {
 }
 
 // The projection of a point A along s, the competing points A1-A3 on its
-// projecting line, and a point B of the plane (steps 0-3).
+// projecting line, and a point B of the plane.
 namespace PointScene {
 // A and its projection A' on П, which give the direction s; the arrow s
 // drawn from its tail 20 units across; the competing points 30 units before
@@ -68,7 +71,7 @@ void Construct() {
 }  // namespace PointScene
 
 // A segment AB and its image, a parallel segment CD and the point N that
-// divides it (steps 4-7).
+// divides it.
 namespace SegmentScene {
 // The arrow s; the segment AB and its images 100 and 80 units across back
 // along s; C, and D on the parallel to AB through C at x 420, C' on s
@@ -104,7 +107,7 @@ void Construct() {
 }  // namespace SegmentScene
 
 // A segment parallel to the plane under oblique and under orthogonal
-// projection (step 8).
+// projection.
 namespace ParallelScene {
 // The arrow s; the segment AB, its image A' on s at y 370 and B' where the
 // parallel to AB through A' meets s through B; the segment of the
@@ -137,7 +140,7 @@ void Construct() {
 
 // The right angle at A between AB and AC and its image at A' under
 // orthogonal projection, with their signs, whose sides end on the two
-// sides near the vertex (step 9).
+// sides near the vertex.
 namespace RightAngleScene {
 // The angle's points and their images.  The signs' sides end 15 units
 // across from the vertex along AB and A'B', 7 along AC and 11 along A'C'
@@ -173,14 +176,19 @@ void Construct() {
 }
 }  // namespace RightAngleScene
 
-// The vertical arrow of orthogonal projection (step 8); step 9 draws it a
-// distance fixed on the screen to the left and up (230 and 100 pixels).
+// The vertical arrow of orthogonal projection; the step after it draws the
+// arrow again a distance fixed on the screen to the left and up, the same
+// at every size.
 constexpr Pt ArrowTail{355, 200}, ArrowTip{355, 239};
 constexpr double ArrowMovedLeft = 230, ArrowMovedUp = 100;
 
 void DrawPicturePlane() {
     const View& d = PointScene::d;
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, PlaneNearEdgeY}, {570, PlaneNearEdgeY}, {435, 350}, {10, 350}});
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush,
+              {{PlaneNearLeftX, PlaneNearEdgeY},
+               {PlaneNearRightX, PlaneNearEdgeY},
+               {PlaneFarRightX, PlaneFarEdgeY},
+               {PlaneFarLeftX, PlaneFarEdgeY}});
     PicturePlaneLetter();
 }
 
@@ -378,7 +386,7 @@ const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfTh
 
 }  // namespace
 
-// Every step ends with the device context's own pen selected.
+// Every step ends with the screen's default pen selected.
 void Illustration1_2() {
     if (!StepDue(Steps)) return;
     RunStep(Steps);

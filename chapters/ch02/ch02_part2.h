@@ -77,9 +77,10 @@ void Text2_17Page8();
 void Text2_17Page9();
 
 // ------------------------------------------------------------ exercise 2.18
-// 0 not running, 1 answering, 2 a score panel is shown.
+// The exercise's mode: not running, answering, or a score panel shown.
+enum : short { Mode2_18Off, Mode2_18Answering, Mode2_18ScoreShown };
 extern short ExerciseMode2_18;
-// Every left-button release while ExerciseMode2_18 is above 0.
+// Every left-button release while the exercise is running.
 void Quiz2_18Click(LPARAM lParam);
 namespace quiz2_18 {
 // The score panel of the question on the screen (1 to 5); sets the mode to 2.

@@ -1,6 +1,6 @@
 // Illustration 2.11: a plane through the point M parallel to a given plane,
-// in three variants: the plane given by a triangle ABC (steps 0-4), by two
-// parallel lines a and b (steps 5-12) and by its traces (steps 13-16).  The
+// in three variants: the plane given by a triangle ABC, by two
+// parallel lines a and b and by its traces.  The
 // sought plane is always given by two intersecting lines through M, each
 // parallel to a line of the given plane.  Each variant has its own givens,
 // its own table of points in space and its own construction, run by the

@@ -12,7 +12,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short ExerciseMode2_18 = 0;
+short ExerciseMode2_18 = Mode2_18Off;
 double quiz2_18::ShownPoints = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
@@ -112,7 +112,7 @@ void DrawHeading(const char* text) { View(DesignUnits).Labels(25, Times, Regular
 void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode2_18 = 1;
+    ExerciseMode2_18 = Mode2_18Answering;
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
@@ -148,7 +148,7 @@ void DrawSummary() {
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, mark);
-    ExerciseMode2_18 = 0;
+    ExerciseMode2_18 = Mode2_18Off;
 }
 
 }  // namespace
@@ -174,10 +174,10 @@ void Card2_18() {
 void Illustration2_18() {
     const int q = QuestionDue();
     if (q > StepCount) return;
-    // A question drawn while a score panel is shown (a key press in mode 2)
-    // takes answers again: drawing a question puts the exercise back in
-    // answering mode.
-    if (q >= 2 && q <= 5 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
+    // A question drawn while a score panel is shown (a key press) takes
+    // answers again: drawing a question puts the exercise back in answering
+    // mode.
+    if (q >= 2 && q <= 5 && ExerciseMode2_18 != Mode2_18Off) ExerciseMode2_18 = Mode2_18Answering;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (q) {
     case 1: DrawFirstQuestion(); break;

@@ -2,9 +2,9 @@
 //
 // Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer, prints right answers, errors and
-// points in one line at y 65 over the page, and switches the exercise to
-// its score mode, in which the next "готово" moves on to the next question.
-// Nothing is erased first; the text colour stays dark blue afterwards.
+// points in one score line over the page, and switches the exercise to its
+// score mode, in which the next "готово" moves on to the next question.
+// Nothing is erased first.
 #include <iterator>
 
 #include "chapters/ch02/ch02_part2.h"
@@ -13,8 +13,6 @@
 
 namespace {
 
-// The exercise's mode while a score panel is shown (ExerciseMode2_18).
-constexpr short ScorePanelShown = 2;
 // The questions the answer key holds: 1 to the last entry of Count.
 constexpr int QuestionCount = int(std::size(quiz2_18::Count)) - 1;
 // The red "?" of a wrong answer: bold Times of this height.
@@ -46,5 +44,5 @@ void quiz2_18::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, quiz2_18::ShownPoints);
-    ExerciseMode2_18 = ScorePanelShown;
+    ExerciseMode2_18 = Mode2_18ScoreShown;
 }

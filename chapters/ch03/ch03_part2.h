@@ -83,11 +83,11 @@ double SectionRadius();
 }  // namespace illustration3_14
 
 // ------------------------------------------- 3.15, shared by its three files
-// The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw
-// their steps; the frame and the figures they share live with the sphere.
+// The sphere, the cylinder and the cone each draw their steps; the frame and
+// the figures they share live with the sphere.
 namespace ill3_15 {
-// The steps: the sphere 0-6 (illustration3_15.cpp), the cylinder 7-19
-// (_cylinder.cpp) and the cone 20-30 (_cone.cpp).
+// The steps: the sphere's (illustration3_15.cpp), the cylinder's
+// (_cylinder.cpp) and the cone's (_cone.cpp), in turn.
 void GivenSphere(), CapRemoved(), SectionEndsOneAndTwo(), SectionCentreC(), MinorAxisOfSectionEllipse(),
     SectionEllipseInPlan(), SphereAnswer();
 void GivenCylinder(), GeneratorsOfProjectingSection(), GeneratorsInFront(), ProjectingSectionAnswer(),
@@ -97,28 +97,39 @@ void GivenCylinder(), GeneratorsOfProjectingSection(), GeneratorsInFront(), Proj
 void GivenConeAndPlaneThroughApex(), GeneratorsInPlan(), TriangleSectionAnswer(), PlaneMeetingEveryGenerator(),
     MajorAxisEndsInFront(), MajorAxisInPlan(), SectionCentreOfCone(), PointThreeOnParallel(), MinorAxisOnParallel(),
     ConeSectionEllipse(), ConeSectionAnswer();
-// The frame the three figures share, in design units, set by the first step
-// of each: the x of their vertical axis, the y of the plan's centre and of
-// the sphere's front-view centre, and the figure's radius.
-extern double AxisX, PlanCentreY, FrontCentreY, FigureRadius;
-// The height of the figure's top in the front view: the cylinder's top, set
-// by step 7, which the cone's apex keeps through steps 20-22; step 23
-// lowers the apex.
-extern double FigureTopY;
 // The projection axis, at the same height for the three figures, and where
 // it ends on the right.
 constexpr double ProjectionAxisY = 285, ProjectionAxisRight = 440;
-// The section's plan, an ellipse of semi-axes SectionAxisA (across) and
-// SectionAxisB (the cone's); the radius of the cone's parallel through C.
-extern double SectionAxisA, SectionAxisB, ParallelRadius;
-// The sphere's section in plan: the semi-axes across (from the trace) and
-// along the vertical through C'.
-extern double SphereSectionA, SphereSectionB;
-// The vertical centre line at AxisX and the horizontal one through the
-// design height y, reaching 5 and 15 units beyond the circle of radius
-// FigureRadius.
-void VerticalCentreLine();
-void HorizontalCentreLine(double y);
+// The frame the three figures share, in design units: the plan's centre and
+// the front view's (the sphere's centre) stand the same distance below and
+// above the projection axis for all three.
+constexpr double SphereRadius = 130;
+constexpr double PlanCentreY = ProjectionAxisY + (SphereRadius + 10);
+constexpr double FrontCentreY = ProjectionAxisY - (SphereRadius + 10);
+// A figure's vertical axis: its x and the figure's radius, which the centre
+// lines reach past.
+struct FigureAxis {
+    double x, radius;
+};
+constexpr FigureAxis SphereAxis = {220, SphereRadius}, CylinderAxis = {250, 90}, ConeAxis = {250, 120};
+// The cylinder's top in the front view; the cone's apex stands there for the
+// plane through the apex, then lower for the plane cutting an ellipse.
+constexpr double CylinderTopY = 50, ApexOfTriangleCase = CylinderTopY, ApexOfEllipseCase = 30;
+// The sphere's section in plan, an ellipse: its semi-axis across (from the
+// trace), its semi-axis along the vertical through C' as the construction
+// finds it and as the answer fills it.
+double SphereSectionA();
+double SphereSectionB();
+double SphereAnswerSectionB();
+// The cone's section in plan, an ellipse of semi-axes SectionAxisA (across)
+// and SectionAxisB; the radius of the cone's parallel through C.
+double SectionAxisA();
+double SectionAxisB();
+double ParallelRadius();
+// The vertical centre line of a figure's axis and the horizontal one
+// through the design height y, reaching 5 and 15 units beyond its radius.
+void VerticalCentreLine(FigureAxis axis);
+void HorizontalCentreLine(FigureAxis axis, double y);
 // The projection axis in AxisPen.
 void FigureProjectionAxis();
 namespace cylinder {
@@ -150,7 +161,9 @@ namespace cone {
 enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2, C, ParallelLeft, Point3, Point4,
              Point5, PointCount };
 // clang-format on
-extern PointTable<PointCount> P;
+// The plane through the apex and the plane cutting an ellipse, each with a
+// table of its own.
+extern PointTable<PointCount> TriangleCase, EllipseCase;
 }  // namespace cone
 // The body height shared by the five pages.
 constexpr Banded PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);

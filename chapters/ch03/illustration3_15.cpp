@@ -1,6 +1,6 @@
-// Illustration 3.15: plane sections of a sphere, a cylinder and a cone, in
-// 31 steps.  This file holds the step function, the figures the three
-// problems share, and the sphere (steps 0-6): a frontally projecting plane
+// Illustration 3.15: plane sections of a sphere, a cylinder and a cone.
+// This file holds the step function, the figures the three problems share,
+// and the sphere: a frontally projecting plane
 // cuts it in a circle, seen as the segment 1''2'' in the frontal view and as
 // an ellipse in the horizontal view, with the minor axis 1'2' from the
 // linking lines and the major axis 3'4' on the vertical through C'.
@@ -13,10 +13,6 @@
 #include "kit/space.h"
 
 namespace ill3_15 {
-
-double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0, FigureTopY = 0;
-double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0;
-double SphereSectionA = 0, SphereSectionB = 0;
 
 namespace {
 
@@ -33,7 +29,33 @@ enum : int { FrontO, PlanO, TracesMeet, FTraceEnd, P1, P2, C, Q1, Q2, MinorEnd4,
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 
-constexpr double SphereRadius = 130, SphereAxisX = 220;
+// The cutting plane's traces meet the projection axis this far left of the
+// screen's edge; f0'' ends at a given point.  The section's semi-axis along
+// the vertical through C' is kept at this share of the half-length of
+// 1''2'' as the drawing has it, and the answer fills it a little wider.
+constexpr double TracesMeetX = -230;
+constexpr Pt GivenFTraceEnd = {230, 25};
+constexpr double SemiAxisBShare = 0.92, AnswerSemiAxisBGrowth = 1.01;
+
+// O'' and O' on the sphere's axis; 1'' and 2'' where the trace cuts the
+// frontal outline; C'' their midpoint and the quarter points between; 4'
+// and 3' on the vertical through C', the section's semi-axis B above and
+// below O'.
+void Construct() {
+    d.Set(FrontO, SphereAxis.x, FrontCentreY);
+    d.Set(PlanO, SphereAxis.x, PlanCentreY);
+    d.Set(TracesMeet, TracesMeetX, ProjectionAxisY);
+    d.Set(FTraceEnd, GivenFTraceEnd);
+    const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
+                                                        d.Slope(TracesMeet, FTraceEnd));
+    d.Set(P1, points12Front.a);
+    d.Set(P2, points12Front.b);
+    d.Set(C, Midpoint(d.Stored(P1), d.Stored(P2)));
+    d.Set(Q1, Midpoint(d.Stored(P1), d.Stored(C)));
+    d.Set(Q2, Midpoint(d.Stored(C), d.Stored(P2)));
+    d.Set(MinorEnd4, P[C].x, P[PlanO].y - SphereSectionB());
+    d.Set(MinorEnd3, P[C].x, P[PlanO].y + SphereSectionB());
+}
 
 // The horizontal view of a point of the trace: below it at the level of O'.
 Pt InPlan(int k) { return {P[k].x, P[PlanO].y}; }
@@ -47,9 +69,9 @@ void SphereOutlines() {
 void SectionTrace() { d.Line(OutlinePen, P1, P2); }
 
 void CentreLinesOfSphere() {
-    VerticalCentreLine();
-    HorizontalCentreLine(P[FrontO].y);
-    HorizontalCentreLine(P[PlanO].y);
+    VerticalCentreLine(SphereAxis);
+    HorizontalCentreLine(SphereAxis, P[FrontO].y);
+    HorizontalCentreLine(SphereAxis, P[PlanO].y);
 }
 
 void LabelsOfCentreO() { d.Labels(19, Times, Italic, {{PlanO, -20, 3, "O'"}, {FrontO, -24, 3, "O''"}}); }
@@ -87,31 +109,26 @@ MORLIN_PAGE("3.15", Page1);
 
 }  // namespace
 
-void VerticalCentreLine() {
-    d.Line(CentrePen, Pt{AxisX, FrontCentreY - (FigureRadius + 5)}, Pt{AxisX, PlanCentreY + (FigureRadius + 5)});
+double SphereSectionA() { return P[C].x - P[P1].x; }
+double SphereSectionB() {
+    const double a = SphereSectionA();
+    return SemiAxisBShare * std::sqrt((P[C].y - P[P1].y) * (P[C].y - P[P1].y) + a * a);
+}
+double SphereAnswerSectionB() { return AnswerSemiAxisBGrowth * SphereSectionB(); }
+
+void VerticalCentreLine(FigureAxis axis) {
+    d.Line(CentrePen, Pt{axis.x, FrontCentreY - (axis.radius + 5)}, Pt{axis.x, PlanCentreY + (axis.radius + 5)});
 }
 
-void HorizontalCentreLine(double y) {
-    d.Line(CentrePen, Pt{AxisX - (FigureRadius + 15), y}, Pt{AxisX + (FigureRadius + 15), y});
+void HorizontalCentreLine(FigureAxis axis, double y) {
+    d.Line(CentrePen, Pt{axis.x - (axis.radius + 15), y}, Pt{axis.x + (axis.radius + 15), y});
 }
 
 void FigureProjectionAxis() { d.ProjectionAxis(ProjectionAxisY, ProjectionAxisRight, AxisPen); }
 
 void GivenSphere() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
-    // The frame the centre lines and the cylinder and the cone go on with.
-    FigureRadius = SphereRadius;
-    AxisX = SphereAxisX;
-    PlanCentreY = ProjectionAxisY + (FigureRadius + 10);
-    FrontCentreY = ProjectionAxisY - (FigureRadius + 10);
-    d.Set(FrontO, AxisX, FrontCentreY);
-    d.Set(PlanO, AxisX, PlanCentreY);
-    d.Set(TracesMeet, -230, ProjectionAxisY);
-    d.Set(FTraceEnd, 230, 25);
-    const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
-                                                        d.Slope(TracesMeet, FTraceEnd));
-    d.Set(P1, points12Front.a);
-    d.Set(P2, points12Front.b);
+    Construct();
     FigureProjectionAxis();
     SphereOutlines();
     SectionTrace();
@@ -124,7 +141,7 @@ void GivenSphere() {
 void CapRemoved() {
     CapRemoval();
     SectionTrace();
-    VerticalCentreLine();
+    VerticalCentreLine(SphereAxis);
 }
 
 void SectionEndsOneAndTwo() {
@@ -139,9 +156,6 @@ void SectionEndsOneAndTwo() {
 }
 
 void SectionCentreC() {
-    d.Set(C, Midpoint(d.Stored(P1), d.Stored(P2)));
-    d.Set(Q1, Midpoint(d.Stored(P1), d.Stored(C)));
-    d.Set(Q2, Midpoint(d.Stored(C), d.Stored(P2)));
     CentredTick(d.Stored(Q1), 2, 6);
     CentredTick(d.Stored(Q2), 2, 6);
     Select(LinkPen);
@@ -153,35 +167,30 @@ void SectionCentreC() {
 }
 
 void MinorAxisOfSectionEllipse() {
-    SphereSectionA = P[C].x - P[P1].x;
-    // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
-    SphereSectionB = 0.92 * std::sqrt((P[C].y - P[P1].y) * (P[C].y - P[P1].y) + SphereSectionA * SphereSectionA);
-    d.Set(MinorEnd4, P[C].x, P[PlanO].y - SphereSectionB);
-    d.Set(MinorEnd3, P[C].x, P[PlanO].y + SphereSectionB);
+    const double b = SphereSectionB();
     d.Line(PointPen, MinorEnd4, MinorEnd3);
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(C)});
-    CentredTick({P[C].x, P[PlanO].y - SphereSectionB / 2}, 6, 4);
-    CentredTick({P[C].x, P[PlanO].y + SphereSectionB / 2}, 6, 4);
+    CentredTick({P[C].x, P[PlanO].y - b / 2}, 6, 4);
+    CentredTick({P[C].x, P[PlanO].y + b / 2}, 6, 4);
     d.Labels(16, Times, Regular, {{MinorEnd4, 5, -20, "4'"}, {MinorEnd3, -2, 3, "3'"}});
 }
 
 void SectionEllipseInPlan() {
     Select(OutlinePen);
-    d.EllipseOutline(InPlan(C), SphereSectionA, SphereSectionB);
+    d.EllipseOutline(InPlan(C), SphereSectionA(), SphereSectionB());
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
 }
 
 void SphereAnswer() {
-    SphereSectionB = 1.01 * SphereSectionB;
     ClearScreen();
     FigureProjectionAxis();
     SphereOutlines();
     CapRemoval();
     SectionTrace();
     Select(LavenderGreyBrush);
-    d.FilledEllipse(InPlan(C), SphereSectionA, SphereSectionB);
+    d.FilledEllipse(InPlan(C), SphereSectionA(), SphereAnswerSectionB());
     Select(ColorBrush(White));
     CentreLinesOfSphere();
     LabelsOfCentreO();

@@ -1,9 +1,9 @@
-// Illustration 3.15, steps 20-30: a right circular cone standing on the
+// Illustration 3.15, the cone: a right circular cone standing on the
 // horizontal plane, cut by two frontally projecting planes.  Through the
-// apex the section is the triangle of two generators (steps 20-22); a plane
-// meeting every generator cuts an ellipse, whose major axis 12 lies in the
-// frontal plane of symmetry and whose minor axis comes from the parallel
-// through the centre C (steps 23-30).
+// apex the section is the triangle of two generators; a plane meeting every
+// generator cuts an ellipse, whose major axis 12 lies in the frontal plane
+// of symmetry and whose minor axis comes from the parallel through the
+// centre C.
 #include <cmath>
 
 #include "chapters/ch03/ch03_part2.h"
@@ -11,98 +11,136 @@
 #include "kit/space.h"
 
 namespace ill3_15 {
-namespace {
 
-constexpr Pen CutPen = ThinPen(DarkBlue);
-constexpr Pen AxisLinePen = ThinPen(Red);
-constexpr Pen ParallelPen = ThickPen(Teal);
-constexpr Pen SmallMarkPen = ThinPen(Teal);
-
-
-}  // namespace
-
-// The cone's points in design units: x with y in the horizontal view (plan)
-// and z in the frontal view (front).  Both planes: the traces meet on the
-// projection axis at TracesMeet, f0'' ends at FTraceEnd; the apex S.  The
-// plane through the apex cuts the base in Generator1 and Generator2 (1' and
-// 2').  The plane cutting an ellipse: Point1 and Point2 (1'' and 2'') end
-// the major axis, C is its midpoint; the parallel through C runs from
-// ParallelLeft to Point3 (3''); Point4 and Point5 are 4' and 5', the ends
-// of the minor axis.  Points of the major axis and of the parallel lie in
-// the plan on the horizontal centre line.
+// The cone's points in design units, for each plane a table of its own: x
+// with y in the horizontal view (plan) and z in the frontal view (front).
+// Both planes: the traces meet on the projection axis at TracesMeet, f0''
+// ends at FTraceEnd; the apex S.  The plane through the apex cuts the base
+// in Generator1 and Generator2 (1' and 2').  The plane cutting an ellipse:
+// Point1 and Point2 (1'' and 2'') end the major axis, C is its midpoint; the
+// parallel through C runs from ParallelLeft to Point3 (3''); Point4 and
+// Point5 are 4' and 5', the ends of the minor axis.  Points of the major
+// axis and of the parallel lie in the plan on the horizontal centre line.
 namespace cone {
-PointTable<PointCount> P;
+PointTable<PointCount> TriangleCase, EllipseCase;
 }  // namespace cone
 
 namespace {
 
 using namespace cone;
-const View plan(DesignUnits, P, Projection::Plan);
-const View front(DesignUnits, P, Projection::Front);
+constexpr Pen CutPen = ThinPen(DarkBlue);
+constexpr Pen AxisLinePen = ThinPen(Red);
+constexpr Pen ParallelPen = ThickPen(Teal);
+constexpr Pen SmallMarkPen = ThinPen(Teal);
 
-// The slopes in the front view of the plane's frontal trace and of the
-// cone's two outline generators.
-double FrontTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
-double LeftGeneratorSlope() { return (FigureTopY - ProjectionAxisY) / FigureRadius; }
-double RightGeneratorSlope() { return -LeftGeneratorSlope(); }
+constexpr double AxisX = ConeAxis.x, Radius = ConeAxis.radius;
+// The plane through the apex: its traces meet the axis this far left of the
+// cone's axis, f0'' runs on through the apex to this far right of it.  The
+// plane cutting an ellipse: where its traces meet the axis, where f0'' ends.
+constexpr double ApexTraceLeftOfAxis = 85, ApexTraceRightOfAxis = 15;
+constexpr double EllipseTracesMeetX = 110;
+constexpr Pt EllipseFTraceEnd = {350, 40};
+// h0' runs upright below the axis to this depth; its name stands beside it.
+constexpr double PlanTraceBottom = 550, PlanTraceNameY = 530, PlanTraceIndexY = 543;
+
+const View trianglePlan(DesignUnits, TriangleCase, Projection::Plan);
+const View triangleFront(DesignUnits, TriangleCase, Projection::Front);
+const View plan(DesignUnits, EllipseCase, Projection::Plan);
+const View front(DesignUnits, EllipseCase, Projection::Front);
 
 Pt PlanCentre() { return {AxisX, PlanCentreY}; }
 
-void ConeCentreLines() {
-    VerticalCentreLine();
-    HorizontalCentreLine(PlanCentreY);
-}
-
-void FrontalOutline() {
-    front.Path({Pt{AxisX - FigureRadius, ProjectionAxisY}, Pt{AxisX, FigureTopY},
-                Pt{AxisX + FigureRadius, ProjectionAxisY}, Pt{AxisX - FigureRadius, ProjectionAxisY}});
-}
-
-// The traces of the plane in force: f0'' down to the axis, h0' upright
-// below it.
-void ConeTraces() {
-    front.Path(OutlinePen, {front.Stored(FTraceEnd), front.Stored(TracesMeet), Pt{P[TracesMeet].x, 550}});
-}
-
-void TraceAndApexLabels() {
-    front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f''"}});
-    plan.Labels(23, Times, Italic, {FreeLabel{{P[TracesMeet].x, 530}, -27, 0, "h'"}});
-    front.Labels(14, Times, Regular, {{FTraceEnd, 15, 6, "0"}});
-    plan.Labels(14, Times, Regular, {FreeLabel{{P[TracesMeet].x, 543}, -15, 0, "0"}});
-    plan.Labels(19, Times, Italic, {{Apex, 6, 3, "S'"}});
-    front.Labels(19, Times, Italic, {{Apex, 7, -11, "S''"}});
-}
-
-void ConeBase() { plan.EllipseOutline(PlanCentre(), FigureRadius, FigureRadius); }
-
-// The start of each plane: the cone and its base, the traces, the centre
-// lines and the labels.
-void ConeFrame() {
-    ClearScreen();
-    FigureProjectionAxis();
-    Select(OutlinePen);
-    FrontalOutline();
-    ConeBase();
-    ConeTraces();
-    ConeCentreLines();
-    TraceAndApexLabels();
-}
-
-void ApexAt(double topY) {
-    FigureTopY = topY;
-    SetTwoViewPoint(plan, front, Apex, AxisX, PlanCentreY, FigureTopY);
-}
+// The slopes in the front view of the outline generators of the cone whose
+// apex stands in the table of `front`.
+double LeftGeneratorSlope(const View& front) { return (front.Stored(Apex).y - ProjectionAxisY) / Radius; }
+double RightGeneratorSlope(const View& front) { return -LeftGeneratorSlope(front); }
 
 // The traces of a plane: they meet on the axis at x, f0'' ends at
-// (endX, endZ).
-void PlaneTraces(double x, double endX, double endZ) {
+// (endX, endZ); the apex at the height topY.
+void SetPlaneAndApex(const View& plan, const View& front, double x, double endX, double endZ, double topY) {
     SetTwoViewPoint(plan, front, TracesMeet, x, ProjectionAxisY, ProjectionAxisY);
     front.Set(FTraceEnd, endX, endZ);
+    SetTwoViewPoint(plan, front, Apex, AxisX, PlanCentreY, topY);
 }
 
 // The horizontal view of a point of the major axis or of the parallel:
 // on the horizontal centre line below it.
-void OnCentreLine(int k) { plan.Set(k, P[k].x, PlanCentreY); }
+void OnCentreLine(int k) { plan.Set(k, EllipseCase[k].x, PlanCentreY); }
+
+// The plane through the apex: f0'' from the foot of its traces through S'';
+// it cuts the base in 1' and 2' on h0'.  The plane cutting an ellipse: 1''
+// and 2'' where f0'' meets the outline generators, C'' their midpoint; the
+// parallel through C from the left generator to 3'', its mirror; 4' and 5'
+// where the vertical through C' meets the parallel in the plan.
+void Construct() {
+    {
+        const double traceX = AxisX - ApexTraceLeftOfAxis;
+        const double planeTrace = (ApexOfTriangleCase - ProjectionAxisY) / (AxisX - traceX);
+        const double endX = AxisX + ApexTraceRightOfAxis;
+        SetPlaneAndApex(trianglePlan, triangleFront, traceX, endX, (endX - traceX) * planeTrace + ProjectionAxisY,
+                        ApexOfTriangleCase);
+        const double halfChord = HalfChordAt(Radius, TriangleCase[TracesMeet].x - AxisX);
+        trianglePlan.Set(Generator1, TriangleCase[TracesMeet].x, PlanCentreY + halfChord);
+        trianglePlan.Set(Generator2, TriangleCase[TracesMeet].x, PlanCentreY - halfChord);
+    }
+    PointTable<PointCount>& P = EllipseCase;
+    SetPlaneAndApex(plan, front, EllipseTracesMeetX, EllipseFTraceEnd.x, EllipseFTraceEnd.y, ApexOfEllipseCase);
+    const double frontTraceSlope = front.Slope(TracesMeet, FTraceEnd);
+    front.Set(Point1,
+              IntersectLines(front.Stored(Apex), LeftGeneratorSlope(front), front.Stored(TracesMeet), frontTraceSlope));
+    front.Set(Point2, IntersectLines(front.Stored(Apex), RightGeneratorSlope(front), front.Stored(TracesMeet),
+                                     frontTraceSlope));
+    OnCentreLine(Point1);
+    OnCentreLine(Point2);
+    front.Set(C, Midpoint(front.Stored(Point1), front.Stored(Point2)));
+    OnCentreLine(C);
+    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope(front), {0, P[C].z}, 0).x, P[C].z);
+    front.Set(Point3, 2 * AxisX - P[ParallelLeft].x, P[C].z);
+    OnCentreLine(Point3);
+    plan.Set(Point4, P[C].x, PlanCentreY - SectionAxisB());
+    plan.Set(Point5, P[C].x, PlanCentreY + SectionAxisB());
+}
+
+void ConeCentreLines() {
+    VerticalCentreLine(ConeAxis);
+    HorizontalCentreLine(ConeAxis, PlanCentreY);
+}
+
+void FrontalOutline(const View& front) {
+    front.Path({Pt{AxisX - Radius, ProjectionAxisY}, front.Stored(Apex), Pt{AxisX + Radius, ProjectionAxisY},
+                Pt{AxisX - Radius, ProjectionAxisY}});
+}
+
+// The traces of a plane: f0'' down to the axis, h0' upright below it.
+void ConeTraces(const View& front) {
+    front.Path(OutlinePen,
+               {front.Stored(FTraceEnd), front.Stored(TracesMeet), Pt{front.Stored(TracesMeet).x, PlanTraceBottom}});
+}
+
+void TraceAndApexLabels(const View& plan, const View& front) {
+    const double hX = front.Stored(TracesMeet).x;
+    front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f''"}});
+    plan.Labels(23, Times, Italic, {FreeLabel{{hX, PlanTraceNameY}, -27, 0, "h'"}});
+    front.Labels(14, Times, Regular, {{FTraceEnd, 15, 6, "0"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{{hX, PlanTraceIndexY}, -15, 0, "0"}});
+    plan.Labels(19, Times, Italic, {{Apex, 6, 3, "S'"}});
+    front.Labels(19, Times, Italic, {{Apex, 7, -11, "S''"}});
+}
+
+void ConeBase() { plan.EllipseOutline(PlanCentre(), Radius, Radius); }
+
+// The start of each plane: the cone and its base, the traces, the centre
+// lines and the labels.
+void ConeFrame(const View& plan, const View& front) {
+    ClearScreen();
+    FigureProjectionAxis();
+    Select(OutlinePen);
+    FrontalOutline(front);
+    ConeBase();
+    ConeTraces(front);
+    ConeCentreLines();
+    TraceAndApexLabels(plan, front);
+}
 
 // 1'' and 2'' of the second plane, with 1', 2' below them.
 void MarksOfAxisEnds() {
@@ -162,22 +200,19 @@ MORLIN_PAGE("3.15", Page5);
 
 }  // namespace
 
+double SectionAxisA() { return (cone::EllipseCase[Point2].x - cone::EllipseCase[Point1].x) / 2; }
+double ParallelRadius() { return ConeAxis.x - cone::EllipseCase[ParallelLeft].x; }
+double SectionAxisB() { return HalfChordAt(ParallelRadius(), ConeAxis.x - cone::EllipseCase[C].x); }
+
 // ---------------------------------------------- a plane through the apex
 void GivenConeAndPlaneThroughApex() {
-    FigureRadius = 120;
-    ApexAt(FigureTopY);
-    const double traceX = AxisX - 85;
-    const double planeTrace = (FigureTopY - ProjectionAxisY) / (AxisX - traceX);
-    const double endX = AxisX + 15;
-    PlaneTraces(traceX, endX, (endX - traceX) * planeTrace + ProjectionAxisY);
-    ConeFrame();
+    Construct();
+    ConeFrame(trianglePlan, triangleFront);
     Text3_15Page3();
 }
 
 void GeneratorsInPlan() {
-    const double halfChord = HalfChordAt(FigureRadius, P[TracesMeet].x - AxisX);
-    plan.Set(Generator1, P[TracesMeet].x, PlanCentreY + halfChord);
-    plan.Set(Generator2, P[TracesMeet].x, PlanCentreY - halfChord);
+    const View &plan = trianglePlan, &front = triangleFront;
     plan.Line(OutlinePen, Apex, Generator1);
     plan.Line(Apex, Generator2);
     plan.Dots(ThinPen(Red), NoBrush, {Apex});
@@ -189,21 +224,24 @@ void GeneratorsInPlan() {
     front.Labels(16, Times, Regular, {{TracesMeet, 7, 3, "1''"}});
 }
 
+// The triangle filled: the base's part behind it and the outline it crosses
+// are wiped, and drawn again around the fill.
 void TriangleSectionAnswer() {
-    const Pt baseLeft{AxisX - FigureRadius, ProjectionAxisY}, baseRight{AxisX + FigureRadius, ProjectionAxisY};
+    const View &plan = trianglePlan, &front = triangleFront;
+    const Pt baseLeft{AxisX - Radius, ProjectionAxisY}, baseRight{AxisX + Radius, ProjectionAxisY};
     Select(ErasePen);
     Select(ColorBrush(White));
-    plan.Rectangle(Pt{AxisX - FigureRadius, P[Generator2].y}, plan.Stored(Generator1));
+    plan.Rectangle(Pt{AxisX - Radius, TriangleCase[Generator2].y}, plan.Stored(Generator1));
     front.Line(baseLeft, front.Stored(Apex));
     front.Line(baseLeft, baseRight);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
     plan.Polygon({Apex, Generator1, Generator2});
     front.Line(front.Stored(TracesMeet), baseRight);
-    HorizontalCentreLine(PlanCentreY);
+    HorizontalCentreLine(ConeAxis, PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(White));
-    plan.EllipseOutline(PlanCentre(), FigureRadius, FigureRadius);
+    plan.EllipseOutline(PlanCentre(), Radius, Radius);
     front.Path({front.Stored(TracesMeet), baseLeft, front.Stored(Apex)});
     plan.Dots(ThinPen(Red), NoBrush, {Apex});
     plan.Dots(ThinPen(Red), NoBrush, {Generator1});
@@ -214,29 +252,17 @@ void TriangleSectionAnswer() {
 
 // ------------------------------------------ a plane cutting an ellipse
 void PlaneMeetingEveryGenerator() {
-    ApexAt(30);
-    PlaneTraces(110, 350, 40);
-    ConeFrame();
+    ConeFrame(plan, front);
     Text3_15Page4();
 }
 
 void MajorAxisEndsInFront() {
-    const double frontTraceSlope = FrontTraceSlope();
-    front.Set(Point1,
-              IntersectLines(front.Stored(Apex), LeftGeneratorSlope(), front.Stored(TracesMeet), frontTraceSlope));
-    front.Set(Point2,
-              IntersectLines(front.Stored(Apex), RightGeneratorSlope(), front.Stored(TracesMeet), frontTraceSlope));
-    OnCentreLine(Point1);
-    OnCentreLine(Point2);
     front.Dots(ThinPen(Red), NoBrush, {Point1});
     front.Dots(ThinPen(Red), NoBrush, {Point2});
     front.Labels(16, Times, Regular, {{Point1, -15, -16, "1''"}, {Point2, 9, -8, "2''"}});
 }
 
 void MajorAxisInPlan() {
-    SectionAxisA = (P[Point2].x - P[Point1].x) / 2;
-    front.Set(C, Midpoint(front.Stored(Point1), front.Stored(Point2)));
-    OnCentreLine(C);
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     TwoViewLink(front, plan, Point2);
@@ -246,10 +272,6 @@ void MajorAxisInPlan() {
 }
 
 void SectionCentreOfCone() {
-    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope(), {0, P[C].z}, 0).x, P[C].z);
-    front.Set(Point3, 2 * AxisX - P[ParallelLeft].x, P[C].z);
-    OnCentreLine(Point3);
-    ParallelRadius = AxisX - P[ParallelLeft].x;
     ConeParallel();
     front.Dots(ThinPen(Red), NoBrush, {C});
     front.Labels(19, Times, Italic, {{C, 5, 3, "C''"}});
@@ -258,7 +280,7 @@ void SectionCentreOfCone() {
 void PointThreeOnParallel() {
     TwoViewLink(EmeraldPen, front, plan, Point3);
     ConeParallel();
-    plan.EllipseOutline(PlanCentre(), ParallelRadius, ParallelRadius);
+    plan.EllipseOutline(PlanCentre(), ParallelRadius(), ParallelRadius());
     Select(SmallMarkPen);
     front.Dots({front.Stored(Point3)}, 2);
     plan.Dots({plan.Stored(Point3)}, 2);
@@ -268,9 +290,6 @@ void PointThreeOnParallel() {
 }
 
 void MinorAxisOnParallel() {
-    SectionAxisB = HalfChordAt(ParallelRadius, AxisX - P[C].x);
-    plan.Set(Point4, P[C].x, PlanCentreY - SectionAxisB);
-    plan.Set(Point5, P[C].x, PlanCentreY + SectionAxisB);
     front.Line(EmeraldPen, front.Stored(C), plan.Stored(Point4));
     plan.Line(AxisLinePen, Point4, Point5);
     plan.Dots(ThinPen(Red), NoBrush, {Point4});
@@ -283,7 +302,7 @@ void MinorAxisOnParallel() {
 
 void ConeSectionEllipse() {
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(C), SectionAxisA, SectionAxisB);
+    plan.EllipseOutline(plan.Stored(C), SectionAxisA(), SectionAxisB());
     plan.Dots(ThinPen(Red), NoBrush, {Point4});
     plan.Dots(ThinPen(Red), NoBrush, {Point5});
     plan.Dots(ThinPen(Red), NoBrush, {Point1});
@@ -296,11 +315,11 @@ void ConeSectionAnswer() {
     FigureProjectionAxis();
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    plan.FilledEllipse(plan.Stored(C), SectionAxisA, SectionAxisB);
+    plan.FilledEllipse(plan.Stored(C), SectionAxisA(), SectionAxisB());
     ConeBase();
-    ConeTraces();
-    front.Path({front.Stored(Point1), Pt{AxisX - FigureRadius, ProjectionAxisY},
-                Pt{AxisX + FigureRadius, ProjectionAxisY}, front.Stored(Point2)});
+    ConeTraces(front);
+    front.Path({front.Stored(Point1), Pt{AxisX - Radius, ProjectionAxisY}, Pt{AxisX + Radius, ProjectionAxisY},
+                front.Stored(Point2)});
     front.Path(CutPen, {Point1, Apex, Point2});
     ConeCentreLines();
     Text3_15Page5();

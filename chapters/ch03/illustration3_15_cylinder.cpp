@@ -1,8 +1,8 @@
-// Illustration 3.15, steps 7-19: a right circular cylinder standing on the
+// Illustration 3.15, the cylinder: a right circular cylinder standing on the
 // horizontal plane.  A horizontally projecting plane cuts it along two
-// generators (steps 7-10); a plane in general position cuts it along an
-// ellipse whose frontal projection is found point by point with frontal
-// lines of the plane (steps 11-19).
+// generators; a plane in general position cuts it along an ellipse whose
+// frontal projection is found point by point with frontal lines of the
+// plane.
 #include <array>
 #include <cmath>
 
@@ -29,9 +29,10 @@ double TraceSlopeInFront() { return front.Slope(TracesMeet, FTraceEnd); }
 
 // The cylinder's base, centred on the axis in the plan; its contour in the
 // front view from the projection axis up to its top.
+constexpr double AxisX = CylinderAxis.x, Radius = CylinderAxis.radius, TopY = CylinderTopY;
 Pt PlanCentre() { return {AxisX, PlanCentreY}; }
-double LeftContourX() { return AxisX - FigureRadius; }
-double RightContourX() { return AxisX + FigureRadius; }
+double LeftContourX() { return AxisX - Radius; }
+double RightContourX() { return AxisX + Radius; }
 
 // A point on the projection axis (its front view, or a plan point on the
 // horizontal plane).
@@ -40,26 +41,25 @@ void OnAxis(int k, double x) { SetTwoViewPoint(plan, front, k, x, ProjectionAxis
 // The cylinder in OutlinePen (left selected): its frontal outline and its
 // plan, the circle about the plan's centre.
 void FrontAndPlanOfCylinder() {
-    front.Path(OutlinePen,
-               {Pt{LeftContourX(), ProjectionAxisY}, Pt{LeftContourX(), FigureTopY}, Pt{RightContourX(), FigureTopY},
-                Pt{RightContourX(), ProjectionAxisY}, Pt{LeftContourX(), ProjectionAxisY}});
-    plan.EllipseOutline(PlanCentre(), FigureRadius, FigureRadius);
+    front.Path(OutlinePen, {Pt{LeftContourX(), ProjectionAxisY}, Pt{LeftContourX(), TopY}, Pt{RightContourX(), TopY},
+                            Pt{RightContourX(), ProjectionAxisY}, Pt{LeftContourX(), ProjectionAxisY}});
+    plan.EllipseOutline(PlanCentre(), Radius, Radius);
 }
 
 void CylinderCentreLines() {
-    VerticalCentreLine();
-    HorizontalCentreLine(PlanCentreY);
+    VerticalCentreLine(CylinderAxis);
+    HorizontalCentreLine(CylinderAxis, PlanCentreY);
 }
 
 // ------------------------------------------------------------ first plane
 
 void FirstTraces() {
     plan.Path(OutlinePen,
-              {plan.Stored(FirstHTraceEnd), plan.Stored(FirstTracesMeet), Pt{P[FirstTracesMeet].x, FigureTopY - 25}});
+              {plan.Stored(FirstHTraceEnd), plan.Stored(FirstTracesMeet), Pt{P[FirstTracesMeet].x, TopY - 25}});
 }
 
 void FirstTraceLabels() {
-    const Pt top{P[FirstTracesMeet].x, FigureTopY};
+    const Pt top{P[FirstTracesMeet].x, TopY};
     front.Labels(23, Times, Italic, {FreeLabel{top, -30, 0, "f''"}});
     plan.Labels(23, Times, Italic, {{FirstHTraceEnd, 5, -10, "h'"}});
     front.Labels(14, Times, Regular, {FreeLabel{top, -20, 15, "0"}});
@@ -80,8 +80,8 @@ std::array<Pt, N> SectionHalf(double sign) {
     std::array<Pt, N> half{};
     for (int i = 0; i < N; ++i) {
         const double a = Radians(i * angleStep);
-        const double planX = std::cos(a) * FigureRadius + AxisX;
-        const double planY = PlanCentreY + sign * std::sin(a) * FigureRadius;
+        const double planX = std::cos(a) * Radius + AxisX;
+        const double planY = PlanCentreY + sign * std::sin(a) * Radius;
         const double traceX = (planY - ProjectionAxisY) / TraceSlopeInPlan() + P[TracesMeet].x;
         const double frontY = (planX - traceX) * TraceSlopeInFront() + ProjectionAxisY;
         half[i] = {planX, frontY};
@@ -198,16 +198,13 @@ MORLIN_PAGE("3.15", Page2);
 
 // ------------------------------------ a horizontally projecting plane
 void GivenCylinder() {
-    AxisX = 250;
-    FigureRadius = 90;
-    FigureTopY = 50;
     OnAxis(FirstTracesMeet, 70);
     plan.Set(FirstHTraceEnd, 350, ProjectionAxisY + 250);
     ClearScreen();
     FigureProjectionAxis();
     Select(OutlinePen);
-    front.Rectangle(Pt{LeftContourX(), FigureTopY}, Pt{RightContourX(), ProjectionAxisY});
-    plan.EllipseOutline(PlanCentre(), FigureRadius);
+    front.Rectangle(Pt{LeftContourX(), TopY}, Pt{RightContourX(), ProjectionAxisY});
+    plan.EllipseOutline(PlanCentre(), Radius);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -215,7 +212,7 @@ void GivenCylinder() {
 }
 
 void GeneratorsOfProjectingSection() {
-    const Crossings generators = IntersectLineCircle(PlanCentre(), FigureRadius, plan.Stored(FirstHTraceEnd),
+    const Crossings generators = IntersectLineCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
                                                      plan.Slope(FirstTracesMeet, FirstHTraceEnd));
     plan.Set(Generator1, generators.a);
     plan.Set(Generator2, generators.b);
@@ -228,12 +225,12 @@ void GeneratorsInFront() {
         P[k].z = ProjectionAxisY;
         TwoViewLink(EmeraldPen, plan, front, k);
     }
-    const Pt top1{P[Generator1].x, FigureTopY}, top2{P[Generator2].x, FigureTopY};
+    const Pt top1{P[Generator1].x, TopY}, top2{P[Generator2].x, TopY};
     front.Line(OutlinePen, front.Stored(Generator2), top2);
     front.Line(HiddenPen, front.Stored(Generator1), top1);
     for (int k : {Generator1, Generator2}) {
         plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(k)});
-        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{P[k].x, FigureTopY}});
+        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{P[k].x, TopY}});
     }
     front.Labels(16, Times, Regular,
                  {FreeLabel{front.Stored(Generator1), 5, 3, "1''"},
@@ -254,10 +251,10 @@ void ProjectingSectionAnswer() {
     FigureProjectionAxis();
     Select(OutlinePen);
     Select(MistBrush);
-    front.Rectangle(Pt{P[Generator1].x, ProjectionAxisY}, Pt{P[Generator2].x, FigureTopY});
+    front.Rectangle(Pt{P[Generator1].x, ProjectionAxisY}, Pt{P[Generator2].x, TopY});
     Select(ColorBrush(White));
-    front.Rectangle(Pt{P[Generator2].x, ProjectionAxisY}, Pt{RightContourX(), FigureTopY});
-    plan.CircleArc(PlanCentre(), FigureRadius, toGenerator2, toGenerator1, FirstToSecond);
+    front.Rectangle(Pt{P[Generator2].x, ProjectionAxisY}, Pt{RightContourX(), TopY});
+    plan.CircleArc(PlanCentre(), Radius, toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -290,8 +287,8 @@ void FrontalTraceOnCylinder() {
 }
 
 void SectionPointsOneAndTwo() {
-    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, FigureRadius, FigureRadius, P[HTraceEnd].x,
-                                                    P[HTraceEnd].y, TraceSlopeInPlan());
+    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, Radius, Radius, P[HTraceEnd].x, P[HTraceEnd].y,
+                                                    TraceSlopeInPlan());
     SetTwoViewPoint(plan, front, Point1, points12.a.x, points12.a.y, ProjectionAxisY);
     SetTwoViewPoint(plan, front, Point2, points12.b.x, points12.b.y, ProjectionAxisY);
     MarkPoints({Point1, Point2}, PlanView);
@@ -321,7 +318,7 @@ void PointThreeByFrontal() {
 }
 
 void PointFourByFrontal() {
-    plan.Set(Point4, AxisX, PlanCentreY - FigureRadius);
+    plan.Set(Point4, AxisX, PlanCentreY - Radius);
     ByFrontal(Point4, FrontalOnH4);
     SecondFrame(false);
     FrontalLine(Point4, FrontalOnH4);
@@ -329,8 +326,7 @@ void PointFourByFrontal() {
 }
 
 void PointsFiveAndSixByFrontal() {
-    plan.Set(Point5, std::cos(Radians(-45)) * FigureRadius + AxisX,
-             std::sin(Radians(-45)) * FigureRadius + PlanCentreY);
+    plan.Set(Point5, std::cos(Radians(-45)) * Radius + AxisX, std::sin(Radians(-45)) * Radius + PlanCentreY);
     ByFrontal(Point5, FrontalOnH56);
     plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
     P[Point6].z = (P[Point6].x - P[FrontalOnH56].x) * TraceSlopeInFront() + ProjectionAxisY;
@@ -344,7 +340,7 @@ void PointsFiveAndSixByFrontal() {
 }
 
 void PointSevenByFrontal() {
-    plan.Set(Point7, std::cos(Radians(45)) * FigureRadius + AxisX, std::sin(Radians(45)) * FigureRadius + PlanCentreY);
+    plan.Set(Point7, std::cos(Radians(45)) * Radius + AxisX, std::sin(Radians(45)) * Radius + PlanCentreY);
     ByFrontal(Point7, FrontalOnH7);
     SecondFrame(false);
     plan.Line(ThickPen(Teal), Point7, FrontalOnH7);

@@ -2,10 +2,10 @@
 // a segment AB its true length |AB| and its inclinations to the projection
 // planes: a coordinate difference of the ends is laid off as a second leg
 // perpendicular to the other projection, the hypotenuse is |AB|.
-// Case 1 (steps 0-6): |AB| and beta on the frontal projection with the depth
-// difference, then |AB| and alpha on the horizontal one with the height
-// difference.  Case 2 (steps 7-10): a second segment, |AB| on the frontal
-// projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
+// The first case finds |AB| and beta on the frontal projection with the
+// depth difference, then |AB| and alpha on the horizontal one with the
+// height difference.  The second case is a second segment, |AB| on the
+// frontal projection.  The third is a segment crossing the frontal plane at
 // L; the height difference is the sum of the two heights.
 #include <algorithm>
 
@@ -20,28 +20,83 @@ constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 // The drawing is in design units, its points the construction's own.
 const View d(DesignUnits);
 
-// The construction's points in space, (x, z) in the frontal and (x, y) in
-// the horizontal projection: the segment's ends A and B, the point L where
-// it passes through the frontal plane, the free end of the depth leg set off
-// square to A''B'' at B'' and of the height leg square to A'B' at A'.
-namespace Segment {
+// ------------------------------------------------------------------ givens
+// The projection axis and the drawing's right edge, where the axis ends and
+// up to which a new case clears the drawing.  Each segment's ends by their
+// x, their height above and their depth below the axis; the measuring line
+// x_m of each case, the third's a fixed step right of B.
+constexpr double AxisY = 280, DrawingRight = 400;
+struct AxisGiven {
+    double x, above, below;
+};
+constexpr AxisGiven FirstA = {120, 30, 75}, FirstB = {290, 130, 230};
+constexpr double FirstMeasureX = 390;
+constexpr AxisGiven SecondA = {100, 150, 75}, SecondB = {260, 50, 230};
+constexpr double SecondMeasureX = 70;
+constexpr AxisGiven CrossingA = {80, 130, 150}, CrossingB = {260, -50, -170};
+constexpr double SumLineRightOfB = 30;
+
+// Each case's points in space, a table of its own, (x, z) in the frontal and
+// (x, y) in the horizontal projection: the segment's ends A and B, the point
+// L where the third passes through the frontal plane, the free end of the
+// depth leg set off square to A''B'' at B'' and of the height leg square to
+// A'B' at A'.
 enum : int { A, B, L, DepthLegEnd, HeightLegEnd, PointCount };
+
+// The point whose front stands `above` the axis and its plan `below` it.
+Pt3 AxisPoint(AxisGiven g) { return {g.x, AxisY + g.below, AxisY - g.above}; }
+
+namespace FirstSegment {
 PointTable<PointCount> P;
-}  // namespace Segment
-const View plan(DesignUnits, Segment::P, Projection::Plan), front(DesignUnits, Segment::P, Projection::Front);
-using namespace Segment;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+}  // namespace FirstSegment
+namespace SecondSegment {
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+}  // namespace SecondSegment
+namespace CrossingSegment {
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+double MeasureX() { return P[B].x + SumLineRightOfB; }
+}  // namespace CrossingSegment
 
-double AxisY;           // the projection axis
-double MeasureX;        // the measuring line x_m
-double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
-
-// The point at x whose front stands `above` the axis and its plan `below` it.
-Pt3 AxisPoint(double x, double above, double below) { return {x, AxisY + below, AxisY - above}; }
+// -------------------------------------------------------------- construction
+// The legs: each is a coordinate difference of the ends, laid off square to
+// the other projection, on the side the drawing shows it.  L is where the
+// third segment's plan meets the axis, its front on A''B''.
+void Construct() {
+    {
+        using namespace FirstSegment;
+        P[A] = AxisPoint(FirstA);
+        P[B] = AxisPoint(FirstB);
+        front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / front.Slope(A, B), P[B].y - P[A].y));
+        plan.Set(HeightLegEnd, plan.Stored(A) - SlopeVector(-1 / plan.Slope(A, B), P[A].z - P[B].z));
+    }
+    {
+        using namespace SecondSegment;
+        P[A] = AxisPoint(SecondA);
+        P[B] = AxisPoint(SecondB);
+        front.Set(DepthLegEnd, front.Stored(B) + SlopeVector(-1 / front.Slope(A, B), P[B].y - P[A].y));
+    }
+    {
+        using namespace CrossingSegment;
+        P[A] = AxisPoint(CrossingA);
+        P[B] = AxisPoint(CrossingB);
+        const double slopeF = front.Slope(A, B), slopeH = plan.Slope(A, B);
+        P[L].x = P[A].x + (AxisY - P[A].y) / slopeH;
+        P[L].y = AxisY;
+        P[L].z = P[A].z + (P[L].x - P[A].x) * slopeF;
+        plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(-1 / slopeH, P[B].z - P[A].z));
+    }
+}
 
 constexpr double CornerSide = 13, CornerDotRadius = 2;
+// The measuring line of the first case runs this far above and below the axis.
+constexpr double MeasureLineReach = 260;
 
-// Both projections of AB and their marks.
-void BothProjections() {
+// ------------------------------------------------------------------- steps
+// Both projections of a case's AB and their marks.
+void BothProjections(const View& plan, const View& front) {
     Select(ThickPen(Violet));
     front.Line(A, B);
     plan.Line(A, B);
@@ -49,23 +104,24 @@ void BothProjections() {
     plan.Dots({A, B});
 }
 
-// Axis, both projections of AB and their marks.
-void GivenSegment() {
-    d.ProjectionAxis(AxisY, 400);
-    BothProjections();
+// A new case: the drawing cleared up to its right edge, the axis and both
+// projections of AB.
+void NewCase(const View& plan, const View& front) {
+    WhiteToBottomEdge(0, 0, DrawingRight);
+    d.ProjectionAxis(AxisY, DrawingRight);
+    BothProjections(plan, front);
 }
 
-// The difference of the depths of A and B at MeasureX: the plans' links to
-// it (ThinPen(DarkGreen)) and the leg between them (ThickPen(Red)), the plans marked.
-void DepthDifference() {
-    Select(ThinPen(DarkGreen));
-    d.Line(plan.Stored(A), {MeasureX, P[A].y});
-    d.Line(plan.Stored(B), {MeasureX, P[B].y});
-    d.Line(ThickPen(Red), {MeasureX, P[A].y}, {MeasureX, P[B].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+// A coordinate difference of A and B measured on one projection at x_m: the
+// links to it from the view's A and B (ThinPen(DarkGreen)), the leg between
+// them in `leg`, the two points marked again.
+void DifferenceAt(const View& v, double measureX, Pen leg) {
+    const Pt a = v.Stored(A), b = v.Stored(B);
+    d.Line(ThinPen(DarkGreen), a, {measureX, a.y});
+    d.Line(b, {measureX, b.y});
+    d.Line(leg, {measureX, a.y}, {measureX, b.y});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
-
-void ClearLeft400() { WhiteToBottomEdge(0, 0, 400); }
 
 // "|AB|" in the black italic of the point names, about the middle of the
 // hypotenuse from p to q.
@@ -161,16 +217,14 @@ void Text4_1Page2() { PrintPage(Page2); }
 
 namespace {
 
-// ------------------------------------------------------------- case 1
+// ------------------------------------------------------------- first case
+namespace FirstSegment {
 void Given() {
     SetCaption("   4.1  Способ  прямоугольного  треугольника");
-    AxisY = 280;
-    MeasureX = 390;
-    P[A] = AxisPoint(120, 30, 75);
-    P[B] = AxisPoint(290, 130, 230);
-    d.ProjectionAxis(AxisY, 400);
-    d.Line({MeasureX, AxisY - 260}, {MeasureX, AxisY + 260});
-    BothProjections();
+    Construct();
+    d.ProjectionAxis(AxisY, DrawingRight);
+    d.Line(ThinPen(Black), {FirstMeasureX, AxisY - MeasureLineReach}, {FirstMeasureX, AxisY + MeasureLineReach});
+    BothProjections(plan, front);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Regular, {{{12, 255}, 0, 0, "X"}});
     plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 5, 5, "B'"}});
@@ -179,107 +233,90 @@ void Given() {
 }
 
 void DepthDifferenceOnPlan() {
-    DepthDifference();
-    d.DeltaLabel(Pt{MeasureX - 36, P[B].y - 75}, "y");
+    DifferenceAt(plan, FirstMeasureX, ThickPen(Red));
+    d.DeltaLabel(Pt{FirstMeasureX - 36, P[B].y - 75}, "y");
 }
 
 void DepthLeg() {
-    SlopeF = front.Slope(A, B);
-    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeF, P[B].y - P[A].y));
     front.Line(ThickPen(Red), B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    LegCorner(front.Stored(B), SlopeF, -1, -1);
+    LegCorner(front.Stored(B), front.Slope(A, B), -1, -1);
     d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, -12}, "y");
 }
 
 void TrueLengthAndBeta() {
-    const double trueLengthSlope = front.Slope(A, DepthLegEnd);
     front.Line(ThickPen(Teal), A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -55, -5);
     Select(ThinPen(Black));
-    d.CircleArc(front.Stored(A), 25, SlopeF, trueLengthSlope, FirstToFirst);
+    d.CircleArc(front.Stored(A), 25, front.Slope(A, B), front.Slope(A, DepthLegEnd), FirstToFirst);
     front.Labels(21, Symbol, Italic, {{A, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
 void HeightDifferenceOnFrontal() {
-    Select(ThinPen(DarkGreen));
-    d.Line(front.Stored(A), {MeasureX, P[A].z});
-    d.Line(front.Stored(B), {MeasureX, P[B].z});
-    d.Line(ThickPen(Magenta), {MeasureX, P[A].z}, {MeasureX, P[B].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    d.DeltaLabel(Pt{MeasureX - 36, P[B].z + 50}, "z", 22);
+    DifferenceAt(front, FirstMeasureX, ThickPen(Magenta));
+    d.DeltaLabel(Pt{FirstMeasureX - 36, P[B].z + 50}, "z", 22);
 }
 
 void HeightLeg() {
-    SlopeH = plan.Slope(A, B);
-    plan.Set(HeightLegEnd, plan.Stored(A) - SlopeVector(-1 / SlopeH, P[A].z - P[B].z));
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
-    LegCorner(plan.Stored(A), SlopeH, -1, 1);
+    LegCorner(plan.Stored(A), plan.Slope(A, B), -1, 1);
     d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{-26, -12}, "z", 22);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void TrueLengthAndAlpha() {
-    const double trueLengthSlope = plan.Slope(B, HeightLegEnd);
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 30, SlopeH, trueLengthSlope, SecondToSecond);
+    d.CircleArc(plan.Stored(B), 30, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     TrueLength(plan.Stored(HeightLegEnd), plan.Stored(B), -45, 5);
     plan.Labels(22, Symbol, Italic, {{B, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
+}  // namespace FirstSegment
 
-void SecondSegment() {
-    P[A] = {100, P[A].y, AxisY - 150};
-    P[B] = {260, P[B].y, AxisY - 50};
-    ClearLeft400();
-    GivenSegment();
+// ------------------------------------------------------------ second case
+namespace SecondSegment {
+void Given() {
+    NewCase(plan, front);
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 10, -5, "B'"}});
     front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, 10, -5, "B''"}});
 }
 
-void SecondDepthDifference() {
-    MeasureX = 70;
-    DepthDifference();
-    d.DeltaLabel(Pt{MeasureX + 9, P[B].y - 75}, "y");
+void DepthDifferenceOnPlan() {
+    DifferenceAt(plan, SecondMeasureX, ThickPen(Red));
+    d.DeltaLabel(Pt{SecondMeasureX + 9, P[B].y - 75}, "y");
 }
 
-void SecondDepthLeg() {
-    SlopeF = front.Slope(A, B);
-    front.Set(DepthLegEnd, front.Stored(B) + SlopeVector(-1 / SlopeF, P[B].y - P[A].y));
+void DepthLeg() {
     front.Line(ThickPen(Red), B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    LegCorner(front.Stored(B), SlopeF, 1, -1, 1, 1, 0);
+    LegCorner(front.Stored(B), front.Slope(A, B), 1, -1, 1, 1, 0);
     d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, 0}, "y");
 }
 
-void SecondTrueLength() {
+void TrueLengthOnFrontal() {
     front.Line(ThickPen(Teal), A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -35, -25);
 }
+}  // namespace SecondSegment
 
-// ------------------------------------------------------------- case 3
-void SegmentThroughTheFrontalPlane() {
-    P[A] = AxisPoint(80, 130, 150);
-    P[B] = AxisPoint(260, -50, -170);
-    ClearLeft400();
-    GivenSegment();
+// ------------------------------------------------------------- third case
+namespace CrossingSegment {
+void Given() {
+    NewCase(plan, front);
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{A, -12, 5, "A'"}, {B, 5, -22, "B'"}});
     front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, -5, 5, "B''"}});
 }
 
+// The part of AB behind the frontal plane, from L to B, turns dashed: AB is
+// wiped in white and drawn again in its two parts.
 void PartsOnEitherSideOfL() {
-    SlopeF = front.Slope(A, B);
-    SlopeH = plan.Slope(A, B);
-    P[L].x = P[A].x + (AxisY - P[A].y) / SlopeH;
-    P[L].y = AxisY;
-    P[L].z = P[A].z + (P[L].x - P[A].x) * SlopeF;
     TwoViewLink(ThinPen(Green), plan, front, L);
     Select(ThickPen(White));
     front.Line(A, B);
@@ -298,44 +335,42 @@ void PartsOnEitherSideOfL() {
     Text4_1Page2();
 }
 
-void LinkOfLGoes() {
+void LinkOfLWiped() {
     TwoViewLink(ThickPen(White), plan, front, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots({L});
 }
 
 void SumOfTheHeights() {
-    MeasureX = P[B].x + 30;
-    Select(ThinPen(DarkGreen));
-    d.Line(front.Stored(A), {MeasureX, P[A].z});
-    d.Line(front.Stored(B), {MeasureX, P[B].z});
-    d.Line(ThickPen(Red), {MeasureX, P[A].z}, {MeasureX, P[B].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    DifferenceAt(front, MeasureX(), ThickPen(Red));
     SelectTextColour(BlackText);
-    d.DeltaLabel(Pt{MeasureX + 9, P[B].z - 95}, "z");
+    d.DeltaLabel(Pt{MeasureX() + 9, P[B].z - 95}, "z");
 }
 
 void HeightSumLeg() {
-    plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(-1 / SlopeH, P[B].z - P[A].z));
     plan.Line(ThickPen(Red), A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LegCorner(plan.Stored(A), SlopeH, 1, 1, 1, 1, 0);
+    LegCorner(plan.Stored(A), plan.Slope(A, B), 1, 1, 1, 1, 0);
     d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{4, -5}, "z");
 }
 
-void ThirdTrueLengthAndAlpha() {
-    const double trueLengthSlope = plan.Slope(B, HeightLegEnd);
+void TrueLengthAndAlpha() {
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 70, SlopeH, trueLengthSlope, SecondToSecond);
+    d.CircleArc(plan.Stored(B), 70, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     TrueLength(plan.Stored(B), plan.Stored(HeightLegEnd), 5, 75);
     plan.Labels(22, Symbol, Italic, {{B, -30, 65, "a"}});
 }
+}  // namespace CrossingSegment
 
 // clang-format off
-const StepRoutine Steps[] = {Given, DepthDifferenceOnPlan, DepthLeg, TrueLengthAndBeta, HeightDifferenceOnFrontal, HeightLeg, TrueLengthAndAlpha, SecondSegment, SecondDepthDifference, SecondDepthLeg, SecondTrueLength,
-                              SegmentThroughTheFrontalPlane, PartsOnEitherSideOfL, LinkOfLGoes, SumOfTheHeights, HeightSumLeg, ThirdTrueLengthAndAlpha};
+const StepRoutine Steps[] = {
+    FirstSegment::Given, FirstSegment::DepthDifferenceOnPlan, FirstSegment::DepthLeg, FirstSegment::TrueLengthAndBeta,
+    FirstSegment::HeightDifferenceOnFrontal, FirstSegment::HeightLeg, FirstSegment::TrueLengthAndAlpha,
+    SecondSegment::Given, SecondSegment::DepthDifferenceOnPlan, SecondSegment::DepthLeg, SecondSegment::TrueLengthOnFrontal,
+    CrossingSegment::Given, CrossingSegment::PartsOnEitherSideOfL, CrossingSegment::LinkOfLWiped,
+    CrossingSegment::SumOfTheHeights, CrossingSegment::HeightSumLeg, CrossingSegment::TrueLengthAndAlpha};
 // clang-format on
 
 }  // namespace

@@ -48,16 +48,89 @@ enum : int {
 };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The axis.
-constexpr double AxisY = 330;
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
-// Slopes of A''C'' and A'C', of the bisector b'' and b', of the
-// perpendicular a' and a'', of the horizontal h' and the frontal f'', of
-// m' and m''; the true length |AB|.
-double SlopeACFront, SlopeACPlan, SlopeBisectorFront, SlopeBisectorPlan, SlopeLineAPlan, SlopeLineAFront, SlopeH,
-    SlopeF, SlopeMPlan, SlopeMFront;
-double TrueLengthAB;
+// ------------------------------------------------------------------ givens
+// The axis; the angle's corners B, A, C and the ends of m, each by its x and
+// its distances above and below the axis.
+constexpr double AxisY = 330;
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{B, 85, 145, 100},
+                                {A, 235, 180, 40},
+                                {C, 330, 25, 160},
+                                {M1, 20, 230, 155},
+                                {M2, 350, 255, 200}};
+// The depth legs are measured this far left of B' and right of C'; the
+// label of |AC| hangs from this share of the hypotenuse; the bisector, the
+// horizontal, the frontal and the perpendicular a run these lengths.
+constexpr double DepthLegLeftOfB = 35, DepthLegRightOfC = 30, TrueACLabelShare = 0.88;
+constexpr double BisectorPlanLength = 200, BisectorFrontLength = 190;
+constexpr double HorizontalPastOne = 80, FrontalPastTwo = 90;
+constexpr double PerpendicularFrontLength = 170, PerpendicularPlanLength = 185;
+
+// The slopes of A''C'' and A'C', of the horizontal h' (B'1') and the
+// frontal f'' (B''2''), of m' and m''.
+double SlopeACFront() { return front.Slope(A, C); }
+double SlopeACPlan() { return plan.Slope(A, C); }
+double SlopeH() { return plan.Slope(B, P1); }
+double SlopeF() { return front.Slope(B, P2); }
+double SlopeMPlan() { return plan.Slope(M1, M2); }
+double SlopeMFront() { return front.Slope(M1, M2); }
+
+// -------------------------------------------------------------- construction
+// (1) |AB| from the depth difference of A and B on A''B'', |AC| likewise;
+// |AB| laid off on the true |AC| gives K'' square to A''C'', the midpoint L
+// of BK gives the bisector b = AL.  (2) The horizontal h through B (1 on
+// AC) and the frontal f through B (2 on AC); the perpendicular a from A
+// square to h' and f''.  (3) 3 where a' crosses m', on a; 4 where b'
+// crosses m', on b; M'' where 3''4'' crosses m''.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+
+    const double slopeABFront = front.Slope(B, A);
+    front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, P[B].y - P[A].y).a);
+    const double trueLengthAB = Distance(front, DepthLegEndAtB, A);
+    front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront(), P[C].y - P[A].y).b);
+    Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, TrueACLabelShare);
+    front.Set(BOnTrueAC, PointsAlong(front.Stored(A), front.Slope(A, DepthLegEndAtC), trueLengthAB).b);
+    front.Set(K, IntersectLines(front.Stored(BOnTrueAC), -1 / SlopeACFront(), front.Stored(A), SlopeACFront()));
+    PointAtX(plan, K, A, SlopeACPlan(), P[K].x);
+    SetMidpoint(front, L, B, K);
+    SetMidpoint(plan, L, B, K);
+    SetMidpoint(front, TildeOnBL, B, L);
+    SetMidpoint(front, TildeOnLC, L, C);
+    plan.Set(BisectorPlanEnd, PointsAlong(plan.Stored(A), plan.Slope(A, L), BisectorPlanLength).a);
+    front.Set(BisectorFrontEnd, PointsAlong(front.Stored(A), front.Slope(A, L), BisectorFrontLength).a);
+
+    P[P1].z = P[B].z;
+    P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront();
+    PointAtX(plan, P1, A, SlopeACPlan(), P[P1].x);
+    P[H].x = P[P1].x + HorizontalPastOne;
+    P[H].z = P[B].z;
+    PointAtX(plan, H, B, SlopeH(), P[H].x);
+    P[P2].y = P[B].y;
+    P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan();
+    PointAtX(front, P2, A, SlopeACFront(), P[P2].x);
+    P[F].x = P[P2].x + FrontalPastTwo;
+    P[F].y = P[B].y;
+    PointAtX(front, F, B, SlopeF(), P[F].x);
+    front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF(), PerpendicularFrontLength).a);
+    front.Set(FootOnF, IntersectLines(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
+    plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH(), PerpendicularPlanLength).b);
+    plan.Set(FootOnH, IntersectLines(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
+
+    plan.Set(P3, IntersectLines(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
+    P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
+    plan.Set(P4, IntersectLines(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
+    PointAtX(front, P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
+    front.Set(M, IntersectLines(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));
+    PointAtX(plan, M, M1, SlopeMPlan(), P[M].x);
+}
+
+// ------------------------------------------------------------------- steps
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
@@ -279,11 +352,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
-    SetAxisPoint(plan, front, AxisY, B, 85, 145, 100);
-    SetAxisPoint(plan, front, AxisY, A, 235, 180, 40);
-    SetAxisPoint(plan, front, AxisY, C, 330, 25, 160);
-    SetAxisPoint(plan, front, AxisY, M1, 20, 230, 155);
-    SetAxisPoint(plan, front, AxisY, M2, 350, 255, 200);
+    Construct();
     plan.ProjectionAxis(AxisY, 390);
     GivenTriangleAndM();
     LabelsOfMAndABC(10);
@@ -291,7 +360,7 @@ void Given() {
 }
 
 void DepthDifferenceOfAB() {
-    const double legBX = P[B].x - 35;
+    const double legBX = P[B].x - DepthLegLeftOfB;
     plan.Line(LinkPen, plan.Stored(B), Pt{legBX, P[B].y});
     plan.Line(LinkPen, plan.Stored(A), Pt{legBX, P[A].y});
     plan.Line(ThickPen(Magenta), Pt{legBX, P[A].y}, Pt{legBX, P[B].y});
@@ -302,8 +371,6 @@ void DepthDifferenceOfAB() {
 
 void TrueLengthOfAB() {
     const double slopeABFront = front.Slope(B, A);
-    front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, P[B].y - P[A].y).a);
-    TrueLengthAB = Distance(front, DepthLegEndAtB, A);
     front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -320,7 +387,7 @@ void TrueLengthOfAB() {
 }
 
 void DepthDifferenceOfAC() {
-    const double legCX = P[C].x + 30;
+    const double legCX = P[C].x + DepthLegRightOfC;
     plan.Line(LinkPen, plan.Stored(C), Pt{legCX, P[C].y});
     plan.Line(LinkPen, plan.Stored(A), Pt{legCX, P[A].y});
     plan.Line(ThickPen(Magenta), Pt{legCX, P[A].y}, Pt{legCX, P[C].y});
@@ -329,9 +396,7 @@ void DepthDifferenceOfAC() {
 }
 
 void TrueLengthOfAC() {
-    SlopeACFront = front.Slope(A, C);
-    front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront, P[C].y - P[A].y).b);
-    Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, 0.88);
+    const double slopeACFront = SlopeACFront();
     front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
     front.Line(ThickPen(Teal), A, DepthLegEndAtC);
     Select(ThinPen(Black));
@@ -342,7 +407,7 @@ void TrueLengthOfAC() {
     const double linkLegMiddleY = Mid(P[C].y, P[A].y);
     plan.Line(Pt{P[C].x + 23, linkLegMiddleY - 5}, Pt{P[C].x + 37, linkLegMiddleY - 1});
     plan.Line(Pt{P[C].x + 23, linkLegMiddleY + 1}, Pt{P[C].x + 37, linkLegMiddleY + 5});
-    front.RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, 13, {.dotDx = 1}),
+    front.RightAngleSign(CornersAlong(front.Stored(C), {-1 / slopeACFront, 1}, {slopeACFront, -1}, 13, {.dotDx = 1}),
                          2);
     const Pt labelPoint = front.Stored(TrueACLabelPoint);
     front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
@@ -352,15 +417,12 @@ void TrueLengthOfAC() {
 }
 
 void ABLaidOffOnAC() {
-    const double slopeTrueAC = front.Slope(A, DepthLegEndAtC);
-    front.Set(BOnTrueAC, PointsAlong(front.Stored(A), slopeTrueAC, TrueLengthAB).b);
     front.Line(ThickPen(Olive), A, BOnTrueAC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "|AB|"}});
 }
 
 void PointKOnFrontal() {
-    front.Set(K, IntersectLines(front.Stored(BOnTrueAC), -1 / SlopeACFront, front.Stored(A), SlopeACFront));
     front.Line(ThickPen(Magenta), BOnTrueAC, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     SelectTextColour(BlackText);
@@ -368,8 +430,6 @@ void PointKOnFrontal() {
 }
 
 void PointKOnPlan() {
-    SlopeACPlan = plan.Slope(A, C);
-    PointAtX(plan, K, A, SlopeACPlan, P[K].x);
     TwoViewLink(LinkPen, front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -383,12 +443,6 @@ void IsoscelesTriangleABK() {
 }
 
 void MidpointLOnFrontal() {
-    SetMidpoint(front, L, B, K);
-    SetMidpoint(plan, L, B, K);
-    SlopeBisectorFront = front.Slope(A, L);
-    SlopeBisectorPlan = plan.Slope(A, L);
-    SetMidpoint(front, TildeOnBL, B, L);
-    SetMidpoint(front, TildeOnLC, L, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(20, Times, Italic, {{L, 4, 7, "L''"}});
     Tildes();
@@ -402,10 +456,6 @@ void MidpointLOnPlan() {
 }
 
 void Bisector() {
-    plan.Set(BisectorPlanEnd, PointsAlong(plan.Stored(A), SlopeBisectorPlan, 200).a);
-    front.Set(BisectorFrontEnd, PointsAlong(front.Stored(A), SlopeBisectorFront, 190).a);
-    SlopeLineAPlan = plan.Slope(A, BisectorPlanEnd);
-    SlopeLineAFront = front.Slope(A, BisectorFrontEnd);
     plan.Line(ThickPen(Red), A, BisectorPlanEnd);
     front.Line(ThickPen(Red), A, BisectorFrontEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
@@ -440,14 +490,6 @@ void BisectorAlone() {
 }
 
 void HorizontalThroughB() {
-    P[P1].z = P[B].z;
-    P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront;
-    SlopeACPlan = plan.Slope(A, C);
-    PointAtX(plan, P1, A, SlopeACPlan, P[P1].x);
-    SlopeH = plan.Slope(B, P1);
-    P[H].x = P[P1].x + 80;
-    P[H].z = P[B].z;
-    PointAtX(plan, H, B, SlopeH, P[H].x);
     TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
     plan.Line(B, H);
@@ -460,13 +502,6 @@ void HorizontalThroughB() {
 }
 
 void FrontalThroughB() {
-    P[P2].y = P[B].y;
-    P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, P[P2].x);
-    SlopeF = front.Slope(B, P2);
-    P[F].x = P[P2].x + 90;
-    P[F].y = P[B].y;
-    PointAtX(front, F, B, SlopeF, P[F].x);
     TwoViewLink(LinkPen, front, plan, P2);
     plan.Line(ThinPen(DarkBlue), B, F);
     front.Line(B, F);
@@ -479,20 +514,18 @@ void FrontalThroughB() {
 }
 
 void PerpendicularOnFrontal() {
-    front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 170).a);
-    front.Set(FootOnF, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B), SlopeF));
-    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, 13, {.dotDx = 1}), 2);
+    const double slopeF = SlopeF();
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / slopeF, 1}, {slopeF, 1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
 }
 
 void PerpendicularOnPlan() {
-    plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 185).b);
-    plan.Set(FootOnH, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(B), SlopeH));
+    const double slopeH = SlopeH();
     plan.Line(ThickPen(Red), A, LineAPlanEnd);
     plan.RightAngleSign(
-        CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
+        CornersAlong(plan.Stored(FootOnH), {-1 / slopeH, 1}, {slopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }
@@ -515,12 +548,6 @@ void PlaneOfBisectorAndPerpendicular() {
 }
 
 void PointsThreeFourOnPlan() {
-    SlopeMPlan = plan.Slope(M1, M2);
-    SlopeMFront = front.Slope(M1, M2);
-    plan.Set(P3, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(M1), SlopeMPlan));
-    P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF;
-    plan.Set(P4, IntersectLines(plan.Stored(A), SlopeLineAPlan, plan.Stored(M1), SlopeMPlan));
-    PointAtX(front, P4, A, SlopeLineAFront, P[P4].x);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
     plan.Labels(16, Times, Regular, {{P3, 5, -18, "3'"}});
     plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
@@ -536,9 +563,6 @@ void PointsThreeFourOnFrontal() {
 }
 
 void PointMOnFrontal() {
-    const double slope34 = front.Slope(P4, P3);
-    front.Set(M, IntersectLines(front.Stored(M1), SlopeMFront, front.Stored(P3), slope34));
-    PointAtX(plan, M, M1, SlopeMPlan, P[M].x);
     front.Line(ThickPen(Magenta), P4, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});

@@ -13,17 +13,20 @@ using namespace ch04b;
 
 // Each illustration keeps its points in design units in a table of its
 // own: x with y for the horizontal projection, with z for the frontal one.
-namespace ill4_28 {
+namespace ray_through_two_faces {
 // The edge point of the dihedral angle and the far ends of the faces' traces
 // S and W; A and B, the feet of their perpendiculars on the faces and their
 // mirror points; the break points L and K of the ray.
 enum : int { E, S, W, A, B, FootOfA, ABar, FootOfB, BBar, L, K, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The axis; the edge point and the faces' far ends in the front view; A and B.
 constexpr double AxisY = 340;
-}  // namespace ill4_28
+constexpr Pt GivenEdge = {240, 325}, GivenFarS = {40, 175}, GivenFarW = {390, 35};
+constexpr Pt3 GivenA = {145, 400, 175}, GivenB = {220, 500, 115};
+}  // namespace ray_through_two_faces
 
-namespace ill4_29 {
+namespace ray_reflected_twice {
 // The far end of S, the edge point, the far end of W; A, B on S, the foot F
 // of A's perpendicular on S and A's mirror point; C on W, the mirror point
 // D-bar beyond C, the foot of its perpendicular on W and its mirror D; the
@@ -31,17 +34,22 @@ namespace ill4_29 {
 enum : int { S, E, W, A, B, F, ABar, C, DBar, FootOfD, D, MirrorRayEnd, MirrorRayPlanEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The axis; the faces' far ends and the edge point in the front view; A;
+// B on the face S at this share of the way from S to the edge, its depth;
+// D-bar as far beyond C as this share of BC; the second ray's ends drawn
+// this share of CD past D in the front view and in the plan.
 constexpr double AxisY = 320;
-}  // namespace ill4_29
+constexpr Pt GivenFarS = {60, AxisY - 280}, GivenEdge = {200, AxisY - 30}, GivenFarW = {380, AxisY - 270};
+constexpr Pt3 GivenA = {150, AxisY + 170, AxisY - 260};
+constexpr double BShareFromS = 0.4, GivenBDepth = AxisY + 140;
+constexpr double DBarBeyondC = 0.6, RayPastDFront = 0.5, RayPastDPlan = 0.6;
+}  // namespace ray_reflected_twice
 
 namespace {
 
 constexpr Pen LinkThick = ThickPen(Green);
 // The projection axis's right end (both illustrations).
 constexpr double AxisRight = 410;
-// The slopes of the frontal traces of the faces S and W, set by the first
-// step of either illustration.
-double SlopeS, SlopeW;
 
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge, down
@@ -95,14 +103,14 @@ void Overbar(const View& view, int i, double dx, double dy, double length) {
 // ------------------------------------------------------------------ 4.28
 // The names of the faces' traces and of A and B in both views.
 void NamesOfTracesAndOfAB() {
-    using namespace ill4_28;
+    using namespace ray_through_two_faces;
     NamesOfFarTraces(front, S, W);
     front.Labels(20, Times, Italic, {{A, -3, -22, "A''"}, {B, -3, -22, "B''"}});
     plan.Labels(20, Times, Italic, {{A, -3, -22, "A'"}, {B, -8, 3, "B'"}});
 }
 // The ray from A broken at L and at K to B, in one view.
 void RayThroughBreakPoints(const View& view) {
-    using namespace ill4_28;
+    using namespace ray_through_two_faces;
     Select(ThickPen(Red));
     view.Path({A, L, K, B});
 }
@@ -194,7 +202,7 @@ void Text4_28Page1() {
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody.Height());
-    ill4_28::plan.Line(ThinPen(Violet), Pt{465, 180}, Pt{780, 180});
+    ray_through_two_faces::plan.Line(ThinPen(Violet), Pt{465, 180}, Pt{780, 180});
     Select(ThinPen(Black));
 }
 
@@ -202,22 +210,37 @@ void Text4_29Page1() { PrintPage(Page29Statement); }
 
 void Text4_29Page2() { PrintPage(Page29Solution); }
 
-namespace ill4_28 {
+namespace ray_through_two_faces {
 namespace {
+
+// The slopes of the faces' frontal traces S and W.
+double SlopeS() { return front.Slope(E, S); }
+double SlopeW() { return front.Slope(E, W); }
+
+// The mirror points of A in S and of B in W; the line through them cuts
+// the faces at the break points L and K, in both views (a mirror point and
+// a break point keep the depth of their ray's end).
+void Construct() {
+    front.Set(E, GivenEdge);
+    front.Set(S, GivenFarS);
+    front.Set(W, GivenFarW);
+    P[A] = GivenA;
+    P[B] = GivenB;
+    Mirror(front, A, E, SlopeS(), FootOfA, ABar);
+    Mirror(front, B, E, SlopeW(), FootOfB, BBar);
+    const double slopeMirrors = front.Slope(ABar, BBar);
+    front.Set(L, IntersectLines(front.Stored(E), SlopeS(), front.Stored(ABar), slopeMirrors));
+    front.Set(K, IntersectLines(front.Stored(E), SlopeW(), front.Stored(ABar), slopeMirrors));
+    P[ABar].y = P[A].y;
+    P[BBar].y = P[B].y;
+    const double slopeRayH = (P[B].y - P[A].y) / (P[BBar].x - P[ABar].x);
+    P[L].y = P[A].y + (P[L].x - P[ABar].x) * slopeRayH;
+    P[K].y = P[A].y + (P[K].x - P[ABar].x) * slopeRayH;
+}
 
 void Given() {
     SetCaption("   4.28  Отражение  от  двугранника");
-    front.Set(E, 240, 325);
-    front.Set(S, 40, 175);
-    front.Set(W, 390, 35);
-    P[A].x = 145;
-    P[A].z = 175;
-    P[A].y = 400;
-    P[B].x = 220;
-    P[B].z = 115;
-    P[B].y = 500;
-    SlopeS = front.Slope(E, S);
-    SlopeW = front.Slope(E, W);
+    Construct();
     TracesAtEdge(front, AxisY, S, E, W);
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -229,25 +252,21 @@ void Given() {
 }
 
 void MirrorPointsOnFrontal() {
-    Mirror(front, A, E, SlopeS, FootOfA, ABar);
-    Mirror(front, B, E, SlopeW, FootOfB, BBar);
     front.Line(ThickPen(Teal), A, ABar);
     front.Line(B, BBar);
     Overbar(front, ABar, -27, -10, 19);
     Overbar(front, BBar, -5, -25, 20);
     EqualHalves(front, A, FootOfA, ABar, false);
     EqualHalves(front, B, FootOfB, BBar, true);
-    front.RightAngleSign(CornersAlong(front.Stored(FootOfA), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), 2);
-    front.RightAngleSign(CornersAlong(front.Stored(FootOfB), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), 2);
+    const double slopeS = SlopeS(), slopeW = SlopeW();
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfA), {-1 / slopeS, 1}, {slopeS, -1}, 13), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfB), {-1 / slopeW, 1}, {slopeW, 1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, FootOfA, FootOfB, ABar, BBar});
     front.Labels(20, Times, Italic, {{ABar, -27, -10, "A''"}, {BBar, -5, -25, "B''"}});
     Text4_28Page2();
 }
 
 void LineOfMirrorPointsOnFrontal() {
-    const double slopeMirrors = front.Slope(ABar, BBar);
-    front.Set(L, IntersectLines(front.Stored(E), SlopeS, front.Stored(ABar), slopeMirrors));
-    front.Set(K, IntersectLines(front.Stored(E), SlopeW, front.Stored(ABar), slopeMirrors));
     front.Line(ThickPen(Teal), ABar, BBar);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar, L, K});
     front.Labels(20, Times, Italic, {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}});
@@ -261,8 +280,6 @@ void RayOnFrontal() {
 }
 
 void MirrorPointsOnPlan() {
-    P[ABar].y = P[A].y;
-    P[BBar].y = P[B].y;
     plan.Line(ThickPen(Teal), A, ABar);
     plan.Line(B, BBar);
     TwoViewLink(LinkThick, front, plan, ABar);
@@ -277,9 +294,6 @@ void MirrorPointsOnPlan() {
 }
 
 void LineOfMirrorPointsOnPlan() {
-    const double slopeRayH = (P[B].y - P[A].y) / (P[BBar].x - P[ABar].x);
-    P[L].y = P[A].y + (P[L].x - P[ABar].x) * slopeRayH;
-    P[K].y = P[A].y + (P[K].x - P[ABar].x) * slopeRayH;
     plan.Line(ThickPen(Teal), ABar, BBar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
 }
@@ -326,32 +340,48 @@ const StepRoutine Steps[] = {Given,
                              nullptr};
 
 }  // namespace
-}  // namespace ill4_28
+}  // namespace ray_through_two_faces
 
-void Illustration4_28() { RunStep(ill4_28::Steps); }
+void Illustration4_28() { RunStep(ray_through_two_faces::Steps); }
 
-namespace ill4_29 {
+namespace ray_reflected_twice {
 namespace {
 
-// The slope of the horizontal projection of the rays through B', set where
-// C' is found and read again for D'.
-double SlopeRayH;
+// The slopes of the faces' frontal traces S and W.
+double SlopeS() { return front.Slope(E, S); }
+double SlopeW() { return front.Slope(E, W); }
+
+// The mirror point of A in S; the reflected ray from B away from it meets W
+// at C; the point D-bar beyond C on that ray, and its mirror D in W, give
+// the second reflected ray CD.  In the plan the mirror points keep their
+// points' depths, and C and D-bar lie on the plan of the first reflected
+// ray.
+void Construct() {
+    front.Set(S, GivenFarS);
+    front.Set(E, GivenEdge);
+    front.Set(W, GivenFarW);
+    P[A] = GivenA;
+    front.Set(B, (1 - BShareFromS) * front.Stored(S) + BShareFromS * front.Stored(E));
+    P[B].y = GivenBDepth;
+    Mirror(front, A, S, SlopeS(), F, ABar);
+    front.Set(C, IntersectLines(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));
+    front.Set(DBar, (1 + DBarBeyondC) * front.Stored(C) - DBarBeyondC * front.Stored(B));
+    Mirror(front, DBar, E, SlopeW(), FootOfD, D);
+    front.Set(MirrorRayEnd, (1 + RayPastDFront) * front.Stored(D) - RayPastDFront * front.Stored(C));
+    P[ABar].y = P[A].y;
+    const double slopeRayH = (P[B].y - P[A].y) / (P[B].x - P[ABar].x);
+    P[C].y = P[A].y + (P[C].x - P[ABar].x) * slopeRayH;
+    P[DBar].y = P[A].y + (P[DBar].x - P[ABar].x) * slopeRayH;
+    P[D].y = P[DBar].y;
+    plan.Set(MirrorRayPlanEnd, (1 + RayPastDPlan) * plan.Stored(D) - RayPastDPlan * plan.Stored(C));
+}
 
 void Given() {
     SetCaption("   4.29  Отражение  от  двугранника");
-    front.Set(S, 60, AxisY - 280);
-    front.Set(E, 200, AxisY - 30);
-    front.Set(W, 380, AxisY - 270);
-    P[A].x = 150;
-    P[A].z = AxisY - 260;
-    P[A].y = AxisY + 170;
-    front.Set(B, 0.6 * front.Stored(S) + 0.4 * front.Stored(E));
-    P[B].y = AxisY + 140;
-    SlopeS = front.Slope(E, S);
-    SlopeW = front.Slope(E, W);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(E), 25, SlopeW, SlopeS, FirstToSecond);
+    front.CircleArc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
     TracesAtEdge(front, AxisY, S, E, W);
     front.Line(ThickPen(Red), A, B);
     plan.Line(A, B);
@@ -367,11 +397,11 @@ void Given() {
 }
 
 void MirrorPointOfAOnFrontal() {
-    Mirror(front, A, S, SlopeS, F, ABar);
+    const double slopeS = SlopeS();
     front.Line(ThickPen(Teal), A, ABar);
     Overbar(front, ABar, -3, -22, 20);
     EqualHalves(front, A, F, ABar, false);
-    front.RightAngleSign(CornersAlong(front.Stored(F), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(F), {-1 / slopeS, 1}, {slopeS, -1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, A});
     front.Labels(20, Times, Italic, {{ABar, -3, -22, "A''"}});
     Text4_29Page2();
@@ -383,15 +413,12 @@ void ReflectedLineOnFrontal() {
 }
 
 void FirstReflectedRayOnFrontal() {
-    const double slopeReflected = front.Slope(B, ABar);
-    front.Set(C, IntersectLines(front.Stored(E), SlopeW, front.Stored(ABar), slopeReflected));
     front.Line(ThickPen(Red), B, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
     front.Labels(20, Times, Italic, {{C, 4, 2, "C''"}});
 }
 
 void PointBeyondCOnFrontal() {
-    front.Set(DBar, 1.6 * front.Stored(C) - 0.6 * front.Stored(B));
     front.Line(ThickPen(Teal), C, DBar);
     Overbar(front, DBar, -5, -24, 20);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, C});
@@ -399,23 +426,21 @@ void PointBeyondCOnFrontal() {
 }
 
 void MirrorPointDOnFrontal() {
-    Mirror(front, DBar, E, SlopeW, FootOfD, D);
+    const double slopeW = SlopeW();
     front.Line(ThickPen(Teal), DBar, D);
     EqualHalves(front, DBar, FootOfD, D, true);
-    front.RightAngleSign(CornersAlong(front.Stored(FootOfD), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfD), {-1 / slopeW, 1}, {slopeW, 1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, D});
     front.Labels(20, Times, Italic, {{D, 0, -22, "D''"}});
 }
 
 void SecondReflectedRayOnFrontal() {
-    front.Set(MirrorRayEnd, 1.5 * front.Stored(D) - 0.5 * front.Stored(C));
     Select(ThickPen(Red));
     front.Path({C, D, MirrorRayEnd});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
 }
 
 void MirrorPointOfAOnPlan() {
-    P[ABar].y = P[A].y;
     TwoViewLink(LinkThick, front, plan, ABar);
     plan.Line(ThickPen(Teal), A, ABar);
     Overbar(plan, ABar, -3, 6, 15);
@@ -431,8 +456,6 @@ void ReflectedLineOnPlan() {
 }
 
 void FirstReflectedRayOnPlan() {
-    SlopeRayH = (P[B].y - P[A].y) / (P[B].x - P[ABar].x);
-    P[C].y = P[A].y + (P[C].x - P[ABar].x) * SlopeRayH;
     TwoViewLink(LinkThick, front, plan, C);
     plan.Line(ThickPen(Red), B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -442,7 +465,6 @@ void FirstReflectedRayOnPlan() {
 }
 
 void PointBeyondCOnPlan() {
-    P[DBar].y = P[A].y + (P[DBar].x - P[ABar].x) * SlopeRayH;
     TwoViewLink(LinkThick, front, plan, DBar);
     plan.Line(ThickPen(Teal), C, DBar);
     Overbar(plan, DBar, -5, 6, 15);
@@ -453,7 +475,6 @@ void PointBeyondCOnPlan() {
 }
 
 void MirrorPointDOnPlan() {
-    P[D].y = P[DBar].y;
     TwoViewLink(LinkThick, front, plan, D);
     plan.Line(ThickPen(Teal), DBar, D);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
@@ -463,7 +484,6 @@ void MirrorPointDOnPlan() {
 }
 
 void SecondReflectedRayOnPlan() {
-    plan.Set(MirrorRayPlanEnd, 1.6 * plan.Stored(D) - 0.6 * plan.Stored(C));
     Select(ThickPen(Red));
     plan.Path({C, D, MirrorRayPlanEnd});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
@@ -475,6 +495,6 @@ const StepRoutine Steps[] = {Given, MirrorPointOfAOnFrontal, ReflectedLineOnFron
 // clang-format on
 
 }  // namespace
-}  // namespace ill4_29
+}  // namespace ray_reflected_twice
 
-void Illustration4_29() { RunStep(ill4_29::Steps); }
+void Illustration4_29() { RunStep(ray_reflected_twice::Steps); }

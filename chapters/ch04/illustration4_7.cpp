@@ -3,8 +3,8 @@
 // the axis, B on the frontal trace, C on the horizontal one) has AB and AC
 // in true length on the drawing; |BC| comes from the right-triangle method
 // on B'C' with the height of B; the triangle is rebuilt from its three sides
-// at the right and its angle at A is the angle sought.  Three planes in turn
-// (steps 0-9, 10-19, 20-29), then a frontally projecting plane (step 30).
+// at the right and its angle at A is the angle sought.  Three planes in
+// turn, ten steps each, then a frontally projecting plane.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -71,29 +71,84 @@ const PlaneSpec Planes[3] = {
 };
 // clang-format on
 
-// The drawing is in design units.  The construction's points in space,
-// (x, z) in the frontal and (x, y) in the horizontal projection: A on the
-// axis, B on the front trace (B' on the axis), C on the plan trace (C'' on
-// the axis), the traces' far ends and the far end of the right triangle's
-// leg giving |BC| on the plan; and the triangle ABC in true shape, a figure
-// of its own.
+// The projection axis; the frontally projecting plane: A on the axis, the
+// front trace's far end above the axis and the plan trace's straight below A.
+constexpr double AxisY = 250;
+constexpr Pt3 ProjectingA = {160, AxisY, AxisY};
+constexpr Pt3 ProjectingFrontTraceEnd = {310, AxisY, AxisY - 150};
+constexpr Pt3 ProjectingPlanTraceEnd = {160, AxisY + 200, AxisY};
+// The angle at A between the projecting plane's traces: its arc's radius and
+// the upright slope of the plan trace.
+constexpr double ProjectingArcRadius = 20, UprightSlope = 200;
+
+// The drawing is in design units.  Each plane's points in space, a table of
+// its own, (x, z) in the frontal and (x, y) in the horizontal projection: A
+// on the axis, B on the front trace (B' on the axis), C on the plan trace
+// (C'' on the axis), the traces' far ends and the far end of the right
+// triangle's leg giving |BC| on the plan; and each plane's triangle ABC in
+// true shape, a figure of its own.
 const View d(DesignUnits);
 namespace Construction {
 enum : int { A, B, C, FrontTraceEnd, PlanTraceEnd, HeightLegEnd, PointCount };
-PointTable<PointCount> P;
 }  // namespace Construction
 namespace TrueShape {
 enum : int { A, B, C, PointCount };
-PointTable<PointCount> P;
 }  // namespace TrueShape
-const View plan(DesignUnits, Construction::P, Projection::Plan), front(DesignUnits, Construction::P, Projection::Front);
-const View shape(DesignUnits, TrueShape::P, Projection::Plan);
+constexpr int PlaneCount = std::size(Planes);
+PointTable<Construction::PointCount> PlanePoints[PlaneCount];
+PointTable<TrueShape::PointCount> ShapePoints[PlaneCount];
+PointTable<Construction::PointCount> ProjectingPoints;
 
-// The state of the plane on the drawing.
-const PlaneSpec* Plane = &Planes[0];
-double AxisY;
-double SlopeFrontTrace, SlopePlanTrace;
-double TrueLengthAB, TrueLengthAC;
+// A plane's two projections and its triangle in true shape.
+struct PlaneViews {
+    View plan, front, shape;
+};
+PlaneViews ViewsOf(int n) {
+    return {View(DesignUnits, PlanePoints[n], Projection::Plan), View(DesignUnits, PlanePoints[n], Projection::Front),
+            View(DesignUnits, ShapePoints[n], Projection::Plan)};
+}
+
+// -------------------------------------------------------------- construction
+// Each plane: A where the traces meet the axis (given, or where the line of
+// the traces' ends meets it), B on the front trace and C on the plan trace
+// at their given x, the height leg of B square to B'C' at B', and the
+// triangle rebuilt from B* along the axis from |BC|, |BA| = |A''B''| and
+// |CA| = |A'C'|.
+void Construct() {
+    using namespace Construction;
+    for (int n = 0; n < PlaneCount; n++) {
+        const PlaneSpec& plane = Planes[n];
+        PointTable<PointCount>& P = PlanePoints[n];
+        const auto [plan, front, shape] = ViewsOf(n);
+        P[FrontTraceEnd] = {plane.fx, AxisY, AxisY + plane.fdy};
+        P[PlanTraceEnd] = {plane.hx, AxisY + plane.hdy, AxisY};
+        if (plane.ax < 0) {
+            const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
+            const double slopeTraces = (f.y - h.y) / (f.x - h.x);
+            P[A] = {f.x + (AxisY - f.y) / slopeTraces, AxisY, AxisY};
+        } else {
+            P[A] = {plane.ax, AxisY, AxisY};
+        }
+        front.Set(B, PointAtX(front.Stored(A), front.Slope(A, FrontTraceEnd), plane.bx));
+        P[B].y = AxisY;
+        plan.Set(C, PointAtX(plan.Stored(A), plan.Slope(A, PlanTraceEnd), plane.cx));
+        P[C].z = AxisY;
+        plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(-1 / plan.Slope(B, C), AxisY - P[B].z));
+
+        const double trueLengthAB = Distance(front.Stored(A), front.Stored(B));
+        const double trueLengthAC = Distance(plan.Stored(A), plan.Stored(C));
+        shape.Set(TrueShape::B, plane.baseX, plane.baseY);
+        shape.Set(TrueShape::C, plane.baseX + Distance(plan, C, HeightLegEnd), plane.baseY);
+        shape.Set(
+            TrueShape::A,
+            IntersectCircles(shape.Stored(TrueShape::B), trueLengthAB, shape.Stored(TrueShape::C), trueLengthAC).b);
+    }
+    ProjectingPoints[A] = ProjectingA;
+    ProjectingPoints[FrontTraceEnd] = ProjectingFrontTraceEnd;
+    ProjectingPoints[PlanTraceEnd] = ProjectingPlanTraceEnd;
+}
+
+// ------------------------------------------------------------------- steps
 
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<FreeLabel> labels) { d.Labels(24, Symbol, Regular, labels); }
@@ -108,14 +163,18 @@ void PointLabels(const View& view, std::initializer_list<TableLabel> labels) {
     view.Labels(22, Times, Italic, labels);
 }
 
+// The drawing's right edge, where the axis ends, and the foot of the
+// rebuilt triangle's corner of the page: a new plane wipes both.
+constexpr double DrawingRight = 400, TriangleCornerBottom = 220;
+
 void WipeDrawing() {
-    WhiteToBottomEdge(0, 0, 400);
-    WhiteToRightEdge(400, 0, 220);
+    WhiteToBottomEdge(0, 0, DrawingRight);
+    WhiteToRightEdge(DrawingRight, 0, TriangleCornerBottom);
 }
 
-// The trace names f0''(S) and h0'(S) at the ends of the traces.
-void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    using namespace Construction;
+// The trace names f0''(S) and h0'(S) at the ends of a plane's traces.
+void NamesOfTraces(const View& plan, const View& front, const Offset& hName, const Offset& hZero,
+                   const Offset& hSigma) {
     const Pt FrontTraceEnd = front.Stored(Construction::FrontTraceEnd),
              PlanTraceEnd = plan.Stored(Construction::PlanTraceEnd);
     PointLabels({{FrontTraceEnd, 20, -25, "f''"}, {PlanTraceEnd, hName.dx, hName.dy, "h'"}});
@@ -133,50 +192,38 @@ void DeltaZ(Pt sign, double signPx, Pt zAt) {
     PointLabels({{zAt, 0, 0, "z"}});
 }
 
-void ProjectionsFilled() {
+void ProjectionsFilled(const View& plan, const View& front) {
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
     front.Polygon({Construction::A, Construction::B, Construction::C});
     plan.Polygon({Construction::A, Construction::C, Construction::B});
 }
 
-// Steps k = 0..9 of plane n (0..2).
+// The steps of plane n, the k-th each press: the traces; B and C; their
+// other projections; the filled projections of ABC; the height of B; its
+// leg on the plan; |BC|; the triangle's base; the triangle from its sides;
+// the angle at A.
+constexpr int StepsPerPlane = 10;
 void PlaneStep(int n, int k) {
-    Plane = &Planes[n];
+    const PlaneSpec* const Plane = &Planes[n];
+    const auto [plan, front, shape] = ViewsOf(n);
     using namespace Construction;
+    const PointTable<PointCount>& P = PlanePoints[n];
     switch (k) {
     case 0:
         if (n > 0) WipeDrawing();
-        P[FrontTraceEnd] = {Plane->fx, AxisY, AxisY + Plane->fdy};
-        P[PlanTraceEnd] = {Plane->hx, AxisY + Plane->hdy, AxisY};
-        if (Plane->ax < 0) {
-            const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
-            const double slopeTraces = (f.y - h.y) / (f.x - h.x);
-            P[A] = {f.x + (AxisY - f.y) / slopeTraces, AxisY, AxisY};
-        } else {
-            P[A] = {Plane->ax, AxisY, AxisY};
-        }
-        d.ProjectionAxis(AxisY, 400);
+        d.ProjectionAxis(AxisY, DrawingRight);
         Select(ThickPen(DarkBlue));
-        if (n == 2) {
+        if (Plane->ax < 0) {
             d.Line(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
         } else {
             front.Line(A, FrontTraceEnd);
             plan.Line(A, PlanTraceEnd);
         }
-        NamesOfTraces(Plane->hName, Plane->hZero, Plane->hSigma);
+        NamesOfTraces(plan, front, Plane->hName, Plane->hZero, Plane->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
-        SlopeFrontTrace = front.Slope(A, FrontTraceEnd);
-        SlopePlanTrace = plan.Slope(A, PlanTraceEnd);
-        // B on the front trace, B' on the axis; C on the plan trace, C'' on the axis.
-        front.Set(B, PointAtX(front.Stored(A), SlopeFrontTrace, Plane->bx));
-        P[B].y = AxisY;
-        plan.Set(C, PointAtX(plan.Stored(A), SlopePlanTrace, Plane->cx));
-        P[C].z = AxisY;
-        TrueLengthAB = Distance(front.Stored(A), front.Stored(B));
-        TrueLengthAC = Distance(plan.Stored(A), plan.Stored(C));
         front.Dots(ThinPen(Red), ColorBrush(Red), {B});
         plan.Dots({C, A});
         // The "A" of the third plane stands a few device pixels off its place.
@@ -197,7 +244,7 @@ void PlaneStep(int n, int k) {
         PointLabels(front, {{C, Plane->cSecond.dx, Plane->cSecond.dy, "C''"}});
         break;
     case 3:
-        ProjectionsFilled();
+        ProjectionsFilled(plan, front);
         if (!Plane->relabelA) TwoViewLink(ThinPen(DarkGreen), plan, front, C);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
         front.Dots({C, B});
@@ -218,7 +265,6 @@ void PlaneStep(int n, int k) {
     case 5: {
         const Pt bPlan = plan.Stored(B);
         const double slopeBC = plan.Slope(B, C);
-        plan.Set(HeightLegEnd, bPlan + SlopeVector(-1 / slopeBC, AxisY - P[B].z));
         plan.Line(ThickPen(Magenta), B, HeightLegEnd);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
@@ -231,18 +277,13 @@ void PlaneStep(int n, int k) {
         PointLabels({{Midpoint(plan.Stored(C), plan.Stored(HeightLegEnd)), 10, 0, "|BC|"}});
         break;
     case 7:
-        shape.Set(TrueShape::B, Plane->baseX, Plane->baseY);
-        shape.Set(TrueShape::C, Plane->baseX + Distance(plan, C, HeightLegEnd), Plane->baseY);
         shape.Line(ThickPen(Red), TrueShape::B, TrueShape::C);
         PointLabels(shape, {{TrueShape::B, Plane->bcAtBase.dx, Plane->bcAtBase.dy, "|BC|"}});
         break;
     case 8: {
-        shape.Set(
-            TrueShape::A,
-            IntersectCircles(shape.Stored(TrueShape::B), TrueLengthAB, shape.Stored(TrueShape::C), TrueLengthAC).b);
         // The equal-length ticks on the rebuilt sides and on AB'' and AC'.
         const Pt tickTrueBA = 0.6 * shape.Stored(TrueShape::B) + 0.4 * shape.Stored(TrueShape::A);
-        const Pt tickTrueCA = {0.6 * TrueShape::P[TrueShape::C].x + 0.4 * TrueShape::P[TrueShape::A].x, tickTrueBA.y};
+        const Pt tickTrueCA = {0.6 * shape.Stored(TrueShape::C).x + 0.4 * shape.Stored(TrueShape::A).x, tickTrueBA.y};
         const Pt tickAB = Midpoint(front.Stored(A), front.Stored(B)), tickAC = Midpoint(plan.Stored(A), plan.Stored(C));
         Select(ThickPen(Red));
         Select(CreamBrush);
@@ -275,19 +316,19 @@ void PlaneStep(int n, int k) {
     }
 }
 
-// The frontally projecting plane of step 30.
+// The frontally projecting plane after the three: its traces, the angle
+// between them at A, their names set as the third plane's.
 void ProjectingPlane() {
     using namespace Construction;
+    const View plan(DesignUnits, ProjectingPoints, Projection::Plan),
+        front(DesignUnits, ProjectingPoints, Projection::Front);
     WipeDrawing();
-    P[A] = {160, AxisY, AxisY};
-    P[FrontTraceEnd] = {310, AxisY, AxisY - 150};
-    P[PlanTraceEnd] = {160, AxisY + 200, AxisY};
-    SlopeFrontTrace = front.Slope(A, FrontTraceEnd);
-    d.ProjectionAxis(AxisY, 400);
+    d.ProjectionAxis(AxisY, DrawingRight);
     d.Path(ThickPen(DarkBlue), {front.Stored(FrontTraceEnd), plan.Stored(A), plan.Stored(PlanTraceEnd)});
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), 20, 200.0, SlopeFrontTrace, FirstToFirst);
-    NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
+    d.CircleArc(plan.Stored(A), ProjectingArcRadius, UprightSlope, front.Slope(A, FrontTraceEnd), FirstToFirst);
+    const PlaneSpec& third = Planes[PlaneCount - 1];
+    NamesOfTraces(plan, front, third.hName, third.hZero, third.hSigma);
 }
 
 const TextLine Page1Lines[] = {
@@ -378,15 +419,15 @@ namespace {
 
 void Given() {
     SetCaption("   4.7  Угол  между  следами  плоскости");
-    AxisY = 250;
+    Construct();
     PlaneStep(0, 0);
 }
 
-// Step k of plane n at the press 10 n + k of the three planes' thirty (the
+// Step k of plane n at the press StepsPerPlane n + k of the planes' steps (the
 // first, plane 0's step 0, is Given's).
 void NextPlaneStep() {
     const int press = StepRepeat() + 1;
-    PlaneStep(press / 10, press % 10);
+    PlaneStep(press / StepsPerPlane, press % StepsPerPlane);
 }
 
 void ProjectingPlaneStep() {
@@ -405,7 +446,7 @@ const StepRoutine Steps[] = {
     NextPlaneStep, NextPlaneStep, ProjectingPlaneStep,
 };
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == 31, "three planes of ten steps, then the projecting plane");
+static_assert(std::size(Steps) == PlaneCount * StepsPerPlane + 1, "the planes' steps, then the projecting plane");
 
 }  // namespace
 

@@ -2,46 +2,57 @@
 // horizontal plane of projection, by its line of greatest slope AB (A on the
 // horizontal trace, A'B' perpendicular to h0'): the true length of AB by the
 // right-triangle method on A'B' gives the angle alpha at the same time.
-// Three planes (steps 0-8, 9-18, 19-31) and a frontally projecting plane
-// (step 32).
+// Three planes in general position, the third's B found by a frontal of the
+// plane, then a frontally projecting plane.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 namespace {
 
-// The drawing is in design units: the plane's traces as free points of the
-// drawing; the construction's points in space, (x, z) in the frontal and
-// (x, y) in the horizontal projection: A on the horizontal trace (A'' on the
-// axis), B of the line of greatest slope, the point 1 of example 3 (1'' on
-// the axis) and the end B0 (or A0) of the height leg on the plan.
+// The drawing is in design units.  Each example's points in space are a
+// table of their own, (x, z) in the frontal and (x, y) in the horizontal
+// projection: the point of the axis where the traces meet, the far ends of
+// the frontal trace f0'' (in the frontal plane) and of the horizontal trace
+// h0' (in the horizontal plane); A on h0' (A'' on the axis), B of the line
+// of greatest slope (B' on the axis), the point 1 of the third example (1''
+// on the axis) and the far end of its frontal f'', and the end B0 (or A0)
+// of the height leg on the plan.
 const View d(DesignUnits);
-namespace GreatestSlope {
-enum : int { A, B, One, HeightLegEnd, PointCount };
-PointTable<PointCount> P;
-}  // namespace GreatestSlope
-const View plan(DesignUnits, GreatestSlope::P, Projection::Plan),
-    front(DesignUnits, GreatestSlope::P, Projection::Front);
-using namespace GreatestSlope;
+enum : int { TracesMeet, FrontTraceEnd, PlanTraceEnd, A, B, One, FrontalEnd, HeightLegEnd, PointCount };
 
-double AxisY;                                // the projection axis
-Pt TracesMeet, FrontTraceEnd, PlanTraceEnd;  // the traces: their common point and ends
-double SlopeH, SlopeF, SlopeHypotenuse;      // of h0', f0'' (or f'') and A'B0
-double FEndY;                                // the end of f'' at x 350 (example 3)
-RightAngleCorners CornerAtA;                 // the corner of step 2, kept for its erase at step 7
+// The example's traces given on the sheet: where they meet on the axis (its
+// x), the front trace's far end, the plan trace's far end.
+struct GivenTraces {
+    double meetX;
+    Pt frontEnd, planEnd;
+};
 
-constexpr double CornerSide = 13, CornerDotRadius = 2;
-
-Pt OnAxis(Pt p) { return {p.x, AxisY}; }
-
-void TraceLabelsFH() {
-    SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{FrontTraceEnd, 20, -25, "f''"}, {PlanTraceEnd, 15, 0, "h'"}});
-    d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, 27, 10, "0"}});
-    d.Labels(24, Symbol, Regular, {{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, 38, -3, "(S)"}});
+// The traces' points of an example whose axis stands at axisY.
+void SetTraces(PointTable<PointCount>& P, double axisY, const GivenTraces& g) {
+    P[TracesMeet] = {g.meetX, axisY, axisY};
+    P[FrontTraceEnd] = {g.frontEnd.x, axisY, g.frontEnd.y};
+    P[PlanTraceEnd] = {g.planEnd.x, g.planEnd.y, axisY};
 }
 
-void PlaneTraces() { d.Path(ThickPen(DarkBlue), {FrontTraceEnd, OnAxis(TracesMeet), PlanTraceEnd}); }
+constexpr double CornerSide = 13, CornerDotRadius = 2;
+// The drawing's right edge, where the axes end, and the foot of the corner
+// of the page a new example clears with it; the hypotenuse of the first
+// example ends a few units past the edge.
+constexpr double DrawingRight = 400, HypotenuseOverrun = 5, PageCornerBottom = 200;
+
+void TraceLabelsFH(const View& plan, const View& front) {
+    const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{f, 20, -25, "f''"}, {h, 15, 0, "h'"}});
+    d.Labels(15, Times, Regular, {{f, 28, -13, "0"}, {h, 27, 10, "0"}});
+    d.Labels(24, Symbol, Regular, {{f, 45, -28, "(S)"}, {h, 38, -3, "(S)"}});
+}
+
+// The traces f0'' and h0' as one path through the point where they meet.
+void PlaneTraces(const View& plan, const View& front) {
+    d.Path(ThickPen(DarkBlue), {front.Stored(FrontTraceEnd), plan.Stored(TracesMeet), plan.Stored(PlanTraceEnd)});
+}
 
 // Point names in black italic.
 void PointLabels(double h, std::initializer_list<FreeLabel> labels) {
@@ -53,18 +64,12 @@ void PointLabels(const View& view, double h, std::initializer_list<TableLabel> l
     view.Labels(h, Times, Italic, labels);
 }
 
-// A' at x on the trace h0' through `from`; A'' on the axis.
-void SetA(Pt from, double x) {
-    plan.Set(A, PointAtX(from, SlopeH, x));
-    P[A].z = AxisY;
-}
-
-// The drawing half is cleared a few units past x 400, where the hypotenuse
-// of the first example ends.
-void NewExample() {
-    WhiteToBottomEdge(0, 0, 405);
-    WhiteToRightEdge(400, 0, 200);
-    d.ProjectionAxis(AxisY, 400);
+// A new example: the drawing cleared, past the first example's hypotenuse,
+// and the axis drawn at axisY.
+void NewExample(double axisY) {
+    WhiteToBottomEdge(0, 0, DrawingRight + HypotenuseOverrun);
+    WhiteToRightEdge(DrawingRight, 0, PageCornerBottom);
+    d.ProjectionAxis(axisY, DrawingRight);
 }
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
@@ -74,19 +79,21 @@ struct CornerNudges {
     double first, cornerX, cornerPx, dot;
 };
 
-// The right-angle corner at v between the perpendicular to h0' and h0':
-// P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge, P3 = V + sw w, the
-// dot at the midpoint of P1 and P3 plus its nudge; P2 then moved its whole
-// pixels down.  Returns the corners in design units, P2 unmoved.
-RightAngleCorners RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
-    const Pt u = SlopeVector(-1 / SlopeH, CornerSide), w = SlopeVector(SlopeH, CornerSide);
+// The right-angle corner at v between the perpendicular to h0' (of slope
+// slopeH) and h0': P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge,
+// P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its nudge.
+RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
+    const Pt u = SlopeVector(-1 / slopeH, CornerSide), w = SlopeVector(slopeH, CornerSide);
     const Pt onNormal = v + su * u + Pt{nudge.first, nudge.first};
     const Pt outer = onNormal + sw * w + Pt{nudge.cornerX, 0};
     const Pt onH = v + sw * w;
     const Pt dot = Midpoint(onNormal, onH) + Pt{nudge.dot, nudge.dot};
-    const RightAngleCorners corner = {onNormal, outer, onH, dot};
-    d.RightAngleSign(CornerMovedOnScreen{corner, 0, nudge.cornerPx}, CornerDotRadius);
-    return corner;
+    return {onNormal, outer, onH, dot};
+}
+
+// That corner's sign, P2 moved its whole pixels down.
+void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
+    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerPx}, CornerDotRadius);
 }
 
 // The triangle's sign of the height difference with its left base corner at
@@ -98,6 +105,12 @@ void DeltaZ(Pt g, Pt zAt, double h) {
 }
 
 void Alpha(Pt at, double dx, double dy, double h) { d.Labels(h, Symbol, Italic, {{at, dx, dy, "a"}}); }
+
+// The line of greatest slope in the front view, its ends marked.
+void LineOfSlopeOnFrontal(const View& front) {
+    front.Line(ThickPen(DarkBlue), B, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+}
 
 const TextLine Page1Lines[] = {
     {447, 253, "ризонтальной  плоскости  проекций."},
@@ -196,37 +209,54 @@ void Text4_9Page5() { PrintPage(Page5); }
 namespace {
 
 // ----------------------------------------------------------- example 1
+// A plane in general position: A' on h0' at a given x, B' where the
+// perpendicular to h0' through A' meets the axis, B'' on f0''; the height
+// of B laid off along h0' from B' gives the hypotenuse A'B0 and alpha.
+namespace FirstExample {
+constexpr double AxisY = 250;
+constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
+constexpr double GivenAX = 180;
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
+double SlopeF() { return front.Slope(TracesMeet, FrontTraceEnd); }
+
+void Construct() {
+    SetTraces(P, AxisY, Traces);
+    plan.Set(A, PointAtX(plan.Stored(TracesMeet), SlopeH(), GivenAX));
+    P[A].z = AxisY;
+    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH(), AxisY);
+    front.Set(B, PointAtX(front.Stored(TracesMeet), SlopeF(), P[B].x));
+    plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH(), AxisY - P[B].z));
+}
+
+// The corner at A' between A'B' and h0', drawn with A'B' and wiped once
+// the hypotenuse is drawn.
+RightAngleCorners CornerAtA() { return CornerOnH(plan.Stored(A), SlopeH(), 1, 1); }
+
 void Given() {
     SetCaption("   4.9  Наклон  плоскости");
-    AxisY = 250;
-    TracesMeet = {70, AxisY};
-    FrontTraceEnd = {350, AxisY - 140};
-    PlanTraceEnd = {320, AxisY + 280};
-    d.ProjectionAxis(AxisY, 400, ThickPen(Black));
-    PlaneTraces();
-    TraceLabelsFH();
+    Construct();
+    d.ProjectionAxis(AxisY, DrawingRight, ThickPen(Black));
+    PlaneTraces(plan, front);
+    TraceLabelsFH(plan, front);
     Text4_9Page1();
 }
 
 void PointA() {
-    SlopeH = Slope(TracesMeet, PlanTraceEnd);
-    SetA(TracesMeet, 180);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     PointLabels(plan, 21, {{A, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
 void LineOfSlopeOnPlan() {
-    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH, AxisY);
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    CornerAtA = RightAngleOnH(plan.Stored(A), 1, 1);
+    d.RightAngleSign(CornerMovedOnScreen{CornerAtA(), 0, 0}, CornerDotRadius);
     PointLabels(plan, 21, {{B, 8, -24, "B'"}});
 }
 
 void LinksOfAAndB() {
-    SlopeF = Slope(TracesMeet, FrontTraceEnd);
-    front.Set(B, PointAtX(TracesMeet, SlopeF, P[B].x));
     Select(ThinPen(Green));
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);
@@ -235,10 +265,7 @@ void LinksOfAAndB() {
     PointLabels(front, 21, {{A, -20, -24, "A''"}, {B, -10, -27, "B''"}});
 }
 
-void LineOfSlopeOnFrontal() {
-    front.Line(ThickPen(DarkBlue), B, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-}
+void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
 
 void HeightOfB() {
     TwoViewLink(ThickPen(Magenta), plan, front, B);
@@ -248,18 +275,17 @@ void HeightOfB() {
 }
 
 void HeightLeg() {
-    plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH, AxisY - P[B].z));
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleOnH(plan.Stored(B), -1, 1, {1, 0, 0, 1});
+    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, {1, 0, 0, 1});
     DeltaZ({P[B].x + 44, AxisY + 35}, {P[B].x + 60, AxisY + 20}, 21);
 }
 
+// The hypotenuse A'B0 is |AB|: the corner at A' is wiped, and the traces
+// and A'B' it touched are drawn again.
 void TrueLength() {
-    SlopeHypotenuse = plan.Slope(A, HeightLegEnd);
-    d.RightAngleSign(CornerAtA, CornerDotRadius, ThinPen(White), ColorBrush(White));
-    // The erased corner touched A'B' and h0'.
-    PlaneTraces();
+    d.RightAngleSign(CornerAtA(), CornerDotRadius, ThinPen(White), ColorBrush(White));
+    PlaneTraces(plan, front);
     plan.Line(A, B);
     plan.Line(ThickPen(Red), A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -267,37 +293,55 @@ void TrueLength() {
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    d.CircleArc(plan.Stored(A), 30, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), FirstToFirst);
     Alpha(plan.Stored(A), 30, -35, 22);
 }
+}  // namespace FirstExample
 
 // ----------------------------------------------------------- example 2
-void SecondPlane() {
-    FrontTraceEnd = {370, AxisY - 180};
-    PlanTraceEnd = {60, AxisY + 250};
-    NewExample();
-    d.Line(ThickPen(DarkBlue), FrontTraceEnd, PlanTraceEnd);
-    TraceLabelsFH();
+// A plane whose traces meet off the drawing: both lie on one line of the
+// sheet through their far ends.  A' on h0', B' on the axis square to h0'
+// from A'; the height of B laid off along h0' from A' gives A0 and the
+// hypotenuse B'A0; AB is hidden.
+namespace SecondExample {
+constexpr double AxisY = 250;
+// (The traces' meeting point is off the drawing: its x is never read.)
+constexpr GivenTraces Traces = {0, {370, AxisY - 180}, {60, AxisY + 250}};
+constexpr double GivenAX = 190;
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+double SlopeH() { return Slope(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd)); }
+
+void Construct() {
+    SetTraces(P, AxisY, Traces);
+    plan.Set(A, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), GivenAX));
+    P[A].z = AxisY;
+    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH(), AxisY);
+    front.Set(B, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), P[B].x));
+    plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(SlopeH(), P[B].z - AxisY));
+}
+
+void Given() {
+    Construct();
+    NewExample(AxisY);
+    d.Line(ThickPen(DarkBlue), front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
+    TraceLabelsFH(plan, front);
     Text4_9Page3();
 }
 
-void SecondPointA() {
-    SlopeH = Slope(FrontTraceEnd, PlanTraceEnd);
-    SetA(PlanTraceEnd, 190);
+void PointA() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     PointLabels(plan, 21, {{A, 8, -6, "A'"}});
 }
 
-void SecondLineOfSlopeOnPlan() {
-    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH, AxisY);
+void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    RightAngleOnH(plan.Stored(A), -1, -1);
+    RightAngleOnH(plan.Stored(A), SlopeH(), -1, -1);
     PointLabels(plan, 21, {{B, -10, -25, "B'"}});
 }
 
-void SecondLinks() {
-    front.Set(B, PointAtX(PlanTraceEnd, SlopeH, P[B].x));
+void Links() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);
@@ -306,38 +350,40 @@ void SecondLinks() {
     PointLabels(front, 21, {{A, 0, -25, "A''"}, {B, -2, 4, "B''"}});
 }
 
-void SecondLineOfSlopeOnFrontal() {
+void LineOfSlopeOnFrontal() {
     front.Line(ThickPen(DarkBlue), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
-void SecondLineOfSlopeHidden() {
+// AB lies behind the frontal plane: wiped and drawn again dashed, with the
+// corner at A' that stood on it.
+void LineOfSlopeHidden() {
     Select(ThickPen(White));
     front.Line(A, B);
     plan.Line(A, B);
     Select(DashedPen(Blue));
     front.Line(A, B);
     plan.Line(A, B);
-    // The corner at A' stood on the erased A'B'.
-    RightAngleOnH(plan.Stored(A), -1, -1);
+    RightAngleOnH(plan.Stored(A), SlopeH(), -1, -1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots({B, A});
 }
 
-void SecondHeightOfB() {
-    front.Line(ThickPen(Magenta), front.Stored(B), OnAxis(plan.Stored(B)));
+void HeightOfB() {
+    front.Line(ThickPen(Magenta), front.Stored(B), Pt{P[B].x, AxisY});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots({B});
     DeltaZ({P[B].x - 36, AxisY + 96}, {P[B].x - 20, AxisY + 80}, 22);
 }
 
-void SecondHeightLeg() {
-    plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(SlopeH, P[B].z - AxisY));
+// The leg along h0' from A': the traces' line is wiped and its two parts
+// drawn again apart from the leg, the leg's end marked a unit right of it.
+void HeightLeg() {
     const Pt legEnd = plan.Stored(HeightLegEnd);
-    d.Line(ThickPen(White), FrontTraceEnd, PlanTraceEnd);
+    d.Line(ThickPen(White), front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
     Select(ThickPen(DarkBlue));
-    plan.Line(plan.Stored(A), PlanTraceEnd);
-    plan.Line(legEnd, FrontTraceEnd);
+    plan.Line(plan.Stored(A), plan.Stored(PlanTraceEnd));
+    plan.Line(legEnd, front.Stored(FrontTraceEnd));
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + Pt{1, 0}}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -345,48 +391,65 @@ void SecondHeightLeg() {
     DeltaZ(legEnd + Pt{-33, 66}, legEnd + Pt{-17, 50}, 22);
 }
 
-void SecondTrueLength() {
+void TrueLength() {
     plan.Line(ThickPen(Red), HeightLegEnd, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
-void SecondAngleAlpha() {
-    SlopeHypotenuse = plan.Slope(B, HeightLegEnd);
-    const Pt footOfB = OnAxis(plan.Stored(B));
+// The axis right of B' is wiped for the angle's arc, and the two sides it
+// took pixels of near B' are drawn again.
+void AngleAlpha() {
+    const Pt footOfB = {P[B].x, AxisY};
     plan.Line(ThickPen(White), footOfB, footOfB + Pt{60, 0});
-    // The erase took pixels of the two sides of the angle near B'.
     plan.Line(ThickPen(Red), HeightLegEnd, B);
     plan.Line(DashedPen(Blue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 25, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
+    d.CircleArc(plan.Stored(B), 25, -1 / SlopeH(), plan.Slope(B, HeightLegEnd), FirstToFirst);
     Alpha(plan.Stored(B), 30, -10, 23);
 }
+}  // namespace SecondExample
 
 // ----------------------------------------------------------- example 3
-void ThirdPlane() {
-    AxisY = 240;
-    TracesMeet = {170, AxisY};
-    FrontTraceEnd = {350, AxisY - 150};
-    PlanTraceEnd = {50, AxisY + 260};
-    NewExample();
-    PlaneTraces();
-    TraceLabelsFH();
+// B' is taken on the perpendicular to h0' from A' at a given x; B'' comes
+// from the frontal f through B (1 where it meets h0', 1'' on the axis).
+namespace ThirdExample {
+constexpr double AxisY = 240;
+constexpr GivenTraces Traces = {170, {350, AxisY - 150}, {50, AxisY + 260}};
+constexpr double GivenAX = 145, GivenBX = 300, FrontalEndX = 350;
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
+double SlopeF() { return front.Slope(TracesMeet, FrontTraceEnd); }
+
+void Construct() {
+    SetTraces(P, AxisY, Traces);
+    plan.Set(A, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), GivenAX));
+    P[A].z = AxisY;
+    plan.Set(B, GivenBX, P[A].y - (GivenBX - P[A].x) / SlopeH());
+    P[One] = {(P[B].y - AxisY) / SlopeH() + P[TracesMeet].x, P[B].y, AxisY};
+    front.Set(FrontalEnd, FrontalEndX, AxisY + (FrontalEndX - P[One].x) * SlopeF());
+    front.Set(B, PointAtX(front.Stored(One), SlopeF(), P[B].x));
+    plan.Set(HeightLegEnd, plan.Stored(B) - SlopeVector(SlopeH(), AxisY - P[B].z));
+}
+
+void Given() {
+    Construct();
+    NewExample(AxisY);
+    PlaneTraces(plan, front);
+    TraceLabelsFH(plan, front);
     Text4_9Page4();
 }
 
-void ThirdPointA() {
-    SlopeH = Slope(TracesMeet, PlanTraceEnd);
-    SetA(PlanTraceEnd, 145);
+void PointA() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     PointLabels(plan, 21, {{A, -23, -11, "A'"}});
 }
 
-void ThirdLineOfSlopeOnPlan() {
-    plan.Set(B, 300, P[A].y - (300 - P[A].x) / SlopeH);  // on the perpendicular to h0'
+void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    RightAngleOnH(plan.Stored(A), 1, 1, {1, 1, 1, 1});
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, {1, 1, 1, 1});
     PointLabels(plan, 21, {{B, 5, 0, "B'"}});
 }
 
@@ -405,8 +468,6 @@ void DotAtOne(const View& view) {
 }
 
 void FrontalThroughBOnPlan() {
-    // 1 on the frontal through B and on h0; 1'' on the axis.
-    P[One] = {(P[B].y - AxisY) / SlopeH + TracesMeet.x, P[B].y, AxisY};
     plan.Line(ThickPen(Teal), B, One);
     DotAtOne(plan);
     plan.Dots({B});
@@ -422,66 +483,80 @@ void LinkOfPointOne() {
 }
 
 void FrontalThroughBOnFrontal() {
-    SlopeF = Slope(TracesMeet, FrontTraceEnd);
-    FEndY = AxisY + (350 - P[One].x) * SlopeF;
-    front.Line(ThickPen(Teal), front.Stored(One), {350, FEndY});
+    front.Line(ThickPen(Teal), One, FrontalEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    PointLabels(21, {{{350, FEndY}, -150, 95, "f''"}});
+    PointLabels(front, 21, {{FrontalEnd, -150, 95, "f''"}});
 }
 
 void BOnFrontal() {
-    front.Set(B, PointAtX(front.Stored(One), SlopeF, P[B].x));
     TwoViewLink(ThinPen(DarkGreen), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots({B});
     PointLabels(front, 21, {{B, -20, -20, "B''"}});
 }
 
-void ThirdHeightOfB() {
-    const Pt footOfB = OnAxis(plan.Stored(B));
+void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
+
+void HeightOfB() {
+    const Pt footOfB = {P[B].x, AxisY};
     front.Line(ThickPen(Magenta), front.Stored(B), footOfB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), footOfB});
     DeltaZ({P[B].x + 10, AxisY - 59}, {P[B].x + 26, AxisY - 75}, 22);
 }
 
-void ThirdHeightLeg() {
-    plan.Set(HeightLegEnd, plan.Stored(B) - SlopeVector(SlopeH, AxisY - P[B].z));
+void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DeltaZ({P[B].x - 25, AxisY + 206}, {P[B].x - 9, AxisY + 190}, 22);
 }
 
-void ThirdTrueLength() {
+void TrueLength() {
     plan.Line(ThickPen(Red), A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
-void ThirdAngleAlpha() {
-    SlopeHypotenuse = plan.Slope(A, HeightLegEnd);
+void AngleAlpha() {
     Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    d.CircleArc(plan.Stored(A), 30, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), FirstToFirst);
     Alpha(plan.Stored(A), 20, 15, 23);
 }
+}  // namespace ThirdExample
 
 // ----------------------------------------------------------- example 4
-void FrontallyProjectingPlane() {
-    TracesMeet = {100, AxisY};
-    FrontTraceEnd = {330, AxisY - 210};
-    PlanTraceEnd = {100, AxisY + 250};
-    NewExample();
-    PlaneTraces();
+// A frontally projecting plane: its inclination alpha is seen at once
+// between f0'' and the axis.
+namespace ProjectingExample {
+constexpr double AxisY = 240;
+constexpr GivenTraces Traces = {100, {330, AxisY - 210}, {100, AxisY + 250}};
+constexpr double ArcRadius = 32;
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Given() {
+    SetTraces(P, AxisY, Traces);
+    NewExample(AxisY);
+    PlaneTraces(plan, front);
     Select(ThinPen(Black));
-    d.CircleArc(TracesMeet, 32, 0, Slope(TracesMeet, FrontTraceEnd), FirstToFirst);
-    TraceLabelsFH();
-    Alpha(TracesMeet, 35, -28, 23);
+    d.CircleArc(plan.Stored(TracesMeet), ArcRadius, 0, front.Slope(TracesMeet, FrontTraceEnd), FirstToFirst);
+    TraceLabelsFH(plan, front);
+    Alpha(plan.Stored(TracesMeet), 35, -28, 23);
     Text4_9Page5();
 }
+}  // namespace ProjectingExample
 
 // clang-format off
-const StepRoutine Steps[] = {Given, PointA, LineOfSlopeOnPlan, LinksOfAAndB, LineOfSlopeOnFrontal, HeightOfB, HeightLeg, TrueLength, AngleAlpha, SecondPlane, SecondPointA,
-                              SecondLineOfSlopeOnPlan, SecondLinks, SecondLineOfSlopeOnFrontal, SecondLineOfSlopeHidden, SecondHeightOfB, SecondHeightLeg, SecondTrueLength, SecondAngleAlpha, ThirdPlane, ThirdPointA,
-                              ThirdLineOfSlopeOnPlan, LinkOfA, FrontalThroughBOnPlan, LinkOfPointOne, FrontalThroughBOnFrontal, BOnFrontal, LineOfSlopeOnFrontal, ThirdHeightOfB, ThirdHeightLeg, ThirdTrueLength,
-                              ThirdAngleAlpha, FrontallyProjectingPlane};
+const StepRoutine Steps[] = {
+    FirstExample::Given, FirstExample::PointA, FirstExample::LineOfSlopeOnPlan, FirstExample::LinksOfAAndB,
+    FirstExample::LineOfSlopeOnFrontal, FirstExample::HeightOfB, FirstExample::HeightLeg, FirstExample::TrueLength,
+    FirstExample::AngleAlpha,
+    SecondExample::Given, SecondExample::PointA, SecondExample::LineOfSlopeOnPlan, SecondExample::Links,
+    SecondExample::LineOfSlopeOnFrontal, SecondExample::LineOfSlopeHidden, SecondExample::HeightOfB,
+    SecondExample::HeightLeg, SecondExample::TrueLength, SecondExample::AngleAlpha,
+    ThirdExample::Given, ThirdExample::PointA, ThirdExample::LineOfSlopeOnPlan, ThirdExample::LinkOfA,
+    ThirdExample::FrontalThroughBOnPlan, ThirdExample::LinkOfPointOne, ThirdExample::FrontalThroughBOnFrontal,
+    ThirdExample::BOnFrontal, ThirdExample::LineOfSlopeOnFrontal, ThirdExample::HeightOfB, ThirdExample::HeightLeg,
+    ThirdExample::TrueLength, ThirdExample::AngleAlpha,
+    ProjectingExample::Given};
 // clang-format on
 
 }  // namespace

@@ -30,9 +30,14 @@ constexpr double X1FromBase = GivenK.y - BaseRadius - AxisY, X1Before = 180, X1A
 constexpr double CentreLineOverhang = 8, CentreLineBeyondBaseCircle = 15;
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
-// The dot of the right-angle sign at the foot G stands this far right of
-// the middle of the sign's corners.
+// The right-angle sign at the foot G: its side, and its dot this far right
+// of the middle of the sign's corners.
+constexpr double SignSide = 13;
 constexpr Pt SignDotShift = {1, 0};
+// The leaders to the names of m'' and m': from M1'' (its start, its bend,
+// its end), and from the leader's start on m' (its bend, its end).
+constexpr Pt FrontLeaderStart = {55, 0}, FrontLeaderBend = {25, -35}, FrontLeaderEnd = {5, -35};
+constexpr Pt PlanLeaderBend = {25, 40}, PlanLeaderEnd = {42, 40};
 
 // ---------------------------------------------------------- the points
 // The cone's apex K, the point A, the point B given by B'' and its two
@@ -108,9 +113,9 @@ void Construct() {
     front.Set(M2, LineCircleCrossing(front.Stored(A), r, front.Stored(B), 0, true).x, P[B].z);
     const double m = ParallelMRadius();
     const double leaderX = P[M1].x + MLeaderFromM1, leaderDx = leaderX - P[A].x;
-    plan.Set(MLeaderStart, leaderX, P[A].y + ClampedRoot(m * m - leaderDx * leaderDx));
+    plan.Set(MLeaderStart, leaderX, P[A].y + HalfChordAt(m, leaderDx));
     const double dx = P[B].x - P[A].x;
-    const double delta = ClampedRoot(m * m - dx * dx);
+    const double delta = HalfChordAt(m, dx);
     P[B1] = {P[B].x, P[A].y + delta, P[B].z};
     P[B2] = {P[B].x, P[A].y - delta, P[B].z};
 }
@@ -284,7 +289,7 @@ void GivenConeAndPoints() {
                   {front.Stored(K), 10, -10, "K''"},
                   {plan.Stored(K), 10, -18, "K'"}});
     sheet.Labels(22, Times, Regular,
-                 {{Pt{0, 0}, 10, 198, "X"},
+                 {{Pt{0, AxisY}, 10, -22, "X"},
                   {Pt{P[K].x + BaseRadius, P[K].z}, -50, 60, "Ф''"},
                   {Pt{P[K].x + BaseRadius, P[K].y}, -20, -90, "Ф'"}});
     Text6_12Page1();
@@ -342,10 +347,9 @@ void LinksOfAWiped() {
 void DistanceToGenerator() {
     const double k = GeneratorNewFrontSlope();
     const Pt foot = newFront.Stored(G);
-    const double s = 13;
-    const Pt w1 = LineCircleCrossing(foot, s, foot, -1 / k, false);
-    const Pt w2 = LineCircleCrossing(foot, s, foot, k, true);
-    const Pt w3 = LineCircleCrossing(w1, s, w1, k, true);
+    const Pt w1 = LineCircleCrossing(foot, SignSide, foot, -1 / k, false);
+    const Pt w2 = LineCircleCrossing(foot, SignSide, foot, k, true);
+    const Pt w3 = LineCircleCrossing(w1, SignSide, w1, k, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     newFront.Line(w1, w3);
@@ -371,8 +375,8 @@ void ParallelInFront() {
     front.Line(ThickPen(Red), M1, M2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
     Select(ThinPen(Black));
-    front.Line(m1 + Pt{55, 0}, m1 + Pt{25, -35});
-    front.PathTo(m1 + Pt{5, -35});
+    front.Line(m1 + FrontLeaderStart, m1 + FrontLeaderBend);
+    front.PathTo(m1 + FrontLeaderEnd);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{M1, 8, -55, "m''"}});
 }
@@ -383,8 +387,8 @@ void ParallelInPlan() {
     Select(ThickPen(Red));
     plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
-    plan.Line(leader, leader + Pt{25, 40});
-    plan.PathTo(leader + Pt{42, 40});
+    plan.Line(leader, leader + PlanLeaderBend);
+    plan.PathTo(leader + PlanLeaderEnd);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
 }

@@ -359,7 +359,7 @@ void PointRings(const CarriedPoint& c) {
     plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
 }
 
-[[gnu::noinline]] void ParallelStep(int k) {
+void ParallelStep(int k) {
     const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
     ParallelLink(c);
@@ -367,7 +367,7 @@ void PointRings(const CarriedPoint& c) {
     ParallelRings(c);
 }
 
-[[gnu::noinline]] void PointFrontStep(int k) {
+void PointFrontStep(int k) {
     const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
     PointLink(c);

@@ -20,9 +20,11 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The sphere's centre and radius, the cones' apexes, and the radii about
 // the sphere's centre on which the first and the second cone's bases cut
-// their contour generators.
+// their contour generators.  The second apex stands a little below the
+// level of the sphere's centre.
 constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
-constexpr Pt GivenSphere = {260, 268}, GivenApex1 = {456, 30}, GivenApex2 = {484, GivenSphere.y + 9};
+constexpr double Apex2BelowCentre = 9;
+constexpr Pt GivenSphere = {260, 268}, GivenApex1 = {456, 30}, GivenApex2 = {484, GivenSphere.y + Apex2BelowCentre};
 // The projection axis: its height, its right end, its letter's place; the
 // right edge of the drawing's side, left of the page.
 constexpr double AxisZ = 525, AxisRight = 390, DrawingRight = 420;

@@ -165,19 +165,25 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.22", Page4);
 
-// "y   − y" with the indices B and A, at a point plus a design offset (the
-// second index six units on for the minus, wider than a hyphen).
+// "y   − y" with the indices B and A, at a point plus a design offset: each
+// index a little after and below its y, the second further on past the
+// minus, which is wider than a hyphen.
+constexpr double FirstIndexAfter = 8, SecondIndexAfter = 44, IndexDrop = 10;
 void DepthLabel(Pt p, double dx, double dy) {
     h.Labels(20, Times, Italic, {{p, dx, dy, "y   − y"}});
-    h.Labels(15, Times, Italic, {{p, dx + 8, dy + 10, "B"}, {p, dx + 44, dy + 10, "A"}});
+    h.Labels(15, Times, Italic,
+             {{p, dx + FirstIndexAfter, dy + IndexDrop, "B"}, {p, dx + SecondIndexAfter, dy + IndexDrop, "A"}});
 }
 
 Pt DepthEnd() { return Pt{P[A].x, P[M].y}; }
 
+// The equal-halves ticks on B''M'' and M''C'', each rising to the right
+// TickHalf units either side of its point.
+constexpr double TickHalf = 6;
 void TicksOnFront() {
     Select(TickPen);
-    f.Tick(TickBM, -6, 6, 6, -6);
-    f.Tick(TickMC, -6, 6, 6, -6);
+    f.Tick(TickBM, -TickHalf, TickHalf, TickHalf, -TickHalf);
+    f.Tick(TickMC, -TickHalf, TickHalf, TickHalf, -TickHalf);
 }
 
 // n' named over A'M', at the x of the end of n'' and above M'.
@@ -225,7 +231,7 @@ void TrueSide() {
     f.ArcInDesignBox(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip));
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), 12, 0, 2);
+    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), 12, View::BackTowardsSmallerX, View::WholeHead);
     const Pt foot = f.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
     f.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
     f.Dots(PointPen, ColorBrush(White), {C});
@@ -250,21 +256,23 @@ void DepthOfMidpoint() {
 void PlansOfBC() {
     f.Line(ThickLinkPen, f.Stored(C), h.Stored(C));
     f.Line(f.Stored(B), h.Stored(B));
-    h.Line(SidePen, h.Stored(C), h.Stored(B));
-    f.Dots(PointPen, ColorBrush(White), {h.Stored(C), h.Stored(B), f.Stored(B), f.Stored(C)});
-    h.Labels(20, Times, Italic, {{h.Stored(B), -4, 4, "B'"}, {h.Stored(C), -7, 4, "C'"}});
+    h.Line(SidePen, C, B);
+    h.Dots(PointPen, ColorBrush(White), {C, B});
+    f.Dots({B, C});
+    h.Labels(20, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
 }
 
 void TrianglePlan() {
-    h.Path(SidePen, {h.Stored(C), h.Stored(A), h.Stored(B)});
-    h.Dots(PointPen, ColorBrush(White), {h.Stored(C), h.Stored(B), h.Stored(A)});
+    h.Path(SidePen, {C, A, B});
+    h.Dots(PointPen, ColorBrush(White), {C, B, A});
 }
 
 void PlanOfM() {
     f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + LinkClearOfSign}, h.Stored(M));
-    h.Line(BisectorPen, h.Stored(A), h.Stored(M));
-    f.Dots(PointPen, ColorBrush(White), {h.Stored(M), f.Stored(M)});
-    h.Labels(20, Times, Italic, {{h.Stored(M), -4, 4, "M'"}});
+    h.Line(BisectorPen, A, M);
+    h.Dots(PointPen, ColorBrush(White), {M});
+    f.Dots({M});
+    h.Labels(20, Times, Italic, {{M, -4, 4, "M'"}});
     NLabel();
 }
 

@@ -192,16 +192,10 @@ void SpheresAboutO1O2() {
 }
 // The names of the centres O1 and O2, their letters and their indices, in
 // the plan and in the frontal view.
-[[gnu::noinline]] void PlanLettersOfCentres() { h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
-[[gnu::noinline]] void FrontLettersOfCentres() {
-    f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
-}
-[[gnu::noinline]] void PlanIndicesOfCentres(double height) {
-    h.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
-}
-[[gnu::noinline]] void FrontIndicesOfCentres(double height) {
-    f.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
-}
+void PlanLettersOfCentres() { h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
+void FrontLettersOfCentres() { f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}}); }
+void PlanIndicesOfCentres(double height) { h.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}}); }
+void FrontIndicesOfCentres(double height) { f.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}}); }
 // A leader from a point on to its label: two legs, each an offset from the point.
 void Leader(const View& v, int point, const Pt (&legs)[2]) {
     const Pt p = v.Stored(point);

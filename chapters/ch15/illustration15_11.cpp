@@ -2,19 +2,22 @@
 // plane.  A horizontal line through the secondary projection meets the base
 // line; there the true height is laid off on the picture plane and carried
 // back to the line's vanishing point; the vertical through the secondary
-// projection cuts off the perspective.  The first construction (steps 0-4)
-// in a bare perspective frame, the second (steps 5-16) a problem on a
-// two-view drawing; each computes its points into the file's table at its
-// first step.
+// projection cuts off the perspective.  The first construction in a bare
+// perspective frame, the second a problem on a two-view drawing; each
+// computes its points into its own table at its first step.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
 
 // Each construction keeps its points in a table of its own.
 
-constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
-constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
-constexpr double IndexHeight = 13;        // indices and numbers, Times
+constexpr double PointLabelHeight = 19;     // letters of points and lines, Times italic
+constexpr double GreekLetterHeight = 20;    // Δ and Σ, Symbol
+constexpr double IndexHeight = 13;          // indices and numbers, Times
+constexpr double FrameNumberHeight = 15;    // the numbers 1 to 4 of the bare frame, Times
+constexpr double PlanNumberHeight = 16;     // the numbers of the marks in the plan, Times
+constexpr double PictureNumberHeight = 14;  // the numbers of the marks on the picture, Times
+constexpr double PictureLetterHeight = 18;  // A' and B' on the picture, Times italic
 
 // ------------------------------------------------ the first construction
 // The givens: k from its left end to its right, h the eye height above it;
@@ -80,7 +83,7 @@ void LinesToVanishingPoints() {
     d.Line(Point2, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, Point2});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
-    d.Labels(15, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
+    d.Labels(FrameNumberHeight, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
 }
 
@@ -91,7 +94,7 @@ void TrueHeightsOnPicture() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4});
     d.Labels(GreekLetterHeight, Symbol, Regular, {{Point1, -22, -90, "D"}, {Point2, 7, 30, "D"}});
     d.Labels(IndexHeight, Times, Regular, {{Point1, -11, -80, "1"}, {Point2, 19, 40, "2"}});
-    d.Labels(15, Times, Regular, {{Point3, -2, -21, "3"}, {Point4, -2, 5, "4"}});
+    d.Labels(FrameNumberHeight, Times, Regular, {{Point3, -2, -21, "3"}, {Point4, -2, 5, "4"}});
 }
 
 void HeightsBackToL() {
@@ -273,7 +276,7 @@ void PerspectivesOverSecondary() {
     front.Line(front.Stored(B), Pt{P[B].x, P[AxisLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, BImage, AImage});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    d.Labels(18, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
+    d.Labels(PictureLetterHeight, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
 }
 
 void HorizonPlane() {
@@ -291,7 +294,7 @@ void HorizonPlane() {
     const Pt two{P[Mark2].x, horizonPlaneY}, one{P[Mark1].x, horizonPlaneY};
     d.Labels(GreekLetterHeight, Symbol, Regular, {FreeLabel{axisLeftOnPlane, 10, -22, "S"}});
     d.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
-    d.Labels(16, Times, Regular, {FreeLabel{two, 5, 3, "2"}, FreeLabel{one, 5, 3, "1"}});
+    d.Labels(PlanNumberHeight, Times, Regular, {FreeLabel{two, 5, 3, "2"}, FreeLabel{one, 5, 3, "1"}});
     d.Labels(IndexHeight, Times, Regular,
              {FreeLabel{two, 13, 10, "2"}, FreeLabel{one, 13, 10, "2"}, FreeLabel{d.Stored(AxisRight), -32, -75, "1"}});
 }
@@ -303,7 +306,7 @@ void MarksLinked() {
     d.Line(front.Stored(Mark1), d.Stored(Mark1));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
-    d.Labels(16, Times, Regular, {{Mark2, 5, 0, "2"}, {Mark1, 7, -5, "1"}});
+    d.Labels(PlanNumberHeight, Times, Regular, {{Mark2, 5, 0, "2"}, {Mark1, 7, -5, "1"}});
     d.Labels(IndexHeight, Times, Regular, {{Mark2, 14, 7, "1"}, {Mark1, 15, 5, "1"}});
 }
 
@@ -312,21 +315,21 @@ void RaysFromS1() {
     d.Line(ThinPen(DarkBlue), S1, Mark2);
     d.Line(S1, Mark1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1, Mark2OnBase, Mark1OnBase});
-    d.Labels(14, Times, Regular, {{Mark2OnBase, 4, 3, "2"}, {Mark1OnBase, -8, 3, "1"}});
+    d.Labels(PictureNumberHeight, Times, Regular, {{Mark2OnBase, 4, 3, "2"}, {Mark1OnBase, -8, 3, "1"}});
 }
 
 void MarksOnPicture() {
     using namespace TwoViewProblem;
     d.Dots(ThinPen(DarkBlue), NoBrush, {PictureMark2, PictureMark1});
-    d.Labels(14, Times, Regular, {{PictureMark2, 4, -17, "2"}, {PictureMark1, -9, -17, "1"}});
+    d.Labels(PictureNumberHeight, Times, Regular, {{PictureMark2, 4, -17, "2"}, {PictureMark1, -9, -17, "1"}});
 }
 
 void MarksCarriedUp() {
     using namespace TwoViewProblem;
-    d.Line(PictureMark2, Mark2Image);
+    d.Line(ThinPen(DarkBlue), PictureMark2, Mark2Image);
     d.Line(PictureMark1, Mark1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PictureMark2, PictureMark1, Mark2Image, Mark1Image});
-    d.Labels(14, Times, Regular, {{Mark2Image, 4, 2, "2'"}, {Mark1Image, -8, -17, "1'"}});
+    d.Labels(PictureNumberHeight, Times, Regular, {{Mark2Image, 4, 2, "2'"}, {Mark1Image, -8, -17, "1'"}});
 }
 
 void LinesToL() {
@@ -352,7 +355,7 @@ void SecondaryLineToL1() {
 void L1OnBase() {
     using namespace TwoViewProblem;
     const Pt l{P[LImage1].x, P[PictureBaseLeft].y};
-    d.Line(d.Stored(LImage1), l);
+    d.Line(ThinPen(DarkBlue), d.Stored(LImage1), l);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1});
     d.Dot(l);
     d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{l, 2, 3, "L"}});
@@ -360,7 +363,7 @@ void L1OnBase() {
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
-    d.Line(S1, L);
+    d.Line(ThinPen(DarkBlue), S1, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     d.Labels(PointLabelHeight, Times, Italic, {{L, 2, 3, "L"}});
 }

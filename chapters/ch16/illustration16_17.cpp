@@ -157,27 +157,31 @@ void ComputeDimetricBuilding() {
 
 // ------------------------------------------------------------- drawing
 // The contours of the cast shadows, closed on their first point: the
-// shadow on the ground of the terrace's corner and of the tower (step 13),
-// the tower's shadow on the terrace (step 14; its points from B' on are
-// the tower's foot on the terrace, drawn again as an outline at step 16)
-// and the wing's shadow on the ground and on the tower's front wall (step
-// 17).
-const int GroundShadow[] = {APlan,
-                            AShadow,
-                            ShadowCornerAB,
-                            BShadow,
-                            CShadow,
-                            DShadow,
-                            DRayAtTerraceBack,
-                            TerraceBackRight,
-                            TerraceBackRightFoot,
-                            APlan};
-const int TerraceShadow[] = {
+// shadow on the ground of the terrace's corner and of the tower, the
+// tower's shadow on the terrace (its points from B' on are the tower's foot
+// on the terrace, drawn again as an outline once the shadow is filled) and
+// the wing's shadow on the ground and on the tower's front wall.
+constexpr int GroundShadow[] = {APlan,
+                                AShadow,
+                                ShadowCornerAB,
+                                BShadow,
+                                CShadow,
+                                DShadow,
+                                DRayAtTerraceBack,
+                                TerraceBackRight,
+                                TerraceBackRightFoot,
+                                APlan};
+constexpr int TerraceShadow[] = {
     TerraceShadowCorner, Break4,         TerraceBackRight,   Break3, Break2, Break1, BPlan, TerraceFrontLeft,
     TerraceTopLeft,      TowerBackRight, TerraceShadowCorner};
-const int WingShadow[] = {WingFrontRight,   WingShadowFoot, WingShadowTop,
-                          WingBackRightTop, WingBackRight,  WingFrontRight};
-constexpr int TowerFootFirst = 6;  // B' in TerraceShadow
+constexpr int WingShadow[] = {WingFrontRight,   WingShadowFoot, WingShadowTop,
+                              WingBackRightTop, WingBackRight,  WingFrontRight};
+// Where B' stands in TerraceShadow.
+constexpr int TowerFootFirst = [] {
+    int k = 0;
+    while (TerraceShadow[k] != BPlan) ++k;
+    return k;
+}();
 
 // The points of a contour's entries, in order.
 template <std::size_t N>
@@ -324,7 +328,7 @@ void ShadowOfB() {
     d.Labels(LetterHeight, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
 }
 void WingShadowBreaks() {
-    d.Path({Break1, Break2, Break3});
+    d.Path(LinePen, {Break1, Break2, Break3});
     d.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
     d.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
 }
@@ -341,7 +345,7 @@ void ShadowOfD() {
     d.Labels(LetterHeight, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
 }
 void DShadowToBackLine() {
-    d.Line(DShadowOnBackLine, DShadow);
+    d.Line(LinePen, DShadowOnBackLine, DShadow);
     d.Dots(LinePen, ColorBrush(White), {DShadow});
 }
 void TowerShadowOnTerrace() {

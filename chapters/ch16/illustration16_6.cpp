@@ -1,9 +1,8 @@
-// Illustration 16.6: the shadows of a pyramid and of a prism.  Steps 0-6,
-// the left half: a pyramid ABCDS on the horizontal plane in two views; the
-// apex casts an imaginary shadow on the horizontal plane and a real one on
-// the frontal plane, so the cast shadow breaks on the axis; then the own
-// shadow.  Steps 7-13, the right half: a right triangular prism in
-// axonometry beside a vertical plane, lit along s with its secondary
+// Illustration 16.6: the shadows of a pyramid and of a prism.  The left
+// half: a pyramid ABCDS on the horizontal plane in two views; the apex
+// casts an imaginary shadow on the horizontal plane and a real one on the
+// frontal plane, so the cast shadow breaks on the axis; then the own
+// shadow.  The right half: a right triangular prism in axonometry beside a vertical plane, lit along s with its secondary
 // projection s'; its shadow falls partly on the vertical plane.  The screen
 // is never cleared.  The light falls at 45 degrees in both views: its rays
 // fall one unit for each unit they go to the right in the front view and
@@ -94,10 +93,13 @@ void ComputePyramid() {
 }
 
 // ------------------------------------------------------------------- steps
-// A base corner's frontal name, under the axis at its x.
-FreeLabel UnderAxis(int corner, double dx, const char* name) { return {Pt{P[corner].x, 0}, dx, AxisY + 3, name}; }
+// A base corner's frontal name, just under the axis at its x.
+constexpr double NameBelowAxis = 3;
+FreeLabel UnderAxis(int corner, double dx, const char* name) {
+    return {Pt{P[corner].x, 0}, dx, AxisY + NameBelowAxis, name};
+}
 
-// Step 0: the pyramid, the axis and the light sign.
+// The pyramid, the axis and the light sign.
 void GivenPyramid() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
@@ -124,7 +126,7 @@ void GivenPyramid() {
     Text16_6Page1();
 }
 
-// Step 1: the apex's shadows on both planes, (S*) imaginary on the plan.
+// The apex's shadows on both planes, (S*) imaginary on the plan.
 void ShadowsOfTheApex() {
     front.Line(RayPen, S, ImaginaryShadow);
     plan.Line(S, ImaginaryShadow);
@@ -138,14 +140,14 @@ void ShadowsOfTheApex() {
     front.Labels(IndexHeight, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
 }
 
-// Step 2: the shadows of SC and SA on the horizontal plane alone.
+// The shadows of SC and SA on the horizontal plane alone.
 void EdgeShadowsOnThePlan() {
     plan.Line(RayPen, C, ImaginaryShadow);
     plan.Line(A, ImaginaryShadow);
     plan.Dots(BuildPen, ColorBrush(White), {C, A, ImaginaryShadow}, MarkRadius);
 }
 
-// Step 3: the real shadow S* of the apex on the frontal plane.
+// The real shadow S* of the apex on the frontal plane.
 void RealShadowOfTheApex() {
     TwoViewLink(LinkPen, plan, front, RealShadow);
     plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
@@ -157,7 +159,7 @@ void RealShadowOfTheApex() {
     plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
-// Step 4: the shadows of SA and SC on the frontal plane from the breaks.
+// The shadows of SA and SC on the frontal plane from the breaks.
 void EdgeShadowsFromTheBreaks() {
     front.Line(RayPen, BreakOfA, RealShadow);
     front.Line(BreakOfC, RealShadow);
@@ -166,7 +168,9 @@ void EdgeShadowsFromTheBreaks() {
     front.Labels(NumberHeight, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
 }
 
-// Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
+// The cast shadow, broken on the axis; the pyramid hides 1-K.  The shadow
+// is filled with no outline of its own (a white one over the paper), then
+// the lines it covered are drawn again.
 void CastShadowOfThePyramid() {
     Select(ErasePen);
     Select(CastBrush);
@@ -190,7 +194,8 @@ void CastShadowOfThePyramid() {
     plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
-// Step 6: the own shadow, the face ADC seen in the plan.
+// The own shadow, the face ADC seen in the plan, filled as the cast shadow
+// is, its outline drawn again.
 void OwnShadowOfThePyramid() {
     Select(ErasePen);
     Select(OwnBrush);
@@ -265,13 +270,21 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, 1); }
 
 void ComputePrism() {
+    // The picture's two horizontal axes: along O-F1, to the right and down,
+    // and towards the front, to the left and down, each at AxisAngle.
     const double cosA = std::cos(Radians(AxisAngle)), sinA = std::sin(Radians(AxisAngle));
+    const auto alongAxis = [&](int from, double length) {
+        return Pt{P[from].x + length * Unit * cosA, P[from].y + length * Unit * sinA};
+    };
+    const auto towardsFront = [&](int from, double length) {
+        return Pt{P[from].x - length * Unit * cosA, P[from].y + length * Unit * sinA};
+    };
     d.Set(O, Corner.x, Corner.y);
-    d.Set(AxisEnd, P[O].x + PlaneWidth * Unit * cosA, P[O].y + PlaneWidth * Unit * sinA);
+    d.Set(AxisEnd, alongAxis(O, PlaneWidth));
     d.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
     d.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
-    d.Set(FloorRight, P[AxisEnd].x - PlaneDepth * Unit * cosA, P[AxisEnd].y + PlaneDepth * Unit * sinA);
-    d.Set(FloorLeft, P[O].x - PlaneDepth * Unit * cosA, P[O].y + PlaneDepth * Unit * sinA);
+    d.Set(FloorRight, towardsFront(AxisEnd, PlaneDepth));
+    d.Set(FloorLeft, towardsFront(O, PlaneDepth));
     d.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
     d.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
     d.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
@@ -291,7 +304,7 @@ void ComputePrism() {
 }
 
 // ------------------------------------------------------------------- steps
-// Step 7: the prism beside the vertical plane, the light s and s'.
+// The prism beside the vertical plane, the light s and s'.
 void GivenPrism() {
     ComputePrism();
     d.Line(AxisPen, O, AxisEnd);
@@ -319,7 +332,7 @@ void GivenPrism() {
     Text16_6Page2();
 }
 
-// Step 8: the shadow B* of B on the horizontal plane.
+// The shadow B* of B on the horizontal plane.
 void ShadowOfB() {
     d.Line(RayPen, BaseB, ShadowB);
     d.Line(TopB, ShadowB);
@@ -328,7 +341,7 @@ void ShadowOfB() {
     d.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
 
-// Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
+// The imaginary shadow (C*) beyond the axis, and B*-(C*).
 void ImaginaryShadowOfC() {
     d.Line(RayPen, BaseC, ImaginaryShadowC);
     d.Line(TopC, ImaginaryShadowC);
@@ -338,7 +351,7 @@ void ImaginaryShadowOfC() {
     d.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
 
-// Step 10: the real shadow of C on the vertical plane above C*1.
+// The real shadow of C on the vertical plane above C*1.
 void RealShadowOfC() {
     d.Line(LinkPen, ShadowCOnAxis, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
@@ -347,16 +360,16 @@ void RealShadowOfC() {
     d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
 }
 
-// Step 11: the shadow of BC on the vertical plane, from the break 1, in
-// the pen step 10 left (ThinPen(DarkBlue), the marks' outline).
+// The shadow of BC on the vertical plane, from the break 1, in the marks'
+// outline pen.
 void ShadowOfBC() {
-    d.Line(Break, ShadowC);
+    d.Line(BuildPen, Break, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
 }
 
-// Step 12: the cast shadow, partly on the vertical plane.
+// The cast shadow, partly on the vertical plane.
 void CastShadowOfThePrism() {
     Select(AxisPen);
     Select(CastBrush);
@@ -371,9 +384,10 @@ void CastShadowOfThePrism() {
     d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
 }
 
-// Step 13: the own shadow, the face CBB'C'; its outline and the axis again
-// in the pen the marks of step 12 left (ThinPen(DarkBlue)).
+// The own shadow, the face CBB'C'; its outline and the axis again in the
+// marks' outline pen.
 void OwnShadowOfThePrism() {
+    Select(BuildPen);
     Select(OwnBrush);
     d.Polygon({BaseC, TopC, TopB, BaseB});
     d.Line(O, AxisEnd);
