@@ -631,7 +631,8 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-extern double DistanceD;
+// The given distance d between the planes.
+constexpr double DistanceD = 70;
 }  // namespace ill5_15
 void Illustration5_16();
 // 5.16: its points in design units (X in both views, Y in the plan and
