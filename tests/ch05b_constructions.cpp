@@ -41,7 +41,7 @@ double Value(const Construction& c, int index, Coord coord) {
     case X: return c.entry(index).x;
     case Y: return c.entry(index).y;
     case Z: return c.entry(index).z;
-    case PlanLengthAB: return ill5_18::PlanLengthAB;
+    case PlanLengthAB: return ill5_18::PlanLengthAB();
     case RadiusA: return ill5_19::RadiusA;
     case RadiusB: return ill5_19::RadiusB;
     }

@@ -35,7 +35,8 @@ void Illustration5_19();
 namespace ill5_18 {
 enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
 extern PointTable<PointCount> P;
-extern double PlanLengthAB;
+// The length of A'B', the radius of B's turn.
+double PlanLengthAB();
 }  // namespace ill5_18
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
 // the front view): A and B; the plane's frontal trace top (upright from the
