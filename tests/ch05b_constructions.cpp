@@ -42,8 +42,8 @@ double Value(const Construction& c, int index, Coord coord) {
     case Y: return c.entry(index).y;
     case Z: return c.entry(index).z;
     case PlanLengthAB: return ill5_18::PlanLengthAB();
-    case RadiusA: return ill5_19::RadiusA;
-    case RadiusB: return ill5_19::RadiusB;
+    case RadiusA: return ill5_19::TurnRadius(ill5_19::A);
+    case RadiusB: return ill5_19::TurnRadius(ill5_19::B);
     }
     return 0;
 }

@@ -41,12 +41,12 @@ double PlanLengthAB();
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
 // the front view): A and B; the plane's frontal trace top (upright from the
 // axis) and horizontal trace end; P where A'B' meets that trace; A and B
-// turned about the projecting line through P onto the trace.  The radii of
-// the turns of A and B.
+// turned about the projecting line through P onto the trace.
 namespace ill5_19 {
 enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
 extern PointTable<PointCount> Points;
-extern double RadiusA, RadiusB;
+// The radius of the turn of A or B about the projecting line through P.
+double TurnRadius(int point);
 }  // namespace ill5_19
 void Illustration5_20();
 // 5.20: its points in design units (X in both views, Y in the plan, Z in
