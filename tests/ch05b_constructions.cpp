@@ -108,8 +108,8 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
              const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
              EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
              // M-bar lies at R from O' on the perpendicular to L'N'.
-             EXPECT_NEAR(std::hypot(p::P[p::MTurned].x - p::P[p::O].x, p::P[p::MTurned].y - p::P[p::O].y), p::RadiusM,
-                         1e-6);
+             EXPECT_NEAR(std::hypot(p::P[p::MTurned].x - p::P[p::O].x, p::P[p::MTurned].y - p::P[p::O].y),
+                         p::TurnRadiusOfM(), 1e-6);
          }});
     EXPECT_TRUE(ran);
 }

@@ -56,8 +56,7 @@ void Illustration5_20();
 // of m in the front view; N on m at the height of L, the foot O of the
 // perpendicular from M' on L'N', the end of the leg z laid off from M'
 // along L'N' (the hypotenuse is the radius R), M turned into the level
-// through LN, the end of a side of the angle there; the end of f''.  Then
-// the radius of M's turn about the horizontal LN.
+// through LN, the end of a side of the angle there; the end of f''.
 namespace ill5_20 {
 // clang-format off
 enum : int {
@@ -65,7 +64,8 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-extern double RadiusM;
+// The radius R of M's turn about LN.
+double TurnRadiusOfM();
 }  // namespace ill5_20
 void Illustration5_21();
 // 5.21: its points in design units (X in both views, Y in the plan and the
