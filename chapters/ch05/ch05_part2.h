@@ -84,7 +84,10 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-extern double SlopeF0, RadiusB;
+// The slope of the frontal trace f0'', and the radius of B's rabatment
+// about it (the distance XB').
+double SlopeF0();
+double RadiusB();
 }  // namespace ill5_21
 void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in
