@@ -36,7 +36,7 @@ namespace ill5_18 {
 enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
 extern PointTable<PointCount> P;
 // The length of A'B', the radius of B's turn.
-double PlanLengthAB();
+inline double PlanLengthAB() { return std::hypot(P[B].y - P[A].y, P[B].x - P[A].x); }
 }  // namespace ill5_18
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
 // the front view): A and B; the plane's frontal trace top (upright from the
@@ -46,7 +46,7 @@ namespace ill5_19 {
 enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
 extern PointTable<PointCount> Points;
 // The radius of the turn of A or B about the projecting line through P.
-double TurnRadius(int point);
+inline double TurnRadius(int point) { return std::hypot(Points[P].x - Points[point].x, Points[P].y - Points[point].y); }
 }  // namespace ill5_19
 void Illustration5_20();
 // 5.20: its points in design units (X in both views, Y in the plan, Z in
@@ -65,7 +65,7 @@ enum : int {
 // clang-format on
 extern PointTable<PointCount> P;
 // The radius R of M's turn about LN.
-double TurnRadiusOfM();
+inline double TurnRadiusOfM() { return std::hypot(P[ZLegEnd].x - P[O].x, P[ZLegEnd].y - P[O].y); }
 }  // namespace ill5_20
 void Illustration5_21();
 // 5.21: its points in design units (X in both views, Y in the plan and the
@@ -86,8 +86,8 @@ enum : int {
 extern PointTable<PointCount> P;
 // The slope of the frontal trace f0'', and the radius of B's rabatment
 // about it (the distance XB').
-double SlopeF0();
-double RadiusB();
+inline double SlopeF0() { return Slope(P[TracesMeet].x, P[TracesMeet].z, P[FTraceEnd].x, P[FTraceEnd].z); }
+inline double RadiusB() { return std::hypot(P[B].x - P[TracesMeet].x, P[B].y - P[TracesMeet].y); }
 }  // namespace ill5_21
 void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in

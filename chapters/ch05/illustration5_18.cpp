@@ -12,7 +12,6 @@
 
 namespace ill5_18 {
 PointTable<PointCount> P;
-double PlanLengthAB() { return std::hypot(P[B].y - P[A].y, P[B].x - P[A].x); }
 }  // namespace ill5_18
 
 using namespace ill5_18;

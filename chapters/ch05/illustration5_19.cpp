@@ -24,11 +24,6 @@ constexpr double AxisRight = 500;
 double SlopeTrace() { return Slope(Pt{Points[FTraceTop].x, AxisY}, plan.Stored(HTraceEnd)); }
 double SlopeAB() { return plan.Slope(A, B); }
 
-}  // namespace
-
-double ill5_19::TurnRadius(int point) { return Distance(plan, point, P); }
-
-namespace {
 
 // AB and the plane by its traces; P where A'B' meets the horizontal trace;
 // A and B turned about the projecting line through P onto that trace,

@@ -45,11 +45,6 @@ double SlopeH() { return plan.Slope(C, One); }
 double SlopeF() { return front.Slope(A, Two); }
 double SlopeLN() { return plan.Slope(L, N); }
 
-}  // namespace
-
-double ill5_20::TurnRadiusOfM() { return Distance(plan, O, ZLegEnd); }
-
-namespace {
 
 // The plane ABC and the line a through M and L; the horizontal h through C
 // (1 on AB) and the frontal f through A (2 on BC); the perpendicular m from

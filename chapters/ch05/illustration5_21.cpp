@@ -26,12 +26,6 @@ constexpr double AxisRight = 460;
 double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
 double SlopeH0Rabatted() { return plan.Slope(TracesMeet, BRabatted); }
 
-}  // namespace
-
-double ill5_21::SlopeF0() { return front.Slope(TracesMeet, FTraceEnd); }
-double ill5_21::RadiusB() { return Distance(plan.Stored(B), plan.Stored(TracesMeet)); }
-
-namespace {
 
 // A point's projection on the axis X (A', B'', 1'').
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }

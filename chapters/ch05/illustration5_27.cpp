@@ -19,11 +19,6 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-}  // namespace
-
-double ill5_27::SlopeACFront() { return front.Slope(OneTurned, A); }
-
-namespace {
 
 // The top of the box, 240 units over the axis; the right end of the axis
 // and of the erased drawing in the answer.
