@@ -74,9 +74,9 @@ TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
                                         for (int i = 0; i < Cylinder::PointCount; ++i)
                                             for (double v : {Cylinder::P[i].x, Cylinder::P[i].y, Cylinder::P[i].z})
                                                 EXPECT_TRUE(std::isfinite(v));
-                                        for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
-                                            EXPECT_TRUE(std::isfinite(v));
-                                        using Cylinder::One;
+                                        using namespace Cylinder;
+                                        for (int i : {One, Three, Five, Seven, Nine})
+                                            EXPECT_TRUE(std::isfinite(TurnRadius(i)));
                                         if (Cylinder::P[One].x - CylinderX >= CylinderRadius)
                                             EXPECT_EQ(Cylinder::P[One].y, 0.0);
                                         else EXPECT_GT(Cylinder::P[One].y, 0.0);

@@ -41,9 +41,9 @@ double Value(const Construction& c, int index, Coord coord) {
     case X: return c.entry(index).x;
     case Y: return c.entry(index).y;
     case Z: return c.entry(index).z;
-    case PlanLengthAB: return ill5_18::PlanLengthAB;
-    case RadiusA: return ill5_19::RadiusA;
-    case RadiusB: return ill5_19::RadiusB;
+    case PlanLengthAB: return ill5_18::PlanLengthAB();
+    case RadiusA: return ill5_19::TurnRadius(ill5_19::A);
+    case RadiusB: return ill5_19::TurnRadius(ill5_19::B);
     }
     return 0;
 }
@@ -108,8 +108,8 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
              const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
              EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
              // M-bar lies at R from O' on the perpendicular to L'N'.
-             EXPECT_NEAR(std::hypot(p::P[p::MTurned].x - p::P[p::O].x, p::P[p::MTurned].y - p::P[p::O].y), p::RadiusM,
-                         1e-6);
+             EXPECT_NEAR(std::hypot(p::P[p::MTurned].x - p::P[p::O].x, p::P[p::MTurned].y - p::P[p::O].y),
+                         p::TurnRadiusOfM(), 1e-6);
          }});
     EXPECT_TRUE(ran);
 }
@@ -146,7 +146,7 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
              EXPECT_NEAR(std::hypot(c.x - b.x, c.y - b.y) - std::hypot(a.x - b.x, a.y - b.y), 5, 1e-6);
              // C'' lies on the frontal line through 1'' parallel to f0.
              const Pt cFront = Front5_21(ill5_21::C), oneOnX = Front5_21(ill5_21::One);
-             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * ill5_21::SlopeF0, 0, 1e-6);
+             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * ill5_21::SlopeF0(), 0, 1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
@@ -189,7 +189,7 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                                  h = Plan5_21(ill5_21::HTraceRabattedEnd);
                                         const Pt b = Plan5_21(ill5_21::BRabatted);
                                         EXPECT_GT((h.x - x.x) * (b.x - x.x), 0);
-                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y), ill5_21::RadiusB);
+                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y), ill5_21::RadiusB());
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

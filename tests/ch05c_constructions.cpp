@@ -40,7 +40,7 @@ const Construction Constructions[] = {
                   {"A''y", [] { return ill5_27::P[ill5_27::A].z; }, 38},
                   {"1'x", [] { return ill5_27::P[ill5_27::OneTurned].x; }, 85.93},
                   {"1'y", [] { return ill5_27::P[ill5_27::OneTurned].y; }, 450.51},
-                  {"slope", [] { return ill5_27::SlopeACFront; }, -1.1270},
+                  {"slope", [] { return ill5_27::SlopeACFront(); }, -1.1270},
                   {"C''y", [] { return ill5_27::P[ill5_27::C].z; }, 240.87}, {"O'x", [] { return ill5_27::P[ill5_27::O].x; }, 200},
                   {"O'y", [] { return ill5_27::P[ill5_27::O].y; }, 391.21}, {"O''y", [] { return ill5_27::P[ill5_27::O].z; }, 139.43},
                   {"2'x", [] { return ill5_27::P[ill5_27::Two].x; }, 248.46}, {"B''y", [] { return ill5_27::P[ill5_27::B].z; }, 60.95},

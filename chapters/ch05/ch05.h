@@ -166,9 +166,9 @@ void Illustration5_5();
 // meets the top; 2 is its mirror), 3 (on the left generator), 5 (on the
 // axis' generator), 7 and 9; for 1, 7 and 9 Y keeps half the chord of the
 // base circle through them, their plans lying that far either side of the
-// centre's y.  Then the cylinder's axis x and radius, and the radii of
-// rotation of the section points 1, 3, 5, 7 and 9 about O''; set by the
-// steps that find them.
+// centre's y.  Each scene's first step builds its points.  Then the
+// cylinder's axis x and radius, and the radius of a section point's turn
+// about O''.
 namespace ill5_5 {
 namespace Pyramid {
 enum : int {
@@ -196,8 +196,13 @@ namespace Cylinder {
 enum : int { One, Three, Five, Seven, Nine, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace Cylinder
-extern double CylinderX, CylinderRadius;
-extern double Radius1, Radius3, Radius5, Radius7, Radius9;
+// The cylinder's axis x and radius.
+constexpr double CylinderX = 410;
+constexpr double CylinderRadius = 90;
+namespace Cylinder {
+// The radius of section point i's turn about O'' in the front view.
+double TurnRadius(int i);
+}  // namespace Cylinder
 }  // namespace ill5_5
 void Illustration5_6();
 // 5.6: its two constructions' points in design units (X in both views, Y
@@ -626,7 +631,8 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-extern double DistanceD;
+// The given distance d between the planes.
+constexpr double DistanceD = 70;
 }  // namespace ill5_15
 void Illustration5_16();
 // 5.16: its points in design units (X in both views, Y in the plan and

@@ -35,17 +35,18 @@ void Illustration5_19();
 namespace ill5_18 {
 enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
 extern PointTable<PointCount> P;
-extern double PlanLengthAB;
+// The length of A'B', the radius of B's turn.
+inline double PlanLengthAB() { return std::hypot(P[B].y - P[A].y, P[B].x - P[A].x); }
 }  // namespace ill5_18
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
 // the front view): A and B; the plane's frontal trace top (upright from the
 // axis) and horizontal trace end; P where A'B' meets that trace; A and B
-// turned about the projecting line through P onto the trace.  The radii of
-// the turns of A and B.
+// turned about the projecting line through P onto the trace.
 namespace ill5_19 {
 enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
 extern PointTable<PointCount> Points;
-extern double RadiusA, RadiusB;
+// The radius of the turn of A or B about the projecting line through P.
+inline double TurnRadius(int point) { return std::hypot(Points[P].x - Points[point].x, Points[P].y - Points[point].y); }
 }  // namespace ill5_19
 void Illustration5_20();
 // 5.20: its points in design units (X in both views, Y in the plan, Z in
@@ -55,8 +56,7 @@ void Illustration5_20();
 // of m in the front view; N on m at the height of L, the foot O of the
 // perpendicular from M' on L'N', the end of the leg z laid off from M'
 // along L'N' (the hypotenuse is the radius R), M turned into the level
-// through LN, the end of a side of the angle there; the end of f''.  Then
-// the radius of M's turn about the horizontal LN.
+// through LN, the end of a side of the angle there; the end of f''.
 namespace ill5_20 {
 // clang-format off
 enum : int {
@@ -64,7 +64,8 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-extern double RadiusM;
+// The radius R of M's turn about LN.
+inline double TurnRadiusOfM() { return std::hypot(P[ZLegEnd].x - P[O].x, P[ZLegEnd].y - P[O].y); }
 }  // namespace ill5_20
 void Illustration5_21();
 // 5.21: its points in design units (X in both views, Y in the plan and the
@@ -83,7 +84,10 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-extern double SlopeF0, RadiusB;
+// The slope of the frontal trace f0'', and the radius of B's rabatment
+// about it (the distance XB').
+inline double SlopeF0() { return Slope(P[TracesMeet].x, P[TracesMeet].z, P[FTraceEnd].x, P[FTraceEnd].z); }
+inline double RadiusB() { return std::hypot(P[B].x - P[TracesMeet].x, P[B].y - P[TracesMeet].y); }
 }  // namespace ill5_21
 void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in

@@ -29,7 +29,7 @@ namespace ill5_27 {
 enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
 extern PointTable<PointCount> P;
 constexpr double AxisY = 268;
-extern double SlopeACFront;
+inline double SlopeACFront() { return Slope(P[OneTurned].x, P[OneTurned].z, P[A].x, P[A].z); }
 // The given parallelepiped with its labels.
 void DrawParallelepiped();
 }  // namespace ill5_27

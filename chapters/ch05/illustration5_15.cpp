@@ -8,7 +8,6 @@
 #include "kit/space.h"
 
 namespace ill5_15 {
-double DistanceD;
 PointTable<PointCount> P;
 }  // namespace ill5_15
 
@@ -19,11 +18,52 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 230, AxisRight = 410;
+constexpr double AxisY = 230;
+constexpr double AxisRight = 410;
 
 // The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
-double SlopeF0, SlopeH0, SlopeEdge;
+double SlopeF0() { return front.Slope(STracesMeet, SFTraceTop); }
+double SlopeH0() { return plan.Slope(STracesMeet, SHTraceEnd); }
+double SlopeEdge() { return plan.Slope(SHTraceEnd, L1); }
+
+// S by its traces and the segment d; L on f0 100 units right of where the
+// traces meet; X1 through the end of h0 perpendicular to it, 120 units to
+// either side; L's new view; S's edge view; d square to it from a point a
+// fifth of the way along; W's edge view through d's tip meets X1 in D, and
+// W's traces run from D parallel to those of S.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, STracesMeet, 160, 0, 0);
+    P[SFTraceTop].x = 390;
+    P[SFTraceTop].z = 50;
+    P[SHTraceEnd].x = 300;
+    P[SHTraceEnd].y = 410;
+    P[DStart].x = 60;
+    P[DEnd].x = P[DStart].x + DistanceD;
+    P[DStart].z = P[DEnd].z = 30;
+    const double slopeF0 = SlopeF0(), slopeH0 = SlopeH0();
+    P[L].x = P[STracesMeet].x + 100;
+    P[L].z = LineYAt(P[STracesMeet].x, AxisY, slopeF0, P[L].x);
+    P[L].y = AxisY;
+    P[X1Start].x = P[SHTraceEnd].x + 120;
+    P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1Start].x);
+    P[X1End].x = P[SHTraceEnd].x - 120;
+    P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
+    plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
+    PointAlong(plan, L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
+    front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
+    const double slopeEdge = SlopeEdge();
+    P[SEdgeEnd].x = P[SHTraceEnd].x + 230;
+    P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
+    plan.Set(EdgeFoot, 0.8 * plan.Stored(SHTraceEnd) + 0.2 * plan.Stored(SEdgeEnd));
+    PointAlong(plan, DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
+    plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
+    plan.Meet(D, SHTraceEnd, -1 / slopeH0, WEdgeEnd, slopeEdge);
+    P[WTracesMeet].x = PointAtY(plan.Stored(D), slopeH0, AxisY).x;
+    P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
+    P[WFTraceTop].x = P[WTracesMeet].x + 250;
+    P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, slopeF0, P[WFTraceTop].x);
+}
 
 // The trace names: a frontal one ("f''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
@@ -110,34 +150,17 @@ namespace {
 
 void Given() {
     SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
-    SetAxisPoint(plan, front, AxisY, STracesMeet, 160, 0, 0);
-    P[SFTraceTop].x = 390;
-    P[SFTraceTop].z = 50;
-    P[SHTraceEnd].x = 300;
-    P[SHTraceEnd].y = 410;
-    DistanceD = 70;
-    P[DStart].x = 60;
-    P[DEnd].x = P[DStart].x + DistanceD;
-    P[DStart].z = P[DEnd].z = 30;
-    SlopeF0 = front.Slope(STracesMeet, SFTraceTop);
-    SlopeH0 = plan.Slope(STracesMeet, SHTraceEnd);
+    Construct();
     SelectTextColour(BlackText);
     DrawGiven();
     Text5_15Page1();
 }
 
 void NewAxis() {
-    P[L].x = P[STracesMeet].x + 100;
-    P[L].z = LineYAt(P[STracesMeet].x, AxisY, SlopeF0, P[L].x);
-    P[L].y = AxisY;
-    P[X1Start].x = P[SHTraceEnd].x + 120;
-    P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / SlopeH0, P[X1Start].x);
-    P[X1End].x = P[SHTraceEnd].x - 120;
-    P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / SlopeH0, P[X1End].x);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
-    plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0), 2);
+    plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0()), 2);
     plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
     Text5_15Page2();
@@ -155,8 +178,6 @@ void PointLOfS() {
 }
 
 void NewViewOfL() {
-    plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / SlopeH0, plan.Stored(L), SlopeH0));
-    PointAlong(plan, L1, LOnX1, SlopeH0, AxisY - P[L].z, LargerX);
     plan.Line(ThinPen(Green), L, LOnX1);
     Select(ThickPen(DarkGreen));
     TwoViewLink(plan, front, L);
@@ -164,7 +185,6 @@ void NewViewOfL() {
     Select(ThinPen(Black));
     const Pt m = Midpoint(plan.Stored(LOnX1), plan.Stored(L1));
     plan.Line(m + Pt{-8, 4}, m + Pt{8, -4});
-    front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
     front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
     plan.Dots({L, L1}, 3);
@@ -173,9 +193,6 @@ void NewViewOfL() {
 }
 
 void PlaneSOnEdge() {
-    SlopeEdge = plan.Slope(SHTraceEnd, L1);
-    P[SEdgeEnd].x = P[SHTraceEnd].x + 230;
-    P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, SlopeEdge, P[SEdgeEnd].x);
     plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
     const Pt end = plan.Stored(SEdgeEnd);
@@ -184,11 +201,7 @@ void PlaneSOnEdge() {
 }
 
 void ParallelAtDistanceD() {
-    plan.Set(EdgeFoot, 0.8 * plan.Stored(SHTraceEnd) + 0.2 * plan.Stored(SEdgeEnd));
-    PointAlong(plan, DTip, EdgeFoot, -1 / SlopeEdge, DistanceD, SmallerX);
-    plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
-    plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);
-    plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge), 2);
+    plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge()), 2);
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
     const Pt end = plan.Stored(WEdgeEnd);
@@ -203,16 +216,12 @@ void PointD() {
 }
 
 void HorizontalTraceOfW() {
-    P[WTracesMeet].x = P[D].x + (AxisY - P[D].y) / SlopeH0;
-    P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
     plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
     HorizontalName(plan.Stored(D), "(W)");
 }
 
 void FrontalTraceOfW() {
-    P[WFTraceTop].x = P[WTracesMeet].x + 250;
-    P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, SlopeF0, P[WFTraceTop].x);
     front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
     FrontalName(front.Stored(WFTraceTop), "(W)");
 }

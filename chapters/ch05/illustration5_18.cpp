@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace ill5_18 {
-double PlanLengthAB;
 PointTable<PointCount> P;
 }  // namespace ill5_18
 
@@ -22,10 +21,26 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 285, AxisRight = 400;
+constexpr double AxisY = 285;
+constexpr double AxisRight = 400;
 
-// The given length |AB| as drawn, set by the first step.
-double GivenLengthAB;
+// The given length |AB| as drawn.
+constexpr double GivenLengthAB = 340;
+
+// A'B', A'' and the given length; B turned about the projecting line
+// through A into the frontal through A, where its front view has the true
+// length: a window much narrower than 4:3 makes A'B' longer than the given
+// length, and the root then counts as zero.  B'' takes the turned B's
+// height.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, A, 100, 30, 40);
+    P[B].x = 270;
+    P[B].y = AxisY + 240;
+    plan.Set(GivenStart, 420, 500);
+    plan.Set(BTurned, P[A].x + PlanLengthAB(), P[A].y);
+    P[BTurned].z = P[A].z - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB() * PlanLengthAB());
+    P[B].z = P[BTurned].z;
+}
 
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
@@ -97,11 +112,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.18  Достроить  проекцию  отрезка");
-    SetAxisPoint(plan, front, AxisY, A, 100, 30, 40);
-    P[B].x = 270;
-    P[B].y = AxisY + 240;
-    plan.Set(GivenStart, 420, 500);
-    GivenLengthAB = 340;
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     plan.Line(ThickPen(DarkBlue), A, B);
     GivenLength();
@@ -114,15 +125,13 @@ void Given() {
 }
 
 void TurnedFrontalInPlan() {
-    PlanLengthAB = std::hypot(P[B].y - P[A].y, P[B].x - P[A].x);
     const double slopeABPlan = plan.Slope(A, B);
-    plan.Set(BTurned, P[A].x + PlanLengthAB, P[A].y);
     SetMidpoint(plan, MidPlan, A, B);
     SetMidpoint(plan, MidTurnedPlan, A, BTurned);
     plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.CircleArc(plan.Stored(A), PlanLengthAB, slopeABPlan, 0, FirstToFirst);
+    plan.CircleArc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Dots({A});
     plan.Line(DashDotPen(Red), Pt{P[A].x, 50}, Pt{P[A].x, AxisY});
@@ -142,9 +151,6 @@ void LinkOfTurnedB() {
 }
 
 void TrueLengthInFront() {
-    // A window much narrower than 4:3 makes A'B' longer than the given
-    // length: the root then counts as zero.
-    P[BTurned].z = P[A].z - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
     const double slopeABFront = front.Slope(A, BTurned);
     SetMidpoint(front, MidTurned, A, BTurned);
     const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, slopeABFront), 40);
@@ -164,7 +170,6 @@ void TrueLengthInFront() {
 }
 
 void HeightOfB() {
-    P[B].z = P[BTurned].z;
     front.Line(ThinPen(Red), BTurned, B);
     TwoViewLink(EmeraldPen, plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});

@@ -7,7 +7,6 @@
 #include "kit/space.h"
 
 namespace ill5_19 {
-double RadiusA, RadiusB;
 PointTable<PointCount> Points;
 }  // namespace ill5_19
 
@@ -17,10 +16,31 @@ namespace {
 
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The axis, and where it ends on the right.
-constexpr double AxisY = 228, AxisRight = 500;
+constexpr double AxisY = 228;
+constexpr double AxisRight = 500;
 
-// The slopes of the plane's horizontal trace and of A'B'.
-double SlopeTrace, SlopeAB;
+// The slopes of the plane's horizontal trace (from the foot of its
+// frontal trace on X) and of A'B'.
+double SlopeTrace() { return Slope(Pt{Points[FTraceTop].x, AxisY}, plan.Stored(HTraceEnd)); }
+double SlopeAB() { return plan.Slope(A, B); }
+
+
+// AB and the plane by its traces; P where A'B' meets the horizontal trace;
+// A and B turned about the projecting line through P onto that trace,
+// keeping their heights.
+void Construct() {
+    plan.Set(A, 40, 338);
+    front.Set(A, 40, 48);
+    plan.Set(B, 230, 288);
+    front.Set(B, 230, 188);
+    front.Set(FTraceTop, 290, 10);
+    plan.Set(HTraceEnd, 520, 538);
+    plan.Meet(P, A, SlopeAB(), HTraceEnd, SlopeTrace());
+    plan.Set(ATurned, PointsAlong(plan.Stored(P), SlopeTrace(), TurnRadius(A)).b);
+    plan.Set(BTurned, PointsAlong(plan.Stored(P), SlopeTrace(), TurnRadius(B)).b);
+    Points[ATurned].z = Points[A].z;
+    Points[BTurned].z = Points[B].z;
+}
 
 void Plane() {
     Select(ThickPen(Teal));
@@ -118,12 +138,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
-    plan.Set(A, 40, 338);
-    front.Set(A, 40, 48);
-    plan.Set(B, 230, 288);
-    front.Set(B, 230, 188);
-    front.Set(FTraceTop, 290, 10);
-    plan.Set(HTraceEnd, 520, 538);
+    Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
@@ -136,9 +151,6 @@ void Given() {
 }
 
 void MeetingPointP() {
-    SlopeTrace = (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[FTraceTop].x);
-    SlopeAB = plan.Slope(A, B);
-    plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
     plan.Line(ThinPen(Red), B, P);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P});
@@ -153,16 +165,8 @@ void AxisOfTurn() {
 }
 
 void TurnedPlan() {
-    RadiusA = Distance(plan, A, P);
-    RadiusB = Distance(plan, B, P);
-    plan.Set(ATurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusA).b);
-    plan.Set(BTurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusB).b);
-    // The turned points keep the heights of A and B.
-    Points[ATurned].z = Points[A].z;
-    Points[BTurned].z = Points[B].z;
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(P), RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
-    plan.CircleArc(plan.Stored(P), RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
+    for (int i : {A, B}) plan.CircleArc(plan.Stored(P), TurnRadius(i), SlopeAB(), SlopeTrace(), SecondToFirst);
     plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, ATurned, BTurned});
     TurnedLabels(false);
@@ -196,7 +200,7 @@ void Answer() {
     front.Line(A, B);
     plan.Line(ATurned, BTurned);
     front.Line(ATurned, BTurned);
-    for (int i = A; i <= B; ++i) {
+    for (int i : {A, B}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }

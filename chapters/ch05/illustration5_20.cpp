@@ -12,7 +12,6 @@
 
 namespace ill5_20 {
 PointTable<PointCount> P;
-double RadiusM;
 }  // namespace ill5_20
 
 using namespace ill5_20;
@@ -42,7 +41,42 @@ constexpr double SignDotR = 2;
 
 // The slopes of the plane's horizontal h' and frontal f'' and of the
 // horizontal L'N' (the axis of the turn).
-double SlopeH, SlopeF, SlopeLN;
+double SlopeH() { return plan.Slope(C, One); }
+double SlopeF() { return front.Slope(A, Two); }
+double SlopeLN() { return plan.Slope(L, N); }
+
+
+// The plane ABC and the line a through M and L; the horizontal h through C
+// (1 on AB) and the frontal f through A (2 on BC); the perpendicular m from
+// M to the plane, square to h' and to f''; N on m at L's height; O, the
+// foot of M on L'N', the right triangle of the radius R on O'M' and the
+// height difference z, and M turned about LN by R.
+void Construct() {
+    SetTwoViewPoint(plan, front, A, 45, 345, 220);
+    SetTwoViewPoint(plan, front, B, 200, 285, 30);
+    SetTwoViewPoint(plan, front, C, 310, 485, 170);
+    SetTwoViewPoint(plan, front, M, 350, 270, 180);
+    SetTwoViewPoint(plan, front, L, 515, 430, 85);
+    front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
+    PointAtX(plan, One, A, plan.Slope(A, B), P[One].x);
+    const double slopeH = SlopeH();
+    PointAlong(plan, PerpPlanEnd, M, -1 / slopeH, 260, SmallerX);
+    plan.Set(Two, PointAtY(plan.Stored(B), plan.Slope(C, B), P[A].y));
+    PointAtX(front, Two, B, front.Slope(C, B), P[Two].x);
+    const double slopeF = SlopeF();
+    P[FEnd].x = P[Two].x + 60;
+    PointAtX(front, FEnd, A, slopeF, P[FEnd].x);
+    PointAlong(front, PerpFrontEnd, M, -1 / slopeF, 185, SmallerX);
+    P[N].z = P[L].z;
+    P[N].x = P[M].x - (P[L].z - P[M].z) * slopeF;
+    P[N].y = P[M].y - (P[N].x - P[M].x) / slopeH;
+    const double slopeLN = SlopeLN();
+    plan.Meet(O, M, -1 / slopeLN, L, slopeLN);
+    P[O].z = P[L].z;
+    PointAlong(plan, ZLegEnd, M, slopeLN, P[M].z - P[O].z, LargerX);
+    PointAlong(plan, MTurned, O, -1 / slopeLN, TurnRadiusOfM(), SmallerX);
+    PointAlong(plan, AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), 67, SmallerX);
+}
 
 void BoxTriangles() {
     Select(ThickPen(DarkBlue));
@@ -170,11 +204,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
-    SetTwoViewPoint(plan, front, A, 45, 345, 220);
-    SetTwoViewPoint(plan, front, B, 200, 285, 30);
-    SetTwoViewPoint(plan, front, C, 310, 485, 170);
-    SetTwoViewPoint(plan, front, M, 350, 270, 180);
-    SetTwoViewPoint(plan, front, L, 515, 430, 85);
+    Construct();
     BoxTriangles();
     GivenLine();
     TriangleCircles();
@@ -186,11 +216,6 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    const double slopeABFront = front.Slope(A, B);
-    const double slopeABPlan = plan.Slope(A, B);
-    P[One].z = P[C].z;
-    P[One].x = P[A].x + (P[C].z - P[A].z) / slopeABFront;
-    PointAtX(plan, One, A, slopeABPlan, P[One].x);
     Select(ThickPen(Teal));
     front.Line(front.Stored(C), Pt{P[One].x - 50, P[C].z});
     plan.Line(C, One);
@@ -207,26 +232,17 @@ void HorizontalOfABC() {
 }
 
 void PerpendicularInPlan() {
-    SlopeH = plan.Slope(C, One);
-    PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260, SmallerX);
-    const Pt foot = Meet(plan.Stored(C), SlopeH, plan.Stored(M), -1 / SlopeH);
+    const double slopeH = SlopeH();
+    const Pt foot = Meet(plan.Stored(C), slopeH, plan.Stored(M), -1 / slopeH);
     plan.Line(ThickPen(Red), M, PerpPlanEnd);
     OpenPoint(plan, M);
     OpenPoint(front, M);
-    plan.RightAngleSign(SignAtFoot(foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
+    plan.RightAngleSign(SignAtFoot(foot, slopeH, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M'"}});
     front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
 }
 
 void FrontalOfABC() {
-    const double slopeBAPlan = plan.Slope(C, B);
-    const double slopeBAFront = front.Slope(C, B);
-    P[Two].y = P[A].y;
-    P[Two].x = P[B].x + (P[A].y - P[B].y) / slopeBAPlan;
-    PointAtX(front, Two, B, slopeBAFront, P[Two].x);
-    SlopeF = front.Slope(A, Two);
-    P[FEnd].x = P[Two].x + 60;
-    PointAtX(front, FEnd, A, SlopeF, P[FEnd].x);
     Select(ThickPen(Olive));
     front.Line(A, FEnd);
     plan.Line(plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
@@ -242,11 +258,11 @@ void FrontalOfABC() {
 }
 
 void PerpendicularInFront() {
-    PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185, SmallerX);
-    const Pt foot = Meet(front.Stored(A), SlopeF, front.Stored(M), -1 / SlopeF);
+    const double slopeF = SlopeF();
+    const Pt foot = Meet(front.Stored(A), slopeF, front.Stored(M), -1 / slopeF);
     front.Line(ThickPen(Red), M, PerpFrontEnd);
     OpenPoint(front, M);
-    front.RightAngleSign(SignAtFoot(foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), SignDotR);
+    front.RightAngleSign(SignAtFoot(foot, slopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), SignDotR);
     front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
@@ -264,9 +280,6 @@ void PerpendicularM() {
 }
 
 void HorizontalLN() {
-    P[N].z = P[L].z;
-    P[N].x = P[M].x - (P[L].z - P[M].z) * SlopeF;
-    P[N].y = P[M].y - (P[N].x - P[M].x) / SlopeH;
     Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
@@ -317,10 +330,7 @@ void TriangleLMN() {
 }
 
 void TurnCentreInPlan() {
-    SlopeLN = plan.Slope(L, N);
-    plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
-    P[O].z = P[L].z;
-    plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
+    plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     Select(ThinPen(Red));
     plan.Line(M, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -353,8 +363,6 @@ void HeightDifferenceZ() {
 }
 
 void TurnRadiusR() {
-    PointAlong(plan, ZLegEnd, M, SlopeLN, P[M].z - P[O].z, LargerX);
-    RadiusM = Distance(plan, O, ZLegEnd);
     plan.Line(ThickPen(Magenta), ZLegEnd, M);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -365,7 +373,6 @@ void TurnRadiusR() {
 }
 
 void TurnedM() {
-    PointAlong(plan, MTurned, O, -1 / SlopeLN, RadiusM, SmallerX);
     const double slopeTurned = plan.Slope(O, ZLegEnd);
     // The equal-length ticks on the radius before and after the turn.
     const Pt midR = Midpoint(plan.Stored(O), plan.Stored(ZLegEnd));
@@ -373,7 +380,7 @@ void TurnedM() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.Line(O, MTurned);
-    plan.CircleArc(plan.Stored(O), RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
+    plan.CircleArc(plan.Stored(O), TurnRadiusOfM(), -1 / SlopeLN(), slopeTurned, SecondToFirst);
     plan.Dot(O, 3);
     OpenPoint(plan, MTurned);
     Select(ThinPen(Black));
@@ -395,7 +402,6 @@ void TurnedTriangle() {
 void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
-    PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67, SmallerX);
     Select(ThinPen(Black));
     plan.Line(MTurned, AngleSideEnd);
     plan.CircleArc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);

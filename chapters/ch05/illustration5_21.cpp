@@ -10,7 +10,6 @@
 
 namespace ill5_21 {
 PointTable<PointCount> P;
-double SlopeF0, RadiusB;
 }  // namespace ill5_21
 
 using namespace ill5_21;
@@ -20,10 +19,13 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 357, AxisRight = 460;
+constexpr double AxisY = 357;
+constexpr double AxisRight = 460;
 
 // The slopes of the horizontal trace h0 and of its rabatted position.
-double SlopeH0, SlopeH0Rabatted;
+double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
+double SlopeH0Rabatted() { return plan.Slope(TracesMeet, BRabatted); }
+
 
 // A point's projection on the axis X (A', B'', 1'').
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
@@ -50,10 +52,11 @@ void LabelsOfTracesAB() {
                  {plan.Stored(B), -20, 4, "B'"},
                  {front.Stored(B), 7, 4, "B''"}});
 }
-// The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
+// The rotation arc of B about X from B' to B̄ (and that of 1 back from
+// its rabatted position).
 void RabatmentArc(double r) {
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
+    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(), RabattedLeft() ? 1 : 0);
 }
 // The rabatted leg B̄C̄ and side B̄A'' (A on the frontal trace stays where
 // it is), in the pen in force.
@@ -61,6 +64,8 @@ void RabattedSides() {
     plan.Line(plan.Stored(BRabatted), front.Stored(A));
     plan.Line(BRabatted, CRabatted);
 }
+// The radius of 1's turn back from the rabatted horizontal trace.
+double RadiusOfOne() { return Distance(plan.Stored(TracesMeet), plan.Stored(OneRabatted)); }
 // The slope of the rabatted side B̄A''.
 double SlopeOfSideAB() {
     const Pt b = plan.Stored(BRabatted), a = front.Stored(A);
@@ -158,8 +163,13 @@ void Text5_21Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Given() {
-    SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
+// The plane by its traces, A on the frontal trace and B on the horizontal
+// one; B rabatted about the frontal trace: on the perpendicular from B'' to
+// the trace, at the distance XB' from X, on the far side of the trace; the
+// right isosceles triangle there (the leg BC laid off 5 longer than AB, as
+// the figure has it); C raised back by the frontal through it, whose
+// rabatted position meets the rabatted horizontal trace at 1.
+void Construct() {
     P[FTraceEnd].x = 450;
     P[FTraceEnd].z = AxisY - 280;
     plan.Set(TracesMeet, 150, AxisY);
@@ -169,6 +179,24 @@ void Given() {
     P[A].y = AxisY;
     plan.Set(B, plan.Stored(TracesMeet) + (plan.Stored(HTraceEnd) - plan.Stored(TracesMeet)) * 0.78);
     P[B].z = AxisY;
+    const double slopeF0 = SlopeF0(), radiusB = RadiusB();
+    plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
+    const double slopeH0Rabatted = SlopeH0Rabatted();
+    PointAlong(plan, HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
+    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
+    PointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
+    plan.Meet(OneRabatted, CRabatted, slopeF0, TracesMeet, slopeH0Rabatted);
+    PointAlong(plan, One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
+    P[One].z = AxisY;
+    PointAtX(front, FEnd, One, slopeF0, P[FTraceEnd].x + 50);
+    P[FEnd].y = P[One].y;
+    front.Set(C, Meet(plan.Stored(CRabatted), -1 / slopeF0, front.Stored(One), slopeF0));
+    P[C].y = P[One].y;
+}
+
+void Given() {
+    SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(EmeraldPen);
     TwoViewLink(front, plan, A);
@@ -182,15 +210,8 @@ void Given() {
 }
 
 void RabattedB() {
-    RadiusB = Distance(plan.Stored(B), plan.Stored(TracesMeet));
-    SlopeF0 = front.Slope(TracesMeet, FTraceEnd);
-    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
-    // B̄: on the perpendicular from B'' to the frontal trace, at the
-    // distance XB' from X, on the far side of the trace.
-    plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), RadiusB, OnAxis(B), -1 / SlopeF0).a);
-    SlopeH0Rabatted = plan.Slope(TracesMeet, BRabatted);
     plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
-    RabatmentArc(RadiusB);
+    RabatmentArc(RadiusB());
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -200,7 +221,6 @@ void RabattedB() {
 }
 
 void RabattedHorizontalTrace() {
-    PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60, !RabattedLeft());
     plan.Line(ThickPen(Teal), TracesMeet, HTraceRabattedEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
     // Equal ticks on XB' and on XB̄.
@@ -227,9 +247,6 @@ void SideAB() {
 }
 
 void LegBC() {
-    // The leg BC is laid off 5 longer than AB, as the figure has it.
-    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
-    PointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     CornerPatch();
@@ -253,7 +270,7 @@ void TrueShape() {
     Select(MistBrush);
     plan.Polygon({plan.Stored(BRabatted), front.Stored(A), plan.Stored(CRabatted)});
     plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
-    RabatmentArc(RadiusB);
+    RabatmentArc(RadiusB());
     Select(FaintCyanPen);
     Select(MistBrush);
     CornerPatch();
@@ -267,7 +284,6 @@ void TrueShape() {
 }
 
 void RabattedFrontalThroughC() {
-    plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
     plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRabatted, CRabatted});
     plan.LabelBar(CRabatted, -68, -51, 69);
@@ -277,10 +293,7 @@ void RabattedFrontalThroughC() {
 }
 
 void PlanOfPointOne() {
-    const double radius1 = Distance(plan.Stored(TracesMeet), plan.Stored(OneRabatted));
-    PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
-    P[One].z = AxisY;
-    RabatmentArc(radius1);
+    RabatmentArc(RadiusOfOne());
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, OneRabatted});
     plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
 }
@@ -293,9 +306,6 @@ void FrontOfPointOne() {
 }
 
 void FrontOfFrontal() {
-    P[FEnd].x = P[FTraceEnd].x + 50;
-    P[FEnd].z = AxisY + (P[FEnd].x - P[One].x) * SlopeF0;
-    P[FEnd].y = P[One].y;
     front.Line(ThickPen(Olive), One, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f''"}});
@@ -308,8 +318,6 @@ void PlanOfFrontal() {
 }
 
 void FrontOfC() {
-    front.Set(C, Meet(plan.Stored(CRabatted), -1 / SlopeF0, front.Stored(One), SlopeF0));
-    P[C].y = P[One].y;
     plan.Line(ThinPen(Red), plan.Stored(CRabatted), front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
@@ -347,7 +355,7 @@ void LinksAndConstruction() {
     TwoViewLink(plan, front, B);
     TwoViewLink(plan, front, One);
     plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted) * 0.8 + OnAxis(B) * 0.2);
-    plan.CircleArc(plan.Stored(TracesMeet), RadiusB, SlopeH0, SlopeF0, FirstToFirst);
+    plan.CircleArc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
     Select(ThickPen(Olive));
     front.Line(One, FEnd);
     plan.Line(One, FEnd);

@@ -22,12 +22,51 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 295, AxisRight = 492;
+constexpr double AxisY = 295;
+constexpr double AxisRight = 492;
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
 // of L's turn.
-double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
+double SlopeF0S() { return front.Slope(SOnX, SFTraceTop); }
+double SlopeH0S() { return plan.Slope(SOnX, SHTraceEnd); }
+double SlopeF0W() { return front.Slope(WOnX, WFTraceTop); }
+double SlopeH0W() { return plan.Slope(WOnX, WHTraceEnd); }
+double SlopeMN() { return front.Slope(N, M); }
+double SlopeLTurn() { return front.Slope(O, YLegEnd); }
+double RadiusL() { return Distance(front, O, YLegEnd); }
+
+// The planes S and W by their traces and the point L; the perpendiculars n
+// to S and m to W from L; the frontal MN of the plane of n and m (N on m, M
+// on n); O, the foot of L on MN; the right triangle of the radius R on
+// L''O'' and the difference y of the depths of L and N; L turned about MN
+// by R into the frontal through MN, where the angle at L shows.
+void Construct() {
+    front.Set(SFTraceTop, 150, AxisY - 260);
+    SetAxisPoint(plan, front, AxisY, SOnX, 50, 0, 0);
+    plan.Set(SHTraceEnd, 210, AxisY + 220);
+    front.Set(WFTraceTop, 290, AxisY - 240);
+    SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
+    plan.Set(WHTraceEnd, 380, AxisY + 250);
+    P[L] = {220, 375, 255};
+    const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S(), slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
+    PointAlong(front, PerpNFront, L, -1 / slopeF0S, 200, SmallerX);
+    PointAlong(plan, PerpNPlan, L, -1 / slopeH0S, 180, SmallerX);
+    PointAlong(front, PerpMFront, L, -1 / slopeF0W, 295, LargerX);
+    PointAlong(plan, PerpMPlan, L, -1 / slopeH0W, 290, LargerX);
+    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
+    // M' lies on the frontal through N: at N's y.
+    plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
+    P[N].z = P[L].z - (P[N].x - P[L].x) / slopeF0W;
+    P[M].z = P[L].z - (P[M].x - P[L].x) / slopeF0S;
+    const double slopeMN = SlopeMN();
+    front.Meet(O, L, -1 / slopeMN, N, slopeMN);
+    // O' lies on the frontal M'N': at N's y.
+    P[O].y = P[N].y;
+    PointAlong(front, YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
+    PointAlong(front, LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
+    PointAlong(front, AngleSideEnd, LTurned, front.Slope(LTurned, N), 80, SmallerX);
+}
 
 // The corners of the right-angle sign at the foot F (design units) on a
 // line of slope k in the view, for RightAngleSign: a across the line, b
@@ -144,17 +183,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.22  Определить  угол  между  плоскостями");
-    front.Set(SFTraceTop, 150, AxisY - 260);
-    SetAxisPoint(plan, front, AxisY, SOnX, 50, 0, 0);
-    plan.Set(SHTraceEnd, 210, AxisY + 220);
-    front.Set(WFTraceTop, 290, AxisY - 240);
-    SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
-    plan.Set(WHTraceEnd, 380, AxisY + 250);
-    P[L] = {220, 375, 255};
-    SlopeF0S = front.Slope(SOnX, SFTraceTop);
-    SlopeH0S = plan.Slope(SOnX, SHTraceEnd);
-    SlopeF0W = front.Slope(WOnX, WFTraceTop);
-    SlopeH0W = plan.Slope(WOnX, WHTraceEnd);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     TracesOfTwoPlanes();
     SelectTextColour(BlackText);
@@ -169,39 +198,34 @@ void PointL() {
 }
 
 void PerpendicularN() {
-    PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200, SmallerX);
-    PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180, SmallerX);
+    const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
     Select(ThickPen(Red));
     front.Line(L, PerpNFront);
     plan.Line(L, PerpNPlan);
     MarkInBoth(L);
-    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), SlopeF0S), SlopeF0S,
+    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
            {false, true, true, 0, -1, 0, 0});
-    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), SlopeH0S), SlopeH0S,
+    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
            {false, true, true, 0, 0, 1, 1});
     front.Labels(21, Times, Italic, {{PerpNFront, 5, -19, "n''"}});
     plan.Labels(21, Times, Italic, {{PerpNPlan, 5, -3, "n'"}});
 }
 
 void PerpendicularM() {
-    PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295, LargerX);
-    PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290, LargerX);
+    const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
     Select(ThickPen(Red));
     front.Line(L, PerpMFront);
     plan.Line(L, PerpMPlan);
     MarkInBoth(L);
-    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), SlopeF0W), SlopeF0W,
+    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
            {true, true, true, 1, 0, 0, 0});
-    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), SlopeH0W), SlopeH0W,
+    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
            {true, false, false, 0, 1, 1, 0});
     front.Labels(21, Times, Italic, {{PerpMFront, -20, -18, "m''"}});
     plan.Labels(21, Times, Italic, {{PerpMPlan, -20, 2, "m'"}});
 }
 
 void FrontalMNInPlan() {
-    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
-    // M' lies on the frontal through N: at N's y.
-    plan.Set(M, P[L].x - (P[N].y - P[L].y) * SlopeH0S, P[N].y);
     plan.Line(DashDotPen(Red), N, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
@@ -209,8 +233,6 @@ void FrontalMNInPlan() {
 }
 
 void FrontalMNInFront() {
-    P[N].z = P[L].z - (P[N].x - P[L].x) / SlopeF0W;
-    P[M].z = P[L].z - (P[M].x - P[L].x) / SlopeF0S;
     Select(EmeraldPen);
     TwoViewLink(plan, front, N);
     TwoViewLink(plan, front, M);
@@ -251,18 +273,14 @@ void TriangleLMN() {
 }
 
 void TurnCentreInFront() {
-    SlopeMN = front.Slope(N, M);
-    front.Meet(O, L, -1 / SlopeMN, N, SlopeMN);
     front.Line(ThinPen(Red), L, O);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    SignAt(front, front.Stored(O), SlopeMN, {true, false, false, 0, 0, 0, 0});
+    SignAt(front, front.Stored(O), SlopeMN(), {true, false, false, 0, 0, 0, 0});
     front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
 }
 
 void TurnCentreInPlan() {
-    // O' lies on the frontal M'N': at N's y.
-    P[O].y = P[N].y;
     plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -283,7 +301,6 @@ void DifferenceOfY() {
 }
 
 void RightTriangleOfRadius() {
-    PointAlong(front, YLegEnd, L, SlopeMN, P[N].y - P[L].y, LargerX);
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
@@ -294,18 +311,15 @@ void RightTriangleOfRadius() {
 }
 
 void TurnRadiusR() {
-    RadiusL = Distance(front, O, YLegEnd);
-    SlopeLTurn = front.Slope(O, YLegEnd);
     front.Line(ThinPen(Red), O, YLegEnd);
     front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
 }
 
 void TurnedL() {
-    PointAlong(front, LTurned, O, -1 / SlopeMN, RadiusL, SmallerX);
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
     const Pt midRadius = 0.55 * o + 0.45 * front.Stored(YLegEnd), midTurnedRadius = Midpoint(o, lTurned);
     Select(ThinPen(Red));
-    front.CircleArc(o, RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
+    front.CircleArc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
     front.Line(O, LTurned);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     // The bar over the turned L and the equal-length strokes on both radii.
@@ -324,7 +338,6 @@ void TurnedTriangle() {
 
 void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
-    PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80, SmallerX);
     const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(Black));
     front.Line(LTurned, AngleSideEnd);

@@ -11,7 +11,6 @@
 
 namespace ill5_27 {
 PointTable<PointCount> P;
-double SlopeACFront;
 }  // namespace ill5_27
 
 using namespace ill5_27;
@@ -20,12 +19,48 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+
 // The top of the box, 240 units over the axis; the right end of the axis
 // and of the erased drawing in the answer.
-constexpr double BoxTop = AxisY - 240, AxisRight = 370, DrawingRight = 400;
+constexpr double BoxTop = AxisY - 240;
+constexpr double AxisRight = 370;
+constexpr double DrawingRight = 400;
 
 // The slope of A'C'.
-double SlopeACPlan;
+double SlopeACPlan() { return plan.Slope(C, A); }
+// The radius of the frontal's turn about the edge a: A'' from 1'' at 45
+// degrees.
+double FrontalTurnRadius() { return P[A].x - P[One].x; }
+
+// The base rectangle, its corners on the edges c, b, d and a (B' on the
+// perpendicular to C'D' at C', A' on the parallel through B'); A at 45
+// degrees over the foot 1 of the frontal f; f turned about a into the
+// vertical plane of A'C' meets c in C; O, the midpoint of AC; the frontal
+// f1 through O and 2, where the frontal f2 through B meets the normal to
+// A'C' at O'; B and D in the plane through O normal to AC.
+void Construct() {
+    const double edgeX[] = {110, 160, 240, 290};
+    for (int i : {C, B, D, A}) P[i].x = edgeX[i - C];
+    P[C].y = AxisY + 170;
+    P[D].y = AxisY + 30;
+    const double slopeCD = plan.Slope(C, D);
+    P[B].y = P[C].y - (P[B].x - P[C].x) / slopeCD;
+    PointAtX(plan, A, B, slopeCD, P[A].x);
+    SetTwoViewPoint(plan, front, One, 60, P[A].y, AxisY);
+    P[A].z = AxisY - (P[A].x - P[One].x);
+    const double slopeACPlan = SlopeACPlan();
+    const Pt turned = PointsAlong(plan.Stored(A), slopeACPlan, FrontalTurnRadius()).a;
+    SetTwoViewPoint(plan, front, OneTurned, turned.x, turned.y, AxisY);
+    const double slopeACFront = SlopeACFront();
+    P[C].z = AxisY + (P[C].x - P[OneTurned].x) * slopeACFront;
+    SetTwoViewPoint(plan, front, O, (P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2);
+    const double f1EndX = P[A].x + 30;
+    SetTwoViewPoint(plan, front, F1End, f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront);
+    const Pt point2 = IntersectLines(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
+    SetTwoViewPoint(plan, front, Two, point2.x, P[B].y, P[O].z);
+    P[B].z = P[O].z - (P[B].x - P[Two].x) / slopeACFront;
+    P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);
+}
 
 // Point marks: ThinPen(Red) over the brush in force.
 void MarkAt(const View& view, int i) { view.Dots(ThinPen(Red), NoBrush, {i}); }
@@ -251,13 +286,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
-    const double edgeX[] = {110, 160, 240, 290};
-    for (int i : {C, B, D, A}) P[i].x = edgeX[i - C];
-    P[C].y = AxisY + 170;
-    P[D].y = AxisY + 30;
-    const double slopeAC = plan.Slope(C, D);
-    P[B].y = P[C].y - (P[B].x - P[C].x) / slopeAC;
-    PointAtX(plan, A, B, slopeAC, P[A].x);
+    Construct();
     DrawParallelepiped();
     Text5_27Page1();
 }
@@ -269,8 +298,6 @@ void SectionInPlan() {
 }
 
 void FrontOfA() {
-    SetTwoViewPoint(plan, front, One, 60, P[A].y, AxisY);
-    P[A].z = AxisY - (P[A].x - P[One].x);
     RedMarkAt(front, A);
     front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}});
 }
@@ -302,12 +329,8 @@ void PlanOfFrontal() {
 }
 
 void FrontalTurnedAboutEdgeA() {
-    SlopeACPlan = plan.Slope(C, A);
-    const double radius = P[A].x - P[One].x;
-    const Pt turned = PointsAlong(plan.Stored(A), SlopeACPlan, radius).a;
-    SetTwoViewPoint(plan, front, OneTurned, turned.x, turned.y, AxisY);
     Select(ThinPen(DarkGreen));
-    plan.CircleArc(plan.Stored(A), radius, 0, SlopeACPlan, SecondToSecond);
+    plan.CircleArc(plan.Stored(A), FrontalTurnRadius(), 0, SlopeACPlan(), SecondToSecond);
     plan.Line(ThickPen(Red), A, OneTurned);
     RedMarkAt(plan, A);
     MarkAt(plan, C);
@@ -326,8 +349,6 @@ void FrontOfTurnedPoint() {
 }
 
 void TurnedFrontal() {
-    SlopeACFront = front.Slope(OneTurned, A);
-    P[C].z = AxisY + (P[C].x - P[OneTurned].x) * SlopeACFront;
     front.Line(ThickPen(Red), OneTurned, A);
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
@@ -341,7 +362,6 @@ void FrontOfC() {
 }
 
 void MidpointO() {
-    SetTwoViewPoint(plan, front, O, (P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2);
     TwoViewLink(ThinPen(DarkGreen), front, plan, O);
     Select(ThinPen(Black));
     const Pt o = front.Stored(O);
@@ -370,8 +390,8 @@ void LinkOfO() {
 
 void HorizontalThroughO() {
     const double h1EndX = P[A].x - 10;
-    const Pt h1End = {h1EndX, P[O].y - (h1EndX - P[O].x) / SlopeACPlan};
-    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeACPlan, 13), {0, 1}, 2);
+    const Pt h1End = {h1EndX, P[O].y - (h1EndX - P[O].x) / SlopeACPlan()};
+    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeACPlan(), 13), {0, 1}, 2);
     Select(ThickPen(Olive));
     const Pt h1FrontEnd = {P[A].x, P[O].z};
     front.Line(front.Stored(O), h1FrontEnd + Pt{40, 0});
@@ -385,9 +405,7 @@ void HorizontalThroughO() {
 }
 
 void FrontalThroughO() {
-    const double f1EndX = P[A].x + 30;
-    SetTwoViewPoint(plan, front, F1End, f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / SlopeACFront);
-    front.RightAngleSign(RightAngleCornersAt(front.Stored(O), SlopeACFront, 13), {0, 1}, 2);
+    front.RightAngleSign(RightAngleCornersAt(front.Stored(O), SlopeACFront(), 13), {0, 1}, 2);
     Select(ThickPen(Teal));
     plan.Line(O, F1End);
     front.Line(O, F1End);
@@ -400,8 +418,6 @@ void FrontalThroughO() {
 }
 
 void PlanOfSecondFrontal() {
-    const Pt point2 = IntersectLines(plan.Stored(O), -1 / SlopeACPlan, {0, P[B].y}, 0);
-    SetTwoViewPoint(plan, front, Two, point2.x, P[B].y, P[O].z);
     const Pt f2PlanEnd = {P[F1End].x, P[B].y};
     plan.Line(ThickPen(Teal), plan.Stored(B), f2PlanEnd);
     MarkAt(plan, B);
@@ -422,7 +438,7 @@ void FrontOfPointTwo() {
 }
 
 void FrontOfSecondFrontal() {
-    const Crossings ends = PointsAlong(front.Stored(Two), -1 / SlopeACFront, 130);
+    const Crossings ends = PointsAlong(front.Stored(Two), -1 / SlopeACFront(), 130);
     front.Line(ThickPen(Teal), ends.a, ends.b);
     MarkAt(front, Two);
     front.Labels(21, Times, Italic, {{F1End, 8, -62, "f''"}});
@@ -430,7 +446,6 @@ void FrontOfSecondFrontal() {
 }
 
 void FrontOfB() {
-    P[B].z = P[O].z - (P[B].x - P[Two].x) / SlopeACFront;
     MarkAt(front, B);
     front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
@@ -457,7 +472,6 @@ void SidesCBAInFront() {
 }
 
 void FrontOfDAndSideCD() {
-    P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);
     front.Line(DashedPen(Blue), C, D);
     MarkAt(front, D);
     MarkAt(front, C);

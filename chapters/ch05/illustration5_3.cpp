@@ -13,10 +13,28 @@ namespace ill5_3 {
 namespace UprightAxis {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The semi-axes of the circle of rotation as drawn, its depth foreshortened
+// as the horizontal plane is.
+constexpr double CircleSemiX = 90;
+constexpr double CircleSemiY = CircleSemiX * 0.33 / 1.07;
+static void Construct() {
+    SetTwoViewPoint(plan, front, AxisFront, 190, 400, 230);
+    SetTwoViewPoint(plan, front, Centre, 260, 470, 300);
+    SetTwoViewPoint(plan, front, A, 170, 470, 300);
+}
 }  // namespace UprightAxis
 namespace TwoViews {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The radii of the turn about the upright axis (true size in the plan) and
+// of the turn about the axis across the frontal plane (true size in front).
+constexpr double UprightTurnRadius = 70;
+constexpr double FrontalTurnRadius = 60;
+static void Construct() {
+    plan.Set(XStart, 500, 340);
+    plan.Set(XEnd, 780, 340);
+    SetTwoViewPoint(plan, front, Centre, 640, 440, 260);
+}
 }  // namespace TwoViews
 namespace FrontalAxis {
 PointTable<PointCount> P;
@@ -25,16 +43,57 @@ const View front(DesignUnits, P, Projection::Front);
 constexpr double PlanY = 490;
 // Above this height the frontal plane stands out over the plane of rotation.
 constexpr double TurnPlaneTop = 273;
+constexpr double TurnRadius = 60;
+static void Construct() {
+    front.Set(Centre, 270, 380);
+    front.Set(AxisFront, 180, 290);
+    front.Set(CircleBottom, P[Centre].x, P[Centre].z + TurnRadius);
+    front.Set(A, P[Centre].x + TurnRadius, P[Centre].z);
+}
 }  // namespace FrontalAxis
 namespace TrueLength {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 300;  // the projection axis, halfway down
+// The radius of B's turn in the plan about the axis through A, and of A's
+// turn in the front view about the axis through B1.
+static double FirstTurnRadius() { return Distance(plan, B, A); }
+static double SecondTurnRadius() { return Distance(front, A, B1); }
+static void Construct() {
+    SetAxisPoint(plan, front, AxisY, B, 70, 40, 60);
+    SetAxisPoint(plan, front, AxisY, A, 170, 190, 180);
+    SetTwoViewPoint(plan, front, B1, P[A].x + FirstTurnRadius(), P[A].y, P[B].z);
+    SetTwoViewPoint(plan, front, A2, P[B1].x, P[B1].y, P[B1].z - SecondTurnRadius());
+}
 }  // namespace TrueLength
 namespace TrueShape {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 240;  // the projection axis
+// The radius of a point's first turn, in the plan about A, and of its
+// second, in the front view about B1.
+static double FirstTurnRadius(int point) { return Distance(plan, point, A); }
+static double SecondTurnRadius(int point) { return Distance(front, point, B1); }
+static void Construct() {
+    SetTwoViewPoint(plan, front, A, 240, 510, 115);
+    SetTwoViewPoint(plan, front, B, 120, 420, 50);
+    SetTwoViewPoint(plan, front, C, 30, 460, 180);
+    // The horizontal h through A meets BC at L; its plan runs on to the
+    // upright through C.
+    front.Set(L, PointAtY(front.Stored(B), front.Slope(C, B), P[A].z));
+    P[L].y = PointAtX(plan.Stored(B), plan.Slope(C, B), P[L].x).y;
+    SetTwoViewPoint(plan, front, HEnd, P[C].x, PointAtX(plan.Stored(A), plan.Slope(A, L), P[C].x).y, P[A].z);
+    // The first turn makes h'' perpendicular to X: L to the upright
+    // through A', C and B keeping their distances from A' and from L.
+    SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - FirstTurnRadius(L), P[A].z);
+    plan.Set(C1, IntersectCircles(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
+    P[C1].z = P[C].z;
+    plan.Set(B1, IntersectLineCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
+    P[B1].z = P[B].z;
+    // The second turn lays the edge-on plane level about B1.
+    SetTwoViewPoint(plan, front, A2, P[B1].x + SecondTurnRadius(A), P[A].y, P[B1].z);
+    SetTwoViewPoint(plan, front, C2, P[B1].x + SecondTurnRadius(C1), P[C1].y, P[B1].z);
+}
 }  // namespace TrueShape
 }  // namespace ill5_3
 
@@ -58,17 +117,6 @@ constexpr Brush OverPi2Brush = KhakiBrush;
 constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
 constexpr Pen DashDotAxisPen = DashDotPen(Black);
-
-// Scene 1: the semi-axes of the circle of rotation as drawn (its depth
-// foreshortened as the horizontal plane is).  Scene 2 and the two-view
-// drawings: the radius of the turn.  Scene 3: the radii of the
-// turns in the plan and in the front view.  Scene 4: the radii of the first
-// turn about the axis through A (of L, B and C in the plan) and of the
-// second (of C and A in the front view about B1).  All in design units.
-double CircleSemiX, CircleSemiY;
-double TurnRadius;
-double PlanTurnRadius, FrontTurnRadius;
-double RadiusL, RadiusB, RadiusC, RadiusC2, RadiusA2;
 
 // The pictorial planes (scenes 1 and 2): the horizontal plane, the frontal
 // plane, the horizontal plane of the turn where it lies over the frontal
@@ -347,7 +395,7 @@ void Scene3GivenLabels() {
 void Scene3FirstArc() {
     using namespace TrueLength;
     Select(ThickPen(Magenta));
-    plan.Arc(plan.Stored(A), PlanTurnRadius, PlanTurnRadius, plan.Stored(B1), plan.Stored(B));
+    plan.Arc(plan.Stored(A), FirstTurnRadius(), FirstTurnRadius(), plan.Stored(B1), plan.Stored(B));
 }
 void Scene3FirstLabels() {
     using namespace TrueLength;
@@ -377,17 +425,18 @@ void Scene4Triangles() {
 void Scene4FirstArcs() {
     using namespace TrueShape;
     Select(ThinPen(Magenta));
-    const Pt a = plan.Stored(A);
-    plan.Arc(a, RadiusL, RadiusL, plan.Stored(L1), plan.Stored(L));
-    plan.Arc(a, RadiusB, RadiusB, plan.Stored(B1), plan.Stored(B));
-    plan.Arc(a, RadiusC, RadiusC, plan.Stored(C1), plan.Stored(C));
+    for (auto [from, to] : {std::pair{L, L1}, {B, B1}, {C, C1}}) {
+        const double r = FirstTurnRadius(from);
+        plan.Arc(plan.Stored(A), r, r, plan.Stored(to), plan.Stored(from));
+    }
 }
 void Scene4SecondArcs() {
     using namespace TrueShape;
     Select(ThinPen(Magenta));
-    const Pt b1 = front.Stored(B1);
-    front.Arc(b1, RadiusC2, RadiusC2, front.Stored(C1), front.Stored(C2));
-    front.Arc(b1, RadiusA2, RadiusA2, front.Stored(A), front.Stored(A2));
+    for (auto [from, to] : {std::pair{C1, C2}, {A, A2}}) {
+        const double r = SecondTurnRadius(from);
+        front.Arc(front.Stored(B1), r, r, front.Stored(from), front.Stored(to));
+    }
 }
 
 // ------------------------------------------------------------- text pages
@@ -483,11 +532,7 @@ namespace {
 void PlanesAndAxisI() {
     using namespace UprightAxis;
     SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
-    SetTwoViewPoint(plan, front, AxisFront, 190, 400, 230);
-    SetTwoViewPoint(plan, front, Centre, 260, 470, 300);
-    SetTwoViewPoint(plan, front, A, 170, 470, 300);
-    CircleSemiX = 90;
-    CircleSemiY = 90 * 0.33 / 1.07;
+    Construct();
     Fill(Pi1Pen, Pi1Brush, HorizontalPlane);
     Fill(Pi2Pen, Pi2Brush, FrontalPlane);
     Fill(OnWhitePen, OnWhiteBrush, TurnPlaneOnWhite);
@@ -575,10 +620,8 @@ void PointTurningAboutVerticalAxis() {
 // -------------------------- the two-view drawing of the turn about i, i'
 void TwoViewsOfVerticalTurn() {
     using namespace TwoViews;
-    plan.Set(XStart, 500, 340);
-    plan.Set(XEnd, 780, 340);
-    SetTwoViewPoint(plan, front, Centre, 640, 440, 260);
-    TurnRadius = 70;
+    Construct();
+    constexpr double TurnRadius = UprightTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     d.Line(DashDotAxisPen, {640, 210}, {640, 340});
     TwoViewX(ThinPen(Black));
@@ -594,6 +637,7 @@ void TwoViewsOfVerticalTurn() {
 
 void TwoViewsTurning() {
     using namespace TwoViews;
+    constexpr double TurnRadius = UprightTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-26, -6, -4, 18});
     ClearBox(ThinPen(White), ColorBrush(White), aFront, {-14, -26, 12, -5});
@@ -604,11 +648,7 @@ void TwoViewsTurning() {
 void PlanesForFrontalAxis() {
     using namespace FrontalAxis;
     WhiteToBottomRight(500, 180);
-    front.Set(Centre, 270, 380);
-    front.Set(AxisFront, 180, 290);
-    TurnRadius = 60;
-    front.Set(CircleBottom, P[Centre].x, P[Centre].z + TurnRadius);
-    front.Set(A, P[Centre].x + TurnRadius, P[Centre].z);
+    Construct();
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
     Fill(ThickPen(White), ColorBrush(White), TurnPlaneOnWhite);
@@ -696,7 +736,7 @@ void PointTurningAboutFrontalAxis() {
 // ------------------------- the two-view drawing of the turn about i'', i'
 void TwoViewsOfFrontalTurn() {
     using namespace TwoViews;
-    TurnRadius = 60;
+    constexpr double TurnRadius = FrontalTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     TwoViewX(ThickPen(Black));
     d.Line(DashDotAxisPen, {640, 480}, {640, 340});
@@ -712,6 +752,7 @@ void TwoViewsOfFrontalTurn() {
 
 void TwoViewsTurningAboutFrontalAxis() {
     using namespace TwoViews;
+    constexpr double TurnRadius = FrontalTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-28, -22, -4, 2});
     ClearBox(ThinPen(White), ColorBrush(White), aPlan, {-24, 0, -2, 24});
@@ -721,8 +762,7 @@ void TwoViewsTurningAboutFrontalAxis() {
 // ------------------------------------ scene 3: the true length of AB
 void GivenSegmentAB() {
     using namespace TrueLength;
-    SetAxisPoint(plan, front, AxisY, B, 70, 40, 60);
-    SetAxisPoint(plan, front, AxisY, A, 170, 190, 180);
+    Construct();
     ClearScreen();
     Scene3X();
     Scene3Given();
@@ -740,12 +780,11 @@ void FirstAxisThroughA() {
 
 void SegmentTurnedToFrontal() {
     using namespace TrueLength;
-    PlanTurnRadius = Distance(plan, B, A);
-    SetTwoViewPoint(plan, front, B1, P[A].x + PlanTurnRadius, P[A].y, P[B].z);
+    const double radius = FirstTurnRadius();
     const double stepX = (P[B1].x - P[B].x) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = P[B].x + k * stepX;
-        const double py = P[A].y - HalfChordAt(PlanTurnRadius, px - P[A].x);
+        const double py = P[A].y - HalfChordAt(radius, px - P[A].x);
         const Pt bPlan{px, py}, bFront{px, P[B].z};
         Select(ThickPen(Teal));
         plan.Line(plan.Stored(A), bPlan);
@@ -753,7 +792,7 @@ void SegmentTurnedToFrontal() {
         Scene3Given();
         Select(ThickPen(Magenta));
         front.Line(front.Stored(B), bFront);
-        plan.Arc(plan.Stored(A), PlanTurnRadius, PlanTurnRadius, bPlan, plan.Stored(B));
+        plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
         d.Line(ThickPen(Green), bPlan, bFront);
         Scene3X(ThickPen(Black));
         Scene3FirstAxis();
@@ -762,7 +801,7 @@ void SegmentTurnedToFrontal() {
         plan.Line(plan.Stored(A), bPlan);
         front.Line(front.Stored(A), bFront);
         d.Line(bPlan, bFront);
-        plan.Arc(plan.Stored(A), PlanTurnRadius, PlanTurnRadius, bPlan, plan.Stored(B));
+        plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
     }
     // The last erase took pixels of the lines it crossed: draw the
     // picture's lines again.
@@ -787,12 +826,11 @@ void SecondAxisThroughB1() {
 
 void SegmentTurnedToProjecting() {
     using namespace TrueLength;
-    FrontTurnRadius = Distance(front, A, B1);
-    SetTwoViewPoint(plan, front, A2, P[B1].x, P[B1].y, P[B1].z - FrontTurnRadius);
+    const double radius = SecondTurnRadius();
     const double stepX = (P[B1].x - P[A].x) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = P[A].x + k * stepX;
-        const double py = P[B1].z - HalfChordAt(FrontTurnRadius, px - P[B1].x);
+        const double py = P[B1].z - HalfChordAt(radius, px - P[B1].x);
         const Pt aFront{px, py}, aPlan{px, P[A].y};
         Select(ThickPen(Red));
         front.Line(front.Stored(B1), aFront);
@@ -803,7 +841,7 @@ void SegmentTurnedToProjecting() {
         d.Line(ThickPen(Green), aFront, aPlan);
         Scene3X(ThickPen(Black));
         Select(ThickPen(Magenta));
-        front.Arc(front.Stored(B1), FrontTurnRadius, FrontTurnRadius, aFront, front.Stored(A));
+        front.Arc(front.Stored(B1), radius, radius, aFront, front.Stored(A));
         Scene3FirstArc();
         front.Line(ThickPen(Magenta), B, B1);
         Sleep(30);
@@ -811,7 +849,7 @@ void SegmentTurnedToProjecting() {
         front.Line(front.Stored(B1), aFront);
         plan.Line(plan.Stored(B1), aPlan);
         d.Line(aFront, aPlan);
-        front.Arc(front.Stored(B1), FrontTurnRadius, FrontTurnRadius, aFront, front.Stored(A));
+        front.Arc(front.Stored(B1), radius, radius, aFront, front.Stored(A));
     }
     Scene3Given();
     Select(ThickPen(Teal));
@@ -820,7 +858,7 @@ void SegmentTurnedToProjecting() {
     front.Line(ThickPen(Magenta), B, B1);
     Scene3FirstArc();
     Select(ThickPen(Magenta));
-    front.Arc(front.Stored(B1), FrontTurnRadius, FrontTurnRadius, front.Stored(A2), front.Stored(A));
+    front.Arc(front.Stored(B1), radius, radius, front.Stored(A2), front.Stored(A));
     front.Line(ThickPen(Red), B1, A2);
     Scene3X(ThickPen(Black));
     Scene3FirstAxis();
@@ -849,14 +887,7 @@ void TrueLengthAndInclination() {
 // ------------------------------------ scene 4: the true shape of ABC
 void GivenTriangle() {
     using namespace TrueShape;
-    SetTwoViewPoint(plan, front, A, 240, 510, 115);
-    SetTwoViewPoint(plan, front, B, 120, 420, 50);
-    SetTwoViewPoint(plan, front, C, 30, 460, 180);
-    // The horizontal h through A meets BC at L; its plan runs on to the
-    // upright through C.
-    P[L].x = (P[A].z - P[B].z) / front.Slope(C, B) + P[B].x;
-    SetTwoViewPoint(plan, front, L, P[L].x, (P[L].x - P[B].x) * plan.Slope(C, B) + P[B].y, P[A].z);
-    SetTwoViewPoint(plan, front, HEnd, P[C].x, (P[C].x - P[A].x) * plan.Slope(A, L) + P[A].y, P[A].z);
+    Construct();
     ClearScreen();
     Scene4X();
     Scene4Triangles();
@@ -898,23 +929,15 @@ void AxisThroughA() {
 
 void TurnedL() {
     using namespace TrueShape;
-    RadiusL = Distance(plan, L, A);
-    SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - RadiusL, P[A].z);
+    const double radius = FirstTurnRadius(L);
     plan.Line(ThinPen(DarkBlue), A, L1);
     Select(ThinPen(Magenta));
-    plan.Arc(plan.Stored(A), RadiusL, RadiusL, plan.Stored(L1), plan.Stored(L));
+    plan.Arc(plan.Stored(A), radius, radius, plan.Stored(L1), plan.Stored(L));
     IndexedLabel(plan, {L1, 4, -22, "L'"}, "1", 18, 13);
 }
 
 void TurnedTriangleInPlan() {
     using namespace TrueShape;
-    RadiusB = Distance(plan, B, A);
-    RadiusC = Distance(plan, C, A);
-    const double lengthCL = Distance(plan, C, L);
-    plan.Set(C1, IntersectCircles(plan.Stored(A), RadiusC, plan.Stored(L1), lengthCL).b);
-    P[C1].z = P[C].z;
-    plan.Set(B1, IntersectLineCircle(plan.Stored(A), RadiusB, plan.Stored(C1), plan.Slope(L1, C1)).a);
-    P[B1].z = P[B].z;
     FillTriangle(plan, A, C1, B1);
     plan.Line(ThinPen(DarkBlue), A, L1);
     Scene4FirstArcs();
@@ -954,10 +977,6 @@ void SecondAxis() {
 
 void TriangleTurnedLevelInFront() {
     using namespace TrueShape;
-    RadiusC2 = Distance(front, C1, B1);
-    RadiusA2 = Distance(front, A, B1);
-    SetTwoViewPoint(plan, front, A2, P[B1].x + RadiusA2, P[A].y, P[B1].z);
-    SetTwoViewPoint(plan, front, C2, P[B1].x + RadiusC2, P[C1].y, P[B1].z);
     front.Line(ThickPen(DarkBlue), B1, C2);
     Scene4SecondArcs();
     IndexedLabel(front, {A2, -14, -24, "A''"}, "2");
@@ -972,7 +991,8 @@ void TrueShapeInPlan() {
     Select(ThinPen(Magenta));
     plan.Line(A, A2);
     plan.Line(C1, C2);
-    front.Arc(front.Stored(B1), RadiusC2, RadiusC2, front.Stored(C1), front.Stored(C2));
+    const double radius = SecondTurnRadius(C1);
+    front.Arc(front.Stored(B1), radius, radius, front.Stored(C1), front.Stored(C2));
     IndexedLabel(plan, {A2, -6, 4, "A'"}, "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
     IndexedLabel(plan, {B1, 6, -22, "B'"}, "1");

@@ -9,14 +9,72 @@
 
 #include <cmath>
 
+// The heights of the projection axis in the two examples.
+constexpr double TriangleAxisY = 250;
+constexpr double ParallelogramAxisY = 340;
+
 namespace ill5_4 {
 namespace LevelLineTurn {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slope of the horizontal h' (the axis of rotation), and of the line
+// through C1' and the fixed point 1'.
+static double SlopeH() { return plan.Slope(A, Fixed1); }
+static double SlopeC1Through1() { return plan.Slope(Fixed1, C1); }
+// The triangle; h through A meets BC at the fixed point 1; C turns about
+// O, its foot on h, by the radius found from the right triangle on O'C'
+// and the height difference z; B turns to where the line C1'1' meets its
+// path across h.
+static void Construct() {
+    SetAxisPoint(plan, front, TriangleAxisY, A, 50, 140, 100);
+    SetAxisPoint(plan, front, TriangleAxisY, B, 180, 200, 180);
+    SetAxisPoint(plan, front, TriangleAxisY, C, 340, 40, 130);
+    P[HEnd].x = 360;
+    front.Set(Fixed1, PointAtY(front.Stored(B), front.Slope(B, C), P[A].z));
+    // The horizontal h and the points on it stand at A's height.
+    for (int i : {HEnd, Fixed1, O, C1, B1}) P[i].z = P[A].z;
+    PointAtX(plan, Fixed1, B, plan.Slope(B, C), P[Fixed1].x);
+    const double slopeH = SlopeH();
+    PointAtX(plan, HEnd, A, slopeH, P[HEnd].x);
+    plan.Meet(O, C, -1 / slopeH, A, slopeH);
+    plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(slopeH, P[C].z - P[A].z));
+    plan.Set(C1, plan.Stored(O) + SlopeVector(-1 / slopeH, Distance(plan, ZLegEnd, O)));
+    plan.Meet(B1, C1, SlopeC1Through1(), B, -1 / slopeH);
+    plan.Meet(BFootOnH, A, slopeH, B, -1 / slopeH);
+    plan.Set(BPathEnd, plan.Stored(B1) - SlopeVector(-1 / slopeH, 30));
+    plan.Set(LineThrough1End, plan.Stored(B1) - SlopeVector(SlopeC1Through1(), 30));
+    plan.Meet(ACMeetsB1C1, A, plan.Slope(A, C), C1, plan.Slope(B1, C1));
+}
 }  // namespace LevelLineTurn
 namespace FrontalTurn {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slope of the frontal A''D'' (the axis of rotation), and the radius
+// of the turn of B and C: the true length of AB, whose plan is level and
+// whose front view is upright.
+static double SlopeAxisF() { return front.Slope(A, D); }
+static double TurnRadius() { return std::hypot(P[A].x - P[B].x, P[A].y - P[C].y); }
+// The parallelogram; B and C turn about AD, each along the normal to A''D''
+// through it, to where the circle of radius |AB| about A'' or D'' meets it.
+static void Construct() {
+    const double top = ParallelogramAxisY - 180;
+    const double sideShift = 150;
+    P[A].x = 120;
+    P[B].x = 220;
+    P[C].x = P[B].x + sideShift;
+    P[D].x = P[A].x + sideShift;
+    P[A].y = P[D].y = ParallelogramAxisY + 50;
+    P[B].y = P[C].y = ParallelogramAxisY + 140;
+    P[A].z = P[B].z = ParallelogramAxisY;
+    P[C].z = P[D].z = top;
+    const double slopeAxis = SlopeAxisF();
+    front.Set(B1, IntersectLineCircle(front.Stored(A), TurnRadius(), front.Stored(B), -1 / slopeAxis).a);
+    front.Set(C1, IntersectLineCircle(front.Stored(D), TurnRadius(), front.Stored(C), -1 / slopeAxis).a);
+    const Pt normal = SlopeVector(-1 / slopeAxis, 40);
+    front.Set(BPathEnd, front.Stored(B1) - normal);
+    front.Set(CPathEnd, front.Stored(C1) - normal);
+    front.Meet(BFootOnAxis, A, slopeAxis, B, -1 / slopeAxis);
+}
 }  // namespace FrontalTurn
 }  // namespace ill5_4
 
@@ -24,18 +82,16 @@ using namespace ill5_4;
 
 namespace {
 
-// The heights of the projection axis in the two examples.
-constexpr double TriangleAxisY = 250, ParallelogramAxisY = 340;
-
 constexpr Pen FacePen = ThickPen(DarkBlue);
 constexpr Pen AxisLinePen = ThickPen(Red);
 
-// Example 1: the slope of the horizontal h' (the axis of rotation) and of
-// the line through C1' and the fixed point 1'.  Example 2: the slope of the
-// frontal A''D'' (the axis), the radius of the turn of B and C, and the
-// slopes that bound its arcs.
-double SlopeH, SlopeC1Through1;
-double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
+// The arcs of example 2 start upright over A'' and D'' and end where the
+// ray to 60 device pixels below B''1 leaves A''.
+constexpr double ArcStartSlope = 1000;
+double ArcEndSlope() {
+    using namespace FrontalTurn;
+    return Slope(front.Stored(A), front.Stored(B1) + Pt{0, DesignY(60)});
+}
 
 // A face through entries of a view, outlined in pen and filled in brush.
 void Face(const View& view, Pen pen, Brush brush, std::initializer_list<int> corners) {
@@ -71,7 +127,7 @@ void Example1Labels() {
 void RotationArrow(int a, int b) {
     using namespace FrontalTurn;
     const Pt middle = Midpoint(front.Stored(a), front.Stored(b));
-    const Pt across = SlopeVector(-1 / SlopeAxisF, 1), along = SlopeVector(SlopeAxisF, 1);
+    const Pt across = SlopeVector(-1 / SlopeAxisF(), 1), along = SlopeVector(SlopeAxisF(), 1);
     const Pt p = middle + 15 * across;
     // The arrow's back starts a unit left of and a unit below its place.
     front.Path(ThinPen(Red), {p - 3 * along + Pt{-1, 1}, middle, p + 5 * along});
@@ -237,10 +293,7 @@ namespace {
 void GivenTriangle() {
     using namespace LevelLineTurn;
     SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
-    SetAxisPoint(plan, front, TriangleAxisY, A, 50, 140, 100);
-    SetAxisPoint(plan, front, TriangleAxisY, B, 180, 200, 180);
-    SetAxisPoint(plan, front, TriangleAxisY, C, 340, 40, 130);
-    P[HEnd].x = 360;
+    Construct();
     plan.ProjectionAxis(TriangleAxisY, 395, AxisPen);
     Face(plan, FacePen, CreamBrush, {A, B, C});
     Face(front, FacePen, CreamBrush, {A, B, C});
@@ -253,10 +306,6 @@ void GivenTriangle() {
 
 void HorizontalInFront() {
     using namespace LevelLineTurn;
-    const double slopeBCFront = front.Slope(B, C);
-    P[Fixed1].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    // The horizontal h and the points on it stand at A's height.
-    for (int i : {HEnd, Fixed1, O, C1, B1}) P[i].z = P[A].z;
     front.Line(AxisLinePen, A, HEnd);
     OpenPoint(front, Fixed1);
     OpenPoint(front, A);
@@ -266,10 +315,6 @@ void HorizontalInFront() {
 
 void HorizontalInPlan() {
     using namespace LevelLineTurn;
-    const double slopeBCPlan = plan.Slope(B, C);
-    PointAtX(plan, Fixed1, B, slopeBCPlan, P[Fixed1].x);
-    SlopeH = plan.Slope(A, Fixed1);
-    PointAtX(plan, HEnd, A, SlopeH, P[HEnd].x);
     TwoViewLink(LinkPen, front, plan, Fixed1);
     plan.Line(AxisLinePen, A, HEnd);
     OpenPoint(plan, Fixed1);
@@ -282,7 +327,6 @@ void HorizontalInPlan() {
 
 void CentreOfCInPlan() {
     using namespace LevelLineTurn;
-    plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
     plan.RightAngleSign(CornersTowards(plan, O, C, A, 0), 2);
     plan.Line(AxisLinePen, C, O);
     OpenPoint(plan, O, ThinPen(Red));
@@ -320,7 +364,6 @@ void HeightDifferenceZ() {
 
 void RightTriangleLegZ() {
     using namespace LevelLineTurn;
-    plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(SlopeH, P[C].z - P[A].z));
     plan.Line(ThickPen(DarkGreen), C, ZLegEnd);
     OpenPoint(plan, C);
     plan.RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), 2);
@@ -339,7 +382,6 @@ void TurnRadiusR() {
 void TurnedC() {
     using namespace LevelLineTurn;
     const double radiusC = Distance(plan, ZLegEnd, O);
-    plan.Set(C1, plan.Stored(O) + SlopeVector(-1 / SlopeH, radiusC));
     const double slopeOC = plan.Slope(O, ZLegEnd);
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
@@ -354,10 +396,6 @@ void TurnedC() {
 
 void PathOfB() {
     using namespace LevelLineTurn;
-    SlopeC1Through1 = plan.Slope(Fixed1, C1);
-    plan.Meet(B1, C1, SlopeC1Through1, B, -1 / SlopeH);
-    plan.Meet(BFootOnH, A, SlopeH, B, -1 / SlopeH);
-    plan.Set(BPathEnd, plan.Stored(B1) - SlopeVector(-1 / SlopeH, 30));
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
     OpenPoint(plan, B);
@@ -366,7 +404,6 @@ void PathOfB() {
 
 void TurnedB() {
     using namespace LevelLineTurn;
-    plan.Set(LineThrough1End, plan.Stored(B1) - SlopeVector(SlopeC1Through1, 30));
     Select(ThickPen(Teal));
     plan.Path({C1, Fixed1, B1, LineThrough1End});
     OpenPoint(plan, C1, ThinPen(Teal));
@@ -388,9 +425,6 @@ void TurnedTriangle() {
 
 void TriangleInTrueShape() {
     using namespace LevelLineTurn;
-    const double slopeAC = plan.Slope(A, C);
-    const double slopeB1C1 = plan.Slope(B1, C1);
-    plan.Meet(ACMeetsB1C1, A, slopeAC, C1, slopeB1C1);
     ClearUpToPage(440, 0);
     plan.ProjectionAxis(TriangleAxisY, 395, AxisPen);
     Face(plan, FacePen, CreamBrush, {ACMeetsB1C1, C, Fixed1});
@@ -431,16 +465,7 @@ void TriangleInTrueShape() {
 void GivenParallelogram() {
     using namespace FrontalTurn;
     ClearScreen();
-    const double top = ParallelogramAxisY - 180;
-    const double sideShift = 150;
-    P[A].x = 120;
-    P[B].x = 220;
-    P[C].x = P[B].x + sideShift;
-    P[D].x = P[A].x + sideShift;
-    P[A].y = P[D].y = ParallelogramAxisY + 50;
-    P[B].y = P[C].y = ParallelogramAxisY + 140;
-    P[A].z = P[B].z = ParallelogramAxisY;
-    P[C].z = P[D].z = top;
+    Construct();
     Parallelograms();
     for (int i : {A, B, C, D}) OpenPoint(front, i);
     for (int i : {A, D, C, B}) OpenPoint(plan, i);
@@ -458,14 +483,6 @@ void GivenParallelogram() {
 
 void PathsOfBAndC() {
     using namespace FrontalTurn;
-    SlopeAxisF = front.Slope(A, D);
-    TurnRadius = std::hypot(P[A].x - P[B].x, P[A].y - P[C].y);
-    front.Set(B1, IntersectLineCircle(front.Stored(A), TurnRadius, front.Stored(B), -1 / SlopeAxisF).a);
-    front.Set(C1, IntersectLineCircle(front.Stored(D), TurnRadius, front.Stored(C), -1 / SlopeAxisF).a);
-    const Pt normal = SlopeVector(-1 / SlopeAxisF, 40);
-    front.Set(BPathEnd, front.Stored(B1) - normal);
-    front.Set(CPathEnd, front.Stored(C1) - normal);
-    front.Meet(BFootOnAxis, A, SlopeAxisF, B, -1 / SlopeAxisF);
     Select(AxisLinePen);
     front.Line(B, BPathEnd);
     front.Line(C, CPathEnd);
@@ -479,9 +496,6 @@ void PathsOfBAndC() {
 
 void TurnedParallelogramByRadius() {
     using namespace FrontalTurn;
-    // The arcs end where the ray to 60 device pixels below B''1 leaves A''.
-    ArcEndSlope = Slope(front.Stored(A), front.Stored(B1) + Pt{0, DesignY(60)});
-    ArcStartSlope = 1000;
     Select(ThinPen(Black));
     MidTick(plan, A, B, 3);
     MidTick(plan, D, C, 3);
@@ -491,8 +505,8 @@ void TurnedParallelogramByRadius() {
     const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
     front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
-    front.CircleArc(front.Stored(A), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
-    front.CircleArc(front.Stored(D), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    front.CircleArc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.CircleArc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     Select(FacePen);
     front.Line(A, B1);
     front.Line(D, C1);
@@ -517,7 +531,7 @@ void PathsAgain() {
     Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     front.Line(AxisLinePen, B, BPathEnd);
     Select(ThinPen(Red));
-    front.CircleArc(front.Stored(A), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    front.CircleArc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     RotationArrow(B, BPathEnd);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     Example2Ticks();

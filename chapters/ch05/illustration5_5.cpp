@@ -17,8 +17,6 @@ PointTable<PointCount> P;
 namespace Cylinder {
 PointTable<PointCount> P;
 }
-double CylinderX, CylinderRadius;
-double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
 
 using namespace ill5_5;
@@ -33,24 +31,51 @@ const View cylinderPlan(DesignUnits, Cylinder::P, Projection::Plan),
 // The sheet both scenes draw their free points on.
 const View& sheet = pyramidPlan;
 
-// The projection axis' height and the x of the views' bottom.
-constexpr double AxisY = 285, TraceFootY = 540;
+// The projection axis' height and the y of the cutting planes' horizontal
+// traces' lower end.
+constexpr double AxisY = 285;
+constexpr double TraceFootY = 540;
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
-// The cutting plane of either scene: O'', where its frontal trace meets the
-// axis (the centre of rotation), the trace's far end and its slope.
-double PivotX, TraceEndX, TraceEndY, TraceSlope;
-double CylinderPlanY;  // scene 2: the y of the base circle's centre in the plan
-Pt Pivot() { return {PivotX, AxisY}; }
-Pt TraceEnd() { return {TraceEndX, TraceEndY}; }
+// The frontally projecting plane of a scene: O'', where its frontal trace
+// meets the axis (the centre of rotation), and the trace's far end.
+struct CuttingPlane {
+    Pt pivot, traceEnd;
+    double TraceSlope() const { return Slope(pivot, traceEnd); }
+    // A point's turn about the horizontal trace: its radius about O'' in
+    // the front view, and the x of the point turned onto the plan.
+    double TurnRadius(Pt front) const { return Distance(front, pivot); }
+    double TurnedX(Pt front) const { return pivot.x - TurnRadius(front); }
+};
+
+// The pyramid's apex S'' and S', and the corners A to E of its base on the
+// horizontal plane (x and depth below the axis).
+constexpr Pt ApexFront = {425, AxisY - 255};
+constexpr double ApexDepth = 160;
+constexpr Pt BaseCorners[] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
+// The pyramid's cutting plane runs from 20 units left of A to 15 left of D.
+constexpr CuttingPlane PyramidCut = {{BaseCorners[0].x - 20, AxisY}, {BaseCorners[3].x - 15, AxisY - 220}};
+
+// The cylinder's base circle (its centre's x and y in the plan, its radius)
+// and the height of its top base; its cutting plane runs from 20 units left
+// of the left generator.
+constexpr double CylinderPlanY = AxisY + 150;
+constexpr double CylinderTopZ = AxisY - 220;
+constexpr CuttingPlane CylinderCut = {{CylinderX - CylinderRadius - 20, AxisY}, {500, AxisY - 255}};
 Pt OnAxis(double x) { return {x, AxisY}; }
+
+}  // namespace
+
+double Cylinder::TurnRadius(int i) { return CylinderCut.TurnRadius(cylinderFront.Stored(i)); }
+
+namespace {
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(Pt p, double lift = 0) { sheet.Dots(ThinPen(Red), ColorBrush(White), {p - Pt{0, lift}}, 3); }
-void OMark(double dx, double dy) {
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pivot()}, 3);
-    sheet.Labels(20, Times, Italic, {{Pivot(), dx, dy, "O''"}});
+void OMark(const CuttingPlane& cut, double dx, double dy) {
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {cut.pivot}, 3);
+    sheet.Labels(20, Times, Italic, {{cut.pivot, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
 void PointNumbers(std::initializer_list<FreeLabel> labels) {
@@ -76,10 +101,10 @@ void LeaderAt(Pt p, double dx1, double dy1, double dx2, double dy2) {
     sheet.PathTo(p + Pt{dx2, dy2});
 }
 // The arc of rotation about O'' from the frontal projection (along the
-// trace of slope k) down to the axis, radius r.
-void RotationArc(double r, double k) {
+// trace) down to the axis, radius r.
+void RotationArc(const CuttingPlane& cut, double r) {
     Select(ThinPen(DarkGreen));
-    sheet.CircleArc(Pivot(), r, k, 0, FirstToSecond);
+    sheet.CircleArc(cut.pivot, r, cut.TraceSlope(), 0, FirstToSecond);
 }
 // The green dot on the axis below a turned point, radius r.
 void AxisFootDot(double x, double r) { sheet.Dots(ThinPen(Green), ColorBrush(Green), {OnAxis(x)}, r); }
@@ -116,7 +141,7 @@ void DrawCutPyramid() {
     Select(ThickPen(DarkBlue));
     pyramidPlan.Line(E, A);
     pyramidPlan.Line(E, S);
-    sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
+    sheet.Path({PyramidCut.traceEnd, PyramidCut.pivot, {PyramidCut.pivot.x, TraceFootY}});
     SelectTextColour(BlackText);
     const auto onAxis = [](int i) { return OnAxis(P[i].x); };
     const auto h = [](int i) { return pyramidPlan.Stored(i); };
@@ -236,25 +261,29 @@ Pt TwoPlan() {
     return NearPlan(P[One].x, P[One].y);
 }
 
+// The x of a section point of scene 2 turned onto the plan.
+double TurnedX(int point) { return CylinderCut.pivot.x - Cylinder::TurnRadius(point); }
+
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
-    const double cx = PivotX - Radius5, rx = Radius5 - Radius3, ry = CylinderRadius;
-    sheet.Arc({cx, CylinderPlanY}, rx, ry, {PivotX - Radius1, OnePlan().y}, {PivotX - Radius1, TwoPlan().y});
+    using namespace Cylinder;
+    const double cx = TurnedX(Five), rx = TurnRadius(Five) - TurnRadius(Three), ry = CylinderRadius;
+    sheet.Arc({cx, CylinderPlanY}, rx, ry, {TurnedX(One), OnePlan().y}, {TurnedX(One), TwoPlan().y});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
-// the chord at PivotX - Radius1.
+// the chord through the turned 1 and 2.
 void TrueShapeMarks() {
     using namespace Cylinder;
-    PointMark(NearPlan(PivotX - Radius9, P[Nine].y));
-    PointMark(FarPlan(PivotX - Radius9, P[Nine].y), 1);
-    PointMark(NearPlan(PivotX - Radius7, P[Seven].y));
-    PointMark(FarPlan(PivotX - Radius7, P[Seven].y), 1);
-    PointMark(NearPlan(PivotX - Radius5, CylinderRadius));
-    PointMark(FarPlan(PivotX - Radius5, CylinderRadius), 1);
-    PointMark({PivotX - Radius3, CylinderPlanY});
-    PointMark({PivotX - Radius1, TwoPlan().y});
-    PointMark({PivotX - Radius1, OnePlan().y});
+    PointMark(NearPlan(TurnedX(Nine), P[Nine].y));
+    PointMark(FarPlan(TurnedX(Nine), P[Nine].y), 1);
+    PointMark(NearPlan(TurnedX(Seven), P[Seven].y));
+    PointMark(FarPlan(TurnedX(Seven), P[Seven].y), 1);
+    PointMark(NearPlan(TurnedX(Five), CylinderRadius));
+    PointMark(FarPlan(TurnedX(Five), CylinderRadius), 1);
+    PointMark({TurnedX(Three), CylinderPlanY});
+    PointMark({TurnedX(One), TwoPlan().y});
+    PointMark({TurnedX(One), OnePlan().y});
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
@@ -266,12 +295,12 @@ void FillSectionPath() {
     RemoveClip();
 }
 
-// One rotation of scene 2 for the pair at distance l from O'' whose
+// One rotation of scene 2 for the pair of section point i, whose
 // horizontal projections lie at x and CylinderPlanY +- half (a single point when
 // !pair); the lines from projections at 5' or 7' run lift units higher.
-void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
-    const double rx = PivotX - l;
-    RotationArc(l, TraceSlope);
+void RotatePair(int i, double x, double half, bool pair, double lift, double axisR) {
+    const double rx = TurnedX(i);
+    RotationArc(CylinderCut, Cylinder::TurnRadius(i));
     Select(ThinPen(DarkGreen));
     sheet.Line(FarPlan(x, half - lift), FarPlan(rx, half - lift));
     if (pair) sheet.Line(NearPlan(x, half), NearPlan(rx, half));
@@ -283,12 +312,12 @@ void RotatePair(double l, double x, double half, bool pair, double lift, double 
 void Scene2RotationLines() {
     using namespace Cylinder;
     Select(ThinPen(DarkGreen));
-    // x, half chord, distance from O'' and the lift of the front line.
-    const double rows[][4] = {
-        {P[Nine].x, P[Nine].y, Radius9, 0}, {P[Seven].x, P[Seven].y, Radius7, 1}, {P[One].x, P[One].y, Radius1, 0}};
-    for (const auto& r : rows) {
-        sheet.Line(NearPlan(r[0], r[1]), NearPlan(PivotX - r[2], r[1]));
-        sheet.Line(FarPlan(r[0], r[1] - r[3]), FarPlan(PivotX - r[2], r[1] - r[3]));
+    // The section point and the lift of its far line.
+    const std::pair<int, double> rows[] = {{Nine, 0}, {Seven, 1}, {One, 0}};
+    for (auto [i, lift] : rows) {
+        const double half = P[i].y;
+        sheet.Line(NearPlan(P[i].x, half), NearPlan(TurnedX(i), half));
+        sheet.Line(FarPlan(P[i].x, half - lift), FarPlan(TurnedX(i), half - lift));
     }
 }
 
@@ -321,42 +350,43 @@ void Text5_5Page1() { PrintPage(Page1); }
 
 namespace {
 
-void GivenPyramid() {
+// The pyramid, the section of each lateral edge SA to SE by the cutting
+// plane, and each section point turned about the horizontal trace onto the
+// plan (keeping its plan's y).
+void ConstructPyramid() {
     using namespace Pyramid;
-    SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
-    pyramidFront.Set(S, 425, AxisY - 255);
-    P[S].y = AxisY + 160;
-    const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
+    pyramidFront.Set(S, ApexFront);
+    P[S].y = AxisY + ApexDepth;
     const int corners[] = {A, B, C, D, E};
     for (int k = 0; k < 5; ++k) {
-        pyramidPlan.Set(corners[k], base[k][0], AxisY + base[k][1]);
+        pyramidPlan.Set(corners[k], BaseCorners[k].x, AxisY + BaseCorners[k].y);
         P[corners[k]].z = AxisY;
     }
-    PivotX = P[A].x - 20;
-    TraceEndX = P[D].x - 15;
-    TraceEndY = AxisY - 220;
+    for (int k = 0; k < 5; ++k) {
+        const int corner = corners[k], section = Sections[k];
+        const double slopeEdgeF = (P[S].z - AxisY) / (P[S].x - P[corner].x);
+        const double slopeEdgeH = pyramidPlan.Slope(corner, S);
+        pyramidFront.Set(section, Meet(PyramidCut.pivot, PyramidCut.TraceSlope(), pyramidFront.Stored(S), slopeEdgeF));
+        PointAtX(pyramidPlan, section, S, slopeEdgeH, P[section].x);
+        P[Turned[k]].x = PyramidCut.TurnedX(SecF(k + 1));
+    }
+}
+
+void GivenPyramid() {
+    SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
+    ConstructPyramid();
     DrawCutPyramid();
     Text5_5Page1();
 }
 
 void SectionInFront() {
-    using namespace Pyramid;
-    const int corners[] = {A, B, C, D, E};
-    TraceSlope = (TraceEndY - AxisY) / (TraceEndX - PivotX);
-    for (int k = 0; k < 5; ++k) {
-        const int corner = corners[k], section = Sections[k];
-        const double slopeEdgeF = (P[S].z - AxisY) / (P[S].x - P[corner].x);
-        const double slopeEdgeH = pyramidPlan.Slope(corner, S);
-        pyramidFront.Set(section, Meet(Pivot(), TraceSlope, pyramidFront.Stored(S), slopeEdgeF));
-        PointAtX(pyramidPlan, section, S, slopeEdgeH, P[section].x);
-    }
-    sheet.Line(ThickPen(White), TraceEnd(), Pivot());
-    sheet.Line(ThickPen(DarkBlue), SecF(1), Pivot());
-    sheet.Line(ThickPen(DarkBlue), TraceEnd(), SecF(5));
+    sheet.Line(ThickPen(White), PyramidCut.traceEnd, PyramidCut.pivot);
+    sheet.Line(ThickPen(DarkBlue), SecF(1), PyramidCut.pivot);
+    sheet.Line(ThickPen(DarkBlue), PyramidCut.traceEnd, SecF(5));
     sheet.Line(ThickPen(Red), SecF(1), SecF(5));
     LabelFrontalSection();
     for (int k = 1; k <= 5; ++k) PointMark(SecF(k));
-    OMark(-20, -22);
+    OMark(PyramidCut, -20, -22);
 }
 
 void SectionInPlan() {
@@ -383,15 +413,13 @@ void CutPyramid() {
     LabelHorizontalSection();
     Scene1CutAndSection();
     Scene1SectionMarks();
-    OMark(-20, -22);
+    OMark(PyramidCut, -20, -22);
 }
 
 void TurnedSectionPoint() {
     using namespace Pyramid;
     const int k = StepRepeat() + 1;
-    const double radius = Distance(SecF(k), Pivot());
-    P[Turned[k - 1]].x = PivotX - radius;
-    RotationArc(radius, TraceSlope);
+    RotationArc(PyramidCut, PyramidCut.TurnRadius(SecF(k)));
     sheet.Line(SecH(k), RotH(k));
     sheet.Line(ThinPen(Green), OnAxis(RotH(k).x), RotH(k));
     AxisFootDot(RotH(k).x, 2);
@@ -426,16 +454,28 @@ void TrueShapeOfSection() {
     for (int k = 1; k <= 5; ++k) PointMark(SecH(k));
 }
 
+// The section of the cylinder by its cutting plane: 1 where the frontal
+// trace meets the top base, 3 on the left generator, 5 over the base
+// circle's centre, 7 halfway between 1 and 5 and 9 halfway between 3 and 5
+// (their front views on the trace, their y the half chord of the base
+// circle at their x).
+void ConstructCylinder() {
+    using namespace Cylinder;
+    const Pt pivot = CylinderCut.pivot;
+    const double k = CylinderCut.TraceSlope();
+    cylinderFront.Set(One, PointAtY(pivot, k, CylinderTopZ));
+    cylinderFront.Set(Three, PointAtX(pivot, k, LeftGeneratorX()));
+    P[One].y = HalfChordAt(CylinderRadius, CylinderX - P[One].x);
+    cylinderFront.Set(Five, PointAtX(CylF(One), k, CylinderX));
+    cylinderFront.Set(Seven, Midpoint(CylF(Five), CylF(One)));
+    P[Seven].y = HalfChordAt(CylinderRadius, CylinderX - P[Seven].x);
+    cylinderFront.Set(Nine, {CylinderX - CylinderRadius / 2, (P[Five].z + P[Three].z) / 2});
+    P[Nine].y = HalfChordAt(CylinderRadius, CylinderX - P[Nine].x);
+}
+
 void GivenCylinder() {
     using namespace Cylinder;
-    CylinderRadius = 90;
-    P[One].z = AxisY - 220;
-    CylinderX = 410;
-    CylinderPlanY = AxisY + 150;
-    PivotX = LeftGeneratorX() - 20;
-    TraceEndX = 500;
-    TraceEndY = AxisY - 255;
-    TraceSlope = (TraceEndY - AxisY) / (TraceEndX - PivotX);
+    ConstructCylinder();
     ClearUpToPage(550, 0);
     WhiteToBottomRight(550, AxisY - 10);
     sheet.ProjectionAxis(AxisY, CylinderX + CylinderRadius + 20);
@@ -445,27 +485,23 @@ void GivenCylinder() {
     sheet.FilledCircle({CylinderX, CylinderPlanY}, CylinderRadius);
     ReleaseTempBrush(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
-    OMark(-17, -20);
+    sheet.Path({CylinderCut.traceEnd, CylinderCut.pivot, {CylinderCut.pivot.x, TraceFootY}});
+    OMark(CylinderCut, -17, -20);
     Text5_5Page1();
 }
 
 void SectionOfCylinderInFront() {
     using namespace Cylinder;
-    P[One].x = (P[One].z - AxisY) / TraceSlope + PivotX;
-    P[Three].z = (LeftGeneratorX() - PivotX) * TraceSlope + AxisY;
-    P[Three].x = LeftGeneratorX();
-    sheet.Line(ThickPen(White), TraceEnd(), Pivot());
-    sheet.Line(ThickPen(DarkBlue), TraceEnd(), CylF(One));
-    sheet.Line(ThickPen(DarkBlue), CylF(Three), Pivot());
+    sheet.Line(ThickPen(White), CylinderCut.traceEnd, CylinderCut.pivot);
+    sheet.Line(ThickPen(DarkBlue), CylinderCut.traceEnd, CylF(One));
+    sheet.Line(ThickPen(DarkBlue), CylF(Three), CylinderCut.pivot);
     sheet.Line(ThickPen(Red), CylF(Three), CylF(One));
     Select(ThinPen(DarkBlue));
-    sheet.Dots({Pivot()}, 3);
+    sheet.Dots({CylinderCut.pivot}, 3);
 }
 
 void SectionOfCylinderInPlan() {
     using namespace Cylinder;
-    P[One].y = HalfChordAt(CylinderRadius, CylinderX - P[One].x);
     const double slopeChordEnd = P[One].y / (CylinderX - P[One].x);
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -488,9 +524,8 @@ void SectionOfCylinderInPlan() {
 
 void TurnedPointsOneAndTwo() {
     using namespace Cylinder;
-    Radius1 = Distance(Pivot(), CylF(One));
-    const double rx = PivotX - Radius1;
-    RotatePair(Radius1, P[One].x, P[One].y, true, 0, 2);
+    const double rx = TurnedX(One);
+    RotatePair(One, P[One].x, P[One].y, true, 0, 2);
     PointMark({rx, TwoPlan().y});
     PointMark({rx, OnePlan().y});
     PointMark(CylF(One));
@@ -513,9 +548,8 @@ void PointThree() {
 void TurnedPointThree() {
     using namespace Cylinder;
     const Pt plan3{LeftGeneratorX(), CylinderPlanY};
-    Radius3 = Distance(Pivot(), CylF(Three));
-    const double rx = PivotX - Radius3;
-    RotatePair(Radius3, LeftGeneratorX(), 0, false, 0, 2);
+    const double rx = TurnedX(Three);
+    RotatePair(Three, LeftGeneratorX(), 0, false, 0, 2);
     PointMark({rx, CylinderPlanY});
     PointMark(plan3);
     PointMark(CylF(Three));
@@ -524,9 +558,6 @@ void TurnedPointThree() {
 
 void PointsFiveAndSix() {
     using namespace Cylinder;
-    P[Five].x = CylinderX;
-    P[Five].z = (CylinderX - P[One].x) * TraceSlope + P[One].z;
-    Radius5 = Distance(Pivot(), CylF(Five));
     sheet.Line(LinkPen, FarPlan(CylinderX, CylinderRadius), CylF(Five));
     PointMark(NearPlan(CylinderX, CylinderRadius));
     PointMark(FarPlan(CylinderX, CylinderRadius), 1);
@@ -538,8 +569,8 @@ void PointsFiveAndSix() {
 
 void TurnedPointsFiveAndSix() {
     using namespace Cylinder;
-    const double rx = PivotX - Radius5;
-    RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
+    const double rx = TurnedX(Five);
+    RotatePair(Five, CylinderX, CylinderRadius, true, 1, 3);
     PointMark(NearPlan(rx, CylinderRadius));
     PointMark(FarPlan(rx, CylinderRadius), 1);
     PointMark(NearPlan(CylinderX, CylinderRadius));
@@ -552,10 +583,6 @@ void TurnedPointsFiveAndSix() {
 
 void PointsSevenAndEight() {
     using namespace Cylinder;
-    P[Seven].x = (CylinderX + P[One].x) / 2;
-    P[Seven].z = (P[Five].z + P[One].z) / 2;
-    P[Seven].y = HalfChordAt(CylinderRadius, CylinderX - P[Seven].x);
-    Radius7 = Distance(Pivot(), CylF(Seven));
     sheet.Line(ThinPen(Green), FarPlan(P[Seven].x, P[Seven].y), CylF(Seven));
     PointMark(NearPlan(P[Seven].x, P[Seven].y));
     PointMark(FarPlan(P[Seven].x, P[Seven].y), 1);
@@ -567,8 +594,8 @@ void PointsSevenAndEight() {
 
 void TurnedPointsSevenAndEight() {
     using namespace Cylinder;
-    const double rx = PivotX - Radius7;
-    RotatePair(Radius7, P[Seven].x, P[Seven].y, true, 1, 2);
+    const double rx = TurnedX(Seven);
+    RotatePair(Seven, P[Seven].x, P[Seven].y, true, 1, 2);
     PointMark(NearPlan(rx, P[Seven].y));
     PointMark(FarPlan(rx, P[Seven].y), 1);
     PointMark(NearPlan(P[Seven].x, P[Seven].y));
@@ -581,10 +608,6 @@ void TurnedPointsSevenAndEight() {
 
 void PointsNineAndTenThenTurned() {
     using namespace Cylinder;
-    P[Nine].x = CylinderX - CylinderRadius / 2;
-    P[Nine].z = (P[Five].z + P[Three].z) / 2;
-    P[Nine].y = HalfChordAt(CylinderRadius, CylinderX - P[Nine].x);
-    Radius9 = Distance(Pivot(), CylF(Nine));
     const Pt plan9 = FarPlan(P[Nine].x, P[Nine].y), plan10 = NearPlan(P[Nine].x, P[Nine].y);
     if (StepRepeat() == 0) {
         sheet.Line(ThinPen(Green), plan9, CylF(Nine));
@@ -594,9 +617,9 @@ void PointsNineAndTenThenTurned() {
         PointNumbers({{plan9, 5, -13, "9'"}, {plan10, 4, -3, "10'"}, {CylF(Nine), -8, -22, "9''"}});
         return;
     }
-    const double rx = PivotX - Radius9;
+    const double rx = TurnedX(Nine);
     const Pt turned9 = FarPlan(rx, P[Nine].y), turned10 = NearPlan(rx, P[Nine].y);
-    RotatePair(Radius9, P[Nine].x, P[Nine].y, true, 0, 2);
+    RotatePair(Nine, P[Nine].x, P[Nine].y, true, 0, 2);
     LeaderAt(turned9, 25, 35, 40, 35);
     LeaderAt(turned10, 25, -25, 44, -25);
     sheet.LabelBar(turned9, 27, 38, 19);
@@ -618,7 +641,7 @@ void TrueShapeArcs() {
 
 void Answer() {
     using namespace Cylinder;
-    const double rx = PivotX - Radius1;
+    const double rx = TurnedX(One);
     const Pt turned1{rx, OnePlan().y}, turned2{rx, TwoPlan().y};
     BeginClipPath();
     TrueShapeArc();
@@ -629,9 +652,9 @@ void Answer() {
     sheet.Line(turned2, turned1);
     Scene2RotationLines();
     Select(ThinPen(Green));
-    sheet.Line(OnAxis(PivotX - Radius9), FarPlan(PivotX - Radius9, P[Nine].y));
-    sheet.Line(OnAxis(PivotX - Radius7), FarPlan(PivotX - Radius7, P[Seven].y));
-    sheet.Line(OnAxis(PivotX - Radius5), FarPlan(PivotX - Radius5, CylinderRadius));
+    sheet.Line(OnAxis(TurnedX(Nine)), FarPlan(TurnedX(Nine), P[Nine].y));
+    sheet.Line(OnAxis(TurnedX(Seven)), FarPlan(TurnedX(Seven), P[Seven].y));
+    sheet.Line(OnAxis(TurnedX(Five)), FarPlan(TurnedX(Five), CylinderRadius));
     TrueShapeMarks();
     PointMark(NearPlan(P[Nine].x, P[Nine].y));
     PointMark(FarPlan(P[Nine].x, P[Nine].y), 1);

@@ -33,18 +33,43 @@ constexpr Pen PathPen = ThickPen(Green);
 constexpr Pen CirclePen = ThickPen(DarkBlue);
 constexpr Brush CircleBrush = KhakiBrush;
 
+// The given traces: where they meet on the axis, the end of h0' and the
+// top of f0''; A on f0'' lies this far left of where the traces meet.
+constexpr double TracesMeetX = 320;
+constexpr double HTraceEndX = 110;
+constexpr double HTraceEndBelow = 308;
+constexpr double FTraceTopX = 100;
+constexpr double FTraceTopAbove = 165;
+constexpr double ALeftOfMeet = 66;
+// The coincided f0 is drawn on 140 units past the coincided A; the circle's
+// centre and the line the ends of the horizontals lie on stand under where
+// the traces meet, this far below the axis.
+constexpr double FTraceCoincidedRun = 140;
+constexpr double CircleCentreBelow = 200;
+constexpr double HEndsLineBelow = 385;
+
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
 // and the turned frontal trace.
-double SlopeH0, SlopeF0, SlopeF0Turned;
-// Each restored point: on the circle, then its horizontal and frontal
-// projections, kept for the redraws of later cycles.
-struct RestoredPoint {
-    Pt coincided, plan, front;
-};
-RestoredPoint Restored[12];
-// The circle's 251 restored points as the ellipses of its projections, kept
-// for the final picture.
-Pt PlanEllipse[251], FrontEllipse[251];
+double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
+double SlopeF0() { return front.Slope(TracesMeet, FTraceTop); }
+double SlopeF0Turned() { return plan.Slope(TracesMeet, ACoincided); }
+// The radius of A's turn into the horizontal plane about h0.
+double RadiusOfA() { return Distance(Pt{P[A].x, P[A].z}, plan.Stored(TracesMeet)); }
+
+// The traces, A on f0'', A turned into the horizontal plane, the turned
+// f0 through it, and the circle's centre.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, TracesMeet, TracesMeetX, 0, 0);
+    SetAxisPoint(plan, front, AxisY, HTraceEnd, HTraceEndX, 0, HTraceEndBelow);
+    SetAxisPoint(plan, front, AxisY, FTraceTop, FTraceTopX, FTraceTopAbove, 0);
+    P[A].x = P[TracesMeet].x - ALeftOfMeet;
+    P[A].y = AxisY;
+    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();
+    plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
+    PointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
+    plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);
+    plan.Set(HEndsLine, P[TracesMeet].x, AxisY + HEndsLineBelow);
+}
 
 void RedDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
@@ -83,54 +108,96 @@ void DrawPlaneTraces() {
 // Carries the coincided point k back: the coincided N, N (N' on the axis,
 // N'' at K's height), the end of h' (h'' at K's height) and K itself.
 void Restore(Pt k) {
-    plan.Set(NCoincided, Meet(plan.Stored(TracesMeet), SlopeF0Turned, k, SlopeH0));
-    P[N].x = P[NCoincided].x - (AxisY - P[NCoincided].y) * SlopeH0;
+    const double slopeH0 = SlopeH0();
+    plan.Set(NCoincided, Meet(plan.Stored(TracesMeet), SlopeF0Turned(), k, slopeH0));
+    P[N].x = P[NCoincided].x - (AxisY - P[NCoincided].y) * slopeH0;
     P[N].y = AxisY;
-    P[K].z = P[N].z = AxisY + (P[N].x - P[TracesMeet].x) * SlopeF0;
-    plan.Set(HEnd, Meet({P[N].x, AxisY}, SlopeH0, plan.Stored(HEndsLine), -1 / SlopeH0));
+    P[K].z = P[N].z = AxisY + (P[N].x - P[TracesMeet].x) * SlopeF0();
+    plan.Set(HEnd, Meet({P[N].x, AxisY}, slopeH0, plan.Stored(HEndsLine), -1 / slopeH0));
     P[HEnd].z = P[K].z;
-    plan.Set(K, Meet(k, -1 / SlopeH0, plan.Stored(HEnd), SlopeH0));
+    plan.Set(K, Meet(k, -1 / slopeH0, plan.Stored(HEnd), slopeH0));
 }
 
-// The cycles: their first entry of Restored, whether they carry a pair, and
-// the angle of the first point (in units of Pi; 0 for the ends of the
-// diameters).
+// The cycles: whether they carry a pair, and the angle of the first point
+// (in units of Pi; 0 for the ends of the diameters).
 struct Cycle {
-    int j;
     bool pair;
     double angle;
 };
 // clang-format off
-const Cycle Cycles[7] = {{0, false, 0}, {1, false, 0}, {2, true, 0}, {4, true, 0.4},
-                         {6, true, 0.55}, {8, true, 0.825}, {10, true, 0.975}};
+constexpr Cycle Cycles[] = {{false, 0}, {false, 0}, {true, 0}, {true, 0.4},
+                            {true, 0.55}, {true, 0.825}, {true, 0.975}};
 // clang-format on
-
-void StoreRestored(int j, int coincided, int restored) {
-    Restored[j] = {plan.Stored(coincided), plan.Stored(restored), front.Stored(restored)};
+// The number of points the cycles before cycle c restore.
+constexpr int RestoredBefore(int c) {
+    int n = 0;
+    for (int i = 0; i < c; ++i) n += Cycles[i].pair ? 2 : 1;
+    return n;
 }
+constexpr int CycleCount = sizeof Cycles / sizeof Cycles[0];
 
 // Finds the coincided point(s) of the cycle and carries them back.
 void ComputeCycle(int cycle) {
     const Cycle& cy = Cycles[cycle];
     const Pt centre = plan.Stored(CircleCentre);
     if (cycle < 2) {
-        const Crossings ends = PointsAlong(centre, -1 / SlopeH0, CircleRadius);
+        const Crossings ends = PointsAlong(centre, -1 / SlopeH0(), CircleRadius);
         plan.Set(KCoincided, cycle == 0 ? ends.b : ends.a);
     } else if (cycle == 2) {
-        const Crossings ends = PointsAlong(centre, SlopeH0, CircleRadius);
+        const Crossings ends = PointsAlong(centre, SlopeH0(), CircleRadius);
         plan.Set(KCoincided, ends.a);
         plan.Set(MateCoincided, ends.b);
     } else {
         plan.Set(KCoincided, centre + CircleRadius * Pt{std::cos(cy.angle * Pi), std::sin(cy.angle * Pi)});
-        plan.Set(MateCoincided, IntersectLineCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0).b);
+        plan.Set(MateCoincided, IntersectLineCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0()).b);
     }
     if (cy.pair) {
         Restore(plan.Stored(MateCoincided));
         P[Mate] = P[K];
     }
     Restore(plan.Stored(KCoincided));
-    StoreRestored(cy.j, KCoincided, K);
-    if (cy.pair) StoreRestored(cy.j + 1, MateCoincided, Mate);
+}
+
+// Each restored point: on the circle, then its horizontal and frontal
+// projections.
+struct RestoredPoint {
+    Pt coincided, plan, front;
+};
+// The circle's samples for the ellipses, 0.008 Pi apart round the whole
+// circle.
+constexpr int EllipseSamples = 251;
+constexpr double EllipseAngleStep = 0.008 * Pi;
+// What the cycles restore, for the redraws of later cycles, and the
+// ellipses of the circle's projections, for the final picture.
+struct Restoration {
+    RestoredPoint points[RestoredBefore(CycleCount)];
+    Pt planEllipse[EllipseSamples], frontEllipse[EllipseSamples];
+};
+// Carries every cycle's points and the ellipses' samples back once; the
+// working entries K, N, HEnd and their coincided points are left as the
+// last sample put them (each cycle computes its own again).
+Restoration CarriedBack() {
+    Restoration r;
+    auto keep = [&](int j, int coincided, int restored) {
+        r.points[j] = {plan.Stored(coincided), plan.Stored(restored), front.Stored(restored)};
+    };
+    for (int c = 0; c < CycleCount; ++c) {
+        ComputeCycle(c);
+        keep(RestoredBefore(c), KCoincided, K);
+        if (Cycles[c].pair) keep(RestoredBefore(c) + 1, MateCoincided, Mate);
+    }
+    const Pt centre = plan.Stored(CircleCentre);
+    for (int i = 0; i < EllipseSamples; ++i) {
+        const double t = i * EllipseAngleStep;
+        Restore(centre + CircleRadius * Pt{std::cos(t), std::sin(t)});
+        r.planEllipse[i] = plan.Stored(K);
+        r.frontEllipse[i] = front.Stored(K);
+    }
+    return r;
+}
+const Restoration& Restored() {
+    static const Restoration restored = CarriedBack();
+    return restored;
 }
 
 void DrawHorizontalBar(int cycle) {
@@ -183,9 +250,8 @@ void CyclePhase(int cycle, int phase) {
         DrawPlaneTraces();
         FilledCircle();
         FrontalBarTrace();
-        const int n = Cycles[cycle].j + (pair ? 2 : 1);
-        for (int k = 0; k < n; ++k) {
-            const RestoredPoint& r = Restored[k];
+        for (int k = 0; k < RestoredBefore(cycle + 1); ++k) {
+            const RestoredPoint& r = Restored().points[k];
             planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
         }
         FrontalBarLabel();
@@ -199,11 +265,11 @@ void CyclePhase(int cycle, int phase) {
 void DrawEllipses() {
     Select(CirclePen);
     Select(CircleBrush);
-    plan.FilledPointPath(PlanEllipse);
-    front.FilledPointPath(FrontEllipse);
+    plan.FilledPointPath(Restored().planEllipse);
+    front.FilledPointPath(Restored().frontEllipse);
     Select(CirclePen);
-    plan.PointPath(PlanEllipse);
-    front.PointPath(FrontEllipse);
+    plan.PointPath(Restored().planEllipse);
+    front.PointPath(Restored().frontEllipse);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -274,19 +340,12 @@ namespace {
 
 void Given() {
     SetCaption("   5.8  Способ  совмещения");
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 320, 0, 0);
-    SetAxisPoint(plan, front, AxisY, HTraceEnd, 110, 0, 308);
-    SetAxisPoint(plan, front, AxisY, FTraceTop, 100, 165, 0);
-    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
-    SlopeF0 = front.Slope(TracesMeet, FTraceTop);
+    Construct();
     DrawPlaneTraces();
     Text5_8Page1();
 }
 
 void PointAOfFrontalTrace() {
-    P[A].x = P[TracesMeet].x - 66;
-    P[A].y = AxisY;
-    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0;
     TwoViewLink(PathPen, front, plan, A);
     RedDots(front, {A});
     RedDots(plan, {A});
@@ -295,12 +354,8 @@ void PointAOfFrontalTrace() {
 }
 
 void CoincidedA() {
-    const double radius = Distance(Pt{P[A].x, P[A].z}, plan.Stored(TracesMeet));
-    plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), radius, plan.Stored(A), -1 / SlopeH0).b);
-    SlopeF0Turned = plan.Slope(TracesMeet, ACoincided);
-    PointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned, P[ACoincided].x + 140);
     Select(PathPen);
-    plan.CircleArc(plan.Stored(TracesMeet), radius, SlopeF0Turned, SlopeF0, FirstToSecond);
+    plan.CircleArc(plan.Stored(TracesMeet), RadiusOfA(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     plan.Line(A, ACoincided);
     RedDots(plan, {ACoincided});
     RedDots(front, {A});
@@ -322,16 +377,15 @@ void TracesAgain() {
 }
 
 void GivenCircle() {
-    plan.Set(CircleCentre, P[TracesMeet].x, AxisY + 200);
-    plan.Set(HEndsLine, P[TracesMeet].x, AxisY + 385);
     FilledCircle();
     Text5_8Page3();
 }
 
 // The restoring cycles, a press a phase: six phases of the first (its
 // phase 0 the coincided point alone), then five of each further cycle.
+constexpr int FirstCyclePresses = 6;
+constexpr int CyclePresses = FirstCyclePresses + 5 * (CycleCount - 1);
 void CycleStep() {
-    constexpr int FirstCyclePresses = 6;
     const int press = StepRepeat();
     const bool first = press < FirstCyclePresses;
     const int cycle = first ? 0 : 1 + (press - FirstCyclePresses) / 5;
@@ -342,16 +396,8 @@ void CycleStep() {
 }
 
 void Ellipses() {
-    const double angleStep = 0.008 * Pi;
-    const Pt centre = plan.Stored(CircleCentre);
-    for (int i = 0; i <= 250; ++i) {
-        const double t = i * angleStep;
-        Restore(centre + CircleRadius * Pt{std::cos(t), std::sin(t)});
-        PlanEllipse[i] = plan.Stored(K);
-        FrontEllipse[i] = front.Stored(K);
-    }
     DrawEllipses();
-    for (const RestoredPoint& r : Restored)
+    for (const RestoredPoint& r : Restored().points)
         planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
 }
 
@@ -388,7 +434,8 @@ const StepRoutine Steps[] = {
     CycleStep,   CycleStep,
     Ellipses,    Answer,
 };
-static_assert(sizeof Steps / sizeof Steps[0] == 44, "six steps, thirty-six of the cycles, two closing ones");
+static_assert(sizeof Steps / sizeof Steps[0] == 6 + CyclePresses + 2,
+              "six steps, the cycles' presses, two closing ones");
 
 }  // namespace
 
