@@ -396,6 +396,14 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
+// RunStep over a table after whose last step `idlePresses` presses more draw
+// nothing and only count on, before further presses find the illustration
+// at its end (a table that ends in that many empty entries, written once).
+void RunStepThenCountOn(const StepRoutine* steps, int count, int idlePresses);
+template <int N>
+inline void RunStepThenCountOn(const StepRoutine (&steps)[N], int idlePresses) {
+    RunStepThenCountOn(steps, N, idlePresses);
+}
 // The place of `step` in a step table (its first entry), for a jump made
 // before RunStep runs, outside any step: pages that run round start again
 // at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the

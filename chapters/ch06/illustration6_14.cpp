@@ -7,42 +7,158 @@
 // meet a'2 in A'2 and B'2, which are carried back to both given views.
 #include "chapters/ch06/ch06.h"
 
+#include <utility>
+
 namespace {
 
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
 
-// The ends of the given lines: m0, m1, n0, n1, a0, a1; then the crossing P
-// of m and n, the point 1 of n level with m1 (on the horizontal of the
-// plane), and the answers A and B on a.
-enum { M0, M1, N0, N1, A0, A1, Ends, P = Ends, P1, A, B, Count };
+// ---------------------------------------------------------------- givens
+// The ends of the given lines m, n and a (x, plan y, front z, in design
+// units); n1 is given by its front, its plan lying on the line from n0'
+// through the crossing P' of m and n; the axis X at AxisY, drawn to
+// AxisRight.
+constexpr Pt3 GivenM0 = {70, 275, 200};
+constexpr Pt3 GivenM1 = {245, 440, 90};
+constexpr Pt3 GivenN0 = {50, 365, 80};
+constexpr Pt GivenN1Front = {290, 170};
+constexpr Pt3 GivenA0 = {30, 410, 140};
+constexpr Pt3 GivenA1 = {310, 295, 185};
+constexpr double AxisY = 230;
+constexpr double AxisRight = 360;
+// The new axis X1, square to the horizontal h': through the point of h' at
+// X1AtX, X1Before back and X1After on from it.
+constexpr double X1AtX = 290;
+constexpr double X1Before = 70;
+constexpr double X1After = 190;
+// The new axis X2, parallel to the edge view of the plane: through the
+// point at X2AtX of the normal to it from n''1 (n0), X2Before back and
+// X2After on from it.
+constexpr double X2AtX = 530;
+constexpr double X2Before = 190;
+constexpr double X2After = 40;
+// The bisectors in view 2: b1 through the middles of the points this far
+// from P'2 on m'2 and n'2, b2 square to it, this far to either side of P'2.
+constexpr double BisectorAidRadius = 110;
+constexpr double B2HalfLength = 90;
+// The column the second new view clears before it prints the third page in
+// the second page's place: from its left and top to the bottom.
+constexpr double ClearedColumnLeft = 395;
+constexpr double ClearedColumnTop = 57;
+constexpr double ClearedColumnBottom = 268;
 
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
-// The ends in space, seen through the plan and the front (n1' is computed).
-PointTable<Count> Points{{70, 275, 200}, {245, 440, 90}, {50, 365, 80}, {290, 0, 170}, {30, 410, 140}, {310, 295, 185}};
+// ---------------------------------------------------------- the points
+// The ends of the given lines: m0, m1, n0, n1, a0, a1; the crossing P of m
+// and n, the point 1 of n level with m1 (on the horizontal of the plane),
+// the answers A and B on a; the ends of the bisectors b1, b2 (in view 2)
+// and of the new axes, kept with the feet on them.
+enum : int {
+    M0,
+    M1,
+    N0,
+    N1,
+    A0,
+    A1,
+    P,
+    P1,
+    A,
+    B,
+    B1End1,
+    B1End2,
+    B2End1,
+    B2End2,
+    X1Start,
+    X1End,
+    X2Start,
+    X2End,
+    Count
+};
+PointTable<Count> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
-
-double AxisY, SlopeHPlan, SlopeSigmaNewFront;
 // The two new systems: the lines' ends on the first new frontal plane
 // (m''1, n''1, a''1) with their feet on the axis X1, and on the second new
 // horizontal plane (m'2, n'2, a'2) with their feet on the axis X2.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1Start, X1End, X2Start, X2End, BisectorB1End1, BisectorB1End2, BisectorB2End1, BisectorB2End2;
+// The sheet: links and labels between stored points.
+const View sheet(DesignUnits);
+
+// The slopes of h' (the links into view 1) and of the plane's edge view
+// Σ''1 (into view 2).
+double HPlanSlope() { return plan.Slope(M1, P1); }
+double SigmaNewFrontSlope() { return newFront.Slope(M0, M1); }
+
+// Every further point from the givens: P and n1's plan, the horizontal
+// through m1 and its point 1 on n, X1 and view 1 (the plane as an edge),
+// X2 and view 2 (the angle of m and n in true size), the bisectors there
+// and their crossings A, B with a'2, carried back to every view.
+void Construct() {
+    Points[M0] = GivenM0;
+    Points[M1] = GivenM1;
+    Points[N0] = GivenN0;
+    front.Set(N1, GivenN1Front);
+    Points[A0] = GivenA0;
+    Points[A1] = GivenA1;
+    front.Set(P, Meet(front.Stored(M0), front.Slope(M0, M1), front.Stored(N0), front.Slope(N0, N1)));
+    plan.Set(P, PointAtX(plan.Stored(M0), plan.Slope(M0, M1), Points[P].x));
+    plan.Set(N1, PointAtX(plan.Stored(N0), plan.Slope(N0, P), Points[N1].x));
+    front.Set(P1, PointAtY(front.Stored(N0), front.Slope(N0, N1), Points[M1].z));
+    plan.Set(P1, PointAtX(plan.Stored(N0), plan.Slope(N0, N1), Points[P1].x));
+    const double h = HPlanSlope();
+    const Pt q1 = PointAtX(plan.Stored(M1), h, X1AtX);
+    footOnX1.Set(X1Start, LineCircleCrossing(q1, X1Before, q1, -1 / h, false));
+    footOnX1.Set(X1End, LineCircleCrossing(q1, X1After, q1, -1 / h, true));
+    for (int e : {M0, M1, N0, N1, A0, A1}) {
+        footOnX1.Set(e, Meet(plan.Stored(e), h, footOnX1.Stored(X1Start), -1 / h));
+        newFront.Set(e, LineCircleCrossing(footOnX1.Stored(e), AxisY - Points[e].z, footOnX1.Stored(e), h, true));
+    }
+    const double sigma = SigmaNewFrontSlope();
+    const Pt q2 = PointAtX(newFront.Stored(N0), -1 / sigma, X2AtX);
+    footOnX2.Set(X2Start, LineCircleCrossing(q2, X2Before, q2, sigma, false));
+    footOnX2.Set(X2End, LineCircleCrossing(q2, X2After, q2, sigma, true));
+    for (int e : {M0, M1, N0, N1, A0, A1}) {
+        footOnX2.Set(e, Meet(newFront.Stored(e), -1 / sigma, footOnX2.Stored(X2End), sigma));
+        newPlan.Set(e, LineCircleCrossing(footOnX2.Stored(e), Distance(plan.Stored(e), footOnX1.Stored(e)),
+                                          footOnX2.Stored(e), -1 / sigma, true));
+    }
+    const double m2 = newPlan.Slope(M0, M1), n2 = newPlan.Slope(N0, N1);
+    newPlan.Set(P, Meet(newPlan.Stored(M0), m2, newPlan.Stored(N0), n2));
+    const Pt p2 = newPlan.Stored(P);
+    const Pt u = LineCircleCrossing(p2, BisectorAidRadius, p2, m2, false);
+    const Pt uu = LineCircleCrossing(p2, BisectorAidRadius, p2, m2, true);
+    const Pt v = LineCircleCrossing(p2, BisectorAidRadius, p2, n2, false);
+    const Pt vv = LineCircleCrossing(p2, BisectorAidRadius, p2, n2, true);
+    newPlan.Set(B1End1, PointAt(u, v, 0.5));
+    newPlan.Set(B1End2, PointAt(uu, vv, 0.5));
+    const double b2 = -1 / newPlan.Slope(B1End1, B1End2);
+    newPlan.Set(B2End1, LineCircleCrossing(p2, B2HalfLength, p2, b2, false));
+    newPlan.Set(B2End2, LineCircleCrossing(p2, B2HalfLength, p2, b2, true));
+    const double aNewPlan = newPlan.Slope(A0, A1);
+    newPlan.Set(A, Meet(newPlan.Stored(A0), aNewPlan, p2, newPlan.Slope(B1End1, B1End2)));
+    newPlan.Set(B, Meet(newPlan.Stored(A0), aNewPlan, p2, newPlan.Slope(B2End1, B2End2)));
+    const double aNewFront = newFront.Slope(A0, A1);
+    const double aPlan = plan.Slope(A0, A1), aFront = front.Slope(A0, A1);
+    for (int i : {A, B}) {
+        newFront.Set(i, Meet(newPlan.Stored(i), -1 / sigma, newFront.Stored(A0), aNewFront));
+        plan.Set(i, Meet(newFront.Stored(i), h, plan.Stored(A0), aPlan));
+        front.Set(i, PointAtX(front.Stored(A0), aFront, Points[i].x));
+    }
+}
 
 // ----------------------------------------------------------------- labels
 // A name in Times italic and its subscript in Times normal, each at its own
 // offset from p.
 void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
-    Views.Labels(19, Times, Italic, {{p, name.dx, name.dy, name.text}});
-    Views.Labels(14, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
+    SelectTextColour(BlackText);
+    sheet.Labels(19, Times, Italic, {{p, name.dx, name.dy, name.text}});
+    sheet.Labels(14, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
 }
 
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
+    sheet.Labels(19, Times, Italic,
                  {{front.Stored(M0), -16, -18, "m''"},
                   {plan.Stored(M0), -15, 4, "m'"},
                   {front.Stored(N0), -22, -10, "n''"},
@@ -62,19 +178,19 @@ void ANewFrontLineLabel() { Named(newFront.Stored(A1), {5, 3, "a''"}, {15, 13, "
 void ANewPlanLineLabel() { Named(newPlan.Stored(A1), {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
-void Given() {
-    for (int e : {M0, N0, A0}) {
-        front.Line(ThickPen(DarkBlue), e, e + 1);
-        plan.Line(ThickPen(DarkBlue), e, e + 1);
+void GivenLines() {
+    for (const auto& [from, to] : {std::pair{M0, M1}, std::pair{N0, N1}, std::pair{A0, A1}}) {
+        front.Line(ThickPen(DarkBlue), from, to);
+        plan.Line(ThickPen(DarkBlue), from, to);
     }
 }
 // The picture ViewsRedrawn draws twice: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
 // every label; with a''1 and a'2 the second time.
 void ViewsPicture(bool withA) {
-    Views.ProjectionAxis(AxisY, 360);
-    Views.Line(ThinPen(Black), X1Start, X1End);
-    Views.Line(ThinPen(Black), X2Start, X2End);
+    sheet.ProjectionAxis(AxisY, AxisRight);
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
+    footOnX2.Line(ThinPen(Black), X2Start, X2End);
     front.Line(ThickPen(DarkBlue), M0, M1);
     plan.Line(ThickPen(DarkBlue), M0, M1);
     front.Line(ThickPen(DarkBlue), N0, N1);
@@ -88,10 +204,10 @@ void ViewsPicture(bool withA) {
         newFront.Line(ThickPen(DarkBlue), A0, A1);
         newPlan.Line(ThickPen(DarkBlue), A0, A1);
     }
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P), newPlan.Stored(P)}, 3);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P), newPlan.Stored(P)}, 3);
     LabelsOfMNAP();
-    AxisName(Views, X1Start, "1", AxisNames);
-    AxisName(Views, X2End, "2", AxisNames);
+    AxisName(sheet, footOnX1.Stored(X1Start), "1", AxisNames);
+    AxisName(sheet, footOnX2.Stored(X2End), "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
         ANewFrontLineLabel();
@@ -208,64 +324,44 @@ namespace {
 
 void GivenLinesAndLineA() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
-    AxisY = 230;
-    // m1 stands 130 + 10 units above the axis.
-    Points[M1].z = AxisY - 130 - 10;
-    front.Set(P, Meet(front.Stored(M0), front.Slope(M0, M1), front.Stored(N0), front.Slope(N0, N1)));
-    plan.Set(P, {Points[P].x, Points[M0].y + (Points[P].x - Points[M0].x) * plan.Slope(M0, M1)});
-    Points[N1].y = Points[N0].y + (Points[N1].x - Points[N0].x) * Slope(plan.Stored(N0), plan.Stored(P));
-    Given();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
+    Construct();
+    GivenLines();
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
     LabelsOfMNAP();
     Text6_14Page1();
 }
 
 void AxisAndMethod() {
-    Views.ProjectionAxis(AxisY, 360);
+    sheet.ProjectionAxis(AxisY, AxisRight);
     Text6_14Page2();
 }
 
 void PlanOfTheSolution() { Text6_14Page3(); }
 
 void HorizontalOfThePlane() {
-    front.Set(P1, {Points[N0].x + (Points[M1].z - Points[N0].z) / front.Slope(N0, N1), Points[M1].z});
-    plan.Set(P1, {Points[P1].x, Points[N0].y + (Points[P1].x - Points[N0].x) * plan.Slope(N0, N1)});
     front.Line(ThinPen(Red), M1, P1);
     plan.Line(ThinPen(Red), M1, P1);
-    Views.Line(LinkPen, front.Stored(P1), plan.Stored(P1));
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P1), plan.Stored(P1)}, 3);
+    sheet.Line(LinkPen, front.Stored(P1), plan.Stored(P1));
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P1), plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{front.Stored(P1), 4, -17, "1''"}, {plan.Stored(P1), 6, -18, "1'"}});
+    sheet.Labels(16, Times, Regular, {{front.Stored(P1), 4, -17, "1''"}, {plan.Stored(P1), 6, -18, "1'"}});
 }
 
 void FirstNewAxis() {
-    SlopeHPlan = Slope(plan.Stored(M1), plan.Stored(P1));
-    const Pt q = PointAtX(plan.Stored(M1), SlopeHPlan, 290);
-    X1Start = LineCircleCrossing(q, 70, q, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(q, 190, q, -1 / SlopeHPlan, true);
-    Views.Line(ThinPen(Black), X1Start, X1End);
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(Views, X1Start, "1", AxisNames);
+    AxisName(sheet, footOnX1.Stored(X1Start), "1", AxisNames);
 }
 
 void NewFrontalViews() {
-    for (int e = 0; e < Ends; ++e) {
-        footOnX1.Set(e, Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan));
-        newFront.Set(e,
-                     LineCircleCrossing(footOnX1.Stored(e), AxisY - Points[e].z, footOnX1.Stored(e), SlopeHPlan, true));
-    }
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), newFront.Stored(e)});
+    for (int e : {M0, M1, N0, N1}) sheet.Path(LinkPen, {front.Stored(e), plan.Stored(e), newFront.Stored(e)});
     newFront.Line(ThickPen(DarkBlue), M0, N0);
 }
 
 void SecondNewAxis() {
-    SlopeSigmaNewFront = Slope(newFront.Stored(M0), newFront.Stored(M1));
-    const Pt q = PointAtX(newFront.Stored(N0), -1 / SlopeSigmaNewFront, 530);
-    X2Start = LineCircleCrossing(q, 190, q, SlopeSigmaNewFront, false);
-    X2End = LineCircleCrossing(q, 40, q, SlopeSigmaNewFront, true);
-    Views.Line(ThinPen(Black), X2Start, X2End);
+    footOnX2.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    AxisName(Views, X2End, "2", AxisNames);
+    AxisName(sheet, footOnX2.Stored(X2End), "2", AxisNames);
 }
 
 void NewPlanViews() {
@@ -273,15 +369,8 @@ void NewPlanViews() {
     // links: the page, which explains this very step, moves up into the
     // second page's place, under the task's rule, where the view leaves the
     // column free.  The second page comes back with the next step's picture.
-    WhiteToRightEdge(395, 57, 268);
-    for (int e = 0; e < Ends; ++e) {
-        footOnX2.Set(e, Meet(newFront.Stored(e), -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront));
-        newPlan.Set(e, LineCircleCrossing(footOnX2.Stored(e), Distance(plan.Stored(e), footOnX1.Stored(e)),
-                                          footOnX2.Stored(e), -1 / SlopeSigmaNewFront, true));
-    }
-    newPlan.Set(P, Meet(newPlan.Stored(M0), Slope(newPlan.Stored(M0), newPlan.Stored(M1)), newPlan.Stored(N0),
-                        Slope(newPlan.Stored(N0), newPlan.Stored(N1))));
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {newFront.Stored(e), footOnX2.Stored(e), newPlan.Stored(e)});
+    WhiteToRightEdge(ClearedColumnLeft, ClearedColumnTop, ClearedColumnBottom);
+    for (int e : {M0, M1, N0, N1}) sheet.Path(LinkPen, {newFront.Stored(e), footOnX2.Stored(e), newPlan.Stored(e)});
     newPlan.Line(ThickPen(DarkBlue), M0, M1);
     newPlan.Line(ThickPen(DarkBlue), N0, N1);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P}, 3);
@@ -298,50 +387,33 @@ void ViewsRedrawn() {
 }
 
 void LineAInNewFront() {
-    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), newFront.Stored(A0)});
-    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), newFront.Stored(A1)});
+    sheet.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), newFront.Stored(A0)});
+    sheet.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), newFront.Stored(A1)});
     newFront.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewFrontLineLabel();
 }
 
 void LineAInNewPlan() {
-    Views.Path(LinkPen, {newFront.Stored(A0), footOnX2.Stored(A0), newPlan.Stored(A0)});
-    Views.Path(LinkPen, {newFront.Stored(A1), footOnX2.Stored(A1), newPlan.Stored(A1)});
+    sheet.Path(LinkPen, {newFront.Stored(A0), footOnX2.Stored(A0), newPlan.Stored(A0)});
+    sheet.Path(LinkPen, {newFront.Stored(A1), footOnX2.Stored(A1), newPlan.Stored(A1)});
     newPlan.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewPlanLineLabel();
 }
 
 void Bisectors() {
-    const double slopeMNewPlan = Slope(newPlan.Stored(M0), newPlan.Stored(M1)),
-                 slopeNNewPlan = Slope(newPlan.Stored(N0), newPlan.Stored(N1));
-    const double r = 110;
-    const Pt u = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeMNewPlan, false),
-             uu = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeMNewPlan, true);
-    const Pt v = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeNNewPlan, false),
-             vv = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeNNewPlan, true);
-    BisectorB1End1 = PointAt(u, v, 0.5);
-    BisectorB1End2 = PointAt(uu, vv, 0.5);
-    const double slopeB2NewPlan = -1 / Slope(BisectorB1End1, BisectorB1End2);
-    BisectorB2End1 = LineCircleCrossing(newPlan.Stored(P), 90, newPlan.Stored(P), slopeB2NewPlan, false);
-    BisectorB2End2 = LineCircleCrossing(newPlan.Stored(P), 90, newPlan.Stored(P), slopeB2NewPlan, true);
-    Views.Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
-    Views.Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
+    newPlan.Line(ThickPen(Red), B1End1, B1End2);
+    newPlan.Line(ThickPen(Red), B2End1, B2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Views.RectangleAbout(newPlan.Stored(P), 0, 4, 20, 27);
+    sheet.WhiteBoxAbout(newPlan.Stored(P), 0, 4, 20, 27);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P}, 3);
     SelectTextColour(BlackText);
     PNewPlanLabel();
 }
 
 void PointsInNewPlan() {
-    const double slopeANewPlan = Slope(newPlan.Stored(A0), newPlan.Stored(A1));
-    newPlan.Set(A, Meet(newPlan.Stored(A0), slopeANewPlan, newPlan.Stored(P), Slope(BisectorB1End1, BisectorB1End2)));
-    newPlan.Set(B, Meet(newPlan.Stored(A0), slopeANewPlan, newPlan.Stored(P), Slope(BisectorB2End1, BisectorB2End2)));
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 3);
     SelectTextColour(BlackText);
     Named(newPlan.Stored(A), {-15, -26, "A'"}, {-5, -16, "2"});
@@ -349,52 +421,50 @@ void PointsInNewPlan() {
 }
 
 void PointsInNewFront() {
-    const double slopeANewFront = Slope(newFront.Stored(A0), newFront.Stored(A1));
-    newFront.Set(A, Meet(newPlan.Stored(A), -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront));
-    newFront.Set(B, Meet(newPlan.Stored(B), -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront));
-    Views.Line(LinkPen, newPlan.Stored(A), newFront.Stored(A));
-    Views.Line(LinkPen, newPlan.Stored(B), newFront.Stored(B));
-    Views.Dots(ThinPen(Red), ColorBrush(White),
+    sheet.Line(LinkPen, newPlan.Stored(A), newFront.Stored(A));
+    sheet.Line(LinkPen, newPlan.Stored(B), newFront.Stored(B));
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
                {newFront.Stored(A), newFront.Stored(B), newPlan.Stored(A), newPlan.Stored(B)}, 3);
     SelectTextColour(BlackText);
     Named(newFront.Stored(A), {4, 1, "A''"}, {14, 10, "1"});
     Named(newFront.Stored(B), {4, 1, "B''"}, {14, 10, "1"});
 }
 
-void PointsInPlan() {
-    const double slopeAPlan = plan.Slope(A0, A1), slopeAFront = front.Slope(A0, A1);
-    plan.Set(A, Meet(newFront.Stored(A), SlopeHPlan, plan.Stored(A0), slopeAPlan));
-    plan.Set(B, Meet(newFront.Stored(B), SlopeHPlan, plan.Stored(A0), slopeAPlan));
-    front.Set(A, {Points[A].x, Points[A0].z + (Points[A].x - Points[A0].x) * slopeAFront});
-    front.Set(B, {Points[B].x, Points[A0].z + (Points[B].x - Points[A0].x) * slopeAFront});
-    Views.Line(LinkPen, newFront.Stored(A), plan.Stored(A));
-    Views.Line(LinkPen, newFront.Stored(B), plan.Stored(B));
-    Views.Dots(ThinPen(Red), ColorBrush(White),
-               {plan.Stored(A), plan.Stored(B), newFront.Stored(A), newFront.Stored(B)}, 3);
+// The names of the answers in the plan and in the front.
+void AnswerNamesInPlan() {
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{A, -6, 4, "A'"}});
     plan.Labels(19, Times, Italic, {{B, -5, 4, "B'"}});
 }
-
-void PointsInFront() {
-    Views.Line(LinkPen, plan.Stored(A), front.Stored(A));
-    Views.Line(LinkPen, plan.Stored(B), front.Stored(B));
-    Views.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
+void AnswerNamesInFront() {
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{A, -4, -21, "A''"}});
     front.Labels(19, Times, Italic, {{B, 6, 5, "B''"}});
+}
+
+void PointsInPlan() {
+    sheet.Line(LinkPen, newFront.Stored(A), plan.Stored(A));
+    sheet.Line(LinkPen, newFront.Stored(B), plan.Stored(B));
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {plan.Stored(A), plan.Stored(B), newFront.Stored(A), newFront.Stored(B)}, 3);
+    AnswerNamesInPlan();
+}
+
+void PointsInFront() {
+    sheet.Line(LinkPen, plan.Stored(A), front.Stored(A));
+    sheet.Line(LinkPen, plan.Stored(B), front.Stored(B));
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
+    AnswerNamesInFront();
 }
 
 void Answer() {
     ClearScreen();
-    Given();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
+    GivenLines();
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
     LabelsOfMNAP();
-    plan.Labels(19, Times, Italic, {{A, -6, 4, "A'"}});
-    plan.Labels(19, Times, Italic, {{B, -5, 4, "B'"}});
-    front.Labels(19, Times, Italic, {{A, -4, -21, "A''"}});
-    front.Labels(19, Times, Italic, {{B, 6, 5, "B''"}});
+    AnswerNamesInPlan();
+    AnswerNamesInFront();
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -10,31 +10,96 @@
 
 namespace {
 
-
-// The given points B, A, C and the ends U, V of m; then the point 1 of BC on
-// the sought line.
-enum { B, A, C, U, V, Given, Point1 = Given, Count };
-
-// The construction in design units, drawn through one Drawing; the
-// projection axis at AxisY.
-const View Views(DesignUnits);
-// The given points in space, seen through the plan and the front.
-PointTable<Count> P{{35, 275, 155}, {120, 265, 50}, {245, 315, 115}, {80, 390, 60}, {200, 240, 140}};
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// ---------------------------------------------------------------- givens
+// The triangle ABC and the ends U, V of the line m (x, plan y, front z, in
+// design units); the distance d; the axis X at AxisY, drawn to AxisRight.
+constexpr Pt3 GivenB = {35, 275, 155};
+constexpr Pt3 GivenA = {120, 265, 50};
+constexpr Pt3 GivenC = {245, 315, 115};
+constexpr Pt3 GivenU = {80, 390, 60};
+constexpr Pt3 GivenV = {200, 240, 140};
+constexpr double DistanceD = 53;
 constexpr double AxisY = 210;
+constexpr double AxisRight = 270;
+// The new axis X1, parallel to m': C's foot on it stands at X1FootCX, and
+// it runs X1BeforeFootC back and X1AfterFootC on from that foot.
+constexpr double X1FootCX = 260;
+constexpr double X1BeforeFootC = 200;
+constexpr double X1AfterFootC = 60;
+// The new axis X2, square to m''1: m's foot on it lies X2FromV beyond V''1,
+// and it runs X2HalfLength to either side of that foot.
+constexpr double X2FromV = 110;
+constexpr double X2HalfLength = 90;
+// The sought line n is drawn from A through 1 to this multiple of A1, in
+// each view.
+constexpr double NReachNewPlan = 1.5;
+constexpr double NReachNewFront = 1.5;
+constexpr double NReachPlan = 2.1;
+constexpr double NReachFront = 1.6;
+// The radius d of the circle m'2 is marked at this angle (degrees).
+constexpr double RadiusMarkDegrees = 150;
 
-double DistanceD, SlopeMPlan, SlopeMNewFront;
+// ---------------------------------------------------------- the points
+// The given points B, A, C and the ends U, V of m; the point 1 of BC on the
+// sought line; T, where the tangent from A'2 touches the circle about m'2;
+// the ends of the new axes, kept with the feet on them.
+enum : int { B, A, C, U, V, Point1, T, X1Start, X1End, X2Start, X2End, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The two new systems: the points on the first new frontal plane (B''1)
 // with their feet on the axis X1, and on the second new horizontal plane
-// (B'2) with their feet on the axis X2.
+// (B'2) with their feet on the axis X2.  The whole of m projects to the
+// point m'2, kept at V, as is its foot on X2.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint;
-// Where the sought line n through A and 1 is drawn to, in each view.
-Pt NNewPlan, NNewFront, NPlan, NFront;
+// The sheet: the axes, links and leaders drawn between stored points.
+const View sheet(DesignUnits);
 
+// The slopes of m' (the links into the first new system) and of m''1 (into
+// the second).
+double MPlanSlope() { return plan.Slope(U, V); }
+double MNewFrontSlope() { return newFront.Slope(U, V); }
 
+// Every further point from the givens: X1 and the new frontal views, X2 and
+// the new horizontal views, the tangent from A'2 to the circle of radius d
+// about m'2 and its crossing 1 with B'2C'2, carried back to every view.
+void Construct() {
+    P[B] = GivenB;
+    P[A] = GivenA;
+    P[C] = GivenC;
+    P[U] = GivenU;
+    P[V] = GivenV;
+    const double mPlan = MPlanSlope();
+    footOnX1.Set(C, PointAtX(plan.Stored(C), -1 / mPlan, X1FootCX));
+    footOnX1.Set(X1Start, LineCircleCrossing(footOnX1.Stored(C), X1BeforeFootC, footOnX1.Stored(C), mPlan, false));
+    footOnX1.Set(X1End, LineCircleCrossing(footOnX1.Stored(C), X1AfterFootC, footOnX1.Stored(C), mPlan, true));
+    for (int i : {B, A, U, V}) footOnX1.Set(i, Meet(plan.Stored(i), -1 / mPlan, footOnX1.Stored(X1Start), mPlan));
+    for (int i : {B, A, C, U, V})
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / mPlan, true));
+    const double mNewFront = MNewFrontSlope();
+    footOnX2.Set(V, LineCircleCrossing(newFront.Stored(V), X2FromV, newFront.Stored(V), mNewFront, true));
+    footOnX2.Set(X2Start,
+                 LineCircleCrossing(footOnX2.Stored(V), X2HalfLength, footOnX2.Stored(V), -1 / mNewFront, false));
+    footOnX2.Set(X2End, LineCircleCrossing(footOnX2.Stored(V), X2HalfLength, footOnX2.Stored(V), -1 / mNewFront, true));
+    for (int i : {B, A, C})
+        footOnX2.Set(i, Meet(newFront.Stored(i), mNewFront, footOnX2.Stored(X2End), -1 / mNewFront));
+    for (int i : {B, A, C, V})
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), mNewFront, true));
+    const Pt m2 = newPlan.Stored(V), a2 = newPlan.Stored(A);
+    newPlan.Set(T, EllipseTangentsFromPoint(m2.x, m2.y, DistanceD, DistanceD, a2.x, a2.y).b);
+    newPlan.Set(Point1, Meet(a2, newPlan.Slope(A, T), newPlan.Stored(B), newPlan.Slope(B, C)));
+    newFront.Set(Point1, Meet(newPlan.Stored(Point1), mNewFront, newFront.Stored(B), newFront.Slope(B, C)));
+    plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / mPlan, plan.Stored(B), plan.Slope(B, C)));
+    front.Set(Point1, PointAtX(front.Stored(B), front.Slope(B, C), P[Point1].x));
+}
+
+// The far end of the sought line n as a view draws it: from A through 1 to
+// `reach` times A1.
+Pt NEnd(const View& v, double reach) { return PointAt(v.Stored(A), v.Stored(Point1), reach); }
+
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {554, 10, "В пл. ABC  через точку  A  про-"},
     {489, 30, "вести прямую, удалённую от прямой  m"},
@@ -98,6 +163,7 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
+// ----------------------------------------------------- drawn by the steps
 void OutlineBAC(const View& v) { v.Path(ThickPen(DarkBlue), {B, A, C, B}); }
 void LabelsOfMABC() {
     SelectTextColour(BlackText);
@@ -106,11 +172,20 @@ void LabelsOfMABC() {
     front.Labels(19, Times, Italic, {{B, -22, -10, "B''"}, {A, -16, -18, "A''"}, {C, -5, -20, "C''"}});
     plan.Labels(19, Times, Italic, {{B, -22, -10, "B'"}, {A, -18, -18, "A'"}, {C, 5, -16, "C'"}});
 }
-void ShelfLeader(Pt p, double dx, double dy, double dx2) {
+// The given plane, line and axis, as the task and the answer show them.
+void GivenData() {
+    OutlineBAC(front);
+    OutlineBAC(plan);
+    front.Line(ThickPen(DarkBlue), U, V);
+    plan.Line(ThickPen(DarkBlue), U, V);
+}
+// A leader in ThinPen(Black) from p to p + (dx, dy), then dx2 across: the
+// shelf a name stands on.
+void BlackShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
     const Pt q = p + Pt{dx, dy};
-    Views.Line(p, q);
-    Views.PathTo(q + Pt{dx2, 0});
+    sheet.Line(p, q);
+    sheet.PathTo(q + Pt{dx2, 0});
 }
 
 }  // namespace
@@ -119,7 +194,7 @@ void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    Views.ShiftedWithPage(PageShift).LineToRightEdge(Pt{489, 75});
+    sheet.ShiftedWithPage(PageShift).LineToRightEdge(Pt{489, 75});
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }
@@ -128,166 +203,107 @@ namespace {
 
 void GivenPlaneLineAndPoint() {
     SetCaption("   6.15  Дистантная  прямая  в  плоскости");
-    DistanceD = 53;
-    OutlineBAC(front);
-    OutlineBAC(plan);
-    front.Line(ThickPen(DarkBlue), U, V);
-    plan.Line(ThickPen(DarkBlue), U, V);
-    Views.ProjectionAxis(AxisY, 270);
+    Construct();
+    GivenData();
+    sheet.ProjectionAxis(AxisY, AxisRight);
     LabelsOfMABC();
     Text6_15Page1();
 }
 
 void FirstNewAxis() {
-    SlopeMPlan = plan.Slope(U, V);
-    X1FootC = PointAtX(plan.Stored(C), -1 / SlopeMPlan, 260);
-    X1Start = LineCircleCrossing(X1FootC, 200, X1FootC, SlopeMPlan, false);
-    X1End = LineCircleCrossing(X1FootC, 60, X1FootC, SlopeMPlan, true);
-    Views.Line(ThinPen(Black), X1Start, X1End);
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Regular, {{X1Start, -13, 3, "X"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{X1Start, 0, 13, "1"}});
-    Text6_15Page2();
+    footOnX1.Labels(19, Times, Regular, {{X1Start, -13, 3, "X"}});
+    footOnX1.Labels(14, Times, Regular, {{X1Start, 0, 13, "1"}});
+    PrintPage(Page2);
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Given; ++i) {
-        footOnX1.Set(i, i == C ? X1FootC : Meet(plan.Stored(i), -1 / SlopeMPlan, X1Start, SlopeMPlan));
-        newFront.Set(i,
-                     LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / SlopeMPlan, true));
+    for (int i : {B, A, C, U, V}) {
         TwoViewLink(LinkPen, front, plan, i);
-        Views.Line(LinkPen, plan.Stored(i), newFront.Stored(i));
+        sheet.Line(LinkPen, plan.Stored(i), newFront.Stored(i));
     }
     OutlineBAC(newFront);
     newFront.Line(ThickPen(DarkBlue), U, V);
     SelectTextColour(BlackText);
     newFront.Labels(19, Times, Italic,
                     {{U, 12, -25, "m''"}, {B, -22, 0, "B''"}, {A, -16, 2, "A''"}, {C, 7, -13, "C''"}});
-    SelectTextColour(BlackText);
     newFront.Labels(14, Times, Regular, {{U, 24, -15, "1"}, {B, -11, 10, "1"}, {A, -6, 12, "1"}, {C, 17, -3, "1"}});
 }
 
 void SecondNewAxis() {
-    SlopeMNewFront = Slope(newFront.Stored(U), newFront.Stored(V));
-    X2FootM = LineCircleCrossing(newFront.Stored(V), 110, newFront.Stored(V), SlopeMNewFront, true);
-    X2Start = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, false);
-    X2End = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, true);
-    Views.Line(ThinPen(Black), X2Start, X2End);
+    footOnX2.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Regular, {{X2End, -23, 3, "X"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{X2End, -10, 13, "2"}});
+    footOnX2.Labels(19, Times, Regular, {{X2End, -23, 3, "X"}});
+    footOnX2.Labels(14, Times, Regular, {{X2End, -10, 13, "2"}});
 }
 
 void NewPlanViews() {
-    for (int i : {B, A, C}) {
-        footOnX2.Set(i, Meet(newFront.Stored(i), SlopeMNewFront, X2End, -1 / SlopeMNewFront));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), SlopeMNewFront, true));
-    }
-    MNewPlan = LineCircleCrossing(X2FootM, Distance(plan.Stored(V), footOnX1.Stored(V)), X2FootM, SlopeMNewFront, true);
-    for (int i : {B, A, C}) Views.Line(LinkPen, newFront.Stored(i), newPlan.Stored(i));
-    Views.Line(LinkPen, newFront.Stored(V), MNewPlan);
+    for (int i : {B, A, C, V}) sheet.Line(LinkPen, newFront.Stored(i), newPlan.Stored(i));
     OutlineBAC(newPlan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNewPlan}, 2);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {V}, 2);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
-                 {{MNewPlan, 8, -5, "m'"},
-                  {newPlan.Stored(B), -22, -12, "B'"},
-                  {newPlan.Stored(A), -12, -30, "A'"},
-                  {newPlan.Stored(C), 7, -3, "C'"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular,
-                 {{newPlan.Stored(B), -12, -2, "2"},
-                  {newPlan.Stored(C), 17, 7, "2"},
-                  {newPlan.Stored(A), -2, -20, "2"},
-                  {MNewPlan, 20, 5, "2"}});
+    newPlan.Labels(19, Times, Italic, {{V, 8, -5, "m'"}, {B, -22, -12, "B'"}, {A, -12, -30, "A'"}, {C, 7, -3, "C'"}});
+    newPlan.Labels(14, Times, Regular, {{B, -12, -2, "2"}, {C, 17, 7, "2"}, {A, -2, -20, "2"}, {V, 20, 5, "2"}});
 }
 
 void CircleOfRadiusD() {
-    RadiusMark = PolarPoint(MNewPlan, DistanceD, DistanceD, 150);
+    const Pt radiusMark = PolarPoint(newPlan.Stored(V), DistanceD, DistanceD, RadiusMarkDegrees);
     Select(ThickPen(Teal));
-    Views.EllipseOutline(MNewPlan, DistanceD);
-    ShelfLeader(RadiusMark, -30, -30, -20);
+    sheet.EllipseOutline(newPlan.Stored(V), DistanceD);
+    BlackShelfLeader(radiusMark, -30, -30, -20);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{RadiusMark, -42, -49, "d"}});
+    sheet.Labels(19, Times, Italic, {{radiusMark, -42, -49, "d"}});
 }
 
 void TangentInNewPlan() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD, DistanceD,
-                                                             newPlan.Stored(A).x, newPlan.Stored(A).y);
-    TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
-    newPlan.Set(Point1, Meet(newPlan.Stored(A), Slope(newPlan.Stored(A), TangentPoint), newPlan.Stored(B),
-                             Slope(newPlan.Stored(B), newPlan.Stored(C))));
-    NNewPlan = PointAt(newPlan.Stored(A), newPlan.Stored(Point1), 1.5);
-    Views.Line(ThickPen(Red), newPlan.Stored(A), NNewPlan);
-    newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
-    Views.Dots({TangentPoint, newPlan.Stored(A)});
+    sheet.Line(ThickPen(Red), newPlan.Stored(A), NEnd(newPlan, NReachNewPlan));
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point1, T, A}, 3);
     SelectTextColour(BlackText);
     newPlan.Labels(16, Times, Regular, {{Point1, 3, -18, "1'"}});
-    SelectTextColour(BlackText);
     newPlan.Labels(13, Times, Regular, {{Point1, 11, -9, "2"}});
 }
 
 void LineInNewFront() {
-    newFront.Set(Point1, Meet(newPlan.Stored(Point1), SlopeMNewFront, newFront.Stored(B),
-                              Slope(newFront.Stored(B), newFront.Stored(C))));
-    NNewFront = PointAt(newFront.Stored(A), newFront.Stored(Point1), 1.5);
-    Views.Line(LinkPen, newPlan.Stored(Point1), newFront.Stored(Point1));
-    Views.Line(ThickPen(Red), newFront.Stored(A), NNewFront);
-    ShelfLeader(newFront.Stored(Point1), 5, 50, 20);
-    Select(ThinPen(Red));
-    Views.Dots({newPlan.Stored(Point1), newFront.Stored(Point1), newFront.Stored(A)});
+    sheet.Line(LinkPen, newPlan.Stored(Point1), newFront.Stored(Point1));
+    sheet.Line(ThickPen(Red), newFront.Stored(A), NEnd(newFront, NReachNewFront));
+    BlackShelfLeader(newFront.Stored(Point1), 5, 50, 20);
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {newPlan.Stored(Point1), newFront.Stored(Point1), newFront.Stored(A)});
     SelectTextColour(BlackText);
     newFront.Labels(16, Times, Regular, {{Point1, 10, 27, "1''"}});
-    SelectTextColour(BlackText);
     newFront.Labels(13, Times, Regular, {{Point1, 16, 36, "1"}});
 }
 
 void LineInPlan() {
-    plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C)));
-    NPlan = PointAt(plan.Stored(A), plan.Stored(Point1), 2.1);
-    Views.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
-    Views.Line(ThickPen(Red), plan.Stored(A), NPlan);
-    Select(ThinPen(Red));
-    Views.Dots({newFront.Stored(Point1), plan.Stored(Point1)});
-    plan.Dots({A});
+    sheet.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
+    sheet.Line(ThickPen(Red), plan.Stored(A), NEnd(plan, NReachPlan));
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {newFront.Stored(Point1), plan.Stored(Point1), plan.Stored(A)});
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{Point1, -4, 4, "1'"}});
 }
 
 void LineInFront() {
-    P[Point1].z = P[B].z + (P[Point1].x - P[B].x) * front.Slope(B, C);
-    NFront = PointAt(front.Stored(A), front.Stored(Point1), 1.6);
-    Views.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
-    Views.Line(ThickPen(Red), front.Stored(A), NFront);
-    Select(ThinPen(Red));
-    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
-    front.Dots({A});
+    sheet.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
+    sheet.Line(ThickPen(Red), front.Stored(A), NEnd(front, NReachFront));
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Point1), plan.Stored(Point1), front.Stored(A)});
     SelectTextColour(BlackText);
     front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}});
-    Text6_15Page3();
+    PrintPage(Page3);
 }
 
 void Answer() {
     ClearScreen();
-    OutlineBAC(front);
-    OutlineBAC(plan);
-    front.Line(ThickPen(DarkBlue), U, V);
-    plan.Line(ThickPen(DarkBlue), U, V);
-    Views.Line(ThickPen(DarkBlue), front.Stored(A), NFront);
-    Views.Line(ThickPen(DarkBlue), plan.Stored(A), NPlan);
-    Select(ThinPen(DarkBlue));
-    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
-    front.Dots({A});
-    plan.Dots({A});
+    GivenData();
+    sheet.Line(ThickPen(DarkBlue), front.Stored(A), NEnd(front, NReachFront));
+    sheet.Line(ThickPen(DarkBlue), plan.Stored(A), NEnd(plan, NReachPlan));
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(Point1), plan.Stored(Point1), front.Stored(A), plan.Stored(A)});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{front.Stored(Point1), 5, 2, "1''"}, {plan.Stored(Point1), -4, 4, "1'"}});
+    sheet.Labels(16, Times, Regular, {{front.Stored(Point1), 5, 2, "1''"}, {plan.Stored(Point1), -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
-    Text6_15Page2();
-    Text6_15Page3();
+    PrintPage(Page2);
+    PrintPage(Page3);
 }
 
 const StepRoutine Steps[] = {

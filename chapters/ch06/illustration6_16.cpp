@@ -13,9 +13,55 @@ namespace {
 
 constexpr Brush FaceBrush = MistBrush;
 
-// The plane's quadrangle B, C, A with the point D, the horizontal h from A
-// to HEnd through 1, the points 2 and 3 on AB and the answer lines' ends.
-enum {
+// ---------------------------------------------------------------- givens
+// The plane's triangle B, C, A and the point D (x, plan y, front z, in
+// design units); the distance d; the axis X at AxisY, drawn to AxisRight.
+constexpr Pt3 GivenB = {35, 274, 156};
+constexpr Pt3 GivenC = {139, 404, 26};
+constexpr Pt3 GivenA = {230, 326, 65};
+constexpr Pt3 GivenD = {198, 300, 130};
+constexpr double DistanceD = 55;
+constexpr double AxisY = 195;
+constexpr double AxisRight = 400;
+// The horizontal h of the plane through A is drawn this far beyond 1.
+constexpr double HBeyond1 = 60;
+// The new axis X1, square to h', from X1Origin on the axis X, X1Length
+// long; each foot on it is turned about X1Origin onto X, by an arc that
+// reaches a hundredth past the foot's distance (C's a thousandth).
+constexpr Pt X1Origin = {220, AxisY};
+constexpr double X1Length = 190;
+constexpr double ArcReach = 1.01;
+constexpr double ArcReachOfC = 1.001;
+// The second new system: the edge B''1C''1 laid along the level X2Y from
+// the x X2BX, B''1's place on it.
+constexpr double X2Y = 530;
+constexpr double X2BX = 300;
+// The box cleared about B'2 before the new plan is drawn (its corners'
+// offsets from B'2).
+constexpr Pt ClearedAboutB2From = {-15, -20};
+constexpr Pt ClearedAboutB2To = {40, 30};
+// The leader of d leaves the sphere's outline at this angle (degrees).
+constexpr double DLeaderDegrees = -105;
+// The tangents from C'2 are drawn to this far before their touching points
+// in x.
+constexpr double TangentShortOfT1 = 15;
+constexpr double TangentShortOfT2 = 50;
+// The answers a (through 2) and b (through 3) are drawn between these
+// shares of C2 and C3 from C.
+constexpr double AFromShare = -0.3;
+constexpr double AToShare = 1.8;
+constexpr double BFromShare = -0.2;
+constexpr double BToShare = 1.7;
+// The last press shows the answer again moved towards the window's centre.
+constexpr Pt3 AnswerShift = {50, 50, 50};
+
+// ---------------------------------------------------------- the points
+// The plane's triangle B, C, A with the point D, the horizontal h from A
+// to HEnd through 1, the points 2 and 3 on AB and the ends of the answer
+// lines a and b; in the new systems, the centre of the sphere's section
+// and the ends of its diameter on the edge, the touching points T1, T2 of
+// the tangents from C, and the ends of X1.
+enum : int {
     B,
     C,
     A,
@@ -24,39 +70,113 @@ enum {
     HEnd,
     Point2,
     Point3,
-    AnswerThrough2End1,
-    AnswerThrough2End2,
-    AnswerThrough3End1,
-    AnswerThrough3End2,
+    AnswerAFrom,
+    AnswerATo,
+    AnswerBFrom,
+    AnswerBTo,
+    SectionCentre,
+    DiameterEnd1,
+    DiameterEnd2,
+    T1,
+    T2,
+    X1Start,
+    X1End,
     Count
 };
-// The given points.
-constexpr int Given[] = {B, C, A, D};
-
-double Axis, DistanceD, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
 PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The answer as the last press shows it, moved by AnswerShift: a scene of
+// its own.
+PointTable<Count> MovedP;
+const View movedPlan(DesignUnits, MovedP, Projection::Plan), movedFront(DesignUnits, MovedP, Projection::Front);
 // The two new systems: the points on the first new frontal plane (B''1)
 // with their feet on the axis X1, and on the second new horizontal plane
-// (B'2) with their feet on the axis X2.
+// (B'2) with their feet on the edge laid along X2Y.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt O, AxisEnd, SectionCentreNewFront, DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3,
-    S2NewFront, S3NewFront;
-double AlongX1Of[Count], DepthFromX1Of[Count];
-// The points in space, seen through the plan and the front; the free points
-// of the new views through d.
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The sheet: links, leaders and labels between stored points.
 const View d(DesignUnits);
+
+// The slopes of h' (the links onto X1) and of the edge B''1C''1; a point's
+// distance along X1 from its origin and from X1 (its depth); the radius of
+// the sphere's section by the plane.
+double HPlanSlope() { return plan.Slope(A, Point1); }
+double EdgeSlope() { return newFront.Slope(B, C); }
+double AlongX1(int i) { return Distance(X1Origin, footOnX1.Stored(i)); }
+double DepthFromX1(int i) { return Distance(plan.Stored(i), footOnX1.Stored(i)); }
+double SectionRadius() { return Distance(newFront.Stored(SectionCentre), newFront.Stored(DiameterEnd1)); }
+
+// The point at the share t of the way from c to p (t < 0 before c).
+Pt3 Along(Pt3 c, Pt3 p, double t) { return (1 - t) * c + t * p; }
+// The answer lines a and b of a table, through C and 2, C and 3.
+void SetAnswerLines(PointTable<Count>& t) {
+    t[AnswerAFrom] = Along(t[C], t[Point2], AFromShare);
+    t[AnswerATo] = Along(t[C], t[Point2], AToShare);
+    t[AnswerBFrom] = Along(t[C], t[Point3], BFromShare);
+    t[AnswerBTo] = Along(t[C], t[Point3], BToShare);
+}
+
+// Every further point from the givens: h, the first new system (the plane
+// as the edge B''1C''1), the section of the sphere by it, the second new
+// system (the plane in true shape), the tangents from C'2 and their
+// crossings 2, 3 with A'2B'2, carried back to every view; the answers.
+void Construct() {
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[A] = GivenA;
+    P[D] = GivenD;
+    const Pt front1 = Meet({0, P[A].z}, 0, front.Stored(B), front.Slope(B, C));
+    P[Point1] = Pt3{front1.x, PointAtX(plan.Stored(B), plan.Slope(B, C), front1.x).y, front1.y};
+    const double hPlan = HPlanSlope();
+    const double hEndX = P[Point1].x - HBeyond1;
+    P[HEnd] = Pt3{hEndX, PointAtX(plan.Stored(A), hPlan, hEndX).y, P[A].z};
+    footOnX1.Set(X1Start, X1Origin);
+    footOnX1.Set(X1End, LineCircleCrossing(X1Origin, X1Length, X1Origin, -1 / hPlan, true));
+    for (int i : {B, C, A, D}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), hPlan, X1Origin, -1 / hPlan));
+        newFront.Set(i, {X1Origin.x + AlongX1(i), P[i].z});
+    }
+    const double edge = EdgeSlope();
+    newFront.Set(SectionCentre, Meet(newFront.Stored(D), -1 / edge, newFront.Stored(B), edge));
+    newFront.Set(DiameterEnd1, LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), edge, false));
+    newFront.Set(DiameterEnd2, LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), edge, true));
+    footOnX2.Set(B, {X2BX, X2Y});
+    footOnX2.Set(C, {X2BX + Distance(newFront.Stored(B), newFront.Stored(C)), X2Y});
+    footOnX2.Set(A, {X2BX + Distance(newFront.Stored(B), newFront.Stored(A)), X2Y});
+    footOnX2.Set(D, {X2BX + Distance(newFront.Stored(B), newFront.Stored(SectionCentre)), X2Y});
+    for (int i : {B, C, A, D}) newPlan.Set(i, {footOnX2.Stored(i).x, footOnX2.Stored(i).y - DepthFromX1(i)});
+    const Pt d2 = newPlan.Stored(D), c2 = newPlan.Stored(C);
+    const Crossings touching = EllipseTangentsFromPoint(d2.x, d2.y, SectionRadius(), SectionRadius(), c2.x, c2.y);
+    newPlan.Set(T1, touching.a);
+    newPlan.Set(T2, touching.b);
+    const double abNewPlan = newPlan.Slope(B, A);
+    newPlan.Set(Point2, Meet(newPlan.Stored(B), abNewPlan, c2, newPlan.Slope(C, T1)));
+    newPlan.Set(Point3, Meet(newPlan.Stored(B), abNewPlan, c2, newPlan.Slope(C, T2)));
+    for (int i : {Point2, Point3}) {
+        footOnX2.Set(i, OnLevel(newPlan.Stored(i), X2Y));
+        newFront.Set(
+            i, LineCircleCrossing(newFront.Stored(B), newPlan.Stored(i).x - X2BX, newFront.Stored(B), edge, true));
+        const Pt f = Meet(front.Stored(B), front.Slope(B, A), {0, newFront.Stored(i).y}, 0);
+        P[i] = Pt3{f.x, PointAtX(plan.Stored(B), plan.Slope(B, A), f.x).y, f.y};
+    }
+    for (int i : {B, C, A, D, Point2, Point3}) MovedP[i] = P[i] + AnswerShift;
+    SetAnswerLines(P);
+    SetAnswerLines(MovedP);
+}
 
 // Labels in black at free points of the drawing.
 void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(h, Times, style, labels);
 }
+// Labels in black at entries of a view.
+void BlackLabels(const View& v, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
+    SelectTextColour(BlackText);
+    v.Labels(h, Times, style, labels);
+}
 
-const Pt3 GivenPoints[] = {{35, 274, 156}, {139, 404, 26}, {230, 326, 65}, {198, 300, 130}};
-
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {505, 10, "В  пл. ABC  через точку  C  провести"},
     {441, 30, "прямую,  удалённую от точки  D  на расстоя-"},
@@ -139,60 +259,56 @@ MORLIN_PAGE("6.16", Page1);
 MORLIN_PAGE("6.16", Page2);
 MORLIN_PAGE("6.16", Page3);
 
-void FaceTriangles() {
+// ----------------------------------------------------- drawn by the steps
+// The plane's triangle in the front and the plan of a scene.
+void FaceTriangles(const View& f, const View& p) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    d.Polygon({plan.Stored(B), plan.Stored(C), plan.Stored(A)});
-    d.Polygon({front.Stored(B), front.Stored(C), front.Stored(A)});
+    d.Polygon({p.Stored(B), p.Stored(C), p.Stored(A)});
+    d.Polygon({f.Stored(B), f.Stored(C), f.Stored(A)});
 }
-void LabelsOfQuadABCD(bool final) {
+// The names of the given points; C's stand clear of the answers' lines
+// where they are drawn.
+void NamesOfABCD(const View& f, const View& p, bool answersDrawn) {
     BlackLabels(19, Italic,
-                {{front.Stored(B), -23, -12, "B''"},
-                 {plan.Stored(B), -18, -12, "B'"},
-                 {front.Stored(A), -2, -21, "A''"},
-                 {plan.Stored(A), -1, 2, "A'"},
-                 {front.Stored(D), -18, -18, "D''"},
-                 {plan.Stored(D), -12, -20, "D'"}});
-    if (final) BlackLabels(19, Italic, {{front.Stored(C), 7, -16, "C''"}, {plan.Stored(C), 5, -3, "C'"}});
-    else BlackLabels(19, Italic, {{front.Stored(C), -17, -16, "C''"}, {plan.Stored(C), -6, 3, "C'"}});
+                {{f.Stored(B), -23, -12, "B''"},
+                 {p.Stored(B), -18, -12, "B'"},
+                 {f.Stored(A), -2, -21, "A''"},
+                 {p.Stored(A), -1, 2, "A'"},
+                 {f.Stored(D), -18, -18, "D''"},
+                 {p.Stored(D), -12, -20, "D'"}});
+    if (answersDrawn) BlackLabels(19, Italic, {{f.Stored(C), 7, -16, "C''"}, {p.Stored(C), 5, -3, "C'"}});
+    else BlackLabels(19, Italic, {{f.Stored(C), -17, -16, "C''"}, {p.Stored(C), -6, 3, "C'"}});
 }
-void AnswerFrontalLabels() {
-    BlackLabels(16, Regular, {{front.Stored(Point2), -15, 6, "2''"}, {front.Stored(Point3), -17, -12, "3''"}});
+void AnswerFrontalNames(const View& f) {
+    BlackLabels(f, 16, Regular, {{Point2, -15, 6, "2''"}, {Point3, -17, -12, "3''"}});
 }
-void AnswerPlanLabels() {
-    BlackLabels(16, Regular, {{plan.Stored(Point2), -20, -2, "2'"}, {plan.Stored(Point3), -17, 0, "3'"}});
-}
+void AnswerPlanNames(const View& p) { BlackLabels(p, 16, Regular, {{Point2, -20, -2, "2'"}, {Point3, -17, 0, "3'"}}); }
 
-// The result: the triangles, the lines a and b, the points and labels.
-void Result() {
-    P[AnswerThrough2End1] = 1.3 * P[C] + -0.3 * P[Point2];
-    P[AnswerThrough2End2] = -0.8 * P[C] + 1.8 * P[Point2];
-    P[AnswerThrough3End1] = 1.2 * P[C] + -0.2 * P[Point3];
-    P[AnswerThrough3End2] = -0.7 * P[C] + 1.7 * P[Point3];
+// The result in a scene's front and plan: the triangles, the lines a and b,
+// the points and their names.
+void Result(const View& f, const View& p) {
     ClearScreen();
-    FaceTriangles();
+    FaceTriangles(f, p);
     Select(ThickPen(DarkBlue));
-    front.Line(AnswerThrough2End1, AnswerThrough2End2);
-    plan.Line(AnswerThrough2End1, AnswerThrough2End2);
-    front.Line(AnswerThrough3End1, AnswerThrough3End2);
-    plan.Line(AnswerThrough3End1, AnswerThrough3End2);
+    f.Line(AnswerAFrom, AnswerATo);
+    p.Line(AnswerAFrom, AnswerATo);
+    f.Line(AnswerBFrom, AnswerBTo);
+    p.Line(AnswerBFrom, AnswerBTo);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {front.Stored(C), plan.Stored(C), front.Stored(Point3), plan.Stored(Point3), front.Stored(Point2),
-            plan.Stored(Point2)},
-           3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
-    plan.Dots({D}, 3);
-    LabelsOfQuadABCD(true);
+           {f.Stored(C), p.Stored(C), f.Stored(Point3), p.Stored(Point3), f.Stored(Point2), p.Stored(Point2)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.Stored(D), p.Stored(D)}, 3);
+    NamesOfABCD(f, p, true);
     BlackLabels(19, Italic,
-                {{front.Stored(AnswerThrough2End2), 5, -20, "a''"},
-                 {plan.Stored(AnswerThrough2End2), 5, 2, "a'"},
-                 {front.Stored(AnswerThrough3End2), 5, -22, "b''"},
-                 {plan.Stored(AnswerThrough3End2), 5, 3, "b'"}});
-    AnswerFrontalLabels();
-    AnswerPlanLabels();
+                {{f.Stored(AnswerATo), 5, -20, "a''"},
+                 {p.Stored(AnswerATo), 5, 2, "a'"},
+                 {f.Stored(AnswerBTo), 5, -22, "b''"},
+                 {p.Stored(AnswerBTo), 5, 3, "b'"}});
+    AnswerFrontalNames(f);
+    AnswerPlanNames(p);
     Text6_16Page1();
-    Text6_16Page2();
-    Text6_16Page3();
+    PrintPage(Page2);
+    PrintPage(Page3);
 }
 
 }  // namespace
@@ -208,220 +324,150 @@ namespace {
 
 void GivenPlaneAndPoint() {
     SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
-    Axis = 195;
-    O = {220, Axis};
-    DistanceD = 55;
-    for (int i : Given) P[i] = GivenPoints[i];
-    FaceTriangles();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
-    plan.Dots({D}, 3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 2);
-    plan.Dots({B}, 2);
-    front.Dots({C}, 2);
-    plan.Dots({C}, 2);
-    front.Dots({A}, 2);
-    plan.Dots({A}, 2);
-    d.Line(ThinPen(Black), {0, Axis}, {400, Axis});
-    LabelsOfQuadABCD(false);
+    Construct();
+    FaceTriangles(front, plan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(D), plan.Stored(D)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {front.Stored(B), plan.Stored(B), front.Stored(C), plan.Stored(C), front.Stored(A), plan.Stored(A)}, 2);
+    d.Line(ThinPen(Black), {0, AxisY}, {AxisRight, AxisY});
+    NamesOfABCD(front, plan, false);
     Text6_16Page1();
 }
 
 void HorizontalOfThePlane() {
-    const Pt f = Meet({0, P[A].z}, 0, front.Stored(B), front.Slope(B, C));
-    P[Point1] = Pt3{f.x, PointAtX(plan.Stored(B), plan.Slope(B, C), f.x).y, f.y};
-    SlopeHPlan = plan.Slope(A, Point1);
-    P[HEnd] = Pt3{P[Point1].x - 60, 0, P[A].z};
-    P[HEnd].y = PointAtX(plan.Stored(A), SlopeHPlan, P[HEnd].x).y;
     front.Line(ThickPen(Purple), A, HEnd);
     plan.Line(ThickPen(Purple), A, HEnd);
     TwoViewLink(LinkPen, front, plan, Point1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
-    plan.Dots({Point1}, 3);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 2);
-    front.Dots({A}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Point1), plan.Stored(Point1)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)}, 2);
     BlackLabels(19, Italic, {{front.Stored(HEnd), 3, -20, "h''"}, {plan.Stored(HEnd), 3, -24, "h'"}});
     BlackLabels(16, Regular, {{front.Stored(Point1), -10, -18, "1''"}, {plan.Stored(Point1), -10, 4, "1'"}});
-    Text6_16Page2();
+    PrintPage(Page2);
 }
 
-void NewAxis() {
-    AxisEnd = LineCircleCrossing(O, 190, O, -1 / SlopeHPlan, true);
-    d.Line(ThinPen(Black), O, AxisEnd);
-}
+void NewAxis() { footOnX1.Line(ThinPen(Black), X1Start, X1End); }
 
 void NewFrontalViews() {
-    for (int i : Given) {
-        footOnX1.Set(i, Meet(plan.Stored(i), SlopeHPlan, O, -1 / SlopeHPlan));
-        AlongX1Of[i] = Distance(O, footOnX1.Stored(i));
-        newFront.Set(i, {O.x + AlongX1Of[i], P[i].z});
-        DepthFromX1Of[i] = Distance(plan.Stored(i), footOnX1.Stored(i));
-        d.Line(LinkPen, plan.Stored(i), footOnX1.Stored(i));
-    }
+    for (int i : {B, C, A, D}) d.Line(LinkPen, plan.Stored(i), footOnX1.Stored(i));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
 }
 
 void LinksToNewFront() {
-    for (int i : Given) {
-        Select(LinkPen);
+    Select(LinkPen);
+    for (int i : {B, C, A, D}) {
         d.Line(front.Stored(i), newFront.Stored(i));
-        d.Line(Pt{newFront.Stored(i).x, Axis}, newFront.Stored(i));
-        d.CircleArc(O, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
+        d.Line(OnLevel(newFront.Stored(i), AxisY), newFront.Stored(i));
+        d.CircleArc(X1Origin, (i == C ? ArcReachOfC : ArcReach) * AlongX1(i), -1 / HPlanSlope(), 0, FirstToFirst);
     }
     newFront.Line(ThickPen(DarkBlue), B, C);
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
-    front.Dots({D}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(D), front.Stored(D)}, 3);
     d.Dots(
         ThinPen(DarkBlue), ColorBrush(White),
         {front.Stored(A), front.Stored(C), front.Stored(B), newFront.Stored(A), newFront.Stored(C), newFront.Stored(B)},
         2);
-    BlackLabels(19, Italic,
-                {{newFront.Stored(B), -23, 2, "B''"},
-                 {newFront.Stored(C), -19, -22, "C''"},
-                 {newFront.Stored(A), 6, -8, "A''"},
-                 {newFront.Stored(D), 5, 2, "D''"}});
-    BlackLabels(14, Regular,
-                {{newFront.Stored(B), -13, 12, "1"},
-                 {newFront.Stored(C), -8, -12, "1"},
-                 {newFront.Stored(A), 16, 2, "1"},
-                 {newFront.Stored(D), 16, 12, "1"}});
+    BlackLabels(newFront, 19, Italic, {{B, -23, 2, "B''"}, {C, -19, -22, "C''"}, {A, 6, -8, "A''"}, {D, 5, 2, "D''"}});
+    BlackLabels(newFront, 14, Regular, {{B, -13, 12, "1"}, {C, -8, -12, "1"}, {A, 16, 2, "1"}, {D, 16, 12, "1"}});
 }
 
 void SecondNewAxis() {
-    const double y = 530;
-    footOnX2.Set(B, {300, y});
-    footOnX2.Set(C, {300 + Distance(newFront.Stored(B), newFront.Stored(C)), y});
-    footOnX2.Set(A, {300 + Distance(newFront.Stored(B), newFront.Stored(A)), y});
     footOnX2.Line(ThickPen(DarkBlue), B, C);
     footOnX2.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A}, 2);
-    BlackLabels(19, Italic,
-                {{{footOnX2.Stored(B).x, y}, -6, 3, "B''"},
-                 {{footOnX2.Stored(C).x, y}, -6, 3, "C''"},
-                 {{footOnX2.Stored(A).x, y}, -2, 3, "A''"}});
-    BlackLabels(14, Regular,
-                {{{footOnX2.Stored(B).x, y}, 4, 13, "1"},
-                 {{footOnX2.Stored(C).x, y}, 4, 13, "1"},
-                 {{footOnX2.Stored(A).x, y}, 9, 13, "1"}});
+    BlackLabels(footOnX2, 19, Italic, {{B, -6, 3, "B''"}, {C, -6, 3, "C''"}, {A, -2, 3, "A''"}});
+    BlackLabels(footOnX2, 14, Regular, {{B, 4, 13, "1"}, {C, 4, 13, "1"}, {A, 9, 13, "1"}});
 }
 
 void NewPlanViews() {
-    SlopeBCNewFront = Slope(newFront.Stored(B), newFront.Stored(C));
-    SectionCentreNewFront = Meet(newFront.Stored(D), -1 / SlopeBCNewFront, newFront.Stored(B), SlopeBCNewFront);
-    footOnX2.Set(D, {300 + Distance(newFront.Stored(B), SectionCentreNewFront), 530});
-    for (int i : Given) newPlan.Set(i, {footOnX2.Stored(i).x, footOnX2.Stored(i).y - DepthFromX1Of[i]});
-    WhiteRect(newPlan.Stored(B).x - 15, newPlan.Stored(B).y - 20, newPlan.Stored(B).x + 40, newPlan.Stored(B).y + 30);
+    d.WhiteBox(newPlan.Stored(B) + ClearedAboutB2From, newPlan.Stored(B) + ClearedAboutB2To);
     Select(ThinPen(Red));
-    for (int i : Given) d.Line(footOnX2.Stored(i), newPlan.Stored(i));
-    for (int i : Given) d.Line(plan.Stored(i), footOnX1.Stored(i));
+    for (int i : {B, C, A, D}) d.Line(footOnX2.Stored(i), newPlan.Stored(i));
+    for (int i : {B, C, A, D}) d.Line(plan.Stored(i), footOnX1.Stored(i));
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    d.Polygon({newPlan.Stored(0), newPlan.Stored(1), newPlan.Stored(2)});
+    d.Polygon({newPlan.Stored(B), newPlan.Stored(C), newPlan.Stored(A)});
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {footOnX2.Stored(B), footOnX2.Stored(C), footOnX2.Stored(A), newPlan.Stored(B), newPlan.Stored(C),
             newPlan.Stored(A), plan.Stored(B), plan.Stored(C), plan.Stored(A)},
            2);
-    BlackLabels(19, Italic,
-                {{newPlan.Stored(B), -3, -20, "B'"},
-                 {newPlan.Stored(C), -19, -25, "C'"},
-                 {newPlan.Stored(A), 7, -8, "A'"},
-                 {newPlan.Stored(D), -22, 2, "D'"}});
-    BlackLabels(14, Regular,
-                {{newPlan.Stored(B), 8, -10, "2"},
-                 {newPlan.Stored(C), -8, -15, "2"},
-                 {newPlan.Stored(A), 19, 2, "2"},
-                 {newPlan.Stored(D), -10, 12, "2"}});
+    BlackLabels(newPlan, 19, Italic, {{B, -3, -20, "B'"}, {C, -19, -25, "C'"}, {A, 7, -8, "A'"}, {D, -22, 2, "D'"}});
+    BlackLabels(newPlan, 14, Regular, {{B, 8, -10, "2"}, {C, -8, -15, "2"}, {A, 19, 2, "2"}, {D, -10, 12, "2"}});
 }
 
 void SphereOfRadiusD() {
-    DLeaderStart = PolarPoint(newFront.Stored(D), DistanceD, DistanceD, -105);
+    const Pt leaderStart = PolarPoint(newFront.Stored(D), DistanceD, DistanceD, DLeaderDegrees);
     Select(ThickPen(Teal));
     d.EllipseOutline(newFront.Stored(D), DistanceD);
     Select(ThinPen(Black));
-    d.Line(Pt{DLeaderStart.x, DLeaderStart.y}, Pt{DLeaderStart.x - 30, DLeaderStart.y + 40});
-    d.PathTo(Pt{DLeaderStart.x - 50, DLeaderStart.y + 40});
-    BlackLabels(19, Italic, {{{DLeaderStart.x, DLeaderStart.y}, -45, 22, "d"}});
+    d.Line(leaderStart, leaderStart + Pt{-30, 40});
+    d.PathTo(leaderStart + Pt{-50, 40});
+    BlackLabels(19, Italic, {{leaderStart, -45, 22, "d"}});
 }
 
-void SectionOfTheSphere() {
-    SectionDiameterEnd1 = LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), SlopeBCNewFront, false);
-    SectionDiameterEnd2 = LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), SlopeBCNewFront, true);
-    RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
+// The edge B''1C''1 wiped and drawn again in two parts beside the
+// section's diameter.
+void SectionOverTheWipedEdge() {
     newFront.Line(ThickPen(White), B, C);
-    d.Line(ThickPen(DarkBlue), newFront.Stored(B), SectionDiameterEnd1);
-    d.Line(ThickPen(DarkBlue), SectionDiameterEnd2, newFront.Stored(C));
-    d.Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
+    newFront.Line(ThickPen(DarkBlue), B, DiameterEnd1);
+    newFront.Line(ThickPen(DarkBlue), DiameterEnd2, C);
+    newFront.Line(ThickPen(Red), DiameterEnd1, DiameterEnd2);
 }
 
 void SectionInNewPlan() {
     Select(ThickPen(Red));
-    d.EllipseOutline(newPlan.Stored(D), RadiusOfSection);
+    d.EllipseOutline(newPlan.Stored(D), SectionRadius());
+}
+
+// The tangent from C'2 through its touching point, drawn to `short` in x
+// before it.
+void TangentFromC(int touching, double shortOfIt) {
+    const Pt t = newPlan.Stored(touching);
+    d.Line(ThickPen(Red), newPlan.Stored(C), PointAtX(newPlan.Stored(C), newPlan.Slope(C, touching), t.x - shortOfIt));
 }
 
 void TangentsFromC() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(newPlan.Stored(D).x, newPlan.Stored(D).y, RadiusOfSection,
-                                                             RadiusOfSection, newPlan.Stored(C).x, newPlan.Stored(C).y);
-    T1 = {tangentPoints.a.x, tangentPoints.a.y};
-    T2 = {tangentPoints.b.x, tangentPoints.b.y};
-    Select(ThickPen(Red));
-    for (int i = 0; i < 2; ++i) {
-        const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = PointAtX(newPlan.Stored(C), Slope(newPlan.Stored(C), t), t.x - (i == 0 ? 15 : 50));
-        d.Line(newPlan.Stored(C), Pt{end.x, end.y});
-    }
+    TangentFromC(T1, TangentShortOfT1);
+    TangentFromC(T2, TangentShortOfT2);
 }
 
 void TangentsMeetAB() {
-    const double slopeABNewPlan = Slope(newPlan.Stored(B), newPlan.Stored(A));
-    S2 = Meet(newPlan.Stored(B), slopeABNewPlan, newPlan.Stored(C), Slope(newPlan.Stored(C), T1));
-    S3 = Meet(newPlan.Stored(B), slopeABNewPlan, newPlan.Stored(C), Slope(newPlan.Stored(C), T2));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
-    BlackLabels(16, Regular, {{{S2.x, S2.y}, -5, -26, "2'"}, {{S3.x, S3.y}, -3, -25, "3'"}});
-    BlackLabels(13, Regular, {{{S2.x, S2.y}, 2, -18, "2"}, {{S3.x, S3.y}, 3, -17, "2"}});
-    Text6_16Page3();
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point3}, 3);
+    BlackLabels(newPlan, 16, Regular, {{Point2, -5, -26, "2'"}, {Point3, -3, -25, "3'"}});
+    BlackLabels(newPlan, 13, Regular, {{Point2, 2, -18, "2"}, {Point3, 3, -17, "2"}});
+    PrintPage(Page3);
 }
 
 void PointsInNewFront() {
-    const double y = 530;
-    S2NewFront = LineCircleCrossing(newFront.Stored(B), S2.x - 300, newFront.Stored(B), SlopeBCNewFront, true);
-    S3NewFront = LineCircleCrossing(newFront.Stored(B), S3.x - 300, newFront.Stored(B), SlopeBCNewFront, true);
-    d.Line(LinkPen, S2, {S2.x, y});
-    d.Line(LinkPen, S3, {S3.x, y});
+    d.Line(LinkPen, newPlan.Stored(Point2), footOnX2.Stored(Point2));
+    d.Line(LinkPen, newPlan.Stored(Point3), footOnX2.Stored(Point3));
+    const Pt n2 = newFront.Stored(Point2);
     Select(ThinPen(Black));
-    d.Line(Pt{S2NewFront.x, S2NewFront.y}, Pt{S2NewFront.x - 20, S2NewFront.y - 20});
-    d.PathTo(Pt{S2NewFront.x - 40, S2NewFront.y - 20});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2NewFront, S3NewFront}, 3);
-    BlackLabels(16, Regular,
-                {{{S2.x, 0}, -10, 533, "2''"},
-                 {{S3.x, 0}, -5, 533, "3''"},
-                 {{S2NewFront.x, S2NewFront.y}, -35, -40, "2''"},
-                 {{S3NewFront.x, S3NewFront.y}, 6, -3, "3''"}});
-    BlackLabels(13, Regular,
-                {{{S2.x, 0}, -3, 541, "1"},
-                 {{S3.x, 0}, 2, 541, "1"},
-                 {{S2NewFront.x, S2NewFront.y}, -28, -32, "1"},
-                 {{S3NewFront.x, S3NewFront.y}, 13, 5, "1"}});
+    d.Line(n2, n2 + Pt{-20, -20});
+    d.PathTo(n2 + Pt{-40, -20});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {newPlan.Stored(Point2), newPlan.Stored(Point3), footOnX2.Stored(Point2), footOnX2.Stored(Point3), n2,
+            newFront.Stored(Point3)},
+           3);
+    BlackLabels(footOnX2, 16, Regular, {{Point2, -10, 3, "2''"}, {Point3, -5, 3, "3''"}});
+    BlackLabels(newFront, 16, Regular, {{Point2, -35, -40, "2''"}, {Point3, 6, -3, "3''"}});
+    BlackLabels(footOnX2, 13, Regular, {{Point2, -3, 11, "1"}, {Point3, 2, 11, "1"}});
+    BlackLabels(newFront, 13, Regular, {{Point2, -28, -32, "1"}, {Point3, 13, 5, "1"}});
 }
 
 void PointsInFront() {
-    const double slopeABFront = front.Slope(B, A), slopeABPlan = plan.Slope(B, A);
-    const Pt f2 = Meet(front.Stored(B), slopeABFront, {0, S2NewFront.y}, 0),
-             f3 = Meet(front.Stored(B), slopeABFront, {0, S3NewFront.y}, 0);
-    P[Point2] = Pt3{f2.x, PointAtX(plan.Stored(B), slopeABPlan, f2.x).y, f2.y};
-    P[Point3] = Pt3{f3.x, PointAtX(plan.Stored(B), slopeABPlan, f3.x).y, f3.y};
-    d.Line(LinkPen, S2NewFront, front.Stored(Point2));
-    d.Line(LinkPen, S3NewFront, front.Stored(Point3));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront}, 3);
-    front.Dots({Point2, Point3}, 3);
-    AnswerFrontalLabels();
+    d.Line(LinkPen, newFront.Stored(Point2), front.Stored(Point2));
+    d.Line(LinkPen, newFront.Stored(Point3), front.Stored(Point3));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {newFront.Stored(Point2), newFront.Stored(Point3), front.Stored(Point2), front.Stored(Point3)}, 3);
+    AnswerFrontalNames(front);
 }
 
 void PointsInPlan() {
     TwoViewLink(LinkPen, plan, front, Point2);
     TwoViewLink(LinkPen, plan, front, Point3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point3}, 3);
-    plan.Dots({Point2, Point3}, 3);
-    AnswerPlanLabels();
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {front.Stored(Point2), front.Stored(Point3), plan.Stored(Point2), plan.Stored(Point3)}, 3);
+    AnswerPlanNames(plan);
 }
 
 void AnswerLines() {
@@ -430,23 +476,18 @@ void AnswerLines() {
     front.Line(C, Point3);
     plan.Line(C, Point2);
     plan.Line(C, Point3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point3}, 3);
-    plan.Dots({Point2, Point3}, 3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2);
-    plan.Dots({C}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {front.Stored(Point2), front.Stored(Point3), plan.Stored(Point2), plan.Stored(Point3)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(C), plan.Stored(C)}, 2);
 }
 
-void Answer() { Result(); }
+void Answer() { Result(front, plan); }
 
-void AnswerMovedToTheCentre() {
-    const Pt3 shift = {50, 50, 50};
-    for (int i : {B, C, A, D, Point2, Point3}) P[i] = P[i] + shift;
-    Result();
-}
+void AnswerMovedToTheCentre() { Result(movedFront, movedPlan); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenPlaneAndPoint, HorizontalOfThePlane, NewAxis, NewFrontalViews, LinksToNewFront, SecondNewAxis, NewPlanViews, SphereOfRadiusD, SectionOfTheSphere, SectionInNewPlan, TangentsFromC, TangentsMeetAB, PointsInNewFront, PointsInFront, PointsInPlan,
+    GivenPlaneAndPoint, HorizontalOfThePlane, NewAxis, NewFrontalViews, LinksToNewFront, SecondNewAxis, NewPlanViews, SphereOfRadiusD, SectionOverTheWipedEdge, SectionInNewPlan, TangentsFromC, TangentsMeetAB, PointsInNewFront, PointsInFront, PointsInPlan,
     AnswerLines, Answer, AnswerMovedToTheCentre,
 };
 // clang-format on

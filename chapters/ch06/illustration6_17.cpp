@@ -8,27 +8,138 @@
 #include "chapters/ch06/ch06.h"
 
 #include <algorithm>
-#include <cmath>
 #include "kit/space.h"
 
 namespace {
 
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
+// ---------------------------------------------------------------- givens
+// The centres A and B of the spheres (x, plan y, front z, in design units)
+// and their radii R1 and R2.
+constexpr Pt3 GivenA = {70, 395, 155};
+constexpr Pt3 GivenB = {175, 455, 75};
+constexpr double R1 = 105;
+constexpr double R2 = 65;
+// The first displacement takes A' to A1Place (A keeping its height) and
+// lays A'1B'1 level, a hundredth longer than A'B'.
+constexpr Pt A1Place = {285, 290};
+constexpr double FirstLengthShare = 1.01;
+// The second displacement takes A'' to A2X and the height A2Z (AB level)
+// and moves the plan up by SecondShiftY.
+constexpr double A2X = 540;
+constexpr double A2Z = 55;
+constexpr double SecondShiftY = 240;
+// The marks of the radii on the displaced spheres' outlines, at these
+// angles (degrees).
+constexpr double R1MarkDegrees = -120;
+constexpr double R2MarkDegrees = 145;
+// The samples of a tilted ellipse's outline, and the shares of the major
+// axes between which the answer marks them.
+constexpr int EllipseSamples = 100;
+constexpr double AxisMarkFrom = 0.57;
+constexpr double AxisMarkTo = 0.43;
 
-double R1, R2, A1B1PlanLength, PlanMinorSemiAxis, A2B2FrontLength, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront,
-    SlopeABPlan, SlopeA2B2Plan;
+// ---------------------------------------------------------- the points
 // The centres A and B of the spheres, their places A1, B1 after the first
-// displacement and A2, B2 after the second, and the circle's centre O,
-// seen through the plan and the front.
-enum { A, B, A1, B1, A2, B2, O, Count };
+// displacement and A2, B2 after the second, and the circle's centre O; the
+// circle after the first displacement (its centre and the ends of its edge,
+// as the front shows it) and after the second (the same, in the plan); the
+// ends of the axes of the ellipses the plan and the front show it as.
+enum : int {
+    A,
+    B,
+    A1,
+    B1,
+    A2,
+    B2,
+    O,
+    Centre1,
+    Edge1From,
+    Edge1To,
+    Centre2,
+    Edge2From,
+    Edge2To,
+    PlanMajorFrom,
+    PlanMajorTo,
+    PlanMinorFrom,
+    PlanMinorTo,
+    FrontMajorFrom,
+    FrontMajorTo,
+    FrontMinorFrom,
+    FrontMinorTo,
+    Count
+};
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-Pt FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, FirstCentreFront, FirstRadiusLeader, PlanMajorAxisEnd1, PlanMajorAxisEnd2,
-    PlanMinorAxisEnd1, PlanMinorAxisEnd2, PlanRadiusLeader;
-Pt SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader, FrontMajorAxisEnd1,
-    FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
+// The sheet: the leaders and links between stored points.
+const View sheet(DesignUnits);
 
+// The ends of the common chord of the circles about a (r1) and b (r2), the
+// one of smaller x first.  Where the circles miss, the half chord is taken
+// as 0: both ends are the foot of the radical line on the line of centres.
+struct ChordEnds {
+    Pt first, second;
+};
+ChordEnds CommonChord(Pt a, double r1, Pt b, double r2) {
+    const Crossings cross = IntersectCircles(a, r1, b, r2);
+    if (cross.count == 2) return {cross.a, cross.b};
+    const double d = std::max(Distance(a, b), 1e-9);
+    const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
+    const double half = ClampedRoot(r1 * r1 - along * along);
+    const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
+    const Pt foot = {a.x + along * ux, a.y + along * uy};
+    ChordEnds ends = {{foot.x - half * uy, foot.y + half * ux}, {foot.x + half * uy, foot.y - half * ux}};
+    if (ends.second.x < ends.first.x) std::swap(ends.first, ends.second);
+    return ends;
+}
+
+// The slopes of A''B'' and A'B'; the circle's radius (half its edge after
+// the first displacement) and the minor semi-axes of its ellipses in the
+// plan and the front (as the displaced views show them).
+double ABFrontSlope() { return front.Slope(A, B); }
+double ABPlanSlope() { return plan.Slope(A, B); }
+double CircleRadius() { return Distance(front.Stored(Edge1From), front.Stored(Edge1To)) / 2; }
+double PlanMinorSemiAxis() { return P[Centre1].x - P[Edge1From].x; }
+double FrontMinorSemiAxis() { return P[Centre2].x - P[Edge2From].x; }
+
+// Every further point from the givens: the first displacement and the
+// circle where the spheres' outlines cut there, the centre O on AB, the
+// plan's ellipse; the second displacement and the front's ellipse.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[A1] = Pt3{A1Place.x, A1Place.y, P[A].z};
+    const double a1b1 = FirstLengthShare * Distance(plan.Stored(A), plan.Stored(B));
+    P[B1] = Pt3{P[A1].x + a1b1, P[A1].y, P[B].z};
+    const ChordEnds edge1 = CommonChord(front.Stored(A1), R1, front.Stored(B1), R2);
+    const Pt centre1 = PointAt(edge1.first, edge1.second, 0.5);
+    P[Edge1From] = Pt3{edge1.first.x, P[A1].y, edge1.first.y};
+    P[Edge1To] = Pt3{edge1.second.x, P[A1].y, edge1.second.y};
+    P[Centre1] = Pt3{centre1.x, P[A1].y, centre1.y};
+    const double kFront = ABFrontSlope(), kPlan = ABPlanSlope();
+    front.Set(O, PointAtY(front.Stored(A), kFront, centre1.y));
+    plan.Set(O, PointAtX(plan.Stored(A), kPlan, P[O].x));
+    const double r = CircleRadius();
+    plan.Set(PlanMajorFrom, LineCircleCrossing(plan.Stored(O), r, plan.Stored(O), -1 / kPlan, false));
+    plan.Set(PlanMajorTo, LineCircleCrossing(plan.Stored(O), r, plan.Stored(O), -1 / kPlan, true));
+    plan.Set(PlanMinorFrom, LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis(), plan.Stored(O), kPlan, false));
+    plan.Set(PlanMinorTo, LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis(), plan.Stored(O), kPlan, true));
+    P[A2] = Pt3{A2X, P[A].y - SecondShiftY, A2Z};
+    P[B2] = Pt3{P[A2].x + Distance(front.Stored(A), front.Stored(B)), P[B].y - SecondShiftY, P[A2].z};
+    const double k2 = plan.Slope(A2, B2);
+    const Pt centre2 = PointAt(plan.Stored(A2), plan.Stored(B2), 0.5);
+    const Pt edge2From = LineCircleCrossing(centre2, r, centre2, -1 / k2, false);
+    const Pt edge2To = LineCircleCrossing(centre2, r, centre2, -1 / k2, true);
+    P[Centre2] = Pt3{centre2.x, centre2.y, P[A2].z};
+    P[Edge2From] = Pt3{edge2From.x, edge2From.y, P[A2].z};
+    P[Edge2To] = Pt3{edge2To.x, edge2To.y, P[A2].z};
+    front.Set(FrontMajorFrom, LineCircleCrossing(front.Stored(O), r, front.Stored(O), -1 / kFront, false));
+    front.Set(FrontMajorTo, LineCircleCrossing(front.Stored(O), r, front.Stored(O), -1 / kFront, true));
+    front.Set(FrontMinorFrom,
+              LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis(), front.Stored(O), kFront, false));
+    front.Set(FrontMinorTo, LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis(), front.Stored(O), kFront, true));
+}
+
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
 };
@@ -95,40 +206,25 @@ MORLIN_PAGE("6.17", Page1);
 MORLIN_PAGE("6.17", Page2);
 MORLIN_PAGE("6.17", Page3);
 
+// ----------------------------------------------------- drawn by the steps
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
     const Pt q = p + Pt{dx1, dy1};
-    Views.Line(p, q);
-    Views.PathTo(q + Pt{dx2, 0});
+    sheet.Line(p, q);
+    sheet.PathTo(q + Pt{dx2, 0});
 }
 void LabelsOfAB() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
+    sheet.Labels(19, Times, Italic,
                  {{front.Stored(A), -23, -12, "A''"},
                   {plan.Stored(A), -18, -12, "A'"},
                   {front.Stored(B), -17, -16, "B''"},
                   {plan.Stored(B), -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt centre, double a, double b, double k) { Views.TiltedEllipse(centre, a, b, k, 100); }
-
-// The ends of the common chord of the circles about a (r1) and b (r2), the
-// one of smaller x first.  Where the circles miss, the half chord is taken
-// as 0: both ends are the foot of the radical line on the line of centres.
-void CommonChord(Pt a, double r1, Pt b, double r2) {
-    const Crossings cross = IntersectCircles(a, r1, b, r2);
-    if (cross.count == 2) {
-        FirstCircleEdgeEnd1 = cross.a;
-        FirstCircleEdgeEnd2 = cross.b;
-        return;
-    }
-    const double d = std::max(Distance(a, b), 1e-9);
-    const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
-    const double half = ClampedRoot(r1 * r1 - along * along);
-    const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
-    const Pt foot = {a.x + along * ux, a.y + along * uy};
-    FirstCircleEdgeEnd1 = {foot.x - half * uy, foot.y + half * ux};
-    FirstCircleEdgeEnd2 = {foot.x + half * uy, foot.y - half * ux};
-    if (FirstCircleEdgeEnd2.x < FirstCircleEdgeEnd1.x) std::swap(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
+// The ellipse about the entry O of a view, its minor semi-axis along the
+// slope k of A B, in the pen in force.
+void EllipseAboutO(const View& v, double minor, double k) {
+    sheet.TiltedEllipse(v.Stored(O), minor, CircleRadius(), k, EllipseSamples);
 }
 
 }  // namespace
@@ -136,7 +232,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    Views.LineToRightEdge(Pt{450, 315});
+    sheet.LineToRightEdge(Pt{450, 315});
 }
 void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }
@@ -145,11 +241,8 @@ namespace {
 
 void GivenPoints() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
-    P[A] = {70, 395, 155};
-    P[B] = {175, 455, 75};
-    R1 = 105;
-    R2 = 65;
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+    Construct();
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
                {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     LabelsOfAB();
     Text6_17Page1();
@@ -158,146 +251,123 @@ void GivenPoints() {
 void SegmentAB() {
     front.Line(ThickPen(Teal), A, B);
     plan.Line(ThickPen(Teal), A, B);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
                {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
-    Text6_17Page2();
+    PrintPage(Page2);
 }
 
 void FirstDisplacement() {
-    A1B1PlanLength = 1.01 * Distance(plan.Stored(A), plan.Stored(B));
-    P[A1] = {285, 290, P[A].z};
-    P[B1] = {P[A1].x + A1B1PlanLength, P[A1].y, P[B].z};
     plan.Line(ThickPen(Teal), A1, B1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1, B1});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{A1, -3, 3, "A'"}, {B1, -5, 3, "B'"}});
-    SelectTextColour(BlackText);
     plan.Labels(14, Times, Regular, {{A1, 7, 13, "1"}, {B1, 5, 13, "1"}});
 }
 
 void DisplacedAB() {
-    Views.Line(LinkPen, front.Stored(A), front.Stored(A1));
-    Views.Line(LinkPen, front.Stored(B), front.Stored(B1));
-    Views.Line(LinkPen, plan.Stored(A1), front.Stored(A1));
-    Views.Line(LinkPen, plan.Stored(B1), front.Stored(B1));
+    sheet.Line(LinkPen, front.Stored(A), front.Stored(A1));
+    sheet.Line(LinkPen, front.Stored(B), front.Stored(B1));
+    sheet.Line(LinkPen, plan.Stored(A1), front.Stored(A1));
+    sheet.Line(LinkPen, plan.Stored(B1), front.Stored(B1));
     front.Line(ThickPen(Teal), A1, B1);
-    Views.Dots(
+    sheet.Dots(
         ThinPen(DarkBlue), ColorBrush(DarkBlue),
         {front.Stored(A), front.Stored(B), plan.Stored(A1), plan.Stored(B1), front.Stored(A1), front.Stored(B1)});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{A1, 7, -4, "A''"}, {B1, 7, -10, "B''"}});
-    SelectTextColour(BlackText);
     front.Labels(14, Times, Regular, {{A1, 17, 6, "1"}, {B1, 17, 0, "1"}});
 }
 
 void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
-    Views.EllipseOutline(front.Stored(A1), R1);
-    Views.EllipseOutline(front.Stored(B1), R2);
-    const Pt radius1Mark = {P[A1].x + R1 * std::cos(Radians(120)), P[A1].z + R1 * std::sin(Radians(120))};
-    const Pt radius2Mark = {P[B1].x + R2 * std::cos(Radians(145)), P[B1].z - R2 * std::sin(Radians(145))};
+    sheet.EllipseOutline(front.Stored(A1), R1);
+    sheet.EllipseOutline(front.Stored(B1), R2);
+    const Pt radius1Mark = PolarPoint(front.Stored(A1), R1, R1, R1MarkDegrees);
+    const Pt radius2Mark = PolarPoint(front.Stored(B1), R2, R2, R2MarkDegrees);
     Select(ThinPen(Black));
     ShelfLeaderInPen(radius1Mark, -30, 30, -20);
     ShelfLeaderInPen(radius2Mark, -30, -10, -20);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{radius1Mark, -47, 7, "R"}, {radius2Mark, -47, -33, "R"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{radius1Mark, -36, 16, "1"}, {radius2Mark, -36, -24, "2"}});
+    sheet.Labels(19, Times, Italic, {{radius1Mark, -47, 7, "R"}, {radius2Mark, -47, -33, "R"}});
+    sheet.Labels(14, Times, Regular, {{radius1Mark, -36, 16, "1"}, {radius2Mark, -36, -24, "2"}});
 }
 
 void SpheresMeet() {
-    CommonChord(front.Stored(A1), R1, front.Stored(B1), R2);
-    RadiusOfCircle = Distance(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2) / 2;
-    FirstCentreFront = PointAt(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, 0.5);
-    SlopeABFront = Slope(front.Stored(A), front.Stored(B));
-    SlopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
-    front.Set(O, {P[A].x + (FirstCentreFront.y - P[A].z) / SlopeABFront, FirstCentreFront.y});
-    plan.Set(O, {P[O].x, P[A].y + (P[O].x - P[A].x) * SlopeABPlan});
     Select(ThinPen(Black));
-    ShelfLeaderInPen(FirstCentreFront, 20, -50, 20);
-    Views.Line(ThickPen(Red), FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront});
-    Views.Dots(ThinPen(Red), ColorBrush(White), {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2}, 2);
+    ShelfLeaderInPen(front.Stored(Centre1), 20, -50, 20);
+    front.Line(ThickPen(Red), Edge1From, Edge1To);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre1});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Edge1From, Edge1To}, 2);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{FirstCentreFront, 22, -75, "O''"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{FirstCentreFront, 34, -64, "1"}});
+    front.Labels(19, Times, Italic, {{Centre1, 22, -75, "O''"}});
+    front.Labels(14, Times, Regular, {{Centre1, 34, -64, "1"}});
 }
 
 void CentreO() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(front.Stored(O), -50, -15, -23);
     ShelfLeaderInPen(plan.Stored(O), 50, -15, 23);
-    Views.Path(LinkPen, {FirstCentreFront, front.Stored(O), plan.Stored(O)});
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, front.Stored(O), plan.Stored(O)});
+    sheet.Path(LinkPen, {front.Stored(Centre1), front.Stored(O), plan.Stored(O)});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Centre1), front.Stored(O), plan.Stored(O)});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{front.Stored(O), -72, -33, "O''"}, {plan.Stored(O), 53, -33, "O'"}});
+    sheet.Labels(19, Times, Italic, {{front.Stored(O), -72, -33, "O''"}, {plan.Stored(O), 53, -33, "O'"}});
 }
 
 void RadiusOfTheCircle() {
-    PlanMinorSemiAxis = FirstCentreFront.x - FirstCircleEdgeEnd1.x;
-    FirstRadiusLeader = PointAt(FirstCentreFront, FirstCircleEdgeEnd2, 0.5);
-    const Pt m = {FirstCentreFront.x, P[A1].y + RadiusOfCircle / 2};
+    const double r = CircleRadius();
+    const Pt radiusLeader = PointAt(front.Stored(Centre1), front.Stored(Edge1To), 0.5);
+    const Pt centre1 = plan.Stored(Centre1);
+    const Pt planRadiusLeader = centre1 + Pt{0, r / 2};
     Select(ThinPen(DarkBlue));
-    ShelfLeaderInPen(FirstRadiusLeader, -10, 30, -17);
-    ShelfLeaderInPen(m, -20, 35, -17);
-    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd1.x, P[A1].y}, FirstCircleEdgeEnd1);
-    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd2.x, P[A1].y}, FirstCircleEdgeEnd2);
-    Views.Line(ThickPen(Red), {FirstCentreFront.x, P[A1].y - RadiusOfCircle},
-               {FirstCentreFront.x, P[A1].y + RadiusOfCircle});
-    Views.Line(ThickPen(Red), Pt{FirstCircleEdgeEnd1.x, P[A1].y}, Pt{FirstCircleEdgeEnd2.x, P[A1].y});
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, P[A1].y}});
-    Views.Dots(
-        ThinPen(Red), ColorBrush(White),
-        {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, {FirstCircleEdgeEnd1.x, P[A1].y}, {FirstCircleEdgeEnd2.x, P[A1].y}},
-        2);
+    ShelfLeaderInPen(radiusLeader, -10, 30, -17);
+    ShelfLeaderInPen(planRadiusLeader, -20, 35, -17);
+    sheet.Line(LinkPen, plan.Stored(Edge1From), front.Stored(Edge1From));
+    sheet.Line(LinkPen, plan.Stored(Edge1To), front.Stored(Edge1To));
+    sheet.Line(ThickPen(Red), centre1 - Pt{0, r}, centre1 + Pt{0, r});
+    plan.Line(ThickPen(Red), Edge1From, Edge1To);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre1});
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {front.Stored(Edge1From), front.Stored(Edge1To), plan.Stored(Edge1From), plan.Stored(Edge1To)}, 2);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{FirstRadiusLeader, -25, 12, "R"}, {m, -35, 17, "R"}});
+    sheet.Labels(19, Times, Italic, {{radiusLeader, -25, 12, "R"}, {planRadiusLeader, -35, 17, "R"}});
 }
 
 void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
-    Views.EllipseOutline(Pt{FirstCentreFront.x, P[A1].y}, PlanMinorSemiAxis, RadiusOfCircle);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, P[A1].y}, {FirstCircleEdgeEnd2.x, P[A1].y}},
-               2);
+    sheet.EllipseOutline(plan.Stored(Centre1), PlanMinorSemiAxis(), CircleRadius());
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Edge1From, Edge1To}, 2);
 }
 
-void EllipseInPlan() {
-    PlanMajorAxisEnd1 = LineCircleCrossing(plan.Stored(O), RadiusOfCircle, plan.Stored(O), -1 / SlopeABPlan, false);
-    PlanMajorAxisEnd2 = LineCircleCrossing(plan.Stored(O), RadiusOfCircle, plan.Stored(O), -1 / SlopeABPlan, true);
-    PlanMinorAxisEnd1 = LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis, plan.Stored(O), SlopeABPlan, false);
-    PlanMinorAxisEnd2 = LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis, plan.Stored(O), SlopeABPlan, true);
-    PlanRadiusLeader = PointAt(plan.Stored(O), PlanMajorAxisEnd1, 0.5);
+// A'B' wiped and drawn again to the ends of the ellipse's minor axis, the
+// ellipse in the plan with its axes.
+void EllipseInPlanOverTheWipedAB() {
+    const Pt radiusLeader = PointAt(plan.Stored(O), plan.Stored(PlanMajorFrom), 0.5);
     plan.Line(ThickPen(White), A, B);
-    Views.Line(ThickPen(Teal), plan.Stored(A), PlanMinorAxisEnd1);
-    Views.Line(ThickPen(Teal), plan.Stored(B), PlanMinorAxisEnd2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)});
+    plan.Line(ThickPen(Teal), A, PlanMinorFrom);
+    plan.Line(ThickPen(Teal), B, PlanMinorTo);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)});
     Select(ThinPen(Black));
-    ShelfLeaderInPen(PlanRadiusLeader, 10, 50, 17);
-    Views.Line(ThickPen(Red), PlanMajorAxisEnd1, PlanMajorAxisEnd2);
-    Views.Line(ThickPen(Red), PlanMinorAxisEnd1, PlanMinorAxisEnd2);
-    TiltedEllipse(plan.Stored(O), PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
+    ShelfLeaderInPen(radiusLeader, 10, 50, 17);
+    plan.Line(ThickPen(Red), PlanMajorFrom, PlanMajorTo);
+    plan.Line(ThickPen(Red), PlanMinorFrom, PlanMinorTo);
+    EllipseAboutO(plan, PlanMinorSemiAxis(), ABPlanSlope());
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{PlanRadiusLeader, 14, 32, "R"}});
+    sheet.Labels(19, Times, Italic, {{radiusLeader, 14, 32, "R"}});
 }
 
 void SecondDisplacement() {
-    A2B2FrontLength = Distance(front.Stored(A), front.Stored(B));
-    P[A2] = {540, P[A].y - 240, 55};
-    P[B2] = {P[A2].x + A2B2FrontLength, P[B].y - 240, P[A2].z};
     front.Line(ThickPen(Teal), A2, B2);
     plan.Line(ThickPen(Teal), A2, B2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
                {front.Stored(A2), front.Stored(B2), plan.Stored(A2), plan.Stored(B2)});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
+    sheet.Labels(19, Times, Italic,
                  {{front.Stored(A2), -3, 3, "A''"},
                   {front.Stored(B2), -5, 3, "B''"},
                   {plan.Stored(A2), -3, 5, "A'"},
                   {plan.Stored(B2), -5, 3, "B'"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular,
+    sheet.Labels(14, Times, Regular,
                  {{front.Stored(A2), 7, 13, "2"},
                   {front.Stored(B2), 5, 13, "2"},
                   {plan.Stored(A2), 7, 15, "2"},
@@ -305,91 +375,78 @@ void SecondDisplacement() {
 }
 
 void CircleInSecondDisplacement() {
-    SlopeA2B2Plan = Slope(plan.Stored(A2), plan.Stored(B2));
-    SecondCentrePlan = PointAt(plan.Stored(A2), plan.Stored(B2), 0.5);
-    SecondCircleEdgeEnd1 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
-                                              false);
-    SecondCircleEdgeEnd2 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
-                                              true);
-    SecondRadiusLeader = PointAt(SecondCentrePlan, SecondCircleEdgeEnd2, 0.5);
+    const Pt radiusLeader = PointAt(plan.Stored(Centre2), plan.Stored(Edge2To), 0.5);
     Select(ThinPen(Black));
-    ShelfLeaderInPen(SecondRadiusLeader, 30, -10, 17);
-    Views.Line(ThickPen(Red), SecondCircleEdgeEnd1, SecondCircleEdgeEnd2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {SecondCentrePlan});
+    ShelfLeaderInPen(radiusLeader, 30, -10, 17);
+    plan.Line(ThickPen(Red), Edge2From, Edge2To);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre2});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{SecondCentrePlan, 0, 6, "1''"}});
-    SelectTextColour(BlackText);
-    Views.Labels(13, Times, Regular, {{SecondCentrePlan, 7, 15, "2"}});
-    SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{SecondRadiusLeader, 33, -28, "R"}});
+    plan.Labels(16, Times, Regular, {{Centre2, 0, 6, "1''"}});
+    plan.Labels(13, Times, Regular, {{Centre2, 7, 15, "2"}});
+    sheet.Labels(19, Times, Italic, {{radiusLeader, 33, -28, "R"}});
 }
 
 void EllipseInDisplacedFront() {
-    FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
-    Views.Line(LinkPen, SecondCircleEdgeEnd2, Pt{SecondCircleEdgeEnd2.x, P[A2].z});
-    Views.Line(LinkPen, SecondCircleEdgeEnd1, Pt{SecondCircleEdgeEnd1.x, P[A2].z});
-    Views.Line(ThickPen(Red), {SecondCentrePlan.x, P[A2].z - RadiusOfCircle},
-               {SecondCentrePlan.x, P[A2].z + RadiusOfCircle});
-    Views.Line(ThickPen(Red), Pt{SecondCircleEdgeEnd2.x, P[A2].z}, Pt{SecondCircleEdgeEnd1.x, P[A2].z});
-    Views.EllipseOutline(Pt{SecondCentrePlan.x, P[A2].z}, FrontMinorSemiAxis, RadiusOfCircle);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, P[A2].z}});
-    Views.Dots(ThinPen(Red), ColorBrush(White),
-               {SecondCircleEdgeEnd1,
-                SecondCircleEdgeEnd2,
-                {SecondCircleEdgeEnd1.x, P[A2].z},
-                {SecondCircleEdgeEnd2.x, P[A2].z}},
-               2);
+    const double r = CircleRadius();
+    const Pt centre2 = front.Stored(Centre2);
+    sheet.Line(LinkPen, plan.Stored(Edge2To), front.Stored(Edge2To));
+    sheet.Line(LinkPen, plan.Stored(Edge2From), front.Stored(Edge2From));
+    sheet.Line(ThickPen(Red), centre2 - Pt{0, r}, centre2 + Pt{0, r});
+    front.Line(ThickPen(Red), Edge2To, Edge2From);
+    Select(ThickPen(Red));
+    sheet.EllipseOutline(centre2, FrontMinorSemiAxis(), r);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre2});
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {plan.Stored(Edge2From), plan.Stored(Edge2To), front.Stored(Edge2From), front.Stored(Edge2To)}, 2);
 }
 
 void EllipseInFront() {
-    FrontMajorAxisEnd1 = LineCircleCrossing(front.Stored(O), RadiusOfCircle, front.Stored(O), -1 / SlopeABFront, false);
-    FrontMajorAxisEnd2 = LineCircleCrossing(front.Stored(O), RadiusOfCircle, front.Stored(O), -1 / SlopeABFront, true);
-    FrontMinorAxisEnd1 = LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis, front.Stored(O), SlopeABFront, false);
-    FrontMinorAxisEnd2 = LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis, front.Stored(O), SlopeABFront, true);
     Select(ThickPen(Red));
-    TiltedEllipse(front.Stored(O), FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
-    Views.Line(ThickPen(Red), FrontMajorAxisEnd1, FrontMajorAxisEnd2);
-    Views.Line(ThickPen(Red), FrontMinorAxisEnd1, FrontMinorAxisEnd2);
+    EllipseAboutO(front, FrontMinorSemiAxis(), ABFrontSlope());
+    front.Line(ThickPen(Red), FrontMajorFrom, FrontMajorTo);
+    front.Line(ThickPen(Red), FrontMinorFrom, FrontMinorTo);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
-    Text6_17Page3();
+    PrintPage(Page3);
+}
+
+// The mark across the major axis of a view's ellipse, between the shares
+// AxisMarkFrom and AxisMarkTo of it.
+void MajorAxisMark(const View& v, int from, int to) {
+    sheet.Line(ThinPen(Black), PointAt(v.Stored(from), v.Stored(to), AxisMarkFrom),
+               PointAt(v.Stored(from), v.Stored(to), AxisMarkTo));
 }
 
 void Answer() {
-    const Pt mark1516Start = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.57),
-             mark1516End = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.43);
-    const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
-             mark89End = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.43);
     ClearScreen();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
                {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     Select(DottedPen(Blue));
-    Views.EllipseOutline(front.Stored(A), R1);
-    Views.EllipseOutline(front.Stored(B), R2);
-    Views.EllipseOutline(plan.Stored(A), R1);
-    Views.EllipseOutline(plan.Stored(B), R2);
+    sheet.EllipseOutline(front.Stored(A), R1);
+    sheet.EllipseOutline(front.Stored(B), R2);
+    sheet.EllipseOutline(plan.Stored(A), R1);
+    sheet.EllipseOutline(plan.Stored(B), R2);
     front.Line(A, B);
     plan.Line(A, B);
-    Views.Line(ThinPen(Black), mark1516Start, mark1516End);
-    Views.Line(ThinPen(Black), mark89Start, mark89End);
+    MajorAxisMark(front, FrontMajorFrom, FrontMajorTo);
+    MajorAxisMark(plan, PlanMajorFrom, PlanMajorTo);
     Select(ThickPen(DarkBlue));
-    TiltedEllipse(plan.Stored(O), PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
-    TiltedEllipse(front.Stored(O), FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
+    EllipseAboutO(plan, PlanMinorSemiAxis(), ABPlanSlope());
+    EllipseAboutO(front, FrontMinorSemiAxis(), ABFrontSlope());
     LabelsOfAB();
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
+    sheet.Labels(19, Times, Italic,
                  {{front.Stored(A) - Pt{0, R1}, -20, -8, "R"},
                   {front.Stored(B) - Pt{0, R2}, 45, 10, "R"},
                   {plan.Stored(A) + Pt{0, R1}, -20, -8, "R"},
                   {plan.Stored(B) - Pt{0, R2}, 45, 10, "R"}});
-    SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular,
+    sheet.Labels(14, Times, Regular,
                  {{front.Stored(A) - Pt{0, R1}, -9, 2, "1"},
                   {front.Stored(B) - Pt{0, R2}, 56, 20, "2"},
                   {plan.Stored(A) + Pt{0, R1}, -9, 2, "1"},
                   {plan.Stored(B) - Pt{0, R2}, 56, 20, "2"}});
     Text6_17Page1();
-    Text6_17Page2();
-    Text6_17Page3();
+    PrintPage(Page2);
+    PrintPage(Page3);
 }
 
 const StepRoutine Steps[] = {
@@ -402,7 +459,7 @@ const StepRoutine Steps[] = {
     CentreO,
     RadiusOfTheCircle,
     EllipseInDisplacedPlan,
-    EllipseInPlan,
+    EllipseInPlanOverTheWipedAB,
     SecondDisplacement,
     CircleInSecondDisplacement,
     EllipseInDisplacedFront,

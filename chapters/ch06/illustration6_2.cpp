@@ -8,25 +8,95 @@
 
 namespace {
 
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
+// ---------------------------------------------------------------- givens
+// The axis X at the level AxisY, drawn to AxisRight; the distance d; the
+// point A and the ends of the line k (x, plan y, front z, in design units).
+constexpr double AxisY = 187;
+constexpr double AxisRight = 395;
+constexpr double DistanceD = 85;
+constexpr Pt3 GivenA = {200, AxisY + DistanceD + 15, AxisY - (DistanceD + 10)};
+constexpr Pt3 GivenKLeft = {40, AxisY + 110, AxisY - 90};
+constexpr Pt3 GivenKRight = {280, AxisY + 30, AxisY - 20};
+// The segment d as the task shows it, from DSegmentStart, with ticks this
+// far up and down at its ends.
+constexpr Pt DSegmentStart = {15, 30};
+constexpr double DTickHalf = 5;
+// The front trace of k's horizontally projecting plane rises this far above
+// the axis X from the plane's plan trace.
+constexpr double FrontTraceHeight = 40;
+// The new axis X1, parallel to k', this far from it, and drawn beyond the
+// plumbs of k's ends by this share of their distance at either end.
+constexpr double X1FromKPlan = 1.6 * DistanceD;
+constexpr double X1Overhang = 0.2;
+// The centre line of the circle about A''1, parallel to X1, reaches this far
+// beyond the sphere's outline.
+constexpr double CentreLineOverhang = 20;
+
+// A leader that names the radius d of a sphere's outline: it leaves the
+// outline at the angle `degrees` and reaches `reach` beyond it.
+struct RadiusLeader {
+    double degrees, reach;
+};
+constexpr RadiusLeader FrontLeader = {30, 30};
+constexpr RadiusLeader PlanLeader = {20, 40};
+constexpr RadiusLeader NewFrontLeader = {-45, 30};
+
+// ---------------------------------------------------------- the points
 // The point A, the ends of the line k, the ends of the chord k' cuts from
-// the circle about A' and the answers 1 and 2, seen through the plan and
-// the front; the new system (axis X1 parallel to k') holds their views on
-// the new frontal plane (A''1, k''1, 1''1...) and their feet on X1.
-enum { A, KLeft, KRight, ChordEnd1, ChordEnd2, Point1, Point2, Count };
+// the circle about A', the answers 1 and 2, and the plan trace of k's
+// horizontally projecting plane on the axis X; the ends of the new axis X1
+// are kept with the feet on it.
+enum : int { A, KLeft, KRight, ChordEnd1, ChordEnd2, Point1, Point2, PlaneTrace, X1Start, X1End, Count };
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The new system (axis X1 parallel to k'): the views on the new frontal
+// plane (A''1, k''1, 1''1...) and their feet on X1.
 NewSystem<Count> System1;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
+// The sheet: the free points of the construction (the segment d, the
+// leaders, the links), drawn as they stand.
+const View sheet(DesignUnits);
 
-// Points and lengths of the construction, kept from step to step.
-double Axis, DistanceD, RadiusOfSection, SlopeKPlan, SlopeKNewFront;
-Pt FrontLeaderStart, FrontLeaderEnd, PlanLeaderStart, PlanLeaderEnd, X1AbreastP, X1AbreastQ, X1End1, X1End2,
-    KPlanOnAxis;
-Pt NewFrontLeaderStart, NewFrontLeaderEnd;
-Pt CentreLineEnd1, CentreLineEnd2;
+// The slope of k' (the direction of every link into the new system), and
+// the radius of the circle the projecting plane cuts from the sphere, half
+// its chord on k'.
+double KPlanSlope() { return plan.Slope(KLeft, KRight); }
+double SectionRadius() { return Distance(plan.Stored(ChordEnd1), plan.Stored(ChordEnd2)) / 2; }
 
+// Every further point from the givens: the chord on k', X1, the new frontal
+// views, the circle's chord in them, the answers on k''1 and their plan and
+// front on k.
+void Construct() {
+    P[A] = GivenA;
+    P[KLeft] = GivenKLeft;
+    P[KRight] = GivenKRight;
+    const double kPlan = KPlanSlope();
+    plan.Set(ChordEnd1, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), kPlan, false));
+    plan.Set(ChordEnd2, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), kPlan, true));
+    plan.Set(PlaneTrace, Meet(plan.Stored(KLeft), kPlan, {0, AxisY}, 0));
+    const Pt abreastKLeft = LineCircleCrossing(plan.Stored(KLeft), X1FromKPlan, plan.Stored(KLeft), -1 / kPlan, true);
+    const Pt abreastKRight = LineCircleCrossing(plan.Stored(KRight), X1FromKPlan, plan.Stored(KRight), -1 / kPlan,
+                                                true);
+    footOnX1.Set(X1Start, PointAt(abreastKLeft, abreastKRight, -X1Overhang));
+    footOnX1.Set(X1End, PointAt(abreastKRight, abreastKLeft, -X1Overhang));
+    for (int i : {A, KLeft, KRight}) {
+        footOnX1.Set(i, PerpendicularFoot(plan.Stored(i), footOnX1.Stored(X1Start), kPlan));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / kPlan, true));
+    }
+    for (int i : {ChordEnd1, ChordEnd2}) newFront.Set(i, PerpendicularFoot(plan.Stored(i), newFront.Stored(A), kPlan));
+    const double kNewFront = newFront.Slope(KLeft, KRight);
+    newFront.Set(Point1,
+                 LineCircleCrossing(newFront.Stored(A), SectionRadius(), newFront.Stored(KLeft), kNewFront, false));
+    newFront.Set(Point2,
+                 LineCircleCrossing(newFront.Stored(A), SectionRadius(), newFront.Stored(KLeft), kNewFront, true));
+    const double kFront = front.Slope(KLeft, KRight);
+    for (int i : {Point1, Point2}) {
+        plan.Set(i, PerpendicularFoot(newFront.Stored(i), plan.Stored(KLeft), kPlan));
+        front.Set(i, PointAtX(front.Stored(KLeft), kFront, P[i].x));
+    }
+}
+
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
     {420, 40, "точки  A  на заданное расстояние  d."},
@@ -73,30 +143,45 @@ MORLIN_PAGE("6.2", Page2);
 MORLIN_PAGE("6.2", Page3);
 MORLIN_PAGE("6.2", Page4);
 
-// Axis, A'' and A', the projections of k and the segment d with its ticks
-// and the labels of the given data.
-void GivenAxisAndPoints() {
-    Views.ProjectionAxis(Axis, 395);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)}, 3);
-    Select(ThickPen(DarkBlue));
-    plan.Line(KLeft, KRight);
-    front.Line(KLeft, KRight);
-    const Pt d0 = {15, 30};
-    const Pt d1 = {d0.x + DistanceD, d0.y};
-    Views.Line(ThickPen(Teal), d0, d1);
-    Select(ThinPen(Teal));
-    for (const Pt& e : {d0, d1}) Views.Line(e - Pt{0, 5}, e + Pt{0, 5});
+// ----------------------------------------------------- drawn by the steps
+// The axis, A'' and A', the projections of k and the segment d with its
+// ticks, and the names of the given data.
+void GivenData() {
+    sheet.ProjectionAxis(AxisY, AxisRight);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)}, 3);
+    plan.Line(ThickPen(DarkBlue), KLeft, KRight);
+    front.Line(ThickPen(DarkBlue), KLeft, KRight);
+    const Pt dEnd = DSegmentStart + Pt{DistanceD, 0};
+    sheet.Line(ThickPen(Teal), DSegmentStart, dEnd);
+    for (const Pt& e : {DSegmentStart, dEnd}) sheet.Line(ThinPen(Teal), e - Pt{0, DTickHalf}, e + Pt{0, DTickHalf});
     SelectTextColour(BlackText);
-    Views.Labels(20, Times, Italic,
+    sheet.Labels(20, Times, Italic,
                  {{front.Stored(A), -7, -23, "A''"},
                   {plan.Stored(A), -20, -10, "A'"},
                   {front.Stored(KLeft), 15, -18, "k''"},
                   {plan.Stored(KLeft), 15, -30, "k'"},
-                  {d0, 40, -20, "d"}});
+                  {DSegmentStart, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() { plan.Labels(16, Times, Regular, {{Point1, 9, 0, "1'"}, {Point2, -10, 5, "2'"}}); }
-void AnswerLabelsF() { front.Labels(16, Times, Regular, {{Point1, 5, -18, "1''"}, {Point2, -5, -20, "2''"}}); }
+// The leader of the radius d of the sphere's outline about `centre`, and
+// its name d.
+void LeaderOfD(Pt centre, RadiusLeader leader) {
+    const double reach = DistanceD + leader.reach;
+    const Pt outer = PolarPoint(centre, reach, reach, leader.degrees);
+    LeaderWithArrow(sheet, PolarPoint(centre, DistanceD, DistanceD, leader.degrees), outer);
+    SelectTextColour(BlackText);
+    sheet.Labels(20, Times, Italic, {{outer, 7, -20, "d"}});
+}
+
+// The names of the answers in the plan and in the front.
+void AnswerNamesInPlan() {
+    SelectTextColour(BlackText);
+    plan.Labels(16, Times, Regular, {{Point1, 9, 0, "1'"}, {Point2, -10, 5, "2'"}});
+}
+void AnswerNamesInFront() {
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular, {{Point1, 5, -18, "1''"}, {Point2, -5, -20, "2''"}});
+}
 
 }  // namespace
 
@@ -109,153 +194,113 @@ namespace {
 
 void GivenPointAndLine() {
     SetCaption("    6.2  Дистантные  точки  прямой");
-    Axis = 187;
-    DistanceD = 85;
-    P[A] = {200, Axis + DistanceD + 15, Axis - (DistanceD + 10)};
-    P[KLeft] = {40, Axis + 110, Axis - 90};
-    P[KRight] = {280, Axis + 30, Axis - 20};
-    GivenAxisAndPoints();
-    Text6_2Page1();
+    Construct();
+    GivenData();
+    PrintPage(Page1);
 }
 
 void SphereOfRadiusD() {
-    FrontLeaderStart = PolarPoint(front.Stored(A), DistanceD, DistanceD, 30);
-    FrontLeaderEnd = PolarPoint(front.Stored(A), DistanceD + 30, DistanceD + 30, 30);
-    PlanLeaderStart = PolarPoint(plan.Stored(A), DistanceD, DistanceD, 20);
-    PlanLeaderEnd = PolarPoint(plan.Stored(A), DistanceD + 40, DistanceD + 40, 20);
     Select(ThickPen(Teal));
-    Views.EllipseOutline(front.Stored(A), DistanceD);
-    Views.EllipseOutline(plan.Stored(A), DistanceD);
-    LeaderWithArrow(Views, FrontLeaderStart, FrontLeaderEnd);
-    LeaderWithArrow(Views, PlanLeaderStart, PlanLeaderEnd);
-    Views.Labels(20, Times, Italic, {{FrontLeaderEnd, 7, -20, "d"}, {PlanLeaderEnd, 7, -20, "d"}});
-    Text6_2Page2();
+    sheet.EllipseOutline(front.Stored(A), DistanceD);
+    sheet.EllipseOutline(plan.Stored(A), DistanceD);
+    LeaderOfD(front.Stored(A), FrontLeader);
+    LeaderOfD(plan.Stored(A), PlanLeader);
+    PrintPage(Page2);
 }
 
 void ChordInPlan() {
-    SlopeKPlan = Slope(plan.Stored(KLeft), plan.Stored(KRight));
-    X1AbreastP = LineCircleCrossing(plan.Stored(KLeft), 1.6 * DistanceD, plan.Stored(KLeft), -1 / SlopeKPlan, true);
-    X1AbreastQ = LineCircleCrossing(plan.Stored(KRight), 1.6 * DistanceD, plan.Stored(KRight), -1 / SlopeKPlan, true);
-    X1End1 = PointAt(X1AbreastP, X1AbreastQ, -0.2);
-    X1End2 = PointAt(X1AbreastQ, X1AbreastP, -0.2);
-    KPlanOnAxis = Meet(plan.Stored(KLeft), SlopeKPlan, {0, Axis}, 0);
-    plan.Set(ChordEnd1, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), SlopeKPlan, false));
-    plan.Set(ChordEnd2, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), SlopeKPlan, true));
-    RadiusOfSection = Distance(plan.Stored(ChordEnd1), plan.Stored(ChordEnd2)) / 2;
     Select(ThinPen(Red));
-    Views.Line(plan.Stored(KRight), KPlanOnAxis);
-    Views.PathTo(Pt{KPlanOnAxis.x, Axis - 40});
+    plan.Line(KRight, PlaneTrace);
+    sheet.PathTo(OnLevel(plan.Stored(PlaneTrace), AxisY - FrontTraceHeight));
     plan.Line(ThickPen(Red), ChordEnd1, ChordEnd2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Views.RightAngleSign(SignOnAxes{{KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6}, 2, NoPen, NoBrush);
-    Text6_2Page3();
+    sheet.RightAngleSign(
+        SignOnAxes{
+            .foot = OnLevel(plan.Stored(PlaneTrace), AxisY), .sx = -1, .sy = -1, .size = 13, .dotDx = -6, .dotDy = -6},
+        2, NoPen, NoBrush);
+    PrintPage(Page3);
 }
 
-void NewAxis() { Views.Line(ThinPen(Black), X1End1, X1End2); }
+void NewAxis() { footOnX1.Line(ThinPen(Black), X1Start, X1End); }
 
 void NewFrontalViews() {
-    footOnX1.Set(A, PerpendicularFoot(plan.Stored(A), X1End1, SlopeKPlan));
-    footOnX1.Set(KLeft, PerpendicularFoot(plan.Stored(KLeft), X1End1, SlopeKPlan));
-    footOnX1.Set(KRight, PerpendicularFoot(plan.Stored(KRight), X1End1, SlopeKPlan));
-    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), Axis - P[A].z, footOnX1.Stored(A), -1 / SlopeKPlan, true));
-    newFront.Set(KLeft, LineCircleCrossing(footOnX1.Stored(KLeft), Axis - P[KLeft].z, footOnX1.Stored(KLeft),
-                                           -1 / SlopeKPlan, true));
-    newFront.Set(KRight, LineCircleCrossing(footOnX1.Stored(KRight), Axis - P[KRight].z, footOnX1.Stored(KRight),
-                                            -1 / SlopeKPlan, true));
-    NewFrontLeaderStart = PolarPoint(newFront.Stored(A), DistanceD, DistanceD, -45);
-    NewFrontLeaderEnd = PolarPoint(newFront.Stored(A), DistanceD + 30, DistanceD + 30, -45);
     for (int i : {A, KLeft, KRight}) {
-        Select(ThickPen(Green));
-        Views.Line(front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(footOnX1.Stored(i), newFront.Stored(i));
-        Select(LinkPen);
-        Views.Line(OnLevel(plan.Stored(i), Axis), plan.Stored(i));
+        sheet.Line(ThickPen(Green), front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(footOnX1.Stored(i), newFront.Stored(i));
+        sheet.Line(LinkPen, OnLevel(plan.Stored(i), AxisY), plan.Stored(i));
         footOnX1.PathTo(i);
     }
     Select(ThickPen(Teal));
-    Views.EllipseOutline(newFront.Stored(A), DistanceD);
+    sheet.EllipseOutline(newFront.Stored(A), DistanceD);
     newFront.Line(ThickPen(DarkBlue), KLeft, KRight);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)}, 3);
-    Select(ColorBrush(White));
-    Views.Dots({front.Stored(KLeft), front.Stored(KRight), plan.Stored(KLeft), plan.Stored(KRight),
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)}, 3);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(KLeft), front.Stored(KRight), plan.Stored(KLeft), plan.Stored(KRight),
                 newFront.Stored(KLeft), newFront.Stored(KRight)},
                2);
-    LeaderWithArrow(Views, NewFrontLeaderStart, NewFrontLeaderEnd);
-    Views.Labels(20, Times, Italic,
-                 {{newFront.Stored(A), -6, 4, "A''"},
-                  {newFront.Stored(KLeft), 20, -10, "k''"},
-                  {NewFrontLeaderEnd, 7, -20, "d"}});
+    SelectTextColour(BlackText);
+    newFront.Labels(20, Times, Italic, {{A, -6, 4, "A''"}, {KLeft, 20, -10, "k''"}});
+    LeaderOfD(newFront.Stored(A), NewFrontLeader);
     newFront.Labels(15, Times, Regular, {{A, 6, 14, "1"}, {KLeft, 29, 0, "1"}});
 }
 
 void SectionOfTheSphere() {
-    newFront.Set(ChordEnd1, PerpendicularFoot(plan.Stored(ChordEnd1), newFront.Stored(A), SlopeKPlan));
-    newFront.Set(ChordEnd2, PerpendicularFoot(plan.Stored(ChordEnd2), newFront.Stored(A), SlopeKPlan));
-    CentreLineEnd1 = LineCircleCrossing(newFront.Stored(A), DistanceD + 20, newFront.Stored(A), SlopeKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(newFront.Stored(A), DistanceD + 20, newFront.Stored(A), SlopeKPlan, true);
-    Views.Line(LinkPen, plan.Stored(ChordEnd1), newFront.Stored(ChordEnd1));
-    Views.Line(LinkPen, plan.Stored(ChordEnd2), newFront.Stored(ChordEnd2));
-    Views.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
+    const Pt centreLineEnd1 = LineCircleCrossing(newFront.Stored(A), DistanceD + CentreLineOverhang, newFront.Stored(A),
+                                                 KPlanSlope(), false);
+    const Pt centreLineEnd2 = LineCircleCrossing(newFront.Stored(A), DistanceD + CentreLineOverhang, newFront.Stored(A),
+                                                 KPlanSlope(), true);
+    sheet.Line(LinkPen, plan.Stored(ChordEnd1), newFront.Stored(ChordEnd1));
+    sheet.Line(LinkPen, plan.Stored(ChordEnd2), newFront.Stored(ChordEnd2));
+    sheet.Line(CentrePen, centreLineEnd1, centreLineEnd2);
     Select(ThickPen(Red));
-    Views.EllipseOutline(newFront.Stored(A), RadiusOfSection);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1}, 2);
-    Views.Dots({plan.Stored(ChordEnd2), newFront.Stored(ChordEnd1), newFront.Stored(ChordEnd2)}, 2);
+    sheet.EllipseOutline(newFront.Stored(A), SectionRadius());
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {plan.Stored(ChordEnd1), plan.Stored(ChordEnd2), newFront.Stored(ChordEnd1), newFront.Stored(ChordEnd2)},
+               2);
 }
 
 void PointsInNewFront() {
-    SlopeKNewFront = Slope(newFront.Stored(KLeft), newFront.Stored(KRight));
-    newFront.Set(
-        Point1, LineCircleCrossing(newFront.Stored(A), RadiusOfSection, newFront.Stored(KLeft), SlopeKNewFront, false));
-    newFront.Set(Point2,
-                 LineCircleCrossing(newFront.Stored(A), RadiusOfSection, newFront.Stored(KLeft), SlopeKNewFront, true));
-    newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
-    newFront.Dots({Point2}, 3);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2}, 3);
+    SelectTextColour(BlackText);
     newFront.Labels(16, Times, Regular, {{Point1, 6, 0, "1''"}, {Point2, -5, 5, "2''"}});
     newFront.Labels(14, Times, Regular, {{Point1, 14, 8, "1"}, {Point2, 3, 13, "1"}});
 }
 
 void PointsInPlan() {
-    plan.Set(Point1, PerpendicularFoot(newFront.Stored(Point1), plan.Stored(KLeft), SlopeKPlan));
-    plan.Set(Point2, PerpendicularFoot(newFront.Stored(Point2), plan.Stored(KLeft), SlopeKPlan));
-    Views.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
-    Views.Line(LinkPen, newFront.Stored(Point2), plan.Stored(Point2));
-    Select(ThinPen(Red));
-    Views.Dots({newFront.Stored(Point1), newFront.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
-    AnswerLabelsH();
+    sheet.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
+    sheet.Line(LinkPen, newFront.Stored(Point2), plan.Stored(Point2));
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {newFront.Stored(Point1), newFront.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
+    AnswerNamesInPlan();
 }
 
 void PointsInFront() {
-    const double slopeKFront = Slope(front.Stored(KLeft), front.Stored(KRight));
-    for (int i : {Point1, Point2}) P[i].z = P[KLeft].z + (P[i].x - P[KLeft].x) * slopeKFront;
-    Views.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
-    Views.Line(LinkPen, plan.Stored(Point2), front.Stored(Point2));
-    Select(ThinPen(Red));
-    Views.Dots({plan.Stored(Point1), plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
-    AnswerLabelsF();
-    Text6_2Page4();
+    sheet.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
+    sheet.Line(LinkPen, plan.Stored(Point2), front.Stored(Point2));
+    sheet.Dots(ThinPen(Red), ColorBrush(White),
+               {plan.Stored(Point1), plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
+    AnswerNamesInFront();
+    PrintPage(Page4);
 }
 
 void Answer() {
     ClearScreen();
-    GivenAxisAndPoints();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
-    Views.Dots({plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
-    AnswerLabelsH();
-    AnswerLabelsF();
-    Text6_2Page1();
-    Text6_2Page2();
-    Text6_2Page3();
-    Text6_2Page4();
+    GivenData();
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {plan.Stored(Point1), plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
+    AnswerNamesInPlan();
+    AnswerNamesInFront();
+    for (const PageDescription* page : {&Page1, &Page2, &Page3, &Page4}) PrintPage(*page);
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenPointAndLine, SphereOfRadiusD, ChordInPlan, NewAxis, NewFrontalViews, SectionOfTheSphere, PointsInNewFront, PointsInPlan, PointsInFront, Answer, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
+    GivenPointAndLine,  SphereOfRadiusD,  ChordInPlan,  NewAxis,       NewFrontalViews,
+    SectionOfTheSphere, PointsInNewFront, PointsInPlan, PointsInFront, Answer,
 };
-// clang-format on
+// The presses after the answer draw nothing; they only count on.
+constexpr int PressesAfterAnswer = 8;
 
 }  // namespace
 
-void Illustration6_2() { RunStep(Steps); }
+void Illustration6_2() { RunStepThenCountOn(Steps, PressesAfterAnswer); }

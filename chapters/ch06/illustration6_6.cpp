@@ -9,18 +9,58 @@
 
 namespace {
 
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
-// The apex S and the crossings 1 and 2 of the two cones' bases (on the
-// horizontal plane), seen through the plan and the front.
-enum { S, Point1, Point2, Count };
+// ---------------------------------------------------------------- givens
+// The axis X at AxisY, drawn to AxisRight; the cone's base, a circle on the
+// horizontal plane (its centre's x, plan y, front z, in design units, and
+// its radius), its apex S; the angle alpha in degrees.
+constexpr double AxisY = 190;
+constexpr double AxisRight = 420;
+constexpr Pt3 GivenBaseCentre = {120, AxisY + 140, AxisY};
+constexpr double BaseRadius = 100;
+constexpr Pt3 GivenS = {238, AxisY + 175, AxisY - 180};
+constexpr double AlphaDegrees = 48;
+// The arc that marks alpha at the right cone's base, its radius; the
+// answer marks it on legs from the base this long back along X and this
+// share of the way down the generator from S''.
+constexpr double AngleArcRadius = 35;
+constexpr double AngleLegLength = 60;
+constexpr double AngleLegShare = 0.75;
+
+// ---------------------------------------------------------- the points
+// The apex S, the crossings 1 and 2 of the two cones' bases (on the
+// horizontal plane), the given base's centre, its ends in the front and
+// the touching points T1, T2 of the tangents from S' that outline its plan,
+// and the ends of the right cone's base in the frontal plane through S.
+enum : int { S, Point1, Point2, BaseCentre, BaseLeft, BaseRight, T1, T2, RightConeLeft, RightConeRight, Count };
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The sheet: the axis, arcs and lines between stored points.
+const View sheet(DesignUnits);
 
-double Axis, RadiusOfBase, RadiusOfRightCone, SlopeBaseT1, SlopeBaseT2;
-int Alpha;
-Pt BaseCentre, T1, T2, RightConeBaseEnd, M;
+// The radius of the right cone of apex S whose generators make alpha with
+// the horizontal plane.
+double RightConeRadius() { return (AxisY - P[S].z) / std::tan(Radians(AlphaDegrees)); }
 
+// Every further point from the givens: the base's outline, the right
+// cone's base and the crossings of the two bases.
+void Construct() {
+    P[S] = GivenS;
+    P[BaseCentre] = GivenBaseCentre;
+    P[BaseLeft] = GivenBaseCentre - Pt3{BaseRadius, 0, 0};
+    P[BaseRight] = GivenBaseCentre + Pt3{BaseRadius, 0, 0};
+    // The apex's plan lies outside the base, so both tangent points exist.
+    const Crossings tangents = TangentPointsFromPoint(plan.Stored(BaseCentre), BaseRadius, plan.Stored(S));
+    plan.Set(T1, tangents.a);
+    plan.Set(T2, tangents.b);
+    const double r = RightConeRadius();
+    P[RightConeLeft] = Pt3{P[S].x - r, P[S].y, AxisY};
+    P[RightConeRight] = Pt3{P[S].x + r, P[S].y, AxisY};
+    const Crossings bases = IntersectCircles(plan.Stored(S), r, plan.Stored(BaseCentre), BaseRadius);
+    P[Point1] = Pt3{bases.a.x, bases.a.y, AxisY};
+    P[Point2] = Pt3{bases.b.x, bases.b.y, AxisY};
+}
+
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {485, 66, "тальной  плоскости  проекций."},
 };
@@ -88,32 +128,40 @@ MORLIN_PAGE("6.6", Page1);
 MORLIN_PAGE("6.6", Page2);
 MORLIN_PAGE("6.6", Page3);
 
-void FrontalTriangle() {
-    Views.Line(Pt{BaseCentre.x - RadiusOfBase, Axis}, Pt{BaseCentre.x + RadiusOfBase, Axis});
-    Views.PathTo(front.Stored(S));
-    Views.PathTo(Pt{BaseCentre.x - RadiusOfBase, Axis});
+// ----------------------------------------------------- drawn by the steps
+// The given cone's front, its base's visible and hidden arcs and the
+// tangents from S' that outline its plan, each in the pen in force.
+void FrontalTriangle() { front.Path({BaseLeft, BaseRight, S, BaseLeft}); }
+void VisibleBase() {
+    sheet.CircleArc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T1, BaseCentre), plan.Slope(T2, BaseCentre),
+                    FirstToFirst);
 }
-void VisibleBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst); }
-void HiddenBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst); }
+void HiddenBase() {
+    sheet.CircleArc(plan.Stored(BaseCentre), BaseRadius, plan.Slope(T2, BaseCentre), plan.Slope(T1, BaseCentre),
+                    FirstToFirst);
+}
 void Tangents() {
-    Views.Line(plan.Stored(S), T1);
-    Views.Line(plan.Stored(S), T2);
+    plan.Line(S, T1);
+    plan.Line(S, T2);
 }
-void AngleArc() {
+void RedAngleArc() {
     Select(ThinPen(Red));
-    Views.CircleArc(RightConeBaseEnd, 35, std::tan(Radians(Alpha)), 0, SecondToSecond);
+    sheet.CircleArc(front.Stored(RightConeRight), AngleArcRadius, std::tan(Radians(AlphaDegrees)), 0, SecondToSecond);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);
     LabelFont(23, Symbol, Regular);
-    Views.Label(RightConeBaseEnd, -50, -33, "a");
+    sheet.Label(front.Stored(RightConeRight), -50, -33, "a");
     ReleaseFont();
 }
 void ApexLabels() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{front.Stored(S), 8, -10, "S''"}, {plan.Stored(S), 8, -12, "S'"}});
+    sheet.Labels(19, Times, Italic, {{front.Stored(S), 8, -10, "S''"}, {plan.Stored(S), 8, -12, "S'"}});
 }
-void FrontalAnswerLabels() { front.Labels(16, Times, Regular, {{Point1, 4, 3, "1''"}, {Point2, 4, 3, "2''"}}); }
+void FrontalAnswerLabels() {
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular, {{Point1, 4, 3, "1''"}, {Point2, 4, 3, "2''"}});
+}
 
 }  // namespace
 
@@ -122,7 +170,7 @@ void Text6_6Page1() {
     if (TextHidden) return;
     TextFontHeight = static_cast<short>(BodyHeight.Height());
     Select(ThinPen(DarkBlue));
-    Views.LineToRightEdge(Pt{485, 93});
+    sheet.LineToRightEdge(Pt{485, 93});
     PrintPage(Page1);
 }
 void Text6_6Page2() {
@@ -136,57 +184,34 @@ namespace {
 
 void GivenConeAndAngle() {
     SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
-    Axis = 190;
-    BaseCentre = {120, Axis + 140};
-    RadiusOfBase = 100;
-    P[S] = {238, Axis + 175, Axis - 180};
-    Alpha = 48;
-    // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(BaseCentre, RadiusOfBase, plan.Stored(S));
-    if (tangents.count != 0) {
-        T1 = tangents.a;
-        T2 = tangents.b;
-    }
-    SlopeBaseT1 = Slope(T1, BaseCentre);
-    SlopeBaseT2 = Slope(T2, BaseCentre);
-    Views.ProjectionAxis(Axis, 420);
+    Construct();
+    sheet.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
     Select(DashedPen(Blue));
     HiddenBase();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
-    front.Dots({S}, 2);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(S), front.Stored(S)}, 2);
     ApexLabels();
     Text6_6Page1();
 }
 
 void AuxiliaryConeOfTheAngle() {
-    RadiusOfRightCone = (Axis - P[S].z) / std::tan(Radians(Alpha));
-    RightConeBaseEnd = {P[S].x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
-    Views.Line(front.Stored(S), Pt{P[S].x - RadiusOfRightCone, Axis});
-    Views.PathTo(RightConeBaseEnd);
-    Views.PathTo(front.Stored(S));
-    AngleArc();
-    Views.EllipseOutline(plan.Stored(S), RadiusOfRightCone);
-    plan.Dots({S}, 2);
-    front.Dots({S}, 2);
+    front.Path({S, RightConeLeft, RightConeRight, S});
+    RedAngleArc();
+    sheet.EllipseOutline(plan.Stored(S), RightConeRadius());
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(S), front.Stored(S)}, 2);
     AlphaLabel();
     Text6_6Page2();
 }
 
 void BasesMeet() {
-    const Crossings points12 = IntersectCircles(plan.Stored(S), RadiusOfRightCone, BaseCentre, RadiusOfBase);
-    P[Point1] = {points12.a.x, points12.a.y, Axis};
-    P[Point2] = {points12.b.x, points12.b.y, Axis};
-    Select(ColorBrush(Red));
-    plan.Dots({Point1}, 3);
-    plan.Dots({Point2}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2}, 3);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -13, -19, "2'"}});
-    Text6_6Page3();
+    PrintPage(Page3);
 }
 
 void GeneratorsInPlan() {
@@ -196,13 +221,10 @@ void GeneratorsInPlan() {
 }
 
 void PointsInFront() {
-    Views.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
-    Views.Line(ThinPen(DarkGreen), front.Stored(Point2), plan.Stored(Point2));
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.Dots({Point1, Point2}, 3);
-    plan.Dots({Point1, Point2}, 3);
-    SelectTextColour(BlackText);
+    sheet.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
+    sheet.Line(ThinPen(DarkGreen), front.Stored(Point2), plan.Stored(Point2));
+    sheet.Dots(ThinPen(Red), ColorBrush(Red),
+               {front.Stored(Point1), front.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
     FrontalAnswerLabels();
 }
 
@@ -213,7 +235,8 @@ void GeneratorsInFront() {
 }
 
 void Answer() {
-    M = {0.25 * P[S].x + 0.75 * RightConeBaseEnd.x, 0.25 * P[S].z + 0.75 * Axis};
+    const Pt baseEnd = front.Stored(RightConeRight);
+    const Pt legStart = PointAt(front.Stored(S), baseEnd, AngleLegShare);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
@@ -225,22 +248,18 @@ void Answer() {
     Select(DashedPen(Blue));
     HiddenBase();
     front.Line(S, Point2);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({S}, 2);
-    front.Dots({S}, 2);
-    front.Dots({Point1, Point2}, 3);
-    plan.Dots({Point1, Point2}, 3);
-    Select(ThinPen(Red));
-    Views.Line(M, RightConeBaseEnd);
-    Views.PathTo(Pt{RightConeBaseEnd.x - 60, Axis});
-    AngleArc();
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(S), front.Stored(S)}, 2);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(Point1), front.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
+    sheet.Path(ThinPen(Red), {legStart, baseEnd, baseEnd - Pt{AngleLegLength, 0}});
+    RedAngleArc();
     AlphaLabel();
     ApexLabels();
     plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();
-    Text6_6Page3();
+    PrintPage(Page3);
 }
 
 const StepRoutine Steps[] = {GivenConeAndAngle, AuxiliaryConeOfTheAngle, BasesMeet, GeneratorsInPlan,

@@ -13,23 +13,144 @@ namespace {
 constexpr Pen DottedLinkPen = DottedPen(Red);
 constexpr Brush FaceBrush = MistBrush;
 
-// The points A, B, C and M; then the answers 1 and 2, which share their
-// view 1''1 on the first new frontal plane and their feet on X1 and X2
-// (kept at Point1).
-enum { A, B, C, Mm, Given, Point1 = Given, Point2, Count };
+// ---------------------------------------------------------------- givens
+// The triangle ABC (x, plan y, front z, in design units) and the front of
+// the point M, whose plan lies on B'C'; the axis X at AxisY, drawn to
+// AxisRight.
+constexpr Pt3 GivenA = {30, 210, 70};
+constexpr Pt3 GivenB = {140, 250, 70};
+constexpr Pt3 GivenC = {75, 280, 150};
+constexpr Pt GivenMFront = {105, 30};
+constexpr double AxisY = 180;
+constexpr double AxisRight = 300;
+// The new axis X1, square to the horizontal AB's plan, through the point of
+// B'C' X1FromB beyond B' in x, X1HalfLength to either side of it.
+constexpr double X1FromB = 50;
+constexpr double X1HalfLength = 110;
+// The new axis X2, parallel to the edge B''1C''1, through the point
+// X2FromB from B''1 across the edge, X2HalfLength to either side of it.
+constexpr double X2FromB = 75;
+constexpr double X2HalfLength = 100;
+// The arc that marks alpha at the cone's base in view 1, its radius.
+constexpr double AngleArcRadius = 11;
+// The base's circle in view 2 is drawn between the directions from M'2 to
+// these offsets from B'2.
+constexpr Pt BaseArcFromB = {-25, 0};
+constexpr Pt BaseArcToB = {7, 0};
+// The horizontal through M: its front drawn from HorizontalBeforeA before
+// A'' to HorizontalBeyondB beyond B'' in x, its view 1 HorizontalLength1
+// long from M''1.
+constexpr double HorizontalBeforeA = 10;
+constexpr double HorizontalBeyondB = 40;
+constexpr double HorizontalLength1 = 180;
+// The answers are drawn from M: in view 2 this far beyond the base's
+// circle, in the plan to these lengths (through 1 towards the smaller x,
+// through 2 towards the larger).
+constexpr double AnswerBeyondBase = 30;
+constexpr double AnswerThrough1InPlan = 80;
+constexpr double AnswerThrough2InPlan = 100;
 
-double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
+// ---------------------------------------------------------- the points
+// The points A, B, C and M; the answers 1 and 2, which share their view
+// 1''1 on the first new frontal plane and their feet on X1 and X2 (kept at
+// Point1); in the new systems, the cone's base centre and the ends of its
+// diameter in the plane, the end of the horizontal's view 1, and the
+// middles and ends of the new axes, kept with the feet on them.
+enum : int {
+    A,
+    B,
+    C,
+    M,
+    Point1,
+    Point2,
+    BaseCentre,
+    BaseEnd1,
+    BaseEnd2,
+    HorizontalEnd,
+    X1Middle,
+    X1Start,
+    X1End,
+    X2Middle,
+    X2Start,
+    X2End,
+    Count
+};
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The two new systems: the points on the first new frontal plane (A''1)
 // with their feet on the axis X1, and on the second new horizontal plane
-// (A'2) with their feet on the axis X2.
+// (A'2) with their feet on the axis X2.  AB projects to the point
+// A''1 = B''1 on the first.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
-    BaseEndNewPlan1, BaseEndNewPlan2, HorizontalNewFrontEnd, Answer1NewPlanEnd, Answer2NewPlanEnd, Answer1PlanEnd,
-    Answer2PlanEnd;
-double SlopeBaseArcStart, SlopeBaseArcEnd;
+// The drawing: links, arcs and labels between stored points.
+const View d(DesignUnits);
 
+// The slopes of A'B' (the links into view 1) and of the edge B''1C''1 (into
+// view 2); the radius of the cone's base.
+double ABPlanSlope() { return plan.Slope(A, B); }
+double EdgeSlope() { return newFront.Slope(C, B); }
+double BaseRadius() { return Distance(newFront.Stored(M), newFront.Stored(BaseCentre)); }
+
+// Every further point from the givens: M's plan; X1 and view 1 (ABC as an
+// edge, the cone as a triangle); X2 and view 2 (ABC in true shape, the
+// cone's base a circle about M'2); the horizontal through M and its
+// crossings 1 and 2 with the base, carried back to the plan.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    front.Set(M, GivenMFront);
+    const double bcPlan = plan.Slope(B, C);
+    plan.Set(M, PointAtX(plan.Stored(B), bcPlan, P[M].x));
+    const double ab = ABPlanSlope();
+    footOnX1.Set(X1Middle, PointAtX(plan.Stored(B), bcPlan, P[B].x + X1FromB));
+    footOnX1.Set(X1Start, LineCircleCrossing(footOnX1.Stored(X1Middle), X1HalfLength, footOnX1.Stored(X1Middle),
+                                             -1 / ab, false));
+    footOnX1.Set(X1End,
+                 LineCircleCrossing(footOnX1.Stored(X1Middle), X1HalfLength, footOnX1.Stored(X1Middle), -1 / ab, true));
+    for (int i : {B, C, M}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), ab, footOnX1.Stored(X1Middle), -1 / ab));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, plan.Stored(i), ab, true));
+    }
+    newFront.Set(A, newFront.Stored(B));
+    footOnX1.Set(A, footOnX1.Stored(B));
+    const double edge = EdgeSlope();
+    footOnX2.Set(X2Middle, LineCircleCrossing(newFront.Stored(B), X2FromB, newFront.Stored(B), -1 / edge, true));
+    footOnX2.Set(X2Start,
+                 LineCircleCrossing(footOnX2.Stored(X2Middle), X2HalfLength, footOnX2.Stored(X2Middle), edge, false));
+    footOnX2.Set(X2End,
+                 LineCircleCrossing(footOnX2.Stored(X2Middle), X2HalfLength, footOnX2.Stored(X2Middle), edge, true));
+    newFront.Set(BaseCentre, Meet(newFront.Stored(M), -1 / edge, newFront.Stored(A), edge));
+    const double r = BaseRadius();
+    newFront.Set(BaseEnd1,
+                 LineCircleCrossing(newFront.Stored(BaseCentre), r, newFront.Stored(BaseCentre), edge, false));
+    newFront.Set(BaseEnd2, LineCircleCrossing(newFront.Stored(BaseCentre), r, newFront.Stored(BaseCentre), edge, true));
+    for (int i : {A, B, C, M}) {
+        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / edge, footOnX2.Stored(X2End), edge));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), -1 / edge, true));
+    }
+    newPlan.Set(BaseEnd1, LineCircleCrossing(newPlan.Stored(M), r, newPlan.Stored(M), edge, false));
+    newPlan.Set(BaseEnd2, LineCircleCrossing(newPlan.Stored(M), r, newPlan.Stored(M), edge, true));
+    newFront.Set(Point1, Meet(newFront.Stored(M), -1 / ab, newFront.Stored(BaseEnd1), edge));
+    newFront.Set(HorizontalEnd,
+                 LineCircleCrossing(newFront.Stored(M), HorizontalLength1, newFront.Stored(M), -1 / ab, true));
+    newPlan.Set(Point2, LineCircleCrossing(newPlan.Stored(M), r, newFront.Stored(Point1), -1 / edge, false));
+    newPlan.Set(Point1, LineCircleCrossing(newPlan.Stored(M), r, newFront.Stored(Point1), -1 / edge, true));
+    footOnX2.Set(Point1, Meet(newFront.Stored(Point1), -1 / edge, footOnX2.Stored(X2Start), edge));
+    footOnX1.Set(Point1, Meet(newFront.Stored(Point1), ab, footOnX1.Stored(X1Start), -1 / ab));
+    for (int i : {Point1, Point2})
+        plan.Set(i, LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(i)),
+                                       footOnX1.Stored(Point1), ab, false));
+}
+
+// The far end of an answer as a view draws it: on the line from M through
+// the entry `through`, `reach` from M, the crossing of larger x or smaller.
+Pt AnswerEnd(const View& v, int through, double reach, bool larger) {
+    return LineCircleCrossing(v.Stored(M), reach, v.Stored(M), v.Slope(M, through), larger);
+}
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -87,11 +208,12 @@ const TextLine Page6Lines[] = {
     {430, 523, "и  даёт  решение  задачи."},
 };
 
-// The drawing: every view's points in design units, drawn as free points.
-const View d(DesignUnits);
-// The given points in space, seen through the plan and the front.
-PointTable<Count> P{{30, 210, 70}, {140, 250, 70}, {75, 280, 150}, {105, 0, 30}};
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The steps whose names the labels drawn again ask for.
+void NewFrontalViews();
+void SecondNewAxis();
+void NewPlanViews();
+void HorizontalsInNewPlan();
+void AnswersInNewPlan();
 
 // Labels in black at free points of the drawing.
 void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
@@ -105,76 +227,80 @@ void FaceOfTriangle(const View& v) {
     Select(FaceBrush);
     v.Polygon({A, B, C});
 }
-// The link lines of step 3 (B, C and M into view 1) in one pen pair.
+// The link lines that carry B, C and M into view 1, in one pen pair.
 void View1Links(Pen dotted, Pen green) {
-    for (int i : {B, C, Mm}) {
+    for (int i : {B, C, M}) {
         d.Line(dotted, plan.Stored(i), footOnX1.Stored(i));
-        d.Line(dotted, plan.Stored(i), OnLevel(plan.Stored(i), Axis));
+        d.Line(dotted, plan.Stored(i), OnLevel(plan.Stored(i), AxisY));
         d.Line(green, newFront.Stored(i), footOnX1.Stored(i));
-        d.Line(green, front.Stored(i), OnLevel(front.Stored(i), Axis));
+        d.Line(green, front.Stored(i), OnLevel(front.Stored(i), AxisY));
     }
 }
-// The link lines of step 7 (B, C and M into view 2).
+// The link lines that carry B, C and M into view 2.
 void View2Links(Pen dotted, Pen green) {
-    for (int i : {B, C, Mm}) {
+    for (int i : {B, C, M}) {
         d.Line(dotted, newFront.Stored(i), footOnX1.Stored(i));
         d.Line(dotted, newFront.Stored(i), footOnX2.Stored(i));
     }
-    for (int i : {B, C, Mm}) {
+    for (int i : {B, C, M}) {
         d.Line(green, plan.Stored(i), footOnX1.Stored(i));
         d.Line(green, newPlan.Stored(i), footOnX2.Stored(i));
     }
 }
 void View2Dots() {
-    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    plan.Dots({Mm}, 3);
-    newFront.Dots({Mm}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, 3);
+    plan.Dots({M}, 3);
+    newFront.Dots({M}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {newPlan.Stored(A), newPlan.Stored(B), newPlan.Stored(C), plan.Stored(A), plan.Stored(B), plan.Stored(C),
             newFront.Stored(B), newFront.Stored(C)});
 }
 void BaseCircle() {
+    const Pt m2 = newPlan.Stored(M), b2 = newPlan.Stored(B);
     Select(ThickPen(Magenta));
-    d.CircleArc(newPlan.Stored(Mm), RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd, SecondToSecond);
+    d.CircleArc(m2, BaseRadius(), Slope(m2, b2 + BaseArcFromB), Slope(m2, b2 + BaseArcToB), SecondToSecond);
 }
+// The given plane and axes as the wipes leave them to be drawn again.
+void AxisX() { d.Line(ThinPen(Black), {0, AxisY}, {AxisRight, AxisY}); }
+void AxisX1() { footOnX1.Line(ThinPen(Black), X1Start, X1End); }
+void AxisX2() { footOnX2.Line(ThinPen(Black), X2Start, X2End); }
 
 void LabelsOfABCWithM() {
     BlackLabels(19, Italic,
-                {{{P[A].x, P[A].z}, -5, -20, "A''"},
-                 {{P[A].x, P[A].y}, -16, -12, "A'"},
-                 {{P[B].x, P[B].z}, 0, -20, "B''"},
-                 {{P[B].x, P[B].y}, -5, 4, "B'"},
-                 {{P[C].x, P[C].z}, -31, -3, "C''"},
-                 {{P[C].x, P[C].y}, -12, 2, "C'"},
-                 {{P[Mm].x, P[Mm].z}, -5, -22, "M''"},
-                 {{P[Mm].x, P[Mm].y}, -8, 3, "M'"}});
+                {{front.Stored(A), -5, -20, "A''"},
+                 {plan.Stored(A), -16, -12, "A'"},
+                 {front.Stored(B), 0, -20, "B''"},
+                 {plan.Stored(B), -5, 4, "B'"},
+                 {front.Stored(C), -31, -3, "C''"},
+                 {plan.Stored(C), -12, 2, "C'"},
+                 {front.Stored(M), -5, -22, "M''"},
+                 {plan.Stored(M), -8, 3, "M'"}});
 }
 void AxisLabels(bool second) {
-    BlackLabels(21, Regular, {{{X1Start.x, X1Start.y}, -15, 1, "X"}});
-    BlackLabels(15, Regular, {{{X1Start.x, X1Start.y}, 0, 9, "1"}});
+    BlackLabels(21, Regular, {{footOnX1.Stored(X1Start), -15, 1, "X"}});
+    BlackLabels(15, Regular, {{footOnX1.Stored(X1Start), 0, 9, "1"}});
     if (!second) return;
-    BlackLabels(21, Regular, {{{X2Start.x, X2Start.y}, -26, -9, "X"}});
-    BlackLabels(15, Regular, {{{X2Start.x, X2Start.y}, -12, -1, "2"}});
+    BlackLabels(21, Regular, {{footOnX2.Stored(X2Start), -26, -9, "X"}});
+    BlackLabels(15, Regular, {{footOnX2.Stored(X2Start), -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
     BlackLabels(
         19, Italic,
-        {{newFront.Stored(B), 6, -2, "A''"}, {newFront.Stored(C), 4, -1, "C''"}, {newFront.Stored(Mm), -5, 3, "M''"}});
-    BlackLabels(
-        15, Regular,
-        {{newFront.Stored(C), 15, 7, "1"}, {newFront.Stored(B), 17, 6, "1"}, {newFront.Stored(Mm), 9, 11, "1"}});
+        {{newFront.Stored(B), 6, -2, "A''"}, {newFront.Stored(C), 4, -1, "C''"}, {newFront.Stored(M), -5, 3, "M''"}});
+    BlackLabels(15, Regular,
+                {{newFront.Stored(C), 15, 7, "1"}, {newFront.Stored(B), 17, 6, "1"}, {newFront.Stored(M), 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
     BlackLabels(19, Italic,
                 {{newPlan.Stored(A), 9, -11, "A'"},
                  {newPlan.Stored(B), -23, -19, "B'"},
                  {newPlan.Stored(C), -26, -10, "C'"},
-                 {newPlan.Stored(Mm), -13, 4, "M'"}});
+                 {newPlan.Stored(M), -13, 4, "M'"}});
     BlackLabels(15, Regular,
                 {{newPlan.Stored(A), 20, -2, "2"},
                  {newPlan.Stored(B), -12, -12, "2"},
                  {newPlan.Stored(C), -14, -2, "2"},
-                 {newPlan.Stored(Mm), 1, 12, "2"}});
+                 {newPlan.Stored(M), 1, 12, "2"}});
 }
 void NLabel() {
     BlackLabels(16, Regular, {{newFront.Stored(Point1), -12, -24, "1''"}});
@@ -184,14 +310,15 @@ void View2AnswerLabels() {
     BlackLabels(16, Regular, {{newPlan.Stored(Point1), -5, 4, "1'"}, {newPlan.Stored(Point2), 8, -10, "2'"}});
     BlackLabels(14, Regular, {{newPlan.Stored(Point1), 2, 12, "2"}, {newPlan.Stored(Point2), 16, -2, "2"}});
 }
-// The labels written so far, again after an erase has crossed them.
-void LabelsAgain(int step) {
+// The labels the steps so far have written, again after a wipe has crossed
+// them.
+void LabelsAgain() {
     LabelsOfABCWithM();
-    AxisLabels(step >= 6);
-    if (step >= 3) LabelsOfView1ABC();
-    if (step >= 7) LabelsOfView2ABC();
-    if (step >= 12) NLabel();
-    if (step >= 13) View2AnswerLabels();
+    AxisLabels(StepReached(SecondNewAxis));
+    if (StepReached(NewFrontalViews)) LabelsOfView1ABC();
+    if (StepReached(NewPlanViews)) LabelsOfView2ABC();
+    if (StepReached(HorizontalsInNewPlan)) NLabel();
+    if (StepReached(AnswersInNewPlan)) View2AnswerLabels();
 }
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};
@@ -273,14 +400,11 @@ namespace {
 
 void GivenPlaneAndPoint() {
     SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
-    Axis = 180;
-    const double kbc = plan.Slope(B, C);
-    P[Mm].y = P[B].y + (P[Mm].x - P[B].x) * kbc;
-    d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
+    Construct();
+    AxisX();
     FaceOfTriangle(plan);
     FaceOfTriangle(front);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    plan.Dots({Mm}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(M), plan.Stored(M)}, 3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     plan.Dots({A, B, C});
     LabelsOfABCWithM();
@@ -290,33 +414,16 @@ void GivenPlaneAndPoint() {
 void Method() { Text6_9Page2(0); }
 
 void FirstNewAxis() {
-    SlopeABPlan = plan.Slope(A, B);
-    const double kbc = plan.Slope(B, C);
-    X1Middle = {P[B].x + 50, P[B].y + 50 * kbc};
-    X1Start = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, false);
-    X1End = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, true);
-    d.Line(ThinPen(Black), X1Start, X1End);
+    AxisX1();
     AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
 }
 
 void NewFrontalViews() {
-    for (int i : {B, C, Mm}) {
-        footOnX1.Set(i, Meet(plan.Stored(i), SlopeABPlan, X1Middle, -1 / SlopeABPlan));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, plan.Stored(i), SlopeABPlan, true));
-    }
-    newFront.Set(A, newFront.Stored(B));
-    footOnX1.Set(A, footOnX1.Stored(B));
-    SlopeABCNewFront = Slope(newFront.Stored(C), newFront.Stored(B));
-    X2Middle = LineCircleCrossing(newFront.Stored(B), 75, newFront.Stored(B), -1 / SlopeABCNewFront, true);
-    X2Start = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, false);
-    X2End = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
     newFront.Line(ThickPen(DarkBlue), B, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    plan.Dots({Mm}, 3);
-    newFront.Dots({Mm}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(M), plan.Stored(M), newFront.Stored(M)}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(B), plan.Stored(C), newFront.Stored(B),
             newFront.Stored(C)});
@@ -325,54 +432,41 @@ void NewFrontalViews() {
 
 void FirstLinksWiped() {
     View1Links(ThinPen(White), ThinPen(White));
-    d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
-    d.Line(ThinPen(Black), X1Start, X1End);
+    AxisX();
+    AxisX1();
     FaceOfTriangle(plan);
     FaceOfTriangle(front);
     newFront.Line(ThickPen(DarkBlue), B, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    plan.Dots({Mm}, 3);
-    newFront.Dots({Mm}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(M), plan.Stored(M), newFront.Stored(M)}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A), plan.Stored(B), plan.Stored(C),
             newFront.Stored(B), newFront.Stored(C)});
-    LabelsAgain(4);
+    LabelsAgain();
 }
 
 void ConeOfTheAngleInNewFront() {
-    BaseCentreNewFront = Meet(newFront.Stored(Mm), -1 / SlopeABCNewFront, newFront.Stored(A), SlopeABCNewFront);
-    RadiusOfBase = Distance(newFront.Stored(Mm), BaseCentreNewFront);
-    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront,
-                                          false);
-    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront, true);
-    SlopeGeneratorNewFront = Slope(newFront.Stored(Mm), BaseEndNewFront1);
-    d.Line(ThickPen(Magenta), newFront.Stored(Mm), BaseEndNewFront1);
-    d.Line(newFront.Stored(Mm), Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    d.PathTo(newFront.Stored(A));
-    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
+    newFront.Line(ThickPen(Magenta), M, BaseEnd1);
+    newFront.Line(M, BaseEnd2);
+    newFront.PathTo(A);
+    newFront.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEnd1, BaseEnd2}, 2);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, 3);
     Select(ThinPen(Black));
-    d.CircleArc(BaseEndNewFront1, 11, SlopeGeneratorNewFront, SlopeABCNewFront, FirstToFirst);
+    d.CircleArc(newFront.Stored(BaseEnd1), AngleArcRadius, newFront.Slope(M, BaseEnd1), EdgeSlope(), FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, Symbol, Regular);
-    d.Label(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, 13, -7, "a");
+    d.Label(newFront.Stored(BaseEnd1), 13, -7, "a");
     ReleaseFont();
 }
 
 void SecondNewAxis() {
-    d.Line(ThinPen(Black), X2Start, X2End);
+    AxisX2();
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
 }
 
 void NewPlanViews() {
-    for (int i = 0; i < Given; ++i) {
-        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / SlopeABCNewFront, X2End, SlopeABCNewFront));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), -1 / SlopeABCNewFront, true));
-    }
     View2Links(DottedLinkPen, ThinPen(DarkGreen));
     FaceOfTriangle(newPlan);
     View2Dots();
@@ -381,57 +475,44 @@ void NewPlanViews() {
 
 void SecondLinksWiped() {
     View2Links(ThinPen(White), ThinPen(White));
-    d.Line(ThinPen(Black), X2Start, X2End);
-    d.Line(ThinPen(Black), X1Start, X1End);
+    AxisX2();
+    AxisX1();
     FaceOfTriangle(newPlan);
     View2Dots();
-    LabelsAgain(8);
+    LabelsAgain();
 }
 
 void ConeBaseInNewPlan() {
-    BaseEndNewPlan1 = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newPlan.Stored(Mm), SlopeABCNewFront, false);
-    BaseEndNewPlan2 = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newPlan.Stored(Mm), SlopeABCNewFront, true);
-    SlopeBaseArcStart = Slope(newPlan.Stored(Mm), newPlan.Stored(B) + Pt{-25, 0});
-    SlopeBaseArcEnd = Slope(newPlan.Stored(Mm), newPlan.Stored(B) + Pt{7, 0});
-    d.Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
-    d.Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
+    d.Line(ThinPen(DarkGreen), newFront.Stored(BaseEnd1), newPlan.Stored(BaseEnd1));
+    d.Line(ThinPen(DarkGreen), newFront.Stored(BaseEnd2), newPlan.Stored(BaseEnd2));
     BaseCircle();
-    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+    d.Dots(ThinPen(Magenta), ColorBrush(White),
+           {newPlan.Stored(BaseEnd1), newPlan.Stored(BaseEnd2), newFront.Stored(BaseEnd1), newFront.Stored(BaseEnd2)},
            2);
 }
 
 void ConeBaseLinksWiped() {
-    d.Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
-    d.Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
-    d.Line(ThinPen(Black), X2Start, X2End);
+    d.Line(ThinPen(White), newFront.Stored(BaseEnd1), newPlan.Stored(BaseEnd1));
+    d.Line(ThinPen(White), newFront.Stored(BaseEnd2), newPlan.Stored(BaseEnd2));
+    AxisX2();
     BaseCircle();
-    d.Line(ThickPen(Magenta), BaseEndNewFront1, newFront.Stored(Mm));
-    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+    newFront.Line(ThickPen(Magenta), BaseEnd1, M);
+    d.Dots(ThinPen(Magenta), ColorBrush(White),
+           {newPlan.Stored(BaseEnd1), newPlan.Stored(BaseEnd2), newFront.Stored(BaseEnd1), newFront.Stored(BaseEnd2)},
            2);
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    LabelsAgain(10);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, 3);
+    LabelsAgain();
 }
 
 void HorizontalInNewFront() {
-    newFront.Set(Point1, Meet(newFront.Stored(Mm), -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront));
-    HorizontalNewFrontEnd = LineCircleCrossing(newFront.Stored(Mm), 180, newFront.Stored(Mm), -1 / SlopeABPlan, true);
-    d.Line(ThickPen(Red), {P[A].x - 10, P[Mm].z}, {P[B].x + 40, P[Mm].z});
-    d.Line(ThickPen(Red), newFront.Stored(Mm), HorizontalNewFrontEnd);
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
-    front.Dots({Mm}, 3);
+    d.Line(ThickPen(Red), {P[A].x - HorizontalBeforeA, P[M].z}, {P[B].x + HorizontalBeyondB, P[M].z});
+    newFront.Line(ThickPen(Red), M, HorizontalEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(M), front.Stored(M)}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
 
 void HorizontalsInNewPlan() {
-    newPlan.Set(Point2, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
-                                           -1 / SlopeABCNewFront, false));
-    newPlan.Set(Point1, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
-                                           -1 / SlopeABCNewFront, true));
-    Answer1NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
-                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point2)), true);
-    Answer2NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
-                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point1)), true);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
     NLabel();
     Text6_9Page5(1);
@@ -439,30 +520,19 @@ void HorizontalsInNewPlan() {
 }
 
 void AnswersInNewPlan() {
+    const double reach = BaseRadius() + AnswerBeyondBase;
     d.Line(ThinPen(DarkGreen), newFront.Stored(Point1), newPlan.Stored(Point1));
-    d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer1NewPlanEnd);
-    d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer2NewPlanEnd);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2)}) d.Dots({p}, 3);
+    d.Line(ThickPen(Red), newPlan.Stored(M), AnswerEnd(newPlan, Point2, reach, true));
+    d.Line(ThickPen(Red), newPlan.Stored(M), AnswerEnd(newPlan, Point1, reach, true));
+    d.Dots(ThinPen(Red), ColorBrush(White), {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2)},
+           3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
-void PointsInPlan() {
-    footOnX2.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront));
-    footOnX1.Set(Point1, Meet(newFront.Stored(Point1), SlopeABPlan, X1Start, -1 / SlopeABPlan));
-    plan.Set(Point1,
-             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point1)),
-                                footOnX1.Stored(Point1), SlopeABPlan, false));
-    plan.Set(Point2,
-             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point2)),
-                                footOnX1.Stored(Point1), SlopeABPlan, false));
-    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm),
-                                        Slope(plan.Stored(Mm), plan.Stored(Point1)), false);
-    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm),
-                                        Slope(plan.Stored(Mm), plan.Stored(Point2)), true);
+// The link from 1''1 to view 2 wiped, and 1 and 2 carried to the plan.
+void LinkWipedPointsInPlan() {
     d.Line(ThinPen(White), newFront.Stored(Point1), newPlan.Stored(Point1));
     d.Line(DottedLinkPen, footOnX1.Stored(Point1), newFront.Stored(Point1));
     d.Line(DottedLinkPen, footOnX2.Stored(Point1), newFront.Stored(Point1));
@@ -470,23 +540,19 @@ void PointsInPlan() {
     d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point1));
     d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point2));
     d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point2));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2), plan.Stored(Point1),
-                        plan.Stored(Point2)})
-        d.Dots({p}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2), plan.Stored(Point1),
+            plan.Stored(Point2)},
+           3);
     BlackLabels(16, Regular, {{plan.Stored(Point1), -15, -10, "1'"}, {plan.Stored(Point2), -9, -20, "2'"}});
-    LabelsAgain(14);
+    LabelsAgain();
 }
 
 void AnswersInPlan() {
-    d.Line(ThickPen(Red), plan.Stored(Mm), Answer1PlanEnd);
-    d.Line(ThickPen(Red), plan.Stored(Mm), Answer2PlanEnd);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({Point1}, 3);
-    plan.Dots({Point2}, 3);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
+    d.Line(ThickPen(Red), plan.Stored(M), AnswerEnd(plan, Point1, AnswerThrough1InPlan, false));
+    d.Line(ThickPen(Red), plan.Stored(M), AnswerEnd(plan, Point2, AnswerThrough2InPlan, true));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
     Text6_9Page4(0);
@@ -495,7 +561,7 @@ void AnswersInPlan() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenPlaneAndPoint, Method, FirstNewAxis, NewFrontalViews, FirstLinksWiped, ConeOfTheAngleInNewFront, SecondNewAxis, NewPlanViews, SecondLinksWiped, ConeBaseInNewPlan, ConeBaseLinksWiped, HorizontalInNewFront, HorizontalsInNewPlan, AnswersInNewPlan, PointsInPlan,
+    GivenPlaneAndPoint, Method, FirstNewAxis, NewFrontalViews, FirstLinksWiped, ConeOfTheAngleInNewFront, SecondNewAxis, NewPlanViews, SecondLinksWiped, ConeBaseInNewPlan, ConeBaseLinksWiped, HorizontalInNewFront, HorizontalsInNewPlan, AnswersInNewPlan, LinkWipedPointsInPlan,
     AnswersInPlan,
 };
 // clang-format on
