@@ -34,17 +34,27 @@ MORLIN_PAGE("12.12", Page);
 // The views: the housing's left x, the front view's base line, the plan's
 // top, the housing's width and depth, the notch's radius and the walls'
 // thickness.
-constexpr double HousingLeft = 50, FrontBase = 195, PlanTop = 230, HousingWidth = 200, HousingDepth = 140,
-                 NotchRadius = 40, WallThickness = 20;
+constexpr double HousingLeft = 50;
+constexpr double FrontBase = 195;
+constexpr double PlanTop = 230;
+constexpr double HousingWidth = 200;
+constexpr double HousingDepth = 140;
+constexpr double NotchRadius = 40;
+constexpr double WallThickness = 20;
 constexpr double HousingCentreX = HousingLeft + HousingWidth / 2;
 // The front view's levels and edges: the groove's left and right x, the
 // base's top, the groove's floor, the cradle's top and the slot's floor
 // (y's).
-constexpr double GrooveLeftX = HousingLeft + 70, GrooveRightX = HousingLeft + 130, BaseTopY = FrontBase - 90,
-                 GrooveFloorY = FrontBase - 72, CradleTopY = FrontBase - 175, SlotFloorY = BaseTopY - 20;
+constexpr double GrooveLeftX = HousingLeft + 70;
+constexpr double GrooveRightX = HousingLeft + 130;
+constexpr double BaseTopY = FrontBase - 90;
+constexpr double GrooveFloorY = FrontBase - 72;
+constexpr double CradleTopY = FrontBase - 175;
+constexpr double SlotFloorY = BaseTopY - 20;
 // The x's of the cradle's top edge, left and right of the notch, and of
 // the notch's sides.
-constexpr double CradleLeftX = HousingCentreX - NotchRadius - 20, CradleRightX = HousingCentreX + NotchRadius + 20;
+constexpr double CradleLeftX = HousingCentreX - NotchRadius - 20;
+constexpr double CradleRightX = HousingCentreX + NotchRadius + 20;
 // The plan's middle line and the slot's sides in the plan.
 constexpr double PlanMiddleY = PlanTop + HousingDepth / 2;
 // The isometric axes' origin.
@@ -57,15 +67,18 @@ double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
 // The ends of the isometric axes X and Y and their slopes.
 const Pt XAxisEnd = {AxesOrigin.x - 240 * std::cos(Pi / 6), AxesOrigin.y + 250 * std::sin(Pi / 6)};
 const Pt YAxisEnd = {AxesOrigin.x + 240 * std::cos(Pi / 6), XAxisEnd.y};
-const double XAxisSlope = Slope(AxesOrigin, XAxisEnd), YAxisSlope = Slope(AxesOrigin, YAxisEnd);
+const double XAxisSlope = Slope(AxesOrigin, XAxisEnd);
+const double YAxisSlope = Slope(AxesOrigin, YAxisEnd);
 // The picture's lengths: the base's height, the feet of the cradle along X
 // and its height, the slot's depth, the groove's depth and half width, the
 // tunnel's half width and how far its top stands below the groove's floor;
 // the runs of the slot floor's back edge and of the far flank's edge past
 // X 40 that show.
-constexpr double FootLength = HousingWidth / 2 - NotchRadius - 20, CradleHeight = BaseTopY - CradleTopY,
-                 SlotDepth = SlotFloorY - CradleTopY, GrooveDepth = GrooveFloorY - BaseTopY,
-                 TunnelHalfWidth = WallThickness + 15;
+constexpr double FootLength = HousingWidth / 2 - NotchRadius - 20;
+constexpr double CradleHeight = BaseTopY - CradleTopY;
+constexpr double SlotDepth = SlotFloorY - CradleTopY;
+constexpr double GrooveDepth = GrooveFloorY - BaseTopY;
+constexpr double TunnelHalfWidth = WallThickness + 15;
 constexpr double BaseHeight = FrontBase - BaseTopY;
 constexpr double GrooveHalfWidth = (GrooveRightX - GrooveLeftX) / 2;
 constexpr double TunnelHeightBelowGroove = 30;
@@ -393,11 +406,11 @@ void WallInsetPoints() {
 void FeetAndCradle() {
     Select(ThickPen(Teal));
     for (int n : CradleFeet) TToU(n, n);
-    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
+    views.Line(Pt{CradleLeftX, BaseTopY}, Pt{CradleLeftX, CradleTopY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int n : CradleFeet) T.Dot(n);
-    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
+    views.Dots({Pt{CradleLeftX, BaseTopY}});
 }
 
 void WallOutline() {
@@ -407,14 +420,12 @@ void WallOutline() {
     views.Path({T.Stored(X0Y120), U.Stored(X40Y120), U.Stored(X160Y120), T.Stored(X200Y120)});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
+    views.Path({{HousingLeft, BaseTopY}, {CradleLeftX, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
     views.Path(
-        {{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
-    views.Path({{HousingLeft + HousingWidth, BaseTopY},
-                {centreX + NotchRadius + 20, CradleTopY},
-                {centreX + NotchRadius, CradleTopY}});
-    for (double x : {centreX - NotchRadius - 20, centreX + NotchRadius + 20}) {
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
+        {{HousingLeft + HousingWidth, BaseTopY}, {CradleRightX, CradleTopY}, {centreX + NotchRadius, CradleTopY}});
+    for (double x : {CradleLeftX, CradleRightX}) {
+        views.Line(Pt{x, PlanMiddleY + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanMiddleY - 20}, Pt{x, PlanTop + inset});
     }
 }
 
@@ -424,8 +435,8 @@ void EnvelopeOfFaces() {
     T.Path({CornerX, Origin, CornerY});
     AxonometricAxes();
     for (int n : CradleFeet) T.Dot(n);
-    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
-    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
+    views.Dots({Pt{CradleLeftX, BaseTopY}});
+    views.Line(Pt{CradleLeftX, BaseTopY}, Pt{CradleLeftX, CradleTopY});
     views.Polygon(Faces().Envelope.data(), 6);
     Select(ThickPen(Red));
     U.Line(X160Y120, X160Y20);
@@ -436,7 +447,7 @@ void EnvelopeOfFaces() {
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
     views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
-    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{CradleLeftX, CradleTopY});
 }
 
 void PointsAtY50() {
@@ -450,8 +461,7 @@ void PointsAtY50() {
 void NineMarkers() {
     const double centreX = HousingCentreX, inset = WallThickness;
     for (int n : NotchCentres) U.Dot(n);
-    for (double y : {PlanTop + HousingDepth / 2 - 20, PlanTop + HousingDepth / 2 + 20, PlanTop + inset,
-                     PlanTop + HousingDepth - inset})
+    for (double y : {PlanMiddleY - 20, PlanMiddleY + 20, PlanTop + inset, PlanTop + HousingDepth - inset})
         views.Dots({Pt{centreX, y}});
     views.Dots({Pt{centreX, CradleTopY}});
 }
@@ -498,8 +508,8 @@ void Shoulders() {
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
     for (double x : {centreX - NotchRadius, centreX + NotchRadius}) {
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
+        views.Line(Pt{x, PlanMiddleY + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanMiddleY - 20}, Pt{x, PlanTop + inset});
     }
     views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
     views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
@@ -518,7 +528,7 @@ void NearFlank() {
 }
 
 void SlotFloor() {
-    const double x = HousingCentreX + NotchRadius + 20;
+    const double x = CradleRightX;
     Select(ThickPen(Teal));
     U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
@@ -543,7 +553,7 @@ void SlotOnSlantedFace() {
 }
 
 void Slot() {
-    const double x = HousingCentreX + NotchRadius + 20;
+    const double x = CradleRightX;
     Select(ThickPen(White));
     U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     U.Line(X160Y50, FlankFootY50);
@@ -555,11 +565,11 @@ void Slot() {
     U.Dot(SlotFloorY90);
     Select(ThickPen(Red));
     SlotOnSlantedFace();
-    const double x0 = HousingCentreX - NotchRadius - 20;
-    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
-                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 - 20},
-                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 19},
-                {x0, PlanTop + HousingDepth / 2 + 19}});
+    const double x0 = CradleLeftX;
+    views.Path({{x0, PlanMiddleY - 20},
+                {MirroredSlotEndX(), PlanMiddleY - 20},
+                {MirroredSlotEndX(), PlanMiddleY + 19},
+                {x0, PlanMiddleY + 19}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -573,11 +583,11 @@ void SlotBackEdges() {
 void FarFlank() {
     Select(ThickPen(Red));
     SlotBackEdges();
-    const double x0 = HousingCentreX + NotchRadius + 20;
-    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
-                {SlotEndX - 1, PlanTop + HousingDepth / 2 - 20},
-                {SlotEndX - 1, PlanTop + HousingDepth / 2 + 19},
-                {x0, PlanTop + HousingDepth / 2 + 19}});
+    const double x0 = CradleRightX;
+    views.Path({{x0, PlanMiddleY - 20},
+                {SlotEndX - 1, PlanMiddleY - 20},
+                {SlotEndX - 1, PlanMiddleY + 19},
+                {x0, PlanMiddleY + 19}});
     views.Line(Pt{HousingCentreX, SlotFloorY}, Pt{SlotEndX, SlotFloorY});
 }
 

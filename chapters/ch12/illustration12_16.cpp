@@ -64,38 +64,54 @@ MORLIN_PAGE("12.16", Page);
 // The fork's dimensions (design units): the scale K of the drawing's
 // sizes; the plate's top in the views.
 constexpr double PlateTopY = 30;
-constexpr double PlateLeftX = 70, PlateWidth = 70 * K, RadiusOfBoss = 40 * K, HalfWidthOfSlit = 10 * K,
-                 RadiusOfBore = 0.45 * RadiusOfBoss, RadiusOfPlateHole = 0.22 * RadiusOfBoss;
-constexpr double BossRightX = PlateLeftX + PlateWidth + 20 * K, BossBottomY = PlateTopY + 140 * K + 2 * RadiusOfBoss,
-                 FrontAxisX = PlateLeftX + PlateWidth / 2, SlitTopY = BossBottomY - 90 * K;
-// The side view's left edge and the plate's ledge (its bottom); the boss's
-// centre in the side view; the plate holes' columns and rows; the level
-// where the arm's faces, 0.75 RadiusOfBoss from the boss's axis, meet the boss.
-constexpr double SideViewLeft = BossRightX + 50 * K, LedgeY = PlateTopY + 90 * K;
-constexpr double BossX = SideViewLeft + 0.75 * RadiusOfBoss, BossY = BossBottomY - RadiusOfBoss;
-constexpr double LeftHoleX = PlateLeftX + 10 * K + RadiusOfPlateHole,
-                 RightHoleX = PlateLeftX + PlateWidth - (10 * K + RadiusOfPlateHole);
-constexpr double UpperHoleY = PlateTopY + 10 * K + RadiusOfPlateHole,
-                 LowerHoleY = LedgeY - (10 * K + RadiusOfPlateHole);
+constexpr double PlateLeftX = 70;
+constexpr double PlateWidth = 70 * K;
+constexpr double RadiusOfBoss = 40 * K;
+constexpr double HalfWidthOfSlit = 10 * K;
+constexpr double RadiusOfBore = 0.45 * RadiusOfBoss;
+constexpr double RadiusOfPlateHole = 0.22 * RadiusOfBoss;
+constexpr double BossRightX = PlateLeftX + PlateWidth + 20 * K;
+constexpr double BossBottomY = PlateTopY + 140 * K + 2 * RadiusOfBoss;
+constexpr double FrontAxisX = PlateLeftX + PlateWidth / 2;
+constexpr double SlitTopY = BossBottomY - 90 * K;
+// The side view's left edge and the plate's ledge (its bottom); the arm's
+// faces stand this share of RadiusOfBoss from the boss's axis, so the
+// boss's centre in the side view stands as far from the view's left edge;
+// the plate holes' columns and rows; the level where the arm's faces meet
+// the boss.
+constexpr double SideViewLeft = BossRightX + 50 * K;
+constexpr double LedgeY = PlateTopY + 90 * K;
+constexpr double ArmFaceOffset = 0.75;
+constexpr double BossX = SideViewLeft + ArmFaceOffset * RadiusOfBoss;
+constexpr double BossY = BossBottomY - RadiusOfBoss;
+constexpr double LeftHoleX = PlateLeftX + 10 * K + RadiusOfPlateHole;
+constexpr double RightHoleX = PlateLeftX + PlateWidth - (10 * K + RadiusOfPlateHole);
+constexpr double UpperHoleY = PlateTopY + 10 * K + RadiusOfPlateHole;
+constexpr double LowerHoleY = LedgeY - (10 * K + RadiusOfPlateHole);
 // The boss's top in the front view and the plate's right face in the side
 // view.
 constexpr double BossTopY = BossBottomY - 2 * RadiusOfBoss;
 constexpr double SidePlateRight = SideViewLeft + 1.5 * RadiusOfBoss - 10 * K;
-double ArmMeetsBossY() { return BossBottomY - (1 + std::sqrt(0.4375)) * RadiusOfBoss; }
+double ArmMeetsBossY() { return BossBottomY - (1 + std::sqrt(1 - ArmFaceOffset * ArmFaceOffset)) * RadiusOfBoss; }
 
 // The picture's origin (design units); the icon of the axes at the top
 // right, its axes' length and the X axis's legs; the X axis's slope, the
 // icon's; the boss ends' share of the arm's width, which the far end's arc
 // also takes as its limit; the holes' ellipses' axis, the inclination of
-// their major axes; the hole centres' two rows above the plate's edges;
-// the slit's hole centre below the lugs' inner centres.
-constexpr double Ox = 600, Oy = 430;
-constexpr double IconX = 600, IconY = 80, IconAxisLength = 55;
+// their major axes (90 degrees less 7 degrees 14 minutes); the hole
+// centres' two rows above the plate's edges, as far as the rows stand
+// above the ledge in the front view; the slit's hole centre below the
+// lugs' inner centres.
+constexpr double Ox = 600;
+constexpr double Oy = 430;
+constexpr double IconX = 600;
+constexpr double IconY = 80;
+constexpr double IconAxisLength = 55;
 const double IconXLeg = IconAxisLength / std::sqrt(8.0);
 const double XAxisSlope = (Oy + IconXLeg - Oy) / (Ox - IconXLeg - Ox);
 constexpr double BossEndShare = 20 / PlateWidth;
 const double HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
-constexpr double HoleRows[2] = {113.92, 30.08};
+constexpr double HoleRows[2] = {LedgeY - UpperHoleY, 10 * K + RadiusOfPlateHole};
 constexpr double SlitHoleDepth = 80;
 // The heights of the plate's top corners above its bottom in the picture:
 // at the left face, and at the right face, the ledge's.
@@ -447,8 +463,18 @@ void SlitMeetsBoss() {
 }
 // The points of the ellipse a circle of radius r about centre (design
 // units) is drawn as in the picture, on the device.
+// The slit's hole shows two arcs of its rim: the samples from this one on
+// to the last, and from the first as many as this.
+constexpr int SlitRimBackFrom = 122;
+constexpr int SlitRimFrontCount = 38;
+// A circle of radius r level in the model is an ellipse of semi-axes
+// 1.07 r and 0.33 r in the picture, sampled at 2n + 1 points.
+constexpr double HoleEllipseMajor = 1.07;
+constexpr double HoleEllipseMinor = 0.33;
+constexpr int HoleRimHalfSamples = 100;
 std::vector<SampledPoint> HoleRim(Pt centre, double r) {
-    return d.TiltedEllipseCorners(centre, 1.07 * r, 0.33 * r, HoleEllipseSlope, 100);
+    return d.TiltedEllipseCorners(centre, HoleEllipseMajor * r, HoleEllipseMinor * r, HoleEllipseSlope,
+                                  HoleRimHalfSamples);
 }
 void SlitHole() {
     // The circle of radius HalfWidthOfSlit about the slit's hole centre as
@@ -468,8 +494,8 @@ void SlitHole() {
     CircleArc(FarLugInner, RadiusOfBoss, SlopeTo(FarLugInner, LugCirclesMeet), SlopeTo(FarLugInner, FarLugOnArmEdge),
               0);
     Bore();
-    d.PointPath(&rim[122], 79);
-    d.PointPath(rim.data(), 38);
+    d.PointPath(&rim[SlitRimBackFrom], static_cast<int>(rim.size()) - SlitRimBackFrom);
+    d.PointPath(rim.data(), SlitRimFrontCount);
 }
 // The plate's holes about HoleCentreNear and HoleCentreFar raised by the
 // two rows.

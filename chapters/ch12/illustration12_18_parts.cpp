@@ -164,7 +164,8 @@ void Isometry(const Projection& pr, short mode) {
 // ------------------------------------------------------ picture 2
 // The rectangular dimetry about the origin o: the x axis at 7 degrees 10
 // minutes, the y axis at 42 degrees 25 minutes with coefficient 0.5.
-const double DimetryXAngle = Radians(7 + 10 / 60.0), DimetryYAngle = Radians(42 + 25 / 60.0);
+const double DimetryXAngle = Radians(7 + 10 / 60.0);
+const double DimetryYAngle = Radians(42 + 25 / 60.0);
 Projection DimetryAt(Pt o) {
     const double ax = DimetryXAngle, ay = DimetryYAngle;
     return {o, 1.35, {std::cos(ax), -std::sin(ax)}, {std::cos(ay), std::sin(ay)}, 1, 0.5};
