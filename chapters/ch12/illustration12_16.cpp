@@ -15,11 +15,11 @@ namespace {
 // The page heading: crimson (150, 0, 50).
 constexpr COLORREF HeadingCrimson = 3276950;
 
-// The picture's points, in design units: the plate's bottom corners at the
+// The picture's points, in design units, each (x, y) in the picture and z
+// the picture's y of the point above it: the plate's bottom corners at the
 // near end (X = PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at
-// Y = 1.5 RadiusOfBoss (Z the heights of their top corners, FarLeft's only a
-// height, above the origin); the arm's edge 10K inside at both ends; the x's
-// of the boss's near and far centres; the centres of the lugs' inner faces
+// Y = 1.5 RadiusOfBoss and 0, the origin (z the heights of their top
+// corners); the arm's edge 10K inside at both ends (z its top); the centres of the lugs' inner faces
 // and of the boss's ends; the tangent points of the X direction on the
 // boss's circles (C6, C7) and on its ends' circles; where the far lug's
 // inner circle meets the arm's edge and the near lug's circle; the tangent
@@ -30,7 +30,7 @@ constexpr COLORREF HeadingCrimson = 3276950;
 // boss, and the far boss's end.
 // clang-format off
 enum : int {
-    NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearBossX, FarBossX, NearLugInner, FarLugInner,
+    NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearLugInner, FarLugInner,
     NearBossEnd, FarBossEnd, TangentC6First, TangentC6Second, TangentC7First, TangentC7Second,
     TangentNearEndFirst, TangentNearEndSecond, TangentFarEndFirst, TangentFarEndSecond, FarLugOnArmEdge,
     LugCirclesMeet, NearLugInnerTangent, FarLugInnerTangent, ArmEdgeAtNearLug, ArmEdgeAtFarLug, NearBoreMeetFirst,
@@ -259,17 +259,21 @@ void Construct() {
     const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth);
     d.Set(NearLeft, found.a);
     P[NearRight].x = P[NearLeft].x + 1.5 * RadiusOfBoss;
+    P[NearRight].y = P[NearLeft].y;
     P[FarRight].x = Ox + 1.5 * RadiusOfBoss;
+    P[FarRight].y = Oy;
+    P[FarLeft].x = Ox;
+    P[FarLeft].y = Oy;
     P[NearLeft].z = P[NearLeft].y - PlateLeftHeight;
     P[NearRight].z = P[NearLeft].y - PlateRightHeight;
     P[FarRight].z = Oy - PlateRightHeight;
     P[FarLeft].z = Oy - PlateLeftHeight;
     P[NearPlateEdge].x = P[NearRight].x - 10 * K;
+    P[NearPlateEdge].z = P[NearRight].z;
     P[FarPlateEdge].x = P[FarRight].x - 10 * K;
-    P[NearBossX].x = (P[NearLeft].x + P[NearRight].x) / 2;
-    P[FarBossX].x = (Ox + P[FarRight].x) / 2;
-    d.Set(C6, P[NearBossX].x, P[NearLeft].y);
-    d.Set(C7, P[FarBossX].x, Oy);
+    P[FarPlateEdge].z = P[FarRight].z;
+    d.Set(C6, (P[NearLeft].x + P[NearRight].x) / 2, P[NearLeft].y);
+    d.Set(C7, (Ox + P[FarRight].x) / 2, Oy);
     TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, {-1, -1});
     TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, {0, -1});
     d.Set(NearArmOnBoss, P[NearRight].x, BossCircleAbove(C6, P[NearRight].x));
@@ -318,7 +322,7 @@ void ForkBlock() {
     Select(ThickPen(DarkBlue));
     const double t0 = P[NearLeft].x, t1 = P[NearRight].x, t2 = P[FarRight].x, t4 = P[NearPlateEdge].x,
                  t5 = P[FarPlateEdge].x;
-    d.Path({{t0, P[NearLeft].z}, {t4, P[NearLeft].z}, {t5, P[FarLeft].z}, {Ox, P[FarLeft].z}, {t0, P[NearLeft].z}});
+    d.Path({{t0, P[NearLeft].z}, {t4, P[NearLeft].z}, {t5, P[FarLeft].z}, Top(FarLeft), {t0, P[NearLeft].z}});
     d.Line(Pt{t0, P[NearLeft].z}, Pt{t0, P[NearArmOnBoss].y});
     d.Path({{t4, P[NearLeft].z}, {t4, P[NearRight].z}, {t1, P[NearRight].z}, At(NearArmOnBoss)});
     d.Path({At(FarArmOnBoss), {t2, P[FarRight].z}, {t5, P[FarRight].z}, {t5, P[FarLeft].z}});
@@ -351,27 +355,27 @@ void Given() {
 
 void PlateFrontEdge() {
     Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), Pt{Ox, Oy});
+    d.Line(At(NearLeft), At(FarLeft));
 }
 void NearRightEdge() {
     Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), Pt{P[NearRight].x, P[NearLeft].y});
+    d.Line(At(NearLeft), At(NearRight));
 }
 void FarRightEdge() {
     Select(ThickPen(DarkBlue));
-    d.Path({{P[NearRight].x, P[NearLeft].y}, {P[FarRight].x, Oy}, {Ox, Oy}});
+    d.Path({At(NearRight), At(FarRight), At(FarLeft)});
 }
 void PlateHeights() {
     Select(ThickPen(DarkBlue));
     d.Line(At(NearLeft), Top(NearLeft));
-    d.Line(Pt{P[NearRight].x, P[NearLeft].y}, Top(NearRight));
-    d.Line(Pt{P[FarRight].x, Oy}, Top(FarRight));
-    d.Line(Pt{Ox, Oy}, Pt{Ox, P[FarLeft].z});
+    d.Line(At(NearRight), Top(NearRight));
+    d.Line(At(FarRight), Top(FarRight));
+    d.Line(At(FarLeft), Top(FarLeft));
 }
 void PlateThickness() {
     Select(ThickPen(DarkBlue));
-    d.Line(Top(NearRight), Pt{P[NearPlateEdge].x, P[NearRight].z});
-    d.Line(Top(FarRight), Pt{P[FarPlateEdge].x, P[FarRight].z});
+    d.Line(Top(NearRight), Top(NearPlateEdge));
+    d.Line(Top(FarRight), Top(FarPlateEdge));
 }
 void BossCentres() {
     Select(ThickPen(DarkBlue));
@@ -391,10 +395,10 @@ void ArmOnNearBoss() {
 // The lines the bosses hide wiped in white, the far boss's hidden arc too.
 void WipeArmOnFarBoss() {
     Select(ThickPen(White));
-    d.Line(Pt{Ox, Oy}, Pt{Ox, P[FarLeft].z});
-    d.Path({{Ox, Oy}, At(NearLeft), {P[NearRight].x, P[NearLeft].y}, {P[FarRight].x, Oy}, {Ox, Oy}});
-    d.Line(Pt{P[NearRight].x, P[NearLeft].y}, At(NearArmOnBoss));
-    d.Line(Pt{P[FarRight].x, Oy}, At(FarArmOnBoss));
+    d.Line(At(FarLeft), Top(FarLeft));
+    d.Path({At(FarLeft), At(NearLeft), At(NearRight), At(FarRight), At(FarLeft)});
+    d.Line(At(NearRight), At(NearArmOnBoss));
+    d.Line(At(FarRight), At(FarArmOnBoss));
     d.Line(At(NearLeft), Pt{P[NearLeft].x, P[NearArmOnBoss].y});
     d.Line(TangentC6First, TangentC7First);
     CircleArc(C7, RadiusOfBoss, SlopeTo(C7, FarArmOnBoss), SlopeTo(C7, TangentC7Second), 0);
@@ -530,24 +534,24 @@ namespace {
 
 void PlateTopEdges() {
     Select(ThickPen(DarkBlue));
-    d.Line(Top(NearLeft), Pt{Ox, P[FarLeft].z});
+    d.Line(Top(NearLeft), Top(FarLeft));
     d.Line(Top(NearRight), Top(FarRight));
 }
 
 void PlateBackEdge() {
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{P[NearPlateEdge].x, P[NearRight].z}, Pt{P[FarPlateEdge].x, P[FarRight].z});
+    d.Line(Top(NearPlateEdge), Top(FarPlateEdge));
 }
 
 void PlateVerticals() {
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{P[NearPlateEdge].x, P[NearRight].z}, Pt{P[NearPlateEdge].x, P[NearLeft].z});
-    d.Line(Pt{P[FarPlateEdge].x, P[FarRight].z}, Pt{P[FarPlateEdge].x, P[FarLeft].z});
+    d.Line(Top(NearPlateEdge), Pt{P[NearPlateEdge].x, P[NearLeft].z});
+    d.Line(Top(FarPlateEdge), Pt{P[FarPlateEdge].x, P[FarLeft].z});
 }
 
 void PlateOutline() {
     Select(ThickPen(DarkBlue));
-    d.Path({Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, {Ox, P[FarLeft].z}});
+    d.Path({Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, Top(FarLeft)});
 }
 
 const StepRoutine Steps[] = {
