@@ -383,6 +383,7 @@ void BaseCorners() {
 }
 
 void HousingHeight() {
+    Select(ThickPen(Red));
     TToU(Origin, Origin);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
     views.Line(Pt{HousingLeft + HousingWidth, FrontBase}, Pt{HousingLeft + HousingWidth, BaseTopY});
@@ -390,11 +391,13 @@ void HousingHeight() {
 }
 
 void Box() {
+    Select(ThickPen(Red));
     U.Path({Origin, CornerX, CornerXY, CornerY, Origin});
     views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
 }
 
 void WallInsetPoints() {
+    Select(ThickPen(Red));
     const double inset = WallThickness;
     T.Line(X200Y20, X0Y20);
     T.Line(X0Y120, X200Y120);
