@@ -74,7 +74,7 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
                  // A corner as drawn, back at its whole pixel.
                  auto pixelX = [](const Pt& p) { return int(std::lround(Sx(p.x))); };
                  auto pixelY = [](const Pt& p) { return int(std::lround(Sy(p.y))); };
-                 for (const Pt& p : housing::CutCorners.All()) {
+                 for (const Pt& p : housing::CutCorners().All()) {
                      x0 = std::min(x0, pixelX(p)), x1 = std::max(x1, pixelX(p));
                      y0 = std::min(y0, pixelY(p)), y1 = std::max(y1, pixelY(p));
                  }
@@ -87,8 +87,9 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
                  EXPECT_EQ(outside, 0);
                  // The removed part of the face X = 200's top edge, between
                  // the cut (C14) and the face's top corner at Y 140.
-                 const double cx = pixelX(housing::CutCorners.X200Y70Z90), cy = pixelY(housing::CutCorners.X200Y70Z90);
-                 const double ex = pixelX(housing::FaceX200TopEnd), ey = pixelY(housing::FaceX200TopEnd);
+                 const double cx = pixelX(housing::CutCorners().X200Y70Z90),
+                              cy = pixelY(housing::CutCorners().X200Y70Z90);
+                 const double ex = pixelX(housing::FaceX200TopEnd()), ey = pixelY(housing::FaceX200TopEnd());
                  int black = 0;
                  for (double t = 0.15; t < 0.55; t += 0.02) {  // short of where C13-C5 crosses it
                      const int x = Trunc(cx + t * (ex - cx)), y = Trunc(cy + t * (ey - cy));

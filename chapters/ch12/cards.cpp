@@ -502,19 +502,19 @@ void Card12_16() {
 // screen: the row is only in view at the grid's end.
 void Card12_17() {
     if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
-    pictured_part::Frame(1.5, 275, 520);
+    const pictured_part::Frame f = {1.5, {275, 520}};
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    pictured_part::Silhouette();
+    pictured_part::Silhouette(f);
     HoverPen(17, ThickPen(Red), ThickPen(Violet));
-    pictured_part::Edges();
-    pictured_part::Holes();
-    pictured_part::Faces();
-    pictured_part::BackHole(ColorBrush(LightGrey));
+    pictured_part::Edges(f);
+    pictured_part::Holes(f);
+    pictured_part::Faces(f);
+    pictured_part::BackHole(f, ColorBrush(LightGrey));
     Select(ColorBrush(White));
     HoverPen(17, ThinPen(Red), ThinPen(Violet));
-    pictured_part::HatchY30(0, -8, 100);
-    pictured_part::HatchX67(2.5, 0, 150);
+    pictured_part::HatchY30(f, 0, -8, 100);
+    pictured_part::HatchX67(f, 2.5, 0, 150);
 }
 
 // The numbered answer sheet: its numbers come before its rules.

@@ -76,25 +76,30 @@ void Text12_17Page1();
 
 // -------------------------------------------- the part of 12.17 pictured
 namespace pictured_part {
-// The scale k and the design origin of the pictorial drawn next.
-void Frame(double k, double ox, double oy);
+// Where a pictorial of the part stands: its scale and the design point of
+// the model's origin.  Every word below draws the part in the frame it is
+// given.
+struct Frame {
+    double scale;
+    Pt origin;
+};
 // The part's silhouette as one polygon, in the pen and brush in force.
-void Silhouette();
+void Silhouette(const Frame& f);
 // The visible edges, the rims of the plate's holes and the eight faces,
 // in the pen and brush in force.
-void Edges();
-void Holes();
-void Faces();
+void Edges(const Frame& f);
+void Holes(const Frame& f);
+void Faces(const Frame& f);
 // The hole in the back wall, its back edge seen through it (a disc in the
 // brush discBrush, or an outline when 0).
-void BackHole(Brush discBrush);
+void BackHole(const Frame& f, Brush discBrush);
 // The hatching of the cut on Y = 30: lines from design (x0 + step i, 0)
 // falling along the screen's diagonal; of the cut on X = 67.5: lines from
 // the screen's point (0.7 ScreenWidth, ScreenHeight) moved back by design
 // (step i, rise i), rising to the right.  Each in the pen in force, clipped
 // to its faces.
-void HatchY30(double x0, double step, int count);
-void HatchX67(double step, double rise, int count);
+void HatchY30(const Frame& f, double x0, double step, int count);
+void HatchX67(const Frame& f, double step, double rise, int count);
 }  // namespace pictured_part
 
 // ------------------------------------------------------------ pen roles

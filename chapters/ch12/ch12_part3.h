@@ -28,10 +28,11 @@ struct CutFaceCorners {
                 X200Y70Z42,   X200Y70Z90,  SlotEndY70Z110, X100Y70Z110, X100Y90Z110};
     }
 };
-extern CutFaceCorners CutCorners;
+// The cut faces' corners as the steps draw them (View::AsDrawn).
+CutFaceCorners CutCorners();
 // The top corner of the face X = 200 at Y 140 (its end towards X 0 is the
 // cut's corner X200Y70Z90), as the steps draw it (View::AsDrawn).
-extern Pt FaceX200TopEnd;
+Pt FaceX200TopEnd();
 }  // namespace housing
 
 // ------------------------------------------------------------ text pages

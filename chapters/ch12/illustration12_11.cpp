@@ -1,184 +1,262 @@
 // Illustration 12.11: in rectangular isometry, the line where a horizontal
 // cylinder meets a right circular cone, by the rotating plane: every
 // auxiliary plane holds the line SA through the apex parallel to the
-// cylinder's axis, and cuts both solids along generators.  Points are kept
-// in design units.
+// cylinder's axis, and cuts both solids along generators.  Every point is
+// a point of the picture, in design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
 const View d(DesignUnits);
-double XAxisSlope;  // slope of the X axis: lines along X have slope K, along Y slope -K
-// The base ellipse's semi-axes, the slope from its centre O to the contact
-// point T1 of the cone's contour generator, and the cylinder's radius.
-double BaseSemiAxisX, BaseSemiAxisY, ContourSlope, RadiusOfCylinder;
-// S the apex and O the base centre; K and C the centres of the cylinder's
-// ends; T1, T2 where the cone's contour generators touch the base; M1, M2
-// the ends of the cylinder's contour generators on the end face, M1AtK and
-// M2AtK at the other end; A on the line SA with |SA| = |KC|, B below it on
-// the base's plane.
-Pt S, O, K, C, T1, T2, M1, M2, M1AtK, M2AtK, A, B;
-// The ends of the trace line drawn through B before the planes' traces
-// FD-FE replace it.
-Pt TraceLineStart, TraceLineEnd;
-// FE, FD where the planes through E and D meet the trace line; FQ, GQ the
-// points on the trace line and on the base of the plane through Q (the end
-// face's points 120 and 150), X1, X2 its curve points; U where the contour generators through M2 and T1 meet, V
-// where the one through M1 meets the base.
-Pt FE, FD, FQ, GQ, X1, X2, U, V;
-// The planes' points 2-16 of the drawing: each plane's end points on the
-// end face, its point on the trace line (F), on the base (G) and the
-// curve points where its generators meet.  The first plane is the one
-// through D, whose trace point is FD (point 1).
-Pt Plane1Base, Plane1Curve;
-Pt Plane2EndFirst, Plane2EndSecond, Plane2Trace, Plane2Base, Plane2CurveFirst, Plane2CurveSecond;
-Pt Plane3End, Plane3Trace, Plane3Base, Plane3Curve;
-Pt Plane4End, Plane4Base, Plane4Curve;
 
-// An offset of d design units along the X axis (to the right and down) or
+// ---------------------------------------------------------------- givens
+// The cone: its apex S above its base centre O, the base circle's radius.
+constexpr Pt S = {200, 20};
+constexpr Pt O = {200, 370};
+constexpr double ConeRadius = 140;
+// The cylinder: the centre K of its near end stands this far above O, its
+// axis runs along X for its length |KC| to the centre C of its end face.
+constexpr double CylinderAxisHeight = 95 * 1.4;
+constexpr double CylinderLength = 230;
+constexpr double CylinderRadius = 53 * 1.4;
+// In isometry a circle of radius r seen across an axis is an ellipse of
+// semi-axes 1.22 r and 0.71 r.
+constexpr double EllipseMajorShare = 1.22;
+constexpr double EllipseMinorShare = 0.71;
+// The end face as 2n + 1 points of its ellipse, and the points the planes
+// are taken through, by sample: E and D (whose planes bound the trace
+// line FD-FE), the second plane's pair 4 and 5, the third plane's 10 and
+// the pair of the plane through Q.
+constexpr int EndFaceHalfSamples = 100;
+constexpr int EndFaceSamples = 2 * EndFaceHalfSamples + 1;
+constexpr int EndE = 15;
+constexpr int EndD = 137;
+constexpr int End4 = 100;
+constexpr int End5 = 163;
+constexpr int End10 = 0;
+constexpr int EndQ = 120;
+constexpr int EndQSecond = 150;
+// The trace line drawn first through B runs this far either side of it.
+constexpr double TraceLineHalfLength = 140;
+// The curve of intersection by as many planes, through end points evenly
+// spaced in the end face's parameter; the first half behind, the second
+// in front, both holding the middle plane's point.
+constexpr int CurvePlanes = 60;
+// The axes' triad at T, its axes' length; the centre lines' half length.
+constexpr Pt TriadOrigin = {50, 70};
+constexpr double TriadAxisLength = 50;
+constexpr double CentreLineHalf = 15;
+// How far the bodies' axes run on past them: in the first steps, and in
+// the clean drawing.
+constexpr double AxesOverhang = 15;
+constexpr double AxesOverhangClean = 10;
+// How far the cone's axis runs on above the apex.
+constexpr double AxisAboveApex = 10;
+constexpr double GivenDotRadius = 2;
+constexpr double CurveDotRadius = 3;
+
+// ---------------------------------------------------------- construction
+// The slope of the X axis in the picture: lines along X have slope k, along
+// Y slope -k.
+const double XAxisSlope = std::sin(Pi / 6) / std::cos(Pi / 6);
+
+// An offset of l design units along the X axis (to the right and down) or
 // along the Y axis (to the right and up).
 Pt AlongX(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y + l * std::sin(Pi / 6)}; }
 Pt AlongY(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y - l * std::sin(Pi / 6)}; }
 
-// The cylinder's end face as an ellipse of 201 points, and its point j.
-Pt EndFace[201];
-Pt End(int j) { return EndFace[j]; }
-// The curve of intersection: the half behind from the first
-// plane to the thirtieth, and the half in front from the thirtieth on.
-Pt CurveBehind[31];
-Pt CurveInFront[30];
+// A plane of the pencil through SA: its point on the trace line (F), on the
+// base (G), and the curve points where the cone's generator SG meets the
+// cylinder's generators through its one or two end points.
+struct PencilPlane {
+    Pt trace, base, curve, secondCurve;
+};
 
-// The plane through SA and the end point q: F on the trace line, G on the
-// base, and the curve point where SG meets the cylinder's generator
-// through q.
-Pt PlaneF(const Pt& q) {
-    const Pt onTrace = IntersectLines(B, -XAxisSlope, A, Slope(A, q));
-    return {onTrace.x, onTrace.y};
-}
-Pt PlaneG(const Pt& f) {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, f.x, f.y, XAxisSlope);
+struct Figure {
+    // The base ellipse's semi-axes, the slope from O to the contact point T1
+    // of the cone's contour generator, the end face's semi-axes.
+    double baseSemiAxisX, baseSemiAxisY, contourSlope, endSemiMajor, endSemiMinor;
+    // K and C the centres of the cylinder's ends; T1, T2 where the cone's
+    // contour generators touch the base; M1, M2 the ends of the cylinder's
+    // contour generators on the end face, M1AtK and M2AtK at the other end.
+    Pt K, C, T1, T2, M1, M2, M1AtK, M2AtK;
+    Pt endFace[EndFaceSamples];
+    // A on the line SA with |SA| = |KC|, B below it on the base's plane;
+    // the ends of the trace line through B that the planes' traces FD-FE
+    // replace; FE where the plane through E meets it; point 14, the end
+    // face's top.
+    Pt A, B, traceLineStart, traceLineEnd, FE, End14;
+    // The planes through D (points 1-3), through 4 and 5 (6-9), through 10
+    // (11-13), through 14 (15, 16; its trace is B) and through Q (X1, X2).
+    PencilPlane throughD, through4And5, through10, through14, throughQ;
+    Pt curveBehind[CurvePlanes / 2 + 1], curveInFront[CurvePlanes / 2];
+    // U where the contour generators through M2 and T1 meet, V where the one
+    // through M1 meets the base.
+    Pt U, V;
+    Pt End(int j) const { return endFace[j]; }
+};
+
+// Where the line along X through f meets the base ellipse (the nearer of
+// its crossings).
+Pt BaseAlongXFrom(const Figure& f, const Pt& p) {
+    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, p.x, p.y,
+                                                         XAxisSlope);
     return {baseCrossings.b.x, baseCrossings.b.y};
 }
-Pt CurvePoint(const Pt& g, const Pt& q) {
-    const Pt onGenerator = IntersectLines(S, Slope(S, g), q, XAxisSlope);
-    return {onGenerator.x, onGenerator.y};
+// Where the plane through SA and the end point q meets the trace line: the
+// line from A through q on the line along Y through B.
+Pt TraceThrough(const Figure& f, const Pt& q) { return Meet(f.B, -XAxisSlope, f.A, Slope(f.A, q)); }
+// Where the cone's generator SG meets the cylinder's generator through q.
+Pt CurvePoint(const Pt& g, const Pt& q) { return Meet(S, Slope(S, g), q, XAxisSlope); }
+// The plane of the pencil with its trace point, through one end point or two.
+PencilPlane PlaneThrough(const Figure& f, const Pt& trace, const Pt& end, const Pt& secondEnd) {
+    PencilPlane p{};
+    p.trace = trace;
+    p.base = BaseAlongXFrom(f, trace);
+    p.curve = CurvePoint(p.base, end);
+    p.secondCurve = CurvePoint(p.base, secondEnd);
+    return p;
+}
+PencilPlane PlaneThrough(const Figure& f, const Pt& end, const Pt& secondEnd) {
+    return PlaneThrough(f, TraceThrough(f, end), end, secondEnd);
 }
 
-
-void SetCylinderAndCone() {
-    XAxisSlope = std::sin(Pi / 6) / std::cos(Pi / 6);
-    S = {200, 20};
-    O = {200, 370};
-    const double R = 140;
-    BaseSemiAxisX = 1.22 * R;
-    BaseSemiAxisY = 0.71 * R;
-    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, S.x, S.y);
-    T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
-    T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
-    ContourSlope = Slope(O, T1);
-    K = {O.x, O.y - 95 * 1.4};
-    C = AlongX(K, 230);
-    RadiusOfCylinder = 53 * 1.4;
-    EllipseToPoints(C.x, C.y, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100, EndFace);
-    const Crossings pointsM1And2 = PointsAlong(C, -1 / XAxisSlope, 1.22 * RadiusOfCylinder);
-    M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
-    M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
-    M1AtK = AlongX(M1, -230);
-    M2AtK = AlongX(M2, -230);
+// The bodies from the givens, the line SA and its trace, the planes and
+// their points, the whole curve, the points U and V.  It runs once, as the
+// program starts.
+Figure BuildFigure() {
+    Figure f{};
+    f.baseSemiAxisX = EllipseMajorShare * ConeRadius;
+    f.baseSemiAxisY = EllipseMinorShare * ConeRadius;
+    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, S.x, S.y);
+    f.T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
+    f.T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
+    f.contourSlope = Slope(O, f.T1);
+    f.K = {O.x, O.y - CylinderAxisHeight};
+    f.C = AlongX(f.K, CylinderLength);
+    f.endSemiMajor = EllipseMajorShare * CylinderRadius;
+    f.endSemiMinor = EllipseMinorShare * CylinderRadius;
+    EllipseToPoints(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples, f.endFace);
+    const Crossings pointsM1And2 = PointsAlong(f.C, -1 / XAxisSlope, f.endSemiMajor);
+    f.M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
+    f.M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
+    f.M1AtK = AlongX(f.M1, -CylinderLength);
+    f.M2AtK = AlongX(f.M2, -CylinderLength);
+    f.A = AlongX(S, CylinderLength);
+    f.B = {f.A.x, f.A.y + (O.y - S.y)};
+    const Crossings traceLineEnds = PointsAlong(f.B, -XAxisSlope, TraceLineHalfLength);
+    f.traceLineStart = {traceLineEnds.a.x, traceLineEnds.a.y};
+    f.traceLineEnd = {traceLineEnds.b.x, traceLineEnds.b.y};
+    f.FE = TraceThrough(f, f.End(EndE));
+    f.throughD = PlaneThrough(f, f.End(EndD), f.End(EndD));
+    f.through4And5 = PlaneThrough(f, f.End(End4), f.End(End5));
+    f.through10 = PlaneThrough(f, f.End(End10), f.End(End10));
+    f.End14 = {f.C.x, f.C.y - CylinderRadius};
+    f.through14 = PlaneThrough(f, f.B, f.End14, f.End14);
+    f.throughQ = PlaneThrough(f, f.End(EndQ), f.End(EndQSecond));
+    // The end point at parameter t of the end face's ellipse, turned to the
+    // end face's slope, and its plane's curve point.
+    const double turnFactor = 1 / std::sqrt(1 + 1 / (XAxisSlope * XAxisSlope));
+    for (int i = 0; i < CurvePlanes; ++i) {
+        const double t = i * Pi / (CurvePlanes / 2);
+        const double u = f.endSemiMajor * std::cos(t), v = f.endSemiMinor * std::sin(t);
+        const Pt q = {(u + v / XAxisSlope) * turnFactor + f.C.x, (-u / XAxisSlope + v) * turnFactor + f.C.y};
+        const Pt x = CurvePoint(BaseAlongXFrom(f, TraceThrough(f, q)), q);
+        if (i <= CurvePlanes / 2) f.curveBehind[i] = x;
+        if (i >= CurvePlanes / 2) f.curveInFront[i - CurvePlanes / 2] = x;
+    }
+    f.U = Meet(f.M2, XAxisSlope, S, Slope(S, f.T1));
+    f.V = BaseAlongXFrom(f, f.M1);
+    return f;
 }
+const Figure F = BuildFigure();
 
-// The end face's outline.
-void EndFaceOutline() { d.TiltedEllipse(C, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100); }
+// ----------------------------------------------------------------- steps
+// The end face's outline, in the pen in force.
+void EndFaceOutline() { d.TiltedEllipse(F.C, F.endSemiMajor, F.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples); }
+// The base ellipse's arc between the slopes k1 and k2 from O, in the pen in
+// force.
+void BaseEllipseArc(double k1, double k2, int which) {
+    d.EllipseArc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, which);
+}
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
 View PixelBelow() { return d.SetOff(View::Step::Down); }
 
+// The axes' triad and the centre lines of the base and of the end face.
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
-    const Pt t = {50, 70};
-    d.Line(t, AlongX(t, 50));
-    const Pt x = AlongX(t, 50);
+    const Pt t = TriadOrigin, x = AlongX(t, TriadAxisLength);
+    d.Line(t, x);
     d.Line(t, {2 * t.x - x.x, x.y});
-    d.Line(t, t - Pt{0, 50});
-    d.Line(AlongX(O, -15), AlongX(O, 15));
-    d.Line(AlongY(O, -15), AlongY(O, 15));
-    d.Line(AlongY(C, -15), AlongY(C, 15));
-    d.Line(C - Pt{0, 15}, C + Pt{0, 15});
+    d.Line(t, t - Pt{0, TriadAxisLength});
+    d.Line(AlongX(O, -CentreLineHalf), AlongX(O, CentreLineHalf));
+    d.Line(AlongY(O, -CentreLineHalf), AlongY(O, CentreLineHalf));
+    d.Line(AlongY(F.C, -CentreLineHalf), AlongY(F.C, CentreLineHalf));
+    d.Line(F.C - Pt{0, CentreLineHalf}, F.C + Pt{0, CentreLineHalf});
 }
+// The cone's and the cylinder's axes, run on `beyond` past the bodies.
 void AxesOfBodies(double beyond) {
     Select(AxisPen);
-    d.Line(O + Pt{0, beyond}, S - Pt{0, 10});
-    const double x0 = K.x - beyond, x1 = C.x + beyond;
-    d.Line({x0, C.y + XAxisSlope * (x0 - C.x)}, {x1, C.y + XAxisSlope * (x1 - C.x)});
+    d.Line(O + Pt{0, beyond}, S - Pt{0, AxisAboveApex});
+    d.Line(PointAtX(F.C, XAxisSlope, F.K.x - beyond), PointAtX(F.C, XAxisSlope, F.C.x + beyond));
 }
-void BaseEllipseArc(double k1, double k2, int which) { d.EllipseArc(O, BaseSemiAxisX, BaseSemiAxisY, k1, k2, which); }
 
 void Given() {
     SetCaption("    12.11  Цилиндр  и  конус");
-    SetCylinderAndCone();
     TriadAndCentreLines();
     Select(ThickPen(DarkBlue));
-    d.Line(S, T1);
-    d.Line(S, T2);
-    BaseEllipseArc(-ContourSlope, ContourSlope, 0);
+    d.Line(S, F.T1);
+    d.Line(S, F.T2);
+    BaseEllipseArc(-F.contourSlope, F.contourSlope, 0);
     EndFaceOutline();
-    d.Line(M1, M1AtK);
-    d.Line(M2, M2AtK);
+    d.Line(F.M1, F.M1AtK);
+    d.Line(F.M2, F.M2AtK);
     Select(DashedPen(Blue));
-    BaseEllipseArc(ContourSlope, -ContourSlope, 0);
-    AxesOfBodies(15);
-    d.Dots(ThinPen(Red), ColorBrush(White), {O, C, S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
+    BaseEllipseArc(F.contourSlope, -F.contourSlope, 0);
+    AxesOfBodies(AxesOverhang);
+    d.Dots(ThinPen(Red), ColorBrush(White), {O, F.C, S}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.K}, GivenDotRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{S, -17, -12, "S"}, {O, -13, 5, "O"}, {C, 3, -23, "C"}, {K, 4, -16, "K"}});
+    d.Labels(18, Times, Italic, {{S, -17, -12, "S"}, {O, -13, 5, "O"}, {F.C, 3, -23, "C"}, {F.K, 4, -16, "K"}});
     Text12_11Page1();
 }
 
-// The whole curve: sixty end points, the curve point of each plane, the
-// half behind dashed and the half in front solid.
+// The whole curve through the planes' points, the half behind dashed and
+// the half in front solid, and the points found plane by plane.
 void CurveOfIntersection() {
-    const double turnFactor = 1 / std::sqrt(1 + 1 / (XAxisSlope * XAxisSlope));
-    for (int i = 0; i < 60; ++i) {
-        const double t = i * Pi / 30;
-        const double u = 1.22 * RadiusOfCylinder * std::cos(t), v = 0.71 * RadiusOfCylinder * std::sin(t);
-        const Pt q = {(u + v / XAxisSlope) * turnFactor + C.x, (-u / XAxisSlope + v) * turnFactor + C.y};
-        const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
-        if (i <= 30) CurveBehind[i] = x;
-        if (i >= 30) CurveInFront[i - 30] = x;
-    }
     Select(DashedPen(Blue));
-    d.PointPath(CurveBehind);
+    d.PointPath(F.curveBehind);
     Select(ThickPen(DarkBlue));
-    d.PointPath(CurveInFront);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {X1, X2, Plane4Curve, Plane3Curve, Plane2CurveFirst});
-    PixelBelow().Dot(Plane2CurveSecond);
-    d.Dots({Plane1Curve});
+    d.PointPath(F.curveInFront);
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {F.throughQ.curve, F.throughQ.secondCurve, F.through14.curve, F.through10.curve, F.through4And5.curve},
+           CurveDotRadius);
+    PixelBelow().Dot(F.through4And5.secondCurve, CurveDotRadius);
+    d.Dots({F.throughD.curve}, CurveDotRadius);
 }
 
-void PointsUV() {
-    const Pt pointU = IntersectLines(M2, XAxisSlope, S, Slope(S, T1));
-    U = {pointU.x, pointU.y};
-    const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, M1.x, M1.y, XAxisSlope);
-    V = {pointsToV.b.x, pointsToV.b.y};
-    const double sV = Slope(O, V);
+// The clean drawing: the contour generators cut at U and at the curve, the
+// base's visible arc up to V, the curve, the axes.
+void CleanDrawingToUAndV() {
+    const double sV = Slope(O, F.V);
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    d.Line(S, T2);
-    d.Line(S, U);
-    BaseEllipseArc(-ContourSlope, sV, 1);
+    d.Line(S, F.T2);
+    d.Line(S, F.U);
+    BaseEllipseArc(-F.contourSlope, sV, 1);
     EndFaceOutline();
-    d.Line(M1, Plane2CurveFirst);
-    d.Line(M2, Plane3Curve);
-    d.PointPath(CurveInFront);
+    d.Line(F.M1, F.through4And5.curve);
+    d.Line(F.M2, F.through10.curve);
+    d.PointPath(F.curveInFront);
     Select(DashedPen(Blue));
-    d.PointPath(CurveBehind);
-    d.Line(T1, U);
-    BaseEllipseArc(sV, -ContourSlope, 2);
-    AxesOfBodies(10);
+    d.PointPath(F.curveBehind);
+    d.Line(F.T1, F.U);
+    BaseEllipseArc(sV, -F.contourSlope, 2);
+    AxesOfBodies(AxesOverhangClean);
     TriadAndCentreLines();
     Text12_11Page1();
 }
@@ -202,164 +280,153 @@ void Text12_11Page1() { PrintPage(Page); }
 namespace {
 
 void ApexLineSA() {
-    A = AlongX(S, 230);
     Select(ThickPen(Teal));
-    d.Line(S, A);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
-    d.Labels(18, Times, Italic, {{A, -4, -24, "A"}, {A, -100, -85, "|SA| = |KC|"}});
+    d.Line(S, F.A);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {S}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{F.A, -4, -24, "A"}, {F.A, -100, -85, "|SA| = |KC|"}});
 }
 
-void PointsBAndC() {
-    B = {A.x, A.y + 350};
+void PointB() {
     Select(ThickPen(Teal));
-    d.Line(A, B);
-    d.Line(B, O);
-    d.Dots(ThinPen(Red), ColorBrush(White), {O, C}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A, B}, 2);
-    d.Labels(18, Times, Italic, {{B, -4, 2, "B"}, {A, 6, 75, "h"}});
+    d.Line(F.A, F.B);
+    d.Line(F.B, O);
+    d.Dots(ThinPen(Red), ColorBrush(White), {O, F.C}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.A, F.B}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{F.B, -4, 2, "B"}, {F.A, 6, 75, "h"}});
 }
 
 void LineThroughB() {
-    const Crossings traceLineEnds = PointsAlong(B, -XAxisSlope, 140);
-    TraceLineStart = {traceLineEnds.a.x, traceLineEnds.a.y};
-    TraceLineEnd = {traceLineEnds.b.x, traceLineEnds.b.y};
     Select(ThickPen(Teal));
-    d.Line(TraceLineStart, TraceLineEnd);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
+    d.Line(F.traceLineStart, F.traceLineEnd);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.B}, GivenDotRadius);
 }
 
-void PlaneThroughEnds() {
-    FE = PlaneF(End(15));
-    FD = PlaneF(End(137));
+void PlanesThroughEAndD() {
     Select(ThickPen(Teal));
-    d.Line(A, FE);
-    d.Line(A, FD);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {End(15), End(137), A, B}, 2);
-    d.Labels(18, Times, Italic, {{End(15), 6, -12, "E"}, {End(137), -14, -24, "D"}});
+    d.Line(F.A, F.FE);
+    d.Line(F.A, F.throughD.trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndE), F.End(EndD), F.A, F.B}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{F.End(EndE), 6, -12, "E"}, {F.End(EndD), -14, -24, "D"}});
 }
 
-void TraceFDFE() {
-    Select(ThickPen(White));
-    d.Line(TraceLineStart, TraceLineEnd);
-    Select(ThickPen(Teal));
-    d.Line(FD, FE);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
+// The line through B wiped in white and the trace FD-FE drawn on it.
+void WipeLineThroughBForTraceFDFE() {
+    d.Line(ThickPen(White), F.traceLineStart, F.traceLineEnd);
+    d.Line(ThickPen(Teal), F.throughD.trace, F.FE);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.B}, GivenDotRadius);
 }
 
 void Points1And2() {
-    Plane1Base = PlaneG(FD);
+    const PencilPlane& p = F.throughD;
     Select(ThickPen(Teal));
-    d.Line(FD, Plane1Base);
-    d.Dots(ThinPen(Red), ColorBrush(White), {FD, Plane1Base}, 2);
-    d.Labels(16, Times, Regular, {{FD, 4, -2, "1"}, {Plane1Base, -3, 2, "2"}});
+    d.Line(p.trace, p.base);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{p.trace, 4, -2, "1"}, {p.base, -3, 2, "2"}});
 }
 
 void Point3() {
-    Plane1Curve = CurvePoint(Plane1Base, End(137));
+    const PencilPlane& p = F.throughD;
     Select(ThickPen(Teal));
-    d.Line(Plane1Base, S);
-    d.Line(Plane1Curve, End(137));
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane1Base, S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane1Curve}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {End(137)}, 2);
-    d.Labels(16, Times, Regular, {{Plane1Curve, -13, -10, "3"}});
+    d.Line(p.base, S);
+    d.Line(p.curve, F.End(EndD));
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.base, S}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve}, CurveDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndD)}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{p.curve, -13, -10, "3"}});
 }
 
 void Points4To6() {
-    Plane2EndFirst = End(100);
-    Plane2EndSecond = End(163);
-    Plane2Trace = PlaneF(Plane2EndFirst);
+    const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
-    d.Line(A, Plane2Trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane2EndFirst, Plane2EndSecond, A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace}, 2);
-    d.Labels(16, Times, Regular,
-             {{Plane2EndFirst, 5, -13, "4"}, {Plane2EndSecond, 5, -4, "5"}, {Plane2Trace, 2, 2, "6"}});
+    d.Line(F.A, p.trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End4), F.End(End5), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{F.End(End4), 5, -13, "4"}, {F.End(End5), 5, -4, "5"}, {p.trace, 2, 2, "6"}});
 }
 
 void Points7To9() {
-    Plane2Base = PlaneG(Plane2Trace);
-    Plane2CurveFirst = CurvePoint(Plane2Base, Plane2EndFirst);
-    Plane2CurveSecond = CurvePoint(Plane2Base, Plane2EndSecond);
+    const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
-    LineAcross(d, Plane2EndSecond, PixelBelow(), Plane2CurveSecond);
-    d.Line(Plane2Trace, Plane2Base);
-    d.Line(Plane2Base, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace, Plane2Base, S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane2EndFirst, Plane2EndSecond}, 2);
-    d.Dots({Plane2CurveFirst});
-    PixelBelow().Dot(Plane2CurveSecond);
-    d.Labels(16, Times, Regular, {{Plane2Base, -3, 2, "7"}, {Plane2CurveFirst, -11, 1, "8"}});
-    PixelBelow().Labels(16, Times, Regular, {{Plane2CurveSecond, -13, -10, "9"}});
+    LineAcross(d, F.End(End5), PixelBelow(), p.secondCurve);
+    d.Line(p.trace, p.base);
+    d.Line(p.base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End4), F.End(End5)}, GivenDotRadius);
+    d.Dots({p.curve}, CurveDotRadius);
+    PixelBelow().Dot(p.secondCurve, CurveDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{p.base, -3, 2, "7"}, {p.curve, -11, 1, "8"}});
+    PixelBelow().Labels(16, Times, Regular, {{p.secondCurve, -13, -10, "9"}});
 }
 
 void Points10And11() {
-    Plane3End = End(0);
-    Plane3Trace = PlaneF(Plane3End);
+    const PencilPlane& p = F.through10;
     Select(ThickPen(Teal));
-    d.Line(A, Plane3Trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane3End, A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane3Trace}, 2);
-    d.Labels(15, Times, Regular, {{Plane3End, -15, -2, "10"}, {Plane3Trace, -3, 2, "11"}});
+    d.Line(F.A, p.trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End10), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(15, Times, Regular, {{F.End(End10), -15, -2, "10"}, {p.trace, -3, 2, "11"}});
 }
 
 void Points12And13() {
-    Plane3Base = PlaneG(Plane3Trace);
-    Plane3Curve = CurvePoint(Plane3Base, Plane3End);
+    const PencilPlane& p = F.through10;
     Select(ThickPen(Teal));
-    d.Line(Plane3Trace, Plane3Base);
-    d.Line(Plane3Base, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane3Trace, Plane3Base, S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane3Curve}, 3);
-    d.Labels(15, Times, Regular, {{Plane3Base, 3, -13, "12"}, {Plane3Curve, 3, -15, "13"}});
+    d.Line(p.trace, p.base);
+    d.Line(p.base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve}, CurveDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(15, Times, Regular, {{p.base, 3, -13, "12"}, {p.curve, 3, -15, "13"}});
 }
 
 void Point14() {
-    Plane4End = {C.x, C.y - 74.2};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane4End}, 2);
-    d.Labels(15, Times, Regular, {{Plane4End, 3, 0, "14"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End14}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(15, Times, Regular, {{F.End14, 3, 0, "14"}});
 }
 
 void Points15And16() {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, B.x, B.y, XAxisSlope);
-    Plane4Base = {baseCrossings.b.x, baseCrossings.b.y};
-    Plane4Curve = CurvePoint(Plane4Base, Plane4End);
+    const PencilPlane& p = F.through14;
     Select(ThickPen(Teal));
-    d.Line(Plane4Base, S);
-    d.Line(Plane4End, Plane4Curve);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane4Curve}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Plane4Base, S}, 2);
-    d.Labels(15, Times, Regular, {{Plane4Base, -2, 4, "15"}, {Plane4Curve, -19, -10, "16"}});
+    d.Line(p.base, S);
+    d.Line(F.End14, p.curve);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve}, CurveDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.base, S}, GivenDotRadius);
+    SelectTextColour(BlackText);
+    d.Labels(15, Times, Regular, {{p.base, -2, 4, "15"}, {p.curve, -19, -10, "16"}});
 }
 
 void PlaneThroughQ() {
-    FQ = PlaneF(End(120));
     Select(ThickPen(Teal));
-    d.Line(A, FQ);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {End(120), End(150), A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {FQ}, 2);
+    d.Line(F.A, F.throughQ.trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndQ), F.End(EndQSecond), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {F.throughQ.trace}, GivenDotRadius);
 }
 
 void PointsX1X2() {
-    GQ = PlaneG(FQ);
-    X1 = CurvePoint(GQ, End(120));
-    X2 = CurvePoint(GQ, End(150));
+    const PencilPlane& p = F.throughQ;
     Select(ThickPen(Teal));
-    d.Line(End(150), X2);
-    d.Line(End(120), X1);
-    d.Line(FQ, GQ);
-    d.Line(GQ, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {FQ, GQ, S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {X1, X2}, 3);
+    d.Line(F.End(EndQSecond), p.secondCurve);
+    d.Line(F.End(EndQ), p.curve);
+    d.Line(p.trace, p.base);
+    d.Line(p.base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve, p.secondCurve}, CurveDotRadius);
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    Given, ApexLineSA, PointsBAndC, LineThroughB, PlaneThroughEnds, TraceFDFE, Points1And2, Point3, Points4To6, Points7To9, Points10And11, Points12And13, Point14, Points15And16, PlaneThroughQ,
-    PointsX1X2, CurveOfIntersection, PointsUV,
+    Given,       ApexLineSA,    PointB,        LineThroughB, PlanesThroughEAndD,  WipeLineThroughBForTraceFDFE,
+    Points1And2, Point3,        Points4To6,    Points7To9,   Points10And11,       Points12And13,
+    Point14,     Points15And16, PlaneThroughQ, PointsX1X2,   CurveOfIntersection, CleanDrawingToUAndV,
 };
-// clang-format on
 
 }  // namespace
 

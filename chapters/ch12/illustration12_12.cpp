@@ -1,8 +1,8 @@
 // Illustration 12.12: the isometry of a housing built from its drawing.  At
 // the left the front view (half view, half section) above the plan; at the
 // right the isometric picture grows: base, cradle, notch, slot, groove and
-// tunnel (steps 1-22), a clean redraw (step 23) and a quarter cut away by
-// the planes X = 100 and Y = 70 with its two faces hatched (steps 24-29).
+// tunnel, a clean redraw and a quarter cut away by the planes X = 100 and
+// Y = 70 with its two faces hatched.
 // Design units.  Model X runs to the lower left, Y to the lower right, Z
 // up; Tn = (P[n].x, P[n].y) and Un = (P[n].x, P[n].z), a point and the one above
 // it.
@@ -34,17 +34,27 @@ MORLIN_PAGE("12.12", Page);
 // The views: the housing's left x, the front view's base line, the plan's
 // top, the housing's width and depth, the notch's radius and the walls'
 // thickness.
-constexpr double HousingLeft = 50, FrontBase = 195, PlanTop = 230, HousingWidth = 200, HousingDepth = 140,
-                 NotchRadius = 40, WallThickness = 20;
+constexpr double HousingLeft = 50;
+constexpr double FrontBase = 195;
+constexpr double PlanTop = 230;
+constexpr double HousingWidth = 200;
+constexpr double HousingDepth = 140;
+constexpr double NotchRadius = 40;
+constexpr double WallThickness = 20;
 constexpr double HousingCentreX = HousingLeft + HousingWidth / 2;
 // The front view's levels and edges: the groove's left and right x, the
 // base's top, the groove's floor, the cradle's top and the slot's floor
 // (y's).
-constexpr double GrooveLeftX = HousingLeft + 70, GrooveRightX = HousingLeft + 130, BaseTopY = FrontBase - 90,
-                 GrooveFloorY = FrontBase - 72, CradleTopY = FrontBase - 175, SlotFloorY = BaseTopY - 20;
+constexpr double GrooveLeftX = HousingLeft + 70;
+constexpr double GrooveRightX = HousingLeft + 130;
+constexpr double BaseTopY = FrontBase - 90;
+constexpr double GrooveFloorY = FrontBase - 72;
+constexpr double CradleTopY = FrontBase - 175;
+constexpr double SlotFloorY = BaseTopY - 20;
 // The x's of the cradle's top edge, left and right of the notch, and of
 // the notch's sides.
-constexpr double CradleLeftX = HousingCentreX - NotchRadius - 20, CradleRightX = HousingCentreX + NotchRadius + 20;
+constexpr double CradleLeftX = HousingCentreX - NotchRadius - 20;
+constexpr double CradleRightX = HousingCentreX + NotchRadius + 20;
 // The plan's middle line and the slot's sides in the plan.
 constexpr double PlanMiddleY = PlanTop + HousingDepth / 2;
 // The isometric axes' origin.
@@ -57,15 +67,23 @@ double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
 // The ends of the isometric axes X and Y and their slopes.
 const Pt XAxisEnd = {AxesOrigin.x - 240 * std::cos(Pi / 6), AxesOrigin.y + 250 * std::sin(Pi / 6)};
 const Pt YAxisEnd = {AxesOrigin.x + 240 * std::cos(Pi / 6), XAxisEnd.y};
-const double XAxisSlope = Slope(AxesOrigin, XAxisEnd), YAxisSlope = Slope(AxesOrigin, YAxisEnd);
-// The picture's lengths and slopes: the feet of the cradle along X and its
-// height, the slot's depth, the groove's depth, the tunnel's half width;
-// the slopes of the near and far flank, set by the steps that first need
-// them and read by the later ones.
-constexpr double FootLength = HousingWidth / 2 - NotchRadius - 20, CradleHeight = BaseTopY - CradleTopY,
-                 SlotDepth = SlotFloorY - CradleTopY, GrooveDepth = GrooveFloorY - BaseTopY,
-                 TunnelHalfWidth = WallThickness + 15;
-double NearFlankSlope, FarFlankSlope;
+const double XAxisSlope = Slope(AxesOrigin, XAxisEnd);
+const double YAxisSlope = Slope(AxesOrigin, YAxisEnd);
+// The picture's lengths: the base's height, the feet of the cradle along X
+// and its height, the slot's depth, the groove's depth and half width, the
+// tunnel's half width and how far its top stands below the groove's floor;
+// the runs of the slot floor's back edge and of the far flank's edge past
+// X 40 that show.
+constexpr double FootLength = HousingWidth / 2 - NotchRadius - 20;
+constexpr double CradleHeight = BaseTopY - CradleTopY;
+constexpr double SlotDepth = SlotFloorY - CradleTopY;
+constexpr double GrooveDepth = GrooveFloorY - BaseTopY;
+constexpr double TunnelHalfWidth = WallThickness + 15;
+constexpr double BaseHeight = FrontBase - BaseTopY;
+constexpr double GrooveHalfWidth = (GrooveRightX - GrooveLeftX) / 2;
+constexpr double TunnelHeightBelowGroove = 30;
+constexpr double FloorEdgeRun = 13;
+constexpr double FarFlankEdgeRun = 19;
 
 // The entries, named by their model X and Y (Z is the pair's two levels):
 // the groove in the face Y = 140 (its middle, its edges at X 130 and 70 on
@@ -89,7 +107,7 @@ enum : int {
     X100Y140Z0, X100Y140Z72, X100Y105Z0, X100Y105Z42, X100Y70Z42, X100Y120Z90, X100Y120Z135, X100Y90Z135,
     X100Y70Z72, X130Y70Z72, X130Y70Z90, X100Y70Z90, X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110,
     X100Y90Z110,
-    // From step 16, where the floor's back edge comes out from behind the
+    // Where the floor's back edge comes out from behind the
     // slot's side and where it goes behind the near one.
     FloorEdgeReappears, FloorEdgeHidden, PointCount
 };
@@ -110,20 +128,21 @@ void TToU(int n, int m) { views.Line(T.Stored(n), U.Stored(m)); }
 std::vector<SampledPoint> NotchEllipse(int n) {
     return U.TiltedEllipseCorners(U.Stored(n), 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
 }
-// The notch arc of centre Un (its points 30 to 158), its ends stored as
-// T(end60) and T(end140).
-void NotchArc(int n, int end140, int end60) {
+// The notch arc of centre Un runs from its ellipse's point 30 (at X 60) to
+// its point 158 (at X 140).
+constexpr int NotchArcFirst = 30;
+constexpr int NotchArcLast = 158;
+constexpr int NotchArcPoints = NotchArcLast - NotchArcFirst + 1;
+// The ends of the notch arc of centre Un, as T(end60) and T(end140).
+void NotchArcEnds(int n, int end140, int end60) {
     std::array<Pt, 257> notch;
     EllipseToPoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
-    T.Set(end140, notch[158]);
-    T.Set(end60, notch[30]);
-    U.PointPath(&NotchEllipse(n)[30], 129);
+    T.Set(end140, notch[NotchArcLast]);
+    T.Set(end60, notch[NotchArcFirst]);
 }
+// The four notch arcs, in the pen in force.
 void FourNotchArcs() {
-    NotchArc(NotchCentreY20, NotchY20At140, NotchY20At60);
-    NotchArc(NotchCentreY50, NotchY50At140, NotchY50At60);
-    NotchArc(NotchCentreY90, NotchY90At140, NotchY90At60);
-    NotchArc(NotchCentreY120, NotchY120At140, NotchY120At60);
+    for (int n : NotchCentres) U.PointPath(&NotchEllipse(n)[NotchArcFirst], NotchArcPoints);
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
@@ -213,160 +232,65 @@ void AxonometricAxes() {
     views.Line(AxesOrigin, YAxisEnd);
     views.Line(AxesOrigin, AxesOrigin - Pt{0, 240});
 }
-// The plan's lines of the slot's floor (step 8).
+// The plan's lines of the slot's floor.
 void SlotPlanLines() {
     views.Line(Pt{CradleLeftX, PlanMiddleY + 19}, Pt{CradleRightX, PlanMiddleY + 19});
     views.Line(Pt{CradleLeftX, PlanMiddleY - 20}, Pt{CradleRightX, PlanMiddleY - 20});
 }
 
-// The faces drawn filled, in whole pixels, kept for the steps that draw
-// them again: the cradle envelope's silhouette H (step 7) and the four
-// shoulder tops Q1-Q4 (step 11), each a quadrilateral between the notch's
+// The faces drawn filled, at the design points of their corners, for the
+// steps that draw them: the cradle envelope's silhouette H and the four
+// shoulder tops Q1-Q4, each a quadrilateral between the notch's
 // end and the cradle's top edge: Q1 and Q2 at X 140-160 on the walls Y 20-50
 // and Y 90-120, Q3 and Q4 at X 40-60 on the same walls.
 struct FilledFaces {
     std::array<Pt, 6> Envelope;
     std::array<Pt, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
 };
-FilledFaces Faces;
 Pt WholeT(int n) { return T.Stored(n); }
 Pt WholeU(int n) { return U.Stored(n); }
-
-// ------------------------------------------------------------ steps 0-11
-void Given() {
-    SetCaption("    12.12  Корпус");
-    T.Set(Origin, AxesOrigin);
-    SectionOfHousing();
-    Select(ThinPen(Black));
-    AxonometricAxes();
-    PlanOfHousing();
-    FrontOfHousing();
-    HiddenPlanLines();
-    HousingCentreLines();
-    Text12_12Page1();
+FilledFaces Faces() {
+    return {{WholeT(X200Y20), WholeU(X160Y20), WholeU(X40Y20), WholeU(X40Y120), WholeT(X0Y120), WholeT(X200Y120)},
+            {WholeT(NotchY20At140), WholeT(NotchY50At140), WholeU(X160Y50), WholeU(X160Y20)},
+            {WholeT(NotchY90At140), WholeT(NotchY120At140), WholeU(X160Y120), WholeU(X160Y90)},
+            {WholeT(NotchY20At60), WholeU(X40Y20), WholeU(X40Y50), WholeT(NotchY50At60)},
+            {WholeT(NotchY90At60), WholeU(X40Y90), WholeU(X40Y120), WholeT(NotchY120At60)}};
 }
 
-void BaseCorners() {
+// ---------------------------------------------------------- construction
+// The slopes of the near and the far flank in the picture: from the foot of
+// the cradle's top edge on the wall Y 20 down to the base's edge.
+double NearFlankSlope() { return Slope(P[X160Y20].x, P[X160Y20].z, P[X200Y20].x, P[X200Y20].y); }
+double FarFlankSlope() { return Slope(P[X40Y20].x, P[X40Y20].z, P[X0Y20].x, P[X0Y20].y); }
+
+// The box from the axes' origin (its base corners, their tops), the walls'
+// inner edges, the cradle's feet, the slot's sides, the notches' centres
+// and their arcs' ends, the slot on the near flank and its floor's back
+// edge, the groove, the tunnel, and the corners of the quarter's cut faces.
+void Construct() {
+    T.Set(Origin, AxesOrigin);
     T.Set(CornerX, PointAlong(AxesOrigin, XAxisSlope, HousingWidth, SmallerX));
     T.Set(CornerY, PointAlong(AxesOrigin, YAxisSlope, HousingDepth, LargerX));
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
-    Select(ThickPen(Red));
-    T.Path({Origin, CornerX, CornerXY, CornerY, Origin});
-    PlanOutline();
-    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft + HousingWidth, FrontBase});
-}
-
-void HousingHeight() {
-    const double up = 90;
-    U.Set(Origin, AxesOrigin - Pt{0, up});
-    for (int n : {CornerX, CornerY, CornerXY}) P[n].z = P[n].y - up;
-    TToU(Origin, Origin);
-    for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
-    views.Line(Pt{HousingLeft + HousingWidth, FrontBase}, Pt{HousingLeft + HousingWidth, BaseTopY});
-    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft, BaseTopY});
-}
-
-void Box() {
-    U.Path({Origin, CornerX, CornerXY, CornerY, Origin});
-    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
-}
-
-void WallInsetPoints() {
-    const double inset = WallThickness;
-    T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, inset, LargerX));
-    T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, inset, LargerX));
-    T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, inset, SmallerX));
-    T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, inset, SmallerX));
-    T.Line(X200Y20, X0Y20);
-    T.Line(X0Y120, X200Y120);
-    views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
-    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
-               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
-}
-
-void FeetAndCradle() {
+    U.Set(Origin, AxesOrigin - Pt{0, BaseHeight});
+    for (int n : {CornerX, CornerY, CornerXY}) P[n].z = P[n].y - BaseHeight;
+    T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, WallThickness, LargerX));
+    T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, WallThickness, LargerX));
+    T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, WallThickness, SmallerX));
+    T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, WallThickness, SmallerX));
     PointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
     PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
     for (int n : CradleFeet) P[n].z = P[n].y - CradleHeight;
-    Select(ThickPen(Teal));
-    for (int n : CradleFeet) TToU(n, n);
-    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (int n : CradleFeet) T.Dot(n);
-    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
-}
-
-void WallOutline() {
-    const double centreX = HousingCentreX, inset = WallThickness;
-    Select(ThickPen(Red));
-    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), T.Stored(X0Y20)});
-    views.Path({T.Stored(X0Y120), U.Stored(X40Y120), U.Stored(X160Y120), T.Stored(X200Y120)});
-    U.Line(X160Y20, X160Y120);
-    U.Line(X40Y20, X40Y120);
-    views.Path(
-        {{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
-    views.Path({{HousingLeft + HousingWidth, BaseTopY},
-                {centreX + NotchRadius + 20, CradleTopY},
-                {centreX + NotchRadius, CradleTopY}});
-    for (double x : {centreX - NotchRadius - 20, centreX + NotchRadius + 20}) {
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
-    }
-}
-
-void EnvelopeOfFaces() {
-    Faces.Envelope = {WholeT(X200Y20), WholeU(X160Y20), WholeU(X40Y20),
-                      WholeU(X40Y120), WholeT(X0Y120),  WholeT(X200Y120)};
-    Select(ThickPen(White));
-    Select(ColorBrush(White));
-    T.Path({CornerX, Origin, CornerY});
-    AxonometricAxes();
-    for (int n : CradleFeet) T.Dot(n);
-    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
-    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
-    views.Polygon(Faces.Envelope.data(), 6);
-    Select(ThickPen(Red));
-    U.Line(X160Y120, X160Y20);
-    U.Line(X160Y120, X40Y120);
-    TToU(X200Y120, X160Y120);
-    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), U.Stored(X40Y120), T.Stored(X0Y120),
-                T.Stored(X200Y120)});
-    U.Line(CornerX, CornerXY);
-    U.Line(CornerXY, CornerY);
-    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
-    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
-}
-
-void PointsAtY50() {
-    const double inset = WallThickness;
     U.Set(X160Y50, PointAlong({(P[X160Y20].x + P[X160Y120].x) / 2, (P[X160Y20].z + P[X160Y120].z) / 2}, YAxisSlope,
-                              inset, SmallerX));
+                              WallThickness, SmallerX));
     U.Set(X160Y90, PointAlong({(P[X160Y20].x + P[X160Y120].x) / 2, (P[X160Y20].z + P[X160Y120].z) / 2}, YAxisSlope,
-                              inset, LargerX));
-    U.Set(X40Y50, PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope, inset,
-                             SmallerX));
-    U.Set(X40Y90,
-          PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope, inset, LargerX));
-    Select(ThickPen(Red));
-    U.Line(X160Y50, X40Y50);
-    U.Line(X160Y90, X40Y90);
-    SlotPlanLines();
-}
-
-// The nine centre markers of step 9, in the pen and brush in force.
-void NineMarkers() {
-    const double centreX = HousingCentreX, inset = WallThickness;
-    for (int n : NotchCentres) U.Dot(n);
-    for (double y : {PlanTop + HousingDepth / 2 - 20, PlanTop + HousingDepth / 2 + 20, PlanTop + inset,
-                     PlanTop + HousingDepth - inset})
-        views.Dots({Pt{centreX, y}});
-    views.Dots({Pt{centreX, CradleTopY}});
-}
-
-void WallEnds() {
+                              WallThickness, LargerX));
+    U.Set(X40Y50, PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope,
+                             WallThickness, SmallerX));
+    U.Set(X40Y90, PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope,
+                             WallThickness, LargerX));
     // Each notch's centre midway between the wall's ends at X 160 and 40.
     struct Between {
         int centre, endX160, endX40;
@@ -379,6 +303,173 @@ void WallEnds() {
         P[e.centre].x = (P[e.endX160].x + P[e.endX40].x) / 2;
         P[e.centre].z = (P[e.endX160].z + P[e.endX40].z) / 2;
     }
+    NotchArcEnds(NotchCentreY20, NotchY20At140, NotchY20At60);
+    NotchArcEnds(NotchCentreY50, NotchY50At140, NotchY50At60);
+    NotchArcEnds(NotchCentreY90, NotchY90At140, NotchY90At60);
+    NotchArcEnds(NotchCentreY120, NotchY120At140, NotchY120At60);
+    U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope(), T.Stored(X200Y20), YAxisSlope));
+    U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope(), T.Stored(X200Y20), YAxisSlope));
+    U.Set(SlotFloorY90,
+          Meet({P[X160Y90].x, P[X160Y90].z + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope()));
+    U.Set(SlotFloorY50, Meet(U.Stored(SlotFloorY90), YAxisSlope, U.Stored(X160Y50), NearFlankSlope()));
+    U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope()));
+    U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
+    P[FloorEdgeEnd].x = P[X40Y50].x + FloorEdgeRun;
+    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, P[FloorEdgeEnd].x);
+    P[FarFlankEdgeEnd].x = P[X40Y50].x + FarFlankEdgeRun;
+    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope(), P[FarFlankEdgeEnd].x);
+    P[GrooveCentre].x = (P[CornerY].x + P[CornerXY].x) / 2;
+    P[GrooveCentre].z = (P[CornerY].z + P[CornerXY].z) / 2;
+    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, GrooveHalfWidth, SmallerX);
+    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, GrooveHalfWidth, LargerX);
+    P[GrooveAtX130].y = P[GrooveAtX130].z + GrooveDepth;
+    P[GrooveAtX70].y = P[GrooveAtX70].z + GrooveDepth;
+    const double dx = P[X200Y120].x - P[CornerXY].x, dy = P[X200Y120].y - P[CornerXY].z;
+    for (auto [inner, outer] : {std::pair{GrooveInnerAtX130, GrooveAtX130}, std::pair{GrooveInnerAtX70, GrooveAtX70}}) {
+        P[inner].x = P[outer].x + dx;
+        P[inner].z = P[outer].z + dy;
+    }
+    const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
+    P[GrooveFloorCorner].x = grooveFloorCorner.x;
+    P[GrooveFloorCorner].y = grooveFloorCorner.y;
+    SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
+    PointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
+    PointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
+    const double tunnelTop = (FrontBase - GrooveFloorY) - TunnelHeightBelowGroove;
+    P[TunnelY35].z = P[TunnelY35].y - tunnelTop;
+    P[TunnelY105].z = P[TunnelY105].y - tunnelTop;
+    const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
+    P[TunnelFloorEnd].x = tunnelFloorEnd.x;
+    P[TunnelFloorEnd].y = tunnelFloorEnd.y;
+    SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);
+    T.Set(X100Y140Z72, P[X100Y140Z0].x, P[GrooveCentre].z + GrooveDepth);
+    T.Set(X100Y105Z0, T.Stored(X100Y140Z0) + (T.Stored(TunnelY105) - T.Stored(CornerXY)));
+    T.Set(X100Y105Z42, P[X100Y105Z0].x, P[X100Y105Z0].y - (P[TunnelY105].y - P[TunnelY105].z));
+    T.Set(X200Y70Z42, P[FaceX200Middle].x, (P[TunnelY35].z + P[TunnelY105].z) / 2);
+    T.Set(X200Y70Z90, P[FaceX200Middle].x, (P[CornerX].z + P[CornerXY].z) / 2);
+    T.Meet(X100Y70Z42, X200Y70Z42, XAxisSlope, X100Y105Z42, YAxisSlope);
+    SetMidpoint(T, X100Y120Z90, X0Y120, X200Y120);
+    T.Set(X100Y120Z135, P[X100Y120Z90].x, P[NotchCentreY120].z + NotchRadius);
+    T.Set(X100Y90Z135, P[NotchCentreY90].x, P[NotchCentreY90].z + NotchRadius);
+    T.Set(SlotEndY70Z110, Midpoint(U.Stored(SlotFloorY90), U.Stored(SlotFloorY50)));
+    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, P[X100Y70Z42].x);
+    T.Set(X130Y70Z72, T.Stored(X100Y70Z72) + (T.Stored(GrooveAtX130) - T.Stored(X100Y140Z72)));
+    T.Set(X130Y70Z90, T.Stored(X130Y70Z72) - Pt{0, GrooveDepth});
+    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, P[X100Y70Z72].x);
+    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, P[X100Y70Z90].x);
+    T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, P[X100Y90Z135].x));
+    T.Meet(TunnelFloorAtCut, TunnelY35, XAxisSlope, X100Y105Z42, YAxisSlope);
+}
+
+// ----------------------------------------------------------------- steps
+void Given() {
+    SetCaption("    12.12  Корпус");
+    Construct();
+    SectionOfHousing();
+    Select(ThinPen(Black));
+    AxonometricAxes();
+    PlanOfHousing();
+    FrontOfHousing();
+    HiddenPlanLines();
+    HousingCentreLines();
+    Text12_12Page1();
+}
+
+void BaseCorners() {
+    Select(ThickPen(Red));
+    T.Path({Origin, CornerX, CornerXY, CornerY, Origin});
+    PlanOutline();
+    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft + HousingWidth, FrontBase});
+}
+
+void HousingHeight() {
+    Select(ThickPen(Red));
+    TToU(Origin, Origin);
+    for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
+    views.Line(Pt{HousingLeft + HousingWidth, FrontBase}, Pt{HousingLeft + HousingWidth, BaseTopY});
+    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft, BaseTopY});
+}
+
+void Box() {
+    Select(ThickPen(Red));
+    U.Path({Origin, CornerX, CornerXY, CornerY, Origin});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
+}
+
+void WallInsetPoints() {
+    Select(ThickPen(Red));
+    const double inset = WallThickness;
+    T.Line(X200Y20, X0Y20);
+    T.Line(X0Y120, X200Y120);
+    views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
+    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
+               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
+}
+
+void FeetAndCradle() {
+    Select(ThickPen(Teal));
+    for (int n : CradleFeet) TToU(n, n);
+    views.Line(Pt{CradleLeftX, BaseTopY}, Pt{CradleLeftX, CradleTopY});
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    for (int n : CradleFeet) T.Dot(n);
+    views.Dots({Pt{CradleLeftX, BaseTopY}});
+}
+
+void WallOutline() {
+    const double centreX = HousingCentreX, inset = WallThickness;
+    Select(ThickPen(Red));
+    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), T.Stored(X0Y20)});
+    views.Path({T.Stored(X0Y120), U.Stored(X40Y120), U.Stored(X160Y120), T.Stored(X200Y120)});
+    U.Line(X160Y20, X160Y120);
+    U.Line(X40Y20, X40Y120);
+    views.Path({{HousingLeft, BaseTopY}, {CradleLeftX, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
+    views.Path(
+        {{HousingLeft + HousingWidth, BaseTopY}, {CradleRightX, CradleTopY}, {centreX + NotchRadius, CradleTopY}});
+    for (double x : {CradleLeftX, CradleRightX}) {
+        views.Line(Pt{x, PlanMiddleY + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanMiddleY - 20}, Pt{x, PlanTop + inset});
+    }
+}
+
+void EnvelopeOfFaces() {
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
+    T.Path({CornerX, Origin, CornerY});
+    AxonometricAxes();
+    for (int n : CradleFeet) T.Dot(n);
+    views.Dots({Pt{CradleLeftX, BaseTopY}});
+    views.Line(Pt{CradleLeftX, BaseTopY}, Pt{CradleLeftX, CradleTopY});
+    views.Polygon(Faces().Envelope.data(), 6);
+    Select(ThickPen(Red));
+    U.Line(X160Y120, X160Y20);
+    U.Line(X160Y120, X40Y120);
+    TToU(X200Y120, X160Y120);
+    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), U.Stored(X40Y120), T.Stored(X0Y120),
+                T.Stored(X200Y120)});
+    U.Line(CornerX, CornerXY);
+    U.Line(CornerXY, CornerY);
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{CradleLeftX, CradleTopY});
+}
+
+void PointsAtY50() {
+    Select(ThickPen(Red));
+    U.Line(X160Y50, X40Y50);
+    U.Line(X160Y90, X40Y90);
+    SlotPlanLines();
+}
+
+// The nine centre markers of the notches, in the pen and brush in force.
+void NineMarkers() {
+    const double centreX = HousingCentreX, inset = WallThickness;
+    for (int n : NotchCentres) U.Dot(n);
+    for (double y : {PlanMiddleY - 20, PlanMiddleY + 20, PlanTop + inset, PlanTop + HousingDepth - inset})
+        views.Dots({Pt{centreX, y}});
+    views.Dots({Pt{centreX, CradleTopY}});
+}
+
+void WallEnds() {
     Select(ThinPen(DarkGreen));
     Select(ColorBrush(DarkGreen));
     NineMarkers();
@@ -390,23 +481,17 @@ void Notches() {
     views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
 }
 
-// The shoulder tops Q1-Q4.
-void ShoulderCorners() {
-    Faces.ShoulderX140Y20 = {WholeT(NotchY20At140), WholeT(NotchY50At140), WholeU(X160Y50), WholeU(X160Y20)};
-    Faces.ShoulderX140Y90 = {WholeT(NotchY90At140), WholeT(NotchY120At140), WholeU(X160Y120), WholeU(X160Y90)};
-    Faces.ShoulderX40Y20 = {WholeT(NotchY20At60), WholeU(X40Y20), WholeU(X40Y50), WholeT(NotchY50At60)};
-    Faces.ShoulderX40Y90 = {WholeT(NotchY90At60), WholeU(X40Y90), WholeU(X40Y120), WholeT(NotchY120At60)};
-}
+// The shoulder tops Q1-Q4, filled white in the pen in force.
 void ShoulderTops() {
+    const FilledFaces faces = Faces();
     Select(ColorBrush(White));
     for (const auto* shoulder :
-         {&Faces.ShoulderX140Y20, &Faces.ShoulderX140Y90, &Faces.ShoulderX40Y20, &Faces.ShoulderX40Y90})
+         {&faces.ShoulderX140Y20, &faces.ShoulderX140Y90, &faces.ShoulderX40Y20, &faces.ShoulderX40Y90})
         views.Polygon(shoulder->data(), 4);
 }
 
 void Shoulders() {
     const double centreX = HousingCentreX, inset = WallThickness;
-    ShoulderCorners();
     Select(ThickPen(White));
     Select(ColorBrush(White));
     U.Line(X160Y20, X40Y20);
@@ -426,8 +511,8 @@ void Shoulders() {
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
     for (double x : {centreX - NotchRadius, centreX + NotchRadius}) {
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
-        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
+        views.Line(Pt{x, PlanMiddleY + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanMiddleY - 20}, Pt{x, PlanTop + inset});
     }
     views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
     views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
@@ -438,19 +523,15 @@ void Shoulders() {
     PlanCentreLine();
 }
 
-// ----------------------------------------------------------- steps 12-22
+// ------------------------------------------------- the slot, the groove, the tunnel
 void NearFlank() {
-    NearFlankSlope = Slope(P[X160Y20].x, P[X160Y20].z, P[X200Y20].x, P[X200Y20].y);
-    U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
-    U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     Select(ThickPen(Red));
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
 }
 
 void SlotFloor() {
-    const double x = HousingCentreX + NotchRadius + 20;
-    U.Set(SlotFloorY90, Meet({P[X160Y90].x, P[X160Y90].z + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
+    const double x = CradleRightX;
     Select(ThickPen(Teal));
     U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
@@ -461,7 +542,6 @@ void SlotFloor() {
 }
 
 void SlotFloorAtY50() {
-    U.Set(SlotFloorY50, Meet(U.Stored(SlotFloorY90), YAxisSlope, U.Stored(X160Y50), NearFlankSlope));
     Select(ThickPen(Red));
     U.Line(SlotFloorY90, SlotFloorY50);
     Select(ThinPen(Red));
@@ -476,7 +556,7 @@ void SlotOnSlantedFace() {
 }
 
 void Slot() {
-    const double x = HousingCentreX + NotchRadius + 20;
+    const double x = CradleRightX;
     Select(ThickPen(White));
     U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     U.Line(X160Y50, FlankFootY50);
@@ -488,11 +568,11 @@ void Slot() {
     U.Dot(SlotFloorY90);
     Select(ThickPen(Red));
     SlotOnSlantedFace();
-    const double x0 = HousingCentreX - NotchRadius - 20;
-    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
-                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 - 20},
-                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 19},
-                {x0, PlanTop + HousingDepth / 2 + 19}});
+    const double x0 = CradleLeftX;
+    views.Path({{x0, PlanMiddleY - 20},
+                {MirroredSlotEndX(), PlanMiddleY - 20},
+                {MirroredSlotEndX(), PlanMiddleY + 19},
+                {x0, PlanMiddleY + 19}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -504,31 +584,18 @@ void SlotBackEdges() {
 }
 
 void FarFlank() {
-    FarFlankSlope = Slope(P[X40Y20].x, P[X40Y20].z, P[X0Y20].x, P[X0Y20].y);
-    U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
-    U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
-    P[FloorEdgeEnd].x = P[X40Y50].x + 13;
-    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, P[FloorEdgeEnd].x);
-    P[FarFlankEdgeEnd].x = P[X40Y50].x + 19;
-    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, P[FarFlankEdgeEnd].x);
     Select(ThickPen(Red));
     SlotBackEdges();
-    const double x0 = HousingCentreX + NotchRadius + 20;
-    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
-                {SlotEndX - 1, PlanTop + HousingDepth / 2 - 20},
-                {SlotEndX - 1, PlanTop + HousingDepth / 2 + 19},
-                {x0, PlanTop + HousingDepth / 2 + 19}});
+    const double x0 = CradleRightX;
+    views.Path({{x0, PlanMiddleY - 20},
+                {SlotEndX - 1, PlanMiddleY - 20},
+                {SlotEndX - 1, PlanMiddleY + 19},
+                {x0, PlanMiddleY + 19}});
     views.Line(Pt{HousingCentreX, SlotFloorY}, Pt{SlotEndX, SlotFloorY});
 }
 
 void Groove() {
     const double centreX = HousingCentreX, inset = WallThickness;
-    P[GrooveCentre].x = (P[CornerY].x + P[CornerXY].x) / 2;
-    P[GrooveCentre].z = (P[CornerY].z + P[CornerXY].z) / 2;
-    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30, SmallerX);
-    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30, LargerX);
-    P[GrooveAtX130].y = P[GrooveAtX130].z + GrooveDepth;
-    P[GrooveAtX70].y = P[GrooveAtX70].z + GrooveDepth;
     Select(ThickPen(Red));
     views.Path({U.Stored(GrooveAtX130), T.Stored(GrooveAtX130), T.Stored(GrooveAtX70), U.Stored(GrooveAtX70)});
     for (double x : {centreX - 30, centreX + 30}) {
@@ -541,20 +608,12 @@ void Groove() {
 }
 
 void GrooveInner() {
-    const double dx = P[X200Y120].x - P[CornerXY].x, dy = P[X200Y120].y - P[CornerXY].z;
-    for (auto [inner, outer] : {std::pair{GrooveInnerAtX130, GrooveAtX130}, std::pair{GrooveInnerAtX70, GrooveAtX70}}) {
-        P[inner].x = P[outer].x + dx;
-        P[inner].z = P[outer].z + dy;
-    }
     Select(ThickPen(Red));
     U.Line(GrooveAtX130, GrooveInnerAtX130);
     U.Line(GrooveAtX70, GrooveInnerAtX70);
 }
 
 void GrooveFloor() {
-    const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
-    P[GrooveFloorCorner].x = grooveFloorCorner.x;
-    P[GrooveFloorCorner].y = grooveFloorCorner.y;
     Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
     Select(ThickPen(Red));
@@ -569,12 +628,6 @@ void TunnelOpening() {
 }
 
 void TunnelInFace() {
-    SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
-    PointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
-    PointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
-    const double up = (FrontBase - GrooveFloorY) - 30;
-    P[TunnelY35].z = P[TunnelY35].y - up;
-    P[TunnelY105].z = P[TunnelY105].y - up;
     Select(ThickPen(Red));
     TunnelOpening();
     views.Line(Pt{HousingLeft + HousingWidth, GrooveFloorY + 30}, Pt{HousingCentreX, GrooveFloorY + 30});
@@ -589,14 +642,11 @@ void TunnelEdges() {
 }
 
 void TunnelFloor() {
-    const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
-    P[TunnelFloorEnd].x = tunnelFloorEnd.x;
-    P[TunnelFloorEnd].y = tunnelFloorEnd.y;
     Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
 
-// ----------------------------------------------------------- steps 23-29
+// ---------------------------------------------- the clean redraw, the quarter cut
 void SectionAndViews() {
     ClearScreen();
     SectionOfHousing();
@@ -616,7 +666,7 @@ void SectionAndViews() {
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
     Select(ColorBrush(White));
-    views.Polygon(Faces.Envelope.data(), 6);
+    views.Polygon(Faces().Envelope.data(), 6);
     U.Line(X160Y20, X160Y120);
     U.PathTo(X40Y120);
     TToU(X200Y120, X160Y120);
@@ -641,86 +691,83 @@ void SectionAndViews() {
 
 }  // namespace
 
-namespace housing {
-CutFaceCorners CutCorners;
-Pt FaceX200TopEnd;
-}  // namespace housing
+// The cut faces' corners C1-C17 as drawn, as the test of the hatching
+// reads them, and the corner U of CornerXY where the face X = 200's top
+// edge ends.
+housing::CutFaceCorners housing::CutCorners() {
+    auto at = [](int n) { return T.AsDrawn(T.Stored(n)); };
+    return {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
+            at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
+            at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
+}
+Pt housing::FaceX200TopEnd() { return U.AsDrawn(U.Stored(CornerXY)); }
 
 namespace {
 
-// The cut faces' corners C1-C17 on the device, as the test of the hatching
-// reads them, and the corner U of CornerXY where the face X = 200's top
-// edge ends.
-void KeepCutCorners() {
-    auto at = [](int n) { return T.AsDrawn(T.Stored(n)); };
-    housing::CutFaceCorners& cut = housing::CutCorners;
-    cut = {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
-           at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
-           at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
-    housing::FaceX200TopEnd = U.AsDrawn(U.Stored(CornerXY));
-}
-
-// The nineteen outline lines of the cut faces, steps 24-27 in order: C1-C2,
-// C6-C7, C7-C8, C13-C14, C14-C15 (step 24); C1-C3, C3-C4, C4-C5, C13-C5 (25);
-// C5-C9, C9-C2, C9-C10, C10-C11, C11-C12 (26); C12-C6, C15-C16, C16-C17,
-// C17-C8, C12-C16 (27).
+// The outline lines of the cut faces, by the corners C1-C17 they join, as
+// the cut is found: on the cut planes' traces C1-C2, C6-C7, C7-C8,
+// C13-C14, C14-C15; beside the tunnel C1-C3, C3-C4, C4-C5, C13-C5; round
+// the groove's corner C5-C9, C9-C2, C9-C10, C10-C11, C11-C12; at the slot
+// C12-C6, C15-C16, C16-C17, C17-C8, C12-C16.
 struct CutEdgeEnds {
     int from, to;
 };
-// clang-format off
-const CutEdgeEnds CutOutline[19] = {
-    {X100Y140Z0, X100Y140Z72},  {X100Y120Z90, X100Y120Z135},  {X100Y120Z135, X100Y90Z135},
-    {X200Y70Z42, X200Y70Z90},   {X200Y70Z90, SlotEndY70Z110},
-    {X100Y140Z0, X100Y105Z0},   {X100Y105Z0, X100Y105Z42},    {X100Y105Z42, X100Y70Z42},
-    {X200Y70Z42, X100Y70Z42},
-    {X100Y70Z42, X100Y70Z72},   {X100Y70Z72, X100Y140Z72},    {X100Y70Z72, X130Y70Z72},
-    {X130Y70Z72, X130Y70Z90},   {X130Y70Z90, X100Y70Z90},
-    {X100Y70Z90, X100Y120Z90},  {SlotEndY70Z110, X100Y70Z110}, {X100Y70Z110, X100Y90Z110},
-    {X100Y90Z110, X100Y90Z135}, {X100Y70Z90, X100Y70Z110},
-};
-// clang-format on
-void CutOutlineRun(int first, int last) {
-    for (int i = first; i < last; ++i) T.Line(CutOutline[i].from, CutOutline[i].to);
+const CutEdgeEnds CutOnTraces[] = {{X100Y140Z0, X100Y140Z72},
+                                   {X100Y120Z90, X100Y120Z135},
+                                   {X100Y120Z135, X100Y90Z135},
+                                   {X200Y70Z42, X200Y70Z90},
+                                   {X200Y70Z90, SlotEndY70Z110}};
+const CutEdgeEnds CutBesideTunnel[] = {{X100Y140Z0, X100Y105Z0},
+                                       {X100Y105Z0, X100Y105Z42},
+                                       {X100Y105Z42, X100Y70Z42},
+                                       {X200Y70Z42, X100Y70Z42}};
+const CutEdgeEnds CutRoundGroove[] = {{X100Y70Z42, X100Y70Z72},
+                                      {X100Y70Z72, X100Y140Z72},
+                                      {X100Y70Z72, X130Y70Z72},
+                                      {X130Y70Z72, X130Y70Z90},
+                                      {X130Y70Z90, X100Y70Z90}};
+const CutEdgeEnds CutAtSlotFloor[] = {{X100Y70Z90, X100Y120Z90},
+                                      {SlotEndY70Z110, X100Y70Z110},
+                                      {X100Y70Z110, X100Y90Z110},
+                                      {X100Y90Z110, X100Y90Z135},
+                                      {X100Y70Z90, X100Y70Z110}};
+// The cut's outline lines of one table, in the pen in force.
+template <std::size_t N>
+void CutEdges(const CutEdgeEnds (&edges)[N]) {
+    for (const CutEdgeEnds& e : edges) T.Line(e.from, e.to);
+}
+// The whole outline of the cut faces, in the pen in force.
+void CutOutline() {
+    CutEdges(CutOnTraces);
+    CutEdges(CutBesideTunnel);
+    CutEdges(CutRoundGroove);
+    CutEdges(CutAtSlotFloor);
 }
 
 void CutPlane() {
-    SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);
-    T.Set(X100Y140Z72, P[X100Y140Z0].x, P[GrooveCentre].z + GrooveDepth);
-    T.Set(X100Y105Z0, T.Stored(X100Y140Z0) + (T.Stored(TunnelY105) - T.Stored(CornerXY)));
-    T.Set(X100Y105Z42, P[X100Y105Z0].x, P[X100Y105Z0].y - (P[TunnelY105].y - P[TunnelY105].z));
-    T.Set(X200Y70Z42, P[FaceX200Middle].x, (P[TunnelY35].z + P[TunnelY105].z) / 2);
-    T.Set(X200Y70Z90, P[FaceX200Middle].x, (P[CornerX].z + P[CornerXY].z) / 2);
-    T.Meet(X100Y70Z42, X200Y70Z42, XAxisSlope, X100Y105Z42, YAxisSlope);
-    SetMidpoint(T, X100Y120Z90, X0Y120, X200Y120);
-    T.Set(X100Y120Z135, P[X100Y120Z90].x, P[NotchCentreY120].z + NotchRadius);
-    T.Set(X100Y90Z135, P[NotchCentreY90].x, P[NotchCentreY90].z + NotchRadius);
-    T.Set(SlotEndY70Z110, Midpoint(U.Stored(SlotFloorY90), U.Stored(SlotFloorY50)));
-    KeepCutCorners();
     Select(ThickPen(Red));
-    CutOutlineRun(0, 5);
+    CutEdges(CutOnTraces);
+}
+
+void CutNextToTunnel() {
+    Select(ThickPen(Red));
+    CutEdges(CutBesideTunnel);
 }
 
 void CutAtGroove() {
-    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, P[X100Y70Z42].x);
-    T.Set(X130Y70Z72, T.Stored(X100Y70Z72) + (T.Stored(GrooveAtX130) - T.Stored(X100Y140Z72)));
-    T.Set(X130Y70Z90, T.Stored(X130Y70Z72) - Pt{0, GrooveDepth});
-    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, P[X100Y70Z72].x);
-    KeepCutCorners();
-    CutOutlineRun(9, 14);
+    Select(ThickPen(Red));
+    CutEdges(CutRoundGroove);
 }
 
 void CutAtSlot() {
-    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, P[X100Y70Z90].x);
-    T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, P[X100Y90Z135].x));
-    KeepCutCorners();
-    CutOutlineRun(14, 19);
+    Select(ThickPen(Red));
+    CutEdges(CutAtSlotFloor);
 }
 
 void CutAtTunnel() {
-    T.Meet(TunnelFloorAtCut, TunnelY35, XAxisSlope, X100Y105Z42, YAxisSlope);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    views.Polygon(Faces.ShoulderX140Y90.data(), 4);
+    views.Polygon(Faces().ShoulderX140Y90.data(), 4);
     TToU(CornerXY, CornerXY);
     TToU(X200Y120, X160Y120);
     U.Line(X160Y90, SlotFloorY90);
@@ -755,7 +802,7 @@ void CutAtTunnel() {
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
     for (int n : {NotchCentreY120, NotchCentreY90}) U.PointPath(&NotchEllipse(n)[30], 67);
-    CutOutlineRun(0, 19);
+    CutOutline();
 }
 
 // The outline of a cut face through the corners given (a clip path).
@@ -792,12 +839,10 @@ void Text12_12Page1() { PrintPage(Page); }
 
 namespace {
 
-void CutOutlineMiddle() { CutOutlineRun(5, 9); }
-
 // clang-format off
 const StepRoutine Steps[] = {
     Given, BaseCorners, HousingHeight, Box, WallInsetPoints, FeetAndCradle, WallOutline, EnvelopeOfFaces, PointsAtY50, WallEnds, Notches, Shoulders, NearFlank, SlotFloor, SlotFloorAtY50,
-    Slot, FarFlank, Groove, GrooveInner, GrooveFloor, TunnelInFace, TunnelEdges, TunnelFloor, SectionAndViews, CutPlane, CutOutlineMiddle, CutAtGroove, CutAtSlot, CutAtTunnel,
+    Slot, FarFlank, Groove, GrooveInner, GrooveFloor, TunnelInFace, TunnelEdges, TunnelFloor, SectionAndViews, CutPlane, CutNextToTunnel, CutAtGroove, CutAtSlot, CutAtTunnel,
     CutFaceHatched,
 };
 // clang-format on

@@ -70,15 +70,15 @@ void FrontAxis() {
 
 void Given() {
     SetCaption("    12.17  Основание");
-    pictured_part::Frame(2.4, 390, 530);
+    const pictured_part::Frame f = {2.4, {390, 530}};
     Select(ThickPen(DarkBlue));
-    pictured_part::BackHole(NoBrush);
-    pictured_part::Edges();
-    pictured_part::Holes();
-    pictured_part::Faces();
+    pictured_part::BackHole(f, NoBrush);
+    pictured_part::Edges(f);
+    pictured_part::Holes(f);
+    pictured_part::Faces(f);
     Select(ThinPen(DarkBlue));
-    pictured_part::HatchY30(-150, 10, 100);
-    pictured_part::HatchX67(3, 3, 50);
+    pictured_part::HatchY30(f, -150, 10, 100);
+    pictured_part::HatchX67(f, 3, 3, 50);
     Text12_17Page1();
 }
 
