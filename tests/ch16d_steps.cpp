@@ -44,6 +44,16 @@ double ShadowX() { return practice::LastRay.shadow.x; }
 double ShadowY() { return practice::LastRay.shadow.y; }
 double FrontY() { return practice::LastRay.shadowFrontY; }
 double EdgeX() { return practice::LastRay.fromX; }
+// A point of the half-column with the half-cylindrical abacus, by name.
+template <int I>
+double RoundAbacusX() {
+    return practice::round_abacus::P[I].x;
+}
+template <int I>
+double RoundAbacusY() {
+    return practice::round_abacus::P[I].y;
+}
+namespace round = practice::round_abacus;
 
 void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
     for (const Point& p : points) {
@@ -81,14 +91,21 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
          RectAbacusY<practice::rect_abacus::CStar>},
         {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
          RectAbacusY<practice::rect_abacus::AStarPlan>},
-        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, ShadowX, ShadowY},
-        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, ShadowX, ShadowY},
-        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, EdgeX, FrontY},
-        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, EdgeX, FrontY},
-        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, ShadowX, ShadowY},
-        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, ShadowX, ShadowY},
-        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, ShadowX, ShadowY},
-        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, ShadowX, ShadowY},
+        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, RoundAbacusX<round::ColumnRayEdge(0)>,
+         RoundAbacusY<round::ColumnRayEdge(0)>},
+        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, RoundAbacusX<round::ColumnRayEdge(3)>,
+         RoundAbacusY<round::ColumnRayEdge(3)>},
+        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, RoundAbacusX<round::ColumnRayShadow(3)>,
+         RoundAbacusY<round::ColumnRayShadow(3)>},
+        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, RoundAbacusX<round::AFront>, RoundAbacusY<round::AFront>},
+        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, RoundAbacusX<round::LowerRayShadow(0)>,
+         RoundAbacusY<round::LowerRayShadow(0)>},
+        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, RoundAbacusX<round::LowerRayShadow(2)>,
+         RoundAbacusY<round::LowerRayShadow(2)>},
+        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, RoundAbacusX<round::UpperRayShadow(0)>,
+         RoundAbacusY<round::UpperRayShadow(0)>},
+        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, RoundAbacusX<round::UpperRayShadow(3)>,
+         RoundAbacusY<round::UpperRayShadow(3)>},
     };
     ExpectPoints(points, bt::Size(800, 600));
 }
