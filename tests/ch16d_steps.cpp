@@ -40,10 +40,23 @@ template <int I>
 double RectAbacusY() {
     return practice::rect_abacus::P[I].y;
 }
-double ShadowX() { return practice::LastRay.shadow.x; }
-double ShadowY() { return practice::LastRay.shadow.y; }
-double FrontY() { return practice::LastRay.shadowFrontY; }
-double EdgeX() { return practice::LastRay.fromX; }
+// The ray of the cylindrical niche's top-edge point n.
+template <int N>
+double ShadowX() {
+    return practice::CylinderNicheEdgeRay(N).shadow.x;
+}
+template <int N>
+double ShadowY() {
+    return practice::CylinderNicheEdgeRay(N).shadow.y;
+}
+template <int N>
+double FrontY() {
+    return practice::CylinderNicheEdgeRay(N).shadowFrontY;
+}
+template <int N>
+double EdgeX() {
+    return practice::CylinderNicheEdgeRay(N).fromX;
+}
 // A point of the half-column with the half-cylindrical abacus, by name.
 template <int I>
 double RoundAbacusX() {
@@ -77,12 +90,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     const std::vector<Point> points = {
         {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, GabledX, GabledY},
         {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, ArchX, ArchY},
-        {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX, ShadowY},
-        {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX, FrontY},
-        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX, ShadowY},
-        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX, ShadowY},
-        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX, ShadowY},
-        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX, FrontY},
+        {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX<0>, ShadowY<0>},
+        {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX<0>, FrontY<0>},
+        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX<1>, ShadowY<1>},
+        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX<2>, ShadowY<2>},
+        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX<3>, ShadowY<3>},
+        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX<3>, FrontY<3>},
         {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
          RectAbacusY<practice::rect_abacus::AStar>},
         {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
@@ -135,7 +148,7 @@ TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
-                                        const auto& curve = practice::NicheShadowCurve;
+                                        const auto curve = practice::NicheShadowCurve();
                                         EXPECT_EQ(curve[0].x, 214);
                                         EXPECT_EQ(curve[0].y, 148);
                                         EXPECT_EQ(curve[80].x, 329);

@@ -80,11 +80,14 @@ void RoundAbacusColumnShadows();
 void RoundAbacusWallShadows();
 void RoundAbacusFinished();
 
-// The shadow of the cylindrical niche's top edge in the front view, as step
-// 16 finds it: 81 points of the edge's shadow on the cylinder from A*'s
-// front point to B'', then A'' closing the filled shadow (design units,
-// truncated).
-extern std::array<Pt, 82> NicheShadowCurve;
+// The cylindrical niche: the rays of the points of its top edge whose rays
+// are shown, one a press (n from 0); the shadow of the top edge in the
+// front view, the edge's shadow on the cylinder from A*'s front point to
+// B'' in NicheCurveSteps steps, then A'' closing the filled shadow (design
+// units, truncated).
+TracedRay CylinderNicheEdgeRay(int n);
+constexpr int NicheCurveSteps = 80;
+std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
 }  // namespace practice
 
 // ============================================ illustration 16.14, the half-column with a rectangular abacus
