@@ -49,11 +49,10 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
 }
 
 // Step 26 of 16.13 goes back to step 20 three times: each pass finds a
-// point M of the terminator whose two views share their x, keeps the
-// shadow of M on the face (frontal view and plan, one above the other) in
-// MShadowPoints 2j and 2j + 1, and the press after the fourth step 26 is
-// step 27; the last step is 29, after which presses change nothing.  Step 0
-// sets the sphere's radius.
+// point M of the terminator whose two views share their x, and the shadow
+// of M on the face (frontal view and plan, one above the other); the press
+// after the fourth step 26 is step 27; the last step is 29, after which
+// presses change nothing.
 TEST(Illustration16_13, FourPassesOverTheTerminator) {
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 16.13"}); },
                                    [] {
@@ -66,11 +65,12 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
         steps.push_back([pass] {
             SCOPED_TRACE(pass);
             EXPECT_EQ(StepIndex, 21);
-            EXPECT_EQ(sphere_and_prism::PassEntry, 2 * pass);
-            EXPECT_DOUBLE_EQ(sphere_and_prism::PlanAngle, 110 + 20 * pass);
-            EXPECT_NEAR(sphere_and_prism::CurrentM.plan.x, sphere_and_prism::CurrentM.front.x, 1e-9);
-            const Pt front = sphere_and_prism::MShadowPoints[2 * pass];
-            const Pt plan = sphere_and_prism::MShadowPoints[2 * pass + 1];
+            EXPECT_EQ(sphere_and_prism::CurrentPass(), pass);
+            EXPECT_DOUBLE_EQ(sphere_and_prism::PassPlanAngle(pass), 110 + 20 * pass);
+            const sphere_and_prism::MShadow m = sphere_and_prism::ShadowOfPass(pass);
+            EXPECT_NEAR(m.plan.x, m.front.x, 1e-9);
+            const Pt front = m.star2;
+            const Pt plan = m.star1;
             EXPECT_EQ(front.x, plan.x);
             EXPECT_LT(front.y, plan.y);
             bt::Driver({"press 6"});

@@ -40,10 +40,33 @@ template <int I>
 double RectAbacusY() {
     return practice::rect_abacus::P[I].y;
 }
-double ShadowX() { return practice::LastRay.shadow.x; }
-double ShadowY() { return practice::LastRay.shadow.y; }
-double FrontY() { return practice::LastRay.shadowFrontY; }
-double EdgeX() { return practice::LastRay.fromX; }
+// The ray of the cylindrical niche's top-edge point n.
+template <int N>
+double ShadowX() {
+    return practice::CylinderNicheEdgeRay(N).shadow.x;
+}
+template <int N>
+double ShadowY() {
+    return practice::CylinderNicheEdgeRay(N).shadow.y;
+}
+template <int N>
+double FrontY() {
+    return practice::CylinderNicheEdgeRay(N).shadowFrontY;
+}
+template <int N>
+double EdgeX() {
+    return practice::CylinderNicheEdgeRay(N).fromX;
+}
+// A point of the half-column with the half-cylindrical abacus, by name.
+template <int I>
+double RoundAbacusX() {
+    return practice::round_abacus::P[I].x;
+}
+template <int I>
+double RoundAbacusY() {
+    return practice::round_abacus::P[I].y;
+}
+namespace round = practice::round_abacus;
 
 void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
     for (const Point& p : points) {
@@ -67,12 +90,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     const std::vector<Point> points = {
         {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, GabledX, GabledY},
         {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, ArchX, ArchY},
-        {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX, ShadowY},
-        {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX, FrontY},
-        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX, ShadowY},
-        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX, ShadowY},
-        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX, ShadowY},
-        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX, FrontY},
+        {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX<0>, ShadowY<0>},
+        {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX<0>, FrontY<0>},
+        {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX<1>, ShadowY<1>},
+        {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX<2>, ShadowY<2>},
+        {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX<3>, ShadowY<3>},
+        {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX<3>, FrontY<3>},
         {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
          RectAbacusY<practice::rect_abacus::AStar>},
         {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
@@ -81,14 +104,21 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
          RectAbacusY<practice::rect_abacus::CStar>},
         {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
          RectAbacusY<practice::rect_abacus::AStarPlan>},
-        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, ShadowX, ShadowY},
-        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, ShadowX, ShadowY},
-        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, EdgeX, FrontY},
-        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, EdgeX, FrontY},
-        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, ShadowX, ShadowY},
-        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, ShadowX, ShadowY},
-        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, ShadowX, ShadowY},
-        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, ShadowX, ShadowY},
+        {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, RoundAbacusX<round::ColumnRayEdge(0)>,
+         RoundAbacusY<round::ColumnRayEdge(0)>},
+        {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, RoundAbacusX<round::ColumnRayEdge(3)>,
+         RoundAbacusY<round::ColumnRayEdge(3)>},
+        {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, RoundAbacusX<round::ColumnRayShadow(3)>,
+         RoundAbacusY<round::ColumnRayShadow(3)>},
+        {"abacus: reverse ray from A'", 49, 45, 104, 138.76, RoundAbacusX<round::AFront>, RoundAbacusY<round::AFront>},
+        {"abacus: lower edge, first direct ray", 56, 51, 393.2, 251.83, RoundAbacusX<round::LowerRayShadow(0)>,
+         RoundAbacusY<round::LowerRayShadow(0)>},
+        {"abacus: lower edge, third direct ray", 58, 52, 439.41, 228.89, RoundAbacusX<round::LowerRayShadow(2)>,
+         RoundAbacusY<round::LowerRayShadow(2)>},
+        {"abacus: upper edge, first direct ray", 61, 54, 444.12, 132.69, RoundAbacusX<round::UpperRayShadow(0)>,
+         RoundAbacusY<round::UpperRayShadow(0)>},
+        {"abacus: upper edge, fourth direct ray", 64, 55, 408.88, 67.92, RoundAbacusX<round::UpperRayShadow(3)>,
+         RoundAbacusY<round::UpperRayShadow(3)>},
     };
     ExpectPoints(points, bt::Size(800, 600));
 }
@@ -118,7 +148,7 @@ TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
-                                        const auto& curve = practice::NicheShadowCurve;
+                                        const auto curve = practice::NicheShadowCurve();
                                         EXPECT_EQ(curve[0].x, 214);
                                         EXPECT_EQ(curve[0].y, 148);
                                         EXPECT_EQ(curve[80].x, 329);

@@ -90,7 +90,7 @@ TEST(Illustration16_26, FindsThePointsOfTheConstruction) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 30);
                                         using namespace arch_in_block;
-                                        EXPECT_NEAR(ArchRadius, 85.15, 0.011);
+                                        EXPECT_NEAR(ArchRadius(), 85.15, 0.011);
                                         ExpectArchPoints(
                                             {
                                                 {FrontKey, 270, 211.96},

@@ -35,21 +35,21 @@ void Text16_13Page1();
 void Text16_13Page2();
 
 // ============================================ illustration 16.13
-// The sphere and the passes of steps 20-26 over points M of its terminator,
-// as the steps leave them (design units, degrees).
+// The sphere and the passes over points M of its terminator (design units,
+// degrees).
 namespace sphere_and_prism {
+// The drawing's scale, and the sphere's radius at it.
+constexpr double Scale = 1.2;
+constexpr double SphereRadius = 45 * Scale;
 // The shadow of a point M: M' and M'', where the vertical ray plane through
 // M meets the plans of the edges D-B and E-A, and M*2 and its plan M*1.
 struct MShadow {
     Pt plan, front, onEdgeDB, onEdgeEA, star2, star1;
 };
-extern double SphereRadius;
-// The shadows of the passes' points M on the face, M*2 (frontal view) and
-// M*1 (plan) of each pass in turn (design units).
-extern CheckedArray<Pt, 8> MShadowPoints;
-// The pass: the entry of MShadowPoints that takes the shadow of M, M's plan
-// and frontal angles and their step, and M with its shadow.
-extern int PassEntry;
-extern double PlanAngle, FrontAngle, AngleStep;
-extern MShadow CurrentM;
+// The passes, one for each of MPasses points M: M's plan angle, and M with
+// its shadow, of a pass; the pass the next press draws.
+constexpr int MPasses = 4;
+double PassPlanAngle(int pass);
+MShadow ShadowOfPass(int pass);
+int CurrentPass();
 }  // namespace sphere_and_prism

@@ -80,11 +80,14 @@ void RoundAbacusColumnShadows();
 void RoundAbacusWallShadows();
 void RoundAbacusFinished();
 
-// The shadow of the cylindrical niche's top edge in the front view, as step
-// 16 finds it: 81 points of the edge's shadow on the cylinder from A*'s
-// front point to B'', then A'' closing the filled shadow (design units,
-// truncated).
-extern std::array<Pt, 82> NicheShadowCurve;
+// The cylindrical niche: the rays of the points of its top edge whose rays
+// are shown, one a press (n from 0); the shadow of the top edge in the
+// front view, the edge's shadow on the cylinder from A*'s front point to
+// B'' in NicheCurveSteps steps, then A'' closing the filled shadow (design
+// units, truncated).
+TracedRay CylinderNicheEdgeRay(int n);
+constexpr int NicheCurveSteps = 80;
+std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve();
 }  // namespace practice
 
 // ============================================ illustration 16.14, the half-column with a rectangular abacus
@@ -107,6 +110,49 @@ enum Point : int {
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace practice::rect_abacus
+
+// ============================================ illustration 16.14, the half-column with a half-cylindrical abacus
+namespace practice::round_abacus {
+// The point table (design units).  In the plan: the wall's left end, the
+// wall's face (its y the line through the circles' centre) and its back
+// right corner; the abacus's front point on Ka and the centre of K and Ka.
+// In the front view: the column's contours at its foot, the abacus's lower
+// edge (at the left contour's x) and its upper corners.  The tangent ray's
+// points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
+// of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
+// of the lower and upper edges; the arrows on the rays 1-2 and 4-5; 3'' and
+// 4'' on the lower edge, 4'' on the upper; A' on the column's left contour
+// at the wall, its reverse ray's point on Ka and A'' where the abacus's
+// shadow crosses that contour.
+// clang-format off
+enum Point : int {
+    WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
+    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45, P3Front, P4Front, P4UpperFront,
+    APlan, AEdge, AFront,
+    SingleCount,
+};
+// clang-format on
+// The rays, one a press: the reverse rays from the column (each its foot on
+// K, its point on Ka and the shadow on the column in the front view), and
+// the direct rays from the lower and the upper edge (each its point on the
+// front arc, where its plan meets the wall line and the shadow on the wall
+// in the front view).
+constexpr int ReverseRayPasses = 4;
+constexpr int LowerEdgeRayPasses = 3;
+constexpr int UpperEdgeRayPasses = 4;
+constexpr PointFamily ColumnRayFoot{SingleCount, ReverseRayPasses};
+constexpr PointFamily ColumnRayEdge{ColumnRayFoot.End(), ReverseRayPasses};
+constexpr PointFamily ColumnRayShadow{ColumnRayEdge.End(), ReverseRayPasses};
+constexpr PointFamily LowerRayArc{ColumnRayShadow.End(), LowerEdgeRayPasses};
+constexpr PointFamily LowerRayWall{LowerRayArc.End(), LowerEdgeRayPasses};
+constexpr PointFamily LowerRayShadow{LowerRayWall.End(), LowerEdgeRayPasses};
+constexpr PointFamily UpperRayArc{LowerRayShadow.End(), UpperEdgeRayPasses};
+constexpr PointFamily UpperRayWall{UpperRayArc.End(), UpperEdgeRayPasses};
+constexpr PointFamily UpperRayShadow{UpperRayWall.End(), UpperEdgeRayPasses};
+constexpr int PointCount = UpperRayShadow.End();
+extern PointTable<PointCount> P;
+}  // namespace practice::round_abacus
 
 // ============================================ illustration 16.14, the niches
 namespace practice {

@@ -93,9 +93,9 @@ enum Point : int {
 
 // The point p (design units) as the steps run so far have found it.
 Pt Stored(Point p);
-// The arch in the block's front face: its radius (design units), set by the
-// step that builds it.
-extern double ArchRadius;
+// The arch in the block's front face: its radius (design units), from the
+// measures of the block's side.
+double ArchRadius();
 }  // namespace arch_in_block
 
 // ============================================ illustration 16.27

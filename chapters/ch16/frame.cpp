@@ -86,9 +86,6 @@ void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy) {
 // ============================================ illustration 16.14
 namespace practice {
 
-double RadiusR;
-TracedRay LastRay;
-
 void UseRays() {
     Select(RayPen);
     Select(ColorBrush(Red));

@@ -79,18 +79,14 @@ constexpr Brush DarkBrush = ColorBrush(Grey);
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
 
-// The radius R of the cylindrical niche and of the half-columns, set by the
-// points routine of each scene.
-extern double RadiusR;
-// The last ray a scene traced: the plan x of the point it starts from, the
-// point it ends in (the shadow's plan, or its point on the wall) and the
-// front y of the shadow (design units).
+// A ray a scene traces: the plan x of the point it starts from, the point
+// it ends in (the shadow's plan, or its point on the wall) and the front y
+// of the shadow (design units).
 struct TracedRay {
     double fromX;
     Pt shadow;
     double shadowFrontY;
 };
-extern TracedRay LastRay;
 
 // Section hatching: the outline that `trace` draws into a path becomes the
 // clip, and the blue pen draws the lines from design x 10 i on the window's

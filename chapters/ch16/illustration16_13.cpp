@@ -1,27 +1,20 @@
 // Illustration 16.13: a sphere hanging above the horizontal plane and a
 // triangular prism lying on it, in two views, with their own and cast
-// shadows.  Steps 0-7 the prism's own shadow and its shadow on the plane;
-// steps 8-12 the sphere's terminator (an ellipse in each view), its extreme
-// points N and L and its shadow on the plane, an ellipse about the shadow of
-// the centre; steps 13-18 the points 1 and 2 where the shadow passes onto
-// the prism and the shadow L* of L on the prism's front face, found in the
-// vertical ray plane through the centre; steps 19-26 the same ray-plane
-// construction for a point M of the terminator, four passes for four
-// positions of M; steps 27-29 the two branches of the shadow's contour on
-// the face, traced through many points, and the painted shadow.
+// shadows.  First the prism's own shadow and its shadow on the plane; then
+// the sphere's terminator (an ellipse in each view), its extreme points N
+// and L and its shadow on the plane, an ellipse about the shadow of the
+// centre; then the points 1 and 2 where the shadow passes onto the prism
+// and the shadow L* of L on the prism's front face, found in the vertical
+// ray plane through the centre; then the same ray-plane construction for a
+// point M of the terminator, four passes for four positions of M; last the
+// two branches of the shadow's contour on the face, traced through many
+// points, and the painted shadow.
 #include "chapters/ch16/ch16_11.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace sphere_and_prism {
-double SphereRadius;
-CheckedArray<Pt, 8> MShadowPoints;
-int PassEntry;
-double PlanAngle, FrontAngle, AngleStep;
-MShadow CurrentM;
-}  // namespace sphere_and_prism
 using namespace sphere_and_prism;
 
 namespace {
@@ -89,12 +82,11 @@ Pt AxisAt(int k) { return {P[k].x, P[Start].y}; }
 Pt AtHeightE(int k) { return {P[k].x, P[E2].y}; }
 
 // The minor semi-axis of the sphere's shadow's ellipse on the plane (design
-// units).
-double ShadowMinorAxis;
+// units): from the centre's shadow to N's.
+double ShadowMinorAxis() { return Distance(d, OStar, NStar); }
 
 void ComputePoints() {
-    const double s = 1.2;
-    SphereRadius = 45 * s;
+    const double s = Scale;
     const double r = SphereRadius;
     d.Set(Start, 15, Axis);
     d.Set(Sign1, 50, 180);
@@ -140,7 +132,6 @@ void ComputePoints() {
     const Crossings minor1And2 = PointsAlong(d.Stored(OStar), 1, r);
     d.Set(Minor1, minor1And2.a);
     d.Set(Minor2, minor1And2.b);
-    ShadowMinorAxis = Distance(d, OStar, NStar);
     d.Set(One1, 0.756 * P[D1].x + 0.244 * P[B1].x, 0.756 * P[D1].y + 0.244 * P[B1].y);
     d.Set(Two1, 0.23 * P[D1].x + 0.77 * P[B1].x, 0.23 * P[D1].y + 0.77 * P[B1].y);
     d.Meet(Three1, O1, -1, D1, k3);
@@ -259,7 +250,9 @@ void PrismCastShadow() {
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, as 201 points in whole design units.
-std::vector<Pt> ShadowEllipse() { return EllipseOnDesignGrid(d.Stored(OStar), SphereRadius, ShadowMinorAxis, 1, 100); }
+std::vector<Pt> ShadowEllipse() {
+    return EllipseOnDesignGrid(d.Stored(OStar), SphereRadius, ShadowMinorAxis(), 1, 100);
+}
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
 // painted and outlined.
@@ -514,82 +507,107 @@ void LStarLinked() {
     d.Labels(13, Times, Regular, {{d.Stored(LStar1), -15, -1, "1"}});
 }
 
-// Step 19: the scene redrawn; the passes over a point M begin.
+// The passes' points M: from FirstPassPlanAngle on the terminator's plan
+// (its frontal angle 120 degrees less), PassAngleStep degrees apart.
+constexpr double FirstPassPlanAngle = 110;
+constexpr double FrontAngleBehindPlan = 120;
+constexpr double PassAngleStep = 20;
+
+// The pass the next press draws.
+struct State {
+    int pass;
+};
+State S;
+
+// The scene redrawn; the passes over a point M begin.
 void SceneForPointM() {
     ClearScreen();
     SceneWithLStar();
-    PassEntry = 0;
-    PlanAngle = 110;
-    FrontAngle = -10;
-    AngleStep = 20;
+    S.pass = 0;
     Text16_13Page1();
     Text16_13Page2();
 }
 
-// Steps 20-25: one pass for the point M, drawn through the scaled view;
-// the shadow of M on the face is marked at its whole pixel (through d).
+// One pass for the point M, drawn through the scaled view; the shadow of M
+// on the face is marked at its whole pixel (through d).
+MShadow PassM() { return ShadowOfPass(S.pass); }
 // The section of the face by the ray plane: its foot on the axis under the
 // edge D-B and its top at the height of E'' over the edge E-A.
-Pt SectionOnAxis() { return {CurrentM.onEdgeDB.x, Axis}; }
-Pt SectionOnEA() { return {CurrentM.onEdgeEA.x, P[E2].y}; }
+Pt SectionOnAxis(const MShadow& m) { return {m.onEdgeDB.x, Axis}; }
+Pt SectionOnEA(const MShadow& m) { return {m.onEdgeEA.x, P[E2].y}; }
 
 void PointMOnTerminator() {
-    CurrentM = ShadowOfM(PlanAngle, FrontAngle);
-    MShadowPoints[PassEntry] = CurrentM.star2;
-    MShadowPoints[PassEntry + 1] = CurrentM.star1;
-    scaled.Line(LinkPen, CurrentM.plan, CurrentM.front);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.plan, CurrentM.front}, 2.5);
+    const MShadow m = PassM();
+    scaled.Line(LinkPen, m.plan, m.front);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.plan, m.front}, 2.5);
 }
 
 void RayOfMToEdges() {
-    scaled.Line(RayPen, CurrentM.plan, CurrentM.onEdgeEA);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.onEdgeDB, CurrentM.onEdgeEA}, 2.5);
+    const MShadow m = PassM();
+    scaled.Line(RayPen, m.plan, m.onEdgeEA);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.onEdgeDB, m.onEdgeEA}, 2.5);
 }
 
 void SectionLinked() {
-    scaled.Line(LinkPen, CurrentM.onEdgeDB, SectionOnAxis());
-    scaled.Line(CurrentM.onEdgeEA, SectionOnEA());
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.onEdgeDB, CurrentM.onEdgeEA, SectionOnAxis(), SectionOnEA()},
-                2.5);
+    const MShadow m = PassM();
+    scaled.Line(LinkPen, m.onEdgeDB, SectionOnAxis(m));
+    scaled.Line(m.onEdgeEA, SectionOnEA(m));
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.onEdgeDB, m.onEdgeEA, SectionOnAxis(m), SectionOnEA(m)}, 2.5);
 }
 
 void SectionOfFace() {
-    scaled.Line(BuildPen, SectionOnAxis(), SectionOnEA());
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(), SectionOnEA()}, 2.5);
+    const MShadow m = PassM();
+    scaled.Line(BuildPen, SectionOnAxis(m), SectionOnEA(m));
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(m), SectionOnEA(m)}, 2.5);
 }
 
 void ShadowOfMOnFace() {
-    d.Line(RayPen, CurrentM.front, MShadowPoints[PassEntry]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[PassEntry]}, 2.5);
+    const MShadow m = PassM();
+    d.Line(RayPen, m.front, m.star2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2}, 2.5);
 }
 
 void MStarLinked() {
-    d.Line(LinkPen, MShadowPoints[PassEntry], MShadowPoints[PassEntry + 1]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[PassEntry], MShadowPoints[PassEntry + 1]}, 2.5);
+    const MShadow m = PassM();
+    d.Line(LinkPen, m.star2, m.star1);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
 }
 
-// Step 26: the scene again with the shadows of every M so far; back to
-// step 20 for the next M until four are found.
+// The shadows of M on the face, M*2 and M*1, of the passes up to `last`.
+void PassShadowDots(int last) {
+    for (int pass = 0; pass <= last; ++pass) {
+        const MShadow m = ShadowOfPass(pass);
+        d.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
+    }
+}
+
+// The scene again with the shadows of every M so far; back to the point M
+// for the next pass until the last is drawn.
 void ShadowContourPage() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
     SceneWithLStar();
-    for (int i = 0; i <= PassEntry; i += 2)
-        d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[i], MShadowPoints[i + 1]}, 2.5);
-    PassEntry += 2;
-    PlanAngle += AngleStep;
-    FrontAngle += AngleStep;
-    if (PassEntry < 7) GoToStep(PointMOnTerminator);
+    PassShadowDots(S.pass);
+    ++S.pass;
+    if (S.pass < MPasses) GoToStep(PointMOnTerminator);
 }
 
 // The two branches of the sphere's shadow contour on the face, in the
 // frontal view and in the plan (design units, each marked at its whole
-// pixel through d): from L* through the shadows
-// of the terminator's points to 2, then on to 1 closing the filled shadow
-// (step 27); from L* to 1 (step 28).
-std::array<Pt, 24> BranchTo2Front, BranchTo2Plan;
-std::array<Pt, 28> BranchTo1Front, BranchTo1Plan;
+// pixel through d): from L* through the shadows of BranchTo2Samples
+// terminator's points to 2, then on to 1 closing the filled shadow; from
+// L* through BranchTo1Samples points to 1.  Each from its first point's
+// plan and frontal angles, BranchStepDegrees apart.
+constexpr int BranchTo2Samples = 21;
+constexpr int BranchTo1Samples = 26;
+constexpr double BranchStepDegrees = 5;
+template <int Samples, int Ends>
+struct Branch {
+    std::array<Pt, 1 + Samples + Ends> front, plan;
+};
+using BranchTo2Points = Branch<BranchTo2Samples, 2>;
+using BranchTo1Points = Branch<BranchTo1Samples, 1>;
 
 // The points of one branch of the contour on the face: from L* on, the
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
@@ -608,46 +626,64 @@ void TraceBranch(double a1, double a2, double step, int count, Pt* front, Pt* pl
     }
 }
 
-// Step 27: the branch that ends at 2.
+BranchTo2Points BranchTo2Contour() {
+    BranchTo2Points b;
+    TraceBranch(95, -25, BranchStepDegrees, BranchTo2Samples, b.front.data(), b.plan.data());
+    b.front[BranchTo2Samples + 1] = PointTwoFront();
+    b.front[BranchTo2Samples + 2] = PointOneFront();
+    b.plan[BranchTo2Samples + 1] = d.Stored(Two1);
+    b.plan[BranchTo2Samples + 2] = d.Stored(One1);
+    return b;
+}
+BranchTo1Points BranchTo1Contour() {
+    BranchTo1Points b;
+    TraceBranch(85, -35, -BranchStepDegrees, BranchTo1Samples, b.front.data(), b.plan.data());
+    b.front[BranchTo1Samples + 1] = PointOneFront();
+    b.plan[BranchTo1Samples + 1] = d.Stored(One1);
+    return b;
+}
+
+// The branch that ends at 2, traced to 2.
 void BranchTo2() {
-    TraceBranch(95, -25, 5, 21, BranchTo2Front.data(), BranchTo2Plan.data());
-    BranchTo2Front[22] = PointTwoFront();
-    BranchTo2Front[23] = PointOneFront();
-    BranchTo2Plan[22] = d.Stored(Two1);
-    BranchTo2Plan[23] = d.Stored(One1);
+    const BranchTo2Points b = BranchTo2Contour();
     Select(BuildPen);
-    d.PointPath(BranchTo2Front.data(), 23);
-    d.PointPath(BranchTo2Plan.data(), 23);
+    d.PointPath(b.front.data(), BranchTo2Samples + 2);
+    d.PointPath(b.plan.data(), BranchTo2Samples + 2);
 }
 
-// Step 28: the branch that ends at 1, in the pen of step 27.
+// The branch that ends at 1.
 void BranchTo1() {
-    TraceBranch(85, -35, -5, 26, BranchTo1Front.data(), BranchTo1Plan.data());
-    BranchTo1Front[27] = PointOneFront();
-    BranchTo1Plan[27] = d.Stored(One1);
-    d.PointPath(BranchTo1Front);
-    d.PointPath(BranchTo1Plan);
+    const BranchTo1Points b = BranchTo1Contour();
+    Select(BuildPen);
+    d.PointPath(b.front);
+    d.PointPath(b.plan);
 }
 
-// Step 29: the sphere's shadow on the face painted in both views.
+// The sphere's shadow on the face painted in both views.
 void ShadowOnFacePainted() {
+    const BranchTo1Points to1 = BranchTo1Contour();
+    const BranchTo2Points to2 = BranchTo2Contour();
     Select(AxisPen);
     Select(CastBrush);
-    d.FilledPointPath(BranchTo1Front);
-    d.FilledPointPath(BranchTo2Front);
-    d.FilledPointPath(BranchTo1Plan);
-    d.FilledPointPath(BranchTo2Plan);
-    d.PointPath(BranchTo1Front);
-    d.PointPath(BranchTo1Plan);
-    d.PointPath(BranchTo2Front.data(), 23);
-    d.PointPath(BranchTo2Plan.data(), 23);
+    d.FilledPointPath(to1.front);
+    d.FilledPointPath(to2.front);
+    d.FilledPointPath(to1.plan);
+    d.FilledPointPath(to2.plan);
+    d.PointPath(to1.front);
+    d.PointPath(to1.plan);
+    d.PointPath(to2.front.data(), BranchTo2Samples + 2);
+    d.PointPath(to2.plan.data(), BranchTo2Samples + 2);
     d.Line(OutlinePen, D1, B1);
     d.Line(AxisAt(D2), AxisAt(C2));
     d.Line(RayPen, L2, LStar2);
     d.Line(L1, LStar1);
     Select(ColorBrush(Red));
     d.Dots({d.Stored(LStar2), d.Stored(LStar1), PointTwoFront(), PointOneFront(), d.Stored(Two1), d.Stored(One1)}, 2.5);
-    for (const Pt& p : MShadowPoints) d.Dot(p, 2.5);
+    for (int pass = 0; pass < MPasses; ++pass) {
+        const MShadow m = ShadowOfPass(pass);
+        d.Dot(m.star2, 2.5);
+        d.Dot(m.star1, 2.5);
+    }
     SelectTextColour(BlackText);
     d.Labels(17, Times, Italic, {{d.Stored(LStar2), -23, 2, "L*"}, {d.Stored(LStar1), -27, -5, "L*"}});
     SelectTextColour(BlackText);
@@ -664,5 +700,11 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+double sphere_and_prism::PassPlanAngle(int pass) { return FirstPassPlanAngle + pass * PassAngleStep; }
+MShadow sphere_and_prism::ShadowOfPass(int pass) {
+    return ShadowOfM(PassPlanAngle(pass), PassPlanAngle(pass) - FrontAngleBehindPlan);
+}
+int sphere_and_prism::CurrentPass() { return S.pass; }
 
 void Illustration16_13() { RunStep(Steps); }

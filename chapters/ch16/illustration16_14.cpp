@@ -223,21 +223,22 @@ void GableNicheShadow() {
 }
 
 // -------------------------------------------- scene 3, semicircular niche
-// The niche's scale, and the radius of the arch's shadow on its back wall,
-// a little short of the arch's radius R.
-constexpr double NicheScale = 2.2, ShadowRadius = 45.1 * NicheScale - 0.9;
+// The niche's scale, the arch's radius R, and the radius of the arch's
+// shadow on its back wall, a little short of R.
+constexpr double NicheScale = 2.2;
+constexpr double ArchRadius = 45.1 * NicheScale;
+constexpr double ShadowRadius = ArchRadius - 0.9;
 
 void SemicircularNichePoints() {
     using namespace SemicircularNiche;
     const double s = NicheScale;
-    RadiusR = 45.1 * s;  // the arch's radius R
     WallPlan(d, s, 405, 25, 90);
     d.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
     d.Set(AFront, P[LeftJamb].x, P[OpeningTopRight].y);
     d.Set(BFront, (P[AFront].x + P[OpeningTopRight].x) / 2 + 0.31, P[AFront].y);
     d.Set(AShadow, P[AFront].x + 25 * s - 2, P[AFront].y + 25 * s - 2);
     d.Set(BShadow, P[BFront].x + 25 * s - 2, P[BFront].y + 25 * s - 2);
-    const Crossings archCrossesShadow = IntersectCircles(d.Stored(BFront), RadiusR, d.Stored(BShadow), RadiusR);
+    const Crossings archCrossesShadow = IntersectCircles(d.Stored(BFront), ArchRadius, d.Stored(BShadow), ArchRadius);
     d.Set(ArchShadowEnd, archCrossesShadow.b.x, archCrossesShadow.b.y);
     PlanTip(d, APlanArrow, LeftJamb, AShadow);
     MixOf(d, AShadowArrow, AFront, AShadow, 0.6);
@@ -253,7 +254,7 @@ void SemicircularNichePoints() {
 void ArchedOpening() {
     using namespace SemicircularNiche;
     d.Path(OutlinePen, {AFront, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
-    d.EllipseArc(d.Stored(BFront), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
+    d.EllipseArc(d.Stored(BFront), ArchRadius, ArchRadius, 0, 0, FirstToSecond);  // its upper half
 }
 void ArchShadow() {
     using namespace SemicircularNiche;
@@ -300,7 +301,7 @@ void ArchNicheShadow() {
     Select(ThinPen(LightGrey));
     Select(CastBrush);
     d.Polygon({OpeningBottomLeft, AFront, ShadowTopRight, ShadowFoot});
-    d.Chord(d.Stored(BFront), RadiusR, RadiusR, d.Stored(ArchShadowEnd), d.Stored(AShadow));
+    d.Chord(d.Stored(BFront), ArchRadius, ArchRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
     Select(ErasePen);
     Select(ColorBrush(White));
     d.Pie(d.Stored(BShadow), ShadowRadius, ShadowRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));

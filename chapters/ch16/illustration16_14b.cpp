@@ -1,4 +1,4 @@
-// Illustration 16.14, the cylindrical niche (steps 11-18): a half-cylinder
+// Illustration 16.14, the cylindrical niche: a half-cylinder
 // cut into the wall.  The shadow of the niche's top edge falls on the
 // cylinder as a quarter of a circle in the front view, that of the left
 // jamb along the niche's axis.  Single rays are shown for four points of
@@ -9,9 +9,6 @@
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
-
-std::array<Pt, 82> NicheShadowCurve;
-
 namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
@@ -38,13 +35,28 @@ const View scaled(DesignUnits, P, Projection::Plan);
 }  // namespace CylindricalNiche
 using namespace CylindricalNiche;
 
-// The corners of the wall's section in the plan, hatched again at step 17.
-std::array<Pt, 4> WallSection;
+// The scene's scale and the niche's radius R at it.
+constexpr double Scale = 2.3;
+constexpr double NicheRadius = 50 * Scale;
+// The top edge's points whose rays are shown: EdgePoints of them, the
+// first EdgeStepShare R right of A', each the same step on.
+constexpr int EdgePoints = 4;
+constexpr double EdgeStepShare = 0.4;
+// The shadow curve's points along the top edge, CurveStepShare R apart
+// from A'.
+constexpr double CurveStepShare = 0.025;
+// The arrows on the rays of A stand at ArrowShare of them.
+constexpr double ArrowShare = 0.6;
+
+// The edge point whose rays the next press draws.
+struct State {
+    int edgePoint;
+};
+State S;
 
 void CylinderNichePoints() {
     using namespace CylindricalNiche;
-    const double s = 2.3;
-    RadiusR = 50 * s;
+    const double s = Scale;
     d.Set(WallBackLeft, 30, 390);
     d.Set(WallFrontLeft, P[WallBackLeft].x, P[WallBackLeft].y + 60 * s);
     d.Set(LeftJamb, P[WallFrontLeft].x + 30 * s, P[WallFrontLeft].y);
@@ -54,40 +66,34 @@ void CylinderNichePoints() {
     d.Set(OpeningBottomRight, P[RightJamb].x, P[OpeningBottomLeft].y);
     d.Set(BFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 145 * s);
     d.Set(AFront, P[LeftJamb].x, P[BFront].y);
-    d.Set(AShadowPlan, (P[LeftJamb].x + P[RightJamb].x) / 2, P[LeftJamb].y - RadiusR);
-    d.Set(AShadowFront, P[AShadowPlan].x, P[AFront].y + RadiusR);
-    d.Set(PlanArrow, 0.4 * P[LeftJamb].x + 0.6 * P[AShadowPlan].x, 0.4 * P[LeftJamb].y + 0.6 * P[AShadowPlan].y);
-    d.Set(FrontArrow, 0.4 * P[AFront].x + 0.6 * P[AShadowFront].x, 0.4 * P[AFront].y + 0.6 * P[AShadowFront].y);
+    d.Set(AShadowPlan, (P[LeftJamb].x + P[RightJamb].x) / 2, P[LeftJamb].y - NicheRadius);
+    d.Set(AShadowFront, P[AShadowPlan].x, P[AFront].y + NicheRadius);
+    d.Set(PlanArrow, PointAt(d.Stored(LeftJamb), d.Stored(AShadowPlan), ArrowShare));
+    d.Set(FrontArrow, PointAt(d.Stored(AFront), d.Stored(AShadowFront), ArrowShare));
     // the plan's circle C of the niche, of radius R
     d.Set(CentreOfC, P[AShadowPlan].x, P[WallFrontLeft].y);
     d.Set(AxisFoot, P[AShadowPlan].x, P[OpeningBottomLeft].y);
     d.Set(AxisTop, P[AShadowPlan].x, P[BFront].y);
-    WallSection = {d.Stored(WallBackLeft), Pt{P[WallBackLeft].x, P[WallFrontLeft].y},
-                   Pt{P[WallFrontRight].x, P[WallFrontLeft].y}, Pt{P[WallFrontRight].x, P[WallBackLeft].y}};
 }
 
-// The point of the top edge whose rays are shown (its plan abscissa) and
-// the step to the next one; the pass over the repeated step 15.
-double EdgeX, EdgeStep;
-// The current top-edge point at the level of entry `level`: its x scaled
-// and not truncated (the design x moved from the window's left edge), its
-// y at the entry's whole pixel.
-View::Offset AtEdgeX(int level) { return {Pt{0, P[level].y}, EdgeX, 0}; }
-int RepeatedPasses;
+// A point of the top edge at the level of entry `level`, from its plan
+// abscissa x: x scaled and not truncated (the design x moved from the
+// window's left edge), its y at the entry's whole pixel.
+View::Offset AtEdgeX(double x, int level) { return {Pt{0, P[level].y}, x, 0}; }
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
-// plan ray of slope -1 from (x, LeftJamb.y) meets C, at the larger x, in
-// LastRay.shadow; in the front view the shadow lies xs - x below the top
-// edge, at LastRay.shadowFrontY.
-void EdgePointShadow(double x) {
-    using namespace CylindricalNiche;
-    const Crossings onC = IntersectLineCircle({P[AShadowPlan].x, P[LeftJamb].y}, RadiusR, {x, P[LeftJamb].y}, -1);
-    LastRay.fromX = x;
-    LastRay.shadow = onC.b;
-    LastRay.shadowFrontY = P[AFront].y + (LastRay.shadow.x - x);
+// plan ray of slope -1 from (x, LeftJamb.y) meets C at the larger x; in the
+// front view the shadow lies xs - x below the top edge.
+TracedRay EdgePointShadow(double x) {
+    const Crossings onC = IntersectLineCircle({P[AShadowPlan].x, P[LeftJamb].y}, NicheRadius, {x, P[LeftJamb].y}, -1);
+    return {x, onC.b, P[AFront].y + (onC.b.x - x)};
 }
 
-void TraceNicheSection() { d.Path({WallSection[0], WallSection[1], WallSection[2], WallSection[3]}); }
+// The corners of the wall's section in the plan, hatched.
+void TraceNicheSection() {
+    d.Path({d.Stored(WallBackLeft), Pt{P[WallBackLeft].x, P[WallFrontLeft].y},
+            Pt{P[WallFrontRight].x, P[WallFrontLeft].y}, Pt{P[WallFrontRight].x, P[WallBackLeft].y}});
+}
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
@@ -96,9 +102,9 @@ void Niche() {
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledEllipse(d.Stored(CentreOfC), RadiusR, RadiusR);
+    d.FilledEllipse(d.Stored(CentreOfC), NicheRadius, NicheRadius);
     d.Line(OutlinePen, WallFrontLeft, LeftJamb);
-    d.EllipseArc(d.Stored(CentreOfC), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
+    d.EllipseArc(d.Stored(CentreOfC), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
     d.Line(RightJamb, WallFrontRight);
     d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, BFront, AFront, OpeningBottomLeft});
 }
@@ -119,20 +125,42 @@ void NicheLabels() {
              {{LeftJamb, -2, 4, "A'"}, {RightJamb, -5, 4, "B'"}, {AFront, -25, -8, "A''"}, {BFront, 8, -8, "B''"}});
 }
 
-// The rays of the current top-edge point and their four ends.
-void CurrentRays() {
-    using namespace CylindricalNiche;
-    const Pt frontShadow{LastRay.shadow.x, LastRay.shadowFrontY};
-    d.Line(AtEdgeX(LeftJamb), {LastRay.shadow, 0, 0});
-    d.Line(AtEdgeX(AFront), {frontShadow, 0, 0});
+// The link from a ray's shadow in the front view down to its plan.
+void EdgePointLink(const TracedRay& ray) { d.Line(LinkPen, Pt{ray.shadow.x, ray.shadowFrontY}, ray.shadow); }
+// The rays of a top-edge point and their four ends, in the ray pen.
+void EdgePointRays(const TracedRay& ray) {
+    const Pt frontShadow{ray.shadow.x, ray.shadowFrontY};
+    Select(RayPen);
+    d.Line(AtEdgeX(ray.fromX, LeftJamb), {ray.shadow, 0, 0});
+    d.Line(AtEdgeX(ray.fromX, AFront), {frontShadow, 0, 0});
     // the ends of the rays on the niche scaled, not truncated
-    d.Dot(AtEdgeX(LeftJamb), 2.5);
-    scaled.Dot(LastRay.shadow, 2.5);
-    d.Dot(AtEdgeX(AFront), 2.5);
+    d.Dot(AtEdgeX(ray.fromX, LeftJamb), 2.5);
+    scaled.Dot(ray.shadow, 2.5);
+    d.Dot(AtEdgeX(ray.fromX, AFront), 2.5);
     scaled.Dot(frontShadow, 2.5);
 }
 
 }  // namespace
+
+TracedRay CylinderNicheEdgeRay(int n) {
+    const double step = EdgeStepShare * NicheRadius;
+    double x = P[LeftJamb].x + step;
+    for (int i = 0; i < n; ++i) x += step;
+    return EdgePointShadow(x);
+}
+
+std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve() {
+    std::array<Pt, NicheCurveSteps + 2> curve;
+    double x = P[LeftJamb].x;
+    const double step = CurveStepShare * NicheRadius;
+    for (int j = 0; j <= NicheCurveSteps; ++j) {
+        const TracedRay ray = EdgePointShadow(x);
+        curve[j] = WholeDesignUnits({ray.shadow.x, P[AFront].y + ray.shadow.x - x});
+        x += step;
+    }
+    curve.back() = WholeDesignUnits(d.Stored(AFront));
+    return curve;
+}
 
 void CylinderNicheGiven() {
     using namespace CylindricalNiche;
@@ -154,64 +182,52 @@ void CylinderNicheRaysOfA() {
     d.Dots({LeftJamb, AFront, AShadowPlan, AShadowFront});
     d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
     d.Labels(13, Times, Regular, {{AShadowFront, 19, 15, "2"}, {AShadowPlan, 10, 14, "1"}});
-    RepeatedPasses = 0;
-    EdgeStep = 0.4 * RadiusR;
-    EdgeX = P[LeftJamb].x + EdgeStep;
-    EdgePointShadow(EdgeX);
+    S.edgePoint = 0;
 }
 
 void CylinderNicheEdgePoint() {
     using namespace CylindricalNiche;
-    d.Dots(RayPen, ColorBrush(Red), {AtEdgeX(LeftJamb), AtEdgeX(AFront)}, 2.5);
+    const double x = CylinderNicheEdgeRay(S.edgePoint).fromX;
+    d.Dots(RayPen, ColorBrush(Red), {AtEdgeX(x, LeftJamb), AtEdgeX(x, AFront)}, 2.5);
 }
 
 void CylinderNicheEdgePointRays() {
     using namespace CylindricalNiche;
-    d.Line(LinkPen, Pt{LastRay.shadow.x, LastRay.shadowFrontY}, Pt{LastRay.shadow.x, LastRay.shadow.y});
+    const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
+    EdgePointLink(ray);
     d.Line(SectionPen, LeftJamb, RightJamb);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, RightJamb});
-    Select(RayPen);
     Select(ColorBrush(Red));
-    CurrentRays();
+    EdgePointRays(ray);
 }
 
+// The rays of the edge's next points, one a press.
 void CylinderNicheNextEdgePoints() {
     using namespace CylindricalNiche;
-    EdgeX += EdgeStep;
-    EdgePointShadow(EdgeX);
-    d.Line(LinkPen, Pt{LastRay.shadow.x, LastRay.shadowFrontY}, Pt{LastRay.shadow.x, LastRay.shadow.y});
-    Select(RayPen);
-    CurrentRays();
-    if (RepeatedPasses < 2) {
-        ++RepeatedPasses;
-        HoldStep();
-    }
+    ++S.edgePoint;
+    const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
+    EdgePointLink(ray);
+    EdgePointRays(ray);
+    if (S.edgePoint + 1 < EdgePoints) HoldStep();
 }
 
 void CylinderNicheEdgeShadow() {
     using namespace CylindricalNiche;
-    EdgeX = P[LeftJamb].x;
-    EdgeStep = 0.025 * RadiusR;
-    for (int j = 0; j <= 80; ++j) {
-        EdgePointShadow(EdgeX);
-        NicheShadowCurve[j] = WholeDesignUnits({LastRay.shadow.x, P[AFront].y + LastRay.shadow.x - EdgeX});
-        EdgeX += EdgeStep;
-    }
-    NicheShadowCurve[81] = WholeDesignUnits(d.Stored(AFront));
     Select(BuildPen);
-    scaled.PointPath(NicheShadowCurve.data(), 81);
+    scaled.PointPath(NicheShadowCurve().data(), NicheCurveSteps + 1);
     d.Line(AxisFoot, AShadowFront);
 }
 
 void CylinderNicheShadow() {
     using namespace CylindricalNiche;
     ClearScreen();
+    const auto curve = NicheShadowCurve();
     Select(ThinPen(LightGrey));
     Select(CastBrush);
-    scaled.FilledPointPath(NicheShadowCurve);
+    scaled.FilledPointPath(curve);
     d.Polygon({OpeningBottomLeft, AxisFoot, AxisTop, AFront});
     Select(ThinPen(Grey));
-    scaled.PointPath(NicheShadowCurve.data(), 81);
+    scaled.PointPath(curve.data(), NicheCurveSteps + 1);
     d.Line(AxisFoot, AShadowFront);
     Niche();
     d.Line(RayPen, LeftJamb, AShadowPlan);

@@ -24,9 +24,12 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
+// The scene's scale and the column's radius R at it.
+constexpr double Scale = 2.0;
+constexpr double ColumnRadius = 50 * Scale;
+
 void ColumnPoints() {
-    const double s = 2.0;
-    RadiusR = 50 * s;
+    const double s = Scale;
     d.Set(WallLeft, 20, 510);
     d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
     d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
@@ -35,29 +38,29 @@ void ColumnPoints() {
     // The abacus's front 25 design units (not 25 s) beyond the column, at
     // every scale: the shadows of its corners C and E on the wall then stay
     // left of the page at every size.
-    d.Set(APlan, P[BPlan].x, P[WallFace].y + RadiusR + 25);
-    d.Set(CPlan, P[ColumnCentre].x + RadiusR + 15 * s, P[APlan].y);
-    d.Set(ContourLeft, P[ColumnCentre].x - RadiusR, P[WallBack].y - 10 * s);
-    d.Set(ContourRight, P[ColumnCentre].x + RadiusR, P[ContourLeft].y);
+    d.Set(APlan, P[BPlan].x, P[WallFace].y + ColumnRadius + 25);
+    d.Set(CPlan, P[ColumnCentre].x + ColumnRadius + 15 * s, P[APlan].y);
+    d.Set(ContourLeft, P[ColumnCentre].x - ColumnRadius, P[WallBack].y - 10 * s);
+    d.Set(ContourRight, P[ColumnCentre].x + ColumnRadius, P[ContourLeft].y);
     d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 120 * s);
     d.Set(UpperLeft, P[BPlan].x, P[LowerEdge].y - 25 * s);
     d.Set(RightEdge, P[CPlan].x, P[CPlan].y);
     const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(P1Plan, P[ColumnCentre].x + RadiusR * cos45 - 1, P[WallFace].y + RadiusR * sin45 - 1);
+    d.Set(P1Plan, P[ColumnCentre].x + ColumnRadius * cos45 - 1, P[WallFace].y + ColumnRadius * sin45 - 1);
     d.Set(P3Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
     d.Set(P2Plan, P[P1Plan].x - (P[APlan].y - P[P1Plan].y), P[APlan].y);
     d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P2Plan].x));
     const double dx = P[P1Front].x - P[ColumnCentre].x;
-    d.Set(ShadowArcCentre, P[ColumnCentre].x, P[P1Front].y + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = IntersectLineCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, RadiusR,
+    d.Set(ShadowArcCentre, P[ColumnCentre].x, P[P1Front].y + ClampedRoot(ColumnRadius * ColumnRadius - dx * dx) - 2);
+    const Crossings aStarOnShadowArc = IntersectLineCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, ColumnRadius,
                                                            {P[BPlan].x, P[LowerEdge].y}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
     d.Set(OverhangShadow, P[ContourLeft].x, P[LowerEdge].y + (P[ContourLeft].x - P[BPlan].x));
     const Pt cRayOnWall = IntersectLines({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
     d.Set(CStar, cRayOnWall.x, P[LowerEdge].y + (cRayOnWall.x - P[CPlan].x));
     d.Set(EStar, P[CStar].x, P[CStar].y - (P[LowerEdge].y - P[UpperLeft].y));
-    const Crossings aRayOnK = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, RadiusR, {P[APlan].x, P[APlan].y},
-                                                  -1);
+    const Crossings aRayOnK = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, ColumnRadius,
+                                                  {P[APlan].x, P[APlan].y}, -1);
     d.Set(AStarPlan, P[AStar].x, aRayOnK.a.y);
 }
 
@@ -67,7 +70,8 @@ Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
 // The front half of the plan's circle K of the column about ColumnCentre
 // (on the wall line), between its ends on the wall line.
 void FrontHalfK() {
-    d.Arc(d.Stored(ColumnCentre), RadiusR, RadiusR, Plumb(ContourLeft, WallFace), Plumb(ContourRight, WallFace));
+    d.Arc(d.Stored(ColumnCentre), ColumnRadius, ColumnRadius, Plumb(ContourLeft, WallFace),
+          Plumb(ContourRight, WallFace));
 }
 
 // The wall's band from x 20 to 10 beyond C*'s x and the column's half-disc.
@@ -104,8 +108,8 @@ void AxisAndStroke() {
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    d.Polygon({{Plumb(ColumnCentre, ContourLeft), RadiusR, 0},
-               {Plumb(ColumnCentre, LowerEdge), RadiusR, 0},
+    d.Polygon({{Plumb(ColumnCentre, ContourLeft), ColumnRadius, 0},
+               {Plumb(ColumnCentre, LowerEdge), ColumnRadius, 0},
                {Plumb(CPlan, LowerEdge), 0, 0},
                {Plumb(CPlan, UpperLeft), 0, 0},
                {EStar, 0, 0},
@@ -124,7 +128,7 @@ void ColumnShadows(Pen pen) {
                d.Stored(LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight)});
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.Pie(d.Stored(ShadowArcCentre), RadiusR, RadiusR, d.Stored(P1Front), d.Stored(AStar));
+    d.Pie(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, d.Stored(P1Front), d.Stored(AStar));
 }
 
 void ShadowOfA() {
@@ -196,7 +200,7 @@ void RectAbacusTangentRayFront() {
 
 void RectAbacusShadowArc() {
     Select(BuildPen);
-    d.EllipseArc(d.Stored(ShadowArcCentre), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
+    d.EllipseArc(d.Stored(ShadowArcCentre), ColumnRadius, ColumnRadius, 0, 0, FirstToSecond);  // its upper half
     Select(RayPen);
     d.Dots({P1Front});
 }

@@ -1,5 +1,5 @@
-// Illustration 16.14, the half-column with a half-cylindrical abacus
-// (steps 35-59): the column's own shadow and its shadow on the wall by the
+// Illustration 16.14, the half-column with a half-cylindrical abacus: the
+// column's own shadow and its shadow on the wall by the
 // tangent ray 3-1-2; the shadow of the abacus's lower edge on the column by
 // reverse rays from points of the column back to the edge; the abacus's
 // shadow on the wall left of the column; its own shadow (point 4) and the
@@ -15,79 +15,138 @@
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
+namespace round_abacus {
+PointTable<PointCount> P;
+}  // namespace round_abacus
 namespace {
+using namespace round_abacus;
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The drawing's points (design units).  In the plan: the wall's left end, the
-// wall's face (its y the line through the circles' centre) and its back
-// right corner; the abacus's front point on Ka and the centre of K and Ka.
-// In the front view: the column's contours at its foot, the abacus's lower
-// edge (at the left contour's x) and its upper corners.  The tangent ray's
-// points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
-// of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
-// of the lower and upper edges; the arrows on the rays 1-2 and 4-5; 3'' and
-// 4'' on the lower edge, 4'' on the upper; A' on the column's left contour
-// at the wall and A'' where the abacus's shadow crosses that contour (found
-// at step 44).
-// clang-format off
-enum : int {
-    WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
-    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45, P3Front, P4Front, P4UpperFront,
-    APlan, AFront,
-    PointCount,
-};
-// clang-format on
-PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The rays' free points, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-// The column's radius R and the abacus's Ra, both about ColumnCentre in the
-// plan: the circles K and Ka.
-double AbacusRadius;
-// The reverse rays'
-// angle on the column and its step; the edge point of the direct rays and
-// its step; the passes over a repeated step (design units, radians).
-double RayAngle, AngleStep, EdgeX, EdgeStep;
-int RepeatedPasses;
+// ------------------------------------------------------------- the givens
+// The scene's scale; the column's radius R and the abacus's Ra at it, both
+// about ColumnCentre in the plan: the circles K and Ka.
+constexpr double Scale = 2.1;
+constexpr double ColumnRadius = 50 * Scale;
+constexpr double AbacusRadius = 80 * Scale;
 
-// The shadow contours, each point at its whole device pixel (design
-// units).  On the column: the shadow of the
-// abacus's lower edge from A'' to 1'' (step 45), then the corners that close
-// the column's shaded part and the first point again (step 57).
-std::array<Pt, 142> ColumnShadow;
-// On the wall right of the column: the lower edge's shadow from 3'' to two
-// steps beyond 4 (step 52), its last point moved to 5'' at step 58; the
-// upper edge's shadow from 5'' to the abacus's upper right corner (step 55);
-// the corners that close it and the first point again (step 58).
-std::array<Pt, 109> WallShadow;
-constexpr int UpperEdgeFirst = 83;
-// On the wall left of the column: the abacus's shadow from the column's
-// contour to the abacus's end (step 47), the corner under the contour and
-// the first point again (step 58).
-std::array<Pt, 8> LeftWallShadow;
-// The abacus's own shadow right of 4 on its front face (step 57).
-std::array<Pt, 4> AbacusShadedFace;
+// The reverse rays from the column (ReverseRayPasses of them, ch16_14.h):
+// from FirstReverseRayDegrees on K, ReverseRayStepDegrees apart.
+constexpr double FirstReverseRayDegrees = 80;
+constexpr double ReverseRayStepDegrees = 25;
+// The direct rays (their passes counted in ch16_14.h) from the abacus's
+// lower edge between 3 and 4 (a quarter of the way apart, the first
+// LowerRaysPast3 units past that quarter) and from its upper edge beyond 4
+// (a fifth of the way to its right end apart, the first UpperRaysPast4
+// units past that fifth).
+constexpr double LowerRaysPast3 = 2;
+constexpr double UpperRaysPast4 = 6;
+
+// The shadow contours' samples: the lower edge's shadow on the column from
+// A'' (180 degrees on K) to 1'' (45 degrees), a degree apart; the lower
+// edge's shadow on the wall from 3'' in LowerEdgeDivisions parts of the
+// way to 4 and two parts beyond; the upper edge's from 4 in
+// UpperEdgeDivisions parts of the way to the abacus's right end, two short
+// of it; the abacus's shadow on the wall left of the column from the
+// column's contour to the abacus's end in LeftWallDivisions parts.
+constexpr int ColumnShadowSamples = 180 - 45 + 1;
+constexpr int LowerEdgeDivisions = 80;
+constexpr int LowerEdgeSamples = LowerEdgeDivisions + 3;
+constexpr int UpperEdgeDivisions = 20;
+constexpr int UpperEdgeSamples = UpperEdgeDivisions - 1;
+constexpr int LeftWallDivisions = 5;
+
+// Link lines run LinkLength beyond the point they leave; arrows on the rays
+// have the radius RayArrowRadius, on the finished rays ArrowRadius, at
+// ArrowShare of their rays.
+constexpr double LinkLength = 15;
+constexpr double RayArrowRadius = 12;
+constexpr double ArrowRadius = 15;
+constexpr double ArrowShare = 0.6;
+// The arrow on the tangent ray's front view stands further on, clear of 1''.
+constexpr double TangentFrontArrowShare = 0.72;
+
+// The pass of the repeated step the next press draws.
+struct State {
+    int pass;
+};
+State S;
+
+// ------------------------------------------------------- the construction
+// The point on the upright through entry i at the level of entry `level`.
+Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
+
+// The abacus's edge point that shades the point (x, y) of the column or
+// the wall: the reverse ray of slope -1 meets Ka at its smaller x.
+Pt ReverseRay(double x, double y) {
+    const Crossings onAbacusEdge = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
+    return onAbacusEdge.a;
+}
+// The front y of the shadow of the edge point q on the upright through the
+// plan x: where the ray from q's point of the lower edge reaches it.
+double ShadowFrontY(double x, Pt q) { return P[LowerEdge].y + (x - q.x); }
+// The point of the abacus's front arc at the abscissa x, and where its
+// plan ray meets the wall line.
+double FrontArcY(double x) {
+    const double d = x - P[ColumnCentre].x;
+    return P[WallFace].y + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
+}
+double WallX(double x) { return x + (FrontArcY(x) - P[WallFace].y); }
+// A direct ray from the front arc's point at the plan x (entry arc) to the
+// wall line (entry wall), and from the edge at the design y `edge` to the
+// shadow on the wall (entry shadow).
+void DirectRay(double x, double edge, int arc, int wall, int shadow) {
+    const double wallX = WallX(x);
+    d.Set(arc, x, FrontArcY(x));
+    d.Set(wall, wallX, P[WallFace].y);
+    d.Set(shadow, wallX, edge + (wallX - x));
+}
+
+// The rays by pass: the reverse rays from K (their feet at their angles
+// from the wall line), and the direct rays from the front arc's points
+// over the lower and the upper edge to the wall.
+void RayPoints() {
+    double angle = Radians(FirstReverseRayDegrees);
+    for (int k = 0; k < ReverseRayPasses; ++k) {
+        const int foot = ColumnRayFoot(k), edge = ColumnRayEdge(k);
+        d.Set(foot, P[ColumnCentre].x + ColumnRadius * std::cos(angle), P[WallFace].y + ColumnRadius * std::sin(angle));
+        d.Set(edge, ReverseRay(P[foot].x, P[foot].y));
+        d.Set(ColumnRayShadow(k), P[foot].x, ShadowFrontY(P[foot].x, d.Stored(edge)));
+        angle += Radians(ReverseRayStepDegrees);
+    }
+    const double lowerStep = (P[P4Plan].x - P[P3Plan].x) / 4;
+    double x = P[P3Plan].x + LowerRaysPast3 + lowerStep;
+    for (int k = 0; k < LowerEdgeRayPasses; ++k) {
+        DirectRay(x, P[LowerEdge].y, LowerRayArc(k), LowerRayWall(k), LowerRayShadow(k));
+        x += lowerStep;
+    }
+    const double upperStep = (P[UpperRight].x - P[P4Plan].x) / 5;
+    x = P[P4Plan].x + upperStep + UpperRaysPast4;
+    for (int k = 0; k < UpperEdgeRayPasses; ++k) {
+        DirectRay(x, P[UpperLeft].y, UpperRayArc(k), UpperRayWall(k), UpperRayShadow(k));
+        x += upperStep;
+    }
+}
 
 void AbacusPoints() {
-    const double s = 2.1;
-    RadiusR = 50 * s;
-    AbacusRadius = 80 * s;
+    const double s = Scale;
     d.Set(WallLeft, 20, 490);
     d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
     d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
-    d.Set(WallBackRight, P[ColumnCentre].x + RadiusR + 70 * s, P[WallFace].y - 15 * s);
+    d.Set(WallBackRight, P[ColumnCentre].x + ColumnRadius + 70 * s, P[WallFace].y - 15 * s);
     d.Set(AbacusFront, P[ColumnCentre].x, P[WallFace].y + AbacusRadius);
-    d.Set(ContourLeft, P[ColumnCentre].x - RadiusR, P[WallBackRight].y - 8 * s);
-    d.Set(ContourRight, P[ColumnCentre].x + RadiusR, P[ContourLeft].y);
+    d.Set(ContourLeft, P[ColumnCentre].x - ColumnRadius, P[WallBackRight].y - 8 * s);
+    d.Set(ContourRight, P[ColumnCentre].x + ColumnRadius, P[ContourLeft].y);
     d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 110 * s);
     d.Set(UpperLeft, P[ColumnCentre].x - AbacusRadius, P[LowerEdge].y - 25 * s);
     d.Set(UpperRight, P[ColumnCentre].x + AbacusRadius, P[UpperLeft].y);
     const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, P[ColumnCentre].x + RadiusR * cosine, P[WallFace].y + RadiusR * sn);
+    d.Set(P1Plan, P[ColumnCentre].x + ColumnRadius * cosine, P[WallFace].y + ColumnRadius * sn);
     d.Set(P2Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
     d.Set(P3Plan, P[P1Plan].x - (P[AbacusFront].y - P[P1Plan].y), P[AbacusFront].y);
     d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P3Plan].x) + 1);
@@ -99,51 +158,130 @@ void AbacusPoints() {
     d.Set(P3Front, P[P3Plan].x, P[LowerEdge].y);
     d.Set(P4Front, P[P4Plan].x, P[LowerEdge].y);
     d.Set(P4UpperFront, P[P4Plan].x, P[UpperLeft].y);
+    // A' on K's left end and its reverse ray's edge point; A'' where the
+    // ray meets the column's left contour
     d.Set(APlan, P[ContourLeft].x, P[WallFace].y);
+    d.Set(AEdge, ReverseRay(P[APlan].x, P[APlan].y));
+    d.Set(AFront, P[ContourLeft].x, ShadowFrontY(P[APlan].x, d.Stored(AEdge)));
+    // the arrows on the finished rays
+    d.Set(ArrowPlan12, PointAt(d.Stored(P1Plan), d.Stored(P2Plan), ArrowShare));
+    d.Set(ArrowFront12, PointAt(d.Stored(P1Front), d.Stored(P2Front), TangentFrontArrowShare));
+    d.Set(ArrowPlan45, PointAt(d.Stored(P4Plan), d.Stored(P5Plan), ArrowShare));
+    d.Set(ArrowFront45, PointAt(d.Stored(P4Front), d.Stored(P5Front), ArrowShare));
+    d.Set(ArrowUpperFront45, PointAt(d.Stored(P4UpperFront), d.Stored(P5UpperFront), ArrowShare));
+    RayPoints();
 }
 
-// The abacus's edge point that shades the point (x, y) of the column or
-// the wall: the reverse ray of slope -1 meets Ka at its smaller x.
-Pt ReverseRay(double x, double y) {
-    const Crossings onAbacusEdge = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
-    return onAbacusEdge.a;
+// The shadow on the column: the lower edge's shadow from A'' to 1'' by
+// reverse rays from K, then 1'' and the corners that close the column's
+// shaded part, and the first point again.
+constexpr int ColumnShadowCorners = ColumnShadowSamples + 6;
+std::array<Pt, ColumnShadowCorners> ColumnShadowOutline() {
+    std::array<Pt, ColumnShadowCorners> outline;
+    double angle = Pi;
+    const double angleStep = Pi / 180;
+    for (int j = 0; j < ColumnShadowSamples; ++j) {
+        const double x = P[ColumnCentre].x + ColumnRadius * std::cos(angle);
+        const double y = P[WallFace].y + ColumnRadius * std::sin(angle);
+        const Pt q = ReverseRay(x, y);
+        outline[j] = {x, P[LowerEdge].y + x - q.x};
+        angle -= angleStep;
+    }
+    const Pt closing[] = {d.Stored(P1Front),      Plumb(P1Plan, ContourLeft),
+                          d.Stored(ContourRight), Plumb(ContourRight, LowerEdge),
+                          d.Stored(LowerEdge),    outline.front()};
+    std::copy(std::begin(closing), std::end(closing), outline.begin() + ColumnShadowSamples);
+    return outline;
 }
-// The point of the abacus's front arc at the abscissa x, and where its
-// plan ray meets the wall line.
-double FrontArcY(double x) {
-    const double d = x - P[ColumnCentre].x;
-    return P[WallFace].y + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
+// The shadow on the column as the column's steps trace it: the curve and 1''.
+void TraceColumnShadow() { d.PointPath(ColumnShadowOutline().data(), ColumnShadowSamples + 1); }
+
+// The abacus's shadow on the wall left of the column, from the column's
+// contour to the abacus's end by reverse rays from the wall, then the
+// corner under the contour and the first point again.
+constexpr int LeftWallSamples = LeftWallDivisions + 1;
+std::array<Pt, LeftWallSamples + 2> LeftWallShadowOutline() {
+    std::array<Pt, LeftWallSamples + 2> outline;
+    for (int k = 0; k < LeftWallSamples; ++k) {
+        const double x = P[ContourLeft].x - k * (P[ContourLeft].x - P[UpperLeft].x) / LeftWallDivisions;
+        const Pt q = ReverseRay(x, P[WallFace].y);
+        outline[k] = {x, P[LowerEdge].y + x - q.x};
+    }
+    outline[LeftWallSamples] = d.Stored(LowerEdge);
+    outline.back() = outline.front();
+    return outline;
 }
-double WallX(double x) { return x + (FrontArcY(x) - P[WallFace].y); }
+// The shadow left of the column as the steps trace it.
+void TraceLeftWallShadow() { d.PointPath(LeftWallShadowOutline().data(), LeftWallSamples); }
+
+// The shadows on the wall right of the column by direct rays: the lower
+// edge's shadow from 3'' to two parts beyond 4; the upper edge's from the
+// upper 5'' to the abacus's upper right corner, which touches the wall; the
+// corners that close them and the first point again.  The outline that is
+// filled takes 5'' for the lower curve's last point.
+constexpr int UpperEdgeFirst = LowerEdgeSamples;
+constexpr int UpperEdgeCorners = UpperEdgeSamples + 2;
+constexpr int WallShadowCorners = UpperEdgeFirst + UpperEdgeCorners + 5;
+std::array<Pt, WallShadowCorners> WallShadowCurves() {
+    std::array<Pt, WallShadowCorners> outline;
+    for (int k = 0; k < LowerEdgeSamples; ++k) {
+        const double x = P[P3Plan].x + k * (P[P4Plan].x - P[P3Plan].x) / LowerEdgeDivisions, xw = WallX(x);
+        outline[k] = {xw, P[LowerEdge].y + xw - x};
+    }
+    Pt* upper = &outline[UpperEdgeFirst];
+    upper[0] = d.Stored(P5UpperFront);
+    for (int k = 0; k < UpperEdgeSamples; ++k) {
+        const double x = P[P4Plan].x + k * (P[UpperRight].x - P[P4Plan].x) / UpperEdgeDivisions, xw = WallX(x);
+        upper[1 + k] = {xw, P[UpperLeft].y + xw - x};
+    }
+    upper[UpperEdgeCorners - 1] = d.Stored(UpperRight);
+    const Pt closing[] = {Plumb(UpperRight, LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight),
+                          Plumb(P2Plan, ContourLeft), outline.front()};
+    std::copy(std::begin(closing), std::end(closing), outline.begin() + UpperEdgeFirst + UpperEdgeCorners);
+    return outline;
+}
+std::array<Pt, WallShadowCorners> WallShadowOutline() {
+    std::array<Pt, WallShadowCorners> outline = WallShadowCurves();
+    outline[UpperEdgeFirst - 1] = d.Stored(P5Front);
+    return outline;
+}
+// The lower and the upper edge's shadow as the steps trace them.
+void TraceLowerEdgeShadow() { d.PointPath(WallShadowCurves().data(), LowerEdgeSamples); }
+void TraceUpperEdgeShadow() { d.PointPath(&WallShadowCurves()[UpperEdgeFirst], UpperEdgeCorners); }
+
+// The abacus's own shadow right of 4 on its front face.
+std::array<Pt, 4> AbacusShadedFace() {
+    return {d.Stored(P4UpperFront), d.Stored(P4Front), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight)};
+}
 
 // ------------------------------------------------------- the base drawing
-// The point on the upright through entry i at the level of entry `level`.
-Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
-
 // The front half of the circle of radius r about the centre of K and Ka,
 // between the ends of its diameter along the wall line (the radius scaled
-// off the centre's whole pixel).
+// off the centre's whole pixel), in the pen in force.
 void FrontHalf(double r) { d.Arc(d.Stored(ColumnCentre), r, r, {ColumnCentre, -r, 0}, {ColumnCentre, r, 0}); }
 
 void TraceAbacusColumnSection() {
     d.Path({d.Stored(WallFace), Plumb(ContourLeft, WallFace)});
-    FrontHalf(RadiusR);
+    FrontHalf(ColumnRadius);
     d.Path({Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace), d.Stored(WallBackRight),
             Plumb(WallLeft, WallBackRight), d.Stored(WallFace)});
 }
 
 void PlanAndContours() {
     d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
-    FrontHalf(RadiusR);
+    FrontHalf(ColumnRadius);
     d.Line(Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace));
     FrontHalf(AbacusRadius);
 }
 
+// The column's axis in the front view, AxisOverhang beyond the abacus, and
+// its centre's stroke on the wall line in the plan.
+constexpr double AxisOverhang = 5;
+constexpr double CentreStroke = 10;
 void AxisAndStroke() {
-    Select(CentrePen);
-    d.Line({Plumb(ColumnCentre, AbacusFront), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
-    Select(AxisPen);
-    d.Line({ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
+    d.Line(CentrePen, {Plumb(ColumnCentre, AbacusFront), 0, AxisOverhang},
+           {Plumb(ColumnCentre, UpperLeft), 0, -AxisOverhang});
+    d.Line(AxisPen, {ColumnCentre, -CentreStroke, 0}, {ColumnCentre, CentreStroke, 0});
 }
 
 void Contours() {
@@ -171,27 +309,24 @@ void LinkLine(int i, double len) { d.Line({i, 0, 0}, {i, 0, len}); }
 View::Offset OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
 
 // --------------------------------------------------------- reverse rays
-// The reverse ray from the column's or the wall's plan point: its edge point
-// Q, the shadow's front y in LastRay, the links, the rays, the arrows
-// (radius 12) and the dots, scaled and not truncated.
-void ReverseRayFrom(Pt planPoint) {
-    const Pt q = ReverseRay(planPoint.x, planPoint.y);
-    LastRay = {planPoint.x, q, P[LowerEdge].y + (planPoint.x - q.x)};
-    const double planArrowX = 0.4 * planPoint.x + 0.6 * q.x;
-    const double planArrowY = 0.4 * planPoint.y + 0.6 * q.y;
-    const double frontArrowX = 0.6 * planPoint.x + 0.4 * q.x;
-    const double frontArrowY = 0.4 * P[LowerEdge].y + 0.6 * LastRay.shadowFrontY;
-    const Pt shadow{planPoint.x, LastRay.shadowFrontY};
+// A reverse ray from the column's plan point `foot` back to the edge point
+// `edge`, and from that point of the lower edge to the shadow `shadow` on
+// the column: the links, the rays, the arrows and the dots, scaled and not
+// truncated.
+void DrawReverseRay(int foot, int edge, int shadowAt) {
+    const Pt planPoint = d.Stored(foot), q = d.Stored(edge), shadow = d.Stored(shadowAt);
+    const Pt planArrow = PointAt(planPoint, q, ArrowShare);
+    const Pt frontArrow = PointAt(Pt{q.x, P[LowerEdge].y}, shadow, ArrowShare);
     Select(LinkPen);
-    LinkLine(scaled, q, -15);
-    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, 15));
-    LinkLine(scaled, planPoint, -15);
-    LinkLine(scaled, shadow, 15);
+    LinkLine(scaled, q, -LinkLength);
+    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, LinkLength));
+    LinkLine(scaled, planPoint, -LinkLength);
+    LinkLine(scaled, shadow, LinkLength);
     Select(RayPen);
     scaled.Line(planPoint, q);
     d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
-    DrawCircleNeedle(planArrowX, planArrowY, 12, -1, 1);
-    DrawCircleNeedle(frontArrowX, frontArrowY, 12, 1, 0);
+    DrawCircleNeedle(planArrow.x, planArrow.y, RayArrowRadius, -1, 1);
+    DrawCircleNeedle(frontArrow.x, frontArrow.y, RayArrowRadius, 1, 0);
     scaled.Dots({planPoint, q});
     d.Dot(OnLowerEdge(q.x));
     scaled.Dot(shadow);
@@ -200,10 +335,10 @@ void ReverseRayFrom(Pt planPoint) {
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    LinkLine(P1Plan, -15);
-    LinkLine(P2Plan, -15);
-    LinkLine(P3Plan, -15);
-    LinkLine(P3Front, 15);
+    LinkLine(P1Plan, -LinkLength);
+    LinkLine(P2Plan, -LinkLength);
+    LinkLine(P3Plan, -LinkLength);
+    LinkLine(P3Front, LinkLength);
 }
 
 void OwnShadowLines() {
@@ -211,50 +346,55 @@ void OwnShadowLines() {
     d.Line(Plumb(P2Plan, ContourLeft), d.Stored(P2Front));
 }
 
+// The labels of the points, each where every step that names it sets it.
+constexpr TableLabel Label1Plan = {P1Plan, 8, -3, "1'"};
+constexpr TableLabel Label2Plan = {P2Plan, 4, 3, "2'"};
+constexpr TableLabel Label3Plan = {P3Plan, 4, 3, "3'"};
+constexpr TableLabel Label3Front = {P3Front, -4, -18, "3''"};
+constexpr TableLabel Label1Front = {P1Front, -20, -2, "1''"};
+constexpr TableLabel Label4Plan = {P4Plan, 8, -3, "4'"};
+constexpr TableLabel Label4Front = {P4Front, -18, -18, "4''"};
+constexpr TableLabel Label4UpperFront = {P4UpperFront, -12, -18, "4''"};
+constexpr TableLabel Label5Plan = {P5Plan, 4, 3, "5'"};
+constexpr TableLabel Label5Front = {P5Front, -19, -4, "5''"};
+constexpr TableLabel Label5UpperFront = {P5UpperFront, 6, -23, "5''"};
+
 void TangentRayLabels() {
     d.Labels(16, Times, Regular,
-             {{P1Plan, 8, -3, "1'"},
-              {P2Plan, 4, 3, "2'"},
-              {P3Plan, 4, 3, "3'"},
-              {P3Front, -4, -18, "3''"},
-              {P1Front, -20, -2, "1''"},
-              {P2Front, 8, 2, "2''"}});
+             {Label1Plan, Label2Plan, Label3Plan, Label3Front, Label1Front, {P2Front, 8, 2, "2''"}});
     d.Labels(18, Times, Italic, {{APlan, -18, 4, "A'"}, {AFront, -24, 2, "A''"}});
 }
 
 void PointFourLabels() {
     d.Labels(16, Times, Regular,
-             {{P4Plan, 8, -3, "4'"},
-              {P4Front, -18, -18, "4''"},
-              {P4UpperFront, -12, -18, "4''"},
-              {P5Plan, 4, 3, "5'"},
-              {P5Front, -19, -4, "5''"},
-              {P5UpperFront, 6, -23, "5''"}});
+             {Label4Plan, Label4Front, Label4UpperFront, Label5Plan, Label5Front, Label5UpperFront});
 }
 
-// The bars over the names of the upper points 4 and 5.
+// The bars over the names of the upper points 4 and 5: from their labels'
+// left edges, a unit above their tops, Bar4Length and Bar5Length long.
+constexpr double BarAboveLabel = 1;
+constexpr double Bar4Length = 12;
+constexpr double Bar5Length = 6;
+void BarOver(const TableLabel& label, double length) {
+    const double y = label.dy - BarAboveLabel;
+    d.Tick(label.point, label.dx, y, label.dx + length, y);
+}
 void Bars() {
     Select(AxisPen);
-    d.Tick(P4UpperFront, -12, -19, 0, -19);
-    d.Tick(P5UpperFront, 6, -24, 12, -24);
+    BarOver(Label4UpperFront, Bar4Length);
+    BarOver(Label5UpperFront, Bar5Length);
 }
 
-// A direct ray from the front arc's point at EdgeX to the wall, from its
-// edge at the design y `edge`: the links (the one at the wall `wallLink`
-// long), the rays and the dots (the wall's foot too when `footDot`), scaled
-// and not truncated.
-void DirectRay(double edge, double wallLink, bool footDot) {
-    const double arcY = FrontArcY(EdgeX);
-    const double wallX = WallX(EdgeX);
-    const double shadowY = edge + (wallX - EdgeX);
-    LastRay.fromX = EdgeX;
-    LastRay.shadow = {wallX, shadowY};
-    const Pt p{EdgeX, arcY}, onEdge{EdgeX, edge}, wall{wallX, P[WallFace].y}, f{wallX, shadowY};
+// A direct ray from the abacus's edge at the design y `edge`: the
+// links (the one at the wall `wallLink` long), the rays and the dots (the
+// wall's foot too when `footDot`), scaled and not truncated.
+void DrawDirectRay(int arc, int wallAt, int shadow, double edge, double wallLink, bool footDot) {
+    const Pt p = d.Stored(arc), onEdge{p.x, edge}, wall = d.Stored(wallAt), f = d.Stored(shadow);
     Select(LinkPen);
-    LinkLine(scaled, p, -15);
-    LinkLine(scaled, onEdge, 15);
+    LinkLine(scaled, p, -LinkLength);
+    LinkLine(scaled, onEdge, LinkLength);
     LinkLine(scaled, wall, -wallLink);
-    LinkLine(scaled, f, 15);
+    LinkLine(scaled, f, LinkLength);
     Select(RayPen);
     scaled.Line(p, wall);
     scaled.Line(onEdge, f);
@@ -266,6 +406,19 @@ void DirectRay(double edge, double wallLink, bool footDot) {
 // or the upper edge's too with the arrows on the rays.
 enum class Reached { LowerEdge, UpperEdge };
 
+// The rays of 1-2 and 4-5 in the front view, in the rays' pen.
+void FrontRays() {
+    UseRays();
+    d.Line(P3Front, P2Front);
+    d.Line(P4Front, P5Front);
+    d.Line(P4UpperFront, P5UpperFront);
+}
+void FrontArrows() {
+    DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, ArrowRadius, 1, 0);
+    DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, ArrowRadius, 1, 0);
+    DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
+}
+
 // The drawing so far on the base drawing; once the upper edge is reached,
 // its curve too and the arrows before the bars.
 void AllConstructions(Reached reached) {
@@ -274,10 +427,10 @@ void AllConstructions(Reached reached) {
     OwnShadowLines();
     d.Line(P4Front, P4UpperFront);
     d.Line(P5Front, P5UpperFront);
-    d.PointPath(LeftWallShadow.data(), 6);
-    d.PointPath(ColumnShadow.data(), 137);
-    d.PointPath(WallShadow.data(), 83);
-    if (reached == Reached::UpperEdge) d.PointPath(&WallShadow[UpperEdgeFirst], 21);
+    TraceLeftWallShadow();
+    TraceColumnShadow();
+    TraceLowerEdgeShadow();
+    if (reached == Reached::UpperEdge) TraceUpperEdgeShadow();
     UseRays();
     d.Line(P2Plan, P3Plan);
     d.Line(P3Front, P2Front);
@@ -287,17 +440,11 @@ void AllConstructions(Reached reached) {
     d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront, P4Plan, P4Front, P4UpperFront, P5Plan,
             P5Front, P5UpperFront});
     if (reached == Reached::UpperEdge) {
-        d.Set(ArrowPlan12, 0.4 * P[P1Plan].x + 0.6 * P[P2Plan].x, 0.4 * P[P1Plan].y + 0.6 * P[P2Plan].y);
-        d.Set(ArrowFront12, 0.28 * P[P1Front].x + 0.72 * P[P2Front].x, 0.28 * P[P1Front].y + 0.72 * P[P2Front].y);
-        d.Set(ArrowPlan45, 0.4 * P[P4Plan].x + 0.6 * P[P5Plan].x, 0.4 * P[P4Plan].y + 0.6 * P[P5Plan].y);
-        d.Set(ArrowFront45, 0.4 * P[P4Plan].x + 0.6 * P[P5Front].x, 0.4 * P[LowerEdge].y + 0.6 * P[P5Front].y);
-        d.Set(ArrowUpperFront45, 0.4 * P[P4Plan].x + 0.6 * P[P5UpperFront].x,
-              0.4 * P[UpperLeft].y + 0.6 * P[P5UpperFront].y);
-        DrawCircleNeedle(P[ArrowPlan12].x, P[ArrowPlan12].y, 15, -1, 0);
-        DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, 15, 1, 0);
-        DrawCircleNeedle(P[ArrowPlan45].x, P[ArrowPlan45].y, 15, -1, 0);
-        DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, 15, 1, 0);
-        DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, 15, 1, 0);
+        DrawCircleNeedle(P[ArrowPlan12].x, P[ArrowPlan12].y, ArrowRadius, -1, 0);
+        DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, ArrowRadius, 1, 0);
+        DrawCircleNeedle(P[ArrowPlan45].x, P[ArrowPlan45].y, ArrowRadius, -1, 0);
+        DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, ArrowRadius, 1, 0);
+        DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -306,8 +453,9 @@ void AllConstructions(Reached reached) {
     Text16_14Page9();
 }
 
-// The abacus's own shadow right of 4 on its front face.
-void AbacusOwnShadow() { d.Polygon(AbacusShadedFace.data(), 4); }
+// The abacus's own shadow right of 4 on its front face, in the pen and
+// brush in force.
+void AbacusOwnShadow() { d.Polygon(AbacusShadedFace().data(), 4); }
 
 }  // namespace
 
@@ -320,103 +468,93 @@ void RoundAbacusGiven() {
 
 void RoundAbacusTangentPoint() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {P1Plan});
-    d.Labels(16, Times, Regular, {{P1Plan, 8, -3, "1'"}});
+    d.Labels(16, Times, Regular, {Label1Plan});
 }
 
 void RoundAbacusOwnShadowLine() {
     Select(LinkPen);
     LinkLine(P1Plan, -43);
     d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
-    Select(RayPen);
+    UseRays();
     d.Dots({P1Plan});
 }
 
 void RoundAbacusPlanRayToWall() {
+    UseRays();
     d.Line(P1Plan, P2Plan);
     d.Dots({P2Plan});
-    d.Labels(16, Times, Regular, {{P2Plan, 4, 3, "2'"}});
+    d.Labels(16, Times, Regular, {Label2Plan});
 }
 
 void RoundAbacusContourShadowOnWall() {
     Select(LinkPen);
     LinkLine(P2Plan, -41);
-    Select(BuildPen);
-    d.Line({Plumb(P2Plan, ContourLeft), 0, 0}, {Plumb(P2Plan, LowerEdge), 0, 10});
-    Select(RayPen);
+    d.Line(BuildPen, {Plumb(P2Plan, ContourLeft), 0, 0}, {Plumb(P2Plan, LowerEdge), 0, 10});
+    UseRays();
     d.Dots({P2Plan});
 }
 
 void RoundAbacusPlanRayToAbacus() {
+    UseRays();
     d.Line(P1Plan, P3Plan);
     d.Dots({P3Plan});
-    d.Labels(16, Times, Regular, {{P3Plan, 4, 3, "3'"}});
+    d.Labels(16, Times, Regular, {Label3Plan});
 }
 
 void RoundAbacusPoint3Front() {
     Select(LinkPen);
-    LinkLine(P3Plan, -15);
-    LinkLine(P3Front, 15);
-    Select(RayPen);
+    LinkLine(P3Plan, -LinkLength);
+    LinkLine(P3Front, LinkLength);
+    UseRays();
     d.Dots({P3Plan, P3Front});
-    d.Labels(16, Times, Regular, {{P3Front, -4, -18, "3''"}});
+    d.Labels(16, Times, Regular, {Label3Front});
 }
 
 void RoundAbacusTangentRayFront() {
+    UseRays();
     d.Line(P3Front, P2Front);
     d.Dots({P1Front, P2Front});
-    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}, {P2Front, 8, -2, "2''"}});
-    RepeatedPasses = 0;
-    RayAngle = Radians(80);
-    AngleStep = Radians(25);
+    d.Labels(16, Times, Regular, {Label1Front, {P2Front, 8, -2, "2''"}});
+    S.pass = 0;
 }
 
-// Reverse rays from the column at 80, 105, 130 and 155 degrees.
+// Reverse rays from the column, one a press.
 void RoundAbacusReverseRaysFromColumn() {
-    ReverseRayFrom({P[ColumnCentre].x + RadiusR * std::cos(RayAngle), P[WallFace].y + RadiusR * std::sin(RayAngle)});
-    if (RepeatedPasses < 3) {
-        ++RepeatedPasses;
+    DrawReverseRay(ColumnRayFoot(S.pass), ColumnRayEdge(S.pass), ColumnRayShadow(S.pass));
+    if (S.pass + 1 < ReverseRayPasses) {
+        ++S.pass;
         HoldStep();
-        RayAngle += AngleStep;
     }
 }
 
-// The same from the column's left contour at the wall, A'.
+// The same from the column's left contour at the wall, A'; A''s label
+// moved clear of the ray (its old place wiped).
 void RoundAbacusReverseRayFromA() {
-    ReverseRayFrom({P[ColumnCentre].x - RadiusR, P[WallFace].y});
-    d.Set(AFront, P[ContourLeft].x, LastRay.shadowFrontY);
+    DrawReverseRay(APlan, AEdge, AFront);
     Select(ErasePen);
     Select(ColorBrush(White));
     d.Dot(LabelPlace(APlan, 8, -14), 12);
     d.Labels(18, Times, Italic, {{APlan, 2, -22, "A'"}, {AFront, -22, 4, "A''"}});
 }
 
-// The shadow of the abacus's lower edge on the column, from A'' (180
-// degrees) to 1'' (45 degrees).
+// The shadow of the abacus's lower edge on the column, from A'' to 1''.
 void RoundAbacusEdgeShadowOnColumn() {
-    double angle = Pi;
-    const double angleStep = Pi / 180;
-    for (int j = 0; j <= 135; ++j) {
-        const double x = P[ColumnCentre].x + RadiusR * std::cos(angle), y = P[WallFace].y + RadiusR * std::sin(angle);
-        const Pt q = ReverseRay(x, y);
-        ColumnShadow[j] = {x, P[LowerEdge].y + x - q.x};
-        angle -= angleStep;
-    }
-    ColumnShadow[136] = d.Stored(P1Front);
     Select(BuildPen);
-    d.PointPath(ColumnShadow.data(), 137);
+    TraceColumnShadow();
 }
 
-// One reverse ray from the wall between the abacus's end and the column.
+// One reverse ray from the wall halfway between the abacus's end and the
+// column.
 void RoundAbacusReverseRayFromWall() {
-    const Pt w = {P[ColumnCentre].x - (RadiusR + AbacusRadius) / 2, P[WallFace].y};
+    const Pt w = {P[ColumnCentre].x - (ColumnRadius + AbacusRadius) / 2, P[WallFace].y};
     const Pt q = ReverseRay(w.x, w.y);
-    const Pt shadow{w.x, P[LowerEdge].y + (w.x - q.x)};
+    const Pt shadow{w.x, ShadowFrontY(w.x, q)};
     Select(LinkPen);
     LinkLine(scaled, q, -20);
-    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, 15));
-    LinkLine(scaled, shadow, 15);
-    LinkLine(scaled, w, -15);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {w, q});
+    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, LinkLength));
+    LinkLine(scaled, shadow, LinkLength);
+    LinkLine(scaled, w, -LinkLength);
+    scaled.Dots(RayPen, ColorBrush(Red), {w, q});
     scaled.Line(q, w);
     d.Dot(OnLowerEdge(q.x), 2);
     d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
@@ -425,22 +563,17 @@ void RoundAbacusReverseRayFromWall() {
 
 // The abacus's shadow on the wall left of the column.
 void RoundAbacusShadowLeftOfColumn() {
-    for (int k = 0; k <= 5; ++k) {
-        const double x = P[ContourLeft].x - k * (P[ContourLeft].x - P[UpperLeft].x) / 5;
-        const Pt q = ReverseRay(x, P[WallFace].y);
-        LeftWallShadow[k] = {x, P[LowerEdge].y + x - q.x};
-    }
     Select(BuildPen);
-    d.PointPath(LeftWallShadow.data(), 6);
-    d.PointPath(ColumnShadow.data(), 137);
+    TraceLeftWallShadow();
+    TraceColumnShadow();
 }
 
 void RoundAbacusTangentRayDrawnAgain() {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    d.PointPath(LeftWallShadow.data(), 6);
-    d.PointPath(ColumnShadow.data(), 137);
+    TraceLeftWallShadow();
+    TraceColumnShadow();
     UseRays();
     d.Line(P2Plan, P3Plan);
     d.Line(P3Front, P2Front);
@@ -456,140 +589,105 @@ void RoundAbacusOwnShadowOf4() {
     LinkLine(P4Plan, -40);
     LinkLine(P4Front, 25);
     d.Line(BuildPen, P4Front, P4UpperFront);
-    Select(RayPen);
+    UseRays();
     d.Dots({P4Plan, P4Front, P4UpperFront});
     Select(AxisPen);
-    d.Tick(P4UpperFront, -12, -19, 0, -19);
-    d.Labels(16, Times, Regular, {{P4Plan, 8, -3, "4'"}, {P4Front, -18, -18, "4''"}, {P4UpperFront, -12, -18, "4''"}});
+    BarOver(Label4UpperFront, Bar4Length);
+    d.Labels(16, Times, Regular, {Label4Plan, Label4Front, Label4UpperFront});
 }
 
 // Its shadow on the wall.
 void RoundAbacusShadowOf4OnWall() {
     Select(LinkPen);
-    LinkLine(P5Plan, -15);
-    LinkLine(P5Front, 15);
+    LinkLine(P5Plan, -LinkLength);
+    LinkLine(P5Front, LinkLength);
     d.Line(BuildPen, P5Front, P5UpperFront);
-    Select(RayPen);
+    UseRays();
     d.Line(P4Plan, P5Plan);
     d.Line(P4Front, P5Front);
     d.Line(P4UpperFront, P5UpperFront);
     d.Dots({P5Plan, P5Front, P5UpperFront});
     Select(AxisPen);
-    d.Tick(P5UpperFront, 6, -24, 12, -24);
-    d.Labels(16, Times, Regular, {{P5Plan, 4, 3, "5'"}, {P5Front, -19, -4, "5''"}, {P5UpperFront, 6, -23, "5''"}});
-    RepeatedPasses = 0;
-    EdgeStep = (P[P4Plan].x - P[P3Plan].x) / 4;
-    EdgeX = P[P3Plan].x + 2 + EdgeStep;
+    BarOver(Label5UpperFront, Bar5Length);
+    d.Labels(16, Times, Regular, {Label5Plan, Label5Front, Label5UpperFront});
+    S.pass = 0;
 }
 
-// Direct rays from the lower edge between 3 and 4.
+// Direct rays from the lower edge between 3 and 4, one a press.
 void RoundAbacusDirectRaysFromLowerEdge() {
-    DirectRay(P[LowerEdge].y, 18, true);
-    if (RepeatedPasses < 2) {
-        ++RepeatedPasses;
+    DrawDirectRay(LowerRayArc(S.pass), LowerRayWall(S.pass), LowerRayShadow(S.pass), P[LowerEdge].y, 18, true);
+    if (S.pass + 1 < LowerEdgeRayPasses) {
+        ++S.pass;
         HoldStep();
-        EdgeX += EdgeStep;
     }
 }
 
-// The lower edge's shadow on the wall, two steps beyond 4.
+// The lower edge's shadow on the wall, two parts beyond 4.
 void RoundAbacusLowerEdgeShadow() {
-    for (int k = 0; k <= 82; ++k) {
-        const double x = P[P3Plan].x + k * (P[P4Plan].x - P[P3Plan].x) / 80, xw = WallX(x);
-        WallShadow[k] = {xw, P[LowerEdge].y + xw - x};
-    }
     Select(BuildPen);
-    d.PointPath(WallShadow.data(), 83);
+    TraceLowerEdgeShadow();
 }
 
 void RoundAbacusLowerEdgeDrawnAgain() {
     AllConstructions(Reached::LowerEdge);
-    RepeatedPasses = 0;
-    EdgeStep = (P[UpperRight].x - P[P4Plan].x) / 5;
-    EdgeX = P[P4Plan].x + EdgeStep + 6;
+    S.pass = 0;
 }
 
-// Direct rays from the upper edge beyond 4.
+// Direct rays from the upper edge beyond 4, one a press.
 void RoundAbacusDirectRaysFromUpperEdge() {
-    DirectRay(P[UpperLeft].y, 15, false);
-    if (RepeatedPasses < 3) {
-        ++RepeatedPasses;
+    DrawDirectRay(UpperRayArc(S.pass), UpperRayWall(S.pass), UpperRayShadow(S.pass), P[UpperLeft].y, LinkLength, false);
+    if (S.pass + 1 < UpperEdgeRayPasses) {
+        ++S.pass;
         HoldStep();
-        EdgeX += EdgeStep;
     }
 }
 
-// The upper edge's shadow on the wall, from the upper 5'' to the abacus's upper
-// right corner, which touches the wall.
+// The upper edge's shadow on the wall, from the upper 5'' to the abacus's
+// upper right corner, which touches the wall.
 void RoundAbacusUpperEdgeShadow() {
-    Pt* upperEdge = &WallShadow[UpperEdgeFirst];
-    upperEdge[0] = d.Stored(P5UpperFront);
-    for (int k = 0; k <= 18; ++k) {
-        const double x = P[P4Plan].x + k * (P[UpperRight].x - P[P4Plan].x) / 20, xw = WallX(x);
-        upperEdge[1 + k] = {xw, P[UpperLeft].y + xw - x};
-    }
-    upperEdge[20] = d.Stored(UpperRight);
     Select(BuildPen);
-    d.PointPath(upperEdge, 21);
+    TraceUpperEdgeShadow();
 }
 
 void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 
 // The shadows on the column.
 void RoundAbacusColumnShadows() {
-    const Pt closing[] = {Plumb(P1Plan, ContourLeft), d.Stored(ContourRight), Plumb(ContourRight, LowerEdge),
-                          d.Stored(LowerEdge)};
-    for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = closing[k];
-    ColumnShadow[141] = ColumnShadow[0];
-    AbacusShadedFace = {d.Stored(P4UpperFront), d.Stored(P4Front), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight)};
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledPointPath(ColumnShadow);
+    d.FilledPointPath(ColumnShadowOutline());
     AbacusOwnShadow();
-    UseRays();
-    d.Line(P3Front, P2Front);
-    d.Line(P4Front, P5Front);
-    d.Line(P4UpperFront, P5UpperFront);
+    FrontRays();
     d.Dots({P3Front, P1Front, APlan, AFront, P4Front, P4UpperFront});
 }
 
 // The shadows on the wall.
 void RoundAbacusWallShadows() {
-    WallShadow[UpperEdgeFirst - 1] = d.Stored(P5Front);
-    const Pt closing[] = {Plumb(UpperRight, LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight),
-                          Plumb(P2Plan, ContourLeft)};
-    for (int k = 0; k < 4; ++k) WallShadow[104 + k] = closing[k];
-    WallShadow[108] = WallShadow[0];
-    LeftWallShadow[6] = d.Stored(LowerEdge);
-    LeftWallShadow[7] = LeftWallShadow[0];
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.FilledPointPath(WallShadow);
-    d.FilledPointPath(LeftWallShadow);
-    UseRays();
-    d.Line(P3Front, P2Front);
-    d.Line(P4Front, P5Front);
-    d.Line(P4UpperFront, P5UpperFront);
+    d.FilledPointPath(WallShadowOutline());
+    d.FilledPointPath(LeftWallShadowOutline());
+    FrontRays();
     d.Dots({P2Front, APlan, AFront, P4Front, P4UpperFront, P5Front, P5UpperFront});
-    DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, 15, 1, 0);
-    DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, 15, 1, 0);
-    DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, 15, 1, 0);
-    d.Labels(16, Times, Regular, {{P5Front, -19, -4, "5''"}});
+    FrontArrows();
+    d.Labels(16, Times, Regular, {Label5Front});
 }
 
 // The finished drawing.
 void RoundAbacusFinished() {
     ClearScreen();
     Hatch(TraceAbacusColumnSection);
+    const auto wallShadow = WallShadowOutline();
+    const auto leftWallShadow = LeftWallShadowOutline();
     Select(ThinPen(Grey));
     Select(DarkBrush);
-    d.FilledPointPath(WallShadow);
-    d.PointPath(WallShadow);
-    d.FilledPointPath(LeftWallShadow);
-    d.PointPath(LeftWallShadow);
+    d.FilledPointPath(wallShadow);
+    d.PointPath(wallShadow);
+    d.FilledPointPath(leftWallShadow);
+    d.PointPath(leftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledPointPath(ColumnShadow);
+    d.FilledPointPath(ColumnShadowOutline());
     AbacusOwnShadow();
     PlanAndContours();
     d.Path(OutlinePen, {Plumb(UpperLeft, LowerEdge), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight),

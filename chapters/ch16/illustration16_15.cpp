@@ -1,11 +1,11 @@
 // Illustration 16.15: the shadows of a composite solid of revolution (from
 // the top a ball, a cylindrical neck, a truncated cone widening downwards
 // and an inverted cone) in one frontal view with half-plans, the light
-// along the standard ray.  Steps 0-16 build the own shadows of the parts on
-// the whole solid, steps 17-23 the ball's shadow on the cylinder and steps
-// 24-32 the cylinder's shadow on the truncated cone, each in an enlarged
-// view; step 33 shows the whole solid with all its shadows.  Steps 19-20
-// run five times and 26-29 three times: the picture ends after 50 presses.
+// along the standard ray.  First the own shadows of the parts on the whole
+// solid; then, on the ball enlarged, the ball's shadow on the cylinder from
+// five points of its own-shadow line; then, on the neck enlarged, the
+// cylinder's shadow on the truncated cone from three samples; last the
+// whole solid with all its shadows.
 //
 // A half-plan is the lower half of a horizontal circle turned into the
 // drawing about its level: a point d in front of the axis lies d below that
@@ -15,7 +15,6 @@
 #include <array>
 #include <cmath>
 
-#include "kit/checked.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
@@ -30,59 +29,263 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The samples' free points, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-// The composite solid laid out in design units for scale s and ball centre
-// (x0, y0), with its shadow outlines and the ball's own-shadow ellipse; the
-// solid of the last layout drawn with all its own shadows.
-void LayoutSolid(double s, double x0, double y0);
-void DrawSolid();
+// ------------------------------------------------------------- the givens
+// The solid at scale 1 (design units): the ball's radius; the neck's radius
+// as a share of the ball's, and its height; the truncated cone's height;
+// the common base's radius as a share of the ball's; the inverted cone's
+// height in ball radii.
+constexpr double BallRadiusAtScale1 = 50;
+constexpr double NeckShare = 0.65;
+constexpr double NeckHeight = 60;
+constexpr double TruncatedConeHeight = 70;
+constexpr double BaseShare = 1.25;
+constexpr double InvertedConeHeightInBallRadii = 3;
 
-// The ball's own-shadow line as the layout finds it: the 1001 points of
-// its ellipse (design units, each drawn at its whole device pixel), from
-// the upper right end of its major axis through the front half to the
-// lower left end and back.
-std::array<Pt, 1001> BallOwnShadowLine;
-// The own-shadow triangle of the inverted cone and quadrilateral of the
-// truncated one, set by the layout.
-std::array<Pt, 3> InvertedConeOwnShadow;
-std::array<Pt, 4> TruncatedConeOwnShadow;
-// The two cast-shadow polylines (design units, drawn at the whole pixels of
-// their scaled points): the ball's shadow on the cylinder (BuildBallShadow)
-// and the cylinder's on the truncated cone, one point a pass (steps 26-29)
-// and the ends the steps after them add.
-std::array<Pt, 28> BallShadowOnNeck;
-CheckedArray<Pt, 6> NeckShadowOnCone;
+// Each picture draws the solid at a scale of its own about the ball's
+// centre: the whole solid, the ball enlarged, the neck enlarged.
+struct Layout {
+    double scale;
+    double x0, y0;
+};
+constexpr Layout WholeSolid{1.41, 170, 95};
+constexpr Layout BallEnlargedLayout{3.5, 200, -50};
+constexpr Layout NeckEnlargedLayout{8, 300, -450};
 
-// Pens and brushes of the palette (OutlinePen, ColorBrush(Red) and ColorBrush(White) are
-// the chapter's).
+double BallRadius(const Layout& l) { return BallRadiusAtScale1 * l.scale; }
+double NeckRadius(const Layout& l) { return NeckShare * BallRadius(l); }
+double BaseRadius(const Layout& l) { return BaseShare * BallRadius(l); }
+
+// The ball's own-shadow line: the ellipse about the ball's centre, its
+// major semi-axis a device pixel short of the radius (its ends touch the
+// outline at every size), its minor r / sqrt 3; 2 OwnShadowHalf + 1 points
+// from the upper right end of its major axis through the front half to the
+// lower left end and back (design units, each drawn at its whole device
+// pixel).  Traced, it is drawn from that end down to the neck's top; over
+// the shaded ball, down to where the neck's lit side takes it.  The points
+// after FirstCastingSample, behind the neck's top, cast the ball's shadow
+// on the cylinder.
+constexpr int OwnShadowHalf = 500;
+constexpr int TracedOwnShadowSamples = 372;
+constexpr int ShadedOwnShadowSamples = 359;
+constexpr int FirstCastingSample = 304;
+using OwnShadowLine = std::array<Pt, 2 * OwnShadowHalf + 1>;
+
+// The ball's shadow on the cylinder: the shadows of the CastingSamples
+// points after FirstCastingSample, with its start on the cylinder's
+// own-shadow generator StartAboveFirst units below the first of them and
+// its corner on the cylinder's top edge TopCornerPastGenerator units right
+// of that generator.  Its construction shows BallPasses of those points,
+// PassSampleStep samples apart.
+constexpr int CastingSamples = 26;
+constexpr double StartBelowFirst = 14;
+constexpr double TopCornerPastGenerator = 5;
+constexpr int BallPasses = 5;
+constexpr int PassSampleStep = 7;
+using BallShadowOutline = std::array<Pt, CastingSamples + 2>;
+
+// The cylinder's shadow on the truncated cone: ConeSamples points of the
+// neck's foot, from the cone's own-shadow generator towards the
+// cylinder's, a quarter of the way apart.
+constexpr int ConeSamples = 3;
+constexpr double ConeSampleShare = 4;
+
+// Centre lines and level lines run AxisOverhang beyond the outline they
+// cross.
+constexpr double AxisOverhang = 10;
+
 constexpr Brush ShadowBrush = MidGreyBrush;
+constexpr Pen HalfPlanPen = ThickPen(Teal);
+constexpr Pen TruncatedConePen = ThickPen(Purple);
+constexpr Pen ShadowLinePen = ThinPen(DarkBlue);
 
-// The pass counter of the two repeated stretches (steps 19-20, 26-29).
-int Pass = 0;
+// The pass of the repeated stretch the next press draws: a point of the
+// ball's own-shadow line, or a sample of the neck's foot.
+struct State {
+    int pass;
+};
+State S;
 
-// ------------------------------------------------------- the layout
+// ------------------------------------------------------- the construction
+void LaySolid(const Layout& l) {
+    // the ball, the neck and the common base of the two cones
+    const double s = l.scale, x0 = l.x0, y0 = l.y0;
+    const double r = BallRadius(l), neck = NeckRadius(l), b = BaseRadius(l);
+    d.Set(BallCentre, x0, y0);
+    d.Set(NeckTopLeft, x0 - neck + 0.5, y0 + std::sqrt(r * r - neck * neck));
+    d.Set(NeckFootRight, x0 + neck - 0.5, P[NeckTopLeft].y + NeckHeight * s);
+    d.Set(BaseLeft, x0 - b, P[NeckFootRight].y + TruncatedConeHeight * s);
+    d.Set(BaseRight, x0 + b, P[BaseLeft].y + InvertedConeHeightInBallRadii * r);
+    const double invertedGeneratorSlope = (P[BaseRight].y - P[BaseLeft].y) / (x0 - P[BaseLeft].x);
+    P[InvertedHelperFoot].y = P[BaseLeft].y + b;
+    // the inverted cone: the foot of the helping line parallel to its left
+    // generator, and the point of contact on the base's half-plan
+    const Pt invertedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope,
+                                                 {0, P[BaseLeft].y}, 0);
+    P[InvertedHelperFoot].x = invertedHelperFoot.x;
+    const Crossings invertedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
+                                                                   {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
+    d.Set(InvertedContact, invertedContactCrossings.b);
+    // the truncated cone, the same way with its left generator
+    const double truncatedGeneratorSlope = (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x);
+    const Pt truncatedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, truncatedGeneratorSlope,
+                                                  {0, P[BaseLeft].y}, 0);
+    P[TruncatedHelperFoot].x = truncatedHelperFoot.x;
+    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
+                                                                    {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
+    d.Set(TruncatedContact, truncatedContactCrossings.b);
+    // its apex, and its own-shadow generator cut at the neck's foot
+    P[TruncatedShadowFoot].y = P[BaseLeft].y - (x0 - P[BaseRight].x) * truncatedGeneratorSlope;
+    const double ownShadowSlope = (P[TruncatedShadowFoot].y - P[BaseLeft].y) / (x0 - P[TruncatedContact].x);
+    const Pt truncatedShadowFoot = IntersectLines({P[TruncatedContact].x, P[BaseLeft].y}, ownShadowSlope,
+                                                  {0, P[NeckFootRight].y}, 0);
+    P[TruncatedShadowFoot].x = truncatedShadowFoot.x;
+    // the cylinder's own-shadow generator, the ball's own-shadow axis and
+    // the trace of the ray plane through the cylinder's generator
+    const Crossings neckShadowPlanCrossings = PointsAlong({x0, P[NeckFootRight].y}, 1, neck);
+    d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
+    const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
+    d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
+    d.Set(BallAxisRight, ballAxisLeftAndRight.b);
+    const Crossings rayTraceEndCrossings = PointsAlong({P[NeckShadowPlan].x, P[NeckShadowPlan].y}, -1, 70);
+    d.Set(RayTraceEnd, rayTraceEndCrossings.b);
+}
+
 // The x of the solid's axis, through the ball's centre.
 double AxisX() { return P[BallCentre].x; }
-// The radii of the ball, of the neck and of the cones' common base, and the
-// slope of the truncated cone's left generator, set by the layout; the
-// radius of the cone's parallel at the current sample and the step between
-// samples of the cylinder's shadow on the cone (design units).
-double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
-double ConeParallelRadius, SampleStep;
-
 
 // The point on the upright through entry i at the level of entry `level`.
 Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
 
+// The slope of the truncated cone's left generator, from the common base
+// up to the neck's foot.
+double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x); }
+
+OwnShadowLine BallOwnShadowLine(const Layout& l) {
+    OwnShadowLine line;
+    const double r = BallRadius(l);
+    EllipseToPoints(l.x0, l.y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
+    return line;
+}
+
+// The own-shadow triangle of the inverted cone and quadrilateral of the
+// truncated one.
+std::array<Pt, 3> InvertedConeOwnShadow() {
+    return {Plumb(BallCentre, BaseRight), Plumb(InvertedContact, BaseLeft), Plumb(BaseRight, BaseLeft)};
+}
+std::array<Pt, 4> TruncatedConeOwnShadow() {
+    return {Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight), d.Stored(NeckFootRight),
+            Plumb(BaseRight, BaseLeft)};
+}
+
+// Point M of the ball's own-shadow line, the parallel through it (its
+// radius and its ends in the front view), its plan M' and the plan and the
+// frontal view of its shadow M* on the cylinder.  M' and the plan of M* are
+// set PlanDotLift and StarPlanDotLift units above their circles, on the
+// arcs as the half-plans draw them.  Design units.
+constexpr double PlanDotLift = 1;
+constexpr double StarPlanDotLift = 2;
+struct BallSample {
+    Pt m, mPlan, starPlan, star;
+    double parallelRadius;
+    Pt parallelLeft, parallelRight;
+};
+BallSample SampleBall(const Layout& l, Pt m) {
+    const double mx = m.x;
+    const double my = m.y;
+    const double axisX = AxisX();
+    const double r = ClampedRoot(BallRadius(l) * BallRadius(l) - (P[BallCentre].y - my) * (P[BallCentre].y - my));
+    const double left = axisX - r;
+    const double right = 2 * axisX - left;
+    const double planY = P[NeckFootRight].y + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - PlanDotLift;
+    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius(l), {mx, planY}, -1);
+    const double starX = starCrossings.a.x;
+    const double starPlanY = starCrossings.a.y - StarPlanDotLift;
+    const double starY = starX - mx + my;
+    return {{mx, my}, {mx, planY}, {starX, starPlanY}, {starX, starY}, r, {left, my}, {right, my}};
+}
+BallSample BallPass(int pass) {
+    return SampleBall(BallEnlargedLayout,
+                      BallOwnShadowLine(BallEnlargedLayout)[FirstCastingSample + PassSampleStep * pass]);
+}
+
+// The ball's shadow polyline on the cylinder.
+BallShadowOutline BallShadowOnNeck(const Layout& l) {
+    const OwnShadowLine line = BallOwnShadowLine(l);
+    BallShadowOutline outline;
+    for (int i = 1; i <= CastingSamples; ++i) outline[i] = SampleBall(l, line[FirstCastingSample + i]).star;
+    outline.front() = {P[NeckShadowPlan].x, outline[1].y + StartBelowFirst};
+    outline.back() = {P[NeckShadowPlan].x + TopCornerPastGenerator, P[NeckTopLeft].y};
+    return outline;
+}
+
+// One sample of the cylinder's shadow on the cone, a point x of the neck's
+// foot: G on the cylinder's own-shadow generator whose ray reaches that
+// level there (at the height gY), the ray's plan on the trace from
+// NeckShadowPlan (down to planY), the cone's parallel at the plan's
+// distance from the axis (its radius, its ends and its level in the front
+// view), and the x where the ray continued meets that parallel: the shadow
+// point (shadowX, parallelY).  Design units.
+struct ConeSample {
+    double x, gY, planY, parallelRadius, parallelLeft, parallelRight, parallelY, shadowX;
+    Pt Shadow() const { return {shadowX, parallelY}; }
+    Pt OnNeckFoot() const { return {x, P[NeckFootRight].y}; }
+};
+// Sample n (1 the first) from the cone's own-shadow generator.
+ConeSample SampleCone(int n) {
+    const double step = (P[TruncatedShadowFoot].x - P[NeckShadowPlan].x) / ConeSampleShare;
+    ConeSample c;
+    c.x = P[TruncatedShadowFoot].x;
+    for (int i = 0; i < n; ++i) c.x -= step;
+    const double axisX = AxisX();
+    const double dx = c.x - P[NeckShadowPlan].x;
+    c.gY = P[NeckFootRight].y - dx;
+    c.planY = P[NeckShadowPlan].y - dx;
+    c.parallelRadius = std::hypot(c.x - axisX, c.planY - P[NeckFootRight].y);
+    c.parallelLeft = axisX - c.parallelRadius - 0.5;
+    c.parallelY = P[NeckFootRight].y + (c.parallelLeft - P[NeckTopLeft].x) * TruncatedGeneratorSlope();
+    c.parallelRight = 2 * axisX - c.parallelLeft;
+    const Pt shadowOnParallel = IntersectLines(c.OnNeckFoot(), 1, {0, c.parallelY}, 0);
+    c.shadowX = shadowOnParallel.x;
+    return c;
+}
+
+// The cylinder's shadow polyline on the enlarged cone: a corner on the
+// cone's outline, the three samples' shadows (the first set a unit lower,
+// the last a unit higher, on the section lines as drawn), the foot of the
+// cylinder's own-shadow generator and a corner on the neck's foot past the
+// cone's own-shadow generator.
+constexpr Pt EnlargedOutlineCornerPastFirst = {5, 5};
+constexpr double EnlargedFootCornerPastGenerator = 7;
+std::array<Pt, ConeSamples + 3> NeckShadowOnEnlargedCone() {
+    std::array<Pt, ConeSamples + 3> outline;
+    for (int n = 1; n <= ConeSamples; ++n) outline[n] = SampleCone(n).Shadow();
+    outline[1].y += 1;
+    outline[ConeSamples].y -= 1;
+    outline[0] = outline[1] + EnlargedOutlineCornerPastFirst;
+    outline[ConeSamples + 1] = Plumb(NeckShadowPlan, NeckFootRight);
+    outline[ConeSamples + 2] = {P[TruncatedShadowFoot].x + EnlargedFootCornerPastGenerator, P[NeckFootRight].y};
+    return outline;
+}
+// The same on the whole solid, from the first sample alone.
+constexpr Pt WholeOutlineCornerPastSample = {2, 3};
+constexpr double WholeFootCornerPastGenerator = 2;
+std::array<Pt, 4> NeckShadowOnWholeCone() {
+    const Pt sample = SampleCone(1).Shadow();
+    return {sample + WholeOutlineCornerPastSample, sample, Plumb(NeckShadowPlan, NeckFootRight),
+            Pt{P[TruncatedShadowFoot].x + WholeFootCornerPastGenerator, P[NeckFootRight].y}};
+}
+
+// ------------------------------------------------------- drawing words
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis's whole pixel at the level
-// of entry `level`.
+// of entry `level`, in the pen in force.
 void HalfPlan(double rho, int level) {
     d.EllipseArc({Plumb(BallCentre, level), 0.5, 0}, rho, rho, 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
-    Select(ThinPen(DarkBlue));
+    Select(ShadowLinePen);
     d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
     d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
     d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
@@ -91,73 +294,72 @@ void OwnShadowGenerators() {
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    d.Path(
-        {Plumb(NeckTopLeft, NeckFootRight), d.Stored(BaseLeft), Plumb(BaseRight, BaseLeft), d.Stored(NeckFootRight)});
-    d.Path({d.Stored(BaseLeft), Plumb(BallCentre, BaseRight), Plumb(BaseRight, BaseLeft)});
+    d.Path(OutlinePen, {Plumb(NeckTopLeft, NeckFootRight), d.Stored(BaseLeft), Plumb(BaseRight, BaseLeft),
+                        d.Stored(NeckFootRight)});
+    d.Path(OutlinePen, {d.Stored(BaseLeft), Plumb(BallCentre, BaseRight), Plumb(BaseRight, BaseLeft)});
 }
 
-// The axis and the ball's horizontal centre line, dash-dot.
-void AxisAndBallCentreLine() {
-    Select(DashDotPen(Black));
-    // Each 10 units beyond the ball's pixel-placed outline and the base.
-    d.Line({d.Stored(BallCentre), 0, -BallRadius - 10}, {Plumb(BallCentre, BaseRight), 0, 10});
-    d.Line({BallCentre, -BallRadius - 10, 0}, {BallCentre, BallRadius + 10, 0});
+// The axis and the ball's horizontal centre line, beyond the ball's
+// pixel-placed outline and the base.
+void AxisAndBallCentreLine(const Layout& l) {
+    const double reach = BallRadius(l) + AxisOverhang;
+    Select(CentrePen);
+    d.Line({d.Stored(BallCentre), 0, -reach}, {Plumb(BallCentre, BaseRight), 0, AxisOverhang});
+    d.Line({BallCentre, -reach, 0}, {BallCentre, reach, 0});
 }
 
-// The outline view of steps 0 and 15: the whole circle of the ball, hidden
-// inside the neck by the neck's white rectangle, the cones, the own-shadow
-// lines (step 15 only) and the centre lines.
-void OutlineView(bool ownShadows) {
+// The outline view: the whole circle of the ball, hidden inside the neck
+// by the neck's white rectangle, the cones, the own-shadow lines (when
+// asked) and the centre lines.
+void OutlineView(const Layout& l, bool ownShadows) {
     Select(OutlinePen);
-    d.Circle(BallCentre, BallRadius);
+    d.Circle(BallCentre, BallRadius(l));
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     ConesOutline();
     if (ownShadows) {
-        Select(ThinPen(DarkBlue));
+        Select(ShadowLinePen);
         d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
-        d.PointPath(BallOwnShadowLine.data(), 372);
+        d.PointPath(BallOwnShadowLine(l).data(), TracedOwnShadowSamples);
         d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
         d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
     }
-    AxisAndBallCentreLine();
+    AxisAndBallCentreLine(l);
 }
 
-// ------------------------------------------- the ball's shadow on the cylinder
-// Point M of the ball's own-shadow line (ellipse point 304 + c / 2), the
-// parallel through it, its plan M' and the plan and the frontal view of its
-// shadow M* on the cylinder; the parallel's radius and its ends in the
-// front view.  Design units.
-struct BallSample {
-    Pt m, mPlan, starPlan, star;
-    double parallelRadius;
-    Pt parallelLeft, parallelRight;
-};
-BallSample SampleBall(int c) {
-    const int k = 304 + c / 2;
-    const double mx = BallOwnShadowLine[k].x;
-    const double my = BallOwnShadowLine[k].y;
-    const double axisX = AxisX();
-    const double r = ClampedRoot(BallRadius * BallRadius - (P[BallCentre].y - my) * (P[BallCentre].y - my));
-    const double left = axisX - r;
-    const double right = 2 * axisX - left;
-    const double planY = P[NeckFootRight].y + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
-    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius, {mx, planY}, -1);
-    const double starX = starCrossings.a.x;
-    const double starPlanY = starCrossings.a.y - 2;
-    const double starY = starX - mx + my;
-    return {{mx, my}, {mx, planY}, {starX, starPlanY}, {starX, starY}, r, {left, my}, {right, my}};
-}
-
-// The 28 points of the ball's shadow polyline: the start on the cylinder's
-// own-shadow generator, the shadows of ellipse points 305-330, and a corner
-// on the cylinder's top edge 5 units right of that generator.
-void BuildBallShadow() {
-    for (int c = 2; c <= 52; c += 2) {
-        const BallSample s = SampleBall(c);
-        BallShadowOnNeck[c / 2] = s.star;
-    }
-    BallShadowOnNeck[0] = {P[NeckShadowPlan].x, BallShadowOnNeck[1].y + 14};
-    BallShadowOnNeck[27] = {P[NeckShadowPlan].x + 5, P[NeckTopLeft].y};
+// The solid laid out by l and drawn with all its own shadows, the ball
+// boxed about its centre's pixel, each corner truncated.  It leaves the
+// centre pen and the shadow brush selected.
+void DrawSolid(const Layout& l) {
+    LaySolid(l);
+    const OwnShadowLine ownShadow = BallOwnShadowLine(l);
+    const double r = BallRadius(l);
+    const Pt ball = d.Stored(BallCentre);
+    // the ball all grey, then the lit parts white: inside the own-shadow
+    // ellipse, the upper left half and the neck
+    Select(ThinPen(Black));
+    Select(ShadowBrush);
+    d.FilledEllipse(ball, r, r);
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    d.FilledPointPath(ownShadow);
+    d.Chord(ball, r, r, d.Stored(BallAxisRight), d.Stored(BallAxisLeft));
+    d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
+    // the own shadows of the cones and the neck, the visible own-shadow line
+    Select(ThinPen(Black));
+    Select(ShadowBrush);
+    d.Polygon(InvertedConeOwnShadow().data(), 3);
+    d.Polygon(TruncatedConeOwnShadow().data(), 4);
+    d.Rectangle(Pt{P[NeckShadowPlan].x, P[NeckFootRight].y}, Pt{P[NeckFootRight].x, P[NeckTopLeft].y});
+    d.PointPath(ownShadow.data(), ShadedOwnShadowSamples);
+    // the outline
+    Select(OutlinePen);
+    d.Arc(ball, r, r, Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckTopLeft));
+    d.Path({d.Stored(NeckTopLeft), Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckFootRight),
+            Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckTopLeft)});
+    ConesOutline();
+    OwnShadowGenerators();
+    AxisAndBallCentreLine(l);
+    Select(ShadowBrush);
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
@@ -166,242 +368,213 @@ void NeckTopEdge() { d.Line(OutlinePen, d.Stored(NeckTopLeft), Plumb(NeckFootRig
 void NeckBottomEdge() { d.Line(OutlinePen, Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckFootRight)); }
 
 void FillBallShadow() {
+    const BallShadowOutline shadow = BallShadowOnNeck(BallEnlargedLayout);
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    scaled.FilledPointPath(BallShadowOnNeck);
-    scaled.PointPath(BallShadowOnNeck.data(), 27);
+    scaled.FilledPointPath(shadow);
+    scaled.PointPath(shadow.data(), CastingSamples + 1);
     NeckTopEdge();
 }
 
-// ------------------------------------------ the cylinder's shadow on the cone
-// One sample on the base level of the cylinder at x: G on the cylinder's
-// own-shadow generator whose ray reaches that level there (at the height
-// gY), the ray's plan on the trace from NeckShadowPlan (down to planY), the
-// cone's parallel at the plan's distance from the axis (its ends and its
-// level in the front view), and the x where the ray continued meets that
-// parallel: the shadow point (shadowX, parallelY).  Design units.
-struct ConeSample {
-    double x, gY, planY, parallelLeft, parallelRight, parallelY, shadowX;
-};
-ConeSample Sample;
-
-void SampleCone() {
-    const double axisX = AxisX();
-    const double dx = Sample.x - P[NeckShadowPlan].x;
-    Sample.gY = P[NeckFootRight].y - dx;
-    Sample.planY = P[NeckShadowPlan].y - dx;
-    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - P[NeckFootRight].y);
-    Sample.parallelLeft = axisX - ConeParallelRadius - 0.5;
-    Sample.parallelY = P[NeckFootRight].y + (Sample.parallelLeft - P[NeckTopLeft].x) * TruncatedGeneratorSlope;
-    Sample.parallelRight = 2 * axisX - Sample.parallelLeft;
-    const Pt shadowOnParallel = IntersectLines({Sample.x, P[NeckFootRight].y}, 1, {0, Sample.parallelY}, 0);
-    Sample.shadowX = shadowOnParallel.x;
+void FillConeShadow() {
+    const auto shadow = NeckShadowOnEnlargedCone();
+    Select(ThinPen(Black));
+    Select(ShadowBrush);
+    scaled.FilledPointPath(shadow.data(), int(shadow.size()));
+    NeckBottomEdge();
 }
 
+// The white field above the enlarged cone that the page stands in.
+void PageField() { d.WhiteBoxToRightEdge({Pt{400, 0}, 0, 0}, {Pt{400, 100}, 0, 0}); }
 
 // ------------------------------------------------------------- steps
+// the whole solid
 void CompositeSolid() {
     SetCaption("    16.15   Составное  тело  вращения");
-    LayoutSolid(1.41, 170, 95);
-    OutlineView(false);
+    LaySolid(WholeSolid);
+    OutlineView(WholeSolid, false);
     Text16_15Page1();
 }
 void BaseHalfPlan() {
-    Select(ThickPen(Teal));
-    HalfPlan(BaseRadius, BaseLeft);
+    Select(HalfPlanPen);
+    HalfPlan(BaseRadius(WholeSolid), BaseLeft);
 }
-void InvertedConeHelperRay() { d.Line(Plumb(BallCentre, InvertedHelperFoot), Plumb(InvertedHelperFoot, BaseLeft)); }
-void InvertedConeContactRay() { d.Line(Plumb(InvertedHelperFoot, BaseLeft), d.Stored(InvertedContact)); }
-void InvertedConeContactUp() { d.Line(d.Stored(InvertedContact), Plumb(InvertedContact, BaseLeft)); }
-void InvertedConeShadowLine() {
-    Select(ThinPen(DarkBlue));
-    d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
+void InvertedConeHelperRay() {
+    d.Line(HalfPlanPen, Plumb(BallCentre, InvertedHelperFoot), Plumb(InvertedHelperFoot, BaseLeft));
 }
+void InvertedConeContactRay() { d.Line(HalfPlanPen, Plumb(InvertedHelperFoot, BaseLeft), d.Stored(InvertedContact)); }
+void InvertedConeContactUp() { d.Line(HalfPlanPen, d.Stored(InvertedContact), Plumb(InvertedContact, BaseLeft)); }
+void InvertedConeShadowLine() { d.Line(ShadowLinePen, Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight)); }
 void TruncatedConeHelperRay() {
-    Select(ThickPen(Purple));
-    d.Line(Plumb(BallCentre, InvertedHelperFoot), Plumb(TruncatedHelperFoot, BaseLeft));
+    d.Line(TruncatedConePen, Plumb(BallCentre, InvertedHelperFoot), Plumb(TruncatedHelperFoot, BaseLeft));
 }
-void TruncatedConeContactRay() { d.Line(Plumb(TruncatedHelperFoot, BaseLeft), d.Stored(TruncatedContact)); }
-void TruncatedConeContactUp() { d.Line(d.Stored(TruncatedContact), Plumb(TruncatedContact, BaseLeft)); }
+void TruncatedConeContactRay() {
+    d.Line(TruncatedConePen, Plumb(TruncatedHelperFoot, BaseLeft), d.Stored(TruncatedContact));
+}
+void TruncatedConeContactUp() {
+    d.Line(TruncatedConePen, d.Stored(TruncatedContact), Plumb(TruncatedContact, BaseLeft));
+}
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
-    Select(prolongedPen);
-    d.Line(Plumb(BallCentre, TruncatedShadowFoot), d.Stored(NeckFootRight));
-    Select(pen);
-    d.Line(Plumb(BallCentre, TruncatedShadowFoot), Plumb(TruncatedContact, BaseLeft));
+    d.Line(prolongedPen, Plumb(BallCentre, TruncatedShadowFoot), d.Stored(NeckFootRight));
+    d.Line(pen, Plumb(BallCentre, TruncatedShadowFoot), Plumb(TruncatedContact, BaseLeft));
 }
-void ApexLinesDrawn() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
+void ApexLinesDrawn() { ApexLines(ThinPen(Purple), ShadowLinePen); }
+// The apex lines wiped in white; the own-shadow generator they crossed
+// drawn again.
 void ApexLinesWiped() {
     ApexLines(ThinPen(White), ThinPen(White));
-    Select(ThinPen(DarkBlue));
-    d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
+    d.Line(ShadowLinePen, Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
 }
 void NeckHalfPlan() {
-    Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, NeckFootRight);
+    Select(HalfPlanPen);
+    HalfPlan(NeckRadius(WholeSolid), NeckFootRight);
 }
-void NeckShadowRay() { d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan)); }
+void NeckShadowRay() { d.Line(HalfPlanPen, Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan)); }
 void NeckShadowLine() {
-    d.Line(d.Stored(NeckShadowPlan), Plumb(NeckShadowPlan, NeckFootRight));
-    Select(ThinPen(DarkBlue));
-    d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
+    d.Line(HalfPlanPen, d.Stored(NeckShadowPlan), Plumb(NeckShadowPlan, NeckFootRight));
+    d.Line(ShadowLinePen, Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
 }
-void BallShadowLine() { d.PointPath(BallOwnShadowLine.data(), 372); }
+void BallShadowLine() {
+    Select(ShadowLinePen);
+    d.PointPath(BallOwnShadowLine(WholeSolid).data(), TracedOwnShadowSamples);
+}
 void OutlineWithOwnShadows() {
     ClearScreen();
-    OutlineView(true);
+    OutlineView(WholeSolid, true);
     Text16_15Page1();
 }
 void SolidWithOwnShadows() {
     ClearScreen();
-    DrawSolid();
+    DrawSolid(WholeSolid);
     Text16_15Page1();
 }
+
+// the ball enlarged: its shadow on the cylinder
 void BallEnlarged() {
     ClearScreen();
-    LayoutSolid(3.5, 200, -50);
-    DrawSolid();
+    DrawSolid(BallEnlargedLayout);
     Text16_15Page2();
 }
 void NeckHalfPlanEnlarged() {
-    Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, NeckFootRight);
-    HalfPlan(BallRadius, NeckFootRight);
-    Select(ThinPen(DarkBlue));
-    d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
-    Select(DashDotPen(Black));
+    const Layout& l = BallEnlargedLayout;
+    Select(HalfPlanPen);
+    HalfPlan(NeckRadius(l), NeckFootRight);
+    HalfPlan(BallRadius(l), NeckFootRight);
+    d.Line(ShadowLinePen, Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     const double footY = P[NeckFootRight].y;
-    d.Line(Pt{AxisX() - BallRadius - 10, footY}, Pt{AxisX() + BallRadius + 10, footY});
-    Pass = 0;
+    d.Line(CentrePen, Pt{AxisX() - BallRadius(l) - AxisOverhang, footY},
+           Pt{AxisX() + BallRadius(l) + AxisOverhang, footY});
+    S.pass = 0;
 }
 void BallSampleRay() {
-    const BallSample s = SampleBall(Pass);
-    Select(ThinPen(DarkBlue));
-    d.Line(s.parallelLeft, s.parallelRight);
+    const BallSample s = BallPass(S.pass);
+    d.Line(ShadowLinePen, s.parallelLeft, s.parallelRight);
     HalfPlan(s.parallelRadius, NeckFootRight);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
 }
+// The rays through M and its plan to M* and its plan, and the links that
+// carry M*'s plan up to its front view.
+constexpr double StarPlanLinkUp = 15;
+constexpr double StarLinkDown = 10;
 void BallSampleShadow() {
-    const BallSample s = SampleBall(Pass);
+    const BallSample s = BallPass(S.pass);
     Select(ThinPen(Red));
     scaled.Line(s.m, s.star);
     scaled.Line(s.mPlan, s.starPlan);
     Select(ThinPen(DarkGreen));
-    scaled.Line({s.starPlan, 0, 0}, {s.starPlan, 0, -15});
-    scaled.Line({s.star, 0, 0}, {s.star, 0, 10});
+    scaled.Line({s.starPlan, 0, 0}, {s.starPlan, 0, -StarPlanLinkUp});
+    scaled.Line({s.star, 0, 0}, {s.star, 0, StarLinkDown});
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
-    if (Pass < 47) {
-        Pass += 14;
+    if (S.pass + 1 < BallPasses) {
+        ++S.pass;
         GoToStep(BallSampleRay);
     }
 }
 void BallShadowTraced() {
-    BuildBallShadow();
-    Select(ThinPen(DarkBlue));
-    scaled.PointPath(BallShadowOnNeck.data(), 27);
+    Select(ShadowLinePen);
+    scaled.PointPath(BallShadowOnNeck(BallEnlargedLayout).data(), CastingSamples + 1);
 }
 void BallShadowFilled() { FillBallShadow(); }
 void SolidAfterBall() {
     ClearScreen();
-    DrawSolid();
+    DrawSolid(BallEnlargedLayout);
     FillBallShadow();
     Text16_15Page2();
 }
-// The white field above the enlarged cone that the page stands in.
-void PageField() { d.WhiteBoxToRightEdge({Pt{400, 0}, 0, 0}, {Pt{400, 100}, 0, 0}); }
+
+// the neck enlarged: its shadow on the truncated cone
 void NeckEnlarged() {
     ClearScreen();
-    LayoutSolid(8, 300, -450);
-    DrawSolid();
+    DrawSolid(NeckEnlargedLayout);
     PageField();
     Text16_15Page3();
 }
 void NeckFootLevel() {
-    Select(ThinPen(Black));
-    d.Line(Pt{P[NeckTopLeft].x - 10, P[NeckFootRight].y}, Pt{P[NeckFootRight].x + 10, P[NeckFootRight].y});
-    Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, NeckFootRight);
+    d.Line(ThinPen(Black), Pt{P[NeckTopLeft].x - AxisOverhang, P[NeckFootRight].y},
+           Pt{P[NeckFootRight].x + AxisOverhang, P[NeckFootRight].y});
+    Select(HalfPlanPen);
+    HalfPlan(NeckRadius(NeckEnlargedLayout), NeckFootRight);
     d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     d.Line(NeckShadowPlan, RayTraceEnd);
-    Pass = 2;
-    SampleStep = (P[TruncatedShadowFoot].x - P[NeckShadowPlan].x) / 4;
-    Sample.x = P[TruncatedShadowFoot].x;
+    S.pass = 0;
 }
+ConeSample ConePass() { return SampleCone(S.pass + 1); }
 void ConeSampleNext() {
-    Sample.x -= SampleStep;
-    SampleCone();
-    NeckShadowOnCone[Pass / 2] = {Sample.shadowX, Sample.parallelY};
-    const Pt g{P[NeckShadowPlan].x, Sample.gY};
+    const ConeSample c = ConePass();
+    const Pt g{P[NeckShadowPlan].x, c.gY};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    scaled.Line(g, Pt{Sample.x, P[NeckFootRight].y});
+    scaled.Line(g, c.OnNeckFoot());
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
 }
 void ConeSampleLink() {
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{Sample.x, P[NeckFootRight].y}, Pt{Sample.x, Sample.planY});
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Sample.x, Sample.planY}}, 2);
+    const ConeSample c = ConePass();
+    d.Line(ThinPen(DarkGreen), c.OnNeckFoot(), Pt{c.x, c.planY});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{c.x, c.planY}}, 2);
 }
 void ConeSampleSection() {
-    Select(ThinPen(DarkBlue));
+    const ConeSample c = ConePass();
+    Select(ShadowLinePen);
     // half a pixel right of the axis's whole pixel
     d.SetOff(View::Step::HalfRight)
-        .EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0, SecondToFirst);
-    d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
+        .EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0, SecondToFirst);
+    d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
 void ConeSampleRay() {
-    Select(ThinPen(Red));
-    d.Line(Pt{Sample.x, P[NeckFootRight].y}, Pt{Sample.shadowX, Sample.parallelY});
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Sample.shadowX, Sample.parallelY}}, 2);
-    if (Pass < 5) {
-        Pass += 2;
+    const ConeSample c = ConePass();
+    d.Line(ThinPen(Red), c.OnNeckFoot(), c.Shadow());
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {c.Shadow()}, 2);
+    if (S.pass + 1 < ConeSamples) {
+        ++S.pass;
         GoToStep(ConeSampleNext);
     }
 }
 void ConeShadowPoints() {
-    NeckShadowOnCone[1].y += 1;
-    NeckShadowOnCone[3].y -= 1;
-    NeckShadowOnCone[0] = {NeckShadowOnCone[1].x + 5, NeckShadowOnCone[1].y + 5};
-    NeckShadowOnCone[4] = Plumb(NeckShadowPlan, NeckFootRight);
-    NeckShadowOnCone[5] = {P[TruncatedShadowFoot].x + 7, P[NeckFootRight].y};
-    Select(ThinPen(DarkBlue));
-    scaled.PointPath(NeckShadowOnCone.data(), 5);
+    Select(ShadowLinePen);
+    scaled.PointPath(NeckShadowOnEnlargedCone().data(), ConeSamples + 2);
 }
-void ConeShadowFilled() {
-    Select(ThinPen(Black));
-    Select(ShadowBrush);
-    scaled.FilledPointPath(NeckShadowOnCone.data(), 6);
-    NeckBottomEdge();
-}
+void ConeShadowFilled() { FillConeShadow(); }
 void NeckShadowOnConeShown() {
     ClearScreen();
-    LayoutSolid(8, 300, -450);
-    DrawSolid();
-    Select(ThinPen(Black));
-    Select(ShadowBrush);
-    scaled.FilledPointPath(NeckShadowOnCone.data(), 6);
-    NeckBottomEdge();
+    DrawSolid(NeckEnlargedLayout);
+    FillConeShadow();
     PageField();
     Text16_15Page3();
 }
-// Both cast shadows on the whole solid: the ball's as at step 21, the
-// cylinder's from one sample a quarter of the way from TruncatedShadowFoot
-// to NeckShadowPlan, in the brush (and pen) the solid's drawing left
-// selected, without outlines of their own; the neck's edges they reach are drawn again.
+
+// Both cast shadows on the whole solid, filled in the shadow brush with
+// the solid's centre pen (its dashes fall inside the fill); the neck's
+// edges they reach are drawn again.
 void WholeSolidWithShadows() {
     ClearScreen();
-    LayoutSolid(1.41, 170, 95);
-    DrawSolid();
-    BuildBallShadow();
-    Sample.x = P[TruncatedShadowFoot].x - (P[TruncatedShadowFoot].x - P[NeckShadowPlan].x) / 4;
-    SampleCone();
-    NeckShadowOnCone[1] = {Sample.shadowX, Sample.parallelY};
-    NeckShadowOnCone[0] = {NeckShadowOnCone[1].x + 2, NeckShadowOnCone[1].y + 3};
-    NeckShadowOnCone[2] = Plumb(NeckShadowPlan, NeckFootRight);
-    NeckShadowOnCone[3] = {P[TruncatedShadowFoot].x + 2, P[NeckFootRight].y};
-    scaled.FilledPointPath(NeckShadowOnCone.data(), 4);
-    scaled.FilledPointPath(BallShadowOnNeck);
+    DrawSolid(WholeSolid);
+    Select(CentrePen);
+    Select(ShadowBrush);
+    const auto coneShadow = NeckShadowOnWholeCone();
+    scaled.FilledPointPath(coneShadow.data(), int(coneShadow.size()));
+    scaled.FilledPointPath(BallShadowOnNeck(WholeSolid));
     NeckTopEdge();
     NeckBottomEdge();
     Text16_15Page1();
@@ -418,94 +591,6 @@ const StepRoutine Steps[] = {
     ConeSampleSection,      ConeSampleRay,          ConeShadowPoints,       ConeShadowFilled,
     NeckShadowOnConeShown,  WholeSolidWithShadows,
 };
-
-void LayoutSolid(double s, double x0, double y0) {
-    // the ball, the neck and the common base of the two cones
-    const double r = 50 * s;
-    BallRadius = r;
-    NeckRadius = 0.65 * r;
-    d.Set(BallCentre, x0, y0);
-    d.Set(NeckTopLeft, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
-    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, P[NeckTopLeft].y + 60 * s);
-    BaseRadius = 1.25 * r;
-    const double b = BaseRadius;
-    d.Set(BaseLeft, x0 - b, P[NeckFootRight].y + 70 * s);
-    d.Set(BaseRight, x0 + b, P[BaseLeft].y + 3 * r);
-    const double invertedGeneratorSlope = (P[BaseRight].y - P[BaseLeft].y) / (x0 - P[BaseLeft].x);
-    P[InvertedHelperFoot].y = P[BaseLeft].y + b;
-    // the inverted cone: the foot of the helping line parallel to its left
-    // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope,
-                                                 {0, P[BaseLeft].y}, 0);
-    P[InvertedHelperFoot].x = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
-                                                                   {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
-    d.Set(InvertedContact, invertedContactCrossings.b);
-    // the truncated cone, the same way with its left generator
-    TruncatedGeneratorSlope = (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x);
-    const Pt truncatedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, TruncatedGeneratorSlope,
-                                                  {0, P[BaseLeft].y}, 0);
-    P[TruncatedHelperFoot].x = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
-                                                                    {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
-    d.Set(TruncatedContact, truncatedContactCrossings.b);
-    // its apex, and its own-shadow generator cut at the neck's foot
-    P[TruncatedShadowFoot].y = P[BaseLeft].y - (x0 - P[BaseRight].x) * TruncatedGeneratorSlope;
-    const double ownShadowSlope = (P[TruncatedShadowFoot].y - P[BaseLeft].y) / (x0 - P[TruncatedContact].x);
-    const Pt truncatedShadowFoot = IntersectLines({P[TruncatedContact].x, P[BaseLeft].y}, ownShadowSlope,
-                                                  {0, P[NeckFootRight].y}, 0);
-    P[TruncatedShadowFoot].x = truncatedShadowFoot.x;
-    // the cylinder's own-shadow generator, the ball's own-shadow axis and
-    // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = PointsAlong({x0, P[NeckFootRight].y}, 1, NeckRadius);
-    d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
-    const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
-    d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
-    d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = PointsAlong({P[NeckShadowPlan].x, P[NeckShadowPlan].y}, -1, 70);
-    d.Set(RayTraceEnd, rayTraceEndCrossings.b);
-    // the own-shadow triangle of the inverted cone and quadrilateral of the
-    // truncated one
-    InvertedConeOwnShadow = {Plumb(BallCentre, BaseRight), Plumb(InvertedContact, BaseLeft),
-                             Plumb(BaseRight, BaseLeft)};
-    TruncatedConeOwnShadow = {Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight),
-                              d.Stored(NeckFootRight), Plumb(BaseRight, BaseLeft)};
-    // the ball's own-shadow line: the ellipse about the ball's centre, its
-    // major semi-axis a device pixel short of the radius (its ends touch the
-    // outline at every size), its minor r / sqrt 3
-    EllipseToPoints(x0, y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
-}
-
-void DrawSolid() {
-    // The ball, boxed about its centre's pixel, each corner truncated.
-    const Pt ball = d.Stored(BallCentre);
-    // the ball all grey, then the lit parts white: inside the own-shadow
-    // ellipse, the upper left half and the neck
-    Select(ThinPen(Black));
-    Select(ShadowBrush);
-    d.FilledEllipse(ball, BallRadius, BallRadius);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.FilledPointPath(BallOwnShadowLine);
-    d.Chord(ball, BallRadius, BallRadius, d.Stored(BallAxisRight), d.Stored(BallAxisLeft));
-    d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
-    // the own shadows of the cones and the neck, the visible own-shadow line
-    Select(ThinPen(Black));
-    Select(ShadowBrush);
-    d.Polygon(InvertedConeOwnShadow.data(), 3);
-    d.Polygon(TruncatedConeOwnShadow.data(), 4);
-    d.Rectangle(Pt{P[NeckShadowPlan].x, P[NeckFootRight].y}, Pt{P[NeckFootRight].x, P[NeckTopLeft].y});
-    d.PointPath(BallOwnShadowLine.data(), 359);
-    // the outline
-    Select(OutlinePen);
-    d.Arc(ball, BallRadius, BallRadius, Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckTopLeft));
-    d.Path({d.Stored(NeckTopLeft), Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckFootRight),
-            Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckTopLeft)});
-    ConesOutline();
-    OwnShadowGenerators();
-    AxisAndBallCentreLine();
-    Select(ShadowBrush);
-}
 
 }  // namespace
 

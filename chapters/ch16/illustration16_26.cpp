@@ -8,15 +8,13 @@
 // table and drawn each at its whole device pixel; the arches and the shadow
 // outlines are the drawing's own polylines in whole design units, each
 // point scaled to its pixel, the faces its own polygons of design corners.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "chapters/ch16/ch16_26.h"
 #include "kit/drawing.h"
 
-namespace arch_in_block {
-double ArchRadius;
-}  // namespace arch_in_block
 using namespace arch_in_block;
 
 namespace {
@@ -38,28 +36,6 @@ Pt OnBase(int i) { return {Points[i].x, Points[Base].y}; }
 Pt OnHorizon(int i) { return {Points[i].x, Points[Right].y}; }
 Pt OnCircleAxis(int i) { return {Points[TraceC3F2].x, Points[i].y}; }
 
-// The halves of the front arch and of the back arch (design units,
-// truncated): point 0 at the springing, point k at 5k degrees up from it,
-// point 17 at the key; the back left half runs on to the front right
-// half's point at 40 degrees.
-std::array<Pt, 18> FrontLeftArch, FrontRightArch, BackRightArch;
-std::array<Pt, 19> BackLeftArch;
-// The shadow curve on the back wall of the niche: Shadow3, the shadows of
-// the front left half's points, the key's shadow, a unit above the
-// shadow of the right half's point at 80 degrees, the right springing.
-// The soffit: the front left half from its springing to the key, the front
-// right half from 80 down to 40 degrees, the back left half back to its
-// springing.  The cast shadow of the arch: the shadow curve, the front
-// right half up to 35 degrees, the soffit's outline from its vertex 27 on.
-std::array<Pt, 20> ShadowCurve;
-std::array<Pt, 46> Soffit;
-std::array<Pt, 47> CastOutline;
-// The faces in design corners, each at its whole device pixel: the block's
-// side turned from the light, the block's shadow on the ground and the
-// shadow on the floor of the niche (the jamb's face is JambFace below).
-std::array<Pt, 4> SideFace;
-std::array<Pt, 5> GroundShadow, FloorShadow;
-
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
     const Pt onLevel = IntersectLines({Points[i].x, Points[i].y}, d.Slope(i, j), {0, y}, 0);
@@ -71,9 +47,14 @@ double YOnLineThrough(double px, double py, double qx, double qy, double x) {
 }
 
 // ------------------------------------------------------------ the geometry
-// The radius of the arc over F1 F2 about ArcCentre; the radii of the swings
-// of S about F1 and F2 onto the horizon (N1, N2).
-double ArcRadius, SwingRadius1, SwingRadius2;
+// The radius of the arc over F1 F2 about ArcCentre.
+double ArcRadius() { return (Points[F1].x - Points[F2].x) / 2; }
+// The radius of the swing of S about the vanishing point f onto the
+// horizon (N1 about F1, N2 about F2).
+double SwingRadius(int f) {
+    const double height = Points[Right].y - Points[S].y;
+    return std::sqrt(height * height + (Points[f].x - Points[S].x) * (Points[f].x - Points[S].x));
+}
 
 void ComputeBlock() {
     const double s = 0.84;
@@ -88,16 +69,13 @@ void ComputeBlock() {
     CrossLevel(TraceC3F1, C3, F1, base);
     CrossLevel(TraceC3F2, C3, F2, base);
     d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
-    ArcRadius = (Points[F1].x - Points[F2].x) / 2;
-    d.Set(ArcCentre, Points[F1].x - ArcRadius, 340);
+    const double arcRadius = ArcRadius();
+    d.Set(ArcCentre, Points[F1].x - arcRadius, 340);
     const double dx = Points[C4].x + 20 * s - Points[ArcCentre].x;
-    d.Set(S, Points[C4].x + 20 * s, 340 - ClampedRoot(ArcRadius * ArcRadius - dx * dx));
+    d.Set(S, Points[C4].x + 20 * s, 340 - ClampedRoot(arcRadius * arcRadius - dx * dx));
     d.Set(D, Points[S].x - 0.95 * (Points[Right].y - Points[S].y), 340);
-    const double height = Points[Right].y - Points[S].y;
-    SwingRadius1 = std::sqrt(height * height + (Points[F1].x - Points[S].x) * (Points[F1].x - Points[S].x));
-    d.Set(N1, Points[F1].x - SwingRadius1, 340);
-    SwingRadius2 = std::sqrt(height * height + (Points[F2].x - Points[S].x) * (Points[F2].x - Points[S].x));
-    d.Set(N2, Points[F2].x + SwingRadius2, 340);
+    d.Set(N1, Points[F1].x - SwingRadius(F1), 340);
+    d.Set(N2, Points[F2].x + SwingRadius(F2), 340);
     CrossLevel(MeasureC4, N1, C4, base);
     CrossLevel(MeasureC3ByN1, N1, C3, base);
     CrossLevel(MeasureC5, N2, C5, base);
@@ -149,10 +127,18 @@ void ComputeBlock() {
     d.Set(F2Name, 35, horizon);
 }
 
+}  // namespace
+
+// The radius of the arch: the true-size circle's, half the niche's width
+// as the side's measures give it (design units).
+double arch_in_block::ArchRadius() { return Points[MeasureRightJamb].x - Points[MeasureCentre].x; }
+
+namespace {
+
 // The front arch points for the angle a (radians, negative upwards) of the
 // true-size circle: on the left and the right jamb.
 void FrontPoints(double a, Pt* left, Pt* right) {
-    const double r = ArchRadius, cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
+    const double r = ArchRadius(), cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
     const Pt onLeftJamb = {Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, ys, Points[LeftJamb].x)};
@@ -180,7 +166,7 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
-    const Crossings intoCrossings = PointsAlong({cx, cy}, Slope(cx, cy, x, y), ArchRadius);
+    const Crossings intoCrossings = PointsAlong({cx, cy}, Slope(cx, cy, x, y), ArchRadius());
     d.Set(into, intoCrossings.b);
 }
 
@@ -199,11 +185,24 @@ constexpr BackSample Samples[] = {
     {HighRight, HighRightFoot, HighRightBackFoot, HighRightBack},
 };
 
+// The arch's sample heights on the true-size square's side, in ArchRise
+// units above the circle's centre: the low point pair at one, the high pair
+// at three and a half; for each its square point, circle point, the
+// height on the jambs and the pair on the front arch.
+constexpr double ArchRise = 45;
+struct ArchLevel {
+    double rises;
+    int square, circle, onRightJamb, onLeftJamb, left, right;
+};
+constexpr ArchLevel ArchLevels[] = {
+    {1, SquareLow, CircleLow, LowOnRightJamb, LowOnLeftJamb, LowLeft, LowRight},
+    {3.5, SquareHigh, CircleHigh, HighOnRightJamb, HighOnLeftJamb, HighLeft, HighRight},
+};
+
 void ComputeArch() {
     // The key of the front arch.
     PointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), Points[NicheCentre].x);
-    ArchRadius = Points[MeasureRightJamb].x - Points[MeasureCentre].x;
-    const double r = ArchRadius;
+    const double r = ArchRadius();
     d.Set(CircleRight, Points[TraceC3F2].x + r, Points[NicheHeight].y + r);
     d.Set(SquareTopRight, Points[CircleRight].x, Points[NicheHeight].y);
     d.Set(CircleCentre, Points[TraceC3F2].x, Points[CircleRight].y);
@@ -219,25 +218,21 @@ void ComputeArch() {
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));
     d.Set(DiagonalRight, Meet(f2, Slope(f2, {cx, Points[CircleDiagonal].y}), d.Stored(FrontArchCentre),
                               Slope(d.Stored(FrontArchCentre), d.Stored(RightJambTop))));
-    const double rise = 45;
-    d.Set(SquareLow, Points[CircleRight].x, cy - rise);
-    CircleHit(CircleLow, Points[SquareLow].x, Points[SquareLow].y);
-    d.Set(LowOnRightJamb, Points[RightJamb].x,
-          YOnLineThrough(f2.x, f2.y, cx, Points[SquareLow].y, Points[RightJamb].x));
-    d.Set(LowOnLeftJamb, Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, Points[SquareLow].y, Points[LeftJamb].x));
-    d.Set(LowLeft, Meet(f2, Slope(f2, {cx, Points[CircleLow].y}), d.Stored(FrontArchCentre),
-                        Slope(d.Stored(FrontArchCentre), d.Stored(LowOnLeftJamb))));
-    d.Set(LowRight, Meet(f2, Slope(f2, {cx, Points[CircleLow].y}), d.Stored(FrontArchCentre),
-                         Slope(d.Stored(FrontArchCentre), d.Stored(LowOnRightJamb))));
-    d.Set(SquareHigh, Points[CircleRight].x, cy - 3.5 * rise);
-    CircleHit(CircleHigh, Points[SquareHigh].x, Points[SquareHigh].y);
-    d.Set(HighOnRightJamb, Points[RightJamb].x,
-          YOnLineThrough(f2.x, f2.y, cx, Points[SquareHigh].y, Points[RightJamb].x));
-    d.Set(HighOnLeftJamb, Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, Points[SquareHigh].y, Points[LeftJamb].x));
-    d.Set(HighLeft, Meet(f2, Slope(f2, {cx, Points[CircleHigh].y}), d.Stored(FrontArchCentre),
-                         Slope(d.Stored(FrontArchCentre), d.Stored(HighOnLeftJamb))));
-    d.Set(HighRight, Meet(f2, Slope(f2, {cx, Points[CircleHigh].y}), d.Stored(FrontArchCentre),
-                          Slope(d.Stored(FrontArchCentre), d.Stored(HighOnRightJamb))));
+    // the low and the high point pair: the square's side at its height
+    // above the circle's centre, where the circle's radius to it meets the
+    // circle, that height carried onto the jambs and the pair on the arch
+    for (const ArchLevel& level : ArchLevels) {
+        d.Set(level.square, Points[CircleRight].x, cy - level.rises * ArchRise);
+        CircleHit(level.circle, Points[level.square].x, Points[level.square].y);
+        d.Set(level.onRightJamb, Points[RightJamb].x,
+              YOnLineThrough(f2.x, f2.y, cx, Points[level.square].y, Points[RightJamb].x));
+        d.Set(level.onLeftJamb, Points[LeftJamb].x,
+              YOnLineThrough(f2.x, f2.y, cx, Points[level.square].y, Points[LeftJamb].x));
+        d.Set(level.left, Meet(f2, Slope(f2, {cx, Points[level.circle].y}), d.Stored(FrontArchCentre),
+                               Slope(d.Stored(FrontArchCentre), d.Stored(level.onLeftJamb))));
+        d.Set(level.right, Meet(f2, Slope(f2, {cx, Points[level.circle].y}), d.Stored(FrontArchCentre),
+                                Slope(d.Stored(FrontArchCentre), d.Stored(level.onRightJamb))));
+    }
     d.Meet(BackKey, F1, d.Slope(F1, FrontKey), F2, d.Slope(F2, BackLeftJambTop));
     PointAtX(d, BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), Points[BackLeftJamb].x);
     PointAtX(d, BackRightSpringing, F1, d.Slope(F1, RightSpringing), Points[BackRightJamb].x);
@@ -251,26 +246,45 @@ void ComputeArch() {
         d.Set(m.back, Points[m.backFoot].x,
               YOnLineThrough(Points[F1].x, Points[F1].y, Points[m.point].x, Points[m.point].y, Points[m.backFoot].x));
     }
+}
 
+// The halves of the front arch and of the back arch (design units,
+// truncated): point 0 at the springing, point k at ArchStepDegrees k up
+// from it, the last at the key; the back left half runs on to the front
+// right half's point at 40 degrees.  The springings of the front and the
+// back left half are taken a unit right, the back right half's half a
+// unit, inside their jambs' lines.
+constexpr int ArchSamples = 16;
+constexpr double ArchStepDegrees = 5;
+constexpr int ArchPoints = ArchSamples + 2;
+constexpr int ArchSampleAt(int degrees) { return degrees / int(ArchStepDegrees); }
+using ArchHalf = std::array<Pt, ArchPoints>;
+struct Arch {
+    ArchHalf frontLeft, frontRight, backRight;
+    std::array<Pt, ArchPoints + 1> backLeft;
+};
+Arch TracedArch() {
+    Arch arch;
     double a = 0;
-    for (int k = 1; k <= 16; ++k) {
-        a += Radians(-5);
+    for (int k = 1; k <= ArchSamples; ++k) {
+        a += Radians(-ArchStepDegrees);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        FrontLeftArch[k] = WholeDesignUnits(left);
-        FrontRightArch[k] = WholeDesignUnits(right);
-        BackLeftArch[k] = WholeDesignUnits(BackPoint(left));
-        BackRightArch[k] = WholeDesignUnits(BackPoint(right));
+        arch.frontLeft[k] = WholeDesignUnits(left);
+        arch.frontRight[k] = WholeDesignUnits(right);
+        arch.backLeft[k] = WholeDesignUnits(BackPoint(left));
+        arch.backRight[k] = WholeDesignUnits(BackPoint(right));
     }
-    FrontLeftArch[0] = WholeDesignUnits({Points[LeftSpringing].x + 1, Points[LeftSpringing].y});
-    FrontLeftArch[17] = WholeDesignUnits(d.Stored(FrontKey));
-    FrontRightArch[0] = WholeDesignUnits(d.Stored(RightSpringing));
-    FrontRightArch[17] = WholeDesignUnits(d.Stored(FrontKey));
-    BackLeftArch[0] = WholeDesignUnits({Points[BackLeftSpringing].x + 1, Points[BackLeftSpringing].y});
-    BackLeftArch[17] = WholeDesignUnits(d.Stored(BackKey));
-    BackLeftArch[18] = FrontRightArch[8];
-    BackRightArch[0] = WholeDesignUnits({Points[BackRightSpringing].x + 0.5, Points[BackRightSpringing].y});
-    BackRightArch[17] = WholeDesignUnits(d.Stored(BackKey));
+    arch.frontLeft.front() = WholeDesignUnits({Points[LeftSpringing].x + 1, Points[LeftSpringing].y});
+    arch.frontLeft.back() = WholeDesignUnits(d.Stored(FrontKey));
+    arch.frontRight.front() = WholeDesignUnits(d.Stored(RightSpringing));
+    arch.frontRight.back() = WholeDesignUnits(d.Stored(FrontKey));
+    arch.backLeft.front() = WholeDesignUnits({Points[BackLeftSpringing].x + 1, Points[BackLeftSpringing].y});
+    arch.backLeft[ArchPoints - 1] = WholeDesignUnits(d.Stored(BackKey));
+    arch.backLeft.back() = arch.frontRight[ArchSampleAt(40)];
+    arch.backRight.front() = WholeDesignUnits({Points[BackRightSpringing].x + 0.5, Points[BackRightSpringing].y});
+    arch.backRight.back() = WholeDesignUnits(d.Stored(BackKey));
+    return arch;
 }
 
 void ComputeShadows() {
@@ -297,40 +311,65 @@ void ComputeShadows() {
         d.Meet(c.shadowFoot, L1, d.Slope(L1, c.foot), F2, d.Slope(F2, BackLeftJamb));
         PointAtX(d, c.shadow, L, d.Slope(L, c.point), Points[c.shadowFoot].x);
     }
-    // The shadows of the right half's points k = 1 .. 16 (entry 0 unused).
-    std::array<Pt, 17> rightShadows;
+}
+
+// The shadow curve on the back wall of the niche: Shadow3, the shadows of
+// the front left half's points, the key's shadow, a unit above the shadow
+// of the right half's point at 80 degrees, the right springing.
+constexpr int ShadowCurvePoints = ArchPoints + 2;
+std::array<Pt, ShadowCurvePoints> ShadowCurve(const Arch& arch) {
+    std::array<Pt, ShadowCurvePoints> curve;
+    Pt rightShadow;
     double a = 0;
-    for (int k = 1; k <= 16; ++k) {
-        a += Radians(-5);
+    for (int k = 1; k <= ArchSamples; ++k) {
+        a += Radians(-ArchStepDegrees);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        ShadowCurve[k] = WholeDesignUnits(ShadowPoint(left));
-        rightShadows[k] = WholeDesignUnits(ShadowPoint(right));
+        curve[k] = WholeDesignUnits(ShadowPoint(left));
+        rightShadow = WholeDesignUnits(ShadowPoint(right));
     }
-    ShadowCurve[0] = WholeDesignUnits(d.Stored(Shadow3));
-    ShadowCurve[17] = WholeDesignUnits(d.Stored(KeyShadow));
-    ShadowCurve[18] = {rightShadows[16].x, rightShadows[16].y - 1};
-    ShadowCurve[19] = FrontRightArch[0];
+    curve[0] = WholeDesignUnits(d.Stored(Shadow3));
+    curve[ArchPoints - 1] = WholeDesignUnits(d.Stored(KeyShadow));
+    curve[ArchPoints] = {rightShadow.x, rightShadow.y - 1};
+    curve.back() = arch.frontRight.front();
+    return curve;
+}
 
-    const auto at = [](int i) { return d.Stored(i); };
-    SideFace = {at(C3), at(C4), at(C4Top), at(C3Top)};
-    GroundShadow = {at(C3), at(Shadow1), at(Shadow2), at(Shadow2OnC4), at(C4)};
-    FloorShadow = {at(LeftJamb), at(BackLeftJamb), Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y},
-                   Pt{Points[ShadowFoot3].x, Points[LeftSpringing].y}, at(ShadowFoot3)};
+// The soffit: the front left half from its springing to the key, the
+// front right half from 80 down to 40 degrees, the back left half back to
+// its springing.
+constexpr int SoffitRightFirst = ArchPoints;
+constexpr int SoffitBackFirst = SoffitRightFirst + ArchSampleAt(80) - ArchSampleAt(40) + 1;
+constexpr int SoffitPoints = SoffitBackFirst + ArchPoints + 1;
+std::array<Pt, SoffitPoints> Soffit(const Arch& arch) {
+    std::array<Pt, SoffitPoints> soffit;
+    auto v = std::copy(arch.frontLeft.begin(), arch.frontLeft.end(), soffit.begin());
+    v = std::reverse_copy(&arch.frontRight[ArchSampleAt(40)], &arch.frontRight[ArchSampleAt(80) + 1], v);
+    std::reverse_copy(arch.backLeft.begin(), arch.backLeft.end(), v);
+    return soffit;
+}
+// The cast shadow of the arch: the shadow curve, the front right half up
+// to 35 degrees, then the back left half back to its springing.
+constexpr int CastOutlinePoints = ShadowCurvePoints + ArchSampleAt(35) + 1 + ArchPoints + 1;
+std::array<Pt, CastOutlinePoints> CastOutline(const Arch& arch) {
+    const auto curve = ShadowCurve(arch);
+    std::array<Pt, CastOutlinePoints> outline;
+    auto v = std::copy(curve.begin(), curve.end(), outline.begin());
+    v = std::copy(&arch.frontRight[0], &arch.frontRight[ArchSampleAt(35) + 1], v);
+    std::reverse_copy(arch.backLeft.begin(), arch.backLeft.end(), v);
+    return outline;
+}
 
-    // The soffit: the front left half from its springing to the key, the
-    // front right half from 80 down to 40 degrees, the back left half back
-    // to its springing.
-    int v = 0;
-    for (int k = 0; k <= 17; ++k) Soffit[v++] = FrontLeftArch[k];
-    for (int k = 16; k >= 8; --k) Soffit[v++] = FrontRightArch[k];
-    for (int k = 18; k >= 0; --k) Soffit[v++] = BackLeftArch[k];
-    // The cast shadow of the arch: the shadow curve, the front right half up
-    // to 35 degrees, then the soffit's outline from its vertex 27 on.
-    v = 0;
-    for (int k = 0; k <= 19; ++k) CastOutline[v++] = ShadowCurve[k];
-    for (int k = 0; k <= 7; ++k) CastOutline[v++] = FrontRightArch[k];
-    for (int k = 27; k <= 45; ++k) CastOutline[v++] = Soffit[k];
+// The faces in design corners, each at its whole device pixel: the block's
+// side turned from the light, the block's shadow on the ground and the
+// shadow on the floor of the niche (the jamb's face is JambFace below).
+std::array<Pt, 4> SideFace() { return {d.Stored(C3), d.Stored(C4), d.Stored(C4Top), d.Stored(C3Top)}; }
+std::array<Pt, 5> GroundShadow() {
+    return {d.Stored(C3), d.Stored(Shadow1), d.Stored(Shadow2), d.Stored(Shadow2OnC4), d.Stored(C4)};
+}
+std::array<Pt, 5> FloorShadow() {
+    return {d.Stored(LeftJamb), d.Stored(BackLeftJamb), Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y},
+            Pt{Points[ShadowFoot3].x, Points[LeftSpringing].y}, d.Stored(ShadowFoot3)};
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -369,7 +408,7 @@ void Given() {
 }
 
 void ArcOverVanishingPoints() {
-    d.ArcInDesignBox(d.Stored(ArcCentre), ArcRadius, d.Stored(F1), d.Stored(F2));
+    d.ArcInDesignBox(d.Stored(ArcCentre), ArcRadius(), d.Stored(F1), d.Stored(F2));
     d.Dot(F1, 2.5);
     d.Labels(18, Times, Italic, {{F1, -37, -150, "m"}});
 }
@@ -395,29 +434,22 @@ void DistancePoint() {
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
 }
 
-void MeasuringPointN1() {
+// The measuring point n: the swing of S about the vanishing point f onto
+// the horizon (drawn from `from` to `to`), S again, n and its name with the
+// index `index` at the design offset (dx, dy).
+void MeasuringPoint(int f, int n, int from, int to, double dx, double dy, const char* index) {
     Select(ThinPen(Red));
-    d.ArcInDesignBox(d.Stored(F1), SwingRadius1, d.Stored(S), d.Stored(N1));
+    d.ArcInDesignBox(d.Stored(f), SwingRadius(f), d.Stored(from), d.Stored(to));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
-    d.Dot(N1, 3);
-    d.IndexedNames(d.Stored(N1), -10, 6, {{"N", "1"}}, 17, 14, 8);
+    d.Dot(n, 3);
+    d.IndexedNames(d.Stored(n), dx, dy, {{"N", index}}, 17, 14, 8);
 }
-
-void MeasuringPointN2() {
-    Select(ThinPen(Red));
-    d.ArcInDesignBox(d.Stored(F2), SwingRadius2, d.Stored(N2), d.Stored(S));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dot(S, 2.5);
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
-    d.Dot(N2, 3);
-    d.IndexedNames(d.Stored(N2), 5, -18, {{"N", "2"}}, 17, 14, 8);
-}
+void MeasuringPointN1() { MeasuringPoint(F1, N1, S, N1, -10, 6, "1"); }
+void MeasuringPointN2() { MeasuringPoint(F2, N2, N2, S, 5, -18, "2"); }
 
 void MeasuresOfFrontByN1() {
     d.Line(ThinPen(White), d.Stored(C3), OnBase(TraceC3F2));
@@ -697,11 +729,12 @@ void HiddenBlockEdges() {
 
 void QuarterCircle() {
     const Pt top = OnCircleAxis(NicheHeight);
-    d.ArcInBox({top, -ArchRadius, 0}, {CircleRight, 0, ArchRadius}, d.Stored(CircleRight), top);
+    const double r = ArchRadius();
+    d.ArcInBox({top, -r, 0}, {CircleRight, 0, r}, d.Stored(CircleRight), top);
 }
-void FrontArches() {
-    scaled.PointPath(FrontLeftArch);
-    scaled.PointPath(FrontRightArch);
+void FrontArches(const Arch& arch) {
+    scaled.PointPath(arch.frontLeft);
+    scaled.PointPath(arch.frontRight);
 }
 
 void ArchGiven() {
@@ -846,7 +879,7 @@ void FrontArch() {
     HighPointLines();
     d.Dot(CircleHigh, 2.5);
     Select(ThickPen(DarkBlue));
-    FrontArches();
+    FrontArches(TracedArch());
     d.Dots(
         ThinPen(Red), ColorBrush(Red),
         {LeftSpringing, LowLeft, DiagonalLeft, HighLeft, FrontKey, HighRight, DiagonalRight, LowRight, RightSpringing},
@@ -861,7 +894,7 @@ void BlockWithFrontArch() {
     d.Line(RightSpringing, RightJamb);
     d.Line(BackLeftJambTop, BackTopAtRightJamb);
     d.Line(BackLeftJambTop, BackLeftJamb);
-    FrontArches();
+    FrontArches(TracedArch());
     HiddenBlockEdges();
     d.Line(BackRightJamb, BackRightJambTop);
     d.Line(BackFootAtRightJamb, BackRightJamb);
@@ -964,11 +997,12 @@ void BackArch() {
     d.Line(BackTopAtRightJamb, BackRightJambTop);
     Select(ThickPen(DarkBlue));
     d.Line(BackLeftJamb, BackLeftSpringing);
-    scaled.PointPath(BackLeftArch.data(), 18);
-    FrontArches();
+    const Arch arch = TracedArch();
+    scaled.PointPath(arch.backLeft.data(), ArchPoints);
+    FrontArches(arch);
     Select(HiddenPen);
     d.Line(BackRightJamb, BackRightSpringing);
-    scaled.PointPath(BackRightArch.data(), 17);
+    scaled.PointPath(arch.backRight.data(), ArchPoints - 1);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {BackKey, BackLeftSpringing, BackRightSpringing, DiagonalLeftBack, DiagonalRightBack, LowLeftBack,
             LowRightBack, HighLeftBack, HighRightBack},
@@ -976,9 +1010,9 @@ void BackArch() {
 }
 
 // ----------------------------------------------------------- the shadows
-void Arches() {
-    FrontArches();
-    scaled.PointPath(BackLeftArch);
+void Arches(const Arch& arch) {
+    FrontArches(arch);
+    scaled.PointPath(arch.backLeft);
 }
 
 // The jamb's face: from the jamb's foot up to the springing, across to the
@@ -998,8 +1032,9 @@ void OwnShadowsAgain() {
     Select(OwnBrush);
     JambFace();
     Select(ThickPen(DarkBlue));
-    scaled.FilledPointPath(Soffit);
-    Arches();
+    const Arch arch = TracedArch();
+    scaled.FilledPointPath(Soffit(arch));
+    Arches(arch);
     d.Path({LeftSpringing, LeftJamb, BackLeftJamb, BackLeftSpringing});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
@@ -1020,7 +1055,7 @@ void ShadowsGiven() {
     d.Line(LeftJamb, LeftSpringing);
     d.Line(RightSpringing, RightJamb);
     d.Line(BackLeftJamb, BackLeftSpringing);
-    Arches();
+    Arches(TracedArch());
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(P, 2.5);
@@ -1033,7 +1068,7 @@ void ShadowsGiven() {
 void LightAndOwnShadow() {
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    d.Polygon(SideFace.data(), 4);
+    d.Polygon(SideFace().data(), 4);
     Select(ThinPen(Black));
     d.LineAcross(Points[Right].y);
     d.LineAcross(Points[Base].y);
@@ -1100,7 +1135,7 @@ void ShadowOfTopEdge() {
 void ShadowOnGround() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(GroundShadow.data(), 5);
+    d.Polygon(GroundShadow().data(), 5);
     d.Path(ThickPen(DarkBlue), {C3, C4, C4Top});
     d.Line(ThinPen(Red), C4, Shadow2);
     Select(ThinPen(DarkBlue));
@@ -1189,7 +1224,7 @@ void ShadowCurveOnBackWall() {
     HorizonOverNiche();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    scaled.PointPath(ShadowCurve);
+    scaled.PointPath(ShadowCurve(TracedArch()));
     d.Path({LeftJamb, ShadowFoot3, Shadow3});
     d.Path({C3, Shadow1, Shadow2, Shadow2OnC4});
     d.Dots({KeyShadow, HighShadow, DiagonalShadow, LowShadow, Shadow3, LeftJamb, LeftSpringing}, 2.5);
@@ -1199,15 +1234,16 @@ void CastShadows() {
     ClearScreen();
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(GroundShadow.data(), 5);
-    d.Polygon(FloorShadow.data(), 5);
-    scaled.FilledPointPath(CastOutline);
+    d.Polygon(GroundShadow().data(), 5);
+    d.Polygon(FloorShadow().data(), 5);
+    const Arch arch = TracedArch();
+    scaled.FilledPointPath(CastOutline(arch));
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    d.Polygon(SideFace.data(), 4);
+    d.Polygon(SideFace().data(), 4);
     JambFace();
-    scaled.FilledPointPath(Soffit);
-    Arches();
+    scaled.FilledPointPath(Soffit(arch));
+    Arches(arch);
     d.Path({RightSpringing, RightJamb, C3});
     d.Line(BackLeftJamb, BackFootAtRightJamb);
     d.Path({C3Top, C5Top, C5, LeftJamb});

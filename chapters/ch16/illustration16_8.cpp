@@ -1,24 +1,27 @@
 // Illustration 16.8: the shadow of a segment on the surface of a cone.
-// Scene 1 (steps 0-13, the left half): a vertical segment AB beside a cone
-// on the horizontal plane; its shadow on the cone, an arc of a hyperbola in
-// the front view, is found point by point with horizontal circular
-// sections.  Scene 2 (steps 14-25, beside it): a segment perpendicular to
-// the frontal plane; its shadow on a second cone is the section by the ray
-// plane through AB, an ellipse in the plan.  Scene 3 (steps 26-38, after a
-// cleared screen): a segment in general position and a cone in axonometry,
-// the shadow on the cone by reverse rays, one pass per generator (steps
-// 35-36 five times).
+// Scene 1 (the left half): a vertical segment AB beside a cone on the
+// horizontal plane; its shadow on the cone, an arc of a hyperbola in the
+// front view, is found point by point with horizontal circular sections.
+// Scene 2 (beside it): a segment perpendicular to the frontal plane; its
+// shadow on a second cone is the section by the ray plane through AB, an
+// ellipse in the plan.  Scene 3 (after a cleared screen): a segment in
+// general position and a cone in axonometry, the shadow on the cone by
+// reverse rays, one pass a press for each of five generators.
 #include "chapters/ch16/ch16_6.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include "kit/drawing.h"
 
 namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+
+// The scale of every scene's sizes.
+constexpr double Scale = 1.3;
 
 // ------------------------------------------------- scenes 1 and 2, two views
 // The cone and its shadows, the same in either scene: the cone's points
@@ -38,18 +41,14 @@ enum : int {
 };
 // clang-format on
 
-
-constexpr double Scale = 1.3;
-// The cone's base radius and the slope of the left generator in the front
-// view; the radii and heights of the four sections of scene 1; the section
-// of scene 2 (the x of its ends, its radius, which is the shadow ellipse's
-// semi-axis along x, and that ellipse's semi-axis along y).
-double Radius, GeneratorSlope, Section1Radius, Section2Radius, Section3Radius, Section4Radius, Section1Y, Section2Y,
-    Section3Y, Section4Y, SectionLeftX, SectionRightX;
-double Scene2SectionRadius, ShadowEllipseHalfHeight;
-
-// The height of the axis X, and of the cones' base centres in the plan.
-constexpr double AxisY = 310, PlanCentreY = 440;
+// The cone's base radius, its height, and the height of the axis X and of
+// the cones' base centres in the plan (design units).
+constexpr double Radius = 55 * Scale;
+constexpr double ConeHeight = 150 * Scale;
+constexpr double AxisY = 310;
+constexpr double PlanCentreY = 440;
+// Centre lines run CentreLineOverhang beyond the base.
+constexpr double CentreLineOverhang = 5;
 
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
@@ -57,9 +56,8 @@ void ComputeConeAt(const View& d, double x) {
     d.Set(P0, 20, AxisY);
     d.Set(SignUp, 60, 280);
     d.Set(SignDown, 30, 340);
-    Radius = 55 * Scale;
     d.Set(S1, x, PlanCentreY);
-    d.Set(S2, x, AxisY - 150 * Scale);
+    d.Set(S2, x, AxisY - ConeHeight);
     d.Set(BaseL, x - Radius, AxisY);
     d.Set(BaseR, x + Radius, AxisY);
     d.Meet(S0, S2, 1, P0, 0);
@@ -70,11 +68,14 @@ void ComputeConeAt(const View& d, double x) {
     d.Set(Sv, d.Stored(S2).x + (d.Stored(S0).y - d.Stored(S2).y), d.Stored(S0).y);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
-    GeneratorSlope = (d.Stored(S2).y - AxisY) / (d.Stored(S1).x - d.Stored(BaseL).x);
 }
 
-// The x where the cone's left generator in the front view reaches y.
-double LeftGeneratorX(const View& d, double y) { return d.Stored(S2).x + (y - d.Stored(S2).y) / GeneratorSlope; }
+// The slope of the cone's left generator in the front view, and the x
+// where it reaches y.
+double GeneratorSlope(const View& d) { return (d.Stored(S2).y - AxisY) / (d.Stored(S1).x - d.Stored(BaseL).x); }
+double LeftGeneratorX(const View& d, double y) { return d.Stored(S2).x + (y - d.Stored(S2).y) / GeneratorSlope(d); }
+// The height in the front view of the cone's section of radius r.
+double SectionY(const View& d, double r) { return d.Stored(S2).y - r * GeneratorSlope(d); }
 // The point of the axis X plumb with entry i, and the point plumb with it
 // at a design height: a mark drawn there stands at the entry's whole pixel
 // across and at the height as scaled (Dots of the scaled view, BySample::Plumb).
@@ -86,17 +87,18 @@ void BaseOutline(const View& d) { d.Circle(S1, Radius); }
 void SectionCircle(const View& d, double r) { d.Circle(S1, r); }
 void ConeFrontView(const View& d) { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
 
-// The three centre lines: the cone's axis in the front view and the plan's.
+// The plan's two centre lines, and with them the cone's axis in the front
+// view.
+void ConePlanCentreLines(const View& d) {
+    const double x = d.Stored(S1).x;
+    d.Line(CentrePen, Pt{x - Radius - CentreLineOverhang, PlanCentreY},
+           Pt{x + Radius + CentreLineOverhang, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + CentreLineOverhang}, Pt{x, PlanCentreY - Radius - CentreLineOverhang});
+}
 void ConeCentreLines(const View& d) {
     const double x = d.Stored(S1).x;
     d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
-    d.Line(Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
-    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
-}
-void ConePlanCentreLines(const View& d) {
-    const double x = d.Stored(S1).x;
-    d.Line(CentrePen, Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
-    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
+    ConePlanCentreLines(d);
 }
 
 // The cone's cast shadow: on the horizontal plane between the tangents, on
@@ -130,7 +132,7 @@ namespace vertical_segment {
 using namespace two_views;
 // clang-format off
 enum : int {
-    A2 = ConePointCount, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror,
+    A2 = ConePointCount, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror, Section3Left, Section4Left,
     PointCount
 };
 // clang-format on
@@ -139,6 +141,25 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // Marks and the shadow's ellipse about a design height, scaled and not
 // truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
+
+// The four horizontal sections, each its radius and its height in the
+// front view: the first through Mid, the ray plane's point nearest the
+// axis; the second through the ray plane's point on the plan's centre
+// line; the third and the fourth SectionSpacing above and below it.
+constexpr double SectionSpacing = 20 * Scale;
+struct Section {
+    double radius, y;
+};
+Section FirstSection() {
+    const double r = std::hypot(P[Mid].x - P[S1].x, P[Mid].y - P[S1].y);
+    return {r, SectionY(d, r)};
+}
+Section SecondSection() { return {P[Sec2Low].y - P[S1].y, P[Sec2Top].y}; }
+// A section through its point `left` on the left generator in the front
+// view.
+Section SectionThrough(int left) { return {P[S1].x - P[left].x, P[left].y}; }
+Section ThirdSection() { return SectionThrough(Section3Left); }
+Section FourthSection() { return SectionThrough(Section4Left); }
 
 void ComputeVerticalSegment() {
     ComputeConeAt(d, 20 + 130 * Scale);
@@ -151,19 +172,14 @@ void ComputeVerticalSegment() {
     const double generatorT1Slope = (P[S2].y - AxisY) / (P[S1].x - P[T1].x);
     d.Set(K2, P[K1].x, P[S2].y + (P[K1].x - P[S1].x) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
-    Section1Radius = std::hypot(P[Mid].x - P[S1].x, P[Mid].y - P[S1].y);
-    Section1Y = P[S2].y - Section1Radius * GeneratorSlope;
     d.Set(Sec2Low, P[S1].x, P[AB1].y - (P[S1].x - P[AB1].x));
-    Section2Radius = P[Sec2Low].y - P[S1].y;
-    Section2Y = P[S2].y - Section2Radius * GeneratorSlope;
-    d.Set(Sec2Top, P[S1].x, Section2Y);
-    Section3Y = Section2Y - 20 * Scale;
-    Section3Radius = P[S1].x - LeftGeneratorX(d, Section3Y);
-    const Crossings rayOnSection3 = IntersectLineCircle(d.Stored(S1), Section3Radius, d.Stored(AB1), -1);
+    d.Set(Sec2Top, P[S1].x, SectionY(d, P[Sec2Low].y - P[S1].y));
+    for (const auto& [left, y] : {std::pair{Section3Left, P[Sec2Top].y - SectionSpacing},
+                                  std::pair{Section4Left, P[Sec2Top].y + SectionSpacing}})
+        d.Set(left, LeftGeneratorX(d, y), y);
+    const Crossings rayOnSection3 = IntersectLineCircle(d.Stored(S1), ThirdSection().radius, d.Stored(AB1), -1);
     d.Set(Cut3, rayOnSection3.a);
-    Section4Y = Section2Y + 20 * Scale;
-    Section4Radius = P[S1].x - LeftGeneratorX(d, Section4Y);
-    const Crossings rayOnSection4 = IntersectLineCircle(d.Stored(S1), Section4Radius, d.Stored(AB1), -1);
+    const Crossings rayOnSection4 = IntersectLineCircle(d.Stored(S1), FourthSection().radius, d.Stored(AB1), -1);
     d.Set(Cut4, rayOnSection4.a);
     d.Set(K2Mirror, 2 * P[Mid].x - P[K1].x, P[K2].y);
 }
@@ -219,8 +235,8 @@ void VerticalSegmentGiven() {
     Text16_8Page1();
 }
 
-// Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
-// boundary, and K'' in the front view.
+// The plan of the shadow on the cone, K on the own-shadow boundary, and K''
+// in the front view.
 void ShadowPlanOnCone() { d.Line(ShadowLinePen, AB1, K1); }
 // K is marked two units above its point, clear of the shadow's plan.
 const View::Offset KMark{K1, 0, -2};
@@ -235,70 +251,78 @@ void PointKFront() {
     d.Dot(Cut, 1.8);
 }
 
-// Steps 4-11: the horizontal sections, each a circle in the plan and a
-// chord in the front view, and the points where the ray plane meets them.
-void SectionStep(double r, double y) {
+// The horizontal sections, each a circle in the plan and a chord in the
+// front view, and the points where the ray plane meets them.
+void DrawSection(const Section& section) {
+    const double r = section.radius, y = section.y;
     Select(BuildPen);
     SectionCircle(d, r);
     d.Line(Pt{P[S1].x - r, y}, Pt{P[S1].x + r, y});
 }
-void FirstSection() { SectionStep(Section1Radius, Section1Y); }
+void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
-    d.Line(LinkPen, d.Stored(Mid), AtHeight(d, Mid, Section1Y));
+    d.Line(LinkPen, d.Stored(Mid), AtHeight(d, Mid, FirstSection().y));
     d.Dots(RayPen, NoBrush, {Mid}, 1.8);
-    scaled.Dots({AtHeight(d, Mid, Section1Y)}, 1.8, BySample::Plumb);
+    scaled.Dots({AtHeight(d, Mid, FirstSection().y)}, 1.8, BySample::Plumb);
 }
 void SecondSectionPoints() {
-    SectionStep(Section2Radius, Section2Y);
+    DrawSection(SecondSection());
     d.Dots(RayPen, NoBrush, {Sec2Low, Sec2Top}, 1.8);
 }
-void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
-void ThirdSectionPoint() {
-    d.Line(LinkPen, AtHeight(d, Cut3, Section3Y), d.Stored(Cut3));
+void ThirdSectionCircle() { DrawSection(ThirdSection()); }
+// The point where the ray plane meets a section, in the plan and in the
+// front view.
+void SectionPoint(int cut, const Section& section) {
+    d.Line(LinkPen, AtHeight(d, cut, section.y), d.Stored(cut));
     Select(RayPen);
-    scaled.Dots({AtHeight(d, Cut3, Section3Y)}, 1.8, BySample::Plumb);
-    d.Dot(Cut3, 1.8);
+    scaled.Dots({AtHeight(d, cut, section.y)}, 1.8, BySample::Plumb);
+    d.Dot(cut, 1.8);
 }
-void FourthSection() { SectionStep(Section4Radius, Section4Y); }
-void FourthSectionPoint() {
-    d.Line(LinkPen, AtHeight(d, Cut4, Section4Y), d.Stored(Cut4));
-    Select(RayPen);
-    scaled.Dots({AtHeight(d, Cut4, Section4Y)}, 1.8, BySample::Plumb);
-    d.Dot(Cut4, 1.8);
-}
-void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
+void ThirdSectionPoint() { SectionPoint(Cut3, ThirdSection()); }
+void FourthSectionCircle() { DrawSection(FourthSection()); }
+void FourthSectionPoint() { SectionPoint(Cut4, FourthSection()); }
+void MirroredPointK() { d.Dots(RayPen, NoBrush, {K2Mirror}, 1.8); }
 
-// The shadow of AB on the cone in the front view, 148 points of integer
-// design coordinates: from the base up the sections of shrinking radius to
-// the highest point, then mirrored about its vertical.  Scene 1 clean
-// draws it without its last point.
-std::array<Pt, 148> FrontShadowCurve;
-
-void ShadowOnConeFront() {
-    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(d, Cut, AxisY));
+// The shadow of AB on the cone in the front view, in whole design units:
+// from its point on the base up the sections of shrinking radius,
+// ShrinkingSections of them SectionRadiusStep apart (where a section
+// misses the ray plane its point keeps the last x), then the highest
+// point Mid and the last MirroredPoints of the sections mirrored about
+// Mid's vertical.  Scene 1 clean draws it without its last point.
+constexpr int ShrinkingSections = 139;
+constexpr double SectionRadiusStep = 0.25;
+constexpr int MirroredPoints = 7;
+constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
+std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
+    std::array<Pt, FrontShadowPoints> curve;
+    curve[0] = WholeDesignUnits(AtHeight(d, Cut, AxisY));
     double r = Radius, x = P[Cut].x;
-    for (int k = 1; k <= 139; ++k) {
-        r -= 0.25;
+    for (int k = 1; k <= ShrinkingSections; ++k) {
+        r -= SectionRadiusStep;
         const Crossings section = IntersectLineCircle(d.Stored(S1), r, d.Stored(AB1), -1);
         if (section.count > 0) x = section.a.x;
-        FrontShadowCurve[k] = WholeDesignUnits(Pt{x, P[S2].y - r * GeneratorSlope});
+        curve[k] = WholeDesignUnits(Pt{x, SectionY(d, r)});
     }
-    FrontShadowCurve[140] = WholeDesignUnits(AtHeight(d, Mid, Section1Y));
-    for (int k = 141; k <= 147; ++k) {
-        const Pt from = FrontShadowCurve[139 - (k - 141)];
-        FrontShadowCurve[k] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
+    curve[ShrinkingSections + 1] = WholeDesignUnits(AtHeight(d, Mid, FirstSection().y));
+    for (int m = 0; m < MirroredPoints; ++m) {
+        const Pt from = curve[ShrinkingSections - m];
+        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
     }
-    Select(RayPen);
-    scaled.PointPath(FrontShadowCurve);
+    return curve;
 }
 
-// Step 13: scene 1 again, clean, with the shadow of AB on the cone.
+void ShadowOnConeFront() {
+    Select(RayPen);
+    scaled.PointPath(FrontShadowCurve());
+}
+
+// Scene 1 again, clean, with the shadow of AB on the cone.
 void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     Select(ShadowLinePen);
     d.Line(AB1, K1);
-    scaled.PointPath(FrontShadowCurve.data(), 147);
+    scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
     Scene1Rays();
     d.Dots(BuildPen, ColorBrush(White),
            {{A2, 0, 0},
@@ -322,7 +346,7 @@ namespace perpendicular_segment {
 using namespace two_views;
 // clang-format off
 enum : int {
-    A1 = ConePointCount, B1, AB2, BStar, Front1, Front2, Centre,
+    A1 = ConePointCount, B1, AB2, BStar, Front1, Front2, Centre, SectionLeft, SectionRight,
     PointCount
 };
 // clang-format on
@@ -339,14 +363,21 @@ void ComputePerpendicularSegment() {
     d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
     const double depth = AxisY - P[AB2].y;
     d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
-    d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
-    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
+    d.Meet(Front1, AB2, 1, S2, GeneratorSlope(d));
+    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope(d));
     Lerp(d, Centre, Front1, Front2, 0.5);
-    SectionLeftX = LeftGeneratorX(d, P[Centre].y);
-    SectionRightX = 2 * P[S1].x - SectionLeftX;
-    Scene2SectionRadius = P[S1].x - SectionLeftX;
-    ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
-                                          (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
+    // the cone's section through Centre, the midpoint of the shadow on the
+    // cone in the front view: its ends on the generators
+    d.Set(SectionLeft, LeftGeneratorX(d, P[Centre].y), P[Centre].y);
+    d.Set(SectionRight, 2 * P[S1].x - P[SectionLeft].x, P[Centre].y);
+}
+
+// That section's radius (the shadow ellipse's semi-axis along x) and the
+// ellipse's semi-axis along y.
+double SectionRadius() { return P[S1].x - P[SectionLeft].x; }
+double ShadowEllipseHalfHeight() {
+    const double r = SectionRadius();
+    return ClampedRoot(r * r - (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
 }
 
 // Scene 2: the outlines of the cone and of the segment's plan.
@@ -378,7 +409,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutline(AtHeight(d, Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight,
+    scaled.EllipseOutline(AtHeight(d, Centre, PlanCentreY), SectionRadius(), ShadowEllipseHalfHeight(),
                           BySample::Plumb);
 }
 void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(d, BStar), d.Stored(BStar)}); }
@@ -410,24 +441,26 @@ void ShadowEndsInPlan() {
     scaled.Dots({AtHeight(d, Front1, PlanCentreY), AtHeight(d, Front2, PlanCentreY)}, 2.5, BySample::Plumb);
 }
 void SectionByRayPlane() {
-    d.Line(BuildPen, Pt{SectionLeftX, P[Centre].y}, Pt{SectionRightX, P[Centre].y});
+    d.Line(BuildPen, SectionLeft, SectionRight);
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
 }
 void SectionInPlan() {
     d.Line(LinkPen, d.Stored(Centre), AtHeight(d, Centre, PlanCentreY));
-    d.Line(Pt{SectionLeftX, P[Centre].y}, Pt{SectionLeftX, PlanCentreY});
+    d.Line(d.Stored(SectionLeft), AtHeight(d, SectionLeft, PlanCentreY));
     Select(BuildPen);
-    SectionCircle(d, Scene2SectionRadius);
+    SectionCircle(d, SectionRadius());
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
     scaled.Dots({AtHeight(d, Centre, PlanCentreY)}, 2.5, BySample::Plumb);
 }
 void EllipseSemiAxis() {
+    const Pt end = AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight());
+    Select(RayPen);
     Select(ColorBrush(Red));
-    d.Line(AtHeight(d, Centre, PlanCentreY), AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight));
-    scaled.Dots({AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5, BySample::Plumb);
+    d.Line(AtHeight(d, Centre, PlanCentreY), end);
+    scaled.Dots({end}, 2.5, BySample::Plumb);
 }
 
-// Step 23: the right part of the drawing painted white from design x 450
+// The right part of the drawing painted white from design x 450
 // (so that the front label "A'' = B''" that ends near there stays whole; it
 // is written again over the wipe's edge on every shape of window) and the
 // scene drawn again without its construction.
@@ -453,7 +486,7 @@ void SecondConeOwnShadow() {
     ConeCentreLines(d);
     d.Dots(BuildPen, ColorBrush(White), {S2, S1}, 2.5);
 }
-// Step 25: the cone's shadows painted over the segment's shadow where they
+// The cone's shadows painted over the segment's shadow where they
 // cover it.
 void SecondConeCastShadow() {
     CastShadow(d);
@@ -498,11 +531,25 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-double RaySlope, SegmentSlope;
-// The semi-axes of the base ellipse; the pass that the reverse-ray steps
-// draw.
-double BaseA, BaseB;
-int PassNumber;
+// The semi-axes of the base ellipse: the base's radius stretched across
+// and shortened in depth by the axonometry.
+constexpr double BaseRadius = 70 * Scale;
+constexpr double BaseA = BaseRadius * 1.22;
+constexpr double BaseB = BaseRadius * 0.71;
+// The five passes' base points, from FirstPassDegrees on the base ellipse,
+// PassStepDegrees apart the other way.
+constexpr double FirstPassDegrees = 141;
+constexpr double PassStepDegrees = 16;
+
+// The pass that the reverse-ray steps draw.
+struct State {
+    int pass;
+};
+State Current;
+
+// The light's slope and that of the shadow of AB on the base's plane.
+double RaySlope() { return d.Slope(L0, Ls); }
+double SegmentSlope() { return d.Slope(A, BStar3); }
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
@@ -513,16 +560,14 @@ Pt BasePoint(double degrees) {
 // S-w at entry onto.
 void ReverseRay(Pt w, int meet, int onto) {
     const Pt star = d.Stored(SStar), apex = d.Stored(S);
-    d.Set(meet, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope));
-    d.Set(onto, ::Meet(d.Stored(meet), RaySlope, apex, Slope(apex, w)));
+    d.Set(meet, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope()));
+    d.Set(onto, ::Meet(d.Stored(meet), RaySlope(), apex, Slope(apex, w)));
 }
 
 void ComputeAxonometricScene() {
-    const double s = 1.3;
+    const double s = Scale;
     d.Set(C, 270, 400);
     d.Set(S, P[C].x, P[C].y - 200 * s);
-    BaseA = 70 * s * 1.22;
-    BaseB = 70 * s * 0.71;
     const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
@@ -532,18 +577,16 @@ void ComputeAxonometricScene() {
     d.Set(L0, 100, 150);
     d.Set(Ls, P[L0].x - 50 * std::cos(Radians(32)), P[L0].y - 50 * std::sin(Radians(32)));
     d.Set(Ls1, P[Ls].x, P[L0].y + 5);
-    RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
-    d.Meet(SStar, S, RaySlope, C, secondary);
+    d.Meet(SStar, S, RaySlope(), C, secondary);
     const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
     d.Set(F2, pointsToF2.b);
-    d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
-    SegmentSlope = d.Slope(A, BStar3);
-    const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope);
+    d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
+    const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope());
     d.Set(Foot, footCrossings.a);
-    for (int k = 0, t = 141; k < PassBase.count; ++k, t -= 16) {
-        d.Set(PassBase(k), BasePoint(t));
+    for (int k = 0; k < PassBase.count; ++k) {
+        d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
         ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
     d.Set(KBase, d.Stored(F1));
@@ -675,43 +718,47 @@ void ReverseRayToK() {
     d.Dots({K}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
-    PassNumber = 0;
+    Current.pass = 0;
 }
-// Steps 35-36, once per pass: the generator through a base point and its
+// Once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
-    d.Path(BuildPen, {SStar, PassBase(PassNumber), S});
+    d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
     d.Dots({SStar, S}, 2.5);
 }
 void PassReverseRay() {
-    d.Line(RayPen, PassMeeting(PassNumber), PassOnGenerator(PassNumber));
-    d.Dots({PassOnGenerator(PassNumber)}, 2.5);
-    if (PassNumber < PassBase.count - 1) {
-        ++PassNumber;
+    d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
+    d.Dots({PassOnGenerator(Current.pass)}, 2.5);
+    if (Current.pass < PassBase.count - 1) {
+        ++Current.pass;
         GoToStep(PassGenerator);
     }
 }
-// Step 37: the shadow on the cone, 963 points of integer design
-// coordinates: from the base up the generators from 150 to 90.0625
-// degrees, then the last pass's point and K.
-std::array<Pt, 963> ConeShadowCurve;
-
-void FillShadowCurve() {
-    ConeShadowCurve[0] = WholeDesignUnits(d.Stored(Foot));
-    for (int k = 1; k <= 960; ++k) {
-        const Pt w = BasePoint(150 - 0.0625 * (k - 1));
-        const Pt star = d.Stored(SStar), apex = d.Stored(S);
-        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope);
-        const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
-        ConeShadowCurve[k] = WholeDesignUnits(p);
+// The shadow on the cone in whole design units: from Foot on the base up
+// the generators, ShadowGenerators of them from FirstGeneratorDegrees
+// GeneratorStepDegrees apart, each where the reverse ray from the shadow
+// of AB meets it; then the last pass's point and K.
+constexpr int ShadowGenerators = 960;
+constexpr double FirstGeneratorDegrees = 150;
+constexpr double GeneratorStepDegrees = 0.0625;
+constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
+std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
+    std::array<Pt, ConeShadowPoints> curve;
+    curve.front() = WholeDesignUnits(d.Stored(Foot));
+    const Pt star = d.Stored(SStar), apex = d.Stored(S);
+    for (int k = 0; k < ShadowGenerators; ++k) {
+        const Pt w = BasePoint(FirstGeneratorDegrees - GeneratorStepDegrees * k);
+        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
+        const Pt p = ::Meet(v, RaySlope(), apex, Slope(apex, w));
+        curve[1 + k] = WholeDesignUnits(p);
     }
-    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
-    ConeShadowCurve[962] = WholeDesignUnits(d.Stored(K));
+    curve[ShadowGenerators + 1] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
+    curve.back() = WholeDesignUnits(d.Stored(K));
+    return curve;
 }
 void ShadowOnConeAxonometry() {
-    FillShadowCurve();
     Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowCurve);
+    scaled.PointPath(ConeShadowCurve());
 }
 void AxonometryFinished() {
     ClearScreen();
@@ -721,7 +768,7 @@ void AxonometryFinished() {
     WhiteBase();
     ConeOwnShadow();
     Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowCurve);
+    scaled.PointPath(ConeShadowCurve());
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
     d.Line(B, BStar3);
@@ -743,8 +790,8 @@ using namespace axonometry;
 // clang-format off
 const StepRoutine Steps[] = {
     // the vertical segment
-    VerticalSegmentGiven, ShadowPlanOnCone, PointKOnOwnShadowBoundary, PointKFront, FirstSection, FirstSectionPoint,
-    SecondSectionPoints, ThirdSection, ThirdSectionPoint, FourthSection, FourthSectionPoint, MirroredPointK,
+    VerticalSegmentGiven, ShadowPlanOnCone, PointKOnOwnShadowBoundary, PointKFront, FirstSectionCircle, FirstSectionPoint,
+    SecondSectionPoints, ThirdSectionCircle, ThirdSectionPoint, FourthSectionCircle, FourthSectionPoint, MirroredPointK,
     ShadowOnConeFront, VerticalSegmentShadow,
     // the segment perpendicular to the frontal plane
     PerpendicularSegmentGiven, RaysOfB, ShadowOfABOnPlanes, ShadowEndsFront, ShadowEndsInPlan, SectionByRayPlane,
