@@ -374,11 +374,6 @@ bool StepReached(StepRoutine step) {
 
 void AdvanceStep() { ++StepIndex; }
 
-void RunStepThenCountOn(const StepRoutine* steps, int count, int idlePresses) {
-    if (StepIndex < count) RunStep(steps, count);
-    else if (StepIndex < count + idlePresses) ++StepIndex;
-}
-
 void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex == count) return;
     const bool outerHeld = StepHeld;

@@ -38,6 +38,7 @@
 // routine selects stays selected.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include "kit/checked.h"
@@ -396,13 +397,26 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
-// RunStep over a table after whose last step `idlePresses` presses more draw
-// nothing and only count on, before further presses find the illustration
-// at its end (a table that ends in that many empty entries, written once).
-void RunStepThenCountOn(const StepRoutine* steps, int count, int idlePresses);
-template <int N>
-inline void RunStepThenCountOn(const StepRoutine (&steps)[N], int idlePresses) {
-    RunStepThenCountOn(steps, N, idlePresses);
+// An item whose last presses draw nothing (its count of presses runs on
+// past its drawing): its step table, then `Idle` empty entries, a press
+// each, run by RunStep as any table:
+//
+//   void Given();
+//   void Foot();
+//   constexpr StepRoutine Drawn[] = {Given, Foot};
+//   constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
+//   void Illustration() { RunStep(Steps); }
+//
+// takes five presses, the last three drawing nothing.
+template <int Idle, int N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+    std::array<StepRoutine, N + Idle> all{};
+    for (int i = 0; i < N; ++i) all[i] = steps[i];
+    return all;
+}
+template <std::size_t N>
+inline void RunStep(const std::array<StepRoutine, N>& steps) {
+    RunStep(steps.data(), static_cast<int>(N));
 }
 // The place of `step` in a step table (its first entry), for a jump made
 // before RunStep runs, outside any step: pages that run round start again

@@ -294,13 +294,14 @@ void Answer() {
     for (const PageDescription* page : {&Page1, &Page2, &Page3, &Page4}) PrintPage(*page);
 }
 
-const StepRoutine Steps[] = {
+constexpr StepRoutine DrawingSteps[] = {
     GivenPointAndLine,  SphereOfRadiusD,  ChordInPlan,  NewAxis,       NewFrontalViews,
     SectionOfTheSphere, PointsInNewFront, PointsInPlan, PointsInFront, Answer,
 };
 // The presses after the answer draw nothing; they only count on.
 constexpr int PressesAfterAnswer = 8;
+constexpr auto Steps = StepsThenIdlePresses<PressesAfterAnswer>(DrawingSteps);
 
 }  // namespace
 
-void Illustration6_2() { RunStepThenCountOn(Steps, PressesAfterAnswer); }
+void Illustration6_2() { RunStep(Steps); }

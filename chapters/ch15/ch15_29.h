@@ -30,7 +30,9 @@ namespace plane_point_from_picture {
 // vanishing point F-bar; from the trial position the points 6 and 7 of the
 // base line, A1, the top of A's height H on the line through 7, then A
 // itself and the reference point 5; from A the true points 6 and 7 of the
-// base line, A1 and H, the points 6 and 7 of k, and A found in space.
+// base line, A1 and H, the points 6 and 7 of k, and A found in space;
+// the point 3 of k at the level of C' (where C'B' drawn on meets k), and
+// the top of A's true height in the front view, beside E''.
 // clang-format off
 enum : int {
     CornerB, CornerC, CornerE, CornerG, ATrial, TraceMiddle, TraceStart, TraceEnd, P1,
@@ -40,7 +42,7 @@ enum : int {
     Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
     E, CPlanImage, BPlanImage, G, C, B, FBar,
     Ref6TrialOnBase, Ref7TrialOnBase, A1Trial, AHeightTopTrial, A, Ref5,
-    Ref6OnBase, Ref7OnBase, A1, AHeightTop, Ref6Plan, Ref7Plan, AFound, PointCount
+    Ref6OnBase, Ref7OnBase, A1, AHeightTop, Ref6Plan, Ref7Plan, AFound, Ref3OnCB, AHeightFront, PointCount
 };
 // clang-format on
 const Drawing& Points();     // the plan and the picture (x, y)

@@ -32,35 +32,37 @@ constexpr double NumberHeight = 15;   // the scale's numbers and the equation, T
 constexpr double LetterHeight = 18;   // letters of points, Times italic
 constexpr double MarkRadius = 2;      // the marks of the scales
 constexpr double SillMarkRadius = 3;  // the sills' height on the facade's edge, a size larger
+// Where a number stands from its mark: a width's below it, a height's up
+// and right of it; the "8 =" of the facade's right corner left of it.
+constexpr Pt WidthNumberAt = {-2, 4};
+constexpr Pt HeightNumberAt = {7, -7};
+constexpr double EightBeforeCornerDx = -20;
+// The result alone: the picture cleared from the window's left edge and
+// this far above h down to the bottom right.
+constexpr double ResultClearedAboveHorizon = 30;
 
 // ------------------------------------------------------------ the points
-// The facade: its near lower corner A, the plinth's right end (its x the
-// facade's right edge), the upper corners B and C, the two windows (sill,
-// then top) and the door (its right edge up, then its left edge down).
-// The perspective: h, L, the wall E'C'B'A', the natural scale's first
-// point S1 and the measuring point N, the foot 8 of the inclined scale
-// of heights; the plinth's far end (y only).
+// The facade: its near lower corner A and lower right corner E, the
+// plinth's ends, the upper corners B and C, the two windows (sill, then
+// top) and the door (its right edge up, then its left edge down).  The
+// perspective: h, L, the wall E'C'B'A', the natural scale's first point S1
+// and the measuring point N, the foot 8 of the inclined scale of heights,
+// the plinth's far end on A'B'.
 // clang-format off
 enum : int {
-    A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
-    Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot,
+    A, FacadeLowerRight, PlinthLeft, PlinthRight, B, C,
+    Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
+    Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight,
+    DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot,
     HorizonLeft, HorizonRight, L, EImage, CImage, BImage, AImage, S1, N, InclinedFoot, PlinthFar, SingleCount
 };
 // clang-format on
-// The scale's marks of widths, numbered from A's 1 to E's 8: the facade's
-// feet 2-7 (the window and door edges on the ground line), in the order of
-// the scale.
-struct WidthMark {
-    int foot;
-    const char* number;
-};
-const WidthMark WidthMarks[] = {{Window1SillLeft, "2"}, {Window1SillRight, "3"}, {DoorLeftFoot, "4"},
-                                {DoorRightFoot, "5"},   {Window2SillLeft, "6"},  {Window2SillRight, "7"}};
-// The scale's marks of heights above the ground, numbered on from the
-// inclined scale's foot 8: the plinth, the sills, the windows' tops and the
-// door's top, each the height of a point of the facade (the plinth's right
-// end, the second window's left edge, the door's right top) carried across
-// to its right edge.
+
+// The heights the scale of heights carries, from the ground up.
+enum Level : int { PlinthLevel, SillLevel, WindowTopLevel, DoorTopLevel, LevelCount };
+// Each height's mark, numbered on from the inclined scale's foot 8, and
+// the point of the facade whose height it is (the plinth's right end, the
+// second window's left edge, the door's right top), in the order of Level.
 struct HeightMark {
     int from;
     const char* number;
@@ -69,38 +71,56 @@ const HeightMark HeightMarks[] = {{PlinthRight, "9"},
                                   {Window2SillLeft, "10"},
                                   {Window2TopLeft, "11"},
                                   {DoorRightTop, "12"}};
-constexpr int WidthCount = std::size(WidthMarks), HeightCount = std::size(HeightMarks);
-// The facade's widths at natural size on the scale through E' (2-7, x only,
-// all at the y of the first), carried from N onto the wall's base (W2-W7)
-// and up to its top (T2-T7); the marks 9-12 of the inclined scale of
-// heights (its foot 8 an entry of its own), their heights on the near edge
-// (9-12, y only); the sills and tops of the
-// windows' edges and the door's feet and tops (y only).
-constexpr PointFamily ScaleMark{SingleCount, WidthCount}, WallBase{ScaleMark.End(), WidthCount},
-    WallTop{WallBase.End(), WidthCount}, InclinedMark{WallTop.End(), HeightCount},
-    NearEdgeHeight{InclinedMark.End(), HeightCount}, Sill{NearEdgeHeight.End(), 4}, WindowTop{Sill.End(), 4},
-    DoorFoot{WindowTop.End(), 2}, DoorTop{DoorFoot.End(), 2};
-constexpr int PointCount = DoorTop.End();
+static_assert(std::size(HeightMarks) == LevelCount, "one mark for each height");
+
+// The scale's marks of widths, numbered from A's 1 to E's 8: the facade's
+// feet 2-7 (the window and door edges) in the order of the scale, each with
+// the heights its edge rises between on the wall.
+struct WidthMark {
+    int foot;
+    const char* number;
+    Level low, high;
+};
+const WidthMark WidthMarks[] = {
+    {Window1SillLeft, "2", SillLevel, WindowTopLevel}, {Window1SillRight, "3", SillLevel, WindowTopLevel},
+    {DoorLeftFoot, "4", PlinthLevel, DoorTopLevel},    {DoorRightFoot, "5", PlinthLevel, DoorTopLevel},
+    {Window2SillLeft, "6", SillLevel, WindowTopLevel}, {Window2SillRight, "7", SillLevel, WindowTopLevel}};
+constexpr int WidthCount = std::size(WidthMarks);
+
+// Per width: its foot on the facade's ground line, its mark on the natural
+// scale through E', carried from N onto the wall's base and up to its top,
+// and the ends of its edge on the wall.  Per height: its mark on the
+// inclined scale, its place on the near edge, and on the facade's right
+// edge.
+constexpr PointFamily GroundFoot{SingleCount, WidthCount};
+constexpr PointFamily ScaleMark{GroundFoot.End(), WidthCount};
+constexpr PointFamily WallBase{ScaleMark.End(), WidthCount};
+constexpr PointFamily WallTop{WallBase.End(), WidthCount};
+constexpr PointFamily EdgeLow{WallTop.End(), WidthCount};
+constexpr PointFamily EdgeHigh{EdgeLow.End(), WidthCount};
+constexpr PointFamily InclinedMark{EdgeHigh.End(), LevelCount};
+constexpr PointFamily NearEdgeHeight{InclinedMark.End(), LevelCount};
+constexpr PointFamily RightEdgeHeight{NearEdgeHeight.End(), LevelCount};
+constexpr int PointCount = RightEdgeHeight.End();
 PointTable<PointCount> P;
+// Drawn about whole pixels: every mark's dot, its number and the rays
+// through it stand about the mark's one pixel, so a ray leaves its dot at
+// the dot's centre at every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The windows' edges among the wall's widths (the first window's two, the
-// second's two) and the door's.
-const int WindowEdges[] = {WallBase(0), WallBase(1), WallBase(4), WallBase(5)};
-const int DoorEdges[] = {WallBase(2), WallBase(3)};
-
-// The k-th width's mark on the natural scale (at the y of the first) and
-// its foot on the facade's ground line.
-Pt ScalePoint(int k) { return Pt{P[ScaleMark(k)].x, P[ScaleMark(0)].y}; }
-Pt FootOnGround(int k) { return Pt{P[WidthMarks[k].foot].x, P[A].y}; }
-// The k-th height on the wall's near edge, and on the facade's right edge.
-Pt NearEdge(int k) { return Pt{P[EImage].x, P[NearEdgeHeight(k)].y}; }
-Pt FacadeHeightPoint(int k) { return Pt{P[PlinthRight].x, P[HeightMarks[k].from].y}; }
+// The width whose foot on the facade is `foot`.
+int WidthOf(int foot) {
+    int k = 0;
+    while (k + 1 < WidthCount && WidthMarks[k].foot != foot) ++k;
+    return k;
+}
 
 // --------------------------------------------------------- the construction
 void ComputeWallAndScale() {
     d.Set(A, FacadeCorner);
     d.Set(PlinthRight, P[A].x + FacadeWidth, P[A].y - PlinthHeight);
+    d.Set(FacadeLowerRight, P[PlinthRight].x, P[A].y);
+    d.Set(PlinthLeft, P[A].x, P[PlinthRight].y);
     d.Set(B, P[A].x, P[A].y - FacadeHeight);
     d.Set(C, P[PlinthRight].x, P[B].y);
     d.Set(Window1SillLeft, P[A].x + WindowInset, P[PlinthRight].y - SillAbovePlinth);
@@ -115,8 +135,11 @@ void ComputeWallAndScale() {
     d.Set(DoorRightTop, P[DoorRightFoot].x, P[DoorRightFoot].y - DoorHeight);
     d.Set(DoorLeftTop, P[Window1SillRight].x + DoorFromWindow, P[DoorRightTop].y);
     d.Set(DoorLeftFoot, P[DoorLeftTop].x, P[PlinthRight].y);
+    for (int k = 0; k < WidthCount; ++k) d.Set(GroundFoot(k), P[WidthMarks[k].foot].x, P[A].y);
+    for (int level = 0; level < LevelCount; ++level)
+        d.Set(RightEdgeHeight(level), P[PlinthRight].x, P[HeightMarks[level].from].y);
     d.Set(HorizonLeft, P[PlinthRight].x + HorizonRightOfFacade, P[B].y - HorizonAboveFacade);
-    P[HorizonRight].x = HorizonRightEnd;
+    d.Set(HorizonRight, HorizonRightEnd, P[HorizonLeft].y);
     d.Set(L, P[HorizonLeft].x + LRightOfHorizon, P[HorizonLeft].y);
     d.Set(EImage, P[L].x + NearEdgeRightOfL, P[HorizonLeft].y + NearEdgeBelowHorizon);
     d.Set(CImage, P[EImage].x, P[EImage].y - NearEdgeShare * (P[A].y - P[B].y));
@@ -124,40 +147,33 @@ void ComputeWallAndScale() {
     PointAtX(d, BImage, L, d.Slope(L, CImage), P[AImage].x);
     // The widths at natural size on the horizontal through E', from E' back.
     d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
-    for (int k = 0; k < WidthCount; ++k) P[ScaleMark(k)].x = P[EImage].x - (P[PlinthRight].x - P[WidthMarks[k].foot].x);
-    P[ScaleMark(0)].y = P[EImage].y;
+    for (int k = 0; k < WidthCount; ++k)
+        d.Set(ScaleMark(k), P[EImage].x - (P[PlinthRight].x - P[WidthMarks[k].foot].x), P[EImage].y);
     // N on h, where the line from S1 through A' meets it; the scale carried
     // from N onto the wall's base, and up to its top.
-    d.Meet(N, S1, (P[S1].y - P[AImage].y) / (P[S1].x - P[AImage].x), L, 0);
+    d.Meet(N, S1, d.Slope(AImage, S1), L, 0);
     for (int k = 0; k < WidthCount; ++k) {
-        d.Meet(WallBase(k), N, (P[ScaleMark(0)].y - P[N].y) / (P[ScaleMark(k)].x - P[N].x), L, d.Slope(L, EImage));
+        d.Meet(WallBase(k), N, d.Slope(N, ScaleMark(k)), L, d.Slope(L, EImage));
         PointAtX(d, WallTop(k), L, d.Slope(L, CImage), P[WallBase(k)].x);
     }
     // The heights on the inclined scale through C', from its foot 8 the
     // facade's height down it, then carried onto the near edge parallel to 8E'.
     const double scaleSlope = std::tan(Radians(HeightScaleAngle));
-    const Crossings pointsToI8 = PointsAlong({P[CImage].x, P[CImage].y}, scaleSlope, P[A].y - P[B].y);
-    d.Set(InclinedFoot, pointsToI8.b);
-    for (int k = 0; k < HeightCount; ++k) {
-        const double height = P[A].y - P[HeightMarks[k].from].y;
-        const Crossings heightOnScale = PointsAlong({P[InclinedFoot].x, P[InclinedFoot].y}, scaleSlope, height);
-        d.Set(InclinedMark(k), heightOnScale.a);
+    d.Set(InclinedFoot, PointsAlong(d.Stored(CImage), scaleSlope, P[A].y - P[B].y).b);
+    for (int level = 0; level < LevelCount; ++level) {
+        const double height = P[A].y - P[HeightMarks[level].from].y;
+        d.Set(InclinedMark(level), PointsAlong(d.Stored(InclinedFoot), scaleSlope, height).a);
     }
-    const double m = d.Slope(InclinedFoot, EImage);
-    for (int k = 0; k < HeightCount; ++k)
-        P[NearEdgeHeight(k)].y = P[InclinedMark(k)].y + (P[EImage].x - P[InclinedMark(k)].x) * m;
-    // The lines from L through the heights on the near edge, at an x.
-    auto fromL = [](int v, double x) { return P[L].y + (P[v].y - P[L].y) / (P[EImage].x - P[L].x) * (x - P[L].x); };
-    const int plinth = NearEdgeHeight(0), sill = NearEdgeHeight(1), windowTop = NearEdgeHeight(2),
-              doorTop = NearEdgeHeight(3);
-    P[PlinthFar].y = fromL(plinth, P[AImage].x);
-    for (int k = 0; k < Sill.count; ++k) {
-        P[Sill(k)].y = fromL(sill, P[WindowEdges[k]].x);
-        P[WindowTop(k)].y = fromL(windowTop, P[WindowEdges[k]].x);
-    }
-    for (int k = 0; k < DoorFoot.count; ++k) {
-        P[DoorFoot(k)].y = fromL(plinth, P[DoorEdges[k]].x);
-        P[DoorTop(k)].y = fromL(doorTop, P[DoorEdges[k]].x);
+    const double parallelTo8E = d.Slope(InclinedFoot, EImage);
+    for (int level = 0; level < LevelCount; ++level)
+        PointAtX(d, NearEdgeHeight(level), InclinedMark(level), parallelTo8E, P[EImage].x);
+    // The lines from L through the heights on the near edge give the
+    // plinth's far end and each edge's ends on the wall.
+    PointAtX(d, PlinthFar, L, d.Slope(L, NearEdgeHeight(PlinthLevel)), P[AImage].x);
+    for (int k = 0; k < WidthCount; ++k) {
+        const double x = P[WallBase(k)].x;
+        PointAtX(d, EdgeLow(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].low)), x);
+        PointAtX(d, EdgeHigh(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].high)), x);
     }
 }
 
@@ -165,13 +181,13 @@ void ComputeWallAndScale() {
 void Facade() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Line(d.Stored(A), Pt{P[PlinthRight].x, P[A].y});
-    d.Line(Pt{P[A].x, P[PlinthRight].y}, d.Stored(PlinthRight));
+    d.Line(A, FacadeLowerRight);
+    d.Line(PlinthLeft, PlinthRight);
     d.Line(A, B);
-    d.Line(Pt{P[PlinthRight].x, P[A].y}, d.Stored(C));
+    d.Line(FacadeLowerRight, C);
     d.Line(B, C);
-    d.Polygon(EntryRun(d, Window1SillLeft, 4).data(), 4);
-    d.Polygon(EntryRun(d, Window2SillRight, 4).data(), 4);
+    d.Polygon({Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft});
+    d.Polygon({Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight});
     d.Path(ThickPen(DarkBlue), {DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot});
 }
 
@@ -182,39 +198,50 @@ void WallPerspective() {
 }
 
 void HorizonAndL() {
-    Select(ThickPen(Black));
-    d.Line(d.Stored(HorizonLeft), Pt{P[HorizonRight].x, P[HorizonLeft].y});
+    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     d.Line(ThinPen(DarkBlue), L, AImage);
     d.Line(L, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, MarkRadius);
 }
 
-void Labels0() {
-    const Pt h{P[HorizonRight].x, P[HorizonLeft].y}, e{P[PlinthRight].x, P[A].y};
+// C' is named again where the rays wiped from N cross its letter.
+constexpr TableLabel CImageLetter = {CImage, -4, -19, "C"};
+
+void FacadeAndWallLetters() {
+    SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic,
              {{A, -13, 2, "A"},
               {B, -5, -19, "B"},
               {C, -4, -19, "C"},
               {AImage, -6, 4, "A"},
               {BImage, -5, -19, "B"},
-              {CImage, -4, -19, "C"},
+              CImageLetter,
               {EImage, -2, 3, "E"},
-              {L, -3, -20, "L"}});
-    d.Labels(LetterHeight, Times, Italic, {FreeLabel{e, 0, 2, "E"}, FreeLabel{h, -10, -18, "h"}});
+              {L, -3, -20, "L"},
+              {FacadeLowerRight, 0, 2, "E"},
+              {HorizonRight, -10, -18, "h"}});
 }
 
-// The windows and the door in the wall's perspective.
-void Results() {
-    Select(ThickPen(DarkBlue));
-    for (int w : {0, 2}) {  // the two windows: edges w and w + 1
-        const double left = P[WindowEdges[w]].x, right = P[WindowEdges[w + 1]].x;
-        d.Path({Pt{left, P[Sill(w)].y}, Pt{right, P[Sill(w + 1)].y}, Pt{right, P[WindowTop(w + 1)].y},
-                Pt{left, P[WindowTop(w)].y}, Pt{left, P[Sill(w)].y}});
-    }
-    const double doorLeft = P[DoorEdges[0]].x, doorRight = P[DoorEdges[1]].x;
-    d.Path({Pt{doorRight, P[DoorFoot(1)].y}, Pt{doorRight, P[DoorTop(1)].y}, Pt{doorLeft, P[DoorTop(0)].y},
-            Pt{doorLeft, P[DoorFoot(0)].y}});
+// A window or the door in the wall's perspective, between the edges rising
+// from two feet of the facade: a window closed along its sill, the door
+// open at its foot.
+void WindowOnWall(int leftFoot, int rightFoot) {
+    const int left = WidthOf(leftFoot), right = WidthOf(rightFoot);
+    d.Path(ThickPen(DarkBlue), {EdgeLow(left), EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
 }
+
+void DoorOnWall() {
+    const int left = WidthOf(DoorLeftFoot), right = WidthOf(DoorRightFoot);
+    d.Path(ThickPen(DarkBlue), {EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
+}
+
+void WindowsAndDoorOnWall() {
+    WindowOnWall(Window1SillLeft, Window1SillRight);
+    WindowOnWall(Window2SillLeft, Window2SillRight);
+    DoorOnWall();
+}
+
+void PlinthOnWall() { d.Line(ThickPen(DarkBlue), NearEdgeHeight(PlinthLevel), PlinthFar); }
 
 void FacadeAndWall() {
     SetCaption("    15.16   Построение  с  делительным  масштабом ");
@@ -222,24 +249,22 @@ void FacadeAndWall() {
     Facade();
     WallPerspective();
     HorizonAndL();
-    SelectTextColour(BlackText);
-    Labels0();
+    FacadeAndWallLetters();
     Text15_16Page1();
 }
 
 void FacadeFeetLinked() {
     Select(LinkPen);
-    for (const WidthMark& mark : WidthMarks) d.Line(d.Stored(mark.foot), Pt{P[mark.foot].x, P[A].y});
+    for (int k = 0; k < WidthCount; ++k) d.Line(WidthMarks[k].foot, GroundFoot(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
-    const Pt a = d.Stored(A), e{P[PlinthRight].x, P[A].y};
-    d.Label(a, -2, 4, "= 1");
+    d.Label(d.Stored(A), WidthNumberAt.x, WidthNumberAt.y, "= 1");
     for (int k = 0; k < WidthCount; ++k) {
-        d.Dot(FootOnGround(k), MarkRadius);
-        d.Label(FootOnGround(k), -2, 4, WidthMarks[k].number);
+        d.Dot(GroundFoot(k), MarkRadius);
+        d.Label(d.Stored(GroundFoot(k)), WidthNumberAt.x, WidthNumberAt.y, WidthMarks[k].number);
     }
-    d.Label(e, -20, 4, "8 =");
+    d.Label(d.Stored(FacadeLowerRight), EightBeforeCornerDx, WidthNumberAt.y, "8 =");
     ReleaseFont();
     Text15_16Page2();
 }
@@ -249,15 +274,16 @@ void ScaleMarks(bool fromS1) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     if (fromS1) d.Dot(S1, MarkRadius);
-    for (int k = 0; k < WidthCount; ++k) d.Dot(ScalePoint(k), MarkRadius);
+    for (int i : ScaleMark) d.Dot(i, MarkRadius);
 }
 
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
     ScaleMarks(true);
     LabelFont(NumberHeight, Times, Regular);
-    d.Label(d.Stored(S1), -2, 4, "1");
-    for (int k = 0; k < WidthCount; ++k) d.Label(ScalePoint(k), -2, 4, WidthMarks[k].number);
+    d.Label(d.Stored(S1), WidthNumberAt.x, WidthNumberAt.y, "1");
+    for (int k = 0; k < WidthCount; ++k)
+        d.Label(d.Stored(ScaleMark(k)), WidthNumberAt.x, WidthNumberAt.y, WidthMarks[k].number);
     ReleaseFont();
 }
 
@@ -268,40 +294,37 @@ void MeasuringPointN() {
     d.Labels(LetterHeight, Times, Italic, {{N, -3, -20, "N"}});
 }
 
-void ScaleToN() {
-    for (int k = 0; k < WidthCount; ++k) d.Line(ScalePoint(k), d.Stored(N));
+void RaysToN(Pen pen) {
+    Select(pen);
+    for (int i : ScaleMark) d.Line(i, N);
 }
 
 void ScaleToMeasuringPoint() {
-    Select(ThinPen(Red));
-    ScaleToN();
+    RaysToN(ThinPen(Red));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
     ScaleMarks(false);
-}
-
-void ScalePointsOnBase() {
-    for (int i : WallBase) d.Dot(i, MarkRadius);
 }
 
 void WallBaseMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    ScalePointsOnBase();
+    for (int i : WallBase) d.Dot(i, MarkRadius);
 }
 
-void ScaleRaysWiped() {
-    Select(ThinPen(White));
-    ScaleToN();
-    // The white lines cross the letter of CImage: it is printed again.
-    d.Labels(LetterHeight, Times, Italic, {{CImage, -4, -19, "C"}});
+// The rays to N wiped in white (C' named again where they crossed its
+// letter), the rays from the scale to the wall's base drawn instead.
+void RaysToNWipedRaysToWallBase() {
+    RaysToN(ThinPen(White));
+    d.Labels(LetterHeight, Times, Italic, {CImageLetter});
     Select(ThinPen(Red));
-    for (int k = 0; k < WidthCount; ++k) d.Line(ScalePoint(k), d.Stored(WallBase(k)));
+    for (int k = 0; k < WidthCount; ++k) d.Line(ScaleMark(k), WallBase(k));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
     ScaleMarks(false);
     WallBaseMarks();
 }
 
 void WidthsOnWallBase() {
+    Select(ThinPen(DarkBlue));
     for (int k = 0; k < WidthCount; ++k) d.Line(WallBase(k), WallTop(k));
     WallBaseMarks();
 }
@@ -309,14 +332,14 @@ void WidthsOnWallBase() {
 void FacadeHeightsAcross() {
     Select(LinkPen);
     // The plinth's height is a point of the right edge already.
-    for (int k = 0; k < HeightCount; ++k)
-        if (HeightMarks[k].from != PlinthRight) d.Line(d.Stored(HeightMarks[k].from), FacadeHeightPoint(k));
+    for (int level = 0; level < LevelCount; ++level)
+        if (HeightMarks[level].from != PlinthRight) d.Line(HeightMarks[level].from, RightEdgeHeight(level));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
-    for (int k = 0; k < HeightCount; ++k) {
-        d.Dot(FacadeHeightPoint(k), HeightMarks[k].from == Window2SillLeft ? SillMarkRadius : MarkRadius);
-        d.Label(FacadeHeightPoint(k), 7, -7, HeightMarks[k].number);
+    for (int level = 0; level < LevelCount; ++level) {
+        d.Dot(RightEdgeHeight(level), level == SillLevel ? SillMarkRadius : MarkRadius);
+        d.Label(d.Stored(RightEdgeHeight(level)), HeightNumberAt.x, HeightNumberAt.y, HeightMarks[level].number);
     }
     ReleaseFont();
     Text15_16Page3();
@@ -333,8 +356,9 @@ void InclinedHeightScale() {
     d.Line(ThinPen(DarkBlue), CImage, InclinedFoot);
     InclinedMarks();
     LabelFont(NumberHeight, Times, Regular);
-    d.Label(d.Stored(InclinedFoot), 7, -7, "8");
-    for (int k = 0; k < HeightCount; ++k) d.Label(d.Stored(InclinedMark(k)), 7, -7, HeightMarks[k].number);
+    d.Label(d.Stored(InclinedFoot), HeightNumberAt.x, HeightNumberAt.y, "8");
+    for (int level = 0; level < LevelCount; ++level)
+        d.Label(d.Stored(InclinedMark(level)), HeightNumberAt.x, HeightNumberAt.y, HeightMarks[level].number);
     ReleaseFont();
 }
 
@@ -346,37 +370,37 @@ void InclinedScaleClosed() {
 void NearEdgeMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 0; k < HeightCount; ++k) d.Dot(NearEdge(k), MarkRadius);
+    for (int i : NearEdgeHeight) d.Dot(i, MarkRadius);
 }
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
-    for (int k = 0; k < HeightCount; ++k) d.Line(d.Stored(InclinedMark(k)), NearEdge(k));
+    for (int level = 0; level < LevelCount; ++level) d.Line(InclinedMark(level), NearEdgeHeight(level));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void HeightLinesFromL() {
-    for (int k = 0; k < HeightCount; ++k) d.Line(d.Stored(L), NearEdge(k));
+    Select(ThinPen(DarkBlue));
+    for (int i : NearEdgeHeight) d.Line(L, i);
     NearEdgeMarks();
 }
 
 void Plinth() {
-    Select(ThickPen(DarkBlue));
-    d.Line(NearEdge(0), Pt{P[AImage].x, P[PlinthFar].y});
+    PlinthOnWall();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dot(NearEdge(0), MarkRadius);
+    d.Dot(NearEdgeHeight(PlinthLevel), MarkRadius);
 }
 
 void ResultAlone() {
-    d.WhiteBoxToBottomRight(Pt{0, P[HorizonLeft].y}, 0, -30);
+    d.WhiteBoxToBottomRight(Pt{0, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon);
     Facade();
     WallPerspective();
-    Results();
-    d.Line(NearEdge(0), Pt{P[AImage].x, P[PlinthFar].y});
+    WindowsAndDoorOnWall();
+    PlinthOnWall();
     HorizonAndL();
-    Labels0();
+    FacadeAndWallLetters();
 }
 
 const StepRoutine Steps[] = {FacadeAndWall,
@@ -384,8 +408,8 @@ const StepRoutine Steps[] = {FacadeAndWall,
                              NaturalScale,
                              MeasuringPointN,
                              ScaleToMeasuringPoint,
-                             ScalePointsOnBase,
-                             ScaleRaysWiped,
+                             WallBaseMarks,
+                             RaysToNWipedRaysToWallBase,
                              WidthsOnWallBase,
                              FacadeHeightsAcross,
                              InclinedHeightScale,
@@ -393,7 +417,7 @@ const StepRoutine Steps[] = {FacadeAndWall,
                              HeightsOntoNearEdge,
                              HeightLinesFromL,
                              Plinth,
-                             Results,
+                             WindowsAndDoorOnWall,
                              ResultAlone};
 
 }  // namespace

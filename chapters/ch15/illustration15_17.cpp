@@ -2,12 +2,12 @@
 // plane is given on a three-view drawing; its plan is put into perspective
 // by the architects' method, the heights of B and C are brought onto the
 // picture plane where BC meets the base line, and the vanishing point L'
-// of the ascending edges gives the plane's vanishing line L'N' (steps
-// 0-16).  Then the perspective of a circle at the rectangle's centre is
-// marked point by point with the measuring points U', V', the sides brought
-// onto the picture plane and the circumscribed square (steps 17-39; 40-47
-// draw nothing).  Points in design units in the file's own table, all
-// computed at step 0.
+// of the ascending edges gives the plane's vanishing line L'N'.  Then the
+// perspective of a circle at the rectangle's centre is marked point by
+// point with the measuring points U', V', the sides brought onto the
+// picture plane and the circumscribed square; a few presses after the last
+// point draw nothing.  Points in design units in the file's own table, all
+// computed at the first step.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -46,7 +46,7 @@ constexpr double PrincipalPointAcross = 230, HorizonHeight = 250, PictureRight =
 constexpr double CircleRadius = 37;
 // The dot of the sign at P1 sits half a design unit below its sides' middle;
 // the dots of the circle's points found on the square's lines sit half a
-// unit right of or below their crossings.
+// unit right of or below their crossings, off the lines that cross there.
 constexpr double SignDotDrop = 0.5, FoundDotShift = 0.5;
 // The link lines begin as stubs off the base line and the horizon, the
 // principal point's a longer one; the leader from V' to its name.
@@ -70,10 +70,14 @@ constexpr double SignDotRadius = 1.8;
 // rectangle's centre and its foot on A'E', the circle's centre on the base
 // line, the side E0 C0 brought onto the picture plane, its middle and the
 // circle's points on it and their images on the edges E'C' and A'B', the
-// circle's diameter on the base line and its images on A'E', the circle's
-// points on its diagonals, their feet on the base line and on A'E', the
+// circle's diameter on the base line and its images on A'E', the lower
+// corners of the circle's square below the base line, the circle's points
+// on its diagonals, their feet on the base line and on A'E', the
 // perspective of the circumscribed square, the points where the circle's
-// perspective touches it and the ones on its diagonals.
+// perspective touches it and the ones on its diagonals.  The end K of the
+// 45-degree line through E'', the bends of the links from the plan to the
+// profile view, the ends of the base line and of the horizon, the foot of
+// L' on the base line.
 // clang-format off
 enum : int {
     CornerA, CornerE, CornerC, CornerB, A3, B3,
@@ -87,10 +91,14 @@ enum : int {
     BaseCircleLeft, BaseCircleRight, AECircleLeft, AECircleRight,
     Diagonal1, Diagonal2, DiagonalOnBase1, DiagonalOnBase2, DiagonalFoot1, DiagonalFoot2,
     SquareLeft1, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
-    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, KEnd, PointCount
+    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, KEnd, BaseSquareLeft, BaseSquareRight,
+    ProfileLinkBendE, ProfileLinkBendC, BaseRight, HorizonLeft, HorizonRight, LImageFoot, PointCount
 };
 // clang-format on
 PointTable<PointCount> Points;
+// Both views are drawn about whole pixels: a point's dot, its links and the
+// rays through it leave its one pixel, so that the rays of the perspective
+// meet at their dots' centres at every size of the window.
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);       // the plan and the picture
 const View front(DesignUnitsOnPixels, Points, Projection::Front);  // the rectangle's front view
 // The side's middle and the circle's two points on it, carried onto the
@@ -102,11 +110,11 @@ constexpr CarriedPoint CirclePointsCarried[] = {{SideMiddle, EdgeMiddle, Opposit
                                                 {SideCircle1, EdgeCircle1, OppositeCircle1},
                                                 {SideCircle2, EdgeCircle2, OppositeCircle2}};
 
-// The radii of the swings of L1 and N1 about S1 onto the picture plane; the
-// slope of the side E0 C0 of the circle's square.
-double SwingRadiusL() { return Distance(d, L1, S1); }
-double SwingRadiusN() { return Distance(d, N1, S1); }
-double SquareSideSlope() { return (Points[C0].y - Points[Base].y) / (Points[C0].x - Points[E0].x); }
+// The radius of the swing about a vanishing point of the plan (L1, N1)
+// that carries S1 onto the trace k; the slope of the side E0 C0 of the
+// circle's square.
+double SwingRadius(int vanishingPoint) { return Distance(d, vanishingPoint, S1); }
+double SquareSideSlope() { return d.Slope(E0, C0); }
 
 void ComputeInclinedPlane() {
     d.Set(CornerA, PlanCornerA);
@@ -122,20 +130,19 @@ void ComputeInclinedPlane() {
               Points[CornerE].z + MitreLength * std::sin(Radians(45)));
     d.Set(A3, Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z), Points[CornerE].z);
     d.Set(B3, Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z), Points[CornerC].z);
+    d.Set(ProfileLinkBendE, Points[A3].x, Points[CornerA].y);
+    d.Set(ProfileLinkBendC, Points[B3].x, Points[CornerC].y);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = TraceG1, g2 = TraceG2;
     const double m = Slope(g1, g2), n = -1 / m;
-    d.Set(P1, (1 - FootShare) * g1.x + FootShare * g2.x, (1 - FootShare) * g1.y + FootShare * g2.y);
+    d.Set(P1, PointAt(g1, g2, FootShare));
     PointAlong(d, S1, P1, n, StandpointDistance, LargerX);
-    d.Set(TraceKStart, (1 + TraceBeyondG1) * g1.x - TraceBeyondG1 * g2.x,
-          (1 + TraceBeyondG1) * g1.y - TraceBeyondG1 * g2.y);
-    d.Set(TraceKEnd, TraceShortOfG2 * g1.x + (1 - TraceShortOfG2) * g2.x,
-          TraceShortOfG2 * g1.y + (1 - TraceShortOfG2) * g2.y);
+    d.Set(TraceKStart, PointAt(g1, g2, -TraceBeyondG1));
+    d.Set(TraceKEnd, PointAt(g2, g1, TraceShortOfG2));
     PointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
     PointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
     PointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
-    d.Set(SignDot, (Points[SignOnTrace].x + Points[SignOnAxis].x) / 2,
-          (Points[SignOnTrace].y + Points[SignOnAxis].y) / 2 + SignDotDrop);
+    d.Set(SignDot, Midpoint(d.Stored(SignOnTrace), d.Stored(SignOnAxis)) + Pt{0, SignDotDrop});
     PointAtX(d, L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
     d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
@@ -146,6 +153,9 @@ void ComputeInclinedPlane() {
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
     d.Set(POnBase, Points[P].x, Points[Base].y);
+    d.Set(BaseRight, PictureRight, Points[Base].y);
+    d.Set(HorizonLeft, Points[Base].x, Points[P].y);
+    d.Set(HorizonRight, PictureRight, Points[P].y);
     d.Set(LOnHorizon, Points[P].x + Distance(d, P1, L1), Points[P].y);
     d.Set(NOnHorizon, Points[P].x - Distance(d, P1, N1), Points[P].y);
     d.Set(LOnBase, Points[LOnHorizon].x, Points[Base].y);
@@ -159,21 +169,18 @@ void ComputeInclinedPlane() {
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
-    d.Set(Five, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0).x, Points[Base].y);
+    d.Set(Five, Meet(n1, Slope(n1, d.Stored(C1Image)), d.Stored(Base), 0).x, Points[Base].y);
     d.Set(DeltaTop, Points[Five].x, Points[Base].y - (Points[CornerA].z - Points[CornerC].z));
     d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
     d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
+    d.Set(LImageFoot, Points[LImage].x, Points[Base].y);
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
     const double r = CircleRadius;
-    const Crossings pointsToU1 = IntersectLineCircle({Points[L1].x, Points[L1].y}, SwingRadiusL(),
-                                                     {Points[P1].x, Points[P1].y}, m);
-    d.Set(U1, pointsToU1.a);
-    const Crossings pointsToV1 = IntersectLineCircle({Points[N1].x, Points[N1].y}, SwingRadiusN(),
-                                                     {Points[P1].x, Points[P1].y}, m);
-    d.Set(V1, pointsToV1.b);
+    d.Set(U1, IntersectLineCircle(d.Stored(L1), SwingRadius(L1), d.Stored(P1), m).a);
+    d.Set(V1, IntersectLineCircle(d.Stored(N1), SwingRadius(N1), d.Stored(P1), m).b);
     d.Set(UImage, Points[P].x - Distance(d, P1, U1), Points[P].y);
     d.Set(VImage, Points[P].x + Distance(d, P1, V1), Points[P].y);
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
@@ -181,8 +188,8 @@ void ComputeInclinedPlane() {
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
     d.Set(E0, Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x, Points[Base].y);
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
-    d.Set(SideMiddle, (Points[E0].x + Points[C0].x) / 2, (Points[Base].y + Points[C0].y) / 2);
-    const Crossings sideCircle1And2 = PointsAlong({Points[SideMiddle].x, Points[SideMiddle].y}, SquareSideSlope(), r);
+    SetMidpoint(d, SideMiddle, E0, C0);
+    const Crossings sideCircle1And2 = PointsAlong(d.Stored(SideMiddle), SquareSideSlope(), r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
     for (const auto& [side, edge, opposite] : CirclePointsCarried)
@@ -191,6 +198,8 @@ void ComputeInclinedPlane() {
         d.Set(opposite, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(edge), Slope(n1, d.Stored(edge))));
     d.Set(BaseCircleLeft, Points[CircleCentreOnBase].x - r, Points[Base].y);
     d.Set(BaseCircleRight, Points[CircleCentreOnBase].x + r, Points[Base].y);
+    d.Set(BaseSquareLeft, Points[BaseCircleLeft].x, Points[Base].y + r);
+    d.Set(BaseSquareRight, Points[BaseCircleRight].x, Points[Base].y + r);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
     d.Meet(AECircleRight, A1Image, d.Slope(A1Image, E1Image), BaseCircleRight, d.Slope(VImage, BaseCircleRight));
     d.Meet(SquareLeft1, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
@@ -201,12 +210,9 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings diagonal1Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, 1,
-                                                     r);
-    d.Set(Diagonal1, diagonal1Crossings.b);
-    const Crossings diagonal2Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, -1,
-                                                     r);
-    d.Set(Diagonal2, diagonal2Crossings.a);
+    // The circle's diagonals at 45 degrees through its centre on the base.
+    d.Set(Diagonal1, PointsAlong(d.Stored(CircleCentreOnBase), 1, r).b);
+    d.Set(Diagonal2, PointsAlong(d.Stored(CircleCentreOnBase), -1, r).a);
     for (const auto& [diagonal, onBase, onAE] : {std::tuple{Diagonal1, DiagonalOnBase1, DiagonalFoot1},
                                                  std::tuple{Diagonal2, DiagonalOnBase2, DiagonalFoot2}}) {
         d.Set(onBase, Points[diagonal].x, Points[Base].y);
@@ -224,13 +230,16 @@ void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
     d.Polygon({CornerA, CornerE, CornerC, CornerB});
     front.Polygon({CornerA, CornerE, CornerC, CornerB});
-    d.Line(d.Stored(A3), d.Stored(B3));
+    d.Line(A3, B3);
 }
 
-void ProfileLinks() {
-    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, d.Stored(A3)});
-    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, d.Stored(B3)});
-    front.Line(CornerE, KEnd);
+// The 45-degree line from E'' in `mitre` and the links from the plan to
+// the profile view in `links`.
+void ProfileLinks(Pen mitre, Pen links) {
+    front.Line(mitre, CornerE, KEnd);
+    Select(links);
+    d.Path({CornerE, ProfileLinkBendE, A3});
+    d.Path({CornerC, ProfileLinkBendC, B3});
 }
 
 void LabelsOfThreeViews() {
@@ -252,14 +261,33 @@ void LabelsOfThreeViews() {
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
-    d.Line(d.Stored(Base), Pt{PictureRight, Points[Base].y});
-    d.Line(Pt{Points[Base].x, Points[P].y}, Pt{PictureRight, Points[P].y});
+    d.Line(Base, BaseRight);
+    d.Line(HorizonLeft, HorizonRight);
 }
 
 void LettersHK() {
-    d.Labels(LetterHeight, Times, Italic, {FreeLabel{Pt{Points[Base].x, Points[P].y}, 6, 3, "h"}});
+    d.Labels(LetterHeight, Times, Italic, {{HorizonLeft, 6, 3, "h"}});
     d.Labels(LetterHeight, Times, Italic, {{Base, 6, 3, "k"}});
 }
+
+// Names that stand in two steps (the redrawn plane names them again): the
+// trace, the standpoint and the foot of the principal ray, the plan's
+// vanishing points, their letters and their indices; the raised C' and B',
+// the vanishing point L', the principal point P, the base line's point 5.
+constexpr TableLabel TraceKName = {TraceKEnd, -17, -8, "k"};
+constexpr TableLabel StandpointName = {S1, 10, -5, "S"};
+constexpr TableLabel FootName = {P1, -22, -15, "P"};
+constexpr TableLabel L1Name = {L1, 9, -5, "L"};
+constexpr TableLabel N1Name = {N1, 2, 3, "N"};
+constexpr TableLabel StandpointIndex = {S1, 20, 3, "1"};
+constexpr TableLabel FootIndex = {P1, -12, -7, "1"};
+constexpr TableLabel L1Index = {L1, 19, 3, "1"};
+constexpr TableLabel N1Index = {N1, 12, 11, "1"};
+constexpr TableLabel RaisedCName = {CImage, 7, -10, "C'"};
+constexpr TableLabel RaisedBName = {BImage, -5, -17, "B'"};
+constexpr TableLabel LImageName = {LImage, 7, -10, "L'"};
+constexpr TableLabel PrincipalPointName = {P, -3, -21, "P"};
+constexpr TableLabel FiveNumber = {Five, -2, 3, "5"};
 
 void DeltaZLabels() {
     const Pt five = d.Stored(Five);
@@ -274,20 +302,13 @@ void RectangleGiven() {
     SetCaption("    15.17    Наклонная  плоскость");
     ComputeInclinedPlane();
     GivenRectangleViews();
-    Select(ThinPen(Black));
-    front.Line(CornerE, KEnd);
-    Select(LinkPen);
-    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, d.Stored(A3)});
-    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, d.Stored(B3)});
+    ProfileLinks(ThinPen(Black), LinkPen);
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
 }
 
-void ProfileLinksWiped() {
-    Select(ThinPen(White));
-    ProfileLinks();
-}
+void ProfileLinksWiped() { ProfileLinks(ThinPen(White), ThinPen(White)); }
 
 void PictureTraceAndStandpoint() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
@@ -295,8 +316,8 @@ void PictureTraceAndStandpoint() {
                      SignDotRadius);
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
-    d.Labels(LetterHeight, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
-    d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName});
+    d.Labels(IndexHeight, Times, Regular, {StandpointIndex, FootIndex});
     Text15_17Page2();
 }
 
@@ -306,8 +327,8 @@ void RaysToTraceK() {
     for (const auto& l : rays) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
-    d.Labels(LetterHeight, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
-    d.Labels(IndexHeight, Times, Regular, {{L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {L1Name, N1Name});
+    d.Labels(IndexHeight, Times, Regular, {L1Index, N1Index});
     d.Labels(PointNumberHeight, Times, Regular,
              {{Trace1, 9, -5, "1"}, {Trace4, -18, -5, "4"}, {Trace3, 0, 2, "3"}, {Trace2, 5, -2, "2"}});
 }
@@ -332,7 +353,7 @@ void BaseLineAndHorizon() {
               {LOnHorizon, 3, -22, "L'"},
               {NOnHorizon, -22, -25, "N'"},
               {POnBase, -5, 4, "P"}});
-    d.Labels(LetterHeight, Times, Italic, {{P, -3, -21, "P"}});
+    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
     d.Labels(IndexHeight, Times, Regular,
              {{LOnBase, 7, 12, "1"},
               {NOnBase, 8, 12, "1"},
@@ -343,18 +364,25 @@ void BaseLineAndHorizon() {
              {{One, 1, 3, "1"}, {Two, 1, 3, "2"}, {Three, -2, 3, "3"}, {Four, -6, 3, "4"}});
 }
 
-void ImageOfC() {
+// The images are drawn in ThinPen(DarkBlue), their dots white.
+void ImagePen() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(Four), d.Stored(LOnHorizon));
-    d.Line(d.Stored(One), d.Stored(C1Image));
+    Select(ColorBrush(White));
+}
+
+void ImageOfC() {
+    ImagePen();
+    d.Line(Four, LOnHorizon);
+    d.Line(One, C1Image);
     d.Dots({C1Image}, ImageDotRadius);
-    d.Dot(d.Stored(One));
+    d.Dot(One);
     d.Dots({Four});
     d.Labels(ImageLabelHeight, Times, Italic, {{C1Image, 8, -7, "C'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{C1Image, 16, 2, "1"}});
 }
 
 void ImageOfE() {
+    ImagePen();
     d.Line(Three, P);
     d.Dots({E1Image}, ImageDotRadius);
     d.Dots({Three});
@@ -363,51 +391,54 @@ void ImageOfE() {
 }
 
 void ImageOfA() {
-    d.Line(d.Stored(E1Image), d.Stored(NOnHorizon));
-    d.Line(d.Stored(Two), d.Stored(A1Image));
+    ImagePen();
+    d.Line(E1Image, NOnHorizon);
+    d.Line(Two, A1Image);
     d.Dots({A1Image, E1Image}, ImageDotRadius);
-    d.Dot(d.Stored(Two));
+    d.Dot(Two);
     d.Labels(ImageLabelHeight, Times, Italic, {{A1Image, 8, -7, "A'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{A1Image, 16, 2, "1"}});
 }
 
 void ImageOfB() {
-    d.Line(d.Stored(A1Image), d.Stored(LOnHorizon));
-    d.Line(d.Stored(C1Image), d.Stored(NOnHorizon));
+    ImagePen();
+    d.Line(A1Image, LOnHorizon);
+    d.Line(C1Image, NOnHorizon);
     d.Dots({A1Image, C1Image, B1Image}, ImageDotRadius);
     d.Labels(ImageLabelHeight, Times, Italic, {{B1Image, -7, 5, "B'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{B1Image, 1, 14, "1"}});
 }
 
 void HeightLineToFive() {
-    d.Line(d.Stored(C1Image), d.Stored(Five));
+    ImagePen();
+    d.Line(C1Image, Five);
     d.Dots({C1Image}, ImageDotRadius);
-    d.Dot(d.Stored(Five));
-    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{d.Stored(Five), -2, 3, "5"}});
+    d.Dot(Five);
+    d.Labels(PointNumberHeight, Times, Regular, {FiveNumber});
 }
 
 void HeightDeltaZ() {
     Select(ThickPen(Purple));
-    d.Line(d.Stored(Five), d.Stored(DeltaTop));
-    Select(ThinPen(DarkBlue));
-    d.Dot(d.Stored(Five));
+    d.Line(Five, DeltaTop);
+    ImagePen();
+    d.Dot(Five);
     DeltaZLabels();
 }
 
 void RaisedCAndB() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(DeltaTop), d.Stored(NOnHorizon));
+    d.Line(DeltaTop, NOnHorizon);
     d.Line(ThickPen(Purple), C1Image, CImage);
     d.Line(B1Image, BImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, ImageDotRadius);
-    d.Labels(ImageLabelHeight, Times, Italic, {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1Image, B1Image}, ImageDotRadius);
+    d.Labels(ImageLabelHeight, Times, Italic, {RaisedCName, RaisedBName});
 }
 
 void Perspective() { d.Path(ThickPen(DarkBlue), {CImage, BImage, A1Image, E1Image, CImage}); }
 
 void RectanglePerspective() {
     Perspective();
-    d.Dots(ThinPen(DarkBlue), NoBrush, {E1Image, A1Image}, ImageDotRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1Image, A1Image}, ImageDotRadius);
 }
 
 void VanishingPointL() {
@@ -415,26 +446,26 @@ void VanishingPointL() {
     d.Line(ThinPen(DarkBlue), CImage, LImage);
     d.Line(BImage, LImage);
     d.Dots({LImage}, ImageDotRadius);
-    d.Labels(LetterHeight, Times, Italic, {{LImage, 7, -10, "L'"}});
+    d.Labels(LetterHeight, Times, Italic, {LImageName});
     d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -2, -25, "= N'"}});
     Text15_17Page3();
 }
 
 void LOverN() {
     Select(LinkPen);
-    d.Line(d.Stored(LImage), Pt{Points[LImage].x, Points[Base].y});
+    d.Line(LImage, LImageFoot);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dots({LImage}, ImageDotRadius);
-    d.Dot(d.Stored(NOnHorizon), ImageDotRadius);
-    d.Dot(d.Stored(NOnBase), ImageDotRadius);
+    d.Dot(NOnHorizon, ImageDotRadius);
+    d.Dot(NOnBase, ImageDotRadius);
 }
 
 void VanishingLineLN() {
     Select(ThickPen(Red));
-    d.Line(d.Stored(LImage), d.Stored(NOnHorizon));
+    d.Line(LImage, NOnHorizon);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
-    d.Dot(d.Stored(NOnHorizon), ImageDotRadius);
+    d.Dot(NOnHorizon, ImageDotRadius);
 }
 
 void InclinedPlaneRedrawn() {
@@ -446,11 +477,11 @@ void InclinedPlaneRedrawn() {
     Select(LinkPen);
     for (const Pt& p : {d.Stored(LImage), d.Stored(NOnHorizon), d.Stored(P)}) d.Tick(p, 0, 0, 0, LinkStub);
     Select(ThickPen(Red));
-    d.Line(d.Stored(LImage), d.Stored(NOnHorizon));
+    d.Line(LImage, NOnHorizon);
     d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
                      SignDotRadius);
     Select(ThickPen(Purple));
-    d.Line(d.Stored(Five), d.Stored(DeltaTop));
+    d.Line(Five, DeltaTop);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     const Pt nh = d.Stored(NOnHorizon);
@@ -466,29 +497,32 @@ void InclinedPlaneRedrawn() {
     d.Dot(nh);
     d.Dots({LImage}, ImageDotRadius);
     Select(ColorBrush(White));
-    d.Dot(d.Stored(Five));
-    d.Labels(LetterHeight, Times, Italic, {{LImage, 7, -10, "L'"}});
+    d.Dot(Five);
+    d.Labels(LetterHeight, Times, Italic, {LImageName});
     LabelsOfThreeViews();
-    d.Labels(LetterHeight, Times, Italic,
-             {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}, {L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
+    d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName, L1Name, N1Name});
     LettersHK();
     d.Labels(LetterHeight, Times, Italic, {FreeLabel{nh, -12, -20, "N'"}});
-    d.Labels(LetterHeight, Times, Italic, {{P, -3, -21, "P"}});
-    d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}, {L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
+    d.Labels(IndexHeight, Times, Regular, {StandpointIndex, FootIndex, L1Index, N1Index});
     DeltaZLabels();
     d.Labels(ImageLabelHeight, Times, Italic,
-             {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}, {E1Image, -15, -2, "E'"}, {A1Image, -15, -2, "A'"}});
-    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{d.Stored(Five), -2, 3, "5"}});
+             {RaisedCName, RaisedBName, {E1Image, -15, -2, "E'"}, {A1Image, -15, -2, "A'"}});
+    d.Labels(PointNumberHeight, Times, Regular, {FiveNumber});
     Text15_17Page4();
 }
 
 // ------------------------------------------------- stage 2: the circle
+// The circle's points are dotted in ThinPen(DarkBlue), white inside.
+void CirclePointDots(std::initializer_list<int> points) {
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), points, ImageDotRadius);
+}
 
 void RectangleDiagonals() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), E1Image, BImage);
     d.Line(A1Image, CImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
+    CirclePointDots({RectangleCentre});
 }
 
 // The arc about c of radius r from the direction of a
@@ -498,25 +532,21 @@ void SwingArc(int c, double r, int a, int b) {
     d.Arc(o, r, r, from, to);
 }
 
-void MeasuringPointU() {
+// The measuring point found on k by the swing of S1 about a vanishing point
+// of the plan, the arc drawn counterclockwise from `from` to `to`, with its
+// letter and its index.
+void MeasuringPoint(int vanishingPoint, int from, int to, int found, TableLabel letter, TableLabel index) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    SwingArc(L1, SwingRadiusL(), U1, S1);
-    d.Dots({U1});
+    SwingArc(vanishingPoint, SwingRadius(vanishingPoint), from, to);
+    d.Dots({found});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
-    d.Labels(LetterHeight, Times, Italic, {{U1, -5, 6, "U"}});
-    d.Labels(IndexHeight, Times, Regular, {{U1, 5, 16, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {letter});
+    d.Labels(IndexHeight, Times, Regular, {index});
 }
 
-void MeasuringPointV() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    SwingArc(N1, SwingRadiusN(), S1, V1);
-    d.Dots({V1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
-    d.Labels(LetterHeight, Times, Italic, {{V1, 10, -7, "V"}});
-    d.Labels(IndexHeight, Times, Regular, {{V1, 18, 3, "1"}});
-}
+void MeasuringPointU() { MeasuringPoint(L1, U1, S1, U1, {U1, -5, 6, "U"}, {U1, 5, 16, "1"}); }
+void MeasuringPointV() { MeasuringPoint(N1, S1, V1, V1, {V1, 10, -7, "V"}, {V1, 18, 3, "1"}); }
 
 void MeasuringPointImages() {
     Select(ThinPen(Black));
@@ -525,16 +555,12 @@ void MeasuringPointImages() {
     d.Labels(LetterHeight, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
 }
 
-
 void SideOnPicturePlane() {
-    Select(ThinPen(Red));
-    d.Line(d.Stored(UImage), d.Stored(E0));
+    d.Line(ThinPen(Red), UImage, E0);
     d.Line(UImage, C0);
-    Select(ThinPen(DarkBlue));
-    d.PathTo(DeltaTop);
-    Select(ThickPen(DarkBlue));
-    d.Line(d.Stored(E0), d.Stored(C0));
-    d.Dots(ThinPen(Red), NoBrush, {UImage});
+    d.Line(ThinPen(DarkBlue), C0, DeltaTop);
+    d.Line(ThickPen(DarkBlue), E0, C0);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {UImage});
 }
 
 void CircleOnSide() {
@@ -545,73 +571,95 @@ void CircleOnSide() {
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
-void SidePointsToU() {
-    Select(ThinPen(Red));
+// The rays from the side's middle and the circle's points on it to U', in
+// a pen: drawn red, then wiped in white.
+void SidePointRaysToU(Pen pen) {
+    Select(pen);
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
-void SidePointsToEdge() {
-    Select(ThinPen(White));
-    d.Line(d.Stored(UImage), d.Stored(E0));
-    for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
-    // The white lines cross the letter of B': it is printed again.
-    d.Labels(ImageLabelHeight, Times, Italic, {{BImage, -5, -17, "B'"}});
+void SidePointsToU() {
+    SidePointRaysToU(ThinPen(Red));
+    CirclePointDots({SideMiddle, SideCircle1, SideCircle2});
+}
+
+// The rays to U' wiped in white (B' named again where they crossed its
+// letter), the side's points carried onto the edge E'C' instead.
+void RaysToUWipedSidePointsToEdge() {
+    d.Line(ThinPen(White), UImage, E0);
+    SidePointRaysToU(ThinPen(White));
+    d.Labels(ImageLabelHeight, Times, Italic, {RaisedBName});
     Select(ThinPen(Red));
     for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(side, edge);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
+    CirclePointDots({SideMiddle, SideCircle1, SideCircle2});
+}
+
+// The rays from the edge's points to N', in a pen: drawn, then wiped.
+void EdgePointRaysToN(Pen pen) {
+    Select(pen);
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(i, NOnHorizon);
 }
 
 void EdgePointsToN() {
-    Select(ThinPen(DarkBlue));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), d.Stored(NOnHorizon));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
+    EdgePointRaysToN(ThinPen(DarkBlue));
+    CirclePointDots({RectangleCentre});
 }
 
-void EdgeChords() {
-    Select(ThinPen(White));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), d.Stored(NOnHorizon));
+// The rays to N' wiped in white, the chords of the edge's points across
+// the rectangle drawn instead.
+void RaysToNWipedEdgeChords() {
+    EdgePointRaysToN(ThinPen(White));
     Select(ThinPen(DarkBlue));
     for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(edge, opposite);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
+    CirclePointDots({RectangleCentre});
 }
 
 void CentreLineToL() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), LImage, CentreOnAE);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
+    CirclePointDots({RectangleCentre});
 }
 
 void CentreToBaseFromV() {
     d.Line(ThinPen(Red), VImage, CircleCentreOnBase);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, ImageDotRadius);
+    CirclePointDots({CircleCentreOnBase});
 }
 
-void CentreOnBase() {
+// The ray from V' wiped in white, the centre's line to the base drawn
+// instead.
+void RayFromVWipedCentreOnBase() {
     d.Line(ThinPen(White), VImage, CircleCentreOnBase);
     d.Line(ThinPen(Red), CentreOnAE, CircleCentreOnBase);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, ImageDotRadius);
+    CirclePointDots({CircleCentreOnBase});
 }
 
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
     const Pt o = d.Stored(CircleCentreOnBase);
     d.EllipseArc(o, CircleRadius, CircleRadius, 0, 0, SecondToFirst);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 
-void DiameterEndsToV() {
-    d.Line(ThinPen(Red), BaseCircleLeft, VImage);
+// The rays from the ends of the circle's diameter on the base to V', in a
+// pen: drawn red, then wiped.
+void DiameterRaysToV(Pen pen) {
+    d.Line(pen, BaseCircleLeft, VImage);
     d.Line(BaseCircleRight, VImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 
-void DiameterOnAE() {
-    d.Line(ThinPen(White), BaseCircleLeft, VImage);
-    d.Line(BaseCircleRight, VImage);
+void DiameterEndsToV() {
+    DiameterRaysToV(ThinPen(Red));
+    CirclePointDots({BaseCircleLeft, BaseCircleRight});
+}
+
+// The rays to V' wiped in white, the diameter's ends carried onto A'E'
+// instead.
+void RaysToVWipedDiameterOnAE() {
+    DiameterRaysToV(ThinPen(White));
     d.Line(ThinPen(Red), BaseCircleLeft, AECircleLeft);
     d.Line(BaseCircleRight, AECircleRight);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
+    CirclePointDots({BaseCircleLeft, BaseCircleRight});
 }
 
 void DiameterEndsToL() {
@@ -619,76 +667,90 @@ void DiameterEndsToL() {
     d.Line(AECircleRight, LImage);
 }
 
-void CircumscribedSquare() {
+// The points the circle's perspective touches the square at, and the ones
+// on its diagonals: dots half a unit off the crossings they mark.
+void FoundPointDot(int i, double right, double down) {
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{i, right, down}}, ImageDotRadius);
+}
+
+// The rectangle's diagonals wiped in white, the circumscribed square drawn
+// instead.
+void DiagonalsWipedCircumscribedSquare() {
     d.Line(ThinPen(White), BImage, E1Image);
     d.Line(CImage, A1Image);
     d.Path(ThickPen(DarkGreen), {SquareLeft1, SquareLeft2, SquareRight2, SquareRight1, SquareLeft1});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, ImageDotRadius);
-    for (int i : {TouchLeft, Touch1, Touch2}) d.Dot({d.Stored(i), FoundDotShift, 0}, ImageDotRadius);
+    CirclePointDots({RectangleCentre, TouchRight});
+    for (int i : {TouchLeft, Touch1, Touch2}) FoundPointDot(i, FoundDotShift, 0);
 }
-
-// A point of the base line lowered by the circle's radius.
-Pt Low(int i) { return Pt{Points[i].x, Points[Base].y + CircleRadius}; }
 
 void DiagonalsOnBase() {
     Select(LinkPen);
-    d.Path({d.Stored(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), d.Stored(BaseCircleRight)});
+    d.Path({BaseCircleLeft, BaseSquareLeft, BaseSquareRight, BaseCircleRight});
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleLeft));
-    d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleRight));
+    Select(ColorBrush(White));
+    d.Line(CircleCentreOnBase, BaseSquareLeft);
+    d.Line(CircleCentreOnBase, BaseSquareRight);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight, Diagonal1, Diagonal2}, ImageDotRadius);
+}
+
+// The rays from the diagonals' feet on the base to V', in a pen: drawn
+// red, then wiped.
+void DiagonalRaysToV(Pen pen) {
+    Select(pen);
+    d.Line(DiagonalOnBase1, VImage);
+    d.Line(DiagonalOnBase2, VImage);
 }
 
 void DiagonalPointsToV() {
     Select(LinkPen);
-    d.Line(d.Stored(Diagonal1), d.Stored(DiagonalOnBase1));
-    d.Line(d.Stored(Diagonal2), d.Stored(DiagonalOnBase2));
-    Select(ThinPen(Red));
-    d.Line(d.Stored(DiagonalOnBase1), d.Stored(VImage));
-    d.Line(d.Stored(DiagonalOnBase2), d.Stored(VImage));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Diagonal1, Diagonal2}, ImageDotRadius);
+    d.Line(Diagonal1, DiagonalOnBase1);
+    d.Line(Diagonal2, DiagonalOnBase2);
+    DiagonalRaysToV(ThinPen(Red));
+    CirclePointDots({Diagonal1, Diagonal2});
 }
 
-void DiagonalFeetOnAE() {
-    Select(ThinPen(White));
-    d.Line(d.Stored(DiagonalOnBase1), d.Stored(VImage));
-    d.Line(d.Stored(DiagonalOnBase2), d.Stored(VImage));
+// The rays to V' wiped in white, the diagonals' feet carried onto A'E'
+// instead.
+void RaysToVWipedDiagonalFeetOnAE() {
+    DiagonalRaysToV(ThinPen(White));
     Select(ThinPen(Red));
-    d.Line(d.Stored(DiagonalOnBase1), d.Stored(DiagonalFoot1));
-    d.Line(d.Stored(DiagonalOnBase2), d.Stored(DiagonalFoot2));
+    d.Line(DiagonalOnBase1, DiagonalFoot1);
+    d.Line(DiagonalOnBase2, DiagonalFoot2);
 }
 
 void SquareDiagonals() {
     d.Line(ThinPen(DarkBlue), SquareLeft1, SquareRight2);
     d.Line(SquareLeft2, SquareRight1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
+    CirclePointDots({RectangleCentre});
 }
 
 void CirclePointsOnDiagonals() {
     d.Line(ThinPen(DarkBlue), DiagonalFoot1, LImage);
     d.Line(DiagonalFoot2, LImage);
-    d.Dot({d.Stored(OnDiagonal1), FoundDotShift, 0}, ImageDotRadius);
-    d.Dot({d.Stored(OnDiagonal2), 0, FoundDotShift}, ImageDotRadius);
-    d.Dot({d.Stored(OnDiagonal3), FoundDotShift, FoundDotShift}, ImageDotRadius);
-    d.Dot({d.Stored(OnDiagonal4), FoundDotShift, FoundDotShift}, ImageDotRadius);
+    FoundPointDot(OnDiagonal1, FoundDotShift, 0);
+    FoundPointDot(OnDiagonal2, 0, FoundDotShift);
+    FoundPointDot(OnDiagonal3, FoundDotShift, FoundDotShift);
+    FoundPointDot(OnDiagonal4, FoundDotShift, FoundDotShift);
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine DrawingSteps[] = {
     RectangleGiven, ProfileLinksWiped, PictureTraceAndStandpoint, RaysToTraceK,
     BaseLineAndHorizon, ImageOfC, ImageOfE, ImageOfA, ImageOfB,
     HeightLineToFive, HeightDeltaZ, RaisedCAndB, RectanglePerspective,
     VanishingPointL, LOverN, VanishingLineLN, InclinedPlaneRedrawn,
     // The circle at the rectangle's centre.
     RectangleDiagonals, MeasuringPointU, MeasuringPointV, MeasuringPointImages,
-    SideOnPicturePlane, CircleOnSide, SidePointsToU, SidePointsToEdge,
-    EdgePointsToN, EdgeChords, CentreLineToL, CentreToBaseFromV, CentreOnBase,
-    CircleOnBase, DiameterEndsToV, DiameterOnAE, DiameterEndsToL, CircumscribedSquare,
-    DiagonalsOnBase, DiagonalPointsToV, DiagonalFeetOnAE, SquareDiagonals, CirclePointsOnDiagonals,
-    // The last eight presses draw nothing: they only count.
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    SideOnPicturePlane, CircleOnSide, SidePointsToU, RaysToUWipedSidePointsToEdge,
+    EdgePointsToN, RaysToNWipedEdgeChords, CentreLineToL, CentreToBaseFromV, RayFromVWipedCentreOnBase,
+    CircleOnBase, DiameterEndsToV, RaysToVWipedDiameterOnAE, DiameterEndsToL, DiagonalsWipedCircumscribedSquare,
+    DiagonalsOnBase, DiagonalPointsToV, RaysToVWipedDiagonalFeetOnAE, SquareDiagonals, CirclePointsOnDiagonals,
 };
 // clang-format on
+// The presses the item takes after the circle's last points, drawing
+// nothing.
+constexpr int PressesAfterLastPoints = 8;
+constexpr auto Steps = StepsThenIdlePresses<PressesAfterLastPoints>(DrawingSteps);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 // arbitrary point 6 of the base line, carried to its depth through a point
 // 7 of the horizon.  Distances along the base line and heights are enlarged
 // 1.65 times.  Points in design units in the file's own table, all
-// computed at step 0.
+// computed at the first step.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -42,38 +42,44 @@ constexpr double DeltaHeight = 18;   // Δ, Symbol
 constexpr double VertexDotRadius = 2, SignDotRadius = 1.5;
 // The apex's height Δ dimensioned right of C's front view: the extension
 // lines, the dimension line a little short of their ends, and the leader
-// from it to the Δ, that far below the apex's level and that long.
+// from it to the Δ, that far below the apex's level and that long; the Δ
+// stands above the leader's end, a little in from it.
 constexpr double ExtensionLength = 50, DimensionLineAt = 45, DeltaLeaderDrop = 75, DeltaLeaderEnd = 20;
+constexpr double DeltaAboveLeader = 19, DeltaInFromLeaderEnd = 6;
 // In the picture: the stubs of the link lines off k' and h; the leader of
-// the Δ beside the height over 6; the level stubs at T'1 and at the
-// height carried to its depth.
+// the Δ beside the height over 6, the Δ above its left end; the level stubs
+// at T'1 and at the height carried to its depth.
 constexpr double LinkStub = 20, PictureDeltaLeaderDrop = 120, PictureDeltaLeaderLength = 20, LevelStub = 50;
+constexpr double PictureDeltaAboveLeader = 20, PictureDeltaInFromLeaderEnd = 5;
 
 // ------------------------------------------------------------ the points
 // The base ABCE and the apex T in space, seen in the plan (x, y) and the
 // front view (x, z); P1, the trace k, S1, the vanishing points' plans F1
 // and L1, the points 1-5 on k and the right-angle sign at 1 (on k, on the ray, the
-// corner, the dot).  Then the perspective: the left end of k', the right
-// end of h; the points of k carried onto k' keep only their x (Principal,
-// F, L, the points 1-5, 6 and 7), read on k' by OnBase and on h by
-// OnHorizon; T'1, the vertices C', B', E', A', the height's top over 6,
-// where 6-7 meets T'1's level and the height there.
+// corner, the dot); the ends of the dimension of the apex's height in the
+// front view, at C's x.  Then the perspective: the ends of k' and of h;
+// the principal point P and its foot P1 on k'; the vanishing points F and
+// L on h and their feet on k'; the points 1-5 of k carried onto k'; T'1,
+// the vertices C', B', E', A'; the height brought onto the picture over 6,
+// its top, the point 7 on h; where 6-7 meets T'1's level and the height
+// there; the apex T' over T'1 at that height.
 // clang-format off
 enum : int {
     A, B, C, E, T, P1, KStart, KEnd, S1, F1, L1,
     PlanPoint1, PlanPoint2, PlanPoint3, PlanPoint4, PlanPoint5, MarkOnK, MarkOnRay, MarkCorner, MarkDot,
-    BaseLeft, HorizonRight, Principal, Fx, Lx, One, Two, Three, Four, Five, T1Image, CImage, BImage, EImage, AImage,
-    Top, Seven, DepthFoot, DepthTop, PointCount
+    DimensionBase, DimensionTop,
+    BaseLeft, BaseRight, HorizonLeft, HorizonRight, PrincipalOnBase, PrincipalOnHorizon,
+    FOnBase, FOnHorizon, LOnBase, LOnHorizon, One, Two, Three, Four, Five,
+    T1Image, CImage, BImage, EImage, AImage, Six, Top, Seven, DepthFoot, DepthTop, TImage, PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
-// The plan, the front view and the picture (drawn in the plan's plane).
+// The plan, the front view and the picture (drawn in the plan's plane),
+// drawn about whole pixels: a point's dot, its ticks and the rays through
+// it leave its one pixel, so that the rays meet at their dots' centres at
+// every size of the window.
 const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front),
     picture(DesignUnitsOnPixels, P, Projection::Plan);
-
-Pt OnBase(int i) { return {P[i].x, P[BaseLeft].y}; }
-Pt OnHorizon(int i) { return {P[i].x, P[HorizonRight].y}; }
-Pt PyramidApex() { return Pt{P[T1Image].x, P[DepthTop].y}; }
 
 // --------------------------------------------------------- the construction
 void ComputePyramid() {
@@ -87,8 +93,7 @@ void ComputePyramid() {
     P[E].z = P[C].z = P[A].z;  // the base is horizontal
     front.Set(T, P[E].x - ApexBeforeE, P[A].z - ApexHeight);
     plan.Set(T, P[T].x, P[A].z + ApexPlanBelowA);
-    const double p = Slope(plan.Stored(C),
-                           {(1 - TowardsE) * P[A].x + TowardsE * P[E].x, (1 - TowardsE) * P[A].y + TowardsE * P[E].y});
+    const double p = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
     const double kk = -1 / p;  // the trace k
     PointAlong(plan, P1, C, p, CToP1, LargerX);
     PointAlong(plan, KStart, P1, kk, KBeforeP1, SmallerX);
@@ -105,31 +110,39 @@ void ComputePyramid() {
     PointAlong(plan, MarkOnRay, PlanPoint1, p, RightAngleSide, SmallerX);
     PointAlong(plan, MarkCorner, MarkOnK, p, RightAngleSide, SmallerX);
     Lerp(plan, MarkDot, MarkOnK, MarkOnRay, 0.5);
+    front.Set(DimensionBase, P[C].x, P[A].z);
+    front.Set(DimensionTop, P[C].x, P[T].z);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
     picture.Set(BaseLeft, P[S1].x + PictureLeftOfS1, PictureBaseY);
     picture.Set(HorizonRight, PictureRight, P[BaseLeft].y - EyeHeight);
-    P[Principal].x = P[HorizonRight].x - PrincipalLeftOfRight;
+    picture.Set(BaseRight, P[HorizonRight].x, P[BaseLeft].y);
+    picture.Set(HorizonLeft, P[BaseLeft].x, P[HorizonRight].y);
+    picture.Set(PrincipalOnBase, P[HorizonRight].x - PrincipalLeftOfRight, P[BaseLeft].y);
+    picture.Set(PrincipalOnHorizon, P[PrincipalOnBase].x, P[HorizonRight].y);
     const struct {
         int into, from;
         double side;
-    } carried[] = {{Fx, F1, -1},           {Lx, L1, 1},
-                   {One, PlanPoint1, 1},   {Two, PlanPoint2, 1},
-                   {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1},
-                   {Five, PlanPoint5, -1}};
-    for (const auto& c : carried) P[c.into].x = P[Principal].x + c.side * Enlarged * Distance(plan, P1, c.from);
-    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
-    picture.Set(T1Image, PointAtX(OnBase(One), Slope(OnBase(One), OnHorizon(Principal)), P[Two].x));
-    const double toL = Slope(OnBase(Four), l);
-    picture.Set(CImage, PointAtX(OnBase(Four), toL, P[Principal].x));
-    picture.Set(EImage, PointAtX(OnBase(Four), toL, P[Three].x));
-    const double fiveToL = Slope(OnBase(Five), l);
-    picture.Set(BImage, Meet(f, Slope(f, picture.Stored(CImage)), OnBase(Five), fiveToL));
-    picture.Set(AImage, Meet(f, Slope(f, picture.Stored(EImage)), OnBase(Five), fiveToL));
+    } carried[] = {{FOnBase, F1, -1},      {LOnBase, L1, 1},       {One, PlanPoint1, 1},  {Two, PlanPoint2, 1},
+                   {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1}, {Five, PlanPoint5, -1}};
+    for (const auto& c : carried)
+        picture.Set(c.into, P[PrincipalOnBase].x + c.side * Enlarged * Distance(plan, P1, c.from), P[BaseLeft].y);
+    picture.Set(FOnHorizon, P[FOnBase].x, P[HorizonRight].y);
+    picture.Set(LOnHorizon, P[LOnBase].x, P[HorizonRight].y);
+    const Pt f = picture.Stored(FOnHorizon);
+    picture.Set(T1Image, PointAtX(picture.Stored(One), picture.Slope(One, PrincipalOnHorizon), P[Two].x));
+    const double toL = picture.Slope(Four, LOnHorizon);
+    picture.Set(CImage, PointAtX(picture.Stored(Four), toL, P[PrincipalOnBase].x));
+    picture.Set(EImage, PointAtX(picture.Stored(Four), toL, P[Three].x));
+    const double fiveToL = picture.Slope(Five, LOnHorizon);
+    picture.Set(BImage, Meet(f, Slope(f, picture.Stored(CImage)), picture.Stored(Five), fiveToL));
+    picture.Set(AImage, Meet(f, Slope(f, picture.Stored(EImage)), picture.Stored(Five), fiveToL));
+    // The apex's height over 6, carried through 7 on h to T'1's level.
     picture.Set(Top, P[BaseLeft].x + SixRightOfK, P[BaseLeft].y - ApexHeight * Enlarged);
-    P[Seven].x = P[Top].x + SevenRightOfSix;
-    const Pt six = OnBase(Top), seven = OnHorizon(Seven);
-    picture.Set(DepthFoot, Meet(six, Slope(six, seven), {0, P[T1Image].y}, 0));
-    picture.Set(DepthTop, PointAtX(picture.Stored(Top), Slope(picture.Stored(Top), seven), P[DepthFoot].x));
+    picture.Set(Six, P[Top].x, P[BaseLeft].y);
+    picture.Set(Seven, P[Top].x + SevenRightOfSix, P[HorizonRight].y);
+    picture.Meet(DepthFoot, Six, picture.Slope(Six, Seven), T1Image, 0);
+    PointAtX(picture, DepthTop, Top, picture.Slope(Top, Seven), P[DepthFoot].x);
+    picture.Set(TImage, P[T1Image].x, P[DepthTop].y);
 }
 
 // ------------------------------------------------------------- the steps
@@ -151,11 +164,10 @@ void PlanAndFrontView() {
     plan.Line(T, E);
     Select(ThinPen(Black));
     // The apex's height Δ, dimensioned right of C's front view.
-    const double x = plan.Stored(C).x, baseLevel = front.Stored(A).y, apexLevel = front.Stored(T).y;
-    front.Tick(Pt{x, baseLevel}, 0, 0, ExtensionLength, 0);
-    front.Line({front.Stored(T), 0, 0}, {{x, apexLevel}, ExtensionLength, 0});
-    front.Line({{x, apexLevel}, DimensionLineAt, 0}, {{x, baseLevel}, DimensionLineAt, 0});
-    front.Tick(Pt{x, apexLevel}, DimensionLineAt, DeltaLeaderDrop, DeltaLeaderEnd, DeltaLeaderDrop);
+    front.Tick(DimensionBase, 0, 0, ExtensionLength, 0);
+    front.Line({T, 0, 0}, {DimensionTop, ExtensionLength, 0});
+    front.Line({DimensionTop, DimensionLineAt, 0}, {DimensionBase, DimensionLineAt, 0});
+    front.Tick(DimensionTop, DimensionLineAt, DeltaLeaderDrop, DeltaLeaderEnd, DeltaLeaderDrop);
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
                 {{A, -16, -8, "A"}, {B, -18, -8, "B"}, {C, -24, -17, "C"}, {E, -9, 6, "E"}, {T, -22, -10, "T"}});
@@ -165,7 +177,8 @@ void PlanAndFrontView() {
                 {{A, -6, 1, "1"}, {B, -8, 1, "1"}, {C, -14, -9, "1"}, {E, 1, 15, "1"}, {T, -14, -1, "1"}});
     front.Labels(IndexHeight, Times, Regular, {{A, -8, -14, "2"}, {B, -8, -14, "2"}, {T, -14, -1, "2"}});
     front.Labels(IndexHeight, Times, Regular, {{C, 15, -14, "2"}, {E, 14, -14, "2"}});
-    front.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{{x, apexLevel}, 26, 56, "D"}});
+    front.Labels(DeltaHeight, Symbol, Regular,
+                 {{DimensionTop, DeltaLeaderEnd + DeltaInFromLeaderEnd, DeltaLeaderDrop - DeltaAboveLeader, "D"}});
     Text15_19Page1();
 }
 
@@ -178,7 +191,7 @@ void BaseLineAndStation() {
 }
 
 void RaysToVanishingPoints() {
-    plan.Line(S1, F1);
+    plan.Line(ThinPen(DarkBlue), S1, F1);
     plan.Line(S1, L1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
     plan.Labels(LetterHeight, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
@@ -187,6 +200,7 @@ void RaysToVanishingPoints() {
 
 void VisualRaysAndTraces() {
     const int lines[][2] = {{T, S1}, {T, PlanPoint1}, {B, PlanPoint5}, {C, PlanPoint4}, {E, S1}};
+    Select(ThinPen(DarkBlue));
     for (const auto& l : lines) plan.Line(l[0], l[1]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
     plan.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
@@ -199,28 +213,28 @@ void VisualRaysAndTraces() {
                  {PlanPoint5, 6, -2, "5"}});
 }
 
-// The ticks between k' and h at the x of slot i.
-void LinkTicksAt(int i) {
+// The ticks of the links between a point of k' and its twin on h.
+void LinkTicks(int onBase, int onHorizon) {
     Select(LinkPen);
-    const Pt b = OnBase(i), h = OnHorizon(i);
-    picture.Tick(b, 0, 0, 0, -LinkStub);
-    picture.Tick(h, 0, 0, 0, LinkStub);
+    picture.Tick(onBase, 0, 0, 0, -LinkStub);
+    picture.Tick(onHorizon, 0, 0, 0, LinkStub);
 }
 
 void PerspectiveFrame() {
     Select(ThickPen(Black));
-    picture.Line(picture.Stored(BaseLeft), OnBase(HorizonRight));
-    picture.Line(OnHorizon(BaseLeft), picture.Stored(HorizonRight));
-    LinkTicksAt(Principal);
+    picture.Line(BaseLeft, BaseRight);
+    picture.Line(HorizonLeft, HorizonRight);
+    LinkTicks(PrincipalOnBase, PrincipalOnHorizon);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    picture.Dot(OnBase(Principal), VertexDotRadius);
-    picture.Dot(OnHorizon(Principal), VertexDotRadius);
-    const Pt k = picture.Stored(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
-    picture.Labels(
-        LetterHeight, Times, Italic,
-        {FreeLabel{k, 6, 3, "k"}, FreeLabel{h, 6, 3, "h"}, FreeLabel{p1, -2, 4, "P"}, FreeLabel{p, -2, -20, "P"}});
-    picture.Labels(IndexHeight, Times, Regular, {FreeLabel{p1, 8, 13, "1"}});
+    picture.Dot(PrincipalOnBase, VertexDotRadius);
+    picture.Dot(PrincipalOnHorizon, VertexDotRadius);
+    picture.Labels(LetterHeight, Times, Italic,
+                   {{BaseLeft, 6, 3, "k"},
+                    {HorizonLeft, 6, 3, "h"},
+                    {PrincipalOnBase, -2, 4, "P"},
+                    {PrincipalOnHorizon, -2, -20, "P"}});
+    picture.Labels(IndexHeight, Times, Regular, {{PrincipalOnBase, 8, 13, "1"}});
 }
 
 void TracesOnBaseLine() {
@@ -230,112 +244,121 @@ void TracesOnBaseLine() {
         int slot;
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) picture.Dot(OnBase(i));
-    for (const auto& p : points) picture.Label(OnBase(p.slot), -2, 4, p.digit);
+    for (int i : {FOnBase, LOnBase, Two, One, Five, Four, Three}) picture.Dot(i);
+    for (const auto& p : points) picture.Label(picture.Stored(p.slot), -2, 4, p.digit);
     ReleaseFont();
-    const Pt f = OnBase(Fx), l = OnBase(Lx);
-    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{f, -2, 4, "F"}, FreeLabel{l, -2, 4, "L"}});
-    picture.Labels(IndexHeight, Times, Regular, {FreeLabel{f, 8, 13, "1"}, FreeLabel{l, 8, 13, "1"}});
+    picture.Labels(LetterHeight, Times, Italic, {{FOnBase, -2, 4, "F"}, {LOnBase, -2, 4, "L"}});
+    picture.Labels(IndexHeight, Times, Regular, {{FOnBase, 8, 13, "1"}, {LOnBase, 8, 13, "1"}});
 }
 
 void VanishingPointsFAndL() {
-    LinkTicksAt(Fx);
-    LinkTicksAt(Lx);
+    LinkTicks(FOnBase, FOnHorizon);
+    LinkTicks(LOnBase, LOnHorizon);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) picture.Dot(p);
-    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
-    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{f, -2, -20, "F"}, FreeLabel{l, -2, -20, "L"}});
+    for (int i : {FOnBase, LOnBase, FOnHorizon, LOnHorizon}) picture.Dot(i);
+    picture.Labels(LetterHeight, Times, Italic, {{FOnHorizon, -2, -20, "F"}, {LOnHorizon, -2, -20, "L"}});
+}
+
+// The vertices' rays are drawn in ThinPen(DarkBlue), their dots white.
+void VertexPen() {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
 }
 
 void VertexT1() {
-    Select(ThinPen(DarkBlue));
-    picture.Line(OnBase(Two), picture.Stored(T1Image));
-    picture.Line(OnBase(One), OnHorizon(Principal));
+    VertexPen();
+    picture.Line(Two, T1Image);
+    picture.Line(One, PrincipalOnHorizon);
     picture.Dots({T1Image}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{T1Image, 5, -15, "T'"}});
     picture.Labels(IndexHeight, Times, Regular, {{T1Image, 14, -6, "1"}});
 }
 
 void VertexC() {
-    picture.Line(OnBase(Four), OnHorizon(Lx));
-    picture.Line(OnBase(Principal), picture.Stored(CImage));
+    VertexPen();
+    picture.Line(Four, LOnHorizon);
+    picture.Line(PrincipalOnBase, CImage);
     picture.Dots({CImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{CImage, 5, -3, "C'"}});
 }
 
 void VertexB() {
-    picture.Line(picture.Stored(CImage), OnHorizon(Fx));
-    picture.Line(OnBase(Five), OnHorizon(Lx));
+    VertexPen();
+    picture.Line(CImage, FOnHorizon);
+    picture.Line(Five, LOnHorizon);
     picture.Dots({CImage, BImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{BImage, -8, 6, "B'"}});
 }
 
 void VertexE() {
-    picture.Line(OnBase(Three), picture.Stored(EImage));
-    picture.Dot(OnBase(Three));
+    VertexPen();
+    picture.Line(Three, EImage);
+    picture.Dot(Three);
     picture.Dots({EImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{EImage, 5, -3, "E'"}});
 }
 
 void VertexA() {
-    picture.Line(picture.Stored(EImage), OnHorizon(Fx));
+    VertexPen();
+    picture.Line(EImage, FOnHorizon);
     picture.Dots({EImage, AImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{AImage, -6, 6, "A'"}});
 }
 
 void HeightOnPicture() {
-    Select(ThickPen(Purple));
-    picture.Line(OnBase(Top), picture.Stored(Top));
+    picture.Line(ThickPen(Purple), Six, Top);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    picture.Dot(OnBase(Top));
+    picture.Dot(Six);
     Select(ThinPen(Black));
     picture.Tick(Top, -PictureDeltaLeaderLength, PictureDeltaLeaderDrop, 0, PictureDeltaLeaderDrop);
-    picture.Labels(DeltaHeight, Symbol, Regular, {{Top, -15, 100, "D"}});
-    const Pt six = OnBase(Top);
-    picture.Labels(DigitHeight, Times, Regular, {FreeLabel{six, -2, 4, "6"}});
+    picture.Labels(DeltaHeight, Symbol, Regular,
+                   {{Top, -PictureDeltaLeaderLength + PictureDeltaInFromLeaderEnd,
+                     PictureDeltaLeaderDrop - PictureDeltaAboveLeader, "D"}});
+    picture.Labels(DigitHeight, Times, Regular, {{Six, -2, 4, "6"}});
 }
 
 void HeightToHorizonPoint7() {
     Select(ThinPen(DarkBlue));
-    picture.Line(OnBase(Top), OnHorizon(Seven));
-    picture.Line(picture.Stored(Top), OnHorizon(Seven));
-    picture.Dot(OnBase(Top));
-    picture.Dot(OnHorizon(Seven));
-    const Pt seven = OnHorizon(Seven);
-    picture.Labels(DigitHeight, Times, Regular, {FreeLabel{seven, -2, -20, "7"}});
+    picture.Line(Six, Seven);
+    picture.Line(Top, Seven);
+    picture.Dot(Six);
+    picture.Dot(Seven);
+    picture.Labels(DigitHeight, Times, Regular, {{Seven, -2, -20, "7"}});
 }
 
 void HeightAtDepth() {
+    Select(ThinPen(DarkBlue));
     picture.Tick(T1Image, 0, 0, -LevelStub, 0);
     picture.Tick(DepthFoot, 0, 0, LevelStub, 0);
     picture.Line(ThickPen(Purple), DepthFoot, DepthTop);
 }
 
 void Apex() {
-    picture.Line(picture.Stored(T1Image), PyramidApex());
+    picture.Line(ThickPen(Purple), T1Image, TImage);
     Select(ThinPen(DarkBlue));
     picture.Tick(DepthTop, 0, 0, LevelStub, 0);
-    picture.Tick(PyramidApex(), 0, 0, -LevelStub, 0);
-    picture.Dots({T1Image}, VertexDotRadius);
-    picture.Dot(PyramidApex(), VertexDotRadius);
-    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{PyramidApex(), 3, -7, "T'"}});
+    picture.Tick(TImage, 0, 0, -LevelStub, 0);
+    picture.Dots({T1Image, TImage}, VertexDotRadius);
+    picture.Labels(LetterHeight, Times, Italic, {{TImage, 3, -7, "T'"}});
 }
 
-void HiddenLinesWiped() {
+// The rays to F and L through the far corner wiped in white with the
+// vertices' dots, then the pyramid drawn over them, its hidden edges
+// dashed.
+void RaysWipedPyramidDrawn() {
     Select(ThinPen(White));
-    picture.Line(OnHorizon(Fx), picture.Stored(EImage));
-    picture.Line(OnHorizon(Lx), OnBase(Five));
+    picture.Line(FOnHorizon, EImage);
+    picture.Line(LOnHorizon, Five);
     Select(ColorBrush(White));
-    picture.Dot(PyramidApex(), VertexDotRadius);
-    picture.Dots({CImage, BImage, EImage, AImage}, VertexDotRadius);
+    picture.Dots({TImage, CImage, BImage, EImage, AImage}, VertexDotRadius);
     Select(ThickPen(DarkBlue));
-    for (int i : {CImage, BImage, EImage}) picture.Line(PyramidApex(), picture.Stored(i));
+    for (int i : {CImage, BImage, EImage}) picture.Line(TImage, i);
     picture.Line(CImage, BImage);
     picture.Line(CImage, EImage);
     Select(HiddenPen);
-    picture.Line(PyramidApex(), picture.Stored(AImage));
+    picture.Line(TImage, AImage);
     picture.Path({BImage, AImage, EImage});
 }
 
@@ -355,7 +378,7 @@ const StepRoutine Steps[] = {PlanAndFrontView,
                              HeightToHorizonPoint7,
                              HeightAtDepth,
                              Apex,
-                             HiddenLinesWiped};
+                             RaysWipedPyramidDrawn};
 
 }  // namespace
 

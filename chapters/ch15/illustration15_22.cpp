@@ -38,13 +38,17 @@ constexpr Quarter BaseQuarters[] = {BaseFL, BaseFR, BaseBL, BaseBR}, TopQuarters
 // in their order.
 constexpr int TopOver(int baseQuarter) { return TopFL + baseQuarter; }
 constexpr int QuarterVertexCount = 10, LastVertex = QuarterVertexCount - 1;
-std::array<std::array<Pt, QuarterVertexCount>, QuarterCount> EllipseQuarters;
+// The quarters' vertices, a table of their own: quarter q's vertices the
+// family Vertices(q).
+constexpr PointFamily Vertices(int quarter) { return {quarter * QuarterVertexCount, QuarterVertexCount}; }
+PointTable<QuarterCount * QuarterVertexCount> EllipseQuarters;
+const View quarters(DesignUnitsOnPixels, EllipseQuarters, Projection::Plan);
 
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
 
-void StoreVertex(int quarter, int v, Pt p) { EllipseQuarters[quarter][v] = WholeDesignUnits(p); }
-Pt StoredVertex(int quarter, int v) { return EllipseQuarters[quarter][v]; }
+void StoreVertex(int quarter, int v, Pt p) { quarters.Set(Vertices(quarter)(v), WholeDesignUnits(p)); }
+Pt StoredVertex(int quarter, int v) { return quarters.Stored(Vertices(quarter)(v)); }
 
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
@@ -234,7 +238,11 @@ void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, d
     for (int i : points) d.Dot(View::Offset(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
-void QuarterRange(int quarter, int a, int b) { d.PointPath(&EllipseQuarters[quarter][a], b - a + 1); }
+void QuarterRange(int quarter, int a, int b) {
+    std::array<Pt, QuarterVertexCount> run;
+    for (int v = a; v <= b; ++v) run[v - a] = StoredVertex(quarter, v);
+    d.PointPath(run.data(), b - a + 1);
+}
 void Quarters(Pen pen, const decltype(BaseQuarters)& ellipse) {
     Select(pen);
     for (int quarter : ellipse) QuarterRange(quarter, 0, LastVertex);

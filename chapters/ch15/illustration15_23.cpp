@@ -55,12 +55,17 @@ double TopOf(double y) {
     return v.y + sW * (x - v.x);
 }
 
-// The cylinder's outline as eight quarter arcs of 16 points each (0 and 15
-// the ends), whole design units.
-enum OutlineArc : int { BaseFL, BaseFR, BaseBL, BaseBR, TopFL, TopFR, TopBL, TopBR };
-std::array<std::array<Pt, 16>, 8> OutlineArcs;
-void StoreArcPoint(int arc, int j, Pt p) { OutlineArcs[arc][j] = WholeDesignUnits(p); }
-Pt ArcPoint(int arc, int j) { return OutlineArcs[arc][j]; }
+// The cylinder's outline as eight quarter arcs of ArcPointCount points
+// each (0 and LastArcPoint the ends), whole design units: a table of their
+// own, arc a's points the family ArcPoints(a).
+enum OutlineArc : int { BaseFL, BaseFR, BaseBL, BaseBR, TopFL, TopFR, TopBL, TopBR, OutlineArcCount };
+constexpr int ArcPointCount = 16;
+constexpr int LastArcPoint = ArcPointCount - 1;
+constexpr PointFamily ArcPoints(int arc) { return {arc * ArcPointCount, ArcPointCount}; }
+PointTable<OutlineArcCount * ArcPointCount> OutlineArcs;
+const View outlineArcs(DesignUnitsOnPixels, OutlineArcs, Projection::Plan);
+void StoreArcPoint(int arc, int j, Pt p) { outlineArcs.Set(ArcPoints(arc)(j), WholeDesignUnits(p)); }
+Pt ArcPoint(int arc, int j) { return outlineArcs.Stored(ArcPoints(arc)(j)); }
 
 // The four perspective points of the circle's point at angle j * pi / 30.
 struct Quarter {
@@ -104,14 +109,14 @@ void ComputeCylinderAndLine() {
     MeetLevel(cylinder, ScaleFootBack, V, sV, CylinderPoints[BackRight].y);
     cylinder.Set(ScaleTopBack, CylinderPoints[ScaleFootBack].x,
                  CylinderPoints[V].y + sW * (CylinderPoints[ScaleFootBack].x - CylinderPoints[V].x));
-    for (int j = 1; j <= 14; ++j) {
+    for (int j = 1; j < LastArcPoint; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(BaseFL, j, w.fl);
         StoreArcPoint(BaseFR, j, w.fr);
         StoreArcPoint(BaseBL, j, w.bl);
         StoreArcPoint(BaseBR, j, w.br);
     }
-    for (int j = 1; j <= 14; ++j) {
+    for (int j = 1; j < LastArcPoint; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(TopFL, j, {w.fl.x, TopOf(w.fl.y)});
         StoreArcPoint(TopFR, j, {w.fr.x, TopOf(w.fr.y)});
@@ -122,12 +127,14 @@ void ComputeCylinderAndLine() {
     for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {CylinderPoints[LeftTangent].x, CylinderPoints[LeftTangent].y});
     for (int b : {BaseFR, BaseBR})
         StoreArcPoint(b, 0, {CylinderPoints[RightTangent].x, CylinderPoints[RightTangent].y});
-    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {CylinderPoints[O].x, CylinderPoints[O].y});
-    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {CylinderPoints[BackTangent].x, CylinderPoints[BackTangent].y});
+    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, LastArcPoint, {CylinderPoints[O].x, CylinderPoints[O].y});
+    for (int b : {BaseBL, BaseBR})
+        StoreArcPoint(b, LastArcPoint, {CylinderPoints[BackTangent].x, CylinderPoints[BackTangent].y});
     for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {CylinderPoints[LeftTangent].x, sideTop});
     for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {CylinderPoints[RightTangent].x, sideTop});
-    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {CylinderPoints[O].x, CylinderPoints[ScaleTopFront].y});
-    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {CylinderPoints[BackTangent].x, CylinderPoints[ScaleTopBack].y});
+    for (int b : {TopFL, TopFR}) StoreArcPoint(b, LastArcPoint, {CylinderPoints[O].x, CylinderPoints[ScaleTopFront].y});
+    for (int b : {TopBL, TopBR})
+        StoreArcPoint(b, LastArcPoint, {CylinderPoints[BackTangent].x, CylinderPoints[ScaleTopBack].y});
     cylinder.Set(B1, ArcPoint(BaseFR, 7));
     cylinder.Set(A1, ArcPoint(BaseBL, 1));
     cylinder.Set(Trace, 2.5 * CylinderPoints[A1].x - 1.5 * CylinderPoints[B1].x,
@@ -174,7 +181,11 @@ void ComputeConeAndLine() {
 
 // ----------------------------------------------------------- drawing
 // The points a to b of an arc of the outline, scaled.
-void ArcRange(int arc, int a, int b) { cylinder.PointPath(&OutlineArcs[arc][a], b - a + 1); }
+void ArcRange(int arc, int a, int b) {
+    std::array<Pt, ArcPointCount> run;
+    for (int j = a; j <= b; ++j) run[j - a] = ArcPoint(arc, j);
+    cylinder.PointPath(run.data(), b - a + 1);
+}
 // The generator through point j of a base arc and of the top arc over it.
 void CylinderGenerator(int base, int top, int j) {
     const Pt a = ArcPoint(base, j), b = ArcPoint(top, j);

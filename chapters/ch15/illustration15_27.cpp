@@ -426,27 +426,44 @@ const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
-// The ellipse points where the tangents touch and the generators end.
+// The cone's base: an ellipse of semi-axes a and b (the scene's scale
+// times its sizes) about Centre, its axis towards AxisEnd, sampled at
+// BaseSampleCount points in whole design units.
+constexpr double ConeSceneScale = 1.2;
+constexpr double BaseSemiAxisA = 60 * ConeSceneScale;
+constexpr double BaseSemiAxisB = 45 * ConeSceneScale;
+constexpr int BaseHalfSamples = 500;
+constexpr int BaseSampleCount = 2 * BaseHalfSamples + 1;
+// The samples where the generators of the outline end: the base runs
+// visible from the first sample to the first of them and from the second
+// to the last, hidden between them.
+constexpr int GeneratorEnd1Sample = 425;
+constexpr int GeneratorEnd2Sample = 761;
+// The base's samples where the tangents touch and the generators end.
 struct EllipsePoint {
     int slot, point;
 };
-const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724},        {TouchB, 76},
-                                 {TouchA, 575}, {GeneratorEnd1, 425}, {GeneratorEnd2, 761}};
-// The ellipse of the cone's base: 1001 points in whole design units.
-std::vector<POINT> ConeBase;
+const EllipsePoint Touching[] = {{TouchC, 346},
+                                 {TouchD, 724},
+                                 {TouchB, 76},
+                                 {TouchA, 575},
+                                 {GeneratorEnd1, GeneratorEnd1Sample},
+                                 {GeneratorEnd2, GeneratorEnd2Sample}};
+
+std::vector<POINT> ConeBase() {
+    return EllipsePoints(Table[Centre].x, Table[Centre].y, BaseSemiAxisA, BaseSemiAxisB, d.Slope(Centre, AxisEnd),
+                         BaseHalfSamples);
+}
 
 void ComputeConeScene() {
-    const double s = 1.2;
+    const double s = ConeSceneScale;
     d.Set(HorizonStart, 20, 140);
     Table[HorizonEnd].x = Table[HorizonStart].x + 330;
     d.Set(P, Table[HorizonStart].x + 30, 140);
     d.Set(Centre, 20 + 100 * s, 140 + 150 * s);
     d.Set(AxisEnd, Table[Centre].x - 30, Table[Centre].y - 40);
-    const double axisSlope = d.Slope(Centre, AxisEnd);
-    const double semiAxisA = 60 * s;
-    const double semiAxisB = 45 * s;
-    ConeBase = EllipsePoints(Table[Centre].x, Table[Centre].y, semiAxisA, semiAxisB, axisSlope, 500);
-    for (const EllipsePoint& e : Touching) d.Set(e.slot, ConeBase[e.point].x, ConeBase[e.point].y);
+    const std::vector<POINT> base = ConeBase();
+    for (const EllipsePoint& e : Touching) d.Set(e.slot, base[e.point].x, base[e.point].y);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
     const double tangentCSlope = d.Slope(P, TouchC);
     const double tangentDSlope = d.Slope(P, TouchD);
@@ -501,7 +518,7 @@ void ConeGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) d.Tick(i, 0, -5, 0, 5);
     Select(ThickPen(DarkBlue));
-    DrawPointPathScaled(ConeBase);
+    DrawPointPathScaled(ConeBase());
     d.Line(RadiusBarStart, RadiusBarEnd);
     d.Line(HeightBarStart, HeightBarEnd);
     d.Labels(18, Times, Italic,
@@ -659,14 +676,15 @@ void ConeAsSeen() {
     d.Line(ThickPen(White), ConeApex(), d.Stored(GeneratorEnd1));
     d.Line(ConeApex(), d.Stored(GeneratorEnd2));
     d.Line(ConeApex(), d.Stored(BaseCentre));
-    DrawPointPathScaled(ConeBase);
+    const std::vector<POINT> base = ConeBase();
+    DrawPointPathScaled(base);
     Select(ThickPen(DarkBlue));
-    DrawPointPathScaled(ConeBase.data(), 426);
-    DrawPointPathScaled(&ConeBase[761], 240);
+    DrawPointPathScaled(base.data(), GeneratorEnd1Sample + 1);
+    DrawPointPathScaled(&base[GeneratorEnd2Sample], BaseSampleCount - GeneratorEnd2Sample);
     d.Line(ConeApex(), d.Stored(GeneratorEnd1));
     d.Line(ConeApex(), d.Stored(GeneratorEnd2));
     Select(DashedPen(Blue));
-    DrawPointPathScaled(&ConeBase[425], 337);
+    DrawPointPathScaled(&base[GeneratorEnd1Sample], GeneratorEnd2Sample - GeneratorEnd1Sample + 1);
     d.Line(DashDotPen(Black), ConeApex(), d.Stored(BaseCentre));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), d.Stored(BaseCentre)}, R);
 }

@@ -2,11 +2,11 @@
 // rectangle BCEG of an inclined plane is given in front view and plan
 // beside the picture plane's trace k, the viewpoint S1 and the principal
 // point P1; its perspective is built with the vanishing points L and F and
-// the reference points 1-4 (steps 0-15), and the vanishing point F-bar of
-// its rising sides.  Then a point A of the picture, known to lie in that
-// plane, is reconstructed through the reference points 5, 6 and 7 and its
-// true height: its plan A' and front view A'' (steps 16-26).  Every point
-// is computed at step 0, into the file's own table.
+// the reference points 1-4, and the vanishing point F-bar of its rising
+// sides.  Then a point A of the picture, known to lie in that plane, is
+// reconstructed through the reference points 5, 6 and 7 and its true
+// height: its plan A' and front view A''.  Every point is computed at the
+// first step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <algorithm>
@@ -17,7 +17,9 @@ using namespace plane_point_from_picture;
 
 // The construction's points in space (their names in ch15_29.h), seen in
 // the plan (x, y; the picture stands in the plan's plane) and in the front
-// view (x, z).
+// view (x, z), both drawn about whole pixels: a point's dot, its links and
+// the rays through it leave its one pixel, so that the rays meet at their
+// dots' centres at every size of the window.
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
 
@@ -46,8 +48,10 @@ constexpr double TraceOffset = 20, TraceHalfLength = 170, P1AlongTrace = 25, Sta
 constexpr double TrialAFromE = 12, TrialABehindB = 20, TrialABelowC = 8;
 // The picture: P's x, the base line and the horizon from PictureLeft on.
 constexpr double PictureP = 590, BaseY = 520, HorizonY = 400, PictureLeft = 380;
-// Where k meets them, 7 and L1 are drawn a unit to the right; the dot of a
-// right-angle sign half a unit off its sides' middle, and A's a unit right.
+// The trial 7 and L1 are taken a unit to the right of where k meets the
+// lines through A's trial plan and S1 (the picture's 7 and L are carried
+// from them as taken); the dot of a right-angle sign half a unit off its
+// sides' middle, and A's dot a unit right of A.
 constexpr double CrossingShift = 1, SignDotShift = 0.5, ADotShift = 1;
 // The axis X a unit above the front view's base, from near the left edge
 // to beyond E''; the true height of A drawn beside E''; the stubs of the
@@ -76,8 +80,7 @@ void ComputeInclinedRectangle() {
     PointAlong(d, TraceStart, TraceMiddle, k, TraceHalfLength * Unit, SmallerX);
     PointAlong(d, TraceEnd, TraceMiddle, k, TraceHalfLength * Unit, LargerX);
     PointAtX(d, Ref6TrialPlan, TraceMiddle, k, P[ATrial].x);
-    d.Meet(Ref7TrialPlan, TraceMiddle, k, ATrial, 0);
-    P[Ref7TrialPlan].x += CrossingShift;
+    d.Set(Ref7TrialPlan, Meet(d.Stored(TraceMiddle), k, d.Stored(ATrial), 0) + Pt{CrossingShift, 0});
     // P1, S1 and the right-angle sign at P1.
     PointAlong(d, P1, TraceMiddle, k, P1AlongTrace * Unit, LargerX);
     const double kSlope = d.Slope(TraceStart, TraceEnd);
@@ -86,21 +89,19 @@ void ComputeInclinedRectangle() {
     PointAlong(d, SignOnTrace, P1, kSlope, SignSide, LargerX);
     PointAlong(d, SignOnRay, P1, n, SignSide, LargerX);
     PointAlong(d, SignCorner, SignOnRay, kSlope, SignSide, LargerX);
-    d.Set(SignDot, (P[SignOnTrace].x + P[SignOnRay].x) / 2 + SignDotShift,
-          (P[SignOnTrace].y + P[SignOnRay].y) / 2 + SignDotShift);
+    d.Set(SignDot, Midpoint(d.Stored(SignOnTrace), d.Stored(SignOnRay)) + Pt{SignDotShift, SignDotShift});
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
-    d.Meet(L1, TraceMiddle, kSlope, S1, 0);
-    P[L1].x += CrossingShift;
+    d.Set(L1, Meet(d.Stored(TraceMiddle), kSlope, d.Stored(S1), 0) + Pt{CrossingShift, 0});
     PointAtX(d, F1, TraceMiddle, kSlope, P[S1].x);
     PointAtX(d, Ref1Plan, TraceMiddle, kSlope, P[CornerE].x);
     d.Meet(Ref2Plan, TraceMiddle, kSlope, CornerE, d.Slope(CornerE, S1));
     d.Meet(Ref3Plan, TraceMiddle, kSlope, CornerB, 0);
+    d.Set(Ref3OnCB, P[Ref3Plan].x, P[CornerC].y);
     d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, d.Stored(CornerG), n));
     PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
     PointAlong(d, Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
     PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
-    d.Set(Sign4Dot, (P[Sign4OnTrace].x + P[Sign4OnRay].x) / 2,
-          (P[Sign4OnTrace].y + P[Sign4OnRay].y) / 2 + SignDotShift);
+    d.Set(Sign4Dot, Midpoint(d.Stored(Sign4OnTrace), d.Stored(Sign4OnRay)) + Pt{0, SignDotShift});
     // The picture: base line, horizon, P and the carried points.
     d.Set(BaseStart, PictureLeft, BaseY);
     d.Set(HorizonStart, PictureLeft, HorizonY);
@@ -134,10 +135,10 @@ void ComputeInclinedRectangle() {
     d.Set(AHeightTopTrial, P[Ref7TrialOnBase].x, BaseY - (P[CornerG].z - P[ATrial].z));
     d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTopTrial)), P[A1Trial].x));
     d.Set(Ref5, Meet(d.Stored(E), Slope(d.Stored(E), l), d.Stored(FBar), d.Slope(FBar, A)));
-    d.Set(Ref6OnBase, Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x, BaseY);
+    d.Set(Ref6OnBase, Meet(f, Slope(f, d.Stored(Ref5)), d.Stored(BaseStart), 0).x, BaseY);
     const Pt six = d.Stored(Ref6OnBase);
     d.Set(A1, PointAtX(six, Slope(six, f), P[A].x));
-    d.Set(Ref7OnBase, Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x, BaseY);
+    d.Set(Ref7OnBase, Meet(l, Slope(l, d.Stored(A1)), d.Stored(BaseStart), 0).x, BaseY);
     d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), P[Ref7OnBase].x));
     PointAlong(d, Ref6Plan, P1, kSlope, PictureP - P[Ref6OnBase].x, SmallerX);
     PointAlong(d, Ref7Plan, P1, kSlope, P[Ref7OnBase].x - PictureP, LargerX);
@@ -145,14 +146,14 @@ void ComputeInclinedRectangle() {
     // height the true height H laid off above the lower side.
     d.Set(AFound, P[Ref6Plan].x, P[Ref7Plan].y);
     P[AFound].z = P[CornerG].z - (BaseY - P[AHeightTop].y);
+    front.Set(AHeightFront, P[CornerE].x, P[AFound].z);
 }
 
 // ------------------------------------------------------------ figures
 // The true height of A in the front view, beside E'': its foot at the
 // level of E'' and its top at A''s.
-Pt AHeightInFront() { return {P[CornerE].x, P[AFound].z}; }
 View::Offset HeightFoot() { return View::Offset(front.Stored(CornerE), HeightBesideE, 0); }
-View::Offset HeightTop() { return View::Offset(AHeightInFront(), HeightBesideE, 0); }
+View::Offset HeightTop() { return View::Offset(front.Stored(AHeightFront), HeightBesideE, 0); }
 
 // A rectangle of a view between two entries as opposite corners, whichever
 // way round they come.
@@ -196,8 +197,8 @@ void FBarBar() {
     d.Line(ThinPen(Black), View::Offset(FBar, BarStart.x, BarStart.y), View::Offset(FBar, BarEnd.x, BarEnd.y));
 }
 
-// The labels of the data stand at step 0 and again at step 16; these are
-// the places that differ between the two: the offset of C' below its corner
+// The labels of the data stand at the first step and again when A is
+// given; these are the places that differ between the two: the offset of C' below its corner
 // in the plan, the offset of P on the horizon, and whether the perspective's
 // letters are labelled too.
 struct DataLabelPlaces {
@@ -235,12 +236,18 @@ void DataLabels(const DataLabelPlaces& places) {
                  {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
 }
 
-// The green connectors of L1 and F1 between base line and horizon.
+// The stubs of the connector between a point and the one above it, in the
+// pen in force: up from the lower, down from the upper.
+void ConnectorStubs(int lower, int upper) {
+    d.Line(View::Offset(lower, 0, 0), View::Offset(lower, 0, -LinkStub));
+    d.Line(View::Offset(upper, 0, 0), View::Offset(upper, 0, LinkStub));
+}
+
+// The connectors of L and F between the base line and the horizon, in the
+// pen in force (green, or white to wipe them).
 void Connectors() {
-    for (const auto& [onBase, onHorizon] : {std::pair{LOnBase, LOnHorizon}, std::pair{FOnBase, FOnHorizon}}) {
-        d.Line(View::Offset(onBase, 0, 0), View::Offset(onBase, 0, -LinkStub));
-        d.Line(View::Offset(onHorizon, 0, 0), View::Offset(onHorizon, 0, LinkStub));
-    }
+    ConnectorStubs(LOnBase, LOnHorizon);
+    ConnectorStubs(FOnBase, FOnHorizon);
 }
 
 // ------------------------------------------------------------- the steps
@@ -285,10 +292,9 @@ void RaysFromS1() {
 
 void ReferencePoint3() {
     // The line C'B' drawn on to k, at the level of C'.
-    const Pt ref3 = {P[Ref3Plan].x, P[CornerC].y};
-    d.Line(ThinPen(DarkBlue), d.Stored(CornerC), ref3);
+    d.Line(ThinPen(DarkBlue), CornerC, Ref3OnCB);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
-    d.Labels(NumberHeight, Times, Regular, {{ref3, -2, 5, "3"}, {d.Stored(Ref3OnBase), -2, 5, "3"}});
+    d.Labels(NumberHeight, Times, Regular, {{Ref3OnCB, -2, 5, "3"}, {Ref3OnBase, -2, 5, "3"}});
 }
 
 void ReferencePoint4() {
@@ -299,11 +305,12 @@ void ReferencePoint4() {
     d.Labels(NumberHeight, Times, Regular, {{Ref4Plan, -2, 5, "4"}, {Ref4OnBase, -2, 5, "4"}});
 }
 
-// L1 and F1 leave the base line with their labels and connectors; the base
-// line is drawn again.
 // The box that covers the label of L or F on the base line, from its point.
 constexpr Pt BaseLabelBoxFrom = {-5, 6}, BaseLabelBoxTo = {12, 27};
-void PlanPageCleared() {
+// L and F wiped from the base line with their labels and connectors (white
+// dots, stubs and boxes); the base line and the dots the wipe crossed are
+// drawn again.
+void LAndFWipedFromBaseLine() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Dots({LOnBase, FOnBase}, MarkRadius);
@@ -381,8 +388,7 @@ void PointAGiven() {
     GivenViews();
     d.Path(ThickPen(DarkBlue), {E, C, B, G, E});
     Select(ThinPen(DarkGreen));
-    d.Line(View::Offset(FBar, 0, 0), View::Offset(FBar, 0, LinkStub));
-    d.Line(View::Offset(FOnHorizon, 0, 0), View::Offset(FOnHorizon, 0, -LinkStub));
+    ConnectorStubs(FOnHorizon, FBar);
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Line(G, LOnHorizon);
     d.Line(B, FBar);
@@ -399,17 +405,20 @@ void PointA() {
     Text15_29Page3();
 }
 
-// Steps 18 and 19 draw in the pen that step 17 left: black after its page,
-// blue when the text is hidden.
+// The line through A from F-bar to 5 and the line from 6 to F are drawn
+// black beside the page that names them (in the pen of its barred F), blue
+// while the text pages are hidden.
+Pen LinesOfAPen() { return TextHidden ? ThinPen(DarkBlue) : ThinPen(Black); }
+
 void LineFromFBarTo5() {
-    d.Line(FBar, Ref5);
+    d.Line(LinesOfAPen(), FBar, Ref5);
     Select(ColorBrush(White));
     d.Dots({Ref5, FBar}, MarkRadius);
     d.Labels(NumberHeight, Times, Regular, {{Ref5, -2, 4, "5"}});
 }
 
 void LineFrom6ToF() {
-    d.Line(Ref6OnBase, FOnHorizon);
+    d.Line(LinesOfAPen(), Ref6OnBase, FOnHorizon);
     Select(ColorBrush(White));
     d.Dots({Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
     d.Labels(NumberHeight, Times, Regular, {{Ref6OnBase, -2, 4, "6"}});
@@ -423,7 +432,7 @@ void SecondaryProjectionOfA() {
 }
 
 void LineFromLTo7() {
-    d.Line(LOnHorizon, Ref7OnBase);
+    d.Line(ThinPen(DarkBlue), LOnHorizon, Ref7OnBase);
     Select(ColorBrush(White));
     d.Dots({Ref7OnBase, LOnHorizon}, MarkRadius);
     d.Labels(NumberHeight, Times, Regular, {{Ref7OnBase, -2, 4, "7"}});
@@ -453,9 +462,9 @@ void PlanOfA() {
 
 void HeightOfA() {
     d.Line(ThickPen(Purple), HeightFoot(), HeightTop());
-    const Pt e = AHeightInFront();
-    d.Labels(LetterHeight, Times, Italic, {{e, 48, 10, "H"}});
-    d.Labels(IndexHeight, Times, Italic, {{e, 59, 20, "A"}});
+    const Pt top = front.Stored(AHeightFront);
+    d.Labels(LetterHeight, Times, Italic, {{top, 48, 10, "H"}});
+    d.Labels(IndexHeight, Times, Italic, {{top, 59, 20, "A"}});
 }
 
 void FrontViewOfA() {
@@ -471,7 +480,7 @@ const StepRoutine Steps[] = {
     RaysFromS1,
     ReferencePoint3,
     ReferencePoint4,
-    PlanPageCleared,
+    LAndFWipedFromBaseLine,
     LinesToFAndE,
     LineFrom3ToL,
     LinesToPAndL,

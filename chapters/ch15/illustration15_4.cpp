@@ -180,17 +180,15 @@ const Scene Scenes[] = {
 };
 // clang-format on
 
-// The scale of the scene on the screen; the slopes of the depth direction
-// k1 and of the direction of k; of the axis of the pencil (SM, SP or SN);
-// of the two planes' rays from a point of the axis; of the traces drawn
-// parallel (the object traces of scene 1, the plan's traces in the panels).
-// Design units.
-double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, TraceSlope;
+// The scale of scene n on the screen.
+double SceneScale(int n) { return Scenes[n - 1].s; }
+// The slopes of a sketch's depth direction k1 and of the direction of k.
+double DepthSlope(const View& d) { return d.Slope(ApparatusPoints::PlaneOrigin, ApparatusPoints::PlaneDepthEnd); }
+double KSlope(const View& d) { return d.Slope(ApparatusPoints::BaseStart, ApparatusPoints::BaseEnd); }
 
 void BuildScene(const View& d, int n) {
     using namespace ApparatusPoints;
     const Scene& scene = Scenes[n - 1];
-    Scale = scene.s;
     const double depth = scene.depthX * scene.s;
     const double width = 50 * scene.s;
     const double side = scene.sideY * scene.s;
@@ -201,20 +199,17 @@ void BuildScene(const View& d, int n) {
                        100 * scene.s,
                        {scene.standX * scene.s, scene.standY * scene.s},
                        scene.eye * scene.s});
-    DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);  // k1, the depth direction
-    KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
 
 // The plan and the picture beside the sketch, the level of h, P1 of the
 // plan, P1 and P of the picture and S1 of the plan (PanelPoints), from the
-// scene's sketch d.
+// scene's sketch d at its scale s.
 struct PanelLayout {
     double yb, g1, w, g2, f2, e, d;
 };
-void BuildPanel(const View& d, const View& panel, const PanelLayout& p) {
+void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s) {
     using namespace ApparatusPoints;
     using namespace PanelPoints;
-    const double s = Scale;
     const auto at = [&](int i) { return panel.Stored(i); };
     panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.g1, p.yb);
     panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
@@ -232,13 +227,36 @@ void BuildPanel(const View& d, const View& panel, const PanelLayout& p) {
     panel.Set(PlanS1, at(PlanP1).x, p.yb - p.d);
 }
 
-// The planes of the pencil shown, four design corners each.
-std::array<Pt, 16> PencilPlanes;
-void StorePlanes(const View& d, std::initializer_list<std::initializer_list<int>> planes) {
-    int k = 0;
-    for (const auto& plane : planes)
-        for (int i : plane) PencilPlanes[k++] = d.Stored(i);
-}
+// A plane of the pencil shown: its four corners, entries of the sketch.
+struct PencilPlane {
+    int a, b, c, d;
+};
+
+// Each scene's planes of the pencil; the slope of the traces drawn
+// parallel in the panels of scenes 3 and 5.
+namespace UprightAxis {
+constexpr PencilPlane PencilPlanes[] = {{S1, FarEnd1, FarTop1, S},
+                                        {S1, FarEnd2, FarTop2, S},
+                                        {S1, FarEnd3, FarTop3, S},
+                                        {S1, FarEnd4, FarTop4, S}};
+}  // namespace UprightAxis
+namespace AxisParallelToPicture {
+constexpr PencilPlane PencilPlanes[] = {{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}};
+// The picture's traces run parallel to P1 and the axis's direction on h.
+double TraceSlope() { return panel.Slope(FrontP1, AxisDirectionOnHorizon); }
+}  // namespace AxisParallelToPicture
+namespace PerpendicularAxis {
+constexpr PencilPlane PencilPlanes[] = {{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}};
+}  // namespace PerpendicularAxis
+namespace AxisParallelToPlane {
+constexpr PencilPlane PencilPlanes[] = {{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top},
+                                        {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}};
+// The plan's traces run parallel to S1 N1.
+double TraceSlope() { return panel.Slope(PlanS1, PlanN1); }
+}  // namespace AxisParallelToPlane
+namespace AxisParallelToBase {
+constexpr PencilPlane PencilPlanes[] = {{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}};
+}  // namespace AxisParallelToBase
 
 // П1 and П0 filled, white outlined.
 void FillApparatus(const View& d) {
@@ -249,12 +267,12 @@ void FillApparatus(const View& d) {
     d.Polygon({BaseStart, BaseEnd, PictureTopEnd, PictureTopStart});
 }
 
-// The first count planes of the pencil, white outlined, then П1 and П0
-// over them.
-void FillPencil(const View& d, int count) {
+// The planes of the pencil, white outlined, then П1 and П0 over them.
+template <std::size_t N>
+void FillPencil(const View& d, const PencilPlane (&planes)[N]) {
     Select(ThinPen(White));
     Select(RayPlaneBrush);
-    for (int k = 0; k < count; ++k) d.Polygon(&PencilPlanes[4 * k], 4);
+    for (const PencilPlane& plane : planes) d.Polygon({plane.a, plane.b, plane.c, plane.d});
     FillApparatus(d);
 }
 
@@ -296,21 +314,21 @@ void ApparatusAndProjectingLine() {
     using namespace TwoPlanes;
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(d, 1);
-    const double s = Scale;
+    const double s = SceneScale(1);
     d.Set(M, Points[PlaneOrigin].x + 15 * s, Points[PlaneOrigin].y - 2 * s);  // M
-    AxisSlope = d.Slope(S, M);                                                // the line SM
-    d.Set(N, Points[S].x + 20 * s, Points[S].y + 20 * s * AxisSlope);         // N
+    const double axisSlope = d.Slope(S, M);                                   // the line SM
+    d.Set(N, Points[S].x + 20 * s, Points[S].y + 20 * s * axisSlope);         // N
     d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + 10 * s, Points[PlaneDepthEnd].y + 15 * s);
-    FirstRaySlope = d.Slope(M, OmegaTraceEnd);
-    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);  // Ω: M N OmegaCorner OmegaTraceEnd
+    const double firstRaySlope = d.Slope(M, OmegaTraceEnd);
+    d.Meet(OmegaCorner, OmegaTraceEnd, axisSlope, N, firstRaySlope);  // Ω: M N OmegaCorner OmegaTraceEnd
     d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + 20 * s, Points[OmegaTraceEnd].y + 20 * s);
-    SecondRaySlope = d.Slope(M, SigmaTraceEnd);
-    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);  // Σ: SigmaTraceEnd SigmaCorner N M
+    const double secondRaySlope = d.Slope(M, SigmaTraceEnd);
+    d.Meet(SigmaCorner, SigmaTraceEnd, axisSlope, N, secondRaySlope);  // Σ: SigmaTraceEnd SigmaCorner N M
     d.Set(SigmaN, Points[N].x, Points[N].y);
     d.Set(SigmaM, Points[M].x, Points[M].y);
-    TraceSlope = d.Slope(BaseStart, BaseEnd);
-    d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);   // B
-    d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);  // A
+    const double traceSlope = d.Slope(BaseStart, BaseEnd);
+    d.Meet(B, BaseEnd, traceSlope, OmegaTraceEnd, firstRaySlope);   // B
+    d.Meet(A, BaseEnd, traceSlope, SigmaTraceEnd, secondRaySlope);  // A
     Lerp(d, C, A, SigmaTraceEnd, 0.75);                             // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
     FillApparatus(d);
@@ -394,23 +412,23 @@ void PerspectiveOfC() {
 void UprightAxisSketch() {
     using namespace UprightAxis;
     BuildScene(d, 2);
-    const double s = Scale, l = 7 * s;
+    const double s = SceneScale(2), l = 7 * s;
     const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
     const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
-        d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));  // the object traces, to the far side
+        d.Meet(FarEnd1 + k, FarLineStart, KSlope(d), S1, d.Slope(S1, near[k]));  // the object traces, to the far side
         d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - 85 * s);
         d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - 85 * s);
     }
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 18});
+    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 18}, s);
     panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2, 540 - 18);  // S1 of the plan
     panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);                           // P1 of the plan
     panel.Set(FrontP1, (Panel[FrontBottomLeft].x + Panel[FrontBottomRight].x) / 2,
@@ -425,9 +443,6 @@ void UprightAxisSketch() {
             Panel[PlanS1].x + (Panel[PlanTopRight].y + 10 - Panel[PlanS1].y) / panel.Slope(PlanS1, PlanTrace1 + k),
             Panel[PlanTopRight].y + 10);
     }
-    StorePlanes(
-        d,
-        {{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), S, S1);
@@ -451,7 +466,7 @@ void UprightAxisSketch() {
 
 void UprightAxisPencil() {
     using namespace UprightAxis;
-    FillPencil(d, 4);
+    FillPencil(d, PencilPlanes);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         Select(ThickPen(Purple));
@@ -542,7 +557,7 @@ void Scene3Lines() {
 void Scene3Labels() {
     using namespace AxisParallelToPicture;
     Select(ThickPen(Black));
-    d.EllipseArc(d.Stored(M), 20, 35, AxisSlope, KSlope, FirstToFirst);
+    d.EllipseArc(d.Stored(M), 20, 35, d.Slope(S, M), KSlope(d), FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
     d.Labels(22, Symbol, Regular, {{M, -28, -47, "a"}});
@@ -561,20 +576,20 @@ void AxisParallelToPictureSketch() {
     using namespace AxisParallelToPicture;
     BuildScene(d, 3);
     Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
-    d.Meet(M, MOnBase, DepthSlope, S1, KSlope);  // M
+    d.Meet(M, MOnBase, DepthSlope(d), S1, KSlope(d));  // M
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.8);
     Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
-    AxisSlope = d.Slope(S, M);  // the axis SM
-    d.Meet(Sigma1OnHorizon, Sigma1OnBase, AxisSlope, HorizonStart, KSlope);
-    d.Meet(Sigma2OnHorizon, Sigma2OnBase, AxisSlope, HorizonStart, KSlope);
-    FirstRaySlope = d.Slope(M, Sigma1OnBase);
-    SecondRaySlope = d.Slope(M, Sigma2OnBase);
+    const double axisSlope = d.Slope(S, M);  // the axis SM
+    d.Meet(Sigma1OnHorizon, Sigma1OnBase, axisSlope, HorizonStart, KSlope(d));
+    d.Meet(Sigma2OnHorizon, Sigma2OnBase, axisSlope, HorizonStart, KSlope(d));
+    const double firstRaySlope = d.Slope(M, Sigma1OnBase);
+    const double secondRaySlope = d.Slope(M, Sigma2OnBase);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
-    d.Meet(Sigma1Far, M, FirstRaySlope, FarLineStart, KSlope);
-    d.Meet(Sigma2Far, M, SecondRaySlope, FarLineStart, KSlope);
-    d.Meet(Sigma1Top, S, FirstRaySlope, Sigma1Far, AxisSlope);
-    d.Meet(Sigma2Top, S, SecondRaySlope, Sigma2Far, AxisSlope);
-    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 17});
+    d.Meet(Sigma1Far, M, firstRaySlope, FarLineStart, KSlope(d));
+    d.Meet(Sigma2Far, M, secondRaySlope, FarLineStart, KSlope(d));
+    d.Meet(Sigma1Top, S, firstRaySlope, Sigma1Far, axisSlope);
+    d.Meet(Sigma2Top, S, secondRaySlope, Sigma2Far, axisSlope);
+    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 17}, SceneScale(3));
     panel.Set(PlanM, Panel[PlanBottomRight].x - 20, Panel[PlanS1].y);  // M1
     panel.Set(PlanSigma1OnBase, 0.2 * Panel[PlanBottomLeft].x + 0.8 * Panel[PlanBottomRight].x,
               Panel[FrontBottomLeft].y);
@@ -592,14 +607,13 @@ void AxisParallelToPictureSketch() {
     panel.Set(AxisDirectionOnHorizon, Panel[PlanM].x - Panel[PlanP1].x + Panel[FrontP].x, Panel[FrontHorizon].y);
     panel.Set(FrontTick, (Panel[FrontP].x + Panel[AxisDirectionOnHorizon].x) / 2, Panel[FrontHorizon].y);
     panel.Set(PlanTick, (Panel[PlanP1].x + Panel[PlanM].x) / 2, Panel[PlanS1].y);
-    TraceSlope = panel.Slope(FrontP1, AxisDirectionOnHorizon);
+    const double traceSlope = TraceSlope();
     panel.Set(Sigma1TraceTop,
-              Panel[FrontSigma1OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / TraceSlope,
+              Panel[FrontSigma1OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / traceSlope,
               Panel[FrontHorizon].y);
     panel.Set(Sigma2TraceTop,
-              Panel[FrontSigma2OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / TraceSlope,
+              Panel[FrontSigma2OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / traceSlope,
               Panel[FrontHorizon].y);
-    StorePlanes(d, {{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
     ClearScreen();
     FillApparatus(d);
     Scene3Axis();
@@ -611,7 +625,7 @@ void AxisParallelToPictureSketch() {
 void AxisParallelToPicturePencil() {
     using namespace AxisParallelToPicture;
     ClearScreen();
-    FillPencil(d, 2);
+    FillPencil(d, PencilPlanes);
     Scene3Axis();
     Select(ThickPen(Purple));
     d.Line(Sigma1OnBase, Sigma1OnHorizon);
@@ -649,8 +663,8 @@ void AxisParallelToPicturePlanAndPicture() {
                {PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase});
     Select(ThickPen(Black));
     for (int i : {FrontTick, PlanTick}) panel.Tick(i, -2, -7, 2, 7);
-    panel.CircleArc(panel.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope, SecondToSecond);
-    panel.CircleArc(panel.Stored(FrontSigma2OnBase), 17, -TraceSlope, 0.01, SecondToSecond);
+    panel.CircleArc(panel.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope(), SecondToSecond);
+    panel.CircleArc(panel.Stored(FrontSigma2OnBase), 17, -TraceSlope(), 0.01, SecondToSecond);
     const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
              picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
     panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
@@ -704,23 +718,22 @@ void Scene4Labels() {
 void PerpendicularAxisSketch() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
-    const double l = 12 * Scale;
+    const double l = 12 * SceneScale(4);
     const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
     const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 2 * l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     for (int k = 0; k < 4; ++k) {
-        d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope, S1, KSlope);
-        d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope, FarLineStart, KSlope);
+        d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope(d), S1, KSlope(d));
+        d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope(d), FarLineStart, KSlope(d));
     }
-    FirstRaySlope = d.Slope(Outer2, P);
-    d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
-    BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25});
+    d.Meet(AxisBeyondP, P, DepthSlope(d), FarEnd4, d.Slope(Outer2, P));  // the axis SP beyond P
+    BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25}, SceneScale(4));
     const double l2 = 1.2 * l;
     const Crossings planInnerCrossings = IntersectLineCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
                                                              {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
@@ -733,7 +746,6 @@ void PerpendicularAxisSketch() {
     for (int k = 0; k < 4; ++k)
         panel.Set(FrontInner1 + k, Panel[PlanInner1 + k].x + Panel[FrontP1].x - Panel[PlanP1].x,
                   Panel[PlanInner1 + k].y);
-    StorePlanes(d, {{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
     ClearScreen();
     FillApparatus(d);
     Scene4Lines();
@@ -744,7 +756,7 @@ void PerpendicularAxisSketch() {
 void PerpendicularAxisPencil() {
     using namespace PerpendicularAxis;
     ClearScreen();
-    FillPencil(d, 2);
+    FillPencil(d, PencilPlanes);
     d.Line(ThickPen(Red), S, AxisBeyondP);
     Select(ThinPen(DarkBlue));
     d.Line(OnS1Line3, OnS1Line4);
@@ -826,7 +838,7 @@ void Scene5Marks(double dy1, double idy1) {
     d.LeaderFrom(ThinPen(Black), d.Stored(P1), {{40, -48}, {63, -48}});
     d.LeaderFrom(d.Stored(N1), {{-30, 60}, {-52, 60}});
     Select(ThickPen(Black));
-    d.CircleArc(d.Stored(N1), 13, KSlope, AxisSlope, SecondToSecond);
+    d.CircleArc(d.Stored(N1), 13, KSlope(d), d.Slope(S, N), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -55, dy1, -38, idy1);
@@ -849,22 +861,22 @@ void AxisParallelToPlaneSketch() {
     Lerp(d, N, HorizonStart, HorizonEnd, 0.5);  // N
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.23);
     Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
-    AxisSlope = d.Slope(S, N);  // the axis SN
-    d.Meet(Sigma2OnS1Line, Sigma2OnBase, AxisSlope, S1, KSlope);
-    d.Meet(Sigma1OnS1Line, Sigma1OnBase, AxisSlope, S1, KSlope);
+    const double axisSlope = d.Slope(S, N);  // the axis SN
+    d.Meet(Sigma2OnS1Line, Sigma2OnBase, axisSlope, S1, KSlope(d));
+    d.Meet(Sigma1OnS1Line, Sigma1OnBase, axisSlope, S1, KSlope(d));
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
-    d.Meet(Sigma2Far, Sigma2OnBase, AxisSlope, FarLineStart, KSlope);
-    d.Meet(Sigma1Far, Sigma1OnBase, AxisSlope, FarLineStart, KSlope);
-    FirstRaySlope = d.Slope(N, Sigma2OnBase);
-    SecondRaySlope = d.Slope(N, Sigma1OnBase);
-    d.Meet(Sigma2Top, Sigma2Far, FirstRaySlope, N, AxisSlope);
-    d.Meet(Sigma1Top, Sigma1Far, SecondRaySlope, N, AxisSlope);
+    d.Meet(Sigma2Far, Sigma2OnBase, axisSlope, FarLineStart, KSlope(d));
+    d.Meet(Sigma1Far, Sigma1OnBase, axisSlope, FarLineStart, KSlope(d));
+    const double firstRaySlope = d.Slope(N, Sigma2OnBase);
+    const double secondRaySlope = d.Slope(N, Sigma1OnBase);
+    d.Meet(Sigma2Top, Sigma2Far, firstRaySlope, N, axisSlope);
+    d.Meet(Sigma1Top, Sigma1Far, secondRaySlope, N, axisSlope);
     Lerp(d, N1, BaseStart, BaseEnd, 0.5);  // N1
     Lerp(d, Hatch1Start, N, Sigma2OnBase, 0.23);
     Lerp(d, Hatch1End, Sigma2Top, Sigma2Far, 0.23);
     Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
     Lerp(d, Hatch2End, Sigma2Top, Sigma2Far, 0.4);
-    BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17});
+    BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17}, SceneScale(5));
     panel.Set(FrontN, 0.45 * Panel[FrontBottomLeft].x + 0.55 * Panel[FrontBottomRight].x, Panel[FrontHorizon].y);
     panel.Set(PlanSigma2OnBase, 0.3 * Panel[PlanBottomLeft].x + 0.7 * Panel[PlanBottomRight].x,
               Panel[FrontBottomLeft].y);
@@ -875,16 +887,15 @@ void AxisParallelToPlaneSketch() {
     panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
               Panel[FrontBottomLeft].y);
     panel.Set(PlanN1, 0.45 * Panel[PlanBottomLeft].x + 0.55 * Panel[PlanBottomRight].x, Panel[FrontBottomLeft].y);
-    TraceSlope = panel.Slope(PlanS1, PlanN1);
+    const double traceSlope = TraceSlope();
     for (int k = 0; k < 2; ++k) {
         panel.Set(PlanSigma2End + k,
-                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanTopRight].y + 15 - Panel[FrontBottomLeft].y) / TraceSlope,
+                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanTopRight].y + 15 - Panel[FrontBottomLeft].y) / traceSlope,
                   Panel[PlanTopRight].y + 15);
         panel.Set(PlanSigma2AtS1 + k,
-                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / TraceSlope,
+                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / traceSlope,
                   Panel[PlanS1].y);
     }
-    StorePlanes(d, {{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
     ClearScreen();
     FillApparatus(d);
     Scene5Lines();
@@ -895,7 +906,7 @@ void AxisParallelToPlaneSketch() {
 void AxisParallelToPlanePencil() {
     using namespace AxisParallelToPlane;
     ClearScreen();
-    FillPencil(d, 2);
+    FillPencil(d, PencilPlanes);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(Sigma2OnS1Line, Sigma1OnS1Line);
@@ -935,8 +946,8 @@ void AxisParallelToPlanePlanAndPicture() {
     panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, FrontN, PlanN1}, 2);
     Select(ThinPen(Black));
-    panel.CircleArc(panel.Stored(PlanN1), 12, 0, TraceSlope, SecondToSecond);
-    panel.CircleArc(panel.Stored(PlanSigma2OnBase), 12, 0, TraceSlope, FirstToFirst);
+    panel.CircleArc(panel.Stored(PlanN1), 12, 0, TraceSlope(), SecondToSecond);
+    panel.CircleArc(panel.Stored(PlanSigma2OnBase), 12, 0, TraceSlope(), FirstToFirst);
     const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
              picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
     panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
@@ -985,18 +996,18 @@ void Scene6Labels() {
 void AxisParallelToBaseSketch() {
     using namespace AxisParallelToBase;
     BuildScene(d, 6);
-    d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
-    d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);  // m
+    d.Meet(MStart, HorizonStart, DepthSlope(d), S, KSlope(d));
+    d.Meet(MEnd, HorizonEnd, DepthSlope(d), S, KSlope(d));  // m
     d.Set(BImageStart, Points[BaseStart].x, 0.7 * Points[HorizonStart].y + 0.3 * Points[BaseStart].y);
     d.Set(BImageEnd, Points[BaseEnd].x, 0.7 * Points[HorizonEnd].y + 0.3 * Points[BaseEnd].y);  // b'
     d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + 74);
     d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + 74);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
-    d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope);
-    d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);  // b
-    d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope);
-    d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope);  // a
-    BuildPanel(d, panel, {540, 7, 15, 8, 0.3, 10, 25});
+    d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope(d));
+    d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope(d));  // b
+    d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope(d));
+    d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope(d));  // a
+    BuildPanel(d, panel, {540, 7, 15, 8, 0.3, 10, 25}, SceneScale(6));
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
     const double rises[] = {41, 182, 69, 143};
@@ -1005,7 +1016,6 @@ void AxisParallelToBaseSketch() {
         panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - rises[k]);
         panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - rises[k]);
     }
-    StorePlanes(d, {{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
     ClearScreen();
     FillApparatus(d);
     d.Line(ThickPen(Red), MStart, MEnd);
@@ -1022,7 +1032,7 @@ void AxisParallelToBaseSketch() {
 void AxisParallelToBasePencil() {
     using namespace AxisParallelToBase;
     ClearScreen();
-    FillPencil(d, 2);
+    FillPencil(d, PencilPlanes);
     d.Line(ThickPen(Red), MStart, MEnd);
     Select(ThickPen(Purple));
     d.Line(BImageStart, BImageEnd);
