@@ -43,13 +43,13 @@ struct CubeGameState {
     short moves = 0;
     // The clock's reading at "старт".
     ClockReading start{};
+    // The net's grid lines, set when the cube is built.
+    CubeNetLines net;
     // The six faces of the cube, numbered 1 to 6 (entry 0 unused); a
     // sticker [i][j] holds the base colour index of its brush.  Only i, j
     // below the size are used.  Step 0 keeps its sample faces in face 2,
     // step 1 builds the solved cube.
     CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> faces = {};
-    // The net's grid lines, set when the cube is built.
-    CubeNetLines net;
 };
 extern CubeGameState CubeGame;
 // The base colour a sticker's number (its low four bits) stands for.
