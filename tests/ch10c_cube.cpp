@@ -38,7 +38,7 @@ std::pair<double, double> StripPoint(int axis, int layer, int n) {
 }
 
 void ClickStrip(int axis, int layer) {
-    const auto p = StripPoint(axis, layer, CubeSize);
+    const auto p = StripPoint(axis, layer, CubeGame.size);
     bt::Click(p.first, p.second);
 }
 
@@ -61,13 +61,13 @@ COLORREF BaseColour(int k) {
 // Every sticker of the net shows the colour the model holds for it (read
 // at the sticker's middle).
 void ExpectNetShowsModel() {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const auto [x1, y1, x2, y2] = CubeStickerRect(f, i, j);
                 const int x = Trunc((x1 + x2) / 2 * ScaleX), y = Trunc((y1 + y2) / 2 * ScaleY);
-                EXPECT_EQ(GetPixel(ScreenDC, x, y) & 0xFFFFFF, BaseColour(CubeFaces[f][i][j]))
+                EXPECT_EQ(GetPixel(ScreenDC, x, y) & 0xFFFFFF, BaseColour(CubeGame.faces[f][i][j]))
                     << "face " << f << " sticker " << i << "," << j;
             }
         }
@@ -115,7 +115,7 @@ void Turn(int axis, int layer, int times = 1) {
 void TagEveryEntry() {
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < 30; ++i) {
-            for (int j = 0; j < 30; ++j) CubeFaces[f][i][j] = f * 10000 + i * 100 + j;
+            for (int j = 0; j < 30; ++j) CubeGame.faces[f][i][j] = f * 10000 + i * 100 + j;
         }
     }
 }
@@ -132,14 +132,14 @@ void ExpectCornersWhole(int n) {
     };
     std::vector<std::vector<Place>> corners(8);
     TagEveryEntry();
-    const Faces tagged = CubeFaces;
+    const Faces tagged = CubeGame.faces;
     for (int f = 1; f <= 6; ++f) {
         for (int i : {0, n - 1}) {
             for (int j : {0, n - 1}) {
                 int corner = 0;
                 for (int axis = 1; axis <= 3; ++axis) {
                     Turn(axis, n);
-                    const bool moved = CubeFaces[f][i][j] != tagged[f][i][j];
+                    const bool moved = CubeGame.faces[f][i][j] != tagged[f][i][j];
                     Turn(axis, n, 3);
                     corner = corner * 2 + (moved ? 1 : 0);
                 }
@@ -151,7 +151,7 @@ void ExpectCornersWhole(int n) {
     // The tags of each corner's places, sorted, as the cube was built.
     auto tagsAt = [](const std::vector<Place>& places) {
         std::vector<int> tags;
-        for (const Place& p : places) tags.push_back(CubeFaces[p.f][p.i][p.j]);
+        for (const Place& p : places) tags.push_back(CubeGame.faces[p.f][p.i][p.j]);
         std::sort(tags.begin(), tags.end());
         return tags;
     };
@@ -172,7 +172,7 @@ void ExpectCornersWhole(int n) {
             }
         }
     }
-    CubeFaces = tagged;
+    CubeGame.faces = tagged;
 }
 
 // The quarter turn of every layer of every axis at the three sizes: four
@@ -186,17 +186,17 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
     for (int n = 2; n <= 4; ++n) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.22"}); }, [n] { ClickSample(n); },
                                         [n] {
-                                            ASSERT_EQ(CubeSize, n);
+                                            ASSERT_EQ(CubeGame.size, n);
                                             EXPECT_EQ(CubeNotSolved(), 0) << "the cube is built solved";
                                             ExpectNetShowsModel();
                                             TagEveryEntry();
                                             DrawCubeNet();
                                             static Faces start, once;
-                                            start = CubeFaces;
+                                            start = CubeGame.faces;
                                             for (int axis = 1; axis <= 3; ++axis) {
                                                 for (int layer = 1; layer <= n; ++layer) {
                                                     Turn(axis, layer);
-                                                    once = CubeFaces;
+                                                    once = CubeGame.faces;
                                                     const bool edge = layer == 1 || layer == n;
                                                     const int moved = 4 * n + (edge ? n * n - (n == 3 ? 1 : 0) : 0);
                                                     EXPECT_EQ(Differing(start, once, n), moved)
@@ -204,27 +204,28 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                     ExpectNetShowsModel();
                                                     ExpectNetAsDrawnAfresh("after a turn");
                                                     Turn(axis, layer, 3);
-                                                    EXPECT_TRUE(Same(start, CubeFaces))
+                                                    EXPECT_TRUE(Same(start, CubeGame.faces))
                                                         << "axis " << axis << " layer " << layer << " n " << n;
                                                 }
                                                 // Two layers of one axis commute.
                                                 static Faces ab;
                                                 Turn(axis, 1);
                                                 Turn(axis, n, 2);
-                                                ab = CubeFaces;
-                                                CubeFaces = start;
+                                                ab = CubeGame.faces;
+                                                CubeGame.faces = start;
                                                 Turn(axis, n, 2);
                                                 Turn(axis, 1);
-                                                EXPECT_TRUE(Same(ab, CubeFaces)) << "axis " << axis << " n " << n;
-                                                CubeFaces = start;
+                                                EXPECT_TRUE(Same(ab, CubeGame.faces)) << "axis " << axis << " n " << n;
+                                                CubeGame.faces = start;
                                                 DrawCubeNet();
                                             }
                                             ExpectCornersWhole(n);
-                                            CubeFaces = start;
+                                            CubeGame.faces = start;
                                             // No layer, no axis: nothing changes.
                                             for (auto bad : {std::pair<int, int>{0, 1}, {4, 1}, {1, 0}, {2, n + 1}}) {
                                                 Turn(bad.first, bad.second);
-                                                EXPECT_TRUE(Same(start, CubeFaces)) << bad.first << " " << bad.second;
+                                                EXPECT_TRUE(Same(start, CubeGame.faces))
+                                                    << bad.first << " " << bad.second;
                                             }
                                             // The solved test: one colour a face, whatever the colours.
                                             BuildCube();
@@ -233,11 +234,11 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                             EXPECT_EQ(CubeNotSolved(), 1);
                                             for (int f = 1; f <= 6; ++f) {
                                                 for (int i = 0; i < n; ++i) {
-                                                    for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = 3;
+                                                    for (int j = 0; j < n; ++j) CubeGame.faces[f][i][j] = 3;
                                                 }
                                                 // Entries beyond the size are not tested.
-                                                CubeFaces[f][n][0] = 7;
-                                                CubeFaces[f][0][n] = 8;
+                                                CubeGame.faces[f][n][0] = 7;
+                                                CubeGame.faces[f][0][n] = 8;
                                             }
                                             EXPECT_EQ(CubeNotSolved(), 0);
                                             bt::Key(27);
@@ -269,20 +270,20 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     steps.push_back([] { bt::Driver({"open 10.22"}); });
     steps.push_back([c] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ExerciseMode10_22, 1);
+        EXPECT_EQ(CubeGame.mode, 1);
         ClickSample(c.n);
     });
     steps.push_back([c] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeSize, c.n);
+        EXPECT_EQ(CubeGame.mode, 2);
+        EXPECT_EQ(CubeGame.size, c.n);
         ExpectNetShowsModel();
         bt::Key(' ');
     });
     steps.push_back([play] {
         EXPECT_EQ(StepIndex, 3);
-        EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeMoves, 0);
+        EXPECT_EQ(CubeGame.mode, 2);
+        EXPECT_EQ(CubeGame.moves, 0);
         EXPECT_EQ(CubeNotSolved(), 1) << "ten moves of this seed leave the cube scrambled";
         ExpectNetShowsModel();
         ExpectNetAsDrawnAfresh("after the scramble");
@@ -324,15 +325,15 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
             for (int k = 0; k < clicks; ++k) play->clicks.push_back({axis, layer});
             rest = m.suffix();
         }
-        EXPECT_EQ(ExerciseMode10_22, 2) << "the hint leaves the game waiting for \"старт\"";
+        EXPECT_EQ(CubeGame.mode, 2) << "the hint leaves the game waiting for \"старт\"";
         bt::Click(90, 515);  // "старт"
     });
     steps.push_back([] {
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, "Время:"));
         EXPECT_TRUE(Printed(texts, "Количество ходов:"));
-        EXPECT_EQ(ExerciseMode10_22, 3);
-        EXPECT_EQ(CubeMoves, 0);
+        EXPECT_EQ(CubeGame.mode, 3);
+        EXPECT_EQ(CubeGame.moves, 0);
         headless::AdvanceClock(3725);
     });
     // Up to thirty clicks: the hint's.
@@ -340,14 +341,14 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         steps.push_back([play] {
             if (play->next > 0) ExpectNetShowsModel();
             if (play->next >= play->clicks.size()) return;
-            EXPECT_EQ(ExerciseMode10_22, 3) << "still playing before click " << play->next + 1;
-            EXPECT_EQ(CubeMoves, (short)play->next);
+            EXPECT_EQ(CubeGame.mode, 3) << "still playing before click " << play->next + 1;
+            EXPECT_EQ(CubeGame.moves, (short)play->next);
             const auto click = play->clicks[play->next++];
             ClickStrip(click.first, click.second);
         });
     }
     steps.push_back([play] {
-        EXPECT_EQ(ExerciseMode10_22, 0) << "solved";
+        EXPECT_EQ(CubeGame.mode, 0) << "solved";
         EXPECT_EQ(CubeNotSolved(), 0);
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, std::to_string(play->clicks.size())));
@@ -364,7 +365,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         bt::Key(27);
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode10_22, 0);
+        EXPECT_EQ(CubeGame.mode, 0);
         EXPECT_NE(ChapterView, 2) << "ESC leaves the game";
     });
     EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(c.width, c.height)));
@@ -393,8 +394,8 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     });
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(CubeSize, 0);
+        EXPECT_EQ(CubeGame.mode, 1);
+        EXPECT_EQ(CubeGame.size, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture) << "the size page stays as it is";
         // On the borders of the samples, at 800 x 600 exactly on the pixel.
         bt::Click(70, 330);
@@ -407,16 +408,16 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     });
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(CubeSize, 0);
+        EXPECT_EQ(CubeGame.mode, 1);
+        EXPECT_EQ(CubeGame.size, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture);
         bt::Key(' ');
         ClickSample(3);
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeSize, 3);
+        EXPECT_EQ(CubeGame.mode, 2);
+        EXPECT_EQ(CubeGame.size, 3);
         ExpectNetShowsModel();
         bt::Key(27);
     });
@@ -441,18 +442,18 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
         bt::Click(90, 515);
     });
     steps.push_back([] {
-        ASSERT_EQ(ExerciseMode10_22, 3);
-        EXPECT_EQ(CubeStartHour, 23);
-        EXPECT_EQ(CubeStartMinute, 59);
-        EXPECT_EQ(CubeStartSecond, 50);
+        ASSERT_EQ(CubeGame.mode, 3);
+        EXPECT_EQ(CubeGame.start.hour, 23);
+        EXPECT_EQ(CubeGame.start.minute, 59);
+        EXPECT_EQ(CubeGame.start.second, 50);
         headless::AdvanceClock(20);
         BuildCube();
         headless::TakeTexts();
         bt::Click(407, 100);  // the gap between face 3 and face 4's row
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode10_22, 0);
-        EXPECT_EQ(CubeMoves, 0);
+        EXPECT_EQ(CubeGame.mode, 0);
+        EXPECT_EQ(CubeGame.moves, 0);
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, "0 ч  0 мин  20 сек"));
         EXPECT_TRUE(Printed(texts, "0"));
@@ -561,16 +562,16 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
         steps.push_back([] {
             for (int j = 0; j < 3; ++j) EXPECT_EQ(BlackInSticker(1, 1, j), 0);
             // Faces 3, 4 and 6 and the gaps turn nothing.
-            SavedFaces = CubeFaces;
+            SavedFaces = CubeGame.faces;
             bt::Click(316, 100);
             bt::Click(680, 284);
             bt::Click(134, 284);
             bt::Click(225, 284);
         });
         steps.push_back([] {
-            EXPECT_TRUE(Same(SavedFaces, CubeFaces));
-            EXPECT_EQ(CubeMoves, 0);
-            EXPECT_EQ(ExerciseMode10_22, 3);
+            EXPECT_TRUE(Same(SavedFaces, CubeGame.faces));
+            EXPECT_EQ(CubeGame.moves, 0);
+            EXPECT_EQ(CubeGame.mode, 3);
             bt::Key(27);
         });
         EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(size.first, size.second))) << size.first;

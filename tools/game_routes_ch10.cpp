@@ -50,7 +50,7 @@ bool CubeRoute(int inputs) {
         return true;
     }
     default: {
-        if (ExerciseMode10_22 != 3 || inputs - 4 >= static_cast<int>(turns.size())) return false;
+        if (CubeGame.mode != 3 || inputs - 4 >= static_cast<int>(turns.size())) return false;
         const auto p = StripPoint(turns[inputs - 4].first, turns[inputs - 4].second);
         Click(p.first, p.second);
         return true;

@@ -11,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The ellipsoid, design units: its semi-axes along x, y and z; the centre
-// x of the frontal and horizontal views, the frontal view's centre y, the
-// horizontal view's, and the profile view's centre x (the views are drawn
-// again larger at step 7).
-double SemiAxisA, SemiAxisB, SemiAxisC, CentreX, FrontCentreY, PlanCentreY, ProfileCentreX;
-// The height of the projection axis the views stand about.
-constexpr double AxisY = 250;
-// The parallel through A: the semi-axes of its horizontal view (signed, as
-// found); the slope of its trace carried from the profile view.  The
-// elliptic meridian through A: its semi-axis along x and the slope of its
-// normal at A'' in the frontal view.
-double ParallelSemiX, ParallelSemiY, CarrySlope, MeridianSemiA, MeridianNormal;
-
 const TextLine Page1Lines[] = {
     {470, 20, "Поверхность  трёхосного  эллипсоида"},
     {450, 40, "задаётся  уравнением"},
@@ -107,110 +93,6 @@ const PageDescription Page4 = {.height = SurfaceBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
-// The auxiliary fourth view (step 2), design units: its centre O; the ends
-// of the plan's diameter whose tangents are square to the new axis, their
-// feet on that axis and the ends of the view's major axis above them; the
-// ends of its minor axis.
-namespace AuxiliaryView {
-// clang-format off
-enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
-             MinorAxisStart, MinorAxisEnd, PointCount };
-// clang-format on
-PointTable<PointCount> P;
-const View view(DesignUnits, P, Projection::Plan);
-}  // namespace AuxiliaryView
-// The point A and its tangent plane (steps 3-12), design units (X in both
-// views, Y in the horizontal one, Z in the frontal one): A; the ends of the
-// parallel through A in the frontal and in the profile view (X; the profile
-// ones' Y carried into the plan) and the line that carries them; the x of
-// the profile view of A; the plan's ends of the meridian through A; the
-// foci of the parallel's plan and of the meridian's front view, each with
-// the marks of its normal at A (see FocalNormal); the ends of the tangent n
-// and of the meridian's tangent; the ends of m.
-namespace PointA {
-// clang-format off
-enum : int {
-    A, ParallelLeft, ParallelRight, ProfileParallelLeft, ProfileParallelRight, CarryLineStart, CarryLineEnd, AProfile,
-    MeridianLeft, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark,
-    ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1, MeridianFocus2, MeridianRadius1Mark,
-    MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd, TangentMStart, TangentMEnd,
-    PointCount,
-};
-// clang-format on
-PointTable<PointCount> P;
-// The horizontal and frontal views of the table.
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-}  // namespace PointA
-// Free points of every view, through the one scale.
-const View& d = PointA::plan;
-double XA() { return PointA::P[PointA::A].x; }
-double ZA() { return PointA::P[PointA::A].z; }
-double YA() { return PointA::P[PointA::A].y; }
-
-void OpenDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
-void BlueDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points); }
-void EllipseCentreLines(double cx, double cy, double a, double b) {
-    Select(DashDotPen(Black));
-    d.Line(Pt{cx - a - 10, cy}, Pt{cx + a + 10, cy});
-    d.Line(Pt{cx, cy - b - 10}, Pt{cx, cy + b + 10});
-}
-void PointLeader(Pt p, double dx, double dy, double dx2) {
-    d.Path(ThinPen(Black), {p, p + Pt{dx, dy}, p + Pt{dx2, dy}});
-}
-void LabelsInBlack(double h, std::initializer_list<FreeLabel> labels) {
-    SelectTextColour(BlackText);
-    d.Labels(h, Times, Italic, labels);
-}
-
-// The two views (frontal and horizontal), and the profile view when asked.
-void EllipsoidViews(bool profile) {
-    EllipseCentreLines(CentreX, FrontCentreY, SemiAxisA, SemiAxisC);
-    EllipseCentreLines(CentreX, PlanCentreY, SemiAxisA, SemiAxisB);
-    if (profile) EllipseCentreLines(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC);
-    Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
-    d.EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
-    if (profile) d.EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
-}
-
-// The parallel through A: the ends of its frontal and profile traces.
-void ParallelEnds() {
-    using namespace PointA;
-    const Crossings parallelEnds = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    P[ParallelLeft].x = parallelEnds.a.x;
-    P[ParallelRight].x = parallelEnds.b.x;
-    const Crossings profileParallelEnds = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(),
-                                                               ZA(), 0);
-    P[ProfileParallelLeft].x = profileParallelEnds.a.x;
-    P[ProfileParallelRight].x = profileParallelEnds.b.x;
-}
-void ParallelEllipse() { d.EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
-double PointOnParallel() {
-    return PlanCentreY + std::fabs(ParallelSemiY) *
-                             ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX));
-}
-
-// The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
-// as the bisector of the focal radii: slope returned, the construction
-// points (a mark on each focal radius, their middle on the normal) in the
-// entries p to p + 2 of the view.
-double FocalNormal(double f1, double f2, double y0, Pt at, int p, const View& view) {
-    const double k1 = Slope(Pt{f1, y0}, at);
-    const double k2 = Slope(Pt{f2, y0}, at);
-    const Pt mark1 = PointsAlong(at, k1, 20).a;
-    // Foci that meet (the ellipse a circle) give one radius, which is the
-    // normal: both points on it on the same side.
-    const Crossings marksOnRadius2 = PointsAlong(at, k2, 20);
-    const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
-    const Pt middle = Midpoint(mark1, mark2);
-    view.Set(p, mark1);
-    view.Set(p + 1, mark2);
-    view.Set(p + 2, middle);
-    return Slope(at, middle);
-}
-
-void PointALabel() { LabelsInBlack(18, {{{XA(), ZA()}, -20, 3, "A''"}}); }
-
 }  // namespace
 
 // The blue names of the semi-axes on their row, then the body and its
@@ -237,38 +119,292 @@ void Text9_11Page4() { PrintPage(Page4); }
 
 namespace {
 
-void ThreeViews() {
-    SetCaption("    9.11  Трёхосный  эллипсоид");
-    SemiAxisA = 100;
-    SemiAxisB = 65;
-    SemiAxisC = 40;
-    CentreX = 135;
-    FrontCentreY = AxisY - SemiAxisC - 20;
-    PlanCentreY = AxisY + SemiAxisB + 20;
-    ProfileCentreX = CentreX + SemiAxisA + 35 + SemiAxisB;
-    Select(ThickPen(Red));
-    d.Line(Pt{CentreX - SemiAxisA, FrontCentreY}, Pt{CentreX + SemiAxisA, FrontCentreY});
-    d.Line(Pt{CentreX, FrontCentreY - SemiAxisC}, Pt{CentreX, FrontCentreY + SemiAxisC});
-    d.Line(Pt{CentreX - SemiAxisA, PlanCentreY}, Pt{CentreX + SemiAxisA, PlanCentreY});
-    d.Line(Pt{CentreX, PlanCentreY - SemiAxisB}, Pt{CentreX, PlanCentreY + SemiAxisB});
-    d.Line(Pt{ProfileCentreX - SemiAxisB, FrontCentreY}, Pt{ProfileCentreX + SemiAxisB, FrontCentreY});
-    d.Line(Pt{ProfileCentreX, FrontCentreY - SemiAxisC}, Pt{ProfileCentreX, FrontCentreY + SemiAxisC});
-    OpenDot({CentreX, FrontCentreY});
-    OpenDot({CentreX, PlanCentreY});
-    OpenDot({ProfileCentreX, FrontCentreY});
+// ------------------------------------------------------------- the givens
+// The height of the projection axis the views stand about.
+constexpr double AxisY = 250;
+// The ellipsoid as a scene draws it, design units: its semi-axes along x,
+// y and z; the centre x of the frontal and horizontal views, the frontal
+// view's centre y, the horizontal view's, the profile view's centre x; the
+// scale of the scene (A'' stands 50 right of and 25 above O'' at scale 1).
+struct Ellipsoid {
+    double a, b, c;
+    double centreX, frontCentreY, planCentreY, profileCentreX;
+    double scale;
+};
+// The canonical position of steps 0 to 6: the views 20 units clear of the
+// axis, the profile view 35 units right of the plan; from step 7 the
+// frontal and horizontal views again 1.7 times larger, moved right, the
+// front up and the plan down.
+constexpr double Enlargement = 1.7;
+constexpr Ellipsoid Canonical = {100, 65, 40, 135, AxisY - 40 - 20, AxisY + 65 + 20, 135 + 100 + 35 + 65, 1};
+constexpr Ellipsoid Enlarged = {
+    Canonical.a * Enlargement,   Canonical.b* Enlargement,   Canonical.c* Enlargement, Canonical.centreX + 85,
+    Canonical.frontCentreY - 20, Canonical.planCentreY + 50, Canonical.profileCentreX, Enlargement};
+// A'' in a scene: right of and above O''.
+Pt3 AOf(const Ellipsoid& e) { return {e.centreX + e.scale * 50, 0, e.frontCentreY - e.scale * 25}; }
+
+// The auxiliary fourth view (step 2), design units: its centre O; the ends
+// of the plan's diameter whose tangents are square to the new axis, their
+// feet on that axis and the ends of the view's major axis above them; the
+// ends of its minor axis.  The new axis runs from AuxiliaryAxisStart to
+// AuxiliaryAxisEnd.
+namespace AuxiliaryView {
+// clang-format off
+enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
+             MinorAxisStart, MinorAxisEnd, PointCount };
+// clang-format on
+PointTable<PointCount> P;
+const View view(DesignUnits, P, Projection::Plan);
+}  // namespace AuxiliaryView
+constexpr Pt AuxiliaryAxisStart = {Canonical.centreX, AxisY + 230};
+constexpr Pt AuxiliaryAxisEnd = {Canonical.centreX + 160, AxisY + 70};
+// The view's major and minor axes run on 30 units past c.
+constexpr double MajorAxisRunOn = 30;
+
+// The point A found in the canonical scene (steps 3 to 6), design units (X
+// in both views, Y in the horizontal one, Z in the frontal one): A; the
+// ends of the parallel through A in the frontal view and in the profile
+// view (X; the profile ones' Y carried into the plan at 45 degrees) and the
+// line that carries them, run on 10 units past them; the x of the profile
+// view of A.
+namespace ProjectionsOfA {
+enum : int {
+    A,
+    ParallelLeft,
+    ParallelRight,
+    ProfileParallelLeft,
+    ProfileParallelRight,
+    CarryLineStart,
+    CarryLineEnd,
+    AProfile,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slope of the line that carries the profile's y's into the plan: the
+// ends carried at 45 degrees give a slope of 1; where A's level missed the
+// profile's outline, the parallel would have no ends there, and the
+// carrying line keeps its 45 degrees.
+double CarrySlope() {
+    const double parallelRun = P[ProfileParallelRight].x - P[ProfileParallelLeft].x;
+    return parallelRun != 0 ? (P[ProfileParallelRight].y - P[ProfileParallelLeft].y) / parallelRun : 1;
+}
+// The semi-axes of the parallel's plan, signed as found.
+double ParallelSemiX(const Ellipsoid& e) { return P[ParallelLeft].x - e.centreX; }
+double ParallelSemiY(const Ellipsoid& e) { return P[ProfileParallelRight].x - e.profileCentreX; }
+}  // namespace ProjectionsOfA
+constexpr double CarryLineRunOn = 10;
+// The tangent plane at A in the enlarged scene (steps 7 to 12): A; the
+// ends of the parallel through A in the frontal view; the plan's ends of
+// the meridian through A; the foci of the parallel's plan and of the
+// meridian's front view, each with the marks of its normal at A (see
+// FocalNormal); the ends of the tangent n and of the meridian's tangent;
+// the ends of m.
+namespace TangentPlane {
+// clang-format off
+enum : int {
+    A, ParallelLeft, ParallelRight, ProfileParallelLeft, MeridianLeft, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark,
+    ParallelRadius2Mark, ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1, MeridianFocus2,
+    MeridianRadius1Mark, MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd,
+    TangentMStart, TangentMEnd, PointCount,
+};
+// clang-format on
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The semi-axes of the parallel's plan, signed as found; the meridian's
+// semi-axis along its plan.
+double ParallelSemiX(const Ellipsoid& e) { return P[ParallelRight].x - e.centreX; }
+double ParallelSemiY(const Ellipsoid& e) { return P[ProfileParallelLeft].x - e.profileCentreX; }
+double MeridianSemiA() { return (P[MeridianRight].x - P[MeridianLeft].x) / 2; }
+}  // namespace TangentPlane
+// The tangents' half lengths: n's in the plan, the meridian's in the front.
+constexpr double TangentNReach = 120, MeridianTangentReach = 110;
+
+// Free points of every view, through the one scale.
+const View& d = ProjectionsOfA::plan;
+
+// ------------------------------------------------------- the construction
+// The parallel through A (at A's height): the x of its trace's ends in the
+// frontal view and in the profile view.
+struct ParallelTrace {
+    double left, right, profileLeft, profileRight;
+};
+ParallelTrace ParallelAt(const Ellipsoid& e, const Pt3& a) {
+    const Crossings frontEnds = IntersectLineEllipse(e.centreX, e.frontCentreY, e.a, e.c, a.x, a.z, 0);
+    const Crossings profileEnds = IntersectLineEllipse(e.profileCentreX, e.frontCentreY, e.b, e.c, a.x, a.z, 0);
+    return {frontEnds.a.x, frontEnds.b.x, profileEnds.a.x, profileEnds.b.x};
+}
+// A's y in the plan: on the nearer half of the parallel's ellipse of
+// semi-axes semiX, semiY (signed as found) about the plan's centre.
+double PointOnParallel(const Ellipsoid& e, double x, double semiX, double semiY) {
+    return e.planCentreY + std::fabs(semiY) * ClampedRoot(1 - (x - e.centreX) * (x - e.centreX) / (semiX * semiX));
+}
+// The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
+// as the bisector of the focal radii: slope returned, the construction
+// points (a mark on each focal radius, their middle on the normal) in the
+// entries p to p + 2 of the view.
+double FocalNormal(double f1, double f2, double y0, Pt at, int p, const View& view) {
+    const double k1 = Slope(Pt{f1, y0}, at);
+    const double k2 = Slope(Pt{f2, y0}, at);
+    const Pt mark1 = PointsAlong(at, k1, 20).a;
+    // Foci that meet (the ellipse a circle) give one radius, which is the
+    // normal: both points on it on the same side.
+    const Crossings marksOnRadius2 = PointsAlong(at, k2, 20);
+    const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
+    const Pt middle = Midpoint(mark1, mark2);
+    view.Set(p, mark1);
+    view.Set(p + 1, mark2);
+    view.Set(p + 2, middle);
+    return Slope(at, middle);
+}
+
+void ConstructAuxiliaryView() {
+    using namespace AuxiliaryView;
+    const Ellipsoid& e = Canonical;
+    const double k = Slope(AuxiliaryAxisStart, AuxiliaryAxisEnd);
+    const Crossings extents = EllipseDiameterParams(e.a, e.b, k);
+    const double p = extents.a.x, q = extents.a.y;
+    view.Set(ExtentLeft, e.centreX - p, e.planCentreY + q);
+    view.Set(ExtentRight, e.centreX + p, e.planCentreY - q);
+    for (int j = 0; j < 2; ++j) {
+        const int extent = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
+        view.Set(onAxis, IntersectLines(AuxiliaryAxisStart, k, view.Stored(extent), -1 / k));
+        view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, e.c + MajorAxisRunOn).b);
+    }
+    view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));
+    const Crossings minorAxisStartAndEnd = PointsAlong(view.Stored(O), -1 / k, e.c);
+    view.Set(MinorAxisStart, minorAxisStartAndEnd.a);
+    view.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
+}
+// A's plan through its parallel, whose profile ends are carried into the
+// plan at 45 degrees, and A's profile view carried back.
+void ConstructProjectionsOfA() {
+    using namespace ProjectionsOfA;
+    const Ellipsoid& e = Canonical;
+    P[A] = AOf(e);
+    const ParallelTrace trace = ParallelAt(e, P[A]);
+    P[ParallelLeft].x = trace.left;
+    P[ParallelRight].x = trace.right;
+    P[ProfileParallelLeft].x = trace.profileLeft;
+    P[ProfileParallelRight].x = trace.profileRight;
+    P[ProfileParallelLeft].y = e.planCentreY - (e.profileCentreX - P[ProfileParallelLeft].x);
+    P[ProfileParallelRight].y = e.planCentreY - (e.profileCentreX - P[ProfileParallelRight].x);
+    const double slope = CarrySlope();
+    P[CarryLineStart].x = P[ProfileParallelRight].x - CarryLineRunOn;
+    P[CarryLineStart].y = P[ProfileParallelRight].y + (P[CarryLineStart].x - P[ProfileParallelRight].x) * slope;
+    P[CarryLineEnd].x = P[ProfileParallelLeft].x + CarryLineRunOn;
+    P[CarryLineEnd].y = P[ProfileParallelLeft].y + (P[CarryLineEnd].x - P[ProfileParallelLeft].x) * slope;
+    P[A].y = PointOnParallel(e, P[A].x, ParallelSemiX(e), ParallelSemiY(e));
+    P[AProfile].x = (P[A].y - P[CarryLineStart].y) / slope + P[CarryLineStart].x;
+}
+// The tangent plane at A from the tangent n to the parallel (its normal
+// the bisector of the focal radii in the plan) and the tangent to the
+// meridian (in the front); m runs in the meridian's plane through the
+// tangent's trace, a tenth beyond one end of the meridian's plan and three
+// tenths beyond the other.
+void ConstructTangentPlane() {
+    using namespace TangentPlane;
+    const Ellipsoid& e = Enlarged;
+    P[A] = AOf(e);
+    const ParallelTrace trace = ParallelAt(e, P[A]);
+    P[ParallelLeft].x = trace.left;
+    P[ParallelRight].x = trace.right;
+    P[ProfileParallelLeft].x = trace.profileLeft;
+    const double semiX = ParallelSemiX(e), semiY = ParallelSemiY(e);
+    P[A].y = PointOnParallel(e, P[A].x, semiX, semiY);
+    const double diameterSlope = (P[A].y - e.planCentreY) / (P[A].x - e.centreX);
+    const Crossings meridianEnds = IntersectLineEllipse(e.centreX, e.planCentreY, e.a, e.b, P[A].x, P[A].y,
+                                                        diameterSlope);
+    plan.Set(MeridianLeft, meridianEnds.a);
+    plan.Set(MeridianRight, meridianEnds.b);
+    P[ParallelFocus1].x = e.centreX + ClampedRoot(semiX * semiX - semiY * semiY);
+    P[ParallelFocus2].x = 2 * e.centreX - P[ParallelFocus1].x;
+    const double normal = FocalNormal(P[ParallelFocus1].x, P[ParallelFocus2].x, e.planCentreY, plan.Stored(A),
+                                      ParallelRadius1Mark, plan);
+    const Crossings tangentNStartAndEnd = PointsAlong(plan.Stored(A), Quotient(-1, normal), TangentNReach);
+    plan.Set(TangentNStart, tangentNStartAndEnd.a);
+    plan.Set(TangentNEnd, tangentNStartAndEnd.b);
+    const double meridianSemiA = MeridianSemiA();
+    P[MeridianFocus1].x = e.centreX + ClampedRoot(meridianSemiA * meridianSemiA - e.c * e.c);
+    P[MeridianFocus2].x = 2 * e.centreX - P[MeridianFocus1].x;
+    const double meridianNormal = FocalNormal(P[MeridianFocus1].x, P[MeridianFocus2].x, e.frontCentreY, front.Stored(A),
+                                              MeridianRadius1Mark, front);
+    const Crossings meridianTangentStartAndEnd = PointsAlong(front.Stored(A), Quotient(-1, meridianNormal),
+                                                             MeridianTangentReach);
+    front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
+    front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
+    plan.Set(TangentMStart, 0.7 * plan.Stored(MeridianLeft) + 0.3 * plan.Stored(MeridianRight));
+    plan.Set(TangentMEnd, -0.3 * plan.Stored(MeridianLeft) + 1.3 * plan.Stored(MeridianRight));
+    P[TangentMStart].z = P[A].z - (P[TangentMStart].x - P[A].x) / meridianNormal;
+    P[TangentMEnd].z = P[A].z - (P[TangentMEnd].x - P[A].x) / meridianNormal;
+}
+void Construct() {
+    ConstructAuxiliaryView();
+    ConstructProjectionsOfA();
+    ConstructTangentPlane();
+}
+
+// ------------------------------------------------------------- drawing
+void OpenDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
+void BlueDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points); }
+void EllipseCentreLines(double cx, double cy, double a, double b) {
+    Select(DashDotPen(Black));
+    d.Line(Pt{cx - a - 10, cy}, Pt{cx + a + 10, cy});
+    d.Line(Pt{cx, cy - b - 10}, Pt{cx, cy + b + 10});
+}
+void PointLeader(Pt p, double dx, double dy, double dx2) {
+    d.Path(ThinPen(Black), {p, p + Pt{dx, dy}, p + Pt{dx2, dy}});
+}
+void LabelsInBlack(double h, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(h, Times, Italic, labels);
+}
+// The ellipsoid's frontal and horizontal views, and its profile view when
+// asked.
+void EllipsoidViews(const Ellipsoid& e, bool profile) {
+    EllipseCentreLines(e.centreX, e.frontCentreY, e.a, e.c);
+    EllipseCentreLines(e.centreX, e.planCentreY, e.a, e.b);
+    if (profile) EllipseCentreLines(e.profileCentreX, e.frontCentreY, e.b, e.c);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
-    d.EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
-    d.EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
-    LabelsInBlack(20, {{{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20}, 0, 0, "a"},
-                       {{CentreX + 0.45 * SemiAxisA, PlanCentreY - 20}, 0, 0, "a"},
-                       {{ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20}, 0, 0, "b"},
-                       {{CentreX + 6, PlanCentreY - 0.65 * SemiAxisB}, 0, 0, "b"},
-                       {{CentreX - 15, FrontCentreY - 0.72 * SemiAxisC}, 0, 0, "c"},
-                       {{ProfileCentreX - 15, FrontCentreY - 0.72 * SemiAxisC}, 0, 0, "c"}});
-    LabelsInBlack(18, {{{CentreX, FrontCentreY}, 6, 3, "O''"},
-                       {{CentreX, PlanCentreY}, 6, 3, "O'"},
-                       {{ProfileCentreX, FrontCentreY}, 6, 3, "O'''"}});
+    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
+    if (profile) d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+}
+// The plan of the parallel through A: its ellipse about the plan's centre.
+void ParallelEllipse(const Ellipsoid& e, double semiX, double semiY) {
+    d.EllipseOutline({e.centreX, e.planCentreY}, std::fabs(semiX), std::fabs(semiY));
+}
+// The short upright mark of a focus at x on the level y.
+void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
+
+// ------------------------------------------------------------ the steps
+void ThreeViews() {
+    Construct();
+    const Ellipsoid& e = Canonical;
+    SetCaption("    9.11  Трёхосный  эллипсоид");
+    Select(ThickPen(Red));
+    d.Line(Pt{e.centreX - e.a, e.frontCentreY}, Pt{e.centreX + e.a, e.frontCentreY});
+    d.Line(Pt{e.centreX, e.frontCentreY - e.c}, Pt{e.centreX, e.frontCentreY + e.c});
+    d.Line(Pt{e.centreX - e.a, e.planCentreY}, Pt{e.centreX + e.a, e.planCentreY});
+    d.Line(Pt{e.centreX, e.planCentreY - e.b}, Pt{e.centreX, e.planCentreY + e.b});
+    d.Line(Pt{e.profileCentreX - e.b, e.frontCentreY}, Pt{e.profileCentreX + e.b, e.frontCentreY});
+    d.Line(Pt{e.profileCentreX, e.frontCentreY - e.c}, Pt{e.profileCentreX, e.frontCentreY + e.c});
+    OpenDot({e.centreX, e.frontCentreY});
+    OpenDot({e.centreX, e.planCentreY});
+    OpenDot({e.profileCentreX, e.frontCentreY});
+    Select(ThickPen(DarkBlue));
+    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
+    d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+    LabelsInBlack(20, {{{e.centreX + 0.45 * e.a, e.frontCentreY - 20}, 0, 0, "a"},
+                       {{e.centreX + 0.45 * e.a, e.planCentreY - 20}, 0, 0, "a"},
+                       {{e.profileCentreX + 0.45 * e.b, e.frontCentreY - 20}, 0, 0, "b"},
+                       {{e.centreX + 6, e.planCentreY - 0.65 * e.b}, 0, 0, "b"},
+                       {{e.centreX - 15, e.frontCentreY - 0.72 * e.c}, 0, 0, "c"},
+                       {{e.profileCentreX - 15, e.frontCentreY - 0.72 * e.c}, 0, 0, "c"}});
+    LabelsInBlack(18, {{{e.centreX, e.frontCentreY}, 6, 3, "O''"},
+                       {{e.centreX, e.planCentreY}, 6, 3, "O'"},
+                       {{e.profileCentreX, e.frontCentreY}, 6, 3, "O'''"}});
     Text9_11Page1();
 }
 
@@ -276,25 +412,9 @@ void CanonicalPositionPage() { Text9_11Page2(); }
 
 void AuxiliaryFourthView() {
     using namespace AuxiliaryView;
-    // The auxiliary view's axis, from start to end.
-    const Pt start = {CentreX, AxisY + 230};
-    const Pt end = {CentreX + 160, AxisY + 70};
-    const double k = Slope(start, end);
-    const Crossings extents = EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
-    const double p = extents.a.x, q = extents.a.y;
-    view.Set(ExtentLeft, CentreX - p, PlanCentreY + q);
-    view.Set(ExtentRight, CentreX + p, PlanCentreY - q);
-    for (int j = 0; j < 2; ++j) {
-        const int extent = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        view.Set(onAxis, IntersectLines(start, k, view.Stored(extent), -1 / k));
-        view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, SemiAxisC + 30).b);
-    }
-    view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));
+    const double k = Slope(AuxiliaryAxisStart, AuxiliaryAxisEnd);
     const double semiMajor = std::hypot(P[MajorAxisStart].x - P[O].x, P[MajorAxisStart].y - P[O].y);
-    const Crossings minorAxisStartAndEnd = PointsAlong(view.Stored(O), -1 / k, SemiAxisC);
-    view.Set(MinorAxisStart, minorAxisStartAndEnd.a);
-    view.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
-    view.Line(ThinPen(Black), start, end);
+    view.Line(ThinPen(Black), AuxiliaryAxisStart, AuxiliaryAxisEnd);
     Select(ThinPen(DarkGreen));
     view.Line(ExtentLeft, MajorAxisStart);
     view.Line(ExtentRight, MajorAxisEnd);
@@ -302,60 +422,45 @@ void AuxiliaryFourthView() {
     view.Line(MajorAxisStart, MajorAxisEnd);
     view.Line(MinorAxisStart, MinorAxisEnd);
     Select(ThickPen(DarkBlue));
-    view.TiltedEllipse(O, semiMajor, SemiAxisC, k, 100);
+    view.TiltedEllipse(O, semiMajor, Canonical.c, k, 100);
     OpenDot(view.Stored(O));
-    LabelsInBlack(20, {{view.Stored(O) + Pt{0.3 * SemiAxisA, -30}, 0, 0, "p"},
-                       {view.Stored(O) + Pt{-10, -0.8 * SemiAxisC}, 0, 0, "c"}});
+    LabelsInBlack(20, {{view.Stored(O) + Pt{0.3 * Canonical.a, -30}, 0, 0, "p"},
+                       {view.Stored(O) + Pt{-10, -0.8 * Canonical.c}, 0, 0, "c"}});
     LabelsInBlack(18, {{view.Stored(O), -14, 15, "O"}});
     view.Labels(12, Times, Regular, {{O, 1, 13, "IV"}});
 }
 
 void PointAFront() {
-    using namespace PointA;
-    P[A].x = CentreX + 50;
-    P[A].z = FrontCentreY - 25;
+    using namespace ProjectionsOfA;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
-    EllipsoidViews(true);
+    EllipsoidViews(Canonical, true);
     PointLeader(front.Stored(A), 30, -40, 50);
     BlueDots({front.Stored(A)});
     LabelsInBlack(18, {{front.Stored(A) + Pt{33, -59}, 0, 0, "A''"}});
 }
 
 void ParallelOfA() {
-    using namespace PointA;
-    ParallelEnds();
-    P[ProfileParallelLeft].y = PlanCentreY - (ProfileCentreX - P[ProfileParallelLeft].x);
-    P[ProfileParallelRight].y = PlanCentreY - (ProfileCentreX - P[ProfileParallelRight].x);
-    // The ends carried at 45 degrees give a slope of 1; where A's level
-    // missed the profile's outline, the parallel would have no ends there,
-    // and the carrying line keeps its 45 degrees.
-    const double parallelRun = P[ProfileParallelRight].x - P[ProfileParallelLeft].x;
-    CarrySlope = parallelRun != 0 ? (P[ProfileParallelRight].y - P[ProfileParallelLeft].y) / parallelRun : 1;
-    P[CarryLineStart].x = P[ProfileParallelRight].x - 10;
-    P[CarryLineStart].y = P[ProfileParallelRight].y + (P[CarryLineStart].x - P[ProfileParallelRight].x) * CarrySlope;
-    P[CarryLineEnd].x = P[ProfileParallelLeft].x + 10;
-    P[CarryLineEnd].y = P[ProfileParallelLeft].y + (P[CarryLineEnd].x - P[ProfileParallelLeft].x) * CarrySlope;
-    ParallelSemiX = P[ParallelLeft].x - CentreX;
-    ParallelSemiY = P[ProfileParallelRight].x - ProfileCentreX;
+    using namespace ProjectionsOfA;
+    const Ellipsoid& e = Canonical;
+    const double za = P[A].z;
     plan.Line(ThinPen(Black), CarryLineStart, CarryLineEnd);
     Select(EmeraldPen);
-    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelLeft].x, PlanCentreY});
-    d.Line(Pt{P[ParallelRight].x, ZA()}, Pt{P[ParallelRight].x, PlanCentreY});
-    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ProfileParallelRight].x, ZA()});
+    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ParallelLeft].x, e.planCentreY});
+    d.Line(Pt{P[ParallelRight].x, za}, Pt{P[ParallelRight].x, e.planCentreY});
+    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ProfileParallelRight].x, za});
     for (int i : {ProfileParallelRight, ProfileParallelLeft})
-        d.Path({{P[i].x, ZA()}, plan.Stored(i), {CentreX, P[i].y}});
+        d.Path({{P[i].x, za}, plan.Stored(i), {e.centreX, P[i].y}});
     Select(ThickPen(Red));
-    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelRight].x, ZA()});
-    d.Line(Pt{P[ProfileParallelLeft].x, ZA()}, Pt{P[ProfileParallelRight].x, ZA()});
-    ParallelEllipse();
+    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ParallelRight].x, za});
+    d.Line(Pt{P[ProfileParallelLeft].x, za}, Pt{P[ProfileParallelRight].x, za});
+    ParallelEllipse(e, ParallelSemiX(e), ParallelSemiY(e));
     BlueDots({front.Stored(A)});
 }
 
 void PointAPlan() {
-    using namespace PointA;
-    P[A].y = PointOnParallel();
+    using namespace ProjectionsOfA;
     d.Line(EmeraldPen, front.Stored(A), plan.Stored(A));
     BlueDots({front.Stored(A), plan.Stored(A)});
     PointLeader(plan.Stored(A), 20, 40, 40);
@@ -364,128 +469,94 @@ void PointAPlan() {
 }
 
 void PointAProfile() {
-    using namespace PointA;
-    P[AProfile].x = (P[A].y - P[CarryLineStart].y) / CarrySlope + P[CarryLineStart].x;
+    using namespace ProjectionsOfA;
+    const Pt profileOfA = {P[AProfile].x, P[A].z};
     Select(EmeraldPen);
-    d.Path({plan.Stored(A), {P[AProfile].x, YA()}, {P[AProfile].x, ZA()}});
-    PointLeader({P[AProfile].x, ZA()}, -20, -40, -40);
-    BlueDots({{P[AProfile].x, ZA()}, plan.Stored(A)});
-    LabelsInBlack(18, {{{P[AProfile].x - 37, ZA() - 60}, 0, 0, "A'''"}});
+    d.Path({plan.Stored(A), {P[AProfile].x, P[A].y}, profileOfA});
+    PointLeader(profileOfA, -20, -40, -40);
+    BlueDots({profileOfA, plan.Stored(A)});
+    LabelsInBlack(18, {{{P[AProfile].x - 37, P[A].z - 60}, 0, 0, "A'''"}});
 }
 
 void PointAViewsClean() {
-    using namespace PointA;
-    CentreX += 85;
-    PlanCentreY += 50;
-    FrontCentreY -= 20;
-    SemiAxisA *= 1.7;
-    SemiAxisB *= 1.7;
-    SemiAxisC *= 1.7;
-    P[A].x = CentreX + 1.7 * 50;
-    P[A].z = FrontCentreY - 1.7 * 25;
-    ParallelEnds();
-    ParallelSemiX = P[ParallelRight].x - CentreX;
-    ParallelSemiY = P[ProfileParallelLeft].x - ProfileCentreX;
-    P[A].y = PointOnParallel();
+    using namespace TangentPlane;
+    const Ellipsoid& e = Enlarged;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
-    EllipsoidViews(false);
+    EllipsoidViews(e, false);
     Select(ThickPen(Red));
-    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelRight].x, ZA()});
-    ParallelEllipse();
+    d.Line(Pt{P[ParallelLeft].x, P[A].z}, Pt{P[ParallelRight].x, P[A].z});
+    ParallelEllipse(e, ParallelSemiX(e), ParallelSemiY(e));
     BlueDots({front.Stored(A), plan.Stored(A)});
     LabelsInBlack(18, {{front.Stored(A), -20, 3, "A''"}, {plan.Stored(A), -10, -27, "A'"}});
     Text9_11Page4();
 }
 
 void MeridianOfA() {
-    using namespace PointA;
-    const double diameterSlope = (P[A].y - PlanCentreY) / (XA() - CentreX);
-    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), P[A].y,
-                                                        diameterSlope);
-    plan.Set(MeridianLeft, meridianEnds.a);
-    plan.Set(MeridianRight, meridianEnds.b);
-    MeridianSemiA = (P[MeridianRight].x - P[MeridianLeft].x) / 2;
+    using namespace TangentPlane;
     plan.Line(ThickPen(Red), MeridianLeft, MeridianRight);
     BlueDots({plan.Stored(A)});
 }
 
 void MeridianFront() {
-    using namespace PointA;
+    using namespace TangentPlane;
+    const Ellipsoid& e = Enlarged;
     Select(EmeraldPen);
-    d.Line(plan.Stored(MeridianLeft), Pt{P[MeridianLeft].x, FrontCentreY});
-    d.Line(plan.Stored(MeridianRight), Pt{P[MeridianRight].x, FrontCentreY});
+    d.Line(plan.Stored(MeridianLeft), Pt{P[MeridianLeft].x, e.frontCentreY});
+    d.Line(plan.Stored(MeridianRight), Pt{P[MeridianRight].x, e.frontCentreY});
     Select(ThickPen(Red));
-    d.EllipseArc({CentreX, FrontCentreY}, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
+    d.EllipseArc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(Red));
-    d.EllipseArc({CentreX, FrontCentreY}, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, FirstToSecond);
+    d.EllipseArc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, FirstToSecond);
     BlueDots({front.Stored(A)});
 }
 
-// The short upright mark of a focus at x on the level y.
-void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
-
 void TangentToParallel() {
-    using namespace PointA;
-    P[ParallelFocus1].x = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
-    P[ParallelFocus2].x = 2 * CentreX - P[ParallelFocus1].x;
-    const double normal = FocalNormal(P[ParallelFocus1].x, P[ParallelFocus2].x, PlanCentreY, plan.Stored(A),
-                                      ParallelRadius1Mark, plan);
-    const Crossings tangentNStartAndEnd = PointsAlong(plan.Stored(A), Quotient(-1, normal), 120);
-    plan.Set(TangentNStart, tangentNStartAndEnd.a);
-    plan.Set(TangentNEnd, tangentNStartAndEnd.b);
+    using namespace TangentPlane;
+    const Ellipsoid& e = Enlarged;
     Select(ThinPen(Black));
-    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(P[i].x, PlanCentreY);
+    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(P[i].x, e.planCentreY);
     Select(ThinPen(Red));
-    d.Line(Pt{P[ParallelFocus1].x, PlanCentreY}, plan.Stored(ParallelRadius1Mark));
-    d.Line(Pt{P[ParallelFocus2].x, PlanCentreY}, plan.Stored(ParallelRadius2Mark));
+    d.Line(Pt{P[ParallelFocus1].x, e.planCentreY}, plan.Stored(ParallelRadius1Mark));
+    d.Line(Pt{P[ParallelFocus2].x, e.planCentreY}, plan.Stored(ParallelRadius2Mark));
     plan.Line(A, ParallelNormalMark);
     plan.Line(ThickPen(Red), TangentNStart, TangentNEnd);
     BlueDots({plan.Stored(A)});
 }
 
 void TangentToMeridian() {
-    using namespace PointA;
-    P[MeridianFocus1].x = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
-    P[MeridianFocus2].x = 2 * CentreX - P[MeridianFocus1].x;
-    MeridianNormal = FocalNormal(P[MeridianFocus1].x, P[MeridianFocus2].x, FrontCentreY, front.Stored(A),
-                                 MeridianRadius1Mark, front);
-    const Crossings meridianTangentStartAndEnd = PointsAlong(front.Stored(A), Quotient(-1, MeridianNormal), 110);
-    front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
-    front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
+    using namespace TangentPlane;
+    const Ellipsoid& e = Enlarged;
     Select(ThinPen(Black));
-    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(P[i].x, FrontCentreY);
+    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(P[i].x, e.frontCentreY);
     Select(ThinPen(Red));
-    d.Line(Pt{P[MeridianFocus1].x, FrontCentreY}, front.Stored(MeridianRadius1Mark));
-    d.Line(Pt{P[MeridianFocus2].x, FrontCentreY}, front.Stored(MeridianRadius2Mark));
+    d.Line(Pt{P[MeridianFocus1].x, e.frontCentreY}, front.Stored(MeridianRadius1Mark));
+    d.Line(Pt{P[MeridianFocus2].x, e.frontCentreY}, front.Stored(MeridianRadius2Mark));
     front.Line(A, MeridianNormalMark);
     front.Line(ThickPen(Red), MeridianTangentStart, MeridianTangentEnd);
     BlueDots({front.Stored(A)});
 }
 
 void TangentPlaneAtA() {
-    using namespace PointA;
-    plan.Set(TangentMStart, 0.7 * plan.Stored(MeridianLeft) + 0.3 * plan.Stored(MeridianRight));
-    plan.Set(TangentMEnd, -0.3 * plan.Stored(MeridianLeft) + 1.3 * plan.Stored(MeridianRight));
-    P[TangentMStart].z = ZA() - (P[TangentMStart].x - XA()) / MeridianNormal;
-    P[TangentMEnd].z = ZA() - (P[TangentMEnd].x - XA()) / MeridianNormal;
+    using namespace TangentPlane;
+    const Pt tangentNEndFront = {P[TangentNEnd].x, P[A].z};
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
-    EllipsoidViews(false);
+    EllipsoidViews(Enlarged, false);
     Select(ThickPen(Red));
-    d.Line(Pt{P[TangentNStart].x, ZA()}, Pt{P[TangentNEnd].x, ZA()});
+    d.Line(Pt{P[TangentNStart].x, P[A].z}, tangentNEndFront);
     plan.Line(TangentNStart, TangentNEnd);
     front.Line(TangentMStart, TangentMEnd);
     plan.Line(TangentMStart, TangentMEnd);
     BlueDots({front.Stored(A), plan.Stored(A)});
-    PointALabel();
+    LabelsInBlack(18, {{front.Stored(A), -20, 3, "A''"}});
     LabelsInBlack(18, {{plan.Stored(A), -5, -21, "A'"},
                        {front.Stored(TangentMStart), -20, 4, "m''"},
                        {plan.Stored(TangentMStart), -20, 3, "m'"},
-                       {{P[TangentNEnd].x, ZA()}, -20, -20, "n''"},
+                       {tangentNEndFront, -20, -20, "n''"},
                        {plan.Stored(A), 52, -51, "n'"}});
 }
 

@@ -16,38 +16,12 @@ void Card10_22();
 void Card10_23();
 
 // ------------------------------------------------------ cube puzzle 10.22
-// 0 solved or left, 1 the sizes are offered, 2 the cube is shown and the
-// buttons answer, 3 the game is running.
-extern short ExerciseMode10_22;
-
-// The six faces of the cube, numbered 1 to 6 (entry 0 unused); a sticker
-// [i][j] holds the base colour index of its brush.  Only i, j below the
-// size n (CubeSize) are used.  The faces live for the program: step 0 keeps
-// its sample faces in face 2, step 1 builds the solved cube.
-extern CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces;
-// The base colour a sticker's number (its low four bits) stands for.
-inline Colour StickerColour(int number) { return static_cast<Colour>(number); }
-
-// The cube's size, 2 to 4 (0 until a sample is chosen on the size page), and
-// the number of turns made since "старт".
-extern short CubeSize;
-extern short CubeMoves;
-
-// The clock readings of "старт" and of the solving click: hour, minute and
-// second of the universal time.
-extern double CubeStartHour, CubeStartMinute, CubeStartSecond;
-extern double CubeEndHour, CubeEndMinute, CubeEndSecond;
-
-void Illustration10_22();
-// Every left-button release while ExerciseMode10_22 is above 0; the browser
-// then calls Illustration10_22 while the mode stays above 0.
-void CubeGameClick(LPARAM lParam);
-// Every mouse move while ExerciseMode10_22 is above 2: the net again, with
-// the layer a click there would turn hatched.
-void CubeGameHover(LPARAM lParam);
-
-// One run of grid lines of the net, in design units: line k (0 to
-// CubeSize) at start + k * step, from the run's outer edge.
+// A reading of the clock: hour, minute and second of the universal time.
+struct ClockReading {
+    double hour, minute, second;
+};
+// One run of grid lines of the net, in design units: line k (0 to the
+// cube's size) at start + k * step, from the run's outer edge.
 struct GridRun {
     double start = 0, step = 0;
     double operator[](int k) const { return start + k * step; }
@@ -58,10 +32,40 @@ struct GridRun {
 struct CubeNetLines {
     GridRun acrossX, face4X, face5X, face6X, face1Y, face3Y, middleY;
 };
-extern CubeNetLines CubeNet;
+// What the puzzle's presses and clicks change, its one state.
+struct CubeGameState {
+    // 0 solved or left, 1 the sizes are offered, 2 the cube is shown and
+    // the buttons answer, 3 the game is running.
+    short mode = 0;
+    // The cube's size, 2 to 4 (0 until a sample is chosen on the size
+    // page), and the number of turns made since "старт".
+    short size = 0;
+    short moves = 0;
+    // The clock's reading at "старт".
+    ClockReading start{};
+    // The net's grid lines, set when the cube is built.
+    CubeNetLines net;
+    // The six faces of the cube, numbered 1 to 6 (entry 0 unused); a
+    // sticker [i][j] holds the base colour index of its brush.  Only i, j
+    // below the size are used.  Step 0 keeps its sample faces in face 2,
+    // step 1 builds the solved cube.
+    CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> faces = {};
+};
+extern CubeGameState CubeGame;
+// The base colour a sticker's number (its low four bits) stands for.
+inline Colour StickerColour(int number) { return static_cast<Colour>(number); }
 
-// The cube model.  Builds the solved cube of size CubeSize: the grid lines
-// of the net (CubeNet), the solved colours.
+void Illustration10_22();
+// Every left-button release while CubeGame.mode is above 0; the browser
+// then calls Illustration10_22 while the mode stays above 0.
+void CubeGameClick(LPARAM lParam);
+// Every mouse move while CubeGame.mode is above 2: the net again, with
+// the layer a click there would turn hatched.
+void CubeGameHover(LPARAM lParam);
+
+
+// The cube model.  Builds the solved cube of size CubeGame.size: the grid lines
+// of the net (CubeGame.net), the solved colours.
 void BuildCube();
 // The whole net in its current colours.
 void DrawCubeNet();

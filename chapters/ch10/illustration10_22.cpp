@@ -18,12 +18,6 @@
 #include "kit/space.h"
 #include "kit/format.h"
 
-short ExerciseMode10_22 = 0;
-short CubeSize = 0;
-short CubeMoves = 0;
-double CubeStartHour = 0, CubeStartMinute = 0, CubeStartSecond = 0;
-double CubeEndHour = 0, CubeEndMinute = 0, CubeEndSecond = 0;
-
 namespace {
 
 // The game's presses: the size page, the net of the chosen cube, then
@@ -60,25 +54,25 @@ void DrawSizes() {
     for (const SampleFace& s : Samples) {
         // The sample is kept in face 2 while it is drawn: [column][row].
         for (int row = 0; row < s.n; ++row) {
-            for (int col = 0; col < s.n; ++col) CubeFaces[2][col][row] = s.colours[row * s.n + col];
+            for (int col = 0; col < s.n; ++col) CubeGame.faces[2][col][row] = s.colours[row * s.n + col];
         }
         for (int row = 0; row < s.n; ++row) {
             for (int col = 0; col < s.n; ++col) {
-                Select(ColorBrush(StickerColour(CubeFaces[2][col][row])));
+                Select(ColorBrush(StickerColour(CubeGame.faces[2][col][row])));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
                 Board.Rectangle({x, y}, {x + s.cell, y + s.cell});
             }
         }
     }
-    CubeSize = 0;
-    ExerciseMode10_22 = 1;
+    CubeGame.size = 0;
+    CubeGame.mode = 1;
 }
 
 void ShowNet() {
     BuildCube();
     ClearScreen();
     DrawCubeNet();
-    ExerciseMode10_22 = 2;
+    CubeGame.mode = 2;
 }
 
 int LayerAxisOf(double r) { return r < 0.33 ? 1 : (r < 0.66 ? 2 : 3); }
@@ -96,7 +90,7 @@ int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 // Ten random moves; a move never turns the layer the move before turned
 // (across two scrambles too): its numbers are drawn again until it differs.
 void Scramble() {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     SeedRandomFromClock();
     for (int k = 0; k < 10; ++k) RandomDraw();
     for (int m = 0; m < 10; ++m) {
@@ -122,16 +116,18 @@ void Scramble() {
     DrawCubeNet();
     DrawHintStartButton(0);
     DrawHintStartButton(2);
-    CubeMoves = 0;
-    ExerciseMode10_22 = 2;
+    CubeGame.moves = 0;
+    CubeGame.mode = 2;
 }
 
 void ChooseSize(double x, double y) {
-    if (Inside(x, y, 70, 170, 280, 380)) CubeSize = 2;
-    if (Inside(x, y, 210, 330, 260, 380)) CubeSize = 3;
-    if (Inside(x, y, 370, 520, 230, 380)) CubeSize = 4;
+    // A click inside a sample face chooses its size.
+    for (const SampleFace& s : Samples) {
+        const double side = s.n * s.cell;
+        if (Inside(x, y, s.left, s.left + side, s.top, s.top + side)) CubeGame.size = static_cast<short>(s.n);
+    }
     // A miss draws the size page again.
-    if (CubeSize == 0) GoToStep(SizePage);
+    if (CubeGame.size == 0) GoToStep(SizePage);
 }
 
 void ShowHint() {
@@ -144,9 +140,6 @@ void ShowHint() {
     WhiteRect(50, 390, 170, 450);
 }
 
-struct ClockReading {
-    double hour, minute, second;
-};
 ClockReading ReadClock() {
     GetSystemTime(&ClockTime);
     return {static_cast<double>(ClockTime.wHour), static_cast<double>(ClockTime.wMinute),
@@ -159,10 +152,9 @@ void ShowStartPanel() {
     Labels(20, Times, Regular, {{0, 0, 420, 450, "Время:"}, {0, 0, 420, 480, "Количество ходов:"}});
     Sleep(100);
     WhiteRect(50, 390, 170, 550);
-    CubeMoves = 0;
-    const ClockReading start = ReadClock();
-    CubeStartHour = start.hour, CubeStartMinute = start.minute, CubeStartSecond = start.second;
-    ExerciseMode10_22 = 3;
+    CubeGame.moves = 0;
+    CubeGame.start = ReadClock();
+    CubeGame.mode = 3;
 }
 
 // A strip of the net: the layer a click on it turns (its axis and number)
@@ -176,15 +168,15 @@ struct Strip {
 // square (axis 2), columns of the square below it (axis 1), columns of the
 // square right of it (axis 3); none when no strip holds the point.
 std::optional<Strip> FindStrip(double x, double y) {
-    const int n = CubeSize;
-    const auto &across = CubeNet.acrossX, &face5 = CubeNet.face5X, &middle = CubeNet.middleY;
+    const int n = CubeGame.size;
+    const auto &across = CubeGame.net.acrossX, &face5 = CubeGame.net.face5X, &middle = CubeGame.net.middleY;
     for (int j = 0; j < n; ++j) {
         if (Inside(x, y, across[n], across[0], middle[j + 1], middle[j]))
             return Strip{2, j + 1, across[n], middle[j + 1], across[0], middle[j]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, across[i + 1], across[i], CubeNet.face1Y[0], CubeNet.face1Y[n]))
-            return Strip{1, i + 1, across[i + 1], CubeNet.face1Y[0], across[i], CubeNet.face1Y[n]};
+        if (Inside(x, y, across[i + 1], across[i], CubeGame.net.face1Y[0], CubeGame.net.face1Y[n]))
+            return Strip{1, i + 1, across[i + 1], CubeGame.net.face1Y[0], across[i], CubeGame.net.face1Y[n]};
     }
     for (int i = 0; i < n; ++i) {
         if (Inside(x, y, face5[i], face5[i + 1], middle[n], middle[0]))
@@ -194,10 +186,8 @@ std::optional<Strip> FindStrip(double x, double y) {
 }
 
 void ShowEnd() {
-    const ClockReading end = ReadClock();
-    CubeEndHour = end.hour, CubeEndMinute = end.minute, CubeEndSecond = end.second;
-    double t = ((CubeEndHour - CubeStartHour) * 60 + (CubeEndMinute - CubeStartMinute)) * 60 +
-               (CubeEndSecond - CubeStartSecond);
+    const ClockReading end = ReadClock(), &start = CubeGame.start;
+    double t = ((end.hour - start.hour) * 60 + (end.minute - start.minute)) * 60 + (end.second - start.second);
     // The clock gives the time of day: a game across midnight counts the
     // day it crossed.
     if (t < 0) t += SecondsPerDay;
@@ -205,10 +195,10 @@ void ShowEnd() {
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
-    const std::string moves = FormatString("%i", (int)CubeMoves);
+    const std::string moves = FormatString("%i", (int)CubeGame.moves);
     const std::string time = FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
     Labels(20, Times, Regular, {{0, 0, 565, 480, moves.c_str()}, {0, 0, 485, 450, time.c_str()}});
-    ExerciseMode10_22 = 0;
+    CubeGame.mode = 0;
 }
 
 void Play(double x, double y) {
@@ -216,7 +206,7 @@ void Play(double x, double y) {
         AnswerFlags[2] = (short)strip->axis;
         AnswerFlags[12] = (short)strip->layer;
         TurnCubeLayer();
-        CubeMoves++;
+        CubeGame.moves++;
     }
     if (CubeNotSolved() == 0) ShowEnd();
 }
@@ -227,7 +217,7 @@ void CubeGameClick(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     const double x = MouseX, y = MouseY;
-    switch (ExerciseMode10_22) {
+    switch (CubeGame.mode) {
     case 1: ChooseSize(x, y); break;
     case 2:
         if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
@@ -241,7 +231,7 @@ void CubeGameClick(LPARAM lParam) {
 void CubeGameHover(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
-    if (ExerciseMode10_22 != 3) return;
+    if (CubeGame.mode != 3) return;
     DrawCubeNet();
     const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
     if (!strip) return;
@@ -267,7 +257,7 @@ void Illustration10_22() {
     case Net:
         // A key on the size page before any size was chosen has no cube
         // to build: it is ignored, and the page keeps waiting.
-        if (CubeSize < 2 || CubeSize > 4) return;
+        if (CubeGame.size < 2 || CubeGame.size > 4) return;
         ShowNet();
         break;
     case Scrambled: Scramble(); break;

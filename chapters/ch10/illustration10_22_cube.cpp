@@ -4,16 +4,16 @@
 //
 // The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
 // and 4 form the middle row from left to right, face 3 lies above face 2
-// and face 1 below it.  The grid lines of the stickers are kept in CubeNet
-// while a game runs, in design units, and drawn through a view.
+// and face 1 below it.  The grid lines of the stickers are kept in the
+// game's state (CubeGame.net) while a game runs, in design units, and drawn
+// through a view.
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
-CubeNetLines CubeNet;
+CubeGameState CubeGame;
 
 namespace {
 
@@ -35,18 +35,18 @@ constexpr int EndFaceLast[4] = {0, 6, 3, 4};
 
 double GridX(int face, int i) {
     switch (face) {
-    case 4: return CubeNet.face4X[i];
-    case 5: return CubeNet.face5X[i];
-    case 6: return CubeNet.face6X[i];
-    default: return CubeNet.acrossX[i];
+    case 4: return CubeGame.net.face4X[i];
+    case 5: return CubeGame.net.face5X[i];
+    case 6: return CubeGame.net.face6X[i];
+    default: return CubeGame.net.acrossX[i];
     }
 }
 
 double GridY(int face, int j) {
     switch (face) {
-    case 1: return CubeNet.face1Y[j];
-    case 3: return CubeNet.face3Y[j];
-    default: return CubeNet.middleY[j];
+    case 1: return CubeGame.net.face1Y[j];
+    case 3: return CubeGame.net.face3Y[j];
+    default: return CubeGame.net.middleY[j];
     }
 }
 
@@ -55,7 +55,7 @@ using Face = CheckedArray<CheckedArray<int, 30>, 30>;
 // The quarter turn of an end face: F[i][j] takes F[r(j)][i].
 void TurnEndFace(int f, const Face& before, int n) {
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = before[n - 1 - j][i];
+        for (int j = 0; j < n; ++j) CubeGame.faces[f][i][j] = before[n - 1 - j][i];
     }
 }
 
@@ -69,14 +69,14 @@ namespace {
 
 void DrawCubeSticker(int face, int i, int j) {
     const auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
-    Select(ColorBrush(StickerColour(CubeFaces[face][i][j] & 15)));
+    Select(ColorBrush(StickerColour(CubeGame.faces[face][i][j] & 15)));
     NetView.Rectangle({x1, y1}, {x2, y2});
 }
 
 }  // namespace
 
 void DrawCubeNet() {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     Select(ThickPen(Black));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
@@ -86,19 +86,19 @@ void DrawCubeNet() {
 }
 
 void BuildCube() {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     if (n < 2 || n > 4) return;
     const double stickerSize = 172.0 / n;
-    CubeNet = {.acrossX = {402, -stickerSize},
-               .face4X = {594, stickerSize},
-               .face5X = {412, stickerSize},
-               .face6X = {220, -stickerSize},
-               .face1Y = {380, stickerSize},
-               .face3Y = {188, -stickerSize},
-               .middleY = {370, -stickerSize}};
+    CubeGame.net = {.acrossX = {402, -stickerSize},
+                    .face4X = {594, stickerSize},
+                    .face5X = {412, stickerSize},
+                    .face6X = {220, -stickerSize},
+                    .face1Y = {380, stickerSize},
+                    .face3Y = {188, -stickerSize},
+                    .middleY = {370, -stickerSize}};
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = SolvedColour[f];
+            for (int j = 0; j < n; ++j) CubeGame.faces[f][i][j] = SolvedColour[f];
         }
     }
 }
@@ -108,7 +108,7 @@ namespace {
 // The layer that AnswerFlags[2] and [12] name, and its end face (0 for a
 // middle layer); false when they name no layer of a cube of size n.
 bool TurnedLayer(int* axis, int* layer, int* endFace) {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     *axis = AnswerFlags[2];
     *layer = AnswerFlags[12];
     if (n < 2 || n > 4 || *axis < 1 || *axis > 3 || *layer < 1 || *layer > n) return false;
@@ -123,12 +123,12 @@ bool TurnedLayer(int* axis, int* layer, int* endFace) {
 void TurnCubeFaces() {
     int axis, layer, endFace;
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     const int l = layer - 1;
     // Every move of the turn reads the faces as they were before it.
     static CheckedArray<Face, 7> before;
-    before = CubeFaces;
-    auto& F = CubeFaces;
+    before = CubeGame.faces;
+    auto& F = CubeGame.faces;
     for (int x = 0; x < n; ++x) {
         const int rx = n - 1 - x;
         switch (axis) {
@@ -160,7 +160,7 @@ void TurnCubeLayer() {
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
     TurnCubeFaces();
     // The stickers that moved, in their new colours.
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     const int l = layer - 1;
     Select(ThickPen(Black));
     for (int x = 0; x < n; ++x) {
@@ -187,11 +187,11 @@ void TurnCubeLayer() {
 }
 
 int CubeNotSolved() {
-    const int n = CubeSize;
+    const int n = CubeGame.size;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                if (CubeFaces[f][i][j] != CubeFaces[f][0][0]) return 1;
+                if (CubeGame.faces[f][i][j] != CubeGame.faces[f][0][0]) return 1;
             }
         }
     }

@@ -37,6 +37,15 @@ inline void WholeCircle(const View& d, Pt centre, double r) { ArcDeg(d, centre, 
 // outlined and filled in the pen and brush in force.
 inline void FilledEllipse(const View& d, Pt centre, double rx, double ry) { d.FilledEllipse(centre, rx, ry); }
 
+// An answer box's place on its page, design units: its left edge and the
+// height of its middle.  A drawing in a box gives its points from them, so
+// that it stands in whichever box the layout deals it.
+struct AnswerBox {
+    double left, mid;
+    double X(double dx) const { return left + dx; }
+    double Y(double dy) const { return mid + dy; }
+};
+
 // The question line of a page: the first line at design (40, 10), the
 // second, when given, at (x2, 35), black Times 25.
 inline void QuestionLines(const char* first, double x2, const char* second) {

@@ -1,7 +1,7 @@
 // Exercise 10.24, questions 7 and 8: how was the line of intersection
 // found?  Six (question 7) or four (question 8) small drawings with their
 // lines of intersection, drawing k in answer box k wherever the layout has
-// put that box; L is the box's left edge and M its middle.
+// put that box (AnswerBox: its left edge and its middle).
 //
 // Question 7 asks for the lines drawn without auxiliary surfaces (two
 // plane curves seen edge-on), question 8 for those found by level planes;
@@ -24,25 +24,21 @@ namespace {
 // The drawings' points are free design points, scaled when drawn.
 const View d(DesignUnits);
 
-double L = 0, M = 0;  // the box's left edge and middle, design units
-
-double FrameX(double dx) { return L + dx; }
-double FrameY(double dy) { return M + dy; }
 
 // ------------------------------------------------------------ question 7
 
 // Two cones circumscribed about one sphere: the line is two conics seen
 // edge-on.
-void TwoCones7() {
-    const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
+void TwoCones7(const AnswerBox& box) {
+    const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double sx = FrameX(105), sy = FrameY(10);
+    const double sx = box.X(105), sy = box.Y(10);
     const Pt footT = IntersectLines({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
-    const double wx = FrameX(190), wy = FrameY(30);
+    const double wx = box.X(190), wy = box.Y(30);
     const double a = 20 / (wx - sx);
-    const double ex = FrameX(35), ey = sy + a * (ex - sx);
+    const double ex = box.X(35), ey = sy + a * (ex - sx);
     const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
     double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
     if (u2x > ux) {
@@ -82,7 +78,7 @@ void TwoCones7() {
     d.Line({crossingC[1][0], crossingC[1][1]}, {crossingC[3][0], crossingC[3][1]});
     d.Line({crossingC[4][0], crossingC[4][1]}, {crossingC[2][0], crossingC[2][1]});
     Select(AxisPen);
-    d.Line({sx, FrameY(-72)}, {sx, FrameY(74)});
+    d.Line({sx, box.Y(-72)}, {sx, box.Y(74)});
     d.Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     Select(ThinPen(Black));
@@ -92,10 +88,10 @@ void TwoCones7() {
 
 // A cone and an ellipsoid of revolution whose axes cross, by concentric
 // spheres about the ellipsoid's centre.
-void ConeEllipsoid7() {
-    const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
+void ConeEllipsoid7(const AnswerBox& box) {
+    const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double ox = FrameX(105), oy = FrameY(24), a = 75, b = 37;
+    const double ox = box.X(105), oy = box.Y(24), a = 75, b = 37;
     const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
     const Pt footF = IntersectLines({ox, oy}, -1 / k, {vx, vy}, k);
@@ -148,7 +144,7 @@ void ConeEllipsoid7() {
     d.Line({2 * ox - px, py}, {2 * ox - qx, qy});
     ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(AxisPen);
-    d.Line({vx, FrameY(-72)}, {vx, FrameY(74)});
+    d.Line({vx, box.Y(-72)}, {vx, box.Y(74)});
     d.Line({ox - a - 5, oy}, {ox + a + 5, oy});
     d.Dots(ThinPen(Red), ColorBrush(Red), {{ox, oy}}, 1.8);
     Select(ThinPen(Black));
@@ -159,27 +155,23 @@ void ConeEllipsoid7() {
 
 // An elliptic and a circular cylinder with two points of contact: the line
 // is two ellipses seen edge-on as the diagonals.
-void Cylinders7() {
-    const double cx = FrameX(105), cy = FrameY(42), e = 24, h = FrameY(-30);
-    const double l = FrameX(60), r = FrameX(150), top = FrameY(-66), bottom = FrameY(5);
+void Cylinders7(const AnswerBox& box) {
+    const double cx = box.X(105), cy = box.Y(42), e = 24, h = box.Y(-30);
+    const double l = box.X(60), r = box.X(150), top = box.Y(-66), bottom = box.Y(5);
     Select(Visible);
     Select(ColorBrush(White));
-    d.Rectangle({FrameX(35), cy - e}, {FrameX(175), cy + e});
+    d.Rectangle({box.X(35), cy - e}, {box.X(175), cy + e});
     ArcDeg(d, {cx, cy}, 45, e, 0, 0);
-    d.Path({{FrameX(35), cy - e},
-            {FrameX(175), cy - e},
-            {FrameX(175), cy + e},
-            {FrameX(35), cy + e},
-            {FrameX(35), cy - e}});
+    d.Path({{box.X(35), cy - e}, {box.X(175), cy - e}, {box.X(175), cy + e}, {box.X(35), cy + e}, {box.X(35), cy - e}});
     d.Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
-    d.Path({{l, h - e}, {FrameX(35), h - e}, {FrameX(35), h + e}, {l, h + e}});
-    d.Path({{r, h - e}, {FrameX(175), h - e}, {FrameX(175), h + e}, {r, h + e}});
+    d.Path({{l, h - e}, {box.X(35), h - e}, {box.X(35), h + e}, {l, h + e}});
+    d.Path({{r, h - e}, {box.X(175), h - e}, {box.X(175), h + e}, {r, h + e}});
     Select(Hidden);
     d.Path({{l, h - e}, {l, h + e}, {r, h + e}, {r, h - e}, {l, h - e}});
     Select(AxisPen);
-    d.Line({cx, FrameY(-72)}, {cx, FrameY(73)});
-    d.Line({FrameX(25), h}, {FrameX(185), h});
-    d.Line({FrameX(25), cy}, {FrameX(185), cy});
+    d.Line({cx, box.Y(-72)}, {cx, box.Y(73)});
+    d.Line({box.X(25), h}, {box.X(185), h});
+    d.Line({box.X(25), cy}, {box.X(185), cy});
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     d.Dots({{cx, cy - e}}, 3);
@@ -191,10 +183,10 @@ void Cylinders7() {
 
 // A half torus and a vertical cylinder, by frontal level planes.  The
 // radii are lengths in the unit of x, also where they lie along y.
-void TorusCylinder7() {
-    const double ox = FrameX(105), oy = FrameY(15), n = FrameY(47);
+void TorusCylinder7(const AnswerBox& box) {
+    const double ox = box.X(105), oy = box.Y(15), n = box.Y(47);
     const double ro = 83, ri = 36, r = (ro - ri) / 2, m = (ro + ri) / 2;
-    const double xc = FrameX(110), yt = oy - ro - 4;
+    const double xc = box.X(110), yt = oy - ro - 4;
     const double yiL = oy - HalfChordAt(ri, xc - r - ox), yiR = oy - HalfChordAt(ri, xc + r - ox);
     const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
     // Four polylines of 101 points: the outer circle with the left and the
@@ -252,18 +244,18 @@ void TorusCylinder7() {
 
 // An oblique cone and a vertical elliptic cylinder, by planes through the
 // cone's apex.
-void ConeCylinder7() {
-    const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39;
-    const double sx = FrameX(40), sy = FrameY(-73);
-    const double ex = FrameX(110), ea = 40, eb = 32;
+void ConeCylinder7(const AnswerBox& box) {
+    const double b = box.Y(-13), n = box.Y(32), cx = box.X(100), q = 39;
+    const double sx = box.X(40), sy = box.Y(-73);
+    const double ex = box.X(110), ea = 40, eb = 32;
     const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, 39, sx, n);
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    const double k = Slope(sx, sy, FrameX(139), b);
-    const double eX = FrameX(71), eY = sy + k * (eX - sx);
+    const double k = Slope(sx, sy, box.X(139), b);
+    const double eX = box.X(71), eY = sy + k * (eX - sx);
     const Crossings pointG = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
     const double gx = pointG.a.x, gy = pointG.a.y;
     const Crossings contactH = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
@@ -305,37 +297,37 @@ void ConeCylinder7() {
     ArcDeg(d, {ex, n}, ea, eb, 0, 0);
     d.Path({{eX, eY},
             {sx, sy},
-            {FrameX(61), b},
-            {FrameX(149), b},
-            {FrameX(149), FrameY(-65)},
-            {FrameX(71), FrameY(-65)},
+            {box.X(61), b},
+            {box.X(149), b},
+            {box.X(149), box.Y(-65)},
+            {box.X(71), box.Y(-65)},
             {eX, eY}});
     d.Line({sx, n}, {t1x, t1y});
     d.Line({sx, n}, {t2x, t2y});
     d.PointPath(branchToE);
     d.PointPath(branchToG);
     Select(Hidden);
-    d.Line({eX, eY}, {FrameX(139), b});
-    d.Line({eX, eY}, {FrameX(71), b});
+    d.Line({eX, eY}, {box.X(139), b});
+    d.Line({eX, eY}, {box.X(71), b});
     WholeCircle(d, {cx, n}, q);
     Select(AxisPen);
-    d.Line({FrameX(30), n}, {FrameX(159), n});
+    d.Line({box.X(30), n}, {box.X(159), n});
     d.Line({sx, sy}, {cx, b});
     d.Line({ex, sy}, {ex, n + 42});
     d.Line({cx, n - 39}, {cx, n + 39});
     Select(ThinPen(Black));
     d.Dots({{eX, eY}}, 2);
     d.Dots({{gx, gy}}, 2);
-    d.Dots({{FrameX(71), n}}, 2);
+    d.Dots({{box.X(71), n}}, 2);
     d.Dots({{gx, 2 * n - gy}}, 2);
     d.Dots({{gx, b}}, 2);
 }
 
 // Two surfaces whose line of intersection falls into two plane curves,
 // drawn as the segments through the crossings of their outlines.
-void TwoConics7() {
-    const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    const Crossings chordD = IntersectLineCircle({ox, oy}, 70, {FrameX(125), oy}, k);
+void TwoConics7(const AnswerBox& box) {
+    const double ox = box.X(105), oy = box.mid, k = std::tan(Radians(60));
+    const Crossings chordD = IntersectLineCircle({ox, oy}, 70, {box.X(125), oy}, k);
     const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70, b = 30;
@@ -364,7 +356,7 @@ void TwoConics7() {
     d.Line(i3, i4);
     Select(AxisPen);
     d.Line({d1x, d1y}, {d2x, d2y});
-    d.Line({FrameX(25), oy}, {FrameX(185), oy});
+    d.Line({box.X(25), oy}, {box.X(185), oy});
     Select(ThinPen(Red));
     WholeCircle(d, {ox, oy}, a);
     d.Line({z1x, z1y}, {z2x, z2y});
@@ -375,9 +367,9 @@ void TwoConics7() {
 // ------------------------------------------------------------ question 8
 
 // A cone and a quarter torus, by eccentric spheres.
-void ConeTorus8() {
-    const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
-    const double k = Slope(vx, vy, FrameX(175), FrameY(80));
+void ConeTorus8(const AnswerBox& box) {
+    const double vx = box.X(100), vy = box.Y(-80), tX = box.X(200), tY = box.Y(80);
+    const double k = Slope(vx, vy, box.X(175), box.Y(80));
     const double ro = 140, ri = 40, rm = 90;
     const Crossings outerA = IntersectLineCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = outerA.a.x, ay = outerA.a.y;
@@ -426,7 +418,7 @@ void ConeTorus8() {
     const Meridian example = meridian(0.38);
 
     Select(Visible);
-    d.Path({{ax, ay}, {vx, vy}, {FrameX(25), FrameY(80)}, {FrameX(175), FrameY(80)}, {bx, by}});
+    d.Path({{ax, ay}, {vx, vy}, {box.X(25), box.Y(80)}, {box.X(175), box.Y(80)}, {bx, by}});
     d.Arc({tX, tY}, ro, ro, {tX, tY - ro}, {ax, ay});
     d.Arc({tX, tY}, ri, ri, {tX, tY - ri}, {bx, by});
     d.Line({tX, tY - ri}, {tX, tY - ro});
@@ -436,7 +428,7 @@ void ConeTorus8() {
     d.Arc({tX, tY}, ro, ro, {ax, ay}, {tX - ro, tY});
     d.Arc({tX, tY}, ri, ri, {bx, by}, {tX - ri, tY});
     Select(AxisPen);
-    d.Line({vx, FrameY(-85)}, {vx, FrameY(85)});
+    d.Line({vx, box.Y(-85)}, {vx, box.Y(85)});
     d.Arc({tX, tY}, rm, rm, {tX, tY - rm}, {tX - rm, tY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -457,9 +449,9 @@ void ConeTorus8() {
 
 // A vertical and a horizontal cylinder in three views, by frontal level
 // planes.  The horizontal cylinder's radius is a length in the unit of x.
-void Cylinders8() {
-    const double x0 = FrameX(90), verticalRadius = 45, n = FrameY(42), r = verticalRadius / 2, h = FrameY(-48.5);
-    const double x2 = FrameX(135) + r + 45;
+void Cylinders8(const AnswerBox& box) {
+    const double x0 = box.X(90), verticalRadius = 45, n = box.Y(42), r = verticalRadius / 2, h = box.Y(-48.5);
+    const double x2 = box.X(135) + r + 45;
     const Crossings contourEntries = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r}, 0);
     const double entryLeftX = contourEntries.a.x, entryRightX = contourEntries.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
@@ -484,8 +476,8 @@ void Cylinders8() {
     front[3][0] = {entryRightX, h - r};
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, front);
     for (auto& arc : front) arc[50] = {x0, h};
-    for (int a = 0; a < 2; ++a) back[a][0] = {FrameX(45), h};
-    for (int a = 2; a < 4; ++a) back[a][0] = {FrameX(135), h};
+    for (int a = 0; a < 2; ++a) back[a][0] = {box.X(45), h};
+    for (int a = 2; a < 4; ++a) back[a][0] = {box.X(135), h};
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, back);
     back[0][50] = {entryLeftX, h + r};
     back[1][50] = {entryLeftX, h - r};
@@ -496,30 +488,30 @@ void Cylinders8() {
 
     Select(Visible);
     WholeCircle(d, {x0, n}, verticalRadius);
-    d.Path({{FrameX(45), h - r}, {FrameX(45), FrameY(-87)}, {FrameX(135), FrameY(-87)}, {FrameX(135), h - r}});
-    d.Path({{FrameX(45), h + r}, {FrameX(45), FrameY(-10)}, {FrameX(135), FrameY(-10)}, {FrameX(135), h + r}});
-    d.Path({{FrameX(25), n},
-            {FrameX(155), n},
-            {FrameX(155), n + verticalRadius},
-            {FrameX(25), n + verticalRadius},
-            {FrameX(25), n}});
-    d.Path({{entryLeftX, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {entryLeftX, h + r}});
-    d.Path({{entryRightX, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {entryRightX, h + r}});
+    d.Path({{box.X(45), h - r}, {box.X(45), box.Y(-87)}, {box.X(135), box.Y(-87)}, {box.X(135), h - r}});
+    d.Path({{box.X(45), h + r}, {box.X(45), box.Y(-10)}, {box.X(135), box.Y(-10)}, {box.X(135), h + r}});
+    d.Path({{box.X(25), n},
+            {box.X(155), n},
+            {box.X(155), n + verticalRadius},
+            {box.X(25), n + verticalRadius},
+            {box.X(25), n}});
+    d.Path({{entryLeftX, h - r}, {box.X(25), h - r}, {box.X(25), h + r}, {entryLeftX, h + r}});
+    d.Path({{entryRightX, h - r}, {box.X(155), h - r}, {box.X(155), h + r}, {entryRightX, h + r}});
     WholeCircle(d, {x2, h}, r + 0.5);
     for (const auto& arc : front) d.PointPath(arc);
     Select(Hidden);
     d.Line({entryLeftX, h - r}, {entryRightX, h - r});
     d.Line({entryLeftX, h + r}, {entryRightX, h + r});
     for (const auto& arc : back) d.PointPath(arc);
-    d.Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
-    d.Dots({{FrameX(135), h}}, 4);
+    d.Dots(ThinPen(White), ColorBrush(White), {{box.X(45), h}}, 4);
+    d.Dots({{box.X(135), h}}, 4);
     Select(AxisPen);
-    d.Line({FrameX(15), h}, {x2 + r + 10, h});
-    d.Line({x0, FrameY(-90)}, {x0, n + verticalRadius + 5});
-    d.Line({FrameX(15), n + r}, {FrameX(165), n + r});
+    d.Line({box.X(15), h}, {x2 + r + 10, h});
+    d.Line({x0, box.Y(-90)}, {x0, n + verticalRadius + 5});
+    d.Line({box.X(15), n + r}, {box.X(165), n + r});
     d.Line({x2, h - r - 8}, {x2, h + r + 8});
     Select(ThinPen(Red));
-    d.Path({{FrameX(25), n + 1.7 * r},
+    d.Path({{box.X(25), n + 1.7 * r},
             {x2 + 0.7 * r, n + 1.7 * r},
             {x2 + 0.7 * r, exampleY},
             {exampleX, exampleY},
@@ -534,11 +526,11 @@ void Cylinders8() {
 
 // An oblique cylinder and an ellipsoid of revolution: the wrong answer,
 // built with auxiliary oblique cylinders.
-void CylinderEllipsoid8() {
-    const double n = FrameY(50), ux = FrameX(45), uy = FrameY(-75), wx = FrameX(145), wy = M;
+void CylinderEllipsoid8(const AnswerBox& box) {
+    const double n = box.Y(50), ux = box.X(45), uy = box.Y(-75), wx = box.X(145), wy = box.mid;
     const double ea = 35, eb = 25;
     const double k = Slope(ux, uy, wx, wy);
-    const double sx = FrameX(115), sy = FrameY(-45), a = 30, bb = 40;
+    const double sx = box.X(115), sy = box.Y(-45), a = 30, bb = 40;
     const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
     const Crossings backContourR = IntersectLineCircle({sx, n}, a, {0, n - eb}, 0);
@@ -617,7 +609,7 @@ void CylinderEllipsoid8() {
     Select(AxisPen);
     d.Line({sx - a - 5, sy}, {sx + a + 5, sy});
     d.Line({sx, sy - 45}, {sx, sy + 45});
-    d.Line({FrameX(5), n}, {FrameX(185), n});
+    d.Line({box.X(5), n}, {box.X(185), n});
     d.Line({sx, n - 35}, {sx, n + 35});
     d.Line({ux, uy}, {wx, wy});
     Select(ThinPen(Red));
@@ -631,7 +623,7 @@ void CylinderEllipsoid8() {
     LineAcross(d, {xe, z}, onLevelOfN, {xe, exampleNY});
     onLevelOfN.Line(Pt{gTop, exampleNY}, Pt{exampleNX, exampleNY});
     Select(ThinPen(Black));
-    d.Line({FrameX(5), wy}, {FrameX(245), wy});
+    d.Line({box.X(5), wy}, {box.X(245), wy});
     d.Dots({{px, py}}, 2.4);
     d.Dots({{qx, qy}}, 2.4);
     d.Dots({{xe, z}}, 2.4);
@@ -641,10 +633,10 @@ void CylinderEllipsoid8() {
 // A surface of revolution and a sphere, by horizontal level planes.  The
 // centres of the contour arcs stand 110 units (in the unit of y) off the
 // axis.
-void RevolutionSphere8() {
-    const double ax = FrameX(110), mc = FrameY(18), top = FrameY(-88), bottom = FrameY(-8), n = FrameY(45);
+void RevolutionSphere8(const AnswerBox& box) {
+    const double ax = box.X(110), mc = box.Y(18), top = box.Y(-88), bottom = box.Y(-8), n = box.Y(45);
     const double rc = 158, rcx = ax - 110, lcx = ax + 110;
-    const double kx = ax + 22, ky = FrameY(-50), s = 35;
+    const double kx = ax + 22, ky = box.Y(-50), s = 35;
     // The right contour's x at level y.
     auto contour = [&](double y) {
         const Crossings rightContour = IntersectLineCircle({rcx, mc}, rc, {0, y}, 0);
@@ -725,7 +717,7 @@ void RevolutionSphere8() {
     d.PointPath(&topPlus[105], 96);
     d.PointPath(&topMinus[105], 96);
     Select(AxisPen);
-    d.Line({ax, FrameY(-91)}, {ax, n + b + 8});
+    d.Line({ax, box.Y(-91)}, {ax, n + b + 8});
     d.Line({ab + 20, n}, {2 * ax - ab - 10, n});
     d.Line({kx - s - 5, ky}, {kx + s + 5, ky});
     d.Line({kx, ky - s - 5}, {kx, n + s + 15});
@@ -744,26 +736,24 @@ void RevolutionSphere8() {
 
 void quiz10_24::DrawQuestion7(int k) {
     if (k < 1 || k > 6) return;
-    L = Answers.slot6Left[k];
-    M = Answers.slot6MidY[k];
+    const AnswerBox box = {Answers.slot6Left[k], Answers.slot6MidY[k]};
     switch (k) {
-    case 1: TwoCones7(); break;
-    case 2: ConeEllipsoid7(); break;
-    case 3: Cylinders7(); break;
-    case 4: TorusCylinder7(); break;
-    case 5: ConeCylinder7(); break;
-    default: TwoConics7(); break;
+    case 1: TwoCones7(box); break;
+    case 2: ConeEllipsoid7(box); break;
+    case 3: Cylinders7(box); break;
+    case 4: TorusCylinder7(box); break;
+    case 5: ConeCylinder7(box); break;
+    default: TwoConics7(box); break;
     }
 }
 
 void quiz10_24::DrawQuestion8(int k) {
     if (k < 1 || k > 4) return;
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {
-    case 1: ConeTorus8(); break;
-    case 2: Cylinders8(); break;
-    case 3: CylinderEllipsoid8(); break;
-    default: RevolutionSphere8(); break;
+    case 1: ConeTorus8(box); break;
+    case 2: Cylinders8(box); break;
+    case 3: CylinderEllipsoid8(box); break;
+    default: RevolutionSphere8(box); break;
     }
 }

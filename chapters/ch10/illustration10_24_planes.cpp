@@ -1,7 +1,7 @@
 // Exercise 10.24, questions 3 and 4: which pairs of surfaces meet in plane
 // curves?  Four small drawings in two views on each page, drawing k in
 // answer box k wherever the layout has put that box: its front view above
-// and its top view below the box's middle M, on common vertical axes.
+// and its top view below the box's middle, on common vertical axes.
 // Question 3 shows the surfaces only, question 4 also their lines of
 // intersection, built in the drawing.
 //
@@ -19,20 +19,12 @@ namespace {
 // The drawings' points are free design points, scaled when drawn.
 const View d(DesignUnits);
 
-double L = 0, M = 0;  // the box's left edge and middle, design units
-
-void Anchor(int k) {
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
-}
-double FrameX(double dx) { return L + dx; }
-double FrameY(double dy) { return M + dy; }
 
 // ------------------------------------------------------------ question 3
 
 // A horizontal cylinder crossing a spherical segment.
-void Segment3() {
-    const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
+void Segment3(const AnswerBox& box) {
+    const double x = box.X(120), cy = box.Y(-55), sy = box.Y(8), chord = box.Y(-20);
     const Crossings chordEnds = IntersectLineCircle({x, sy}, 53, {0, chord}, 0);
     const double p1x = chordEnds.a.x, p2x = chordEnds.b.x;
     Select(Visible);
@@ -40,20 +32,20 @@ void Segment3() {
     d.Arc({x, sy}, 53, 53, {p2x, chord}, {p1x, chord});
     d.Line({p1x, chord}, {p2x, chord});
     d.Dots({{x, cy}}, 35);
-    const double by = FrameY(40), rb = x - p1x;
+    const double by = box.Y(40), rb = x - p1x;
     WholeCircle(d, {x, by}, rb);
-    d.Rectangle({x - 35, FrameY(-10)}, {x + 35, FrameY(90)});
+    d.Rectangle({x - 35, box.Y(-10)}, {x + 35, box.Y(90)});
     Select(Hidden);
     WholeCircle(d, {x, by}, rb);
     Select(AxisPen);
-    d.Line({x, FrameY(-92)}, {x, FrameY(92)});
+    d.Line({x, box.Y(-92)}, {x, box.Y(92)});
     d.Line({x - 45, cy}, {x + 45, cy});
     d.Line({x - rb - 10, by}, {x + rb + 10, by});
 }
 
 // A right circular cone and an oblique elliptic cone with a common apex.
-void Cones3() {
-    const double x = FrameX(90), e = FrameX(150), sy = FrameY(-90), base = FrameY(-10), ty0 = FrameY(45);
+void Cones3(const AnswerBox& box) {
+    const double x = box.X(90), e = box.X(150), sy = box.Y(-90), base = box.Y(-10), ty0 = box.Y(45);
     const Crossings contactsT = EllipseTangentsFromPoint(e, ty0, 52, 45, x, ty0);
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
@@ -82,32 +74,32 @@ void Cones3() {
 }
 
 // A circular and an elliptic cylinder with two points of contact.
-void Cylinders3() {
-    const double x = FrameX(120), a = 52, h = FrameY(-40), top = FrameY(50);
+void Cylinders3(const AnswerBox& box) {
+    const double x = box.X(120), a = 52, h = box.Y(-40), top = box.Y(50);
     Select(Visible);
     Select(ColorBrush(White));
-    d.Rectangle({x - a, FrameY(-85)}, {x + a, M});
-    d.Rectangle({FrameX(48), FrameY(20)}, {FrameX(192), FrameY(80)});
+    d.Rectangle({x - a, box.Y(-85)}, {x + a, box.mid});
+    d.Rectangle({box.X(48), box.Y(20)}, {box.X(192), box.Y(80)});
     FilledEllipse(d, {x, top}, a, 30);
     Select(Hidden);
-    d.Rectangle({FrameX(48), FrameY(-70)}, {FrameX(192), FrameY(-10)});
-    d.Line({x - a, FrameY(-70)}, {x - a, FrameY(-10)});
-    d.Line({x + a - 1, FrameY(-70)}, {x + a - 1, FrameY(-10)});
+    d.Rectangle({box.X(48), box.Y(-70)}, {box.X(192), box.Y(-10)});
+    d.Line({x - a, box.Y(-70)}, {x - a, box.Y(-10)});
+    d.Line({x + a - 1, box.Y(-70)}, {x + a - 1, box.Y(-10)});
     Select(Visible);
-    d.Path({{x - a, FrameY(-70)}, {FrameX(48), FrameY(-70)}, {FrameX(48), FrameY(-10)}, {x - a, FrameY(-10)}});
-    d.Path({{x + a, FrameY(-70)}, {FrameX(192), FrameY(-70)}, {FrameX(192), FrameY(-10)}, {x + a, FrameY(-10)}});
+    d.Path({{x - a, box.Y(-70)}, {box.X(48), box.Y(-70)}, {box.X(48), box.Y(-10)}, {x - a, box.Y(-10)}});
+    d.Path({{x + a, box.Y(-70)}, {box.X(192), box.Y(-70)}, {box.X(192), box.Y(-10)}, {x + a, box.Y(-10)}});
     Select(AxisPen);
-    d.Line({x, FrameY(-92)}, {x, FrameY(90)});
-    d.Line({FrameX(38), h}, {FrameX(202), h});
-    d.Line({FrameX(38), top}, {FrameX(202), top});
-    d.Dots(ThinPen(Black), ColorBrush(White), {{x, FrameY(20)}}, 3);
-    d.Dots({{x, FrameY(80)}}, 3);
+    d.Line({x, box.Y(-92)}, {x, box.Y(90)});
+    d.Line({box.X(38), h}, {box.X(202), h});
+    d.Line({box.X(38), top}, {box.X(202), top});
+    d.Dots(ThinPen(Black), ColorBrush(White), {{x, box.Y(20)}}, 3);
+    d.Dots({{x, box.Y(80)}}, 3);
     d.Dots({{x, h}}, 3);
 }
 
 // A half torus pierced by a vertical cylinder.
-void Torus3() {
-    const double xc = FrameX(122.5), cy = FrameY(10), left = FrameX(55), right = FrameX(190), ty0 = FrameY(55);
+void Torus3(const AnswerBox& box) {
+    const double xc = box.X(122.5), cy = box.Y(10), left = box.X(55), right = box.X(190), ty0 = box.Y(55);
     const double rm = xc - left, ro = rm + 25, ri = rm - 23, rc = 34;
     const double yo = cy - HalfChordAt(ro, rc), yi = cy - HalfChordAt(ri, rc);
     Select(Visible);
@@ -122,7 +114,7 @@ void Torus3() {
     d.Arc({xc, cy}, ri, ri, {xc + ri, cy}, {xc + rc, yi});
     d.Line({left - 25, cy}, {left + 25, cy});
     d.Line({right - 25, cy}, {right + 25, cy});
-    d.Path({{xc - rc, yo}, {xc - rc, FrameY(-87)}, {xc + rc, FrameY(-87)}, {xc + rc, yo}});
+    d.Path({{xc - rc, yo}, {xc - rc, box.Y(-87)}, {xc + rc, box.Y(-87)}, {xc + rc, yo}});
     d.Path({{xc - rc, yi}, {xc - rc, cy}, {xc + rc, cy}, {xc + rc, yi}});
     d.Dots({{xc, ty0}}, rc);
     Select(Hidden);
@@ -143,8 +135,8 @@ void Torus3() {
 // ------------------------------------------------------------ question 4
 
 // A cone and a cylinder whose axes cross, by concentric spheres.
-void ConeCylinder4() {
-    const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
+void ConeCylinder4(const AnswerBox& box) {
+    const double x = box.X(120), sy = box.Y(-90), base = box.Y(-9), ts = box.Y(45);
     const double k = (base - sy) / 47, n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
     const Pt footF = IntersectLines({ox, oy}, n, {x, sy}, k);
@@ -203,8 +195,8 @@ void ConeCylinder4() {
     d.Path({{p1x, p1y}, {p3x, p3y}, {p4x, p4y}, {p2x, p2y}});
     const double ea = (p4x - p3x) / 2;
     ArcDeg(d, {xe, ts}, ea, 25, 0, 0);
-    d.Line({xe, ts - 24}, {FrameX(132), ts - 24});
-    d.Line({xe, ts + 25}, {FrameX(132), ts + 25});
+    d.Line({xe, ts - 24}, {box.X(132), ts - 24});
+    d.Line({xe, ts + 25}, {box.X(132), ts + 25});
     d.PointPath(front1);
     d.PointPath(front2);
     d.PointPath(top1);
@@ -229,8 +221,8 @@ void ConeCylinder4() {
 
 // A hexagonal prism with a conical chamfer: its faces cut the cone in
 // hyperbolas, drawn as circular arcs.
-void Prism4() {
-    const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
+void Prism4(const AnswerBox& box) {
+    const double x = box.X(120), hy = box.Y(35), top = box.Y(-60), bottom = box.Y(-30), tip = box.Y(-87);
     const Crossings hexagonCorner = IntersectCircles({x - 60, hy}, 60, {x, hy}, 60);
     const double a = std::fabs(hexagonCorner.a.y - hy);
     const double k = -27.0 / 20;
@@ -259,13 +251,13 @@ void Prism4() {
     ArcDeg(d, {rx, ly}, lr, lr, 0, 180);
     Select(AxisPen);
     d.Line({x - 70, hy}, {x + 70, hy});
-    d.Line({x, FrameY(-92)}, {x, hy + a + 7});
+    d.Line({x, box.Y(-92)}, {x, hy + a + 7});
 }
 
 // A cone and a cylinder circumscribed about one sphere, with a side view:
 // their line of intersection falls into two ellipses.
-void Circumscribed4() {
-    const double x = FrameX(65), xp = x + 112, sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
+void Circumscribed4(const AnswerBox& box) {
+    const double x = box.X(65), xp = x + 112, sy = box.Y(-92), base = box.Y(-22), ts = box.Y(38);
     const double k = -70.0 / 50;
     const double oy = 0.45 * sy + 0.55 * base;
     const Pt footF = IntersectLines({x, oy}, -1 / k, {x, sy}, k);
@@ -321,7 +313,7 @@ void Circumscribed4() {
     d.Line({x, sy}, {x, ts + 55});
     d.Line({x - 55, ts}, {x + 55, ts});
     d.Line({fx - 20, oy}, {xp + 58, oy});
-    d.Line({xp, sy}, {xp, FrameY(-12)});
+    d.Line({xp, sy}, {xp, box.Y(-12)});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
@@ -338,9 +330,9 @@ void Circumscribed4() {
 
 // A sphere and a cylinder whose axis misses the sphere's centre; the line
 // is found point by point on the cylinder.
-void SphereCylinder4() {
+void SphereCylinder4(const AnswerBox& box) {
     // The cylinder's axis stands 20 units right of the sphere's centre.
-    const double x = FrameX(120), xc = x + 20, fy = FrameY(-50), ty0 = FrameY(43);
+    const double x = box.X(120), xc = x + 20, fy = box.Y(-50), ty0 = box.Y(43);
     const double rs = 40, rc = 30, left = xc - rc;
     const Crossings pointsI = IntersectCircles({x, fy}, rs, {xc, fy}, rc);
     const double i1x = pointsI.a.x, i1y = pointsI.a.y, i2x = pointsI.b.x, i2y = pointsI.b.y;
@@ -364,8 +356,7 @@ void SphereCylinder4() {
     d.Arc({x, fy}, rs, rs, {i2x, i2y}, {i1x, i1y});
     d.Arc({x, ty0}, rs, rs, {left, ya}, {left, yb});
     WholeCircle(d, {xc, fy}, rc);
-    d.Path(
-        {{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
+    d.Path({{left, ya}, {left, box.Y(-3)}, {xc + rc, box.Y(-3)}, {xc + rc, box.Y(88)}, {left, box.Y(88)}, {left, yb}});
     d.PointPath(upperHalf);
     d.PointPath(lowerHalf);
     Select(Hidden);
@@ -373,8 +364,8 @@ void SphereCylinder4() {
     d.Arc({x, ty0}, rs, rs, {left, yb}, {left, ya});
     d.Arc({x, fy}, rs, rs, {i1x, i1y}, {i2x, i2y});
     Select(AxisPen);
-    d.Line({x, FrameY(-93)}, {x, FrameY(93)});
-    d.Line({xc, fy - 35}, {xc, FrameY(93)});
+    d.Line({x, box.Y(-93)}, {x, box.Y(93)});
+    d.Line({xc, fy - 35}, {xc, box.Y(93)});
     d.Line({x - 45, fy}, {xc + 35, fy});
     d.Line({x - 45, ty0}, {xc + 35, ty0});
     d.Dots(ThinPen(Black), ColorBrush(White), {{i1x, i1y}}, 3);
@@ -389,22 +380,22 @@ void SphereCylinder4() {
 
 void quiz10_24::DrawQuestion3(int k) {
     if (k < 1 || k > 4) return;
-    Anchor(k);
+    const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {
-    case 1: Segment3(); break;
-    case 2: Cones3(); break;
-    case 3: Cylinders3(); break;
-    default: Torus3(); break;
+    case 1: Segment3(box); break;
+    case 2: Cones3(box); break;
+    case 3: Cylinders3(box); break;
+    default: Torus3(box); break;
     }
 }
 
 void quiz10_24::DrawQuestion4(int k) {
     if (k < 1 || k > 4) return;
-    Anchor(k);
+    const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {
-    case 1: ConeCylinder4(); break;
-    case 2: Prism4(); break;
-    case 3: Circumscribed4(); break;
-    default: SphereCylinder4(); break;
+    case 1: ConeCylinder4(box); break;
+    case 2: Prism4(box); break;
+    case 3: Circumscribed4(box); break;
+    default: SphereCylinder4(box); break;
     }
 }

@@ -20,9 +20,6 @@ namespace {
 
 const View d(DesignUnits);
 
-// Both views of the form, in their own pens.
-void DrawFormViews();
-
 // The given form: the front view's base and top levels, the height, the
 // circle (radius, centre x, plan y), the x of the rectangle's short sides AB
 // and DE, its half width, the x where the true lengths are built, and the
@@ -60,53 +57,133 @@ Pt TangentPointFromB() {
 }
 const Pt TangentFromB = TangentPointFromB();
 // The development: its origin and axis, AB on it, the true length of AC,
-// the arc step (a sixteenth of the circle); D, E and the axis of DEF.
+// the arc step (a sixteenth of the circle); C is set 3 units beyond AC's
+// true length along the axis.
 constexpr double DevelopmentX = CircleX + CircleRadius + 55;
 constexpr double DevelopmentAxisY = CirclePlanY - 150;
 constexpr Pt A = {DevelopmentX, DevelopmentAxisY + HalfWidth}, B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
 const double TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
 constexpr double ArcStep = CircleRadius * Pi / 8;
-Pt D, E, MidpointDE, AxisE1, AxisE2;
-// The division points of the current conical piece, the current pass, its
-// lengths and the offset of the right triangle (first cycle).
-Pt Q[5];
-int Pass;
-double PlanLength, TrueLength, LegOffset, LastTrueLength;
+constexpr double CBeyondTrueLength = 3;
+constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 // The developed edge of the circle, one point per generator: C, the three
 // divisions about A, the front point, the three divisions about D, and F.
 constexpr int DivisionsAboutAOrD = 3;
-enum : int { C, FrontPoint = C + DivisionsAboutAOrD + 1, F = FrontPoint + DivisionsAboutAOrD + 1, EdgePoints };
-std::array<Pt, EdgePoints> DevelopedEdge{};
-constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
+constexpr int GeneratorsOfCone = DivisionsAboutAOrD + 1;
+constexpr int EdgeC = 0;
+constexpr int EdgeFront = EdgeC + GeneratorsOfCone;
+constexpr int EdgeF = EdgeFront + GeneratorsOfCone;
+using DevelopedEdge = std::array<Pt, EdgeF + 1>;
+// The right triangle of the last generator about A stands 40 units higher,
+// clear of the three before it.
+constexpr double LastTriangleRaise = -40;
+constexpr double LegOffsetOf(int generator) { return generator == GeneratorsOfCone - 1 ? LastTriangleRaise : 0; }
 
+// ---------------------------------------------------------- construction
+// A generator of a conical piece: its end on the circle in the plan (an
+// eighth of a half turn a generator, from C' round to the front about A'
+// and from the front round to F' about D'), its plan length from the
+// piece's apex and its true length with the form's height.
+struct Generator {
+    Pt onCircle;
+    double planLength, trueLength;
+};
+using ConeGenerators = std::array<Generator, GeneratorsOfCone>;
+Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
+    Generator g;
+    g.onCircle = {CircleX + CircleRadius * std::cos(firstAngle - k * Pi / 8),
+                  CirclePlanY + CircleRadius * std::sin(firstAngle - k * Pi / 8)};
+    g.planLength = std::hypot(g.onCircle.x - apex.x, g.onCircle.y - apex.y);
+    g.trueLength = std::hypot(g.planLength, FormHeight);
+    return g;
+}
+// The crossing of two circles, the one of greater or of smaller x; the
+// previous point when they do not meet.
+Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
+    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    if (circleCrossings.count <= 0) return fallback;
+    const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
+    return aFirst ? circleCrossings.a : circleCrossings.b;
+}
+// The development, each point where two circles about points developed
+// before it cross: each edge point at its generator's true length from A
+// (or D) and an arc step from the edge point before; D at |A''D''| from A
+// and the true length of the front edge D'-front from the front point; E
+// at |D'E'| from D and F's generator's true length from F; the axis of
+// DEF through F and the midpoint of DE, run on a tenth at both ends.
+struct Development {
+    ConeGenerators aboutA, aboutD;
+    double planLengthOfEdgeD, trueLengthOfEdgeD;
+    DevelopedEdge edge;
+    Pt d, e, midpointDE, axisE1, axisE2;
+};
+Development Develop() {
+    Development v;
+    v.edge[EdgeC] = {DevelopmentX + TrueLengthAC + CBeyondTrueLength, DevelopmentAxisY};
+    for (int k = 0; k < GeneratorsOfCone; ++k) {
+        v.aboutA[k] = GeneratorOf(A1, Pi, k + 1);
+        const Pt& before = v.edge[EdgeC + k];
+        v.edge[EdgeC + k + 1] = CircleCrossing(A, v.aboutA[k].trueLength, before, ArcStep, k < 2, before);
+    }
+    v.planLengthOfEdgeD = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
+    v.trueLengthOfEdgeD = std::hypot(v.planLengthOfEdgeD, FormHeight);
+    v.d = CircleCrossing(A, SideDEX - SideABX, v.edge[EdgeFront], v.trueLengthOfEdgeD, false, v.edge[EdgeFront]);
+    for (int k = 0; k < GeneratorsOfCone; ++k) {
+        v.aboutD[k] = GeneratorOf(D1, Pi / 2, k + 1);
+        const Pt& before = v.edge[EdgeFront + k];
+        v.edge[EdgeFront + k + 1] = CircleCrossing(v.d, v.aboutD[k].trueLength, before, ArcStep, true, before);
+    }
+    v.e = CircleCrossing(v.d, 2 * HalfWidth, v.edge[EdgeF], v.aboutD.back().trueLength, false, v.d);
+    v.midpointDE = Midpoint(v.d, v.e);
+    v.axisE1 = PointAt(v.edge[EdgeF], v.midpointDE, 1.1);
+    v.axisE2 = PointAt(v.midpointDE, v.edge[EdgeF], 1.1);
+    return v;
+}
+const Development Developed = Develop();
+const Pt& D = Developed.d;
+const Pt& E = Developed.e;
+const DevelopedEdge& Edge = Developed.edge;
+
+// What a press changes: the generator of the conical piece in hand.
+struct State {
+    int generator;
+};
+State Current;
+
+// ------------------------------------------------------------- drawing
 void HollowDotAt(const Pt& p) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
 // n equal-length strokes across the middle of the segment pq: thick black,
-// 14 units long, normal to the segment, 4 units apart along it.
+// normal to the segment, a spacing apart along it.
+constexpr double StrokeHalfLength = 7;
+constexpr double StrokeSpacing = 4;
 void StrokesAlong(const Pt& p, const Pt& q, int n) {
     const double len = Distance(p, q);
     if (len <= 0) return;
     const Pt along = (q - p) / len, across = {along.y, -along.x};
     Select(ThickPen(Black));
     for (int k = 0; k < n; ++k) {
-        const Pt middle = Midpoint(p, q) + (k - (n - 1) / 2.0) * 4 * along;
-        d.Line(middle - 7 * across, middle + 7 * across);
+        const Pt middle = Midpoint(p, q) + (k - (n - 1) / 2.0) * StrokeSpacing * along;
+        d.Line(middle - StrokeHalfLength * across, middle + StrokeHalfLength * across);
     }
 }
+// The compass's arcs are struck a unit wide of the point they start from.
+constexpr double CompassClearance = 1;
 
 // The pieces that the redraws show again.
 void AxisAbc() {
     Select(AxisPen);
-    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{DevelopedEdge[C].x + 20, DevelopmentAxisY});
+    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{Edge[EdgeC].x + 20, DevelopmentAxisY});
 }
 void TriangleAbc() {
     Select(ThickPen(DarkBlue));
-    d.Path({A, B, DevelopedEdge[C], A});
+    d.Path({A, B, Edge[EdgeC], A});
 }
-// The triangles about apex from the developed edge's points from..to.
+// The triangles about apex from the developed edge's points from..to, in
+// the pen in force.
 void Fan(int from, int to, const Pt& apex) {
     for (int k = from; k <= to; ++k) {
-        d.Line(apex, DevelopedEdge[k]);
-        d.Line(DevelopedEdge[k - 1], DevelopedEdge[k]);
+        d.Line(apex, Edge[k]);
+        d.Line(Edge[k - 1], Edge[k]);
     }
 }
 void FirstHighlight() {
@@ -123,10 +200,12 @@ void SecondHighlight() {
     d.Line(D1, F1);
     d.CircleArc(CircleCentre(), CircleRadius, UprightSlope, 0, FirstToFirst);
 }
-void DivisionDots() {
-    for (int k = 1; k <= 3; ++k) {
-        HollowDotAt(Q[k]);
-        HollowDotAt({Q[k].x, FrontTopY});
+// The divisions of a conical piece's arc between its end generators, in
+// plan and front.
+void DivisionDots(const ConeGenerators& cone) {
+    for (int k = 0; k < DivisionsAboutAOrD; ++k) {
+        HollowDotAt(cone[k].onCircle);
+        HollowDotAt({cone[k].onCircle.x, FrontTopY});
     }
 }
 void LineH(double off) {
@@ -134,38 +213,28 @@ void LineH(double off) {
     d.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX, FrontTopY + off});
     d.Labels(19, Times, Italic, {FreeLabel{{TrueLengthX, 0.4 * FrontBaseY + 0.6 * FrontTopY + off}, 5, 0, "H"}});
 }
-// The horizontal leg of the right triangle at the top line (moved by off),
-// with its right-angle mark.
+// The ends of the right triangle's horizontal leg of length a at the top
+// line (moved by off), and its hypotenuse's foot on the base line.
+Pt LegStart(double off) { return {TrueLengthX, FrontTopY + off}; }
+Pt LegEnd(double a, double off) { return {TrueLengthX + a, FrontTopY + off}; }
+Pt HypotenuseFoot(double off) { return {TrueLengthX, FrontBaseY + off}; }
+// The leg, with its right-angle mark.
 void Leg(double a, double off) {
     Select(ThickPen(Teal));
-    d.Line(Pt{TrueLengthX, FrontTopY + off}, Pt{TrueLengthX + a, FrontTopY + off});
+    d.Line(LegStart(off), LegEnd(a, off));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.RightAngleSign(SignOnAxes{{TrueLengthX, FrontTopY + off}, 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
+    d.RightAngleSign(SignOnAxes{LegStart(off), 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
     Select(ThickPen(Red));
-    d.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX + a, FrontTopY + off});
-}
-// The crossing of two circles, the one of greater or of smaller x; the
-// previous point when they do not meet.
-Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
-    if (circleCrossings.count <= 0) return fallback;
-    const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
-    return aFirst ? circleCrossings.a : circleCrossings.b;
+    d.Line(HypotenuseFoot(off), LegEnd(a, off));
 }
 // The slope from p towards q, kept finite on a degenerate window.
 double SlopeTo(const Pt& p, double qx, double qy) {
     const double dx = qx - p.x;
     return std::fabs(dx) < 1e-9 ? 1e9 : (qy - p.y) / dx;
 }
-void RedrawViews() {
-    ClearScreen();
-    DrawFormViews();
-}
-
-
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
     d.Path({A2, D2, FrontUp, A2, C2, F2, D2});
@@ -188,8 +257,12 @@ void DrawFormViews() {
     d.Line(Pt{0, FrontBaseY}, Pt{SideABX, FrontBaseY});
     d.Line(Pt{SideDEX, FrontBaseY}, Pt{CircleX + CircleRadius + 10, FrontBaseY});
 }
+void RedrawViews() {
+    ClearScreen();
+    DrawFormViews();
+}
 
-
+// ------------------------------------------------------------ presses
 void Given() {
     SetCaption("    11.16  Развёртка  технической  формы");
     DrawFormViews();
@@ -197,6 +270,8 @@ void Given() {
     Text11_16Page2();
 }
 
+// The long sides in red; their hidden parts wiped in white and drawn
+// again dashed red.
 void LinksOfSides() {
     Select(EmeraldPen);
     d.Line(B1, A2);
@@ -252,19 +327,18 @@ void DevelopmentStart() {
 }
 
 void PointP0() {
-    DevelopedEdge[C] = {DevelopmentX + TrueLengthAC + 3, DevelopmentAxisY};
     Select(ThickPen(Purple));
-    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, DevelopedEdge[C]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {DevelopedEdge[C]}, 2);
-    StrokesAlong({DevelopmentX, DevelopmentAxisY}, DevelopedEdge[C], 1);
+    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, Edge[EdgeC]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeC]}, 2);
+    StrokesAlong({DevelopmentX, DevelopmentAxisY}, Edge[EdgeC], 1);
     StrokesAlong(A2, C2, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{DevelopedEdge[C], 5, -10, "C"}});
+    d.Labels(19, Times, Italic, {FreeLabel{Edge[EdgeC], 5, -10, "C"}});
 }
 
 void TriangleDeveloped() {
     Select(ThickPen(Red));
-    d.Path({B, DevelopedEdge[C], A});
-    for (const Pt& p : {DevelopedEdge[C], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Path({B, Edge[EdgeC], A});
+    for (const Pt& p : {Edge[EdgeC], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
 }
 
 void FirstFaceDone() {
@@ -281,52 +355,52 @@ void FirstConeHighlighted() {
 }
 
 void DivisionOfFirstArc() {
-    for (int i = 1; i <= 4; ++i)
-        Q[i] = {CircleX + CircleRadius * std::cos(Pi - i * Pi / 8),
-                CirclePlanY + CircleRadius * std::sin(Pi - i * Pi / 8)};
-    DivisionDots();
+    DivisionDots(Developed.aboutA);
     LineH(0);
-    Pass = 1;
-    LegOffset = 0;
+    Current.generator = 0;
 }
 
 void PlanLengthOfGenerator() {
-    PlanLength = std::hypot(Q[Pass].x - A1.x, Q[Pass].y - A1.y);
-    TrueLength = std::hypot(PlanLength, FormHeight);
-    Leg(PlanLength, LegOffset);
+    const int k = Current.generator;
+    const Generator& g = Developed.aboutA[k];
+    const double off = LegOffsetOf(k);
+    Leg(g.planLength, off);
     Select(ThickPen(Teal));
-    d.Line(A1, Q[Pass]);
-    HollowDotAt(Q[Pass]);
-    StrokesAlong({TrueLengthX, FrontTopY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 1);
-    StrokesAlong(A1, Q[Pass], 1);
+    d.Line(A1, g.onCircle);
+    HollowDotAt(g.onCircle);
+    StrokesAlong(LegStart(off), LegEnd(g.planLength, off), 1);
+    StrokesAlong(A1, g.onCircle, 1);
 }
 
-void HypotenuseOfGenerator() { Hypotenuse(PlanLength, LegOffset); }
+void HypotenuseOfGenerator() {
+    const int k = Current.generator;
+    Hypotenuse(Developed.aboutA[k].planLength, LegOffsetOf(k));
+}
 
 void DevelopedPoint() {
-    DevelopedEdge[C + Pass] = CircleCrossing(A, TrueLength, DevelopedEdge[C + Pass - 1], ArcStep, Pass <= 2,
-                                             DevelopedEdge[C + Pass - 1]);
+    const int k = Current.generator;
+    const double off = LegOffsetOf(k);
+    const Pt &before = Edge[EdgeC + k], &developed = Edge[EdgeC + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(DevelopedEdge[C + Pass - 1], ArcStep + 1);
+    d.EllipseOutline(before, ArcStep + CompassClearance);
     Select(ThickPen(Red));
-    d.Line(A, DevelopedEdge[C + Pass]);
-    d.Line(DevelopedEdge[C + Pass - 1], DevelopedEdge[C + Pass]);
-    StrokesAlong({TrueLengthX, FrontBaseY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 2);
-    StrokesAlong(A, DevelopedEdge[C + Pass], 2);
+    d.Line(A, developed);
+    d.Line(before, developed);
+    StrokesAlong(HypotenuseFoot(off), LegEnd(Developed.aboutA[k].planLength, off), 2);
+    StrokesAlong(A, developed, 2);
 }
 
 void NextGeneratorOfFirstCone() {
-    if (Pass == 3) LegOffset = -40;
     RedrawViews();
     TriangleAbc();
     AxisAbc();
     FirstHighlight();
-    Fan(C + 1, C + Pass, A);
-    DivisionDots();
-    if (Pass < 4) {
-        ++Pass;
+    Fan(EdgeC + 1, EdgeC + Current.generator + 1, A);
+    DivisionDots(Developed.aboutA);
+    if (Current.generator < GeneratorsOfCone - 1) {
+        ++Current.generator;
         GoToStep(PlanLengthOfGenerator);
-        LineH(LegOffset);
+        LineH(LegOffsetOf(Current.generator));
     }
     Text11_16Page1();
     Text11_16Page4();
@@ -336,7 +410,7 @@ void FirstFanDone() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(C + 1, FrontPoint, A);
+    Fan(EdgeC + 1, EdgeFront, A);
     Text11_16Page1();
     Text11_16Page4();
 }
@@ -351,41 +425,45 @@ void MiddleFace() {
 }
 
 void PlanLengthOfEdgeD() {
-    PlanLength = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
-    TrueLength = std::hypot(PlanLength, FormHeight);
+    const double planLength = Developed.planLengthOfEdgeD;
     Select(ThickPen(Teal));
     d.Line(D1, Front);
-    Leg(PlanLength, 0);
+    Leg(planLength, 0);
     StrokesAlong(D1, Front, 1);
-    StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
+    StrokesAlong(LegStart(0), LegEnd(planLength, 0), 1);
 }
 
-void HypotenuseOfEdgeD() { Hypotenuse(PlanLength, 0); }
+void HypotenuseOfEdgeD() { Hypotenuse(Developed.planLengthOfEdgeD, 0); }
 
+// D found: the compass's arcs about A and about the front point reach 50
+// units either way of it.
+constexpr double ArcReachAboutD = 50;
 void PointD() {
-    D = CircleCrossing(A, SideDEX - SideABX, DevelopedEdge[FrontPoint], TrueLength, false, DevelopedEdge[FrontPoint]);
+    const Pt& front = Edge[EdgeFront];
+    const double reach = ArcReachAboutD;
     Select(ThickPen(Red));
     d.Line(A, D);
-    d.Line(D, DevelopedEdge[FrontPoint]);
+    d.Line(D, front);
     StrokesAlong(A, D, 3);
     StrokesAlong(A2, D2, 3);
-    StrokesAlong(D, DevelopedEdge[FrontPoint], 2);
-    StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
+    StrokesAlong(D, front, 2);
+    StrokesAlong(HypotenuseFoot(0), LegEnd(Developed.planLengthOfEdgeD, 0), 2);
     Select(EmeraldPen);
-    d.CircleArc(A, SideDEX - SideABX, SlopeTo(A, D.x - 50, D.y + 50), SlopeTo(A, D.x + 50, D.y - 50), FirstToFirst);
-    d.CircleArc(DevelopedEdge[FrontPoint], TrueLength, SlopeTo(DevelopedEdge[FrontPoint], D.x - 50, D.y - 50),
-                SlopeTo(DevelopedEdge[FrontPoint], D.x + 50, D.y + 50), SecondToSecond);
+    d.CircleArc(A, SideDEX - SideABX, SlopeTo(A, D.x - reach, D.y + reach), SlopeTo(A, D.x + reach, D.y - reach),
+                FirstToFirst);
+    d.CircleArc(front, Developed.trueLengthOfEdgeD, SlopeTo(front, D.x - reach, D.y - reach),
+                SlopeTo(front, D.x + reach, D.y + reach), SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
-// lines A-D and D-4.
+// lines A-D and D-front, in the axis pen AxisAbc leaves.
 void FirstFan() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(C + 1, FrontPoint, A);
+    Fan(EdgeC + 1, EdgeFront, A);
     d.Line(A, D);
-    d.Line(D, DevelopedEdge[FrontPoint]);
+    d.Line(D, Edge[EdgeFront]);
 }
 
 void FirstFanAgain() {
@@ -394,53 +472,51 @@ void FirstFanAgain() {
 }
 
 void DivisionOfSecondArc() {
-    for (int i = 1; i <= 4; ++i)
-        Q[i] = {CircleX + CircleRadius * std::cos(Pi / 2 - i * Pi / 8),
-                CirclePlanY + CircleRadius * std::sin(Pi / 2 - i * Pi / 8)};
-    DivisionDots();
+    DivisionDots(Developed.aboutD);
     LineH(0);
-    Pass = 1;
+    Current.generator = 0;
 }
 
 void PlanLengthOfSecondGenerator() {
-    PlanLength = std::hypot(Q[Pass].x - D1.x, Q[Pass].y - D1.y);
-    TrueLength = std::hypot(PlanLength, FormHeight);
-    LastTrueLength = TrueLength;
-    Leg(PlanLength, 0);
+    const Generator& g = Developed.aboutD[Current.generator];
+    Leg(g.planLength, 0);
     Select(ThickPen(Teal));
-    d.Line(D1, Q[Pass]);
-    HollowDotAt(Q[Pass]);
-    StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
-    StrokesAlong(D1, Q[Pass], 1);
+    d.Line(D1, g.onCircle);
+    HollowDotAt(g.onCircle);
+    StrokesAlong(LegStart(0), LegEnd(g.planLength, 0), 1);
+    StrokesAlong(D1, g.onCircle, 1);
 }
 
-void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength, 0); }
+void HypotenuseOfSecondGenerator() { Hypotenuse(Developed.aboutD[Current.generator].planLength, 0); }
 
+// The compass's circle about the edge point before is drawn a unit down and
+// right of it.
+constexpr Pt SecondCompassOffset = {CompassClearance, CompassClearance};
 void SecondDevelopedPoint() {
-    DevelopedEdge[FrontPoint + Pass] = CircleCrossing(D, TrueLength, DevelopedEdge[FrontPoint + Pass - 1], ArcStep,
-                                                      true, DevelopedEdge[FrontPoint + Pass - 1]);
+    const int k = Current.generator;
+    const Pt &before = Edge[EdgeFront + k], &developed = Edge[EdgeFront + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(DevelopedEdge[FrontPoint + Pass - 1] + Pt{1, 1}, ArcStep);
+    d.EllipseOutline(before + SecondCompassOffset, ArcStep);
     Select(ThickPen(Red));
-    d.Line(D, DevelopedEdge[FrontPoint + Pass]);
-    d.Line(DevelopedEdge[FrontPoint + Pass - 1], DevelopedEdge[FrontPoint + Pass]);
-    StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
-    StrokesAlong(D, DevelopedEdge[FrontPoint + Pass], 2);
+    d.Line(D, developed);
+    d.Line(before, developed);
+    StrokesAlong(HypotenuseFoot(0), LegEnd(Developed.aboutD[k].planLength, 0), 2);
+    StrokesAlong(D, developed, 2);
 }
 
 void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
     d.Line(A, D);
-    d.Line(D, DevelopedEdge[FrontPoint]);
-    Fan(C + 1, FrontPoint, A);
+    d.Line(D, Edge[EdgeFront]);
+    Fan(EdgeC + 1, EdgeFront, A);
     AxisAbc();
     SecondHighlight();
-    Fan(FrontPoint + 1, FrontPoint + Pass, D);
-    DivisionDots();
+    Fan(EdgeFront + 1, EdgeFront + Current.generator + 1, D);
+    DivisionDots(Developed.aboutD);
     LineH(0);
-    if (Pass < 4) {
-        ++Pass;
+    if (Current.generator < GeneratorsOfCone - 1) {
+        ++Current.generator;
         GoToStep(PlanLengthOfSecondGenerator);
     }
     Text11_16Page1();
@@ -449,7 +525,7 @@ void NextGeneratorOfSecondCone() {
 
 void SecondFanDone() {
     FirstFan();
-    Fan(FrontPoint + 1, F, D);
+    Fan(EdgeFront + 1, EdgeF, D);
     Select(ThickPen(Red));
     d.Path({E1, D1, F1, E1});
     d.Line(D2, F2);
@@ -465,44 +541,41 @@ void SecondFanDone() {
 }
 
 void PointE() {
-    E = CircleCrossing(D, 2 * HalfWidth, DevelopedEdge[F], LastTrueLength, false, D);
-    MidpointDE = Midpoint(D, E);
-    AxisE1 = PointAt(DevelopedEdge[F], MidpointDE, 1.1);
-    AxisE2 = PointAt(MidpointDE, DevelopedEdge[F], 1.1);
     Select(ThickPen(Red));
     d.Line(D, E);
-    d.Line(E, DevelopedEdge[F]);
-    for (const Pt& p : {D, E, DevelopedEdge[F]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Line(E, Edge[EdgeF]);
+    for (const Pt& p : {D, E, Edge[EdgeF]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     StrokesAlong(D1, E1, 1);
     StrokesAlong(D, E, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {DevelopedEdge[F], 6, 2, "F"}});
+    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {Edge[EdgeF], 6, 2, "F"}});
 }
 
 void AxisOfLastFace() {
     Select(AxisPen);
-    d.Line(AxisE1, AxisE2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {DevelopedEdge[F]}, 2);
+    d.Line(Developed.axisE1, Developed.axisE2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeF]}, 2);
 }
 
 void Development() {
-    // The development's outline: P0..P8, then E, D, A, B and back to P0.
-    std::vector<Pt> outline(std::begin(DevelopedEdge), std::end(DevelopedEdge));
-    for (const Pt& p : {E, D, A, B, DevelopedEdge[C]}) outline.push_back(p);
+    // The development's outline: the edge from C to F, then E, D, A, B and
+    // back to C; filled without its closing point.
+    std::vector<Pt> outline(std::begin(Edge), std::end(Edge));
+    for (const Pt& p : {E, D, A, B, Edge[EdgeC]}) outline.push_back(p);
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(outline.data(), 13);
+    d.FilledPointPath(outline.data(), static_cast<int>(outline.size()) - 1);
     d.PointPath(outline);
     Select(ThinPen(DarkBlue));
-    for (int j = C + 1; j < FrontPoint; ++j) d.Line(A, DevelopedEdge[j]);
-    for (int j = FrontPoint + 1; j < F; ++j) d.Line(D, DevelopedEdge[j]);
+    for (int j = EdgeC + 1; j < EdgeFront; ++j) d.Line(A, Edge[j]);
+    for (int j = EdgeFront + 1; j < EdgeF; ++j) d.Line(D, Edge[j]);
     AxisAbc();
-    d.Line(AxisE1, AxisE2);
+    d.Line(Developed.axisE1, Developed.axisE2);
     Select(DashDotDotPen(Black));
-    d.Line(D, DevelopedEdge[F]);
-    d.Line(D, DevelopedEdge[FrontPoint]);
-    d.Line(A, DevelopedEdge[C]);
-    d.Line(A, DevelopedEdge[FrontPoint]);
+    d.Line(D, Edge[EdgeF]);
+    d.Line(D, Edge[EdgeFront]);
+    d.Line(A, Edge[EdgeC]);
+    d.Line(A, Edge[EdgeFront]);
     Text11_16Page1();
 }
 

@@ -8,7 +8,8 @@
 // the cone's height; the last press shows the three developments together.
 // Every point, length and offset is in design units, drawn through one
 // Drawing; the developments' outlines take each point's whole pixel when
-// drawn.
+// drawn.  The plan's outline, the rolling and the triangulation are built
+// once from the givens; the steps draw them.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -38,11 +39,15 @@ constexpr double FormScale = 1.7;
 constexpr double BaseFrontY = 335;
 constexpr Pt B = {130, BaseFrontY};
 constexpr double RadiusOfBase = 50 * FormScale;
-constexpr Pt B1 = {B.x - RadiusOfBase, BaseFrontY}, B2 = {B.x + RadiusOfBase, BaseFrontY};
+constexpr Pt B1 = {B.x - RadiusOfBase, BaseFrontY};
+constexpr Pt B2 = {B.x + RadiusOfBase, BaseFrontY};
 constexpr Pt BendCentre = {B.x + 90 * FormScale, BaseFrontY - 60 * FormScale};
-constexpr double RadiusOfPipe = 25 * FormScale, OuterRadiusOfBend = 75 * FormScale, InnerRadiusOfBend = 25 * FormScale;
+constexpr double RadiusOfPipe = 25 * FormScale;
+constexpr double OuterRadiusOfBend = 75 * FormScale;
+constexpr double InnerRadiusOfBend = 25 * FormScale;
 constexpr Pt E = {BendCentre.x, BendCentre.y - 50 * FormScale};
-constexpr Pt E1 = {BendCentre.x, E.y - RadiusOfPipe}, E2 = {BendCentre.x, E.y + RadiusOfPipe};
+constexpr Pt E1 = {BendCentre.x, E.y - RadiusOfPipe};
+constexpr Pt E2 = {BendCentre.x, E.y + RadiusOfPipe};
 // The point `degrees` round the bend's centre at `radius` from it.
 Pt OnBend(double radius, double degrees) {
     return {BendCentre.x + radius * std::cos(Radians(degrees)), BendCentre.y + radius * std::sin(Radians(degrees))};
@@ -57,16 +62,45 @@ const Pt KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
 const Pt ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
 const Pt ConeAxisMidpoint = Midpoint(B, KFront);
 const Pt AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
-// The plan: its axis, the apex, the joints' half widths (ellipses about
-// the axis).
+// The plan: its axis, the centres of the base and of the joints on it, the
+// apex, the joints' half widths (ellipses about the axis).
 constexpr double PlanAxisY = BaseFrontY + RadiusOfBase + 45;
+constexpr Pt BasePlanCentre = {B.x, PlanAxisY};
+const Pt Joint1PlanCentre = {J1.x, PlanAxisY}, Joint2PlanCentre = {J2.x, PlanAxisY};
 const Pt KPlan = {KFront.x, PlanAxisY};
 const double HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2, HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
-// The plan's outline, solved at its press: the tangents from K to the base
-// touch it at T1 and T2, those from T1 and T2 to joint 2 touch it at T3 and
-// T4; the upper outline meets the pipe's top edge.
-double SlopeOfBaseToT1;
-Pt T1, T2, T3, T4, OutlineMeetsPipeTop;
+
+// The plan's outline: the tangents from K to the base touch it at T1 and
+// T2, those from T1 and T2 to joint 2 touch it at T3 and T4; the outlines
+// from T1 and T2 meet the pipe's top and bottom edges.
+struct PlanOutline {
+    Pt t1, t2, t3, t4;
+    Pt meetsPipeTop, meetsPipeBottom;
+    double slopeOfBaseToT1;  // from the base's centre, the visible arc's ends
+};
+PlanOutline SolvePlan() {
+    PlanOutline o;
+    o.t1 = o.t2 = B2;
+    const Crossings baseTangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, RadiusOfBase,
+                                                            RadiusOfBase, KPlan.x, KPlan.y);
+    if (baseTangents.count > 0) {
+        o.t1 = {baseTangents.a.x, std::fmin(baseTangents.a.y, baseTangents.b.y)};
+        o.t2 = {baseTangents.a.x, std::fmax(baseTangents.a.y, baseTangents.b.y)};
+    }
+    o.t3 = o.t4 = Joint2PlanCentre;
+    const Crossings fromT1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, o.t1.x,
+                                                      o.t1.y);
+    if (fromT1.count > 0) o.t3 = fromT1.a;
+    const Crossings fromT2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, o.t2.x,
+                                                      o.t2.y);
+    if (fromT2.count > 0) o.t4 = fromT2.a;
+    const double k13 = SlopeOrUpright(o.t1, o.t3);
+    o.meetsPipeTop = PointAtY(o.t1, std::fabs(k13) < 1e-12 ? 1e-12 : k13, PlanAxisY - RadiusOfPipe);
+    o.meetsPipeBottom = {o.meetsPipeTop.x, PlanAxisY + RadiusOfPipe};
+    o.slopeOfBaseToT1 = SlopeOrUpright(BasePlanCentre, o.t1);
+    return o;
+}
+const PlanOutline Outline = SolvePlan();
 
 // ------------------------------------------------ fragment I (rolling)
 // Fragment I enlarged 1.43 times and moved up and left: its joint, its
@@ -81,61 +115,210 @@ constexpr double RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
 const double SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
 const double SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
 const Pt ProfileCentre = Enlarged(E) + Pt{RadiusOfProfile + 60 * EnlargementOfFragmentOne, 0};
-constexpr double ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
+constexpr int ProfileDivisionCount = 12;
+constexpr double ProfileDivisionArc = RadiusOfProfile * 2 * Pi / ProfileDivisionCount;
 // The rolling starts on the centre line of the fragment, a third of its
 // length beyond S1; the development's centre line is its x turned by 15
-// degrees.
+// degrees; the development is raised 100 units; fragment II's development
+// stands one unit clear of fragment I's.
 const Pt RollingStart = ExtendedBeyond(S2, S1, 0.35);
-const double DevelopmentCentreX = RollingStart.x * std::cos(Radians(15)) - RollingStart.y * std::sin(Radians(15));
-Pt ProfileDivisions[13], GeneratorOnOpening[13], GeneratorOnJoint[13], RolledOnOpening[13], RolledOnJoint[13];
-int RolledGenerators;
+constexpr double DevelopmentTurn = 15;
+const double DevelopmentCentreX = RollingStart.x * std::cos(Radians(DevelopmentTurn)) -
+                                  RollingStart.y * std::sin(Radians(DevelopmentTurn));
+constexpr double DevelopmentRise = 100;
+constexpr double CopyGap = 1;
+
+// The rolling: the profile's divisions from its top round (the last the
+// first again), the generators through them from the opening to the joint,
+// and each generator rolled out a division's arc beyond the one before, the
+// first square to RollingStart.  A development of fragment I or II: the
+// rolled ends on the opening turned, their mirror images about the centre
+// line back to the first, and the first again.
+using DivisionPoints = std::array<Pt, ProfileDivisionCount + 1>;
+using FragmentDevelopment = std::array<Pt, 2 * (ProfileDivisionCount + 1) + 1>;
+// In a development of fragment I or II: the index of the mirror image of
+// rolled end i.
+constexpr int MirrorIndex(int i) { return 2 * ProfileDivisionCount + 1 - i; }
+constexpr int MiddleDivision = ProfileDivisionCount / 2;
+struct Rolling {
+    DivisionPoints profileDivision, onOpening, onJoint, rolledOnOpening, rolledOnJoint;
+    FragmentDevelopment fragmentOne, fragmentTwo;
+    double copyShift;  // fragment II's development from fragment I's
+};
+Rolling RollOut() {
+    Rolling r;
+    for (int i = 0; i <= ProfileDivisionCount; ++i) {
+        const double a = Radians(90 + 30 * i);
+        r.profileDivision[i] = {ProfileCentre.x + RadiusOfProfile * std::cos(a),
+                                ProfileCentre.y + RadiusOfProfile * std::sin(a)};
+        r.onOpening[i] = {E1Enlarged.x, r.profileDivision[i].y};
+        r.onJoint[i] = Meet(M1Enlarged, SlopeM1N1Enlarged, r.onOpening[i], SlopeOfGenerators);
+    }
+    r.rolledOnOpening[0] = Meet(RollingStart, SlopeOfGenerators, r.onOpening[0], -1 / SlopeOfGenerators);
+    r.rolledOnJoint[0] = RollingStart * 2 - r.rolledOnOpening[0];
+    for (int n = 1; n <= ProfileDivisionCount; ++n) {
+        r.rolledOnOpening[n] = r.rolledOnOpening[n - 1];
+        const Crossings division = IntersectLineCircle(r.rolledOnOpening[n - 1], ProfileDivisionArc, r.onOpening[n],
+                                                       -1 / SlopeOfGenerators);
+        if (division.count > 0) r.rolledOnOpening[n] = division.b;
+        r.rolledOnJoint[n] = r.rolledOnOpening[n] + (r.onJoint[n] - r.onOpening[n]);
+    }
+    const double cos15 = std::cos(Radians(DevelopmentTurn)), sin15 = std::sin(Radians(DevelopmentTurn));
+    for (int i = 0; i <= ProfileDivisionCount; ++i) {
+        const Pt& rolled = r.rolledOnOpening[i];
+        const Pt turned = {rolled.x * cos15 - rolled.y * sin15, rolled.x * sin15 + rolled.y * cos15 - DevelopmentRise};
+        r.fragmentOne[i] = turned;
+        r.fragmentOne[MirrorIndex(i)] = {2 * DevelopmentCentreX - turned.x, turned.y};
+    }
+    r.fragmentOne.back() = r.fragmentOne[0];
+    r.copyShift = r.fragmentOne[MiddleDivision].x - r.fragmentOne[MirrorIndex(MiddleDivision)].x + CopyGap;
+    for (std::size_t i = 0; i < r.fragmentOne.size(); ++i) r.fragmentTwo[i] = r.fragmentOne[i] + Pt{r.copyShift, 0};
+    return r;
+}
+const Rolling Rolled = RollOut();
 
 // ------------------------------------------ fragment III (triangulation)
 // Joint 2 seen in the plan 5 units taller for the cone; the base divided
-// in twelve.  Its tangents from T1 and T2 touch it at T3OnCone and
-// T4OnCone; it meets the base circle at JointMeetsBase.
+// in twelve, the generators U_m D_m of the half form from the base's right
+// end (m = 0) round to its left end.
 constexpr double HalfHeightOfJoint2Plan = RadiusOfPipe + 5;
-constexpr double BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
-double SlopeOfBaseToXc;
-Pt T3OnCone, T4OnCone, JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
-double UFrontY[7], RotationRadius[7], SlopeOfRotatedGenerator[7], RotatedUFrontX[7], TrueLengthKD[7], TrueLengthDU[7];
-Pt MirrorLineStart, MirrorLineEnd, UprightMirrorLineStart;
-int CurrentGenerator;
-
-// The developments' outlines, design points.  Fragment I rolled out:
-// the curves through the rolled ends on the opening and on the joint; its
-// development polygon (the ends on the opening turned by 15 degrees, their
-// mirror images about the centre line x = DevelopmentCentreX back to the
-// first, the first again) and the same moved by CopyShift for fragment II.
-// Fragment III: the half development U0..U6, D12..D0, U0, its mirror image in
-// the mirror line and both turned upright about MirrorLineEnd.
-using RolledCurve = std::array<Pt, 13>;
-using FragmentDevelopment = std::array<Pt, 27>;
-using HalfDevelopment = std::array<Pt, 21>;
-RolledCurve RolledOpeningCurve, RolledJointCurve;
-FragmentDevelopment FragmentOne, FragmentTwo;
-HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, FragmentThreeUprightMirror;
-// In a half polygon U0..U6, D12..D0, U0: the index of D_i.
-int DIndex(int i) { return 19 - i; }
-
-void SolvePlan() {
-    T1 = T2 = B2;
-    const Crossings baseTangents = EllipseTangentsFromPoint(B.x, PlanAxisY, RadiusOfBase, RadiusOfBase, KPlan.x,
-                                                            KPlan.y);
-    if (baseTangents.count > 0) {
-        T1 = {baseTangents.a.x, std::fmin(baseTangents.a.y, baseTangents.b.y)};
-        T2 = {baseTangents.a.x, std::fmax(baseTangents.a.y, baseTangents.b.y)};
-    }
-    T3 = T4 = {J2.x, PlanAxisY};
-    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, T1.x, T1.y);
-    if (joint1.count > 0) T3 = joint1.a;
-    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, T2.x, T2.y);
-    if (joint2.count > 0) T4 = joint2.a;
-    const double k13 = SlopeOrUpright(T1, T3);
-    OutlineMeetsPipeTop = {T1.x + (PlanAxisY - RadiusOfPipe - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13),
-                           PlanAxisY - RadiusOfPipe};
-    SlopeOfBaseToT1 = SlopeOrUpright({B.x, PlanAxisY}, T1);
+constexpr int BaseDivisionCount = 12;
+constexpr double BaseDivisionArc = RadiusOfBase * 2 * Pi / BaseDivisionCount;
+constexpr int LastGenerator = BaseDivisionCount / 2;
+// The half development is U0..U6, then the base's half turn in steps of 15
+// degrees (two a generator) D12..D0, then U0 again; D_i sits at DIndex(i).
+constexpr int HalfBaseSteps = 2 * LastGenerator;
+using HalfDevelopment = std::array<Pt, (LastGenerator + 1) + (HalfBaseSteps + 1) + 1>;
+constexpr int DIndex(int i) { return LastGenerator + 1 + HalfBaseSteps - i; }
+// A generator of the cone: its end U on joint 2 in plan and front, its foot
+// D on the base turned about the cone's height into the front plane (the
+// radius of that turn, its slope from K'' and U turned with it), its true
+// lengths KD and DU, and its developed ends.
+struct ConeGenerator {
+    Pt uPlan, uFront;
+    double rotationRadius, slopeOfRotated;
+    Pt dRotated, uRotated;
+    double trueLengthKD, trueLengthDU;
+    Pt dDeveloped, uDeveloped;
+};
+// The triangulation: the tangents from T1 and T2 to the cone's joint
+// ellipse touch it at T3 and T4; the joint meets the base circle; the base's
+// divisions (the last the first again) and the generators through them;
+// the half development, the mirror line through its U6 and D12 run on a
+// tenth at both ends, its mirror image in that line, and both turned
+// upright about the mirror line's end.
+struct Triangulation {
+    Pt t3, t4, jointMeetsBase;
+    double slopeOfBaseToJointMeet;
+    std::array<Pt, BaseDivisionCount + 1> baseDivision;
+    std::array<ConeGenerator, LastGenerator + 1> generator;
+    HalfDevelopment half, mirror, upright, uprightMirror;
+    Pt mirrorLineStart, mirrorLineEnd, uprightMirrorLineStart;
+};
+// Reflection of p in the line from `start` to `end`.
+Pt Reflect(const Pt& p, const Pt& start, const Pt& end) {
+    const double k = SlopeOrUpright(start, end);
+    const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, start, k);
+    return 2 * q - p;
 }
+// Generator m from the one before: U where the plan's line from K through D
+// meets the joint (U2 is T3), its front on joint 2, D turned about the
+// height, the true lengths, D developed where the circle about K'' of KD
+// meets the circle about the D before of a division's arc (the crossing to
+// the right), U on K''D at DU from D.
+ConeGenerator Generator(const Triangulation& t, int m, const ConeGenerator& before) {
+    ConeGenerator g;
+    const Pt& foot = t.baseDivision[m];
+    g.uPlan = t.t3;
+    if (m != 2) {
+        const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                       KPlan.x, KPlan.y, SlopeOrUpright(KPlan, foot));
+        if (onJoint.count > 0) g.uPlan = m == 1 || m == LastGenerator ? onJoint.b : onJoint.a;
+    }
+    g.uFront = PointAtX(N2, SlopeM2N2, g.uPlan.x);
+    g.rotationRadius = Distance(KPlan, foot);
+    g.slopeOfRotated = (BaseFrontY - KFront.y) / (g.rotationRadius > 0 ? -g.rotationRadius : -1e-9);
+    g.dRotated = {KFront.x - g.rotationRadius, BaseFrontY};
+    g.uRotated = PointAtY(KFront, g.slopeOfRotated, g.uFront.y);
+    g.trueLengthKD = std::hypot(g.rotationRadius, KFront.y - BaseFrontY);
+    g.trueLengthDU = Distance(g.dRotated, g.uRotated);
+    g.dDeveloped = before.dDeveloped;
+    const Crossings developed = IntersectCircles(KFront, g.trueLengthKD, before.dDeveloped, BaseDivisionArc);
+    if (developed.count > 0) g.dDeveloped = developed.a.x > developed.b.x ? developed.a : developed.b;
+    g.uDeveloped = g.dDeveloped - (g.dDeveloped - KFront) * (g.trueLengthKD > 0 ? g.trueLengthDU / g.trueLengthKD : 0);
+    return g;
+}
+// The half development: U0..U6, then the base's points every 15 degrees
+// developed from B2 as the generators' feet are, back to U0.
+void HalfDevelopmentOf(Triangulation& t) {
+    const double arcOf15 = RadiusOfBase * Pi / HalfBaseSteps;
+    std::array<Pt, HalfBaseSteps + 1> onBase;
+    onBase[0] = B2;
+    for (int i = 1; i <= HalfBaseSteps; ++i) {
+        const Pt p = {B.x + RadiusOfBase * std::cos(Radians(15 * i)),
+                      PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
+        const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
+        onBase[i] = onBase[i - 1];
+        const Crossings developed = IntersectCircles(KFront, l, onBase[i - 1], arcOf15);
+        if (developed.count > 0) onBase[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
+    }
+    for (int j = 0; j <= LastGenerator; ++j) t.half[j] = t.generator[j].uDeveloped;
+    for (int i = 0; i <= HalfBaseSteps; ++i) t.half[DIndex(i)] = onBase[i];
+    t.half.back() = t.generator[0].uDeveloped;
+}
+// The mirror line, the mirror image and both halves turned upright: turned
+// about the line's end until the line stands upright.
+void MirroredAndTurned(Triangulation& t) {
+    const Pt u6 = t.half[LastGenerator], d12 = t.half[DIndex(HalfBaseSteps)];
+    t.mirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
+    t.mirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
+    for (std::size_t i = 0; i < t.half.size(); ++i)
+        t.mirror[i] = Reflect(t.half[i], t.mirrorLineStart, t.mirrorLineEnd);
+    const Pt start = t.mirrorLineStart, end = t.mirrorLineEnd;
+    const double l = Distance(start, end);
+    const double ca = l > 0 ? (end.y - start.y) / l : 1, sa = l > 0 ? -(end.x - start.x) / l : 0;
+    auto turn = [ca, sa, end](const Pt& p) {
+        return Pt{end.x + (p.x - end.x) * ca + (p.y - end.y) * sa, end.y - (p.x - end.x) * sa + (p.y - end.y) * ca};
+    };
+    for (std::size_t i = 0; i < t.half.size(); ++i) {
+        t.upright[i] = turn(t.half[i]);
+        t.uprightMirror[i] = turn(t.mirror[i]);
+    }
+    t.uprightMirrorLineStart = turn(start);
+}
+Triangulation Triangulate() {
+    Triangulation t;
+    const Crossings fromT1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      Outline.t1.x, Outline.t1.y);
+    t.t3 = fromT1.count > 0 ? fromT1.a : Outline.t3;
+    const Crossings fromT2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      Outline.t2.x, Outline.t2.y);
+    t.t4 = fromT2.count > 0 ? fromT2.a : Outline.t4;
+    t.jointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
+    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
+                                                          HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
+    if (jointAndBase.count > 0) t.jointMeetsBase = jointAndBase.a;
+    t.slopeOfBaseToJointMeet = SlopeOrUpright(BasePlanCentre, t.jointMeetsBase);
+    for (int i = 0; i <= BaseDivisionCount; ++i)
+        t.baseDivision[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
+                             PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
+    t.generator[0] = {};
+    t.generator[0].dDeveloped = B2;
+    t.generator[0].uDeveloped = N2;
+    for (int m = 1; m <= LastGenerator; ++m) t.generator[m] = Generator(t, m, t.generator[m - 1]);
+    HalfDevelopmentOf(t);
+    MirroredAndTurned(t);
+    return t;
+}
+const Triangulation Cone = Triangulate();
+
+// What a press changes: the generators of fragment I rolled out so far, and
+// the generator of fragment III in hand.
+struct State {
+    int rolledGenerators;
+    int currentGenerator;
+};
+State Current;
 
 // ------------------------------------------------ the form in two views
 void FrontViewOfForm() {
@@ -158,64 +341,94 @@ void LevelCentreLine(double y, double left, double right, double before, double 
 void UprightCentreLine(double x, double bottom, double top, double below, double above) {
     d.Line(Pt{x, bottom + below}, Pt{x, top - above});
 }
-void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    d.EllipseOutline(centre, 6);
-    d.Line(a, b);
+// The sign of a diameter: a small circle about `centre` struck through
+// from centre - halfStroke to centre + halfStroke.
+constexpr double DiameterSignRadius = 6;
+// The compass's arcs are struck a unit wide of the point they find, clear of
+// its dot.
+constexpr double CompassClearance = 1;
+void DiameterSign(const Pt& centre, const Pt& halfStroke) {
+    d.EllipseOutline(centre, DiameterSignRadius);
+    d.Line(centre - halfStroke, centre + halfStroke);
 }
+// The dimensions: the bend's centre mark and its centre line up to short of
+// the opening, the radii (stopping a tenth short of the joints), the end
+// opening's and the base's dimension lines with their extension lines run
+// on past them, joint 2's square to M2N2.
+constexpr double CentreMarkArm = 8;
+constexpr double CentreLineShortOfOpening = 5;
+constexpr double ExtensionRunOn = 5;
+constexpr double OpeningDimensionAt = 50;  // right of the opening
+constexpr double BaseDimensionAt = 35;     // below the base
+constexpr double Joint2DimensionAtM2 = 30, Joint2DimensionAtN2 = 27;
+constexpr double ArrowLength = 12;
+constexpr double UprightArrowSlope = 200, LevelArrowSlope = 0.01;
 void Dimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double l = 12;  // the arrowheads' length
-    d.Line(BendCentre + Pt{0, 8}, E2 + Pt{0, 5});
-    d.Line(BendCentre + Pt{-8, 0}, BendCentre + Pt{8, 0});
-    d.Line(BendCentre, N2 * 0.9 + BendCentre * 0.1);
-    d.Line(BendCentre, N1 * 0.9 + BendCentre * 0.1);
+    d.Line(BendCentre + Pt{0, CentreMarkArm}, E2 + Pt{0, CentreLineShortOfOpening});
+    d.Line(BendCentre + Pt{-CentreMarkArm, 0}, BendCentre + Pt{CentreMarkArm, 0});
+    auto shortOfJoint = [](const Pt& n) { return n * 0.9 + BendCentre * 0.1; };
+    d.Line(BendCentre, shortOfJoint(N2));
+    d.Line(BendCentre, shortOfJoint(N1));
     d.Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
     d.Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
     // The end opening.
-    d.Line(E1, E1 + Pt{55, 0});
-    d.Line(E2, E2 + Pt{55, 0});
-    const Pt top = E1 + Pt{50, 0}, bottom = E2 + Pt{50, 0};
+    d.Line(E1, E1 + Pt{OpeningDimensionAt + ExtensionRunOn, 0});
+    d.Line(E2, E2 + Pt{OpeningDimensionAt + ExtensionRunOn, 0});
+    const Pt top = E1 + Pt{OpeningDimensionAt, 0}, bottom = E2 + Pt{OpeningDimensionAt, 0};
     d.Line(top, bottom);
-    d.ArrowHead(top, 200, l, 1, 2);
-    d.ArrowHead(bottom, -200, l, 1, 2);
+    d.ArrowHead(top, UprightArrowSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(bottom, -UprightArrowSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     // The base.
-    d.Line(B1, B1 + Pt{0, 40});
-    d.Line(B2, B2 + Pt{0, 40});
-    const Pt left = B1 + Pt{0, 35}, right = B2 + Pt{0, 35};
+    d.Line(B1, B1 + Pt{0, BaseDimensionAt + ExtensionRunOn});
+    d.Line(B2, B2 + Pt{0, BaseDimensionAt + ExtensionRunOn});
+    const Pt left = B1 + Pt{0, BaseDimensionAt}, right = B2 + Pt{0, BaseDimensionAt};
     d.Line(left, right);
-    d.ArrowHead(left, 0.01, l, 1, 2);
-    d.ArrowHead(right, 0.01, l, 0, 2);
+    d.ArrowHead(left, LevelArrowSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(right, LevelArrowSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     // Joint 2: its extension lines square to M2N2, t design units down.
     auto off = [](const Pt& p, double t) { return p + Pt{-t * SlopeM2N2, t}; };
-    d.Line(M2, off(M2, 35));
-    d.Line(N2, off(N2, 32));
-    const Pt d1 = off(M2, 30), d2 = off(N2, 27);
+    d.Line(M2, off(M2, Joint2DimensionAtM2 + ExtensionRunOn));
+    d.Line(N2, off(N2, Joint2DimensionAtN2 + ExtensionRunOn));
+    const Pt d1 = off(M2, Joint2DimensionAtM2), d2 = off(N2, Joint2DimensionAtN2);
     d.Line(d1, d2);
-    d.ArrowHead(d1, SlopeM2N2, l, 1, 2);
-    d.ArrowHead(d2, SlopeM2N2, l, 0, 2);
-    // The diameter signs.
-    DiameterSign(B + Pt{0, 27}, B + Pt{-6, 33}, B + Pt{6, 21});
-    DiameterSign(E + Pt{40, 0}, E + Pt{46, 6}, E + Pt{34, -6});
-    DiameterSign(J2 + Pt{-3, 25}, J2 + Pt{-9, 31}, J2 + Pt{3, 19});
+    d.ArrowHead(d1, SlopeM2N2, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d2, SlopeM2N2, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    // The diameter signs beside the base's, the opening's and joint 2's
+    // dimension lines.
+    const Pt rising = {DiameterSignRadius, -DiameterSignRadius}, falling = {-DiameterSignRadius, -DiameterSignRadius};
+    DiameterSign(B + Pt{0, 27}, rising);
+    DiameterSign(E + Pt{40, 0}, falling);
+    DiameterSign(J2 + Pt{-3, 25}, rising);
+}
+// An arc of the base's circle in the plan between two slopes from its
+// centre (`which`: the ends it runs between).
+void BasePlanArc(double fromSlope, double toSlope, int which) {
+    d.CircleArc(BasePlanCentre, RadiusOfBase, fromSlope, toSlope, which);
+}
+// A joint's ellipse in the plan, its left or right half by `which`.
+void JointPlanArc(const Pt& centre, double halfWidth, int which) {
+    d.EllipseArc(centre, halfWidth, RadiusOfPipe, UprightSlope, -UprightSlope, which);
 }
 void PlanOfForm() {
+    const double k = Outline.slopeOfBaseToT1;
     Select(ThickPen(DarkBlue));
-    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
+    BasePlanArc(k, -k, FirstToFirst);
     d.Line(Pt{BendCentre.x, PlanAxisY - RadiusOfPipe}, Pt{BendCentre.x, PlanAxisY + RadiusOfPipe});
-    d.EllipseArc(Pt{J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope, FirstToSecond);
-    d.EllipseArc(Pt{J1.x, PlanAxisY}, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope, FirstToSecond);
+    JointPlanArc(Joint2PlanCentre, HalfWidthOfJoint2Plan, FirstToSecond);
+    JointPlanArc(Joint1PlanCentre, HalfWidthOfJoint1Plan, FirstToSecond);
     d.Line(Pt{BendCentre.x, PlanAxisY - RadiusOfPipe}, Pt{J2.x, PlanAxisY - RadiusOfPipe});
     d.Line(Pt{BendCentre.x, PlanAxisY + RadiusOfPipe}, Pt{J2.x, PlanAxisY + RadiusOfPipe});
-    d.Line(T1, OutlineMeetsPipeTop);
-    d.Line(T2, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
+    d.Line(Outline.t1, Outline.meetsPipeTop);
+    d.Line(Outline.t2, Outline.meetsPipeBottom);
     Select(ThinPen(DarkBlue));
-    d.Line(T3, OutlineMeetsPipeTop);
-    d.Line(T4, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
+    d.Line(Outline.t3, Outline.meetsPipeTop);
+    d.Line(Outline.t4, Outline.meetsPipeBottom);
     Select(DashedPen(Blue));
-    d.EllipseArc(Pt{J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope, SecondToFirst);
-    d.EllipseArc(Pt{J1.x, PlanAxisY}, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope, SecondToFirst);
-    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
+    JointPlanArc(Joint2PlanCentre, HalfWidthOfJoint2Plan, SecondToFirst);
+    JointPlanArc(Joint1PlanCentre, HalfWidthOfJoint1Plan, SecondToFirst);
+    BasePlanArc(k, -k, SecondToSecond);
     Select(AxisPen);
     LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, 10);
     UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
@@ -226,62 +439,74 @@ void PlanOfForm() {
              {FreeLabel{J2, 60, -78, "I"},
               {J2, 0, -55, "II"},
               {J2, -30, 80, "III"},
-              {{J2.x, PlanAxisY}, 60, -35, "I"},
-              {{J2.x, PlanAxisY}, -18, -35, "II"},
-              {{B.x, PlanAxisY}, 10, -35, "III"}});
+              {Joint2PlanCentre, 60, -35, "I"},
+              {Joint2PlanCentre, -18, -35, "II"},
+              {BasePlanCentre, 10, -35, "III"}});
 }
 
 // ------------------------------------------- fragment I rolled out
-void EnlargedFragment() {
+// The enlarged fragment's outline, its profile circle when asked, and its
+// centre line through S1 and S2.
+void EnlargedFragment(bool withProfileCircle) {
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    d.EllipseOutline(ProfileCentre, RadiusOfProfile);
+    if (withProfileCircle) d.EllipseOutline(ProfileCentre, RadiusOfProfile);
     Select(AxisPen);
     d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {ProfileDivisions[i]});
+    for (int i = 0; i < ProfileDivisionCount; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Rolled.profileDivision[i]});
 }
 void DrawnGenerators(int last) {
     Select(ThickPen(Red));
-    for (int i = 0; i <= last; ++i) d.Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
+    for (int i = 0; i <= last; ++i) d.Line(Rolled.onOpening[i], Rolled.onJoint[i]);
 }
-// A development of fragment I or II: its polygon of 27 points, filled and
-// outlined in the pen and brush in force.
+// The small white dots at generator k's ends: rolled out, and on the
+// fragment.
+void RolledGeneratorDots(int k) {
+    for (const Pt& p : {Rolled.rolledOnOpening[k], Rolled.rolledOnJoint[k], Rolled.onOpening[k], Rolled.onJoint[k]})
+        d.Dots({p}, 2);
+}
+// A development of fragment I or II, filled in the pale lavender brush and
+// outlined in the thick dark-blue pen.
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
+    Select(ThickPen(DarkBlue));
+    Select(PaleLavenderBrush);
     d.FilledPointPath(polygon);
     d.PointPath(polygon);
 }
 // Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 11; ++i) d.Line(polygon[i], polygon[25 - i]);
+    for (int i = 1; i < ProfileDivisionCount; ++i) d.Line(polygon[i], polygon[MirrorIndex(i)]);
 }
 // The upright centre line of a development of fragment I or II at x, run
 // on 10 design units above it and 15 below.
 void CentreLine(double x) {
     Select(AxisPen);
-    const double top = FragmentOne[0].y, bottom = FragmentOne[12].y;
+    const double top = Rolled.fragmentOne[0].y, bottom = Rolled.fragmentOne[ProfileDivisionCount].y;
     d.Line(Pt{x, top - 10}, Pt{x, bottom + 15});
 }
-// Fragment II's development stands one unit clear of fragment I's.
-double CopyShift() { return FragmentOne[6].x - FragmentOne[19].x + 1; }
 
 // ------------------------------------ fragment III by triangulation
 void FragmentThreeFront() {
     Select(ThickPen(DarkBlue));
     d.Path({N2, M2, B1, B2, N2});
 }
+// The cone's plan: the base's visible arc (`exact`: also the arc of the
+// base inside the joint, up to where the joint meets it), joint 2's ellipse
+// and the outlines from T1 and T2.
 void FragmentThreePlan(bool exact) {
+    const double k = Outline.slopeOfBaseToT1, kc = Cone.slopeOfBaseToJointMeet;
     Select(ThickPen(DarkBlue));
-    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
-    if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToXc, SlopeOfBaseToXc, FirstToFirst);
-    d.EllipseOutline({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
-    d.Line(T1, T3OnCone);
-    d.Line(T2, T4OnCone);
+    BasePlanArc(k, -k, FirstToFirst);
+    if (exact) BasePlanArc(-kc, kc, FirstToFirst);
+    d.EllipseOutline(Joint2PlanCentre, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
+    d.Line(Outline.t1, Cone.t3);
+    d.Line(Outline.t2, Cone.t4);
     Select(DashedPen(Blue));
-    if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
-    else d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
+    if (exact) BasePlanArc(-k, k, FirstToFirst);
+    else BasePlanArc(k, -k, SecondToSecond);
 }
 // The plan's centre lines, the level one run on `planRunOn` design units
 // past the bend's centre (short of it when negative), and the cone's axis.
@@ -292,17 +517,16 @@ void FragmentThreeCentreLines(double planRunOn, const Pt& axisEnd) {
     UprightCentreLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan, PlanAxisY - HalfHeightOfJoint2Plan, 10, 15);
     d.Line(ConeAxisBelowBase, axisEnd);
 }
-void LabelsOfK() {
-    d.Labels(19, Times, Italic, {FreeLabel{KFront, -30, -5, "K''"}, {{KPlan.x, PlanAxisY}, 5, -5, "K'"}});
-}
-// The picture of step 14 without its text pages.
+void LabelsOfK() { d.Labels(19, Times, Italic, {FreeLabel{KFront, -30, -5, "K''"}, {KPlan, 5, -5, "K'"}}); }
+// Fragment III in both views with the apex's lines and dots, without the
+// text pages.
 void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
     FragmentThreeCentreLines(10, KFront);
     Select(ThinPen(DarkBlue));
-    d.Line(KPlan, T3OnCone);
-    d.Line(KPlan, T4OnCone);
+    d.Line(KPlan, Cone.t3);
+    d.Line(KPlan, Cone.t4);
     d.Line(KFront, M2);
     d.Line(KFront, N2);
     Select(ColorBrush(White));
@@ -310,27 +534,31 @@ void FragmentThree() {
     d.Dots({KPlan}, 2);
     LabelsOfK();
 }
+void BaseDivisionDots() {
+    for (int i = 0; i < BaseDivisionCount; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[i]});
+}
 void GeneratorZero() {
     Select(ThickPen(Red));
-    d.Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
+    d.Line(Cone.baseDivision[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
     d.Line(B2, N2);
 }
 // The half development's inner generators, from the stretch.
 void HalfGenerators(const HalfDevelopment& half) {
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 5; ++j) d.Line(half[j], half[DIndex(2 * j)]);
+    for (int j = 1; j < LastGenerator; ++j) d.Line(half[j], half[DIndex(2 * j)]);
 }
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
 void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
-    d.PointPath(&half[7], firstEdge ? 14 : 13);
-    d.PointPath(half.data(), 7);
+    d.PointPath(&half[DIndex(HalfBaseSteps)], HalfBaseSteps + 1 + (firstEdge ? 1 : 0));
+    d.PointPath(half.data(), LastGenerator + 1);
 }
-// Reflection of p in the mirror line.
-Pt Reflect(const Pt& p) {
-    const double k = SlopeOrUpright(MirrorLineStart, MirrorLineEnd);
-    const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, MirrorLineStart, k);
-    return 2 * q - p;
+// Generator m in plan and front, in the thick red pen.
+void PlanAndFront(int m) {
+    const ConeGenerator& g = Cone.generator[m];
+    Select(ThickPen(Red));
+    d.Line(Cone.baseDivision[m], g.uPlan);
+    d.Line({Cone.baseDivision[m].x, BaseFrontY}, g.uFront);
 }
 
 // ------------------------------------------------------------ presses
@@ -341,350 +569,236 @@ void GivenForm() {
     Text11_17Page1();
 }
 void PlanOfTheForm() {
-    SolvePlan();
     PlanOfForm();
     Text11_17Page2();
 }
 void RollingMethod() { Text11_17Page3(); }
 void FragmentOneEnlarged() {
     EraseDrawingArea();
-    Select(ThickPen(DarkBlue));
-    d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    Select(AxisPen);
-    d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
+    EnlargedFragment(false);
 }
 void ProfileCircle() {
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(ProfileCentre, RadiusOfProfile);
 }
-void ProfileDivided() {
-    for (int i = 0; i <= 12; ++i) {
-        const double a = Radians(90 + 30 * i);
-        ProfileDivisions[i] = {ProfileCentre.x + RadiusOfProfile * std::cos(a),
-                               ProfileCentre.y + RadiusOfProfile * std::sin(a)};
-    }
-    ProfileDots();
-}
+void ProfileDivided() { ProfileDots(); }
 void GeneratorsThroughDivisions() {
     Select(EmeraldPen);
-    for (int i = 0; i <= 11; ++i) d.Line(ProfileDivisions[i], {E1Enlarged.x, ProfileDivisions[i].y});
-    for (int i = 0; i <= 12; ++i) {
-        GeneratorOnOpening[i] = {E1Enlarged.x, ProfileDivisions[i].y};
-        GeneratorOnJoint[i] = Meet(M1Enlarged, SlopeM1N1Enlarged, GeneratorOnOpening[i], SlopeOfGenerators);
-    }
-    DrawnGenerators(12);
+    for (int i = 0; i < ProfileDivisionCount; ++i) d.Line(Rolled.profileDivision[i], Rolled.onOpening[i]);
+    DrawnGenerators(ProfileDivisionCount);
 }
 void GeneratorsZeroToSix() {
     EraseDrawingArea();
-    EnlargedFragment();
+    EnlargedFragment(true);
     ProfileDots();
-    DrawnGenerators(6);
+    DrawnGenerators(MiddleDivision);
 }
 void FirstGeneratorRolled() {
-    RolledOnOpening[0] = Meet(RollingStart, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
-    RolledOnJoint[0] = RollingStart * 2 - RolledOnOpening[0];
-    RolledOpeningCurve[0] = RolledOnOpening[0];
-    RolledJointCurve[0] = RolledOnJoint[0];
     Select(EmeraldPen);
-    d.Line(GeneratorOnOpening[0], RolledOnOpening[0]);
-    d.Line(GeneratorOnJoint[0], RolledOnJoint[0]);
+    d.Line(Rolled.onOpening[0], Rolled.rolledOnOpening[0]);
+    d.Line(Rolled.onJoint[0], Rolled.rolledOnJoint[0]);
     Select(ThickPen(Red));
-    d.Line(RolledOnOpening[0], RolledOnJoint[0]);
+    d.Line(Rolled.rolledOnOpening[0], Rolled.rolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], GeneratorOnOpening[0], GeneratorOnJoint[0]})
-        d.Dots({p}, 2);
-    RolledGenerators = 0;
+    RolledGeneratorDots(0);
+    Current.rolledGenerators = 0;
 }
 void NextGeneratorRolled() {
-    ++RolledGenerators;
-    const int n = RolledGenerators;
-    RolledOnOpening[n] = RolledOnOpening[n - 1];
-    const Crossings division = IntersectLineCircle(RolledOnOpening[n - 1], ProfileDivisionArc, GeneratorOnOpening[n],
-                                                   -1 / SlopeOfGenerators);
-    if (division.count > 0) RolledOnOpening[n] = division.b;
-    RolledOnJoint[n] = RolledOnOpening[n] + (GeneratorOnJoint[n] - GeneratorOnOpening[n]);
-    RolledOpeningCurve[n] = RolledOnOpening[n];
-    RolledJointCurve[n] = RolledOnJoint[n];
+    const int n = ++Current.rolledGenerators;
     Select(EmeraldPen);
-    d.Line(GeneratorOnOpening[n], RolledOnOpening[n]);
-    d.Line(GeneratorOnJoint[n], RolledOnJoint[n]);
-    d.EllipseOutline(RolledOnOpening[n - 1], ProfileDivisionArc + 1);
+    d.Line(Rolled.onOpening[n], Rolled.rolledOnOpening[n]);
+    d.Line(Rolled.onJoint[n], Rolled.rolledOnJoint[n]);
+    d.EllipseOutline(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
     Select(ThickPen(Red));
-    d.Line(RolledOnOpening[n], RolledOnJoint[n]);
+    d.Line(Rolled.rolledOnOpening[n], Rolled.rolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], RolledOnOpening[n], RolledOnJoint[n],
-                        GeneratorOnOpening[n], GeneratorOnJoint[n]})
+    Select(ColorBrush(White));
+    for (const Pt& p : {Rolled.rolledOnOpening[0], Rolled.rolledOnJoint[0], Rolled.rolledOnOpening[n],
+                        Rolled.rolledOnJoint[n], Rolled.onOpening[n], Rolled.onJoint[n]})
         d.Dots({p}, 2);
 }
 void RolledSoFar() {
     EraseDrawingArea();
-    EnlargedFragment();
+    EnlargedFragment(true);
     ProfileDots();
-    DrawnGenerators(6);
-    for (int k = 0; k <= RolledGenerators; ++k) d.Line(RolledOnOpening[k], RolledOnJoint[k]);
+    DrawnGenerators(MiddleDivision);
+    for (int k = 0; k <= Current.rolledGenerators; ++k) d.Line(Rolled.rolledOnOpening[k], Rolled.rolledOnJoint[k]);
     Select(EmeraldPen);
-    d.Line(GeneratorOnOpening[0], RolledOnOpening[0]);
-    d.Line(GeneratorOnJoint[0], RolledOnJoint[0]);
+    d.Line(Rolled.onOpening[0], Rolled.rolledOnOpening[0]);
+    d.Line(Rolled.onJoint[0], Rolled.rolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 0; k <= RolledGenerators; ++k)
-        for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
-            d.Dots({p}, 2);
-    if (RolledGenerators < 12) GoToStep(NextGeneratorRolled);
+    for (int k = 0; k <= Current.rolledGenerators; ++k) RolledGeneratorDots(k);
+    if (Current.rolledGenerators < ProfileDivisionCount) GoToStep(NextGeneratorRolled);
 }
 void RolledCurves() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(RolledOpeningCurve);
-    d.PointPath(RolledJointCurve);
-    const Pt mid = RolledOnOpening[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
+    d.PointPath(Rolled.rolledOnOpening);
+    d.PointPath(Rolled.rolledOnJoint);
+    const Pt mid = Rolled.rolledOnOpening[ProfileDivisionCount] +
+                   (Rolled.onJoint[ProfileDivisionCount] - Rolled.onOpening[ProfileDivisionCount]) * 0.5;
     Select(AxisPen);
     d.Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
+    // The generators' white dots again, outlined in the axis pen.
     Select(ColorBrush(White));
-    for (int k = 0; k <= 12; ++k)
-        for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
-            d.Dots({p}, 2);
+    for (int k = 0; k <= ProfileDivisionCount; ++k) RolledGeneratorDots(k);
 }
 void FragmentOneDeveloped() {
     EraseDrawingArea();
-    const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
-    for (int i = 0; i <= 12; ++i) {
-        // The rolled end turned by 15 degrees and raised 100 units, and its
-        // mirror image about the centre line.
-        const Pt r = {RolledOnOpening[i].x * cos15 - RolledOnOpening[i].y * sin15,
-                      RolledOnOpening[i].x * sin15 + RolledOnOpening[i].y * cos15 - 100};
-        FragmentOne[i] = r;
-        FragmentOne[25 - i] = {2 * DevelopmentCentreX - r.x, r.y};
-    }
-    FragmentOne[26] = FragmentOne[0];
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    DevelopmentPolygon(FragmentOne);
-    InnerGenerators(FragmentOne);
+    DevelopmentPolygon(Rolled.fragmentOne);
+    InnerGenerators(Rolled.fragmentOne);
     CentreLine(DevelopmentCentreX);
 }
 void FragmentTwoCopied() {
-    const double shift = CopyShift();
-    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = FragmentOne[i] + Pt{shift, 0};
-    Select(ThickPen(DarkBlue));
-    DevelopmentPolygon(FragmentTwo);
-    InnerGenerators(FragmentTwo);
-    CentreLine(DevelopmentCentreX + shift);
+    DevelopmentPolygon(Rolled.fragmentTwo);
+    InnerGenerators(Rolled.fragmentTwo);
+    CentreLine(DevelopmentCentreX + Rolled.copyShift);
 }
 void FragmentThreeGiven() {
-    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                      T1.x, T1.y);
-    T3OnCone = joint1.count > 0 ? joint1.a : T3;
-    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                      T2.x, T2.y);
-    T4OnCone = joint2.count > 0 ? joint2.a : T4;
-    JointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
-    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
-                                                          HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
-    if (jointAndBase.count > 0) JointMeetsBase = jointAndBase.a;
-    SlopeOfBaseToXc = SlopeOrUpright({B.x, PlanAxisY}, JointMeetsBase);
     ClearScreen();
     FragmentThree();
     Text11_17Page1();
     Text11_17Page2();
     Text11_17Page4();
 }
-void BaseDivided() {
-    for (int i = 0; i <= 12; ++i)
-        BasePlanDivisions[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
-                                PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
-    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
-}
+void BaseDivided() { BaseDivisionDots(); }
 void FirstConeGenerator() {
-    DDeveloped[0] = B2;
-    UDeveloped[0] = N2;
     GeneratorZero();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[0]});
-    CurrentGenerator = 1;
-}
-void PlanAndFront(int m) {
-    Select(ThickPen(Red));
-    d.Line(BasePlanDivisions[m], UPlan[m]);
-    d.Line({BasePlanDivisions[m].x, BaseFrontY}, {UPlan[m].x, UFrontY[m]});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[0]});
+    Current.currentGenerator = 1;
 }
 void GeneratorDeveloped();
 void ConeDevelopedSoFar();
 void GeneratorInBothViews() {
-    const int m = CurrentGenerator;
-    UPlan[m] = T3OnCone;
-    if (m != 2) {
-        const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                       KPlan.x, KPlan.y, SlopeOrUpright(KPlan, BasePlanDivisions[m]));
-        if (onJoint.count > 0) UPlan[m] = m == 1 || m == 6 ? onJoint.b : onJoint.a;
-    }
-    UFrontY[m] = (UPlan[m].x - N2.x) * SlopeM2N2 + N2.y;
-    RotationRadius[m] = Distance(KPlan, BasePlanDivisions[m]);
-    SlopeOfRotatedGenerator[m] = (BaseFrontY - KFront.y) / (RotationRadius[m] > 0 ? -RotationRadius[m] : -1e-9);
-    RotatedUFrontX[m] = KFront.x + (UFrontY[m] - KFront.y) / SlopeOfRotatedGenerator[m];
-    TrueLengthKD[m] = std::hypot(RotationRadius[m], KFront.y - BaseFrontY);
-    TrueLengthDU[m] = Distance({KFront.x - RotationRadius[m], BaseFrontY}, {RotatedUFrontX[m], UFrontY[m]});
+    const int m = Current.currentGenerator;
     Select(ThinPen(DarkGreen));
-    d.Line(BasePlanDivisions[m], {BasePlanDivisions[m].x, BaseFrontY});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
+    d.Line(Cone.baseDivision[m], {Cone.baseDivision[m].x, BaseFrontY});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[m]});
     PlanAndFront(m);
-    if (m == 6) {
+    if (m == LastGenerator) {
         // The last generator done: the development follows in the same press.
         GoToStep(ConeDevelopedSoFar);
         GeneratorDeveloped();
     }
 }
 void GeneratorTurnedToTrueLength() {
-    const int m = CurrentGenerator;
+    const int m = Current.currentGenerator;
+    const ConeGenerator& g = Cone.generator[m];
     Select(ThinPen(DarkGreen));
-    d.CircleArc(KPlan, RotationRadius[m], SlopeOrUpright(KPlan, BasePlanDivisions[m]), 0, SecondToSecond);
-    d.Line(Pt{RotatedUFrontX[m], UFrontY[m]}, Pt{UPlan[m].x, UFrontY[m]});
-    d.Line(Pt{KFront.x - RotationRadius[m], PlanAxisY}, Pt{KFront.x - RotationRadius[m], BaseFrontY});
+    d.CircleArc(KPlan, g.rotationRadius, SlopeOrUpright(KPlan, Cone.baseDivision[m]), 0, SecondToSecond);
+    d.Line(g.uRotated, g.uFront);
+    d.Line(Pt{g.dRotated.x, PlanAxisY}, g.dRotated);
     Select(ThinPen(Red));
-    d.Line(Pt{RotatedUFrontX[m], UFrontY[m]}, KFront);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
+    d.Line(g.uRotated, KFront);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[m]});
     Select(ThickPen(Red));
-    d.Line(Pt{KFront.x - RotationRadius[m], BaseFrontY}, Pt{RotatedUFrontX[m], UFrontY[m]});
+    d.Line(g.dRotated, g.uRotated);
 }
 void GeneratorDeveloped() {
-    const int m = CurrentGenerator;
-    DDeveloped[m] = DDeveloped[m - 1];
-    const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], DDeveloped[m - 1], BaseDivisionArc);
-    if (developed.count > 0) DDeveloped[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
-    UDeveloped[m] = DDeveloped[m] -
-                    (DDeveloped[m] - KFront) * (TrueLengthKD[m] > 0 ? TrueLengthDU[m] / TrueLengthKD[m] : 0);
+    const int m = Current.currentGenerator;
+    const ConeGenerator &g = Cone.generator[m], &before = Cone.generator[m - 1];
     Select(ThinPen(DarkGreen));
-    d.EllipseOutline(DDeveloped[m - 1], BaseDivisionArc);
-    d.CircleArc(KFront, TrueLengthKD[m] + 1, SlopeOfRotatedGenerator[m], SlopeOrUpright(KFront, DDeveloped[m]),
-                m == 1 ? 3 : 2);
+    d.EllipseOutline(before.dDeveloped, BaseDivisionArc);
+    d.CircleArc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
+                m == 1 ? SecondToSecond : SecondToFirst);
     Select(ThinPen(Red));
-    d.Line(KFront, DDeveloped[m]);
+    d.Line(KFront, g.dDeveloped);
     Select(ThickPen(Red));
-    d.Line(DDeveloped[m], UDeveloped[m]);
+    d.Line(g.dDeveloped, g.uDeveloped);
     Select(ThickPen(DarkBlue));
-    d.Line(DDeveloped[m - 1], DDeveloped[m]);
-    d.Line(UDeveloped[m - 1], UDeveloped[m]);
+    d.Line(before.dDeveloped, g.dDeveloped);
+    d.Line(before.uDeveloped, g.uDeveloped);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {Pt{KFront.x - RotationRadius[m], BaseFrontY}, Pt{RotatedUFrontX[m], UFrontY[m]}, UDeveloped[m],
-                        DDeveloped[m], UDeveloped[m - 1], DDeveloped[m - 1]})
+    for (const Pt& p : {g.dRotated, g.uRotated, g.uDeveloped, g.dDeveloped, before.uDeveloped, before.dDeveloped})
         d.Dots({p}, 2);
 }
 void ConeDevelopedSoFar() {
-    const int m = CurrentGenerator;
-    if (m < 5) {
+    const int m = Current.currentGenerator;
+    if (m < LastGenerator - 1) {
         EraseDrawingArea();
     } else {
         ClearScreen();
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
+    BaseDivisionDots();
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
+        const ConeGenerator &g = Cone.generator[j], &before = Cone.generator[j - 1];
         Select(ThickPen(Red));
-        d.Line(DDeveloped[j], UDeveloped[j]);
+        d.Line(g.dDeveloped, g.uDeveloped);
         PlanAndFront(j);
         Select(ThickPen(DarkBlue));
-        d.Line(DDeveloped[j - 1], DDeveloped[j]);
-        d.Line(UDeveloped[j - 1], UDeveloped[j]);
+        d.Line(before.dDeveloped, g.dDeveloped);
+        d.Line(before.uDeveloped, g.uDeveloped);
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j <= m; ++j) {
-        d.Dots({UDeveloped[j]}, 2);
-        d.Dots({DDeveloped[j]}, 2);
+        d.Dots({Cone.generator[j].uDeveloped}, 2);
+        d.Dots({Cone.generator[j].dDeveloped}, 2);
     }
     d.Dots({KFront}, 2);
     d.Dots({KPlan}, 2);
     LabelsOfK();
-    if (m < 6) {
-        ++CurrentGenerator;
+    if (m < LastGenerator) {
+        ++Current.currentGenerator;
         GoToStep(GeneratorInBothViews);
     }
 }
 void HalfDevelopmentOfFragmentThree() {
-    const double arcOf15 = RadiusOfBase * Pi / 12;
-    Pt onBase[13];
-    onBase[0] = B2;
-    for (int i = 1; i <= 12; ++i) {
-        const Pt p = {B.x + RadiusOfBase * std::cos(Radians(15 * i)),
-                      PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
-        const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
-        onBase[i] = onBase[i - 1];
-        const Crossings developed = IntersectCircles(KFront, l, onBase[i - 1], arcOf15);
-        if (developed.count > 0) onBase[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
-    }
-    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = UDeveloped[j];
-    for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = onBase[i];
-    FragmentThreeHalf[20] = UDeveloped[0];
     ClearScreen();
-    Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     Select(PaleLavenderBrush);
-    d.FilledPointPath(FragmentThreeHalf);
-    d.PointPath(FragmentThreeHalf);
+    d.FilledPointPath(Cone.half);
+    d.PointPath(Cone.half);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(-10, ConeAxisMidpoint);
-    HalfGenerators(FragmentThreeHalf);
+    HalfGenerators(Cone.half);
     Text11_17Page5();
 }
 void MirrorLine() {
-    const Pt u6 = FragmentThreeHalf[6], d12 = FragmentThreeHalf[DIndex(12)];
-    MirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
-    MirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
-    d.FilledPointPath(FragmentThreeHalf);
-    Select(ThickPen(DarkBlue));
+    d.FilledPointPath(Cone.half);
     FragmentThreeFront();
-    HalfOutlineOfForm(FragmentThreeHalf, false);
+    HalfOutlineOfForm(Cone.half, false);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(10, ConeAxisMidpoint);
-    HalfGenerators(FragmentThreeHalf);
+    HalfGenerators(Cone.half);
     Select(AxisPen);
-    d.Line(MirrorLineStart, MirrorLineEnd);
+    d.Line(Cone.mirrorLineStart, Cone.mirrorLineEnd);
     Text11_17Page5();
 }
 void MirroredHalf() {
-    for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = Reflect(FragmentThreeHalf[i]);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(FragmentThreeMirror);
-    HalfOutlineOfForm(FragmentThreeMirror);
+    d.FilledPointPath(Cone.mirror);
+    HalfOutlineOfForm(Cone.mirror);
     Select(EmeraldPen);
-    for (int j = 0; j <= 5; ++j) {
-        d.Line(FragmentThreeHalf[j], FragmentThreeMirror[j]);
-        d.Line(FragmentThreeHalf[DIndex(2 * j)], FragmentThreeMirror[DIndex(2 * j)]);
+    for (int j = 0; j < LastGenerator; ++j) {
+        d.Line(Cone.half[j], Cone.mirror[j]);
+        d.Line(Cone.half[DIndex(2 * j)], Cone.mirror[DIndex(2 * j)]);
     }
-    HalfGenerators(FragmentThreeMirror);
+    HalfGenerators(Cone.mirror);
     Select(AxisPen);
-    d.Line(MirrorLineStart, MirrorLineEnd);
+    d.Line(Cone.mirrorLineStart, Cone.mirrorLineEnd);
 }
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.FilledPointPath(FragmentThreeUpright);
-    d.FilledPointPath(FragmentThreeUprightMirror);
-    HalfOutlineOfForm(FragmentThreeUpright);
-    HalfOutlineOfForm(FragmentThreeUprightMirror);
-    HalfGenerators(FragmentThreeUpright);
-    HalfGenerators(FragmentThreeUprightMirror);
+    d.FilledPointPath(Cone.upright);
+    d.FilledPointPath(Cone.uprightMirror);
+    HalfOutlineOfForm(Cone.upright);
+    HalfOutlineOfForm(Cone.uprightMirror);
+    HalfGenerators(Cone.upright);
+    HalfGenerators(Cone.uprightMirror);
     Select(AxisPen);
-    d.Line(UprightMirrorLineStart, MirrorLineEnd);
+    d.Line(Cone.uprightMirrorLineStart, Cone.mirrorLineEnd);
 }
 void TurnedUpright() {
-    const double l = Distance(MirrorLineStart, MirrorLineEnd);
-    const double ca = l > 0 ? (MirrorLineEnd.y - MirrorLineStart.y) / l : 1,
-                 sa = l > 0 ? -(MirrorLineEnd.x - MirrorLineStart.x) / l : 0;
-    auto turn = [ca, sa](const Pt& p) {
-        return Pt{MirrorLineEnd.x + (p.x - MirrorLineEnd.x) * ca + (p.y - MirrorLineEnd.y) * sa,
-                  MirrorLineEnd.y - (p.x - MirrorLineEnd.x) * sa + (p.y - MirrorLineEnd.y) * ca};
-    };
-    for (int i = 0; i <= 20; ++i) {
-        FragmentThreeUpright[i] = turn(FragmentThreeHalf[i]);
-        FragmentThreeUprightMirror[i] = turn(FragmentThreeMirror[i]);
-    }
-    UprightMirrorLineStart = turn(MirrorLineStart);
     ClearScreen();
     DrawUpright();
     Text11_17Page5();
@@ -692,14 +806,11 @@ void TurnedUpright() {
 void AllThreeDevelopments() {
     ClearScreen();
     DrawUpright();
-    const double shift = CopyShift();
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    DevelopmentPolygon(FragmentOne);
-    DevelopmentPolygon(FragmentTwo);
-    InnerGenerators(FragmentOne);
-    InnerGenerators(FragmentTwo);
-    CentreLine(DevelopmentCentreX + shift);
+    DevelopmentPolygon(Rolled.fragmentOne);
+    DevelopmentPolygon(Rolled.fragmentTwo);
+    InnerGenerators(Rolled.fragmentOne);
+    InnerGenerators(Rolled.fragmentTwo);
+    CentreLine(DevelopmentCentreX + Rolled.copyShift);
     CentreLine(DevelopmentCentreX);
 }
 
