@@ -57,10 +57,11 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
                                         ASSERT_EQ(StepIndex, 41);
                                         // The frontal ellipse's points 185 and 115, where its contour
                                         // generators touch it.
-                                        EXPECT_NEAR(FrontalBaseEllipse[185].at.x, 158, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[185].at.y, 146, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[115].at.x, 80, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[115].at.y, 256, 2);
+                                        const std::vector<SampledPoint> frontal = ConeBaseOutline(Projection::Front);
+                                        EXPECT_NEAR(frontal[185].at.x, 158, 2);
+                                        EXPECT_NEAR(frontal[185].at.y, 146, 2);
+                                        EXPECT_NEAR(frontal[115].at.x, 80, 2);
+                                        EXPECT_NEAR(frontal[115].at.y, 256, 2);
                                         // Apexes and the points where the generators touch the ellipses.
                                         for (const Point& p :
                                              {Point{"S''", 53, 155}, Point{"S'", 53, 504}, Point{"185", 158, 146},
@@ -78,18 +79,17 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
 // screen (the contour indices are fixed, so the generators may cross the
 // ellipses there).
 TEST(Cone8_13, WideClientKeepsTheEllipsesOnTheScreen) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 8.13", "press 40"});
-         },
-         [] {
-             for (const BaseEllipsePoints* ellipse : {&FrontalBaseEllipse, &HorizontalBaseEllipse})
-                 for (const SampledPoint& p : *ellipse) {
-                     ASSERT_LT(std::abs(Sx(p.at.x)), 2 * (ScreenWidth + ScreenHeight));
-                     ASSERT_LT(std::abs(Sy(p.at.y)), 2 * (ScreenWidth + ScreenHeight));
-                 }
-         }},
-        bt::Size(1920, 1080));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 8.13", "press 40"});
+                                    },
+                                    [] {
+                                        for (const Projection seen : {Projection::Front, Projection::Plan})
+                                            for (const SampledPoint& p : ConeBaseOutline(seen)) {
+                                                ASSERT_LT(std::abs(Sx(p.at.x)), 2 * (ScreenWidth + ScreenHeight));
+                                                ASSERT_LT(std::abs(Sy(p.at.y)), 2 * (ScreenWidth + ScreenHeight));
+                                            }
+                                    }},
+                                   bt::Size(1920, 1080));
     EXPECT_TRUE(ran);
 }
 

@@ -266,19 +266,33 @@ void Card8_17() {
 // ------------------------------------------------------------------ 8.12
 namespace {
 
-// The sketch's ellipse, whose points 25 to 75 are the generating curve; the
-// curve of the position drawn; the path of the curve's end point from the
-// ellipse's point 75 through the thirteen positions.  Whole device pixels.
-std::array<POINT, 201> Ellipse12;
-std::array<POINT, 51> Curve12Points;
-std::array<POINT, 14> EndPath12;
+// The sketch of a helicoid: the samples CurveFirst to CurveLast of a tilted
+// ellipse are the generating curve, turned about the upright x = HelixAxisX
+// and lowered in Positions positions; the path of the curve's end runs from
+// the ellipse through them.  The first position is filled up to its
+// FirstCurveFilled-th sample, the last whole.  Whole device pixels.
+constexpr int EllipseSteps = 100;
+constexpr int CurveFirst = 25;
+constexpr int CurveLast = 75;
+constexpr int Positions = 13;
+constexpr int FirstCurveFilled = 41;
+constexpr double HelixAxisX = 632;
+// The turn of the first position, and the turn for each step of the
+// positions' count (two steps a position).
+constexpr double FirstTurn = -0.781;
+constexpr double TurnPerStep = 0.13;
+using HelixEllipse = std::array<POINT, 2 * EllipseSteps + 1>;
+using HelixCurve = std::array<POINT, CurveLast - CurveFirst + 1>;
 
-// The curve of position j: the ellipse points 25 to 75 turned about the
-// axis x 632 and lowered by 2j pixels, and its end point on the path.
-void Curve12(int j) {
-    const double theta = -0.781 - 0.13 * j;
-    for (int p = 25; p <= 75; ++p) Curve12Points[p - 25] = TurnedCardCorner(Ellipse12[p], 632, theta, 2 * j);
-    EndPath12[1 + j / 2] = Curve12Points[50];
+// The curve in position k, step j = 2k: the ellipse's samples of the curve
+// turned about the axis FirstTurn - TurnPerStep j and lowered 2j pixels.
+HelixCurve CurveInPosition(const HelixEllipse& ellipse, int k) {
+    const int j = 2 * k;
+    const double theta = FirstTurn - TurnPerStep * j;
+    HelixCurve curve;
+    for (int p = CurveFirst; p <= CurveLast; ++p)
+        curve[p - CurveFirst] = TurnedCardCorner(ellipse[p], HelixAxisX, theta, 2 * j);
+    return curve;
 }
 
 }  // namespace
@@ -292,20 +306,17 @@ void Card8_12() {
     Select(ColorBrush(LightGrey));
     const POINT grey[3] = {CardPixel(632, 571), CardPixel(607, 663), CardPixel(633, 610)};
     DrawPolygon(grey, 3);
-    CardTiltedEllipseCorners({577, 640}, 78, 45, -1.732, 100, Ellipse12.data());
-    for (int j = 0; j <= 24; j += 2) {
-        Curve12(j);
-        if (j == 0) FillPointPath(Curve12Points.data(), 41);
-        if (j == 24) FillPointPath(Curve12Points);
-    }
-    EndPath12[0] = Ellipse12[75];
+    HelixEllipse ellipse;
+    CardTiltedEllipseCorners({577, 640}, 78, 45, -1.732, EllipseSteps, ellipse.data());
+    std::array<POINT, Positions + 1> endPath;
+    endPath[0] = ellipse[CurveLast];
+    for (int k = 0; k < Positions; ++k) endPath[k + 1] = CurveInPosition(ellipse, k).back();
+    FillPointPath(CurveInPosition(ellipse, 0).data(), FirstCurveFilled);
+    FillPointPath(CurveInPosition(ellipse, Positions - 1));
     WhitePen();
-    FillPointPath(EndPath12);
+    FillPointPath(endPath);
     CardThick(12);
-    DrawPointPath(EndPath12);
+    DrawPointPath(endPath);
     CardThin(12);
-    for (int j = 0; j <= 24; j += 2) {
-        Curve12(j);
-        DrawPointPath(Curve12Points);
-    }
+    for (int k = 0; k < Positions; ++k) DrawPointPath(CurveInPosition(ellipse, k));
 }

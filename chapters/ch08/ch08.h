@@ -60,12 +60,11 @@ constexpr int MeridianSamplesOnAnArc = 40;
 constexpr std::size_t FrontalHalfMeridianCount = 2 * MeridianSamplesOnAnArc + 3 + 2 * MeridianSamplesOnAnArc + 1;
 extern const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian;
 
-// 8.13's base circle in its two views, whole device pixels: the ellipses of
-// 201 points (one whole turn) its steps draw from the minor
-// axes they find, the frontal one with its contour generators to points 185
-// and 115, the horizontal one to points 10 and 90.
-using BaseEllipsePoints = std::array<SampledPoint, 201>;
-extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
+// 8.13's base circle in the front or the plan, sampled on the device: the
+// ellipse of 201 points (one whole turn) its steps draw from the minor axes
+// they find, the frontal one with its contour generators to points 185 and
+// 115, the horizontal one to points 10 and 90.
+std::vector<SampledPoint> ConeBaseOutline(Projection seen);
 
 // ------------------------------------------------------ the torus of 8.1, 8.5
 // The torus both draw, design units: the top-view centre (centreX,

@@ -34,39 +34,114 @@ enum Press {
 };
 
 
-// Both views are drawn in design units; the helices are kept as the whole
-// device pixels of their frontal views.
+// ----------------------------------------------------------------- givens
+// The helical axis stands upright at AxisX in both views.  A helix's
+// samples turn SampleTurn about it and rise by the helicoid's rise each;
+// a generator's position turns GeneratorTurn, SamplesPerPosition samples.
+// A helix is drawn from its base while it stays below HelixTop.
+constexpr double AxisX = 170;
+constexpr double SampleTurn = 0.025 * Pi;
+constexpr double GeneratorTurn = Pi / 8;
+constexpr int SamplesPerPosition = 5;
+constexpr double HelixTop = 9;
+// A closed helicoid's generator moves on from a position below
+// GeneratorTop.
+constexpr double GeneratorTop = 14;
+
+// A scene of the drawing: the plan's centre on the axis, the guide helix's
+// radius (the closed helicoid's generator's length), the front's base level
+// of the helices, each sample's rise, and the ground line's level and end.
+struct HelicoidScene {
+    double planCentreY, generatorLength, base, rise, groundY, groundRight;
+    bool oblique;
+};
+constexpr HelicoidScene RightClosed = {429, 120, 287, 2.5, 297, 340, false};
+// The oblique closed helicoid's director cone: its apex at ConeApexY on the
+// axis, its base of ConeRadius on the ground line; a generator's front
+// rises GeneratorSlope times its length from its end on the guide helix.
+constexpr HelicoidScene ObliqueClosed = {454, 100, 340, 2.625, 340, 320, true};
+constexpr double ConeApexY = 274;
+constexpr double ConeRadius = 60;
+constexpr double GeneratorSlope = 1.1;
+// The point of the axis marked when the cone is wiped.
+constexpr double AxisMarkY = 77.5;
+// The right helicoid's helical parallels, RadiusStep apart, and its
+// coaxial cylinder of CylinderRadius, its points marked at the levels
+// CylinderMarks.
+constexpr double RadiusStep = 30;
+constexpr double CylinderRadius = 30;
+constexpr double CylinderMarks[] = {237, 137, 37};
+// The open helicoids: the outer helix of OuterRadius from OuterStart, the
+// inner of InnerRadius from InnerStart (on the cylinder the generator
+// touches); the oblique one's inner helix starts at ObliqueInnerBase.  The
+// right one's generator moves OpenStride samples a press, up to OpenLast.
+constexpr HelicoidScene Open = {429, 120, 287, 2.5, 297, 340, false};
+constexpr double OuterRadius = 120;
+constexpr double InnerRadius = 60;
+constexpr double OuterStart = -Pi / 6;
+constexpr double InnerStart = 1.5 * Pi;
+constexpr double ObliqueInnerBase = 207;
+constexpr int OpenStride = 5;
+constexpr int OpenLast = 110;
+// The oblique one's inner helix has ObliqueInnerCount points.
+constexpr int ObliqueInnerCount = 111;
+
+// The scene of a step.
+const HelicoidScene& SceneOf(int step) {
+    if (step >= RightOpenHelicoid) return Open;
+    return step >= ObliqueClosedHelicoid ? ObliqueClosed : RightClosed;
+}
+const HelicoidScene& Scene() { return SceneOf(StepIndex); }
+
+// What a press changes: the generator's position.
+struct AnimationState {
+    int position = 0;
+};
+AnimationState State;
+
+// Both views are drawn in design units; the helices' points at their whole
+// device pixels.
 const View d(DesignUnits);
-// The helices' points drawn at their whole device pixels.
 const View helixPixels(DesignUnitsOnPixels);
-// The helical axis's x, the plan's centre on it and the generator's length
-// (the radius of the guide helix of a closed helicoid).
-double AxisX, PlanCentreY, GeneratorLength;
-int Position;  // the generator's position counter
 
-// The frontal views of the helices, design units: the outer one (the
-// step's guide helix or helical parallel, the open helicoids' outer helix)
-// and the open helicoids' inner one, on the cylinder their generator
-// touches.  The longest helix has 127 points (rising 2.625 from 340 while
-// above 9).
-using HelixPoints = std::array<Pt, 127>;
-HelixPoints OuterHelix, InnerHelix;
+// A helix's frontal view, design units: its samples and how many there are,
+// room for the longest, the oblique closed helicoid's guide helix.
+constexpr int LongestHelix = static_cast<int>((ObliqueClosed.base - HelixTop) / ObliqueClosed.rise) + 1;
+struct HelixView {
+    std::array<Pt, LongestHelix> points;
+    int count;
+};
 
-// A helix of radius r, start angle a0, base y and rise h (all design units) per 0.025 pi, into `into`: count points, or while y
-// stays above 9 when count is 0.  Returns the points.
-int Helix(double r, double a0, double base, double h, HelixPoints& into, int count) {
+// The sample k of a helix of radius r and start angle a0 from the base
+// level, rising `rise` a sample; and the helix of count samples, or of
+// those that stay below HelixTop when count is 0.
+Pt HelixPoint(double r, double a0, double base, double rise, int k) {
+    return {AxisX + r * std::cos(a0 + SampleTurn * k), base - k * rise};
+}
+HelixView Helix(double r, double a0, double base, double rise, int count = 0) {
+    HelixView helix;
     int k = 0;
     for (;; ++k) {
-        const double y = base - k * h;
-        if (count > 0 ? k >= count : !(y > 9)) break;
-        into[k] = {AxisX + r * std::cos(a0 + 0.025 * Pi * k), y};
+        if (count > 0 ? k >= count : !(base - k * rise > HelixTop)) break;
+        helix.points[k] = HelixPoint(r, a0, base, rise, k);
     }
-    return k;
+    helix.count = k;
+    return helix;
+}
+// The helix of radius r of a scene, from angle 0, drawn in the pen in force.
+void SceneHelix(const HelicoidScene& scene, double r) {
+    const HelixView helix = Helix(r, 0, scene.base, scene.rise);
+    d.PointPath(helix.points.data(), helix.count);
+}
+// The open helicoids' outer helix and their inner ones.
+HelixView OuterOpenHelix() { return Helix(OuterRadius, OuterStart, Open.base, Open.rise); }
+HelixView InnerOpenHelix(bool oblique) {
+    return oblique ? Helix(InnerRadius, InnerStart, ObliqueInnerBase, Open.rise, ObliqueInnerCount)
+                   : Helix(InnerRadius, InnerStart, Open.base, Open.rise);
 }
 
 // The axis's point in the plan.
-Pt PlanCentre() { return {AxisX, PlanCentreY}; }
-
+Pt PlanCentre() { return {AxisX, Scene().planCentreY}; }
 
 void CentreDot() {
     Select(ThinPen(Black));
@@ -78,6 +153,8 @@ void HelixAxis(double bottom) {
     Select(CentrePen);
     d.Line(Pt{AxisX, 0}, Pt{AxisX, bottom});
 }
+// The ground line of a scene, in the pen in force.
+void GroundLine(const HelicoidScene& scene) { d.Line(Pt{0, scene.groundY}, Pt{scene.groundRight, scene.groundY}); }
 
 void PartialClearing() {
     WhiteToBottomEdge(0, 0, 390);
@@ -85,80 +162,114 @@ void PartialClearing() {
 }
 
 // ---------------------------------------------------------- closed helicoids
-bool Oblique;  // the oblique closed helicoid (steps 6-8)
-
-double ClosedBase() { return Oblique ? 340 : 287; }
-double ClosedRise() { return Oblique ? 13.125 : 12.5; }
+// A generator's rise a position.
+double ClosedRise() { return SamplesPerPosition * Scene().rise; }
 
 // The generator of position j in the pen in force, with its rings (the
-// brush in force).
+// brush in force).  A quarter turn whose cosine comes out a hair below or
+// above zero (positions 12 and 20) puts the end on the axis exactly, and so
+// does the oblique helicoid's last half turn (24) with its sine.
 void ClosedGenerator(int j) {
-    const double a = j * Pi / 8;
-    const double y = ClosedBase() - ClosedRise() * j;
-    double ox = AxisX + GeneratorLength * std::cos(a);
-    if (j == 12 || j == 20) ox = AxisX;
-    double hy = PlanCentreY + GeneratorLength * std::sin(a);
-    if (Oblique && j == 24) hy = PlanCentreY;
-    if (Oblique) d.Line(Pt{ox, y}, Pt{AxisX, y - 1.1 * GeneratorLength});
+    const HelicoidScene& scene = Scene();
+    const double a = j * GeneratorTurn;
+    const double y = scene.base - ClosedRise() * j;
+    const bool onAxisUpright = j == 12 || j == 20;
+    const double ox = onAxisUpright ? AxisX : AxisX + scene.generatorLength * std::cos(a);
+    const double hy = scene.oblique && j == 24 ? scene.planCentreY
+                                               : scene.planCentreY + scene.generatorLength * std::sin(a);
+    if (scene.oblique) d.Line(Pt{ox, y}, Pt{AxisX, y - GeneratorSlope * scene.generatorLength});
     else d.Line(Pt{AxisX, y}, Pt{ox, y});
     d.Line(PlanCentre(), Pt{ox, hy});
     // The plan's ring sits one design unit inside the guide circle.
-    const double ringX = j == 12 || j == 20 ? AxisX : AxisX + (GeneratorLength - 1) * std::cos(a);
+    const double ringX = onAxisUpright ? AxisX : AxisX + (scene.generatorLength - 1) * std::cos(a);
     d.Dots({Pt{ox, y}, Pt{ringX, hy}});
 }
 
-void DirectorGenerator(int j) { d.Line(Pt{AxisX, 274}, Pt{AxisX + 60 * std::cos(j * Pi / 8), 340}); }
+// The director cone's generator of position j, in the pen in force.
+void DirectorGenerator(int j) {
+    d.Line(Pt{AxisX, ConeApexY}, Pt{AxisX + ConeRadius * std::cos(j * GeneratorTurn), ObliqueClosed.base});
+}
 
-bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
+bool ClosedCanAdvance(int j) { return Scene().base - ClosedRise() * j > GeneratorTop; }
+// Whether the generator reaches position j.
+bool PositionReached(int j) { return ClosedCanAdvance(j - 1); }
 
 // ------------------------------------------------------------ open helicoids
 void OpenGenerator(int k) {
-    const double t = 0.025 * Pi * k;
+    const double t = SampleTurn * k;
     // The frontal ends are the helices' pixels; the plan's ends stand under
     // them, at the level of their design points on the two circles.
-    const Pt outer = OuterHelix[k], inner = InnerHelix[k];
-    const Pt outerPlan{outer.x, PlanCentreY + 120 * std::sin(-Pi / 6 + t)};
-    const Pt innerPlan{inner.x, PlanCentreY + 60 * std::sin(1.5 * Pi + t)};
+    const double innerBase = StepIndex >= ObliqueOpenHelicoid ? ObliqueInnerBase : Open.base;
+    const Pt outer = HelixPoint(OuterRadius, OuterStart, Open.base, Open.rise, k);
+    const Pt inner = HelixPoint(InnerRadius, InnerStart, innerBase, Open.rise, k);
+    const Pt outerPlan{outer.x, Open.planCentreY + OuterRadius * std::sin(OuterStart + t)};
+    const Pt innerPlan{inner.x, Open.planCentreY + InnerRadius * std::sin(InnerStart + t)};
     helixPixels.Line(outer, inner);
     helixPixels.Line(outerPlan, innerPlan);
     helixPixels.Dots({outer, inner});
     d.Dots({outerPlan, innerPlan}, 3, BySample::Plumb);
 }
 
-void OpenPicture(int innerPoints) {
+void OpenPicture(bool oblique) {
+    const HelixView outer = OuterOpenHelix(), inner = InnerOpenHelix(oblique);
     PartialClearing();
-    HelixAxis(287);
+    HelixAxis(Open.base);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre(), 120);
-    d.PointPath(OuterHelix.data(), 112);
-    d.EllipseOutline(PlanCentre(), 60);
-    d.PointPath(InnerHelix.data(), innerPoints);
+    d.EllipseOutline(PlanCentre(), OuterRadius);
+    d.PointPath(outer.points.data(), outer.count);
+    d.EllipseOutline(PlanCentre(), InnerRadius);
+    d.PointPath(inner.points.data(), inner.count);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     OpenGenerator(0);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Line(Pt{0, 297}, Pt{340, 297});
+    GroundLine(Open);
     d.Dots({PlanCentre()}, 2);
-    for (double r : {120.0, -120.0, 60.0, -60.0}) d.Line(Pt{AxisX + r, 0}, Pt{AxisX + r, 287});
+    for (double r : {OuterRadius, -OuterRadius, InnerRadius, -InnerRadius})
+        d.Line(Pt{AxisX + r, 0}, Pt{AxisX + r, Open.base});
     Select(ColorBrush(White));
-    Position = 0;
+    State.position = 0;
 }
 
 // The oblique closed helicoid as it stands after its generators are drawn
 // (all blue): drawn again after the director cone is wiped in white.
 void ObliqueStanding() {
     Select(ThinPen(Black));
-    d.Line(Pt{0, 340}, Pt{320, 340});
+    GroundLine(ObliqueClosed);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre(), GeneratorLength);
-    Helix(100, 0, 340, 2.625, OuterHelix, 0);
-    d.PointPath(OuterHelix.data(), 127);
+    d.EllipseOutline(PlanCentre(), ObliqueClosed.generatorLength);
+    SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
+    for (int j = 0; PositionReached(j); ++j) ClosedGenerator(j);
     CentreDot();
     Select(ColorBrush(White));
+}
+
+// A press that moves a generator on: the one in position, drawn red, is
+// drawn again (`passed`, in blue), and while `canAdvance` holds the
+// generator `stride` positions on is drawn red (`current`), each in the pen
+// selected before it.  Returns whether it moved on.
+bool MoveGeneratorOn(void (*passed)(int), void (*current)(int), bool canAdvance, int stride) {
+    Select(ThinPen(DarkBlue));
+    passed(State.position);
+    if (!canAdvance) return false;
+    State.position += stride;
+    Select(ThinPen(Red));
+    current(State.position);
+    return true;
+}
+// The oblique helicoid's generator with the director cone's: passed (the
+// cone's in black) and current.
+void ObliqueClosedPassed(int j) {
+    ClosedGenerator(j);
+    Select(ThinPen(Black));
+    DirectorGenerator(j);
+}
+void ObliqueClosedPosition(int j) {
+    ClosedGenerator(j);
+    DirectorGenerator(j);
 }
 
 }  // namespace
@@ -171,157 +282,111 @@ void Illustration8_11() {
     switch (StepIndex) {
     case RightClosedHelicoid: {
         SetCaption("    8.11  Геликоиды");
-        AxisX = 170;
-        GeneratorLength = 120;
-        PlanCentreY = 429;
-        Oblique = false;
-        const int n = Helix(120, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        d.Line(Pt{0, 297}, Pt{340, 297});
+        GroundLine(RightClosed);
         d.Dots({PlanCentre()}, 2);
         Select(ThickPen(DarkBlue));
-        d.EllipseOutline(PlanCentre(), GeneratorLength);
-        d.PointPath(OuterHelix.data(), n);
-        HelixAxis(287);
+        d.EllipseOutline(PlanCentre(), RightClosed.generatorLength);
+        SceneHelix(RightClosed, RightClosed.generatorLength);
+        HelixAxis(RightClosed.base);
         Select(ThinPen(Red));
         Select(ColorBrush(White));
         ClosedGenerator(0);
-        Position = 0;
+        State.position = 0;
         Text8_11Page1();
         break;
     }
     case RightClosedGenerator:
-        Select(ThinPen(DarkBlue));
-        ClosedGenerator(Position);
-        if (ClosedCanAdvance(Position)) {
-            ++Position;
-            Select(ThinPen(Red));
-            ClosedGenerator(Position);
-            return;
-        }
+        if (MoveGeneratorOn(ClosedGenerator, ClosedGenerator, ClosedCanAdvance(State.position), 1)) return;
         break;
     case HelicalParallel: {
-        const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
-        d.EllipseOutline(PlanCentre(), 90);
-        d.PointPath(OuterHelix.data(), n);
+        d.EllipseOutline(PlanCentre(), RightClosed.generatorLength - RadiusStep);
+        SceneHelix(RightClosed, RightClosed.generatorLength - RadiusStep);
         Text8_11Page2();
         break;
     }
     case Parallels90And60:
     case Parallels60And30: {
-        const double r = StepIndex == Parallels90And60 ? 90 : 60;
-        int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
+        const double r = RightClosed.generatorLength - (StepIndex == Parallels90And60 ? 1 : 2) * RadiusStep;
         Select(ThinPen(DarkBlue));
         d.EllipseOutline(PlanCentre(), r);
-        d.PointPath(OuterHelix.data(), n);
-        n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
+        SceneHelix(RightClosed, r);
         Select(ThinPen(Red));
-        d.EllipseOutline(PlanCentre(), r - 30);
-        d.PointPath(OuterHelix.data(), n);
+        d.EllipseOutline(PlanCentre(), r - RadiusStep);
+        SceneHelix(RightClosed, r - RadiusStep);
         break;
     }
     case CoaxialCylinder: {
+        // The generators' pieces inside the cylinder wiped in white, from
+        // the axis.
         Select(ThinPen(White));
-        for (int j = 0; j <= 22; ++j) {
-            const double y = 287 - 12.5 * j;
-            if (!(y > 9)) break;
-            d.Line(Pt{AxisX, y}, Pt{AxisX + 30 * std::cos(j * Pi / 8), y});
+        for (int j = 0; PositionReached(j); ++j) {
+            const double y = RightClosed.base - ClosedRise() * j;
+            d.Line(Pt{AxisX, y}, Pt{AxisX + CylinderRadius * std::cos(j * GeneratorTurn), y});
         }
         // The white strokes began on the axis: it is drawn again.
-        HelixAxis(287);
+        HelixAxis(RightClosed.base);
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(White));
-        d.Dots({PlanCentre()}, 30);  // the cylinder's section, filled white
-        const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
-        d.PointPath(OuterHelix.data(), n);
+        d.Dots({PlanCentre()}, CylinderRadius);  // the cylinder's section, filled white
+        SceneHelix(RightClosed, CylinderRadius);
         Select(ThinPen(DarkBlue));
-        d.Dots({Pt{AxisX, 237}, Pt{AxisX, 137}, Pt{AxisX, 37}});
+        for (double y : CylinderMarks) d.Dots({Pt{AxisX, y}});
         CentreDot();
         break;
     }
     case ObliqueClosedHelicoid: {
-        Oblique = true;
-        GeneratorLength = 100;
-        PlanCentreY = 454;
-        const int n = Helix(100, 0, 340, 2.625, OuterHelix, 0);
         PartialClearing();
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        d.Line(Pt{0, 340}, Pt{320, 340});
+        GroundLine(ObliqueClosed);
         d.Dots({PlanCentre()}, 2);
-        d.Path({Pt{AxisX - 60, 340}, Pt{AxisX, 274}, Pt{AxisX + 60, 340}});
-        d.EllipseOutline(PlanCentre(), 60);
+        d.Path({Pt{AxisX - ConeRadius, ObliqueClosed.base}, Pt{AxisX, ConeApexY},
+                Pt{AxisX + ConeRadius, ObliqueClosed.base}});
+        d.EllipseOutline(PlanCentre(), ConeRadius);
         Select(ThickPen(DarkBlue));
-        d.EllipseOutline(PlanCentre(), GeneratorLength);
-        d.PointPath(OuterHelix.data(), n);
-        HelixAxis(340);
+        d.EllipseOutline(PlanCentre(), ObliqueClosed.generatorLength);
+        SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
+        HelixAxis(ObliqueClosed.base);
         Select(ThinPen(Red));
         Select(ColorBrush(White));
-        ClosedGenerator(0);
-        DirectorGenerator(0);
-        Position = 0;
+        ObliqueClosedPosition(0);
+        State.position = 0;
         Text8_11Page3();
         break;
     }
     case ObliqueClosedGenerator:
-        Select(ThinPen(DarkBlue));
         Select(ColorBrush(White));
-        ClosedGenerator(Position);
-        Select(ThinPen(Black));
-        DirectorGenerator(Position);
-        if (ClosedCanAdvance(Position)) {
-            ++Position;
-            Select(ThinPen(Red));
-            ClosedGenerator(Position);
-            DirectorGenerator(Position);
-            return;
-        }
+        if (MoveGeneratorOn(ObliqueClosedPassed, ObliqueClosedPosition, ClosedCanAdvance(State.position), 1)) return;
         break;
     case DirectorConeErased:
+        // The director cone wiped in white.
         Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        d.EllipseOutline(PlanCentre(), 60);
+        d.EllipseOutline(PlanCentre(), ConeRadius);
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
-        HelixAxis(340);
+        HelixAxis(ObliqueClosed.base);
         Select(ThinPen(DarkBlue));
-        d.Dots({Pt{AxisX, 77.5}});
+        d.Dots({Pt{AxisX, AxisMarkY}});
         Text8_11Page4();
         break;
     case RightOpenHelicoid:
-        PlanCentreY = 429;
-        Helix(120, -Pi / 6, 287, 2.5, OuterHelix, 0);
-        Helix(60, 1.5 * Pi, 287, 2.5, InnerHelix, 0);
-        OpenPicture(112);
+        OpenPicture(false);
         Text8_11Page5();
         break;
     case RightOpenGenerator:
-        Select(ThinPen(DarkBlue));
-        OpenGenerator(Position);
-        if (Position + 5 <= 110) {
-            Position += 5;
-            Select(ThinPen(Red));
-            OpenGenerator(Position);
-            return;
-        }
+        if (MoveGeneratorOn(OpenGenerator, OpenGenerator, State.position + OpenStride <= OpenLast, OpenStride)) return;
         AdvanceStep();
         [[fallthrough]];
     case ObliqueOpenHelicoid:
-        Helix(60, 1.5 * Pi, 207, 2.5, InnerHelix, 111);
-        OpenPicture(111);
+        OpenPicture(true);
         Text8_11Page6();
         break;
     case ObliqueOpenGenerator:
-        Select(ThinPen(DarkBlue));
-        OpenGenerator(Position);
-        if (Position < 110) {
-            ++Position;
-            Select(ThinPen(Red));
-            OpenGenerator(Position);
-            return;
-        }
+        if (MoveGeneratorOn(OpenGenerator, OpenGenerator, State.position < OpenLast, 1)) return;
         break;
     default: break;
     }

@@ -5,164 +5,517 @@
 // centre O on Σ, and the base radius is the distance from O to the line of
 // intersection 3-5 of the planes.
 //
-// Steps 0-4 give the data and a pictorial sketch; 5-14 find the line 3-5
-// with two parallel auxiliary planes; 15-22 replace the horizontal plane
-// (axis X1 parallel to 3''5''), 23-26 the frontal one (axis X2 perpendicular
-// to the new 3'5'), where both planes are seen edgewise and S, O and R are
-// read off; 27-30 carry S and O back; 31-39 draw the base as two ellipses,
-// the minor axes taken from auxiliary views parallel to the cone axis, and
-// step 40 the finished drawing.
+// The steps give the data and a pictorial sketch; find the line 3-5 with
+// two parallel auxiliary planes; replace the horizontal plane (axis X1
+// parallel to 3''5''), then the frontal one (axis X2 perpendicular to the
+// new 3'5'), where both planes are seen edgewise and S, O and R are read
+// off; carry S and O back; draw the base as two ellipses, the minor axes
+// taken from auxiliary views parallel to the cone axis; and end with the
+// finished drawing.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
 #include <initializer_list>
-
-BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Every point of the construction is a free design point, drawn through d.
-const View d(DesignUnits);
+// ----------------------------------------------------------------- givens
+// The axis x stands a little higher on small and on tall screens, where the
+// pages beside it take their lines in other bands; it runs AxisXLength
+// from the left edge.
+constexpr BandedDesign AxisHeight = DesignBands15(321, 325, 325, 325, 322);
+constexpr double AxisXLength = 380;
+// The given points in space, measured from the axis: x along it, y the
+// depth in front of the frontal plane, z the height above the horizontal
+// one.  K, the line m through M1 and M2, the line n through N1 parallel to
+// m (N2 its point at NEndX), the triangle ABC of the plane Ω.
+constexpr Pt3 GivenK = {90, 145, 140};
+constexpr Pt3 GivenM1 = {40, 20, 80};
+constexpr Pt3 GivenM2 = {145, 80, 140};
+constexpr Pt3 GivenN1 = {70, 90, 20};
+constexpr double NEndX = 160;
+constexpr Pt3 GivenA = {135, 200, 115};
+constexpr Pt3 GivenB = {220, 10, 225};
+constexpr Pt3 GivenC = {350, 220, 0};
+// The axis X1 starts X1Overhang right of C'' on x and runs X1Length; X2
+// runs X2Half across x either side of 5' on the first new plan.
+constexpr double X1Overhang = 20, X1Length = 280, X2Half = 50;
+// The edge of Ω on the second new front runs OmegaEdgeOverhang past A.
+constexpr double OmegaEdgeOverhang = 80;
+// The radius R shown at the top right, RadiusSegmentScale times as long.
+constexpr Pt RadiusSegmentStart = {650, 30};
+constexpr double RadiusSegmentScale = 1.1;
+// The auxiliary axis of the front runs AuxAxisHalf either side of the end
+// of the major axis.
+constexpr double AuxAxisHalf = 100;
+// The base's ellipses are sampled in BaseOutlineSteps steps a half turn;
+// the contour generators from the apex end at the samples where they touch
+// the ellipses in this drawing.
+constexpr int BaseOutlineSteps = 100;
+constexpr int FrontContourNear = 185;
+constexpr int FrontContourFar = 115;
+constexpr int PlanContourNear = 10;
+constexpr int PlanContourFar = 90;
 
+// The pictorial sketch, a scene of its own at the top right: the edge of the
+// planes from its end SketchEdgeStart, Σ's near edge SketchSigmaEdge long
+// at SketchSigmaAngle below the level; the base, an ellipse of semi-axes
+// SketchA and SketchB, its centre SketchCentreOffset from the edge's start,
+// the apex and K above the centre; Ω's side edge past the apex by
+// SketchOmegaOverhang; the lines m and n and the triangle at their offsets.
+constexpr Pt SketchEdgeStart = {536, 162};
+constexpr double SketchSigmaEdge = 198, SketchSigmaAngle = 20, SketchEdgeLength = 258;
+constexpr double SketchA = 78, SketchB = 38;
+constexpr Pt SketchCentreOffset = {46, 48};
+constexpr double SketchApexHeight = 132, SketchKHeight = 72, SketchOmegaOverhang = 36;
+constexpr Pt SketchMStart = {78, 0}, SketchMEnd = {108, -30}, SketchNFromM = {24, -6};
+constexpr Pt SketchA1 = {-60, 36}, SketchB1 = {-36, 24}, SketchC1 = {-12, 84};
+// The apex's dot in the sketch stands a unit under its point.
+constexpr Pt SketchApexDot = {0, 1};
+
+// ------------------------------------------------------------------ points
+// Points in space, seen in the plan (x, y) and the front (x, z): K, m
+// through M1 and M2, n through N1 (the point 6) and N2, the triangle A, B,
+// C, the points 1 and 2 of the first auxiliary plane, 4 of the second, the
+// line 3-5 of the two planes, and the cone's apex S and base centre O.
+// Then the points of the sheet, drawn through the plan's view: the axes x,
+// X1 and X2, the feet of the link lines on X1 and X2, the points on the new
+// plans and fronts, the radius segment, the ends of the base's axes, the
+// auxiliary view of the axis, and the sketch.
+enum : int {
+    K,
+    M1,
+    M2,
+    N1,
+    N2,
+    A,
+    B,
+    C,
+    P1,
+    P2,
+    P3,
+    P4,
+    P5,
+    S,
+    O,
+    AxisXStart,
+    AxisXEnd,
+    X1Start,
+    X1End,
+    Foot3OnX1,
+    Foot5OnX1,
+    Foot6OnX1,
+    FootAOnX1,
+    FootKOnX1,
+    FootSOnX1,
+    FootOOnX1,
+    P3NewPlan,
+    P5NewPlan,
+    P6NewPlan,
+    ANewPlan,
+    KNewPlan,
+    X2Start,
+    X2End,
+    Foot6OnX2,
+    FootAOnX2,
+    FootKOnX2,
+    FootSOnX2,
+    FootOOnX2,
+    P5NewFront,
+    P6NewFront,
+    ANewFront,
+    KNewFront,
+    OmegaEdgeEnd,
+    SNewFront,
+    ONewFront,
+    FarRimNewFront,
+    SNewPlan,
+    ONewPlan,
+    MajorAxisFront1,
+    MajorAxisFront2,
+    MajorAxisPlan1,
+    MajorAxisPlan2,
+    AuxAxisStart,
+    AuxAxisEnd,
+    FootKOnAuxAxis,
+    FootOOnAuxAxis,
+    KAuxView,
+    OAuxView,
+    RimAuxView1,
+    RimAuxView2,
+    MinorAxisFront1,
+    MinorAxisFront2,
+    MinorAxisPlan1,
+    MinorAxisPlan2,
+    E,
+    G,
+    F,
+    H,
+    I,
+    J,
+    OSketch,
+    TouchSketch,
+    SSketch,
+    KSketch,
+    U1,
+    U2,
+    MSketchStart,
+    MSketchEnd,
+    NSketchStart,
+    NSketchEnd,
+    ASketch,
+    BSketch,
+    CSketch,
+    PointCount
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The sheet's points are the plan view's entries.
+const View& d = plan;
+
+Pt PlanOf(int i) { return plan.Stored(i); }
+Pt FrontOf(int i) { return front.Stored(i); }
+Pt Sheet(int i) { return d.Stored(i); }
+double AxisY() { return Sheet(AxisXStart).y; }
+// The foot on x of the link line through a point of the sheet.
+Pt FootOnX(Pt p) { return {p.x, AxisY()}; }
+// The link line from entry i of a view to the axis x.
+void LinkToX(Pen pen, const View& v, int i) { d.Line(pen, v.Stored(i), FootOnX(v.Stored(i))); }
+
+// The slopes of the construction's lines: m and n in both views, 1-2 in the
+// front, 3-5 in the front and on the first new plan, Σ and Ω edgewise on
+// the second new front, the cone's axis in both views.
+double SlopeMNPlan() { return plan.Slope(M1, M2); }
+double SlopeMNFront() { return front.Slope(M1, M2); }
+double Slope12Front() { return front.Slope(P1, P2); }
+double Slope35Front() { return front.Slope(P3, P5); }
+double Slope35NewPlan() { return d.Slope(P3NewPlan, P5NewPlan); }
+double SlopeSigmaNewFront() { return d.Slope(P5NewFront, P6NewFront); }
+double SlopeOmegaNewFront() { return d.Slope(P5NewFront, ANewFront); }
+double SlopeAxisFront() { return front.Slope(S, O); }
+double SlopeAxisPlan() { return plan.Slope(S, O); }
+// The base's radius, read off edgewise, and its segment's length.
+double RadiusOfBase() { return Distance(d, P5NewFront, ONewFront); }
+double LengthOfRadiusSegment() { return RadiusSegmentScale * RadiusOfBase(); }
+// The semi-minor axes of the base's ellipses.
+double MinorSemiAxisFront() { return Distance(Sheet(MinorAxisFront2), FrontOf(O)); }
+double MinorSemiAxisPlan() { return Distance(Sheet(MinorAxisPlan1), PlanOf(O)); }
+
+// The foot of p on X1 and on X2.
+Pt FootX1(Pt p) { return Meet(Sheet(X1Start), Slope35Front(), p, -1 / Slope35Front()); }
+Pt FootX2(Pt p) { return Meet(Sheet(P5NewPlan), -1 / Slope35NewPlan(), p, Slope35NewPlan()); }
+// A distance laid off from a foot on X1 across it (greater x).
+Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / Slope35Front(), d, LargerX); }
+// The first new plan of a point: the foot of its front on X1, and its
+// depth set off from there.
+void NewPlanOf(int i, int foot, int into) {
+    d.Set(foot, FootX1(FrontOf(i)));
+    d.Set(into, OffX1(Sheet(foot), PlanOf(i).y - AxisY()));
+}
+// The second new front of a point from its first new plan: the foot on
+// X2, and the distance of its front from X1 set off from there.
+void NewFrontOf(int newPlan, int footOnX2, int i, int footOnX1, int into) {
+    d.Set(footOnX2, FootX2(Sheet(newPlan)));
+    d.Set(into, PointAlong(Sheet(footOnX2), Slope35NewPlan(), Distance(FrontOf(i), Sheet(footOnX1)), LargerX));
+}
+
+// A given point on the sheet: its plan the depth below x, its front the
+// height above it.
+Pt3 OnSheet(Pt3 given, double axisY) { return {given.x, axisY + given.y, axisY - given.z}; }
+// An entry from its plan and its front (one x).
+void SetViews(int i, Pt inPlan, Pt inFront) { P[i] = Pt3{inPlan.x, inPlan.y, inFront.y}; }
+
+// The sketch: the two planes' panels about their edge EF, the base about O
+// touching EF at TouchSketch, the contour generators from S to U1 and U2.
+void ConstructSketch() {
+    d.Set(E, SketchEdgeStart);
+    const double angle = Radians(SketchSigmaAngle);
+    d.Set(G, Sheet(E) + Pt{-SketchSigmaEdge * std::cos(angle), SketchSigmaEdge * std::sin(angle)});
+    d.Set(OSketch, Sheet(E) + SketchCentreOffset);
+    const Pt o = Sheet(OSketch);
+    const Crossings tangents = EllipseTangentsFromPoint(o.x, o.y, SketchA, SketchB, Sheet(E).x, Sheet(E).y);
+    d.Set(TouchSketch, {tangents.a.x, tangents.a.y});
+    d.Set(F, PointAlong(Sheet(E), d.Slope(E, TouchSketch), SketchEdgeLength, LargerX));
+    d.Set(H, Sheet(G) + (Sheet(F) - Sheet(E)));
+    d.Set(SSketch, o - Pt{0, SketchApexHeight});
+    d.Set(KSketch, o - Pt{0, SketchKHeight});
+    d.Set(I, PointAlong(Sheet(E), d.Slope(TouchSketch, SSketch),
+                        Distance(d, TouchSketch, SSketch) + SketchOmegaOverhang, SmallerX));
+    d.Set(J, Sheet(I) + (Sheet(F) - Sheet(E)));
+    const Crossings tangentsFromS = EllipseTangentsFromPoint(o.x, o.y, SketchA, SketchB, Sheet(SSketch).x,
+                                                             Sheet(SSketch).y);
+    d.Set(U1, {tangentsFromS.a.x, tangentsFromS.a.y});
+    d.Set(U2, {tangentsFromS.b.x, tangentsFromS.b.y});
+    d.Set(MSketchStart, Sheet(G) + SketchMStart);
+    d.Set(MSketchEnd, Sheet(G) + SketchMEnd);
+    d.Set(NSketchStart, Sheet(MSketchStart) + SketchNFromM);
+    d.Set(NSketchEnd, Sheet(MSketchEnd) + SketchNFromM);
+    d.Set(ASketch, Sheet(J) + SketchA1);
+    d.Set(BSketch, Sheet(J) + SketchB1);
+    d.Set(CSketch, Sheet(J) + SketchC1);
+}
+
+// The construction from the givens, in the order the steps show it.
+void Construct() {
+    const double axisY = AxisHeight.Value();
+    d.Set(AxisXStart, {0, axisY});
+    d.Set(AxisXEnd, {AxisXLength, axisY});
+    for (const auto& [i, given] :
+         {std::pair{K, GivenK}, {M1, GivenM1}, {M2, GivenM2}, {N1, GivenN1}, {A, GivenA}, {B, GivenB}, {C, GivenC}})
+        P[i] = OnSheet(given, axisY);
+    SetViews(N2, PointAtX(PlanOf(N1), SlopeMNPlan(), NEndX), PointAtX(FrontOf(N1), SlopeMNFront(), NEndX));
+    ConstructSketch();
+    // The first auxiliary plane, horizontal through m, meets AB and BC at 1
+    // and 2; the second, through n, meets AC at 4; 3 and 5 lie on m and n
+    // where 1-2 and its parallel through 4 cross them in the front.
+    const Pt p1 = Meet(PlanOf(M1), SlopeMNPlan(), PlanOf(B), plan.Slope(A, B));
+    SetViews(P1, p1, PointAtX(FrontOf(A), front.Slope(A, B), p1.x));
+    const Pt p2 = Meet(PlanOf(M1), SlopeMNPlan(), PlanOf(B), plan.Slope(B, C));
+    SetViews(P2, p2, PointAtX(FrontOf(B), front.Slope(B, C), p2.x));
+    const Pt p3 = Meet(FrontOf(M1), SlopeMNFront(), FrontOf(P1), Slope12Front());
+    SetViews(P3, PointAtX(PlanOf(M1), SlopeMNPlan(), p3.x), p3);
+    const Pt p4 = Meet(PlanOf(N1), SlopeMNPlan(), PlanOf(A), plan.Slope(A, C));
+    SetViews(P4, p4, PointAtX(FrontOf(A), front.Slope(A, C), p4.x));
+    const Pt p5 = Meet(FrontOf(N1), SlopeMNFront(), FrontOf(P4), Slope12Front());
+    SetViews(P5, PointAtX(PlanOf(N1), SlopeMNPlan(), p5.x), p5);
+    // X1 parallel to 3''5'', and the first new plans of 3, 5, 6, A and K.
+    d.Set(X1Start, {FrontOf(C).x + X1Overhang, axisY});
+    d.Set(X1End, PointAlong(Sheet(X1Start), Slope35Front(), X1Length, SmallerX));
+    NewPlanOf(P3, Foot3OnX1, P3NewPlan);
+    NewPlanOf(P5, Foot5OnX1, P5NewPlan);
+    NewPlanOf(N1, Foot6OnX1, P6NewPlan);
+    NewPlanOf(A, FootAOnX1, ANewPlan);
+    NewPlanOf(K, FootKOnX1, KNewPlan);
+    // X2 square to 3'5' through 5', and the second new fronts of 5, 6, A and
+    // K: Σ and Ω are seen edgewise.
+    const double k35 = Slope35NewPlan();
+    d.Set(X2Start, Sheet(P5NewPlan) + Pt{-X2Half, X2Half / k35});
+    d.Set(X2End, Sheet(P5NewPlan) + Pt{X2Half, -X2Half / k35});
+    d.Set(P5NewFront, PointAlong(Sheet(P5NewPlan), k35, Distance(FrontOf(P5), Sheet(Foot5OnX1)), LargerX));
+    NewFrontOf(P6NewPlan, Foot6OnX2, N1, Foot6OnX1, P6NewFront);
+    NewFrontOf(ANewPlan, FootAOnX2, A, FootAOnX1, ANewFront);
+    NewFrontOf(KNewPlan, FootKOnX2, K, FootKOnX1, KNewFront);
+    d.Set(OmegaEdgeEnd, PointAtX(Sheet(P5NewFront), SlopeOmegaNewFront(), Sheet(ANewFront).x + OmegaEdgeOverhang));
+    // Edgewise, the perpendicular from K to Σ meets Ω at the apex and Σ at
+    // the centre; the far rim mirrors 5 in the centre.
+    const double kSigma = SlopeSigmaNewFront();
+    d.Set(SNewFront, Meet(Sheet(P5NewFront), SlopeOmegaNewFront(), Sheet(KNewFront), -1 / kSigma));
+    d.Set(ONewFront, Meet(Sheet(P5NewFront), kSigma, Sheet(KNewFront), -1 / kSigma));
+    const Pt o = Sheet(ONewFront), p = Sheet(P5NewFront);
+    d.Set(FarRimNewFront, {2 * o.x - p.x, 2 * o.y - p.y});
+    // S and O carried back: to the first new plan, then to the front and the
+    // plan.
+    d.Set(SNewPlan, Meet(Sheet(SNewFront), k35, Sheet(KNewPlan), -1 / k35));
+    d.Set(ONewPlan, Meet(Sheet(ONewFront), k35, Sheet(KNewPlan), -1 / k35));
+    d.Set(FootSOnX2, FootX2(Sheet(SNewPlan)));
+    d.Set(FootOOnX2, FootX2(Sheet(ONewPlan)));
+    d.Set(FootSOnX1, FootX1(Sheet(SNewPlan)));
+    d.Set(FootOOnX1, FootX1(Sheet(ONewPlan)));
+    const Pt sFront = PointAlong(Sheet(FootSOnX1), -1 / Slope35Front(), Distance(d, SNewFront, FootSOnX2), SmallerX);
+    const Pt oFront = PointAlong(Sheet(FootOOnX1), -1 / Slope35Front(), Distance(d, ONewFront, FootOOnX2), SmallerX);
+    SetViews(S, {sFront.x, axisY + Distance(d, SNewPlan, FootSOnX1)}, sFront);
+    SetViews(O, {oFront.x, axisY + Distance(d, ONewPlan, FootOOnX1)}, oFront);
+    // The base's major axes, square to the cone's axis through O.
+    const double r = RadiusOfBase(), kFront = SlopeAxisFront(), kPlan = SlopeAxisPlan();
+    d.Set(MajorAxisFront1, PointAlong(FrontOf(O), -1 / kFront, r, SmallerX));
+    d.Set(MajorAxisFront2, PointAlong(FrontOf(O), -1 / kFront, r, LargerX));
+    d.Set(MajorAxisPlan1, PointAlong(PlanOf(O), -1 / kPlan, r, SmallerX));
+    d.Set(MajorAxisPlan2, PointAlong(PlanOf(O), -1 / kPlan, r, LargerX));
+    // The front's minor axis from an auxiliary view on a plane parallel to
+    // S''O'' through the major axis's end: the axis there, the rim square to
+    // it, carried back.
+    d.Set(AuxAxisStart, PointAlong(Sheet(MajorAxisFront2), kFront, AuxAxisHalf, SmallerX));
+    d.Set(AuxAxisEnd, PointAlong(Sheet(MajorAxisFront2), kFront, AuxAxisHalf, LargerX));
+    d.Set(FootKOnAuxAxis, Meet(Sheet(MajorAxisFront2), kFront, FrontOf(K), -1 / kFront));
+    d.Set(FootOOnAuxAxis, Meet(Sheet(MajorAxisFront2), kFront, FrontOf(O), -1 / kFront));
+    d.Set(KAuxView, PointAlong(Sheet(FootKOnAuxAxis), -1 / kFront, PlanOf(K).y - axisY, LargerX));
+    d.Set(OAuxView, PointAlong(Sheet(FootOOnAuxAxis), -1 / kFront, PlanOf(O).y - axisY, LargerX));
+    const double kAux = d.Slope(KAuxView, OAuxView);
+    d.Set(RimAuxView1, PointAlong(Sheet(OAuxView), -1 / kAux, r, SmallerX));
+    d.Set(RimAuxView2, PointAlong(Sheet(OAuxView), -1 / kAux, r, LargerX));
+    d.Set(MinorAxisFront1, Meet(Sheet(RimAuxView1), -1 / kFront, FrontOf(O), kFront));
+    d.Set(MinorAxisFront2, Meet(Sheet(RimAuxView2), -1 / kFront, FrontOf(O), kFront));
+    // The plan's minor axis the same way, from an auxiliary view on a plane
+    // parallel to S'O' through MajorAxisPlan2 (not drawn).
+    const Pt footKPlan = Meet(Sheet(MajorAxisPlan2), kPlan, PlanOf(K), -1 / kPlan);
+    const Pt footOPlan = Meet(Sheet(MajorAxisPlan2), kPlan, PlanOf(O), -1 / kPlan);
+    const Pt kPlanAuxView = PointAlong(footKPlan, -1 / kPlan, axisY - FrontOf(K).y, LargerX);
+    const Pt oPlanAuxView = PointAlong(footOPlan, -1 / kPlan, axisY - FrontOf(O).y, LargerX);
+    const double kPlanAux = Slope(kPlanAuxView, oPlanAuxView);
+    const Pt rimPlanAuxView1 = PointAlong(oPlanAuxView, -1 / kPlanAux, r, SmallerX);
+    const Pt rimPlanAuxView2 = PointAlong(oPlanAuxView, -1 / kPlanAux, r, LargerX);
+    d.Set(MinorAxisPlan1, Meet(rimPlanAuxView1, -1 / kPlan, PlanOf(O), kPlan));
+    d.Set(MinorAxisPlan2, Meet(rimPlanAuxView2, -1 / kPlan, PlanOf(O), kPlan));
+}
+
+// ---------------------------------------------------------- drawing words
 // The brushes of the planes sigma and omega.
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
 
-// A label of a point of the construction, its offset in design units.
-FreeLabel LabelOf(Pt p, double dx, double dy, const char* text) { return {p, dx, dy, text}; }
-// The bar over the label of a point on a replaced plane: from a to b design
-// units right of the point, at the label's top.
-void ReplacedPlaneBar(Pt p, double a, double b, double dy) { d.LabelBar(p, a, b, dy); }
-
-// ---------------------------------------------------------------- the data
-// A point in both views: frontal (f) and horizontal (h) projection.
-struct Two {
-    Pt f, h;
+// A label of entry i of one of the views, its offset in design units, and
+// labels of points of both views in one font, in their order.
+struct ViewLabel {
+    Projection seen;
+    TableLabel label;
 };
+using enum Projection;
+void LabelsInViews(double h, FontFace face, FontStyle style, std::initializer_list<ViewLabel> labels) {
+    for (const ViewLabel& l : labels) (l.seen == Projection::Front ? front : plan).Labels(h, face, style, {l.label});
+}
+// A panel of a plane on its brush, edged in white, over entries of the sheet.
+void Panel(Brush brush, std::initializer_list<int> corners) {
+    Select(ThinPen(White));
+    Select(brush);
+    d.Polygon(corners);
+}
+// The names of the points on the replaced planes, and the bar over such a
+// name at its top: `length` design units long, from its left or `shift`
+// units right of it.
+constexpr TableLabel P3NewPlanName = {P3NewPlan, -12, 8, "3'"};
+constexpr TableLabel P5NewPlanName = {P5NewPlan, 10, -13, "5'"};
+constexpr TableLabel P6NewPlanName = {P6NewPlan, -5, 8, "6'"};
+constexpr TableLabel ANewPlanName = {ANewPlan, -5, -20, "A'"};
+constexpr TableLabel KNewPlanName = {KNewPlan, -15, -19, "K'"};
+constexpr TableLabel P5NewFrontName = {P5NewFront, -5, -20, "5''"};
+constexpr TableLabel P6NewFrontName = {P6NewFront, -2, -22, "6''"};
+constexpr TableLabel ANewFrontName = {ANewFront, -10, -22, "A''"};
+constexpr TableLabel KNewFrontName = {KNewFront, -1, 5, "K''"};
+constexpr TableLabel SNewFrontName = {SNewFront, -5, -22, "S''"};
+constexpr TableLabel ONewFrontName = {ONewFront, 14, -5, "O''"};
+constexpr TableLabel SNewPlanName = {SNewPlan, -2, 9, "S'"};
+constexpr TableLabel ONewPlanName = {ONewPlan, -16, 8, "O'"};
+void BarOver(const TableLabel& name, double length, double shift = 0) {
+    d.LabelBar(name.point, name.dx + shift, name.dx + shift + length, name.dy);
+}
+// A link line drawn before wiped in white: from entry i of one view to
+// entry j of another.
+void WipeLink(const View& from, int i, const View& to, int j) { LineAcross(ThinPen(White), from, i, to, j); }
 
-double AxisY, SlopeMNPlan, SlopeMNFront, Slope12Front, Slope35Front, Slope35NewPlan, SlopeSigmaNewFront,
-    SlopeOmegaNewFront, RadiusOfBase, LengthOfRadiusSegment, SlopeAxisFront, SlopeAxisPlan, MinorSemiAxisFront,
-    MinorSemiAxisPlan;
-Two K, M1, M2, N1, N2, A, B, C, P1, P2, P3, P4, P5, S, O;
-Pt X1Start, X1End;
-// The sketch.
-Pt E, G, OSketch, TouchSketch, F, H, SSketch, KSketch, I, J, U1, U2, MSketchStart, MSketchEnd, NSketchStart, NSketchEnd,
-    ASketch, BSketch, CSketch;
-constexpr double SketchA = 78, SketchB = 38;
-// The changes of plane: the feet of the projection lines on X1 and X2, and
-// the points on the new planes (NewPlan replaces the horizontal plane,
-// NewFront then the frontal one).
-Pt Foot3OnX1, Foot5OnX1, Foot6OnX1, FootAOnX1, FootKOnX1, FootSOnX1, FootOOnX1, Foot6OnX2, FootAOnX2, FootKOnX2,
-    FootSOnX2, FootOOnX2;
-Pt P3NewPlan, P5NewPlan, P6NewPlan, ANewPlan, KNewPlan, P5NewFront, P6NewFront, ANewFront, KNewFront, OmegaEdgeEnd,
-    SNewFront, ONewFront, FarRimNewFront, RadiusSegmentStart, SNewPlan, ONewPlan, X2Start, X2End;
-// The base.
-Pt MajorAxisFront1, MajorAxisFront2, MajorAxisPlan1, MajorAxisPlan2, AuxAxisStart, AuxAxisEnd, FootKOnAuxAxis,
-    FootOOnAuxAxis, KAuxView, OAuxView, RimAuxView1, RimAuxView2, MinorAxisFront1, MinorAxisFront2;
-
-Pt FootOnX(Pt p) { return {p.x, AxisY}; }
-
-Two ViewsAt(double x, double height, double depth) { return {{x, AxisY - height}, {x, AxisY + depth}}; }
-
-// The foot of p on X1 and on X2.
-Pt FootX1(Pt p) { return Meet(X1Start, Slope35Front, p, -1 / Slope35Front); }
-Pt FootX2(Pt p) { return Meet(P5NewPlan, -1 / Slope35NewPlan, p, Slope35NewPlan); }
-// A distance laid off from a foot on X1 across it (greater x).
-Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / Slope35Front, d, LargerX); }
-
-// ------------------------------------------------------- recurring parts
-// The axis X at the drawing's height AxisY.
-void BaseAxisX() { d.Line(ThinPen(Black), {0, AxisY}, {380, AxisY}); }
-void KDots(std::initializer_list<Pt> pts) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), pts); }
+// The axis x, and the new axis X1.
+void BaseAxisX() { d.Line(ThinPen(Black), AxisXStart, AxisXEnd); }
+void AxisX1() { d.Line(ThinPen(Black), X1Start, X1End); }
+// K's dots, filled: at entries of the sheet, and in both views.
+constexpr Pen KPen = ThinPen(DarkBlue);
+constexpr Brush KBrush = ColorBrush(DarkBlue);
+void KDots(std::initializer_list<int> onSheet) { d.Dots(KPen, KBrush, onSheet); }
+// Dots at the plan, then at the front, of each of the points.
+void DotsInBothViews(Pen pen, Brush brush, std::initializer_list<int> points) {
+    plan.Dots(pen, brush, points);
+    front.Dots(pen, brush, points);
+}
+void KDotsInBothViews() { DotsInBothViews(KPen, KBrush, {K}); }
 
 // m'', m', n'', n' and the two triangles, in ThickPen(DarkBlue) on the given brush.
 void GivenFigures(Brush brush) {
-    d.Line(ThickPen(DarkBlue), M1.f, M2.f);
-    d.Line(ThickPen(DarkBlue), M1.h, M2.h);
-    d.Line(ThickPen(DarkBlue), N1.f, N2.f);
-    d.Line(ThickPen(DarkBlue), N1.h, N2.h);
-    d.Polygon(ThickPen(DarkBlue), brush, {A.h, B.h, C.h});
-    d.Polygon(ThickPen(DarkBlue), brush, {A.f, B.f, C.f});
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
+    front.Line(ThickPen(DarkBlue), N1, N2);
+    plan.Line(ThickPen(DarkBlue), N1, N2);
+    for (const View* v : {&plan, &front}) {
+        Select(ThickPen(DarkBlue));
+        Select(brush);
+        v->Polygon({A, B, C});
+    }
 }
-void TriangleDots() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f}); }
+void TriangleDots() { DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}); }
 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic,
-             {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"),
-              LabelOf(N1.h, 30, 29, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
-              LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"),
-              LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -22, "K''"), LabelOf(K.h, -7, 4, "K'")});
+    LabelsInViews(19, Times, Italic,
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 30, -43, "n''"},
+                   {Plan, N1, 30, 29, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -22, "K''"},
+                   {Plan, K, -7, 4, "K'"}});
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
-    d.Line(ThickPen(Red), P5.h, P3.h);
-    d.Line(ThickPen(Red), P5.f, P3.f);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f});
+    plan.Line(ThickPen(Red), P5, P3);
+    front.Line(ThickPen(Red), P5, P3);
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5, P3});
 }
 void Labels35() {
-    d.Labels(16, Times, Regular,
-             {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"),
-              LabelOf(P3.h, 9, -12, "3'")});
+    LabelsInViews(
+        16, Times, Regular,
+        {{Plan, P5, 8, -13, "5'"}, {Front, P5, 4, -18, "5''"}, {Front, P3, 12, -6, "3''"}, {Plan, P3, 9, -12, "3'"}});
 }
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    d.Polygon(ThinPen(White), PanelSigma, {E, G, H, F});
-    d.Polygon(ThinPen(White), PanelOmega, {F, J, I, E});
+    Panel(PanelSigma, {E, G, H, F});
+    Panel(PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
     d.Line(ThickPen(DarkBlue), MSketchStart, MSketchEnd);
     d.Line(ThickPen(DarkBlue), NSketchStart, NSketchEnd);
     d.Path(ThickPen(DarkBlue), {ASketch, BSketch, CSketch, ASketch});
 }
-void SketchLabel(Pt p, double dx, double dy, const char* text) {
-    d.Labels(19, Times, Italic, {LabelOf(p, dx, dy, text)});
+void SketchLabel(int i, double dx, double dy, const char* text) {
+    d.Labels(19, Times, Italic, {TableLabel{i, dx, dy, text}});
+}
+// The names O, S, K and R of the sketch.
+void SketchLabelO() { SketchLabel(OSketch, -15, 0, "O"); }
+void SketchLabelS() { SketchLabel(SSketch, 10, -10, "S"); }
+void SketchLabelK() { SketchLabel(KSketch, -20, -10, "K"); }
+void SketchLabelR() { SketchLabel(OSketch, 15, -20, "R"); }
+void SketchApexAndCentreDots() {
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sheet(OSketch), Sheet(SSketch) + SketchApexDot});
 }
 
-// The radius shown at the top right.
+// The radius segment shown at the top right.
+Pt RadiusSegmentEnd() { return RadiusSegmentStart + Pt{LengthOfRadiusSegment(), 0}; }
+constexpr FreeLabel RadiusSegmentLabel = {RadiusSegmentStart, 35, 3, "R"};
 void RadiusSegment() {
-    d.Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentStart + Pt{LengthOfRadiusSegment, 0});
+    d.Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentEnd());
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(RadiusSegmentStart, 35, 3, "R")});
+    d.Labels(19, Times, Italic, {RadiusSegmentLabel});
 }
 
-// The ellipse of the base about its centre with the major semi-axis
-// RadiusOfBase along majorAxisSlope and the given minor semi-axis, into
-// `ellipse` and drawn in the pen in force; the contour generators from the
-// apex to the points i and j.
-void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double minorSemiAxis, double majorAxisSlope, Pt apex, int i,
-                 int j) {
-    d.TiltedEllipseCorners(centre, RadiusOfBase, minorSemiAxis, majorAxisSlope, 100, ellipse.data());
-    d.PointPath(ellipse);
-    d.LineToCorner(apex, ellipse[i]);
-    d.LineToCorner(apex, ellipse[j]);
+}  // namespace
+
+std::vector<SampledPoint> ConeBaseOutline(Projection seen) {
+    const bool inFront = seen == Projection::Front;
+    const Pt centre = inFront ? FrontOf(O) : PlanOf(O);
+    const double minorSemiAxis = inFront ? MinorSemiAxisFront() : MinorSemiAxisPlan();
+    const double majorAxisSlope = -1 / (inFront ? SlopeAxisFront() : SlopeAxisPlan());
+    return d.TiltedEllipseCorners(centre, RadiusOfBase(), minorSemiAxis, majorAxisSlope, BaseOutlineSteps);
+}
+
+namespace {
+
+// The ellipse of the base in the front or the plan in pen, and the contour
+// generators from the apex to the samples where they touch it.
+void BaseOutline(Pen pen, Projection seen) {
+    const std::vector<SampledPoint> outline = ConeBaseOutline(seen);
+    const bool inFront = seen == Projection::Front;
+    const Pt apex = inFront ? FrontOf(S) : PlanOf(S);
+    Select(pen);
+    d.PointPath(outline);
+    d.LineToCorner(apex, outline[inFront ? FrontContourNear : PlanContourNear]);
+    d.LineToCorner(apex, outline[inFront ? FrontContourFar : PlanContourFar]);
 }
 
 // ------------------------------------------------------------- the steps
 void GivenPlanesAndK() {
-    // The steps that open a phase (0, 1 and 4) set the labels' colour:
-    // black; the pages leave it black.
+    // The steps that open a phase set the labels' colour: black; the pages
+    // leave it black.
     SelectTextColour(BlackText);
     SetCaption("    8.13  Построить  конус");
-    // The axis stands a little higher on small and on tall screens, where
-    // the pages beside it take their lines in other bands.
-    AxisY = DesignBands15(321, 325, 325, 325, 322).Value();
-    K = ViewsAt(90, 140, 145);
-    M1 = ViewsAt(40, 80, 20);
-    M2 = ViewsAt(145, 140, 80);
-    N1 = ViewsAt(70, 20, 90);
-    A = ViewsAt(135, 115, 200);
-    B = ViewsAt(220, 225, 10);
-    C = ViewsAt(350, 0, 220);
-    SlopeMNPlan = Slope(M1.h, M2.h);
-    SlopeMNFront = Slope(M1.f, M2.f);
-    const double x = 160;
-    N2 = {PointAtX(N1.f, SlopeMNFront, x), PointAtX(N1.h, SlopeMNPlan, x)};
+    Construct();
     BaseAxisX();
-    KDots({K.h, K.f});
+    KDotsInBothViews();
     GivenFigures(PanelOmega);
     TriangleDots();
     LabelsOfPlaneAndK();
@@ -172,164 +525,127 @@ void GivenPlanesAndK() {
 
 void SketchAxisThroughK() {
     SelectTextColour(BlackText);
-    E = {536, 162};
-    const double g = 198, angle20 = Radians(20);
-    G = E + Pt{-g * std::cos(angle20), g * std::sin(angle20)};
-    OSketch = E + Pt{46, 48};
-    const Crossings tangents = EllipseTangentsFromPoint(OSketch.x, OSketch.y, SketchA, SketchB, E.x, E.y);
-    TouchSketch = {tangents.a.x, tangents.a.y};
-    F = PointAlong(E, Slope(E, TouchSketch), 258, LargerX);
-    H = G + (F - E);
-    SSketch = OSketch - Pt{0, 132};
-    KSketch = OSketch - Pt{0, 72};
-    I = PointAlong(E, Slope(TouchSketch, SSketch), Distance(TouchSketch, SSketch) + 36, SmallerX);
-    J = I + (F - E);
-    const Crossings tangentsFromS = EllipseTangentsFromPoint(OSketch.x, OSketch.y, SketchA, SketchB, SSketch.x,
-                                                             SSketch.y);
-    U1 = {tangentsFromS.a.x, tangentsFromS.a.y};
-    U2 = {tangentsFromS.b.x, tangentsFromS.b.y};
-    MSketchStart = G + Pt{78, 0};
-    MSketchEnd = G + Pt{108, -30};
-    NSketchStart = MSketchStart + Pt{24, -6};
-    NSketchEnd = MSketchEnd + Pt{24, -6};
-    ASketch = J + Pt{-60, 36};
-    BSketch = J + Pt{-36, 24};
-    CSketch = J + Pt{-12, 84};
     SketchPanels();
     d.Line(ThickPen(Red), E, F);
     SketchLines();
     KDots({KSketch});
     SelectTextColour(BlackText);
-    SketchLabel(KSketch, -20, -10, "K");
-    d.Labels(21, Symbol, Regular, {LabelOf(G, 70, 15, "S")});
+    SketchLabelK();
+    d.Labels(21, Symbol, Regular, {TableLabel{G, 70, 15, "S"}});
     Text8_13Page2();
 }
 
 void SketchApexAndCentre() {
     d.Line(DashDotPen(Black), OSketch, SSketch);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch, SSketch + Pt{0, 1}});
-    SketchLabel(OSketch, -15, 0, "O");
-    SketchLabel(SSketch, 10, -10, "S");
+    SketchApexAndCentreDots();
+    SketchLabelO();
+    SketchLabelS();
 }
 
 void SketchBase() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(OSketch, SketchA, SketchB);
+    d.EllipseOutline(Sheet(OSketch), SketchA, SketchB);
     d.Line(ThickPen(Red), OSketch, TouchSketch);
     d.Dots(ThinPen(Red), ColorBrush(White), {TouchSketch});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch});
-    SketchLabel(OSketch, 15, -20, "R");
+    SketchLabelR();
 }
 
 void SketchCone() {
     SelectTextColour(BlackText);
     SketchPanels();
-    const double slopeOU1 = Slope(OSketch, U1), slopeOU2 = Slope(OSketch, U2);
+    const Pt o = Sheet(OSketch);
+    const double slopeOU1 = d.Slope(OSketch, U1), slopeOU2 = d.Slope(OSketch, U2);
     Select(DottedPen(Blue));
-    d.EllipseArc(OSketch, SketchA, SketchB, slopeOU1, slopeOU2, FirstToFirst);
+    d.EllipseArc(o, SketchA, SketchB, slopeOU1, slopeOU2, FirstToFirst);
     d.Path(DottedPen(Blue), {OSketch, TouchSketch, SSketch});
     d.Line(ThickPen(Red), E, F);
     d.Line(DashDotPen(Black), OSketch, SSketch);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    d.EllipseArc(OSketch, SketchA, SketchB, slopeOU2, slopeOU1, FirstToFirst);
+    d.EllipseArc(o, SketchA, SketchB, slopeOU2, slopeOU1, FirstToFirst);
     d.Line(ThickPen(DarkBlue), SSketch, U1);
     d.Line(ThickPen(DarkBlue), SSketch, U2);
     SketchLines();
     d.Dots(ThinPen(Red), ColorBrush(White), {TouchSketch});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch, SSketch + Pt{0, 1}});
+    SketchApexAndCentreDots();
     KDots({KSketch});
     SelectTextColour(BlackText);
-    SketchLabel(OSketch, -15, 0, "O");
-    SketchLabel(SSketch, 10, -10, "S");
-    SketchLabel(KSketch, -20, -10, "K");
-    SketchLabel(OSketch, 15, -20, "R");
+    SketchLabelO();
+    SketchLabelS();
+    SketchLabelK();
+    SketchLabelR();
 }
 
 void FirstAuxiliaryPlanePoints() {
-    const double slopeABPlan = Slope(A.h, B.h), slopeBCPlan = Slope(B.h, C.h);
-    P1.h = Meet(M1.h, SlopeMNPlan, B.h, slopeABPlan);
-    P1.f = PointAtX(A.f, Slope(A.f, B.f), P1.h.x);
-    P2.h = Meet(M1.h, SlopeMNPlan, B.h, slopeBCPlan);
-    P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
-    d.Line(ThickPen(Teal), M2.h, P2.h);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.h, P2.h});
-    d.Labels(16, Times, Regular, {LabelOf(P1.h, -18, -4, "1'"), LabelOf(P2.h, 9, -7, "2'")});
+    plan.Line(ThickPen(Teal), M2, P2);
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
+    plan.Labels(16, Times, Regular, {{P1, -18, -4, "1'"}, {P2, 9, -7, "2'"}});
     Text8_13Page3();
 }
 
 void FirstAuxiliaryPlaneFront() {
-    d.Line(ThinPen(DarkGreen), P1.h, P1.f);
-    d.Line(ThinPen(DarkGreen), P2.h, P2.f);
-    d.Line(ThickPen(Teal), P2.f, P1.f);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.f, P2.f, P1.h, P2.h});
-    d.Labels(16, Times, Regular, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
+    LineAcross(ThinPen(DarkGreen), plan, P1, front, P1);
+    LineAcross(ThinPen(DarkGreen), plan, P2, front, P2);
+    front.Line(ThickPen(Teal), P2, P1);
+    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
+    front.Labels(16, Times, Regular, {{P1, -10, -18, "1''"}, {P2, -20, -6, "2''"}});
 }
 
 void Point3Front() {
-    Slope12Front = Slope(P1.f, P2.f);
-    P3.f = Meet(M1.f, SlopeMNFront, P1.f, Slope12Front);
-    P3.h = PointAtX(M1.h, SlopeMNPlan, P3.f.x);
-    d.Line(ThinPen(DarkBlue), M2.f, P3.f);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3.f});
-    d.Labels(16, Times, Regular, {LabelOf(P3.f, 12, -6, "3''")});
+    front.Line(ThinPen(DarkBlue), M2, P3);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P3});
+    front.Labels(16, Times, Regular, {{P3, 12, -6, "3''"}});
 }
 
 void Point3Plan() {
-    d.Line(ThinPen(DarkGreen), P3.f, P3.h);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3.h, P3.f});
-    d.Labels(16, Times, Regular, {LabelOf(P3.h, 9, -12, "3'")});
+    LineAcross(ThinPen(DarkGreen), front, P3, plan, P3);
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
+    plan.Labels(16, Times, Regular, {{P3, 9, -12, "3'"}});
 }
 
 void SecondAuxiliaryPlanePoints() {
-    P4.h = Meet(N1.h, SlopeMNPlan, A.h, Slope(A.h, C.h));
-    P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
-    d.Line(ThickPen(Teal), N2.h, P4.h);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.h});
-    d.Labels(16, Times, Regular, {LabelOf(P4.h, -3, 5, "4'")});
+    plan.Line(ThickPen(Teal), N2, P4);
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    plan.Labels(16, Times, Regular, {{P4, -3, 5, "4'"}});
 }
 
 void SecondAuxiliaryPlaneFront() {
-    d.Line(ThinPen(DarkGreen), P4.h, P4.f);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f, P4.h});
-    d.Labels(16, Times, Regular, {LabelOf(P4.f, -18, 0, "4''")});
+    LineAcross(ThinPen(DarkGreen), plan, P4, front, P4);
+    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
 }
 
 void Point5Front() {
-    P5.f = Meet(N1.f, SlopeMNFront, P4.f, Slope12Front);
-    P5.h = PointAtX(N1.h, SlopeMNPlan, P5.f.x);
-    d.Line(ThinPen(DarkBlue), P5.f, N2.f);
-    d.Line(ThickPen(Teal), P5.f, P4.f);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5.f});
-    d.Labels(16, Times, Regular, {LabelOf(P5.f, 4, -18, "5''")});
+    front.Line(ThinPen(DarkBlue), P5, N2);
+    front.Line(ThickPen(Teal), P5, P4);
+    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    front.Dots(ThinPen(Red), ColorBrush(White), {P5});
+    front.Labels(16, Times, Regular, {{P5, 4, -18, "5''"}});
 }
 
 void Point5Plan() {
-    d.Line(ThinPen(DarkGreen), P5.f, P5.h);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f});
-    d.Labels(16, Times, Regular, {LabelOf(P5.h, 8, -13, "5'")});
+    LineAcross(ThinPen(DarkGreen), front, P5, plan, P5);
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
+    plan.Labels(16, Times, Regular, {{P5, 8, -13, "5'"}});
 }
 
-void NewAxisX1() {
-    Slope35Front = Slope(P3.f, P5.f);
-    X1Start = {C.f.x + 20, AxisY};
-    X1End = PointAlong(X1Start, Slope35Front, 280, SmallerX);
-    d.Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
-}
+void NewAxisX1() { AxisX1(); }
 
-// A clean picture of the given data with the line 3-5 (steps 15, 23).
+// A clean picture of the given data with the axis X1.
 void CleanPicture() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page4();
     BaseAxisX();
-    d.Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
+    AxisX1();
 }
 
 void LineOfPlanesClean() {
     CleanPicture();
-    KDots({K.h, K.f});
+    KDotsInBothViews();
     GivenFigures(PanelOmega);
     TriangleDots();
     Line35();
@@ -337,44 +653,45 @@ void LineOfPlanesClean() {
     Labels35();
 }
 
+// The link lines of a point to its first new plan: from its front to X1
+// and to x in green, from x to its plan and from X1 to the new plan in red.
+void LinksToNewPlan(int i, int foot, int newPlan) {
+    LineAcross(ThinPen(DarkGreen), front, i, d, foot);
+    LinkToX(ThinPen(DarkGreen), front, i);
+    d.Line(ThinPen(Red), FootOnX(PlanOf(i)), PlanOf(i));
+    d.Line(ThinPen(Red), foot, newPlan);
+}
+
 void Points3And5NewPlan() {
-    Foot3OnX1 = FootX1(P3.f);
-    Foot5OnX1 = FootX1(P5.f);
-    P3NewPlan = OffX1(Foot3OnX1, P3.h.y - AxisY);
-    P5NewPlan = OffX1(Foot5OnX1, P5.h.y - AxisY);
     WhiteToRightEdge(345, 0, 295);
-    d.Line(ThinPen(DarkGreen), P3.f, Foot3OnX1);
-    d.Line(ThinPen(DarkGreen), P5.f, Foot5OnX1);
-    d.Line(ThinPen(DarkGreen), P3.f, FootOnX(P3.f));
-    d.Line(ThinPen(DarkGreen), P5.f, FootOnX(P5.f));
-    d.Line(ThinPen(Red), P3.h, FootOnX(P3.h));
-    d.Line(ThinPen(Red), P5.h, FootOnX(P5.h));
+    LineAcross(ThinPen(DarkGreen), front, P3, d, Foot3OnX1);
+    LineAcross(ThinPen(DarkGreen), front, P5, d, Foot5OnX1);
+    LinkToX(ThinPen(DarkGreen), front, P3);
+    LinkToX(ThinPen(DarkGreen), front, P5);
+    LinkToX(ThinPen(Red), plan, P3);
+    LinkToX(ThinPen(Red), plan, P5);
     d.Line(ThinPen(Red), Foot3OnX1, P3NewPlan);
     d.Line(ThinPen(Red), Foot5OnX1, P5NewPlan);
     d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P3.f, P5.f, P3.h, P5.h, P3NewPlan, P5NewPlan});
-    ReplacedPlaneBar(P3NewPlan, -12, -2, 8);
-    ReplacedPlaneBar(P5NewPlan, 10, 20, -13);
-    d.Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
-    d.Labels(16, Times, Regular, {LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
+    front.Dots(ThinPen(Red), ColorBrush(White), {P3, P5});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P3, P5, P3NewPlan, P5NewPlan});
+    BarOver(P3NewPlanName, 10);
+    BarOver(P5NewPlanName, 10);
+    AxisX1();
+    d.Labels(16, Times, Regular, {P3NewPlanName, P5NewPlanName});
 }
 
 void Point6NewPlan() {
-    Foot6OnX1 = FootX1(N1.f);
-    P6NewPlan = OffX1(Foot6OnX1, N1.h.y - AxisY);
-    d.Line(ThinPen(DarkGreen), N1.f, Foot6OnX1);
-    d.Line(ThinPen(DarkGreen), N1.f, FootOnX(N1.f));
-    d.Line(ThinPen(Red), FootOnX(N1.h), N1.h);
-    d.Line(ThinPen(Red), Foot6OnX1, P6NewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan, N1.h, N1.f});
-    ReplacedPlaneBar(P6NewPlan, -5, 5, 8);
-    d.Labels(16, Times, Regular,
-             {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(P6NewPlan, -5, 8, "6'")});
+    LinksToNewPlan(N1, Foot6OnX1, P6NewPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan, N1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1});
+    BarOver(P6NewPlanName, 10);
+    LabelsInViews(16, Times, Regular, {{Front, N1, -10, -18, "6''"}, {Plan, N1, -10, 3, "6'"}, {Plan, P6NewPlanName}});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { d.Polygon(ThinPen(White), PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
-void OmegaBar1() { d.Polygon(ThinPen(White), PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
+void SigmaBar1() { Panel(PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
+void OmegaBar1() { Panel(PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
 
 void SigmaNewPlan() {
     SigmaBar1();
@@ -386,16 +703,12 @@ void SigmaNewPlan() {
 }
 
 void PointANewPlan() {
-    FootAOnX1 = FootX1(A.f);
-    ANewPlan = OffX1(FootAOnX1, A.h.y - AxisY);
-    d.Line(ThinPen(DarkGreen), A.f, FootAOnX1);
-    d.Line(ThinPen(DarkGreen), A.f, FootOnX(A.f));
-    d.Line(ThinPen(Red), FootOnX(A.h), A.h);
-    d.Line(ThinPen(Red), FootAOnX1, ANewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, ANewPlan});
-    ReplacedPlaneBar(ANewPlan, -5, 10, -20);
+    LinksToNewPlan(A, FootAOnX1, ANewPlan);
+    DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan});
+    BarOver(ANewPlanName, 15);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(ANewPlan, -5, -20, "A'")});
+    d.Labels(19, Times, Italic, {ANewPlanName});
 }
 
 void OmegaNewPlan() {
@@ -409,22 +722,15 @@ void OmegaNewPlan() {
 }
 
 void PointKNewPlan() {
-    FootKOnX1 = FootX1(K.f);
-    KNewPlan = OffX1(FootKOnX1, K.h.y - AxisY);
-    d.Line(ThinPen(DarkGreen), K.f, FootKOnX1);
-    d.Line(ThinPen(DarkGreen), K.f, FootOnX(K.f));
-    d.Line(ThinPen(Red), FootOnX(K.h), K.h);
-    d.Line(ThinPen(Red), FootKOnX1, KNewPlan);
-    KDots({KNewPlan, K.h, K.f});
-    ReplacedPlaneBar(KNewPlan, -15, 3, -19);
+    LinksToNewPlan(K, FootKOnX1, KNewPlan);
+    KDots({KNewPlan});
+    KDotsInBothViews();
+    BarOver(KNewPlanName, 18);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(KNewPlan, -15, -19, "K'")});
+    d.Labels(19, Times, Italic, {KNewPlanName});
 }
 
 void NewAxisX2() {
-    Slope35NewPlan = Slope(P3NewPlan, P5NewPlan);
-    X2Start = P5NewPlan + Pt{-50, 50 / Slope35NewPlan};
-    X2End = P5NewPlan + Pt{50, -50 / Slope35NewPlan};
     d.Line(ThinPen(Black), X2Start, X2End);
     d.Dots(ThinPen(Red), ColorBrush(White), {P5NewPlan});
 }
@@ -432,12 +738,13 @@ void NewAxisX2() {
 void FirstChangeClean() {
     CleanPicture();
     d.Line(ThinPen(Black), X2Start, X2End);
-    ReplacedPlaneBar(KNewPlan, -15, 3, -19);
-    ReplacedPlaneBar(ANewPlan, -5, 10, -20);
-    ReplacedPlaneBar(P6NewPlan, -5, 5, 8);
-    ReplacedPlaneBar(P3NewPlan, -12, -2, 8);
-    ReplacedPlaneBar(P5NewPlan, 10, 20, -13);
-    KDots({K.h, K.f, KNewPlan});
+    BarOver(KNewPlanName, 18);
+    BarOver(ANewPlanName, 15);
+    BarOver(P6NewPlanName, 10);
+    BarOver(P3NewPlanName, 10);
+    BarOver(P5NewPlanName, 10);
+    KDotsInBothViews();
+    KDots({KNewPlan});
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
@@ -445,35 +752,40 @@ void FirstChangeClean() {
     d.Line(ThickPen(DarkBlue), ANewPlan, P3NewPlan);
     d.Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
     d.Line(ThickPen(DarkBlue), P6NewPlan, P3NewPlan);
-    d.Line(ThickPen(Red), P5.h, P3.h);
-    d.Line(ThickPen(Red), P5.f, P3.f);
+    plan.Line(ThickPen(Red), P5, P3);
+    front.Line(ThickPen(Red), P5, P3);
     d.Line(ThickPen(Red), P3NewPlan, P5NewPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, ANewPlan, P6NewPlan, N1.h, N1.f});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f, P3NewPlan, P5NewPlan});
+    DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan, P6NewPlan});
+    DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {N1});
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5, P3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic,
-             {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
-              LabelOf(N1.h, 20, -8, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
-              LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"),
-              LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"),
-              LabelOf(KNewPlan, -15, -19, "K'"), LabelOf(ANewPlan, -5, -20, "A'")});
+    LabelsInViews(19, Times, Italic,
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 45, -50, "n''"},
+                   {Plan, N1, 20, -8, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -24, "K''"},
+                   {Plan, K, 2, 4, "K'"},
+                   {Plan, KNewPlanName},
+                   {Plan, ANewPlanName}});
     Labels35();
-    d.Labels(16, Times, Regular,
-             {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(P6NewPlan, -5, 8, "6'"),
-              LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
+    LabelsInViews(16, Times, Regular,
+                  {{Front, N1, -10, -18, "6''"},
+                   {Plan, N1, -10, 3, "6'"},
+                   {Plan, P6NewPlanName},
+                   {Plan, P3NewPlanName},
+                   {Plan, P5NewPlanName}});
 }
 
 void PlanesEdgewise() {
-    Foot6OnX2 = FootX2(P6NewPlan);
-    FootAOnX2 = FootX2(ANewPlan);
-    FootKOnX2 = FootX2(KNewPlan);
-    P5NewFront = PointAlong(P5NewPlan, Slope35NewPlan, Distance(P5.f, Foot5OnX1), LargerX);
-    P6NewFront = PointAlong(Foot6OnX2, Slope35NewPlan, Distance(N1.f, Foot6OnX1), LargerX);
-    ANewFront = PointAlong(FootAOnX2, Slope35NewPlan, Distance(A.f, FootAOnX1), LargerX);
-    KNewFront = PointAlong(FootKOnX2, Slope35NewPlan, Distance(K.f, FootKOnX1), LargerX);
-    SlopeSigmaNewFront = Slope(P5NewFront, P6NewFront);
-    SlopeOmegaNewFront = Slope(P5NewFront, ANewFront);
-    OmegaEdgeEnd = PointAtX(P5NewFront, SlopeOmegaNewFront, ANewFront.x + 80);
     d.Line(EmeraldPen, P6NewPlan, Foot6OnX2);
     d.Line(EmeraldPen, ANewPlan, FootAOnX2);
     d.Line(EmeraldPen, KNewPlan, FootKOnX2);
@@ -481,101 +793,92 @@ void PlanesEdgewise() {
     d.Line(EmeraldPen, P6NewPlan, Foot6OnX1);
     d.Line(EmeraldPen, ANewPlan, FootAOnX1);
     d.Line(EmeraldPen, KNewPlan, FootKOnX1);
-    d.Line(ThinPen(Red), P5.f, Foot5OnX1);
-    d.Line(ThinPen(Red), N1.f, Foot6OnX1);
-    d.Line(ThinPen(Red), A.f, FootAOnX1);
-    d.Line(ThinPen(Red), K.f, FootKOnX1);
+    LineAcross(ThinPen(Red), front, P5, d, Foot5OnX1);
+    LineAcross(ThinPen(Red), front, N1, d, Foot6OnX1);
+    LineAcross(ThinPen(Red), front, A, d, FootAOnX1);
+    LineAcross(ThinPen(Red), front, K, d, FootKOnX1);
     d.Line(ThinPen(Red), P5NewFront, P5NewPlan);
     d.Line(ThinPen(Red), P6NewFront, Foot6OnX2);
     d.Line(ThinPen(Red), ANewFront, FootAOnX2);
     d.Line(ThinPen(Red), KNewFront, FootKOnX2);
     d.Line(ThickPen(DarkBlue), P5NewFront, OmegaEdgeEnd);
     d.Line(ThickPen(DarkBlue), P5NewFront, P6NewFront);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5NewFront, P5NewPlan, P5.h});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewFront, ANewFront, P6NewPlan, ANewPlan, A.f, N1.f});
-    KDots({KNewFront, KNewPlan, K.h, K.f});
-    ReplacedPlaneBar(P5NewFront, -5, 5, -20);
-    ReplacedPlaneBar(P6NewFront, -2, 8, -22);
-    ReplacedPlaneBar(ANewFront, -10, 10, -22);
-    ReplacedPlaneBar(KNewFront, 1, 18, 5);
+    d.Dots(ThinPen(Red), ColorBrush(White), {P5NewFront, P5NewPlan, P5});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewFront, ANewFront, P6NewPlan, ANewPlan});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, N1});
+    KDots({KNewFront, KNewPlan});
+    KDotsInBothViews();
+    BarOver(P5NewFrontName, 10);
+    BarOver(P6NewFrontName, 10);
+    BarOver(ANewFrontName, 20);
+    BarOver(KNewFrontName, 17, 2);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {LabelOf(P5NewFront, -5, -20, "5''"), LabelOf(P6NewFront, -2, -22, "6''")});
-    d.Labels(19, Times, Italic, {LabelOf(ANewFront, -10, -22, "A''"), LabelOf(KNewFront, -1, 5, "K''")});
+    d.Labels(16, Times, Regular, {P5NewFrontName, P6NewFrontName});
+    d.Labels(19, Times, Italic, {ANewFrontName, KNewFrontName});
 }
 
 void ApexAndCentreEdgewise() {
-    SNewFront = Meet(P5NewFront, SlopeOmegaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
-    ONewFront = Meet(P5NewFront, SlopeSigmaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
     d.Line(DashDotPen(Black), SNewFront, ONewFront);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SNewFront, ONewFront});
-    ReplacedPlaneBar(SNewFront, -5, 12, -22);
-    ReplacedPlaneBar(ONewFront, 14, 32, -5);
-    d.Labels(19, Times, Italic, {LabelOf(SNewFront, -5, -22, "S''"), LabelOf(ONewFront, 14, -5, "O''")});
+    BarOver(SNewFrontName, 17);
+    BarOver(ONewFrontName, 18);
+    d.Labels(19, Times, Italic, {SNewFrontName, ONewFrontName});
 }
 
 void RadiusEdgewise() {
-    FarRimNewFront = {2 * ONewFront.x - P5NewFront.x, 2 * ONewFront.y - P5NewFront.y};
     d.Path(ThickPen(Red), {P5NewFront, SNewFront, FarRimNewFront, P5NewFront});
     d.Dots(ThinPen(Red), ColorBrush(White), {P5NewFront});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewFront});
-    d.Labels(19, Times, Italic, {LabelOf(ONewFront, -13, -40, "R")});
+    d.Labels(19, Times, Italic, {TableLabel{ONewFront, -13, -40, "R"}});
 }
 
 void RadiusSegmentPage() {
-    RadiusOfBase = Distance(P5NewFront, ONewFront);
-    RadiusSegmentStart = {650, 30};
-    LengthOfRadiusSegment = 1.1 * RadiusOfBase;
     RadiusSegment();
     Text8_13Page5();
 }
 
 void ApexAndCentreNewPlan() {
-    SNewPlan = Meet(SNewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
-    ONewPlan = Meet(ONewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
     d.Line(EmeraldPen, SNewFront, SNewPlan);
     d.Line(EmeraldPen, ONewFront, ONewPlan);
     d.Line(DashDotPen(Black), SNewPlan, ONewPlan);
-    ReplacedPlaneBar(SNewPlan, -1, 13, 9);
-    ReplacedPlaneBar(ONewPlan, -15, 0, 8);
+    BarOver(SNewPlanName, 14, 1);
+    BarOver(ONewPlanName, 15, 1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan, SNewFront, ONewFront});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(SNewPlan, -2, 9, "S'"), LabelOf(ONewPlan, -16, 8, "O'")});
+    d.Labels(19, Times, Italic, {SNewPlanName, ONewPlanName});
 }
 
+// Wipes the link line from S'' to S' on the new planes and carries S and O
+// to the front.
 void ApexAndCentreFront() {
-    FootSOnX2 = FootX2(SNewPlan);
-    FootOOnX2 = FootX2(ONewPlan);
-    FootSOnX1 = FootX1(SNewPlan);
-    FootOOnX1 = FootX1(ONewPlan);
-    S.f = PointAlong(FootSOnX1, -1 / Slope35Front, Distance(SNewFront, FootSOnX2), SmallerX);
-    O.f = PointAlong(FootOOnX1, -1 / Slope35Front, Distance(ONewFront, FootOOnX2), SmallerX);
-    d.Line(ThinPen(White), SNewFront, SNewPlan);
+    WipeLink(d, SNewFront, d, SNewPlan);
     d.Line(EmeraldPen, SNewPlan, FootSOnX2);
     d.Line(EmeraldPen, ONewPlan, FootOOnX2);
     d.Line(EmeraldPen, SNewPlan, FootSOnX1);
-    d.Line(EmeraldPen, ONewPlan, O.f);
+    LineAcross(EmeraldPen, d, ONewPlan, front, O);
     d.Line(ThinPen(Red), SNewFront, FootSOnX2);
     d.Line(ThinPen(Red), ONewFront, FootOOnX2);
-    d.Line(ThinPen(Red), S.f, FootSOnX1);
-    d.Line(DashDotPen(Black), O.f, S.f);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {S.f, O.f, SNewPlan, ONewPlan});
+    LineAcross(ThinPen(Red), front, S, d, FootSOnX1);
+    front.Line(DashDotPen(Black), O, S);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
+    front.Labels(19, Times, Italic, {{S, -5, -21, "S''"}, {O, 2, 4, "O''"}});
 }
 
+// Wipes the link line from O'' to O' on the new plan and carries S and O
+// to the plan.
 void ApexAndCentrePlan() {
-    S.h = {S.f.x, AxisY + Distance(SNewPlan, FootSOnX1)};
-    O.h = {O.f.x, AxisY + Distance(ONewPlan, FootOOnX1)};
-    d.Line(ThinPen(White), O.f, ONewPlan);
-    d.Line(EmeraldPen, S.f, S.h);
-    d.Line(EmeraldPen, O.f, FootOnX(O.f));
-    d.Line(EmeraldPen, O.f, FootOOnX1);
-    d.Line(ThinPen(Red), O.h, FootOnX(O.h));
+    WipeLink(front, O, d, ONewPlan);
+    LineAcross(EmeraldPen, front, S, plan, S);
+    LinkToX(EmeraldPen, front, O);
+    LineAcross(EmeraldPen, front, O, d, FootOOnX1);
+    LinkToX(ThinPen(Red), plan, O);
     d.Line(ThinPen(Red), ONewPlan, FootOOnX1);
-    d.Line(DashDotPen(Black), S.h, O.h);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {S.h, O.h, S.f, O.f});
+    plan.Line(DashDotPen(Black), S, O);
+    DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
+    plan.Labels(19, Times, Italic, {{S, -5, 3, "S'"}, {O, 9, -10, "O'"}});
 }
 
 void ConeAxisClean() {
@@ -583,37 +886,42 @@ void ConeAxisClean() {
     Text8_13Page1();
     Text8_13Page6();
     BaseAxisX();
-    KDots({K.h, K.f});
+    KDotsInBothViews();
     GivenFigures(PanelOmega);
-    d.Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentStart + Pt{LengthOfRadiusSegment, 0});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f});
-    d.Line(DashDotPen(Black), S.h, O.h);
-    d.Line(DashDotPen(Black), S.f, O.f);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {S.h, S.f, O.h, O.f});
+    d.Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentEnd());
+    DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N1});
+    plan.Line(DashDotPen(Black), S, O);
+    front.Line(DashDotPen(Black), S, O);
+    DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    d.Labels(
-        19, Times, Italic,
-        {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
-         LabelOf(N1.h, 25, -6, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"),
-         LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
-         LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"),
-         LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"), LabelOf(RadiusSegmentStart, 35, 3, "R")});
+    LabelsInViews(19, Times, Italic,
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 45, -50, "n''"},
+                   {Plan, N1, 25, -6, "n'"},
+                   {Front, A, -23, 3, "A''"},
+                   {Front, B, 7, -10, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -22, 2, "K''"},
+                   {Plan, K, 2, 4, "K'"},
+                   {Plan, S, -5, 3, "S'"},
+                   {Plan, O, 9, -10, "O'"},
+                   {Front, S, -5, -21, "S''"},
+                   {Front, O, 2, 4, "O''"}});
+    d.Labels(19, Times, Italic, {RadiusSegmentLabel});
 }
 
 void MajorAxesOfBase() {
-    SlopeAxisFront = Slope(S.f, O.f);
-    SlopeAxisPlan = Slope(S.h, O.h);
-    MajorAxisFront1 = PointAlong(O.f, -1 / SlopeAxisFront, RadiusOfBase, SmallerX);
-    MajorAxisFront2 = PointAlong(O.f, -1 / SlopeAxisFront, RadiusOfBase, LargerX);
-    MajorAxisPlan1 = PointAlong(O.h, -1 / SlopeAxisPlan, RadiusOfBase, SmallerX);
-    MajorAxisPlan2 = PointAlong(O.h, -1 / SlopeAxisPlan, RadiusOfBase, LargerX);
     d.Line(ThickPen(Red), MajorAxisFront1, MajorAxisFront2);
     d.Line(ThickPen(Red), MajorAxisPlan1, MajorAxisPlan2);
 }
 
 void BasePage() {
     WhiteToBottomRight(390, 0);
-    WhiteToRightEdge(350, 0, AxisY - 10);
+    WhiteToRightEdge(350, 0, AxisY() - 10);
     RadiusSegment();
     // The problem statement moves up by whole device pixels, as the pages
     // take their shift.
@@ -622,76 +930,36 @@ void BasePage() {
     Text8_13Page7();
 }
 
-void AuxiliaryAxisFront() {
-    AuxAxisStart = PointAlong(MajorAxisFront2, SlopeAxisFront, 100, SmallerX);
-    AuxAxisEnd = PointAlong(MajorAxisFront2, SlopeAxisFront, 100, LargerX);
-    d.Line(ThinPen(Black), AuxAxisStart, AuxAxisEnd);
-}
+void AuxiliaryAxisFront() { d.Line(ThinPen(Black), AuxAxisStart, AuxAxisEnd); }
 
 void AuxiliaryViewOfAxis() {
-    FootKOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, K.f, -1 / SlopeAxisFront);
-    FootOOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, O.f, -1 / SlopeAxisFront);
-    KAuxView = PointAlong(FootKOnAuxAxis, -1 / SlopeAxisFront, K.h.y - AxisY, LargerX);
-    OAuxView = PointAlong(FootOOnAuxAxis, -1 / SlopeAxisFront, O.h.y - AxisY, LargerX);
-    d.Line(ThinPen(Red), K.h, FootOnX(K.h));
-    d.Line(ThinPen(Red), O.h, FootOnX(O.h));
+    LinkToX(ThinPen(Red), plan, K);
+    LinkToX(ThinPen(Red), plan, O);
     d.Line(ThinPen(Red), KAuxView, FootKOnAuxAxis);
     d.Line(ThinPen(Red), OAuxView, FootOOnAuxAxis);
-    d.Line(EmeraldPen, K.f, FootOnX(K.f));
-    d.Line(EmeraldPen, O.f, FootOnX(O.f));
-    d.Line(EmeraldPen, K.f, FootKOnAuxAxis);
+    LinkToX(EmeraldPen, front, K);
+    LinkToX(EmeraldPen, front, O);
+    LineAcross(EmeraldPen, front, K, d, FootKOnAuxAxis);
     d.Line(DashDotPen(Black), KAuxView, OAuxView);
-    KDots({K.h, K.f, KAuxView});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O.h, O.f, OAuxView});
+    KDotsInBothViews();
+    KDots({KAuxView});
+    DotsInBothViews(ThinPen(Red), ColorBrush(Red), {O});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OAuxView});
 }
 
-void BaseRimAuxiliaryView() {
-    const double slopeAxisAuxView = Slope(KAuxView, OAuxView);
-    RimAuxView1 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, SmallerX);
-    RimAuxView2 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, LargerX);
-    d.Line(ThickPen(Red), RimAuxView1, RimAuxView2);
-}
+void BaseRimAuxiliaryView() { d.Line(ThickPen(Red), RimAuxView1, RimAuxView2); }
 
 void MinorAxisFront() {
-    MinorAxisFront1 = Meet(RimAuxView1, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
-    MinorAxisFront2 = Meet(RimAuxView2, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
-    MinorSemiAxisFront = Distance(MinorAxisFront2, O.f);
     d.Line(EmeraldPen, MinorAxisFront1, RimAuxView1);
     d.Line(EmeraldPen, MinorAxisFront2, RimAuxView2);
     d.Line(ThickPen(Red), MinorAxisFront1, MinorAxisFront2);
 }
 
-// The frontal and the horizontal ellipse of the base with their contour
-// generators, in the pen in force.
-void FrontalBase() { BaseEllipse(FrontalBaseEllipse, O.f, MinorSemiAxisFront, -1 / SlopeAxisFront, S.f, 185, 115); }
-void HorizontalBase() { BaseEllipse(HorizontalBaseEllipse, O.h, MinorSemiAxisPlan, -1 / SlopeAxisPlan, S.h, 10, 90); }
-
-// The minor axis of the horizontal ellipse, from an auxiliary view on a
-// plane parallel to S'O' through MajorAxisPlan2 (not drawn): its ends MinorAxisPlan1, 2.
-Pt MinorAxisPlan1, MinorAxisPlan2;
-void HorizontalMinorAxis() {
-    const Pt footKPlan = Meet(MajorAxisPlan2, SlopeAxisPlan, K.h, -1 / SlopeAxisPlan);
-    const Pt footOPlan = Meet(MajorAxisPlan2, SlopeAxisPlan, O.h, -1 / SlopeAxisPlan);
-    const Pt kPlanAuxView = PointAlong(footKPlan, -1 / SlopeAxisPlan, AxisY - K.f.y, LargerX);
-    const Pt oPlanAuxView = PointAlong(footOPlan, -1 / SlopeAxisPlan, AxisY - O.f.y, LargerX);
-    const double slopeAxisPlanAuxView = Slope(kPlanAuxView, oPlanAuxView);
-    const Pt rimPlanAuxView1 = PointAlong(oPlanAuxView, -1 / slopeAxisPlanAuxView, RadiusOfBase, SmallerX);
-    const Pt rimPlanAuxView2 = PointAlong(oPlanAuxView, -1 / slopeAxisPlanAuxView, RadiusOfBase, LargerX);
-    MinorAxisPlan1 = Meet(rimPlanAuxView1, -1 / SlopeAxisPlan, O.h, SlopeAxisPlan);
-    MinorAxisPlan2 = Meet(rimPlanAuxView2, -1 / SlopeAxisPlan, O.h, SlopeAxisPlan);
-    MinorSemiAxisPlan = Distance(MinorAxisPlan1, O.h);
-}
-
-void BaseEllipseFront() {
-    Select(ThickPen(Red));
-    FrontalBase();
-}
+void BaseEllipseFront() { BaseOutline(ThickPen(Red), Projection::Front); }
 
 void BaseEllipsePlan() {
-    HorizontalMinorAxis();
-    Select(ThickPen(Red));
-    HorizontalBase();
-    d.Line(MinorAxisPlan1, MinorAxisPlan2);
+    BaseOutline(ThickPen(Red), Projection::Plan);
+    d.Line(ThickPen(Red), MinorAxisPlan1, MinorAxisPlan2);
 }
 
 void FinishedDrawing() {
@@ -699,32 +967,76 @@ void FinishedDrawing() {
     Text8_13Page1();
     Text8_13Page7();
     BaseAxisX();
-    KDots({K.h, K.f});
+    KDotsInBothViews();
     GivenFigures(ColorBrush(White));
-    Select(ThickPen(DarkBlue));
-    HorizontalBase();
-    FrontalBase();
-    d.Line(DashDotPen(Black), S.f, O.f);
-    d.Line(DashDotPen(Black), S.h, O.h);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h});
+    BaseOutline(ThickPen(DarkBlue), Projection::Plan);
+    BaseOutline(ThickPen(DarkBlue), Projection::Front);
+    front.Line(DashDotPen(Black), S, O);
+    plan.Line(DashDotPen(Black), S, O);
+    DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, S, O});
     SelectTextColour(BlackText);
-    d.Labels(
-        19, Times, Italic,
-        {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"),
-         LabelOf(N1.h, 65, 18, "n'"), LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"),
-         LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
-         LabelOf(K.f, -5, -23, "K''"), LabelOf(K.h, -7, 5, "K'"), LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"),
-         LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
+    LabelsInViews(19, Times, Italic,
+                  {{Front, M1, -12, 1, "m''"},
+                   {Plan, M1, -12, 5, "m'"},
+                   {Front, N1, 36, -45, "n''"},
+                   {Plan, N1, 65, 18, "n'"},
+                   {Front, A, 12, -13, "A''"},
+                   {Front, B, -5, -22, "B''"},
+                   {Front, C, -3, 3, "C''"},
+                   {Plan, A, -5, 3, "A'"},
+                   {Plan, B, 8, -8, "B'"},
+                   {Plan, C, 8, -5, "C'"},
+                   {Front, K, -5, -23, "K''"},
+                   {Plan, K, -7, 5, "K'"},
+                   {Plan, S, -5, 3, "S'"},
+                   {Plan, O, 9, -10, "O'"},
+                   {Front, S, -5, -21, "S''"},
+                   {Front, O, -8, 4, "O''"}});
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenPlanesAndK,  SketchAxisThroughK,  SketchApexAndCentre,  SketchBase,  SketchCone,  FirstAuxiliaryPlanePoints,  FirstAuxiliaryPlaneFront,  Point3Front,  Point3Plan,  SecondAuxiliaryPlanePoints,  SecondAuxiliaryPlaneFront,
-    Point5Front, Point5Plan, Line35, NewAxisX1, LineOfPlanesClean, Points3And5NewPlan, Point6NewPlan, SigmaNewPlan, PointANewPlan, OmegaNewPlan, PointKNewPlan,
-    NewAxisX2, FirstChangeClean, PlanesEdgewise, ApexAndCentreEdgewise, RadiusEdgewise, RadiusSegmentPage, ApexAndCentreNewPlan, ApexAndCentreFront, ApexAndCentrePlan, ConeAxisClean, MajorAxesOfBase,
-    BasePage, AuxiliaryAxisFront, AuxiliaryViewOfAxis, BaseRimAuxiliaryView, MinorAxisFront, BaseEllipseFront, BaseEllipsePlan, FinishedDrawing,
+    GivenPlanesAndK,
+    SketchAxisThroughK,
+    SketchApexAndCentre,
+    SketchBase,
+    SketchCone,
+    FirstAuxiliaryPlanePoints,
+    FirstAuxiliaryPlaneFront,
+    Point3Front,
+    Point3Plan,
+    SecondAuxiliaryPlanePoints,
+    SecondAuxiliaryPlaneFront,
+    Point5Front,
+    Point5Plan,
+    Line35,
+    NewAxisX1,
+    LineOfPlanesClean,
+    Points3And5NewPlan,
+    Point6NewPlan,
+    SigmaNewPlan,
+    PointANewPlan,
+    OmegaNewPlan,
+    PointKNewPlan,
+    NewAxisX2,
+    FirstChangeClean,
+    PlanesEdgewise,
+    ApexAndCentreEdgewise,
+    RadiusEdgewise,
+    RadiusSegmentPage,
+    ApexAndCentreNewPlan,
+    ApexAndCentreFront,
+    ApexAndCentrePlan,
+    ConeAxisClean,
+    MajorAxesOfBase,
+    BasePage,
+    AuxiliaryAxisFront,
+    AuxiliaryViewOfAxis,
+    BaseRimAuxiliaryView,
+    MinorAxisFront,
+    BaseEllipseFront,
+    BaseEllipsePlan,
+    FinishedDrawing,
 };
-// clang-format on
 
 }  // namespace
 

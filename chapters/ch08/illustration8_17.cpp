@@ -15,50 +15,66 @@ namespace {
 // The construction's points are design values, drawn through this drawing.
 const View d(DesignUnits);
 
-// Design values of the construction (computed at step 0).
-double RadiusOfSphere, R1, R2, ProfileOffset, FrontCentreY;
-double ProfileLeftX, ProfileRightX, OutlineAtProfileTopY, OutlineAtProfileBottomY, R1AtProfileTopY, R1AtProfileBottomY,
-    R2AtProfileTopY, R2AtProfileBottomY, FrontalPlaneTopY, FrontalPlaneBottomY;
-double OutlineAtFrontalLeftX, OutlineAtFrontalRightX, R1AtFrontalLeftX, R1AtFrontalRightX, Point6LeftX, Point6RightX,
-    UpperPlaneOfR1Y, LowerPlaneOfR1Y, RadiusOfFrontalSection, RadiusOfArcThrough6, Points6And7FrontY, Points8And9FrontY;
+// ----------------------------------------------------------------- givens
+// The sphere's centre in the plan and its radius; the radii R1 and R2 of
+// the cut-outs' horizontal planes' circles in the plan, as shares of the
+// radius; the profile planes a quarter radius either side of the centre,
+// the frontal planes FrontalPlaneShare of the radius before and behind it;
+// the front's centre two radii and FrontGap above the plan's.
 constexpr double CentreX = 200, PlanCentreY = 420;
+constexpr double RadiusOfSphere = 30 * 4.4;
+constexpr double R1Share = 0.68;
+constexpr double FrontalPlaneShare = 0.38;
+constexpr double FrontGap = 10;
 
-void ComputeCutOuts() {
-    RadiusOfSphere = 30 * 4.4;
-    R1 = 0.68 * RadiusOfSphere;
-    R2 = 0.65 * RadiusOfSphere + 0.35 * R1;
-    ProfileOffset = RadiusOfSphere / 4;
-    FrontCentreY = PlanCentreY - 2 * RadiusOfSphere - 10;
-    ProfileLeftX = CentreX - ProfileOffset;
-    ProfileRightX = CentreX + ProfileOffset;
-    const double ya = std::sqrt(RadiusOfSphere * RadiusOfSphere - ProfileOffset * ProfileOffset),
-                 ra = std::sqrt(R1 * R1 - ProfileOffset * ProfileOffset),
-                 rb = std::sqrt(R2 * R2 - ProfileOffset * ProfileOffset);
-    OutlineAtProfileTopY = PlanCentreY - ya;
-    OutlineAtProfileBottomY = PlanCentreY + ya;
-    R1AtProfileTopY = PlanCentreY - ra;
-    R1AtProfileBottomY = PlanCentreY + ra;
-    R2AtProfileTopY = PlanCentreY - rb;
-    R2AtProfileBottomY = PlanCentreY + rb;
-    const double yb = 0.38 * RadiusOfSphere;
-    FrontalPlaneTopY = PlanCentreY - yb;
-    FrontalPlaneBottomY = PlanCentreY + yb;
-    const double xe = std::sqrt(RadiusOfSphere * RadiusOfSphere - yb * yb), xf = std::sqrt(R1 * R1 - yb * yb);
-    const double xg = std::sqrt(R2 * R2 - ra * ra);
-    OutlineAtFrontalLeftX = CentreX - xe;
-    OutlineAtFrontalRightX = CentreX + xe;
-    R1AtFrontalLeftX = CentreX - xf;
-    R1AtFrontalRightX = CentreX + xf;
-    Point6LeftX = CentreX - xg;
-    Point6RightX = CentreX + xg;
-    const double h1 = std::sqrt(RadiusOfSphere * RadiusOfSphere - R1 * R1);
-    UpperPlaneOfR1Y = FrontCentreY - h1;
-    LowerPlaneOfR1Y = FrontCentreY + h1;
-    RadiusOfFrontalSection = CentreX - OutlineAtFrontalLeftX;
-    RadiusOfArcThrough6 = std::sqrt(h1 * h1 + ProfileOffset * ProfileOffset);
-    Points6And7FrontY = FrontCentreY + std::sqrt(RadiusOfArcThrough6 * RadiusOfArcThrough6 - xg * xg);
-    Points8And9FrontY = FrontCentreY - ya;
-}
+// ----------------------------------------------------------- construction
+// The cut-outs' radii, levels and crossings, design units, each computed
+// once from the givens and those before it.  R2 lies 0.35 of the way from
+// the sphere's radius to R1; the profile planes stand a quarter radius
+// either side of the centre.
+const double R1 = R1Share * RadiusOfSphere;
+const double R2 = 0.65 * RadiusOfSphere + 0.35 * R1;
+const double ProfileOffset = RadiusOfSphere / 4;
+const double FrontCentreY = PlanCentreY - 2 * RadiusOfSphere - FrontGap;
+const double ProfileLeftX = CentreX - ProfileOffset;
+const double ProfileRightX = CentreX + ProfileOffset;
+// The half chords of the outline and of the circles R1 and R2 along a
+// profile plane.
+const double OutlineHalfChordAtProfile = std::sqrt(RadiusOfSphere * RadiusOfSphere - ProfileOffset * ProfileOffset);
+const double R1HalfChordAtProfile = std::sqrt(R1 * R1 - ProfileOffset * ProfileOffset);
+const double R2HalfChordAtProfile = std::sqrt(R2 * R2 - ProfileOffset * ProfileOffset);
+const double OutlineAtProfileTopY = PlanCentreY - OutlineHalfChordAtProfile;
+const double OutlineAtProfileBottomY = PlanCentreY + OutlineHalfChordAtProfile;
+const double R1AtProfileTopY = PlanCentreY - R1HalfChordAtProfile;
+const double R1AtProfileBottomY = PlanCentreY + R1HalfChordAtProfile;
+const double R2AtProfileTopY = PlanCentreY - R2HalfChordAtProfile;
+const double R2AtProfileBottomY = PlanCentreY + R2HalfChordAtProfile;
+// The frontal planes, and the half chords of the outline and of R1 along
+// them; point 6 where R2 crosses the level of R1 at the profile plane.
+const double FrontalPlaneOffset = FrontalPlaneShare * RadiusOfSphere;
+const double FrontalPlaneTopY = PlanCentreY - FrontalPlaneOffset;
+const double FrontalPlaneBottomY = PlanCentreY + FrontalPlaneOffset;
+const double OutlineHalfChordAtFrontal = std::sqrt(RadiusOfSphere * RadiusOfSphere -
+                                                   FrontalPlaneOffset * FrontalPlaneOffset);
+const double R1HalfChordAtFrontal = std::sqrt(R1 * R1 - FrontalPlaneOffset * FrontalPlaneOffset);
+const double Point6Offset = std::sqrt(R2 * R2 - R1HalfChordAtProfile * R1HalfChordAtProfile);
+const double OutlineAtFrontalLeftX = CentreX - OutlineHalfChordAtFrontal;
+const double OutlineAtFrontalRightX = CentreX + OutlineHalfChordAtFrontal;
+const double R1AtFrontalLeftX = CentreX - R1HalfChordAtFrontal;
+const double R1AtFrontalRightX = CentreX + R1HalfChordAtFrontal;
+const double Point6LeftX = CentreX - Point6Offset;
+const double Point6RightX = CentreX + Point6Offset;
+// In the front: the horizontal planes of R1 their height above and below
+// the centre, the frontal section's radius, the arc through 6 and the
+// levels of the points 6, 7 and 8, 9.
+const double HeightOfR1 = std::sqrt(RadiusOfSphere * RadiusOfSphere - R1 * R1);
+const double UpperPlaneOfR1Y = FrontCentreY - HeightOfR1;
+const double LowerPlaneOfR1Y = FrontCentreY + HeightOfR1;
+const double RadiusOfFrontalSection = CentreX - OutlineAtFrontalLeftX;
+const double RadiusOfArcThrough6 = std::sqrt(HeightOfR1 * HeightOfR1 + ProfileOffset * ProfileOffset);
+const double Points6And7FrontY = FrontCentreY +
+                                 std::sqrt(RadiusOfArcThrough6 * RadiusOfArcThrough6 - Point6Offset * Point6Offset);
+const double Points8And9FrontY = FrontCentreY - OutlineHalfChordAtProfile;
 
 // The arc of the circle (CentreX, cy, r) counterclockwise from the direction
 // of (x1, y1) to that of (x2, y2).
@@ -76,7 +92,10 @@ void CutOutNumbers(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, labels);
 }
-FreeLabel NumberAt(double x, double y, const char* text) { return {{x, y}, 0, 0, text}; }
+// A number at a design offset from its point, the sum taken in design units.
+FreeLabel NumberAt(double x, double y, double dx, double dy, const char* text) {
+    return {{x + dx, y + dy}, 0, 0, text};
+}
 
 void OutlineArcs() {
     SphereArc(PlanCentreY, RadiusOfSphere, ProfileRightX, OutlineAtProfileTopY, ProfileLeftX, OutlineAtProfileTopY);
@@ -126,7 +145,6 @@ namespace {
 
 void GivenHorizontalView() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
-    ComputeCutOuts();
     Select(ColorBrush(White));
     HorizontalView();
     CentreLinesAt(PlanCentreY);
@@ -141,7 +159,8 @@ void FrontalOutline() {
     Select(ThickPen(DarkBlue));
     OutlineArcs();
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
+    d.Labels(19, Times, Italic,
+             {NumberAt(CentreX, FrontCentreY, 3, 2, "O''"), NumberAt(CentreX, PlanCentreY, 3, 2, "O'")});
     Text8_17Page2();
 }
 
@@ -154,8 +173,10 @@ void Points1And2() {
     HollowMark(CentreX - RadiusOfSphere, FrontCentreY);
     HollowMark(CentreX - R1, PlanCentreY);
     HollowMark(CentreX - R1, UpperPlaneOfR1Y);
-    CutOutNumbers({NumberAt(53, 422, "1'"), NumberAt(51, 148, "1''"), NumberAt(95.24, 422, "2'"),
-                   NumberAt(93.24, UpperPlaneOfR1Y - 10, "2''")});
+    CutOutNumbers({NumberAt(CentreX - RadiusOfSphere, PlanCentreY, -15, 2, "1'"),
+                   NumberAt(CentreX - RadiusOfSphere, FrontCentreY, -17, 2, "1''"),
+                   NumberAt(CentreX - R1, PlanCentreY, -15, 2, "2'"),
+                   NumberAt(CentreX - R1, UpperPlaneOfR1Y, -17, -10, "2''")});
 }
 
 void Points3And4() {
@@ -170,10 +191,10 @@ void Points3And4() {
     HollowMark(R1AtFrontalLeftX, UpperPlaneOfR1Y);
     HollowMark(OutlineAtFrontalLeftX, FrontalPlaneTopY);
     HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
-    CutOutNumbers({NumberAt(R1AtFrontalLeftX + 5, UpperPlaneOfR1Y - 10, "3''"),
-                   NumberAt(R1AtFrontalLeftX + 3, FrontalPlaneTopY + 2, "3'"),
-                   NumberAt(OutlineAtFrontalLeftX + 5, FrontalPlaneTopY + 2, "4'"),
-                   NumberAt(OutlineAtFrontalLeftX + 4, 148, "4''")});
+    CutOutNumbers({NumberAt(R1AtFrontalLeftX, UpperPlaneOfR1Y, 5, -10, "3''"),
+                   NumberAt(R1AtFrontalLeftX, FrontalPlaneTopY, 3, 2, "3'"),
+                   NumberAt(OutlineAtFrontalLeftX, FrontalPlaneTopY, 5, 2, "4'"),
+                   NumberAt(OutlineAtFrontalLeftX, FrontCentreY, 4, 2, "4''")});
 }
 
 void HorizontalPlaneArcs() {
@@ -194,7 +215,8 @@ void Point5() {
     HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
     HollowMark(ProfileLeftX, R1AtProfileTopY);
-    CutOutNumbers({NumberAt(173, LowerPlaneOfR1Y - 8, "5''"), NumberAt(173, R1AtProfileTopY - 8, "5'")});
+    CutOutNumbers(
+        {NumberAt(ProfileLeftX, LowerPlaneOfR1Y, 6, -8, "5''"), NumberAt(ProfileLeftX, R1AtProfileTopY, 6, -8, "5'")});
 }
 
 void Point6() {
@@ -204,8 +226,8 @@ void Point6() {
     HollowMark(Point6LeftX, R1AtProfileTopY);
     HollowMark(Point6LeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(Point6LeftX - 4, Points6And7FrontY - 18, "6''"),
-                   NumberAt(Point6LeftX - 4, R1AtProfileTopY + 3, "6'")});
+    CutOutNumbers({NumberAt(Point6LeftX, Points6And7FrontY, -4, -18, "6''"),
+                   NumberAt(Point6LeftX, R1AtProfileTopY, -4, 3, "6'")});
 }
 
 void Point7() {
@@ -216,7 +238,8 @@ void Point7() {
     HollowMark(Point6LeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(173, Points6And7FrontY - 8, "7''"), NumberAt(173, R2AtProfileTopY - 8, "7'")});
+    CutOutNumbers({NumberAt(ProfileLeftX, Points6And7FrontY, 6, -8, "7''"),
+                   NumberAt(ProfileLeftX, R2AtProfileTopY, 6, -8, "7'")});
 }
 
 void Point8() {
@@ -225,7 +248,8 @@ void Point8() {
     HollowMark(ProfileLeftX, Points8And9FrontY);
     HollowMark(ProfileLeftX, PlanCentreY);
     HollowMark(ProfileLeftX, Points6And7FrontY);
-    CutOutNumbers({NumberAt(173, Points8And9FrontY + 2, "8''"), NumberAt(173, 422, "8'")});
+    CutOutNumbers(
+        {NumberAt(ProfileLeftX, Points8And9FrontY, 6, 2, "8''"), NumberAt(ProfileLeftX, PlanCentreY, 6, 2, "8'")});
 }
 
 void Point9() {
@@ -234,7 +258,8 @@ void Point9() {
     HollowMark(ProfileRightX, Points8And9FrontY);
     HollowMark(ProfileRightX, PlanCentreY);
     HollowMark(ProfileLeftX, Points8And9FrontY);
-    CutOutNumbers({NumberAt(216, Points8And9FrontY + 2, "9''"), NumberAt(239, 422, "9'")});
+    CutOutNumbers(
+        {NumberAt(ProfileRightX, Points8And9FrontY, -17, 2, "9''"), NumberAt(ProfileRightX, PlanCentreY, 6, 2, "9'")});
 }
 
 void RightHalfBySymmetry() {

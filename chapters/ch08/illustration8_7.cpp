@@ -1,8 +1,8 @@
 // Illustration 8.7: torses.  Over a pair of axonometric axes the tangents of
 // a space curve m, drawn forward to one limiting curve and backward to
-// another, build the sheet of a torse with its visible and hidden parts
-// (steps 0-5); then in Monge's drawing the missing view A' of a point of the
-// torse is found with the generator a through A (steps 6-10).
+// another, build the sheet of a torse with its visible and hidden parts;
+// then in Monge's drawing the missing view A' of a point of the torse is
+// found with the generator a through A.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -11,71 +11,137 @@
 
 namespace {
 
-// The construction's points, lengths and ellipses are design values, drawn
-// through this drawing.
-const View d(DesignUnits);
-
+// An ellipse about its centre with its semi-axes across and down.
 struct Ellipse {
     double cx, cy, a, b;
+    Pt Centre() const { return {cx, cy}; }
 };
-Ellipse CurveMEllipse, ForwardLimitEllipse, BackwardLimitEllipse, MFrontEllipse, MPlanEllipse;
-double SheetPointX[50], SheetPointY[50];
 
-// The slope of the tangent of an ellipse at its point (x, y).
-double TangentSlope(const Ellipse& e, double x, double y) { return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a); }
+// ----------------------------------------------------------------- givens
+// The sheet: the three axes from their origin; the curve m an arc of
+// CurveM, its points every PointAngleStep degrees from FirstPointAngle,
+// the arc drawn from the direction of CurveStartSlope from its centre on
+// to CurveEndAngle; the name m at (255, 244); the limiting curves the tangents run
+// forward and backward to.
+constexpr Pt AxesOrigin = {330, 300};
+constexpr Pt AxisEnds[] = {{330, 40}, {13, 340}, {555, 498}};
+constexpr Ellipse CurveM = {400, 264, 160, 172};
+constexpr Ellipse ForwardLimit = {340, 264, 320, 275};
+constexpr Ellipse BackwardLimit = {340, 264, 300, 255};
+constexpr double FirstPointAngle = 105;
+constexpr double PointAngleStep = 20;
+constexpr double CurveEndAngle = 290;
+constexpr double CurveStartSlope = 100;
+constexpr FreeLabel CurveMName = {{0, 0}, 255, 244, "m"};
+// Monge's drawing: the ground line, m'' the lower and m' the upper half of
+// their ellipses between MLeftX and MRightX, the given front of A; the
+// generator a drawn LineAOverhang past its point of tangency 1, its plan
+// on past A by LineAPlanPastA; the dot of 1' stands a unit under its point.
+constexpr double GroundY = 300;
+constexpr double GroundRight = 500;
+constexpr Ellipse MFront = {95, 40, 260, 220};
+constexpr Ellipse MPlan = {80, 520, 280, 185};
+constexpr double MLeftX = 70;
+constexpr double MRightX = 350;
+constexpr Pt GivenAFront = {410, 140};
+constexpr double LineAOverhang = 100;
+constexpr double LineAPlanPastA = 50;
+constexpr Pt P1PlanDot = {0, 1};
 
-// Point i := where the line through (x, y) of slope k meets the ellipse:
-// the second result of the solve (lower) or the first.
-void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
-    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
-    SheetPointX[i] = lower ? crossings.b.x : crossings.a.x;
-    SheetPointY[i] = lower ? crossings.b.y : crossings.a.y;
+// ------------------------------------------------------------------ points
+// The sheet, in the picture's plane: the points of m, the tangents' forward
+// and backward ends on the limiting curves; where the tangent at the first
+// point, run on, meets the backward limit; where the forward tangent at the
+// last but one point crosses the backward one at the last; where the
+// backward tangents cross the tangent at the first point (hidden from
+// there on).
+constexpr int PointsOfM = 10;
+enum : int { FirstTangentOnBackward, LastTangentsCrossing, SheetSingles };
+constexpr PointFamily OnM{SheetSingles, PointsOfM};
+constexpr PointFamily ForwardEnd{OnM.End(), PointsOfM};
+constexpr PointFamily BackwardEnd{ForwardEnd.End(), PointsOfM};
+constexpr PointFamily BehindFirstTangent{BackwardEnd.End(), 6};
+PointTable<BehindFirstTangent.End()> Sheet;
+const View d(DesignUnits, Sheet, Projection::Plan);
+
+// Monge's drawing, points in space seen in its plan and front: the ends of
+// m, the point A, the point 1 where a touches m, the far end of a and the
+// end of its plan past A.
+enum : int { MLeft, MRight, A, P1, AFar, APlanEnd, MongeCount };
+PointTable<MongeCount> Q;
+const View plan(DesignUnits, Q, Projection::Plan), front(DesignUnits, Q, Projection::Front);
+
+// The slope of the tangent of an ellipse at its point p.
+double TangentSlope(const Ellipse& e, Pt p) { return -(p.x - e.cx) * e.b * e.b / ((p.y - e.cy) * e.a * e.a); }
+// Where the line through p of slope k meets the ellipse: the second
+// crossing (lower) or the first.
+Pt MeetEllipse(const Ellipse& e, Pt p, double k, bool lower) {
+    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, p.x, p.y, k);
+    return lower ? Pt{crossings.b.x, crossings.b.y} : Pt{crossings.a.x, crossings.a.y};
 }
-void MeetOfLines(int i, int a, int a2, int b, int b2) {
-    const Pt crossing = IntersectLines(
-        {SheetPointX[a], SheetPointY[a]}, Slope(SheetPointX[a], SheetPointY[a], SheetPointX[a2], SheetPointY[a2]),
-        {SheetPointX[b], SheetPointY[b]}, Slope(SheetPointX[b], SheetPointY[b], SheetPointX[b2], SheetPointY[b2]));
-    SheetPointX[i] = crossing.x;
-    SheetPointY[i] = crossing.y;
-}
-void SegmentBetween(int i, int j) { d.Line(Pt{SheetPointX[i], SheetPointY[i]}, Pt{SheetPointX[j], SheetPointY[j]}); }
+// The ellipse's point at x on its upper or its lower half.
+double HalfRoot(const Ellipse& e, double x) { return (e.b / e.a) * ClampedRoot(e.a * e.a - (x - e.cx) * (x - e.cx)); }
+double UpperY(const Ellipse& e, double x) { return e.cy - HalfRoot(e, x); }
+double LowerY(const Ellipse& e, double x) { return e.cy + HalfRoot(e, x); }
 
-void ArcBetween(const Ellipse& e, int i, int j, int which) {
-    d.EllipseArc(Pt{e.cx, e.cy}, e.a, e.b, Slope(e.cx, e.cy, SheetPointX[i], SheetPointY[i]),
-                 Slope(e.cx, e.cy, SheetPointX[j], SheetPointY[j]), which);
-}
-
-void ComputeSheet() {
-    CurveMEllipse = {400, 264, 160, 172};
-    ForwardLimitEllipse = {340, 264, 320, 275};
-    BackwardLimitEllipse = {340, 264, 300, 255};
-    for (int i = 0; i <= 9; ++i) {
-        const double t = Radians(105 + 20 * i);
-        SheetPointX[i] = CurveMEllipse.cx + CurveMEllipse.a * std::cos(t);
-        SheetPointY[i] = CurveMEllipse.cy - CurveMEllipse.b * std::sin(t);
-        const double k = TangentSlope(CurveMEllipse, SheetPointX[i], SheetPointY[i]);
-        MeetEllipse(10 + i, ForwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, true);
-        MeetEllipse(20 + i, BackwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, i == 9);
+// The construction from the givens.
+void Construct() {
+    // The sheet: each point of m, and its tangent's ends on the limits.
+    for (int i = 0; i < PointsOfM; ++i) {
+        const double t = Radians(FirstPointAngle + PointAngleStep * i);
+        d.Set(OnM(i), {CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)});
+        const Pt p = d.Stored(OnM(i));
+        const double k = TangentSlope(CurveM, p);
+        d.Set(ForwardEnd(i), MeetEllipse(ForwardLimit, p, k, true));
+        d.Set(BackwardEnd(i), MeetEllipse(BackwardLimit, p, k, i == PointsOfM - 1));
     }
-    MeetEllipse(30, BackwardLimitEllipse, SheetPointX[0], SheetPointY[0],
-                Slope(SheetPointX[0], SheetPointY[0], SheetPointX[10], SheetPointY[10]), true);
-    MeetOfLines(31, 8, 18, 9, 29);
-    for (int i = 1; i <= 6; ++i) MeetOfLines(40 + i, i, 20 + i, 0, 10);
+    const int first = OnM(0), last = OnM(PointsOfM - 1), lastButOne = OnM(PointsOfM - 2);
+    d.Set(FirstTangentOnBackward, MeetEllipse(BackwardLimit, d.Stored(first), d.Slope(first, ForwardEnd(0)), true));
+    d.Meet(LastTangentsCrossing, lastButOne, d.Slope(lastButOne, ForwardEnd(PointsOfM - 2)), last,
+           d.Slope(last, BackwardEnd(PointsOfM - 1)));
+    for (int k = 0; k < BehindFirstTangent.count; ++k) {
+        const int i = k + 1;
+        d.Meet(BehindFirstTangent(k), OnM(i), d.Slope(OnM(i), BackwardEnd(i)), first, d.Slope(first, ForwardEnd(0)));
+    }
+    // Monge's drawing: m's ends; 1 where the tangent from A'' touches m'',
+    // 1' on m' under it; a' along the tangent of m' at 1', A' on it under A''.
+    Q[MLeft] = {MLeftX, UpperY(MPlan, MLeftX), LowerY(MFront, MLeftX)};
+    Q[MRight] = {MRightX, UpperY(MPlan, MRightX), LowerY(MFront, MRightX)};
+    const Crossings tangents = EllipseTangentsFromPoint(MFront.cx, MFront.cy, MFront.a, MFront.b, GivenAFront.x,
+                                                        GivenAFront.y);
+    Q[P1] = {tangents.b.x, UpperY(MPlan, tangents.b.x), tangents.b.y};
+    const double kFront = Slope(GivenAFront, front.Stored(P1));
+    const double kPlan = TangentSlope(MPlan, plan.Stored(P1));
+    const double farX = Q[P1].x - LineAOverhang;
+    Q[A] = {GivenAFront.x, PointAtX(plan.Stored(P1), kPlan, GivenAFront.x).y, GivenAFront.y};
+    Q[AFar] = {farX, PointAtX(plan.Stored(P1), kPlan, farX).y, PointAtX(GivenAFront, kFront, farX).y};
+    Q[APlanEnd] = {GivenAFront.x + LineAPlanPastA, PointAtX(plan.Stored(P1), kPlan, GivenAFront.x + LineAPlanPastA).y};
 }
 
-// The three axes of the first picture (ThinPen(Black)) and the curve m
-// (ThickPen(DarkBlue), left selected).
+// The arc of an ellipse from the direction of entry i to that of entry j.
+void ArcBetween(const Ellipse& e, int i, int j, int which) {
+    d.EllipseArc(e.Centre(), e.a, e.b, Slope(e.Centre(), d.Stored(i)), Slope(e.Centre(), d.Stored(j)), which);
+}
+// The tangents of the points first to last of m to one of their families of
+// ends, in the pen in force.
+void Tangents(PointFamily ends, int first, int last) {
+    for (int i = first; i <= last; ++i) d.Line(OnM(i), ends(i));
+}
+
+// The three axes of the first picture in ThinPen(Black), and the curve m in
+// ThickPen(DarkBlue).
 void AxesAndCurveM() {
     Select(ThinPen(Black));
-    d.Line(Pt{330, 300}, Pt{330, 40});
-    d.Line(Pt{330, 300}, Pt{13, 340});
-    d.Line(Pt{330, 300}, Pt{555, 498});
+    for (const Pt& end : AxisEnds) d.Line(AxesOrigin, end);
     Select(ThickPen(DarkBlue));
-    const double t = Radians(290);
-    d.EllipseArc(Pt{CurveMEllipse.cx, CurveMEllipse.cy}, CurveMEllipse.a, CurveMEllipse.b, 100,
-                 Slope(CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.cx + CurveMEllipse.a * std::cos(t),
-                       CurveMEllipse.cy - CurveMEllipse.b * std::sin(t)),
+    const double t = Radians(CurveEndAngle);
+    d.EllipseArc(CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
+                 Slope(CurveM.cx, CurveM.cy, CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)),
                  FirstToSecond);
+}
+
+void SheetPoints() {
+    for (int i : OnM) d.Dots(ThinPen(Red), ColorBrush(Red), {i});
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -84,156 +150,116 @@ void AxesAndCurveM() {
 void SheetStanding(bool edge) {
     AxesAndCurveM();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
-    if (edge) ArcBetween(ForwardLimitEllipse, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
+    Tangents(ForwardEnd, 0, PointsOfM - 2);
+    if (edge) ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), 1);
+    SheetPoints();
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {FreeLabel{{0, 0}, 255, 244, "m"}});
+    d.Labels(22, Times, Italic, {CurveMName});
 }
-
-// The second picture.
-double MFrontLeftEndY, MFrontRightEndY, MPlanLeftEndY, MPlanRightEndY, AFrontX, AFrontY, P1FrontX, P1FrontY, APlanX,
-    APlanY, P1PlanX, P1PlanY, LineAFrontEndX, LineAFrontEndY, SlopeOfLineAPlan;
-
-}  // namespace
-
-namespace {
 
 void GivenCurveM() {
     SetCaption("    8.7  Торсы");
-    ComputeSheet();
+    Construct();
     AxesAndCurveM();
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {FreeLabel{{0, 0}, 255, 244, "m"}});
+    d.Labels(22, Times, Italic, {CurveMName});
     Text8_7Page1();
-}
-
-void SheetPoints() {
-    for (int i = 0; i <= 9; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
 }
 
 void ForwardAndBackwardTangents() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
-    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
+    Tangents(ForwardEnd, 0, PointsOfM - 2);
+    Tangents(BackwardEnd, 0, PointsOfM - 1);
 }
 
+// The backward tangents wiped in white and drawn again dashed: the sheet
+// lies under the forward one.
 void LyingSheet() {
     Select(ThinPen(White));
-    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
+    Tangents(BackwardEnd, 0, PointsOfM - 1);
     SheetStanding(false);
     Select(DashedPen(Blue));
-    for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
+    Tangents(BackwardEnd, 0, PointsOfM - 1);
 }
 
 void LimitingCurves() {
     Select(ThinPen(DarkBlue));
-    ArcBetween(ForwardLimitEllipse, 10, 18, 1);
-    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
+    ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), 1);
+    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), 1);
 }
 
+// The backward sheet wiped in white and drawn again standing: hidden
+// (dashed) behind the tangent at the first point, seen before it.
 void StandingSheet() {
+    const int first = OnM(0), last = OnM(PointsOfM - 1);
     Select(ThinPen(White));
-    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
-    SegmentBetween(20, 0);
-    SegmentBetween(29, 9);
-    for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, i);
+    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), 1);
+    d.Line(BackwardEnd(0), first);
+    d.Line(BackwardEnd(PointsOfM - 1), last);
+    for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BackwardEnd(k + 1), OnM(k + 1));
     SheetStanding(true);
     Select(DashedPen(Blue));
-    for (int i = 7; i <= 8; ++i) SegmentBetween(i, 20 + i);
-    ArcBetween(BackwardLimitEllipse, 30, 29, 1);
-    SegmentBetween(31, 29);
-    for (int i = 1; i <= 6; ++i) SegmentBetween(40 + i, i);
+    Tangents(BackwardEnd, BehindFirstTangent.count + 1, PointsOfM - 2);
+    ArcBetween(BackwardLimit, FirstTangentOnBackward, BackwardEnd(PointsOfM - 1), 1);
+    d.Line(LastTangentsCrossing, BackwardEnd(PointsOfM - 1));
+    for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BehindFirstTangent(k), OnM(k + 1));
     Select(ThinPen(DarkBlue));
-    ArcBetween(BackwardLimitEllipse, 20, 30, 0);
-    SegmentBetween(20, 0);
-    SegmentBetween(31, 9);
-    for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, 40 + i);
+    ArcBetween(BackwardLimit, BackwardEnd(0), FirstTangentOnBackward, 0);
+    d.Line(BackwardEnd(0), first);
+    d.Line(LastTangentsCrossing, last);
+    for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BackwardEnd(k + 1), BehindFirstTangent(k));
 }
 
 void MongeDrawing() {
-    MFrontEllipse = {95, 40, 260, 220};
-    MPlanEllipse = {80, 520, 280, 185};
-    auto lowerMFrontY = [](double x) {
-        return MFrontEllipse.cy +
-               (MFrontEllipse.b / MFrontEllipse.a) *
-                   ClampedRoot(MFrontEllipse.a * MFrontEllipse.a - (x - MFrontEllipse.cx) * (x - MFrontEllipse.cx));
-    };
-    auto upperMPlanY = [](double x) {
-        return MPlanEllipse.cy -
-               (MPlanEllipse.b / MPlanEllipse.a) *
-                   ClampedRoot(MPlanEllipse.a * MPlanEllipse.a - (x - MPlanEllipse.cx) * (x - MPlanEllipse.cx));
-    };
-    MFrontLeftEndY = lowerMFrontY(70);
-    MFrontRightEndY = lowerMFrontY(350);
-    MPlanLeftEndY = upperMPlanY(70);
-    MPlanRightEndY = upperMPlanY(350);
-    AFrontX = 410;
-    AFrontY = 140;
     ClearScreen();
     Select(ThinPen(Black));
-    d.Line(Pt{0, 300}, Pt{500, 300});
+    d.Line(Pt{0, GroundY}, Pt{GroundRight, GroundY});
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(Pt{MFrontEllipse.cx, MFrontEllipse.cy}, MFrontEllipse.a, MFrontEllipse.b,
-                 Slope(MFrontEllipse.cx, MFrontEllipse.cy, 70, MFrontLeftEndY),
-                 Slope(MFrontEllipse.cx, MFrontEllipse.cy, 350, MFrontRightEndY), SecondToSecond);
-    d.EllipseArc(Pt{MPlanEllipse.cx, MPlanEllipse.cy}, MPlanEllipse.a, MPlanEllipse.b,
-                 Slope(MPlanEllipse.cx, MPlanEllipse.cy, 350, MPlanRightEndY),
-                 Slope(MPlanEllipse.cx, MPlanEllipse.cy, 70, MPlanLeftEndY), FirstToFirst);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    front.EllipseArc(MFront.Centre(), MFront.a, MFront.b, Slope(MFront.Centre(), front.Stored(MLeft)),
+                     Slope(MFront.Centre(), front.Stored(MRight)), SecondToSecond);
+    plan.EllipseArc(MPlan.Centre(), MPlan.a, MPlan.b, Slope(MPlan.Centre(), plan.Stored(MRight)),
+                    Slope(MPlan.Centre(), plan.Stored(MLeft)), FirstToFirst);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic,
-             {FreeLabel{{350, MFrontRightEndY}, -50, 30, "m''"},
-              {{AFrontX, AFrontY}, -5, -25, "A''"},
-              {{350, MPlanRightEndY}, -53, -40, "m'"}});
+             {FreeLabel{front.Stored(MRight), -50, 30, "m''"},
+              {front.Stored(A), -5, -25, "A''"},
+              {plan.Stored(MRight), -53, -40, "m'"}});
     Text8_7Page2();
 }
 
 void GeneratorFront() {
-    const Crossings tangents = EllipseTangentsFromPoint(MFrontEllipse.cx, MFrontEllipse.cy, MFrontEllipse.a,
-                                                        MFrontEllipse.b, AFrontX, AFrontY);
-    P1FrontX = tangents.b.x;
-    P1FrontY = tangents.b.y;
-    LineAFrontEndX = P1FrontX - 100;
-    LineAFrontEndY = AFrontY + Slope(AFrontX, AFrontY, P1FrontX, P1FrontY) * (LineAFrontEndX - AFrontX);
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{AFrontX, AFrontY}, Pt{LineAFrontEndX, LineAFrontEndY});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{P1FrontX, P1FrontY}});
-    d.Labels(22, Times, Italic, {FreeLabel{{AFrontX, AFrontY}, -50, 25, "a''"}});
-    d.Labels(19, Times, Regular, {FreeLabel{{P1FrontX, P1FrontY}, -8, -25, "1''"}});
+    front.Line(A, AFar);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {P1});
+    front.Labels(22, Times, Italic, {{A, -50, 25, "a''"}});
+    front.Labels(19, Times, Regular, {{P1, -8, -25, "1''"}});
+}
+
+// The red dots of 1'' and 1'.
+void P1Dots() {
+    Select(ThinPen(Red));
+    d.Dots({front.Stored(P1)}, 3);
+    d.Dots({plan.Stored(P1) + P1PlanDot}, 3);
 }
 
 void TangencyPointPlan() {
-    P1PlanX = P1FrontX;
-    P1PlanY = MPlanEllipse.cy - (MPlanEllipse.b / MPlanEllipse.a) *
-                                    ClampedRoot(MPlanEllipse.a * MPlanEllipse.a -
-                                                (P1PlanX - MPlanEllipse.cx) * (P1PlanX - MPlanEllipse.cx));
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{P1FrontX, P1FrontY}, Pt{P1PlanX, P1PlanY});
-    Select(ThinPen(Red));
-    d.Dots({Pt{P1FrontX, P1FrontY}}, 3);
-    d.Dots({Pt{P1PlanX, P1PlanY + 1}}, 3);
-    d.Labels(19, Times, Regular, {FreeLabel{{P1PlanX, P1PlanY}, -8, 5, "1'"}});
+    LineAcross(ThinPen(DarkGreen), front, P1, plan, P1);
+    P1Dots();
+    plan.Labels(19, Times, Regular, {{P1, -8, 5, "1'"}});
 }
 
 void GeneratorPlan() {
-    SlopeOfLineAPlan = TangentSlope(MPlanEllipse, P1PlanX, P1PlanY);
-    const double x1 = P1FrontX - 100, x2 = AFrontX + 50;
-    APlanX = AFrontX;
-    APlanY = P1PlanY + SlopeOfLineAPlan * (APlanX - P1PlanX);
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{x1, P1PlanY + SlopeOfLineAPlan * (x1 - P1PlanX)}, Pt{x2, P1PlanY + SlopeOfLineAPlan * (x2 - P1PlanX)});
-    Select(ThinPen(Red));
-    d.Dots({Pt{P1FrontX, P1FrontY}}, 3);
-    d.Dots({Pt{P1PlanX, P1PlanY + 1}}, 3);
-    d.Labels(22, Times, Italic, {FreeLabel{{AFrontX, APlanY}, -45, -42, "a'"}});
+    plan.Line(AFar, APlanEnd);
+    P1Dots();
+    plan.Labels(22, Times, Italic, {{A, -45, -42, "a'"}});
 }
 
 void PointAPlan() {
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    d.Labels(22, Times, Italic, {FreeLabel{{APlanX, APlanY}, -6, 7, "A'"}});
+    LineAcross(ThinPen(DarkGreen), front, A, plan, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Labels(22, Times, Italic, {{A, -6, 7, "A'"}});
 }
 
 const StepRoutine Steps[] = {
