@@ -167,6 +167,12 @@ enum class Projection {
     Front,    // x, z: the frontal projection
     Profile,  // y, z: the profile projection
 };
+// The point a projection shows of a point in space: the plan (x, y), the
+// front (x, z) or the profile (y, z), as a view of that projection shows a
+// table's entry.
+constexpr Pt ProjectionOf(Pt3 p, Projection seen) {
+    return seen == Projection::Plan ? Pt{p.x, p.y} : seen == Projection::Front ? Pt{p.x, p.z} : Pt{p.y, p.z};
+}
 
 // ------------------------------------------------- the signs of a right angle
 // The sign of a right angle along the axes at a foot: its corner at

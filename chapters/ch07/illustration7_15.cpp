@@ -1,45 +1,111 @@
 // Illustration 7.15: the hyperbola.  Its points by focal circles, both
 // branches by symmetry, the axes, the rectangle and the asymptotes, and the
-// tangent and normal at a point (steps 0-19); the branch through a point
-// with given asymptotes (20-34); the arc from the vertex, the direction of
-// the real axis and a point (35-46).  Design units, scaled where drawn.
+// tangent and normal at a point; the branch through a point with given
+// asymptotes; the arc from the vertex, the direction of the real axis and a
+// point.  Each construction keeps its points in a table of its own, drawn
+// through the plan view of that table.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <array>
 #include <cmath>
 #include <span>
 
 namespace {
 
-// The construction in design units, drawn through one view.
-const View Plane(DesignUnits);
-
 // Labels of points plus offsets: italic (the names) or upright (indices and
 // axes) of the given height, black.
-void HyperbolaLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
     SelectTextColour(BlackText);
-    Plane.Labels(h, Times, style, labels);
+    v.Labels(h, Times, style, labels);
+}
+void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    v.Labels(h, Times, style, labels);
 }
 // A point found or given, marked by a red ring, white inside.
-void Ring(Pt p, double r = 3) { Plane.Dots(ThinPen(Red), ColorBrush(White), {p}, r); }
+constexpr double RingRadius = 3, SmallRingRadius = 2;
+void Ring(const View& v, int i, double r = RingRadius) { v.Dots(ThinPen(Red), ColorBrush(White), {i}, r); }
+// The centre of a pencil or of the axes: an olive ring, white inside.
+void CentreRing(const View& v, int i) { v.Dots(ThinPen(Olive), ColorBrush(White), {i}, SmallRingRadius); }
 
 // ---------------------------------------------------- construction 1
-constexpr Pt O1 = {390, 385};
-constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
-constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
-             V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
+// The hyperbola of centre O, foci F1 and F2 at c either side of it and
+// vertices A1 and A2 at a; b is the half of its imaginary axis.
+constexpr Pt CentreO = {390, 385};
+constexpr double HalfFocalDistance = 90;                                                            // c
+constexpr double SemiAxisA = 72;                                                                    // a
 const double SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);  // b
-// How many denser points the branches are drawn through from step 16 on.
-constexpr int BranchPointCount = 27;
-// The point M is the branch point of this number.
-constexpr int PointMIndex = 18;
+// The axes X and Y through O, to these distances either side of it; their
+// names stand by the axes' right and top ends.
+constexpr double XAxisHalf = 342, YAxisHalf = 150;
+constexpr Pt XNameBeforeEnd = {-12, 4}, YNameBesideEnd = {-15, 4};
 
-// Mirror images in the real axis X, in the imaginary axis Y and in a point.
-Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
-Pt MirrorY(Pt p) { return {2 * O1.x - p.x, p.y}; }
-Pt MirrorIn(Pt centre, Pt p) { return {2 * centre.x - p.x, 2 * centre.y - p.y}; }
+// The points of the right branch above the axis are found at distances d
+// beyond the vertex.  The branches are first drawn through the points one
+// press builds each (FocalSteps, below), then through denser points:
+// FinePointCount of them FineStep apart, the last of them M, then
+// CoarsePointCount more CoarseStep apart.
+constexpr int FinePointCount = 18;
+constexpr int CoarsePointCount = 9;
+constexpr double FineStep = 2, CoarseStep = 19;
+double DenseDistance(int n) {  // of the n-th denser point, from 1
+    return n <= FinePointCount ? FineStep * n : FineStep * FinePointCount + CoarseStep * (n - FinePointCount);
+}
+
+// A focal point drawn one a press: its distance beyond the vertex, the
+// radius of the arcs drawn across it, and the places of its labels ("R"
+// at rFrom + rAt, "R − 2a" at F1 + r2aAt).
+struct FocalStep {
+    double d, arcRadius;
+    Pt rAt;
+    int rFrom;
+    Pt r2aAt;
+};
+
+namespace ByFoci {
+enum : int {
+    O,
+    F1,
+    F2,
+    V1,
+    V2,
+    B1,
+    B2,
+    XAxisLeft,
+    XAxisRight,
+    YAxisTop,
+    YAxisBottom,
+    TangentN,
+    TangentNPrime,
+    NormalEndA,
+    NormalEndB,
+    SignOnNormal,
+    SignCorner,
+    SignOnTangent,
+    K1From,
+    K1To,
+    K2From,
+    K2To,
+    SingleCount
+};
+// clang-format off
+constexpr FocalStep FocalSteps[] = {{6, 10, {70, -28}, F2, {0, -23}},
+                                    {20, 19, {75, -36}, F2, {5, -30}},
+                                    {35, 15, {77, -42}, F2, {8, -30}},
+                                    {55, 10, {10, -55}, O, {19, -45}},
+                                    {90, 10, {10, -64}, O, {32, -52}},
+                                    {145, 10, {15, -74}, O, {50, -65}},
+                                    {210, 10, {15, -82}, O, {75, -85}}};
+// clang-format on
+constexpr PointFamily Focal{SingleCount, static_cast<int>(std::size(FocalSteps))};
+constexpr PointFamily Dense{Focal.End(), FinePointCount + CoarsePointCount};
+// The rectangle of the axes 2a and 2b about O, from (A1, B1) round.
+constexpr PointFamily AxesBox{Dense.End(), 4};
+constexpr int M = Dense(FinePointCount - 1);
+PointTable<AxesBox.End()> P;
+}  // namespace ByFoci
+const View fociPlane(DesignUnits, ByFoci::P, Projection::Plan);
 
 // The focal radii of the branch's point at the distance d beyond the
 // vertex: R from F2, R - 2a from F1.
@@ -53,133 +119,178 @@ FocalRadii FocalRadiiAt(double d) {
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
+    using namespace ByFoci;
     const FocalRadii r = FocalRadiiAt(d);
-    return IntersectCircles(F2, r.fromF2, F1, r.fromF1).b;
+    return IntersectCircles(fociPlane.Stored(F2), r.fromF2, fociPlane.Stored(F1), r.fromF1).b;
 }
 
-// The points a table of distances beyond the vertex gives, from slot 1 (slot
-// 0 stands for the vertex and is not drawn through).
-template <int Count, typename Distance>
-std::array<Pt, Count + 1> FocalPointsAt(Distance distance) {
-    std::array<Pt, Count + 1> points{};
-    for (int i = 1; i <= Count; ++i) points[i] = FocalPoint(distance(i));
-    return points;
+// Mirror images in the real axis X, in the imaginary axis Y and in both.
+Pt MirrorX(Pt p) { return {p.x, 2 * CentreO.y - p.y}; }
+Pt MirrorY(Pt p) { return {2 * CentreO.x - p.x, p.y}; }
+Pt Same(Pt p) { return p; }
+Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
+Pt MirrorIn(Pt centre, Pt p) { return {2 * centre.x - p.x, 2 * centre.y - p.y}; }
+
+// The tangent at M halves the angle between its focal radii: its ends N
+// and N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
+// The normal at M is drawn NormalHalfLength each side of M; the sign of its
+// right angle with the tangent has sides of RightAngleSide.
+constexpr double NormalHalfLength = 90, RightAngleSide = 13;
+// The asymptotes k1 and k2 of slopes -+b/a through O, drawn across the
+// branches: from K1ShortOfLastPoint short of the last focal point's x (k1)
+// and K2ShortOfLastPoint short of its mirror image's (k2) to their images
+// in O.
+constexpr double K1ShortOfLastPoint = 5, K2ShortOfLastPoint = 8;
+
+void ConstructByFoci() {
+    using namespace ByFoci;
+    const Pt o = CentreO;
+    fociPlane.Set(O, o);
+    fociPlane.Set(F1, Pt{o.x + HalfFocalDistance, o.y});
+    fociPlane.Set(F2, Pt{o.x - HalfFocalDistance, o.y});
+    fociPlane.Set(V1, Pt{o.x + SemiAxisA, o.y});
+    fociPlane.Set(V2, Pt{o.x - SemiAxisA, o.y});
+    fociPlane.Set(B1, Pt{o.x, o.y - SemiAxisB});
+    fociPlane.Set(B2, Pt{o.x, o.y + SemiAxisB});
+    fociPlane.Set(XAxisLeft, Pt{o.x - XAxisHalf, o.y});
+    fociPlane.Set(XAxisRight, Pt{o.x + XAxisHalf, o.y});
+    fociPlane.Set(YAxisTop, Pt{o.x, o.y - YAxisHalf});
+    fociPlane.Set(YAxisBottom, Pt{o.x, o.y + YAxisHalf});
+    for (int k = 0; k < Focal.count; ++k) fociPlane.Set(Focal(k), FocalPoint(FocalSteps[k].d));
+    for (int k = 0; k < Dense.count; ++k) fociPlane.Set(Dense(k), FocalPoint(DenseDistance(k + 1)));
+
+    fociPlane.Set(AxesBox(0), {P[V1].x, P[B1].y});
+    fociPlane.Set(AxesBox(1), {P[V1].x, P[B2].y});
+    fociPlane.Set(AxesBox(2), {P[V2].x, P[B2].y});
+    fociPlane.Set(AxesBox(3), {P[V2].x, P[B1].y});
+
+    const Pt m = fociPlane.Stored(M), f2 = fociPlane.Stored(F2);
+    const Pt t = PointsAlong(m, fociPlane.Slope(F1, M), std::hypot(m.x - f2.x, m.y - f2.y)).a;
+    const Pt n = Midpoint(f2, t);
+    fociPlane.Set(TangentN, n);
+    fociPlane.Set(TangentNPrime, MirrorIn(m, n));
+
+    const double s = fociPlane.Slope(TangentN, TangentNPrime);
+    const Crossings normalEnds = PointsAlong(m, -1 / s, NormalHalfLength);
+    fociPlane.Set(NormalEndA, normalEnds.a);
+    fociPlane.Set(NormalEndB, normalEnds.b);
+    const Pt onNormal = PointsAlong(m, -1 / s, RightAngleSide).a;
+    fociPlane.Set(SignOnNormal, onNormal);
+    fociPlane.Set(SignOnTangent, PointsAlong(m, s, RightAngleSide).b);
+    fociPlane.Set(SignCorner, PointsAlong(onNormal, s, RightAngleSide).b);
+
+    const double lastX = P[Focal(Focal.count - 1)].x, k = SemiAxisB / SemiAxisA;
+    const Pt k1From = PointAtX(o, -k, lastX - K1ShortOfLastPoint);
+    const Pt k2From = PointAtX(o, k, 2 * o.x - lastX + K2ShortOfLastPoint);
+    fociPlane.Set(K1From, k1From);
+    fociPlane.Set(K1To, Both(k1From));
+    fociPlane.Set(K2From, k2From);
+    fociPlane.Set(K2To, Both(k2From));
 }
-// The denser points: every 2 units up to 36, then every 19.
-const std::array<Pt, BranchPointCount + 1> BranchPoints = FocalPointsAt<BranchPointCount>(
-    [](int i) { return i <= 18 ? 2 * i : 36 + 19 * (i - 18); });
-const Pt PointM = BranchPoints[PointMIndex];
 
-// The tangent at M halves the angle between its focal radii: its ends N and
-// N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
-struct TangentEnds {
-    Pt n, nPrime;
-};
-const TangentEnds Tangent = [] {
-    const Pt m = PointM;
-    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Pt t = PointsAlong(m, Slope(F1, m), l).a;
-    const Pt n = Midpoint(F2, t);
-    return TangentEnds{n, MirrorIn(m, n)};
-}();
-
-// The short arcs of both focal circles across the point p.
-void FocalArcs(Pt p, double d, double rs) {
-    const FocalRadii r = FocalRadiiAt(d);
+// The short arcs of both focal circles across the focal point k.
+void FocalArcs(int k) {
+    using namespace ByFoci;
+    const FocalStep& s = FocalSteps[k];
+    const FocalRadii r = FocalRadiiAt(s.d);
     const struct {
-        Pt centre;
+        int centre;
         double radius;
     } circles[] = {{F2, r.fromF2}, {F1, r.fromF1}};
     for (const auto& circle : circles) {
-        const Crossings arcEnds = IntersectCircles(p, rs, circle.centre, circle.radius);
+        const Pt centre = fociPlane.Stored(circle.centre);
+        const Crossings arcEnds = IntersectCircles(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
-        Plane.ArcInDesignBox(circle.centre, circle.radius, b, a);
+        fociPlane.ArcInDesignBox(centre, circle.radius, b, a);
     }
 }
 
-// The axes X and Y through O, to these distances either side of it; their
-// names stand by the axes' right and top ends.
-constexpr double XAxisHalf = 342, YAxisHalf = 150;
-constexpr Pt XNameAt = {O1.x + XAxisHalf - 12, O1.y + 4}, YNameAt = {O1.x - 15, O1.y - YAxisHalf + 4};
-
-void Axes1(bool solid) {
-    solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
-    Plane.Line(Pt{O1.x - XAxisHalf, O1.y}, Pt{O1.x + XAxisHalf, O1.y});
-    Plane.Line(Pt{O1.x, O1.y - YAxisHalf}, Pt{O1.x, O1.y + YAxisHalf});
+void Axes(Pen pen) {
+    using namespace ByFoci;
+    fociPlane.Line(pen, XAxisLeft, XAxisRight);
+    fociPlane.Line(YAxisTop, YAxisBottom);
 }
 
 // A dimension from the measured point down to the line at y (its extension
-// line runs on past it) and across to the y axis, with a head at each end.
+// line runs on past it) and across to the y axis, with a head at each end;
+// its letter stands at O plus an offset.  The dimension lines of c (O to F1)
+// and of a (O to V1), one above the other; the heads at their ends, whole
+// notched ones along a nearly level slope, their backs inwards.
 constexpr double ExtensionPastDimension = 5;
-// The dimension lines of c (O to F1) and of a (O to V1), one above the other;
-// the heads at their ends, whole notched ones along a nearly level slope,
-// their backs inwards.
-constexpr double FocalDimensionY = 510, VertexDimensionY = 470;
 constexpr double HeadSlope = 0.01, HeadLength = 10;
-void Dimension(Pt from, double y) {
+struct DimensionLine {
+    int measured;
+    double y;
+    Pt letterAt;
+    const char* letter;
+};
+constexpr DimensionLine FocalDimension = {ByFoci::F1, 510, {45, 106}, "c"};
+constexpr DimensionLine VertexDimension = {ByFoci::V1, 470, {35, 66}, "a"};
+void Dimension(const DimensionLine& d) {
+    using namespace ByFoci;
+    const Pt from = fociPlane.Stored(d.measured);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Plane.Line(from, Pt{from.x, y + ExtensionPastDimension});
-    Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
-    Plane.ArrowHead(Pt{from.x, y}, HeadSlope, HeadLength, View::BackTowardsSmallerX, View::WholeHead);
-    Plane.ArrowHead(Pt{O1.x, y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
+    fociPlane.Line(from, Pt{from.x, d.y + ExtensionPastDimension});
+    fociPlane.Line(Pt{from.x, d.y}, Pt{CentreO.x, d.y});
+    fociPlane.ArrowHead(Pt{from.x, d.y}, HeadSlope, HeadLength, View::BackTowardsSmallerX, View::WholeHead);
+    fociPlane.ArrowHead(Pt{CentreO.x, d.y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
+}
+void DimensionLetter(const DimensionLine& d) {
+    HyperbolaLabels(fociPlane, 18, Italic, {{ByFoci::O, d.letterAt.x, d.letterAt.y, d.letter}});
 }
 
+void FocalMarks() {
+    using namespace ByFoci;
+    fociPlane.RedDot(F1);
+    fociPlane.RedDot(F2);
+}
+void VertexRings() {
+    using namespace ByFoci;
+    Ring(fociPlane, V1);
+    Ring(fociPlane, V2);
+}
 void FociLabels() {
-    HyperbolaLabels(18, Italic, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    HyperbolaLabels(14, Regular, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    using namespace ByFoci;
+    HyperbolaLabels(fociPlane, 18, Italic, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
+    HyperbolaLabels(fociPlane, 14, Regular, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
 }
 void HyperbolaVertexLabels() {
-    HyperbolaLabels(18, Italic, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    HyperbolaLabels(14, Regular, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+    using namespace ByFoci;
+    HyperbolaLabels(fociPlane, 18, Italic, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
+    HyperbolaLabels(fociPlane, 14, Regular, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { HyperbolaLabels(18, Regular, {{XNameAt, 0, 0, "X"}, {YNameAt, 0, 0, "Y"}}); }
+void AxisNames() {
+    using namespace ByFoci;
+    HyperbolaLabels(
+        fociPlane, 18, Regular,
+        {{XAxisRight, XNameBeforeEnd.x, XNameBeforeEnd.y, "X"}, {YAxisTop, YNameBesideEnd.x, YNameBesideEnd.y, "Y"}});
+}
+void CentreLabel() { HyperbolaLabels(fociPlane, 18, Italic, {{ByFoci::O, 6, 3, "O"}}); }
 
-struct FocalStep {
-    double d, rs;
-    Pt rAt, rFrom;  // "R" at rFrom + rAt
-    Pt r2aAt;       // "R − 2a" at F1 + r2aAt
-};
-// The focal points drawn one a press, from slot 1 (slot 0 stands for the
-// vertex): their distances beyond the vertex, the arcs' radius and the places
-// of their labels.
-// clang-format off
-constexpr FocalStep Focal[] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
-                                              {6, 10, {70, -28}, F2, {0, -23}},
-                                              {20, 19, {75, -36}, F2, {5, -30}},
-                                              {35, 15, {77, -42}, F2, {8, -30}},
-                                              {55, 10, {10, -55}, O1, {19, -45}},
-                                              {90, 10, {10, -64}, O1, {32, -52}},
-                                              {145, 10, {15, -74}, O1, {50, -65}},
-                                              {210, 10, {15, -82}, O1, {75, -85}}};
-// clang-format on
-constexpr int FocalPointCount = static_cast<int>(std::size(Focal)) - 1;
-const std::array<Pt, FocalPointCount + 1> CoarsePoints = FocalPointsAt<FocalPointCount>(
-    [](int n) { return Focal[n].d; });
-
-// Point n of steps 3 to 9: its focal radii, its arcs and its labels.
-void FocalConstruction(int n) {
-    const FocalStep& s = Focal[n];
+// The focal point k: its focal radii, its arcs and its labels.
+void FocalConstruction(int k) {
+    using namespace ByFoci;
     Select(ThinPen(Red));
-    Plane.Line(F2, CoarsePoints[n]);
-    Plane.Line(F1, CoarsePoints[n]);
-    FocalArcs(CoarsePoints[n], s.d, s.rs);
+    fociPlane.Line(F2, Focal(k));
+    fociPlane.Line(F1, Focal(k));
+    FocalArcs(k);
 }
-void FocalLabels(int n) {
-    const FocalStep& s = Focal[n];
-    HyperbolaLabels(18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R − 2a"}});
+void FocalLabels(int k) {
+    using namespace ByFoci;
+    const FocalStep& s = FocalSteps[k];
+    HyperbolaLabels(fociPlane, 18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R − 2a"}});
 }
 
-// A quarter of the branches: from the vertex through the points, mirrored.
-void Quarter(std::span<const Pt> points, Pt (*mirror)(Pt)) {
-    const Pt v = mirror(V1);
-    Plane.Line(v, mirror(points[1]));
-    for (const Pt& p : points.subspan(2)) Plane.PathTo(mirror(p));
+// A quarter of the branches: from the vertex through a family of points,
+// mirrored, in the pen in force.
+void Quarter(PointFamily points, Pt (*mirror)(Pt)) {
+    using namespace ByFoci;
+    fociPlane.Line(mirror(fociPlane.Stored(V1)), mirror(fociPlane.Stored(points(0))));
+    for (int k = 1; k < points.count; ++k) fociPlane.PathTo(mirror(fociPlane.Stored(points(k))));
 }
-Pt Same(Pt p) { return p; }
-Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
-void Branches(std::span<const Pt> points) {
+void Branches(PointFamily points) {
     Quarter(points, Same);
     Quarter(points, MirrorX);
     Quarter(points, MirrorY);
@@ -187,98 +298,143 @@ void Branches(std::span<const Pt> points) {
 }
 
 // ---------------------------------------------------- construction 2
-constexpr Pt O2 = {350, 510}, M2 = {380, 400};
+// The asymptotes k1 (level) and k2 (of slope K2Slope) through O, and the
+// point M of the hyperbola.  The line l1 through M parallel to k1 runs from
+// where it meets k2 to x L1RightX; k1 is drawn to x K1EndX, k2 back to x
+// K2EndX; the line l2 through M parallel to k2 from the height of k2's end
+// down to k1.  The rays of the pencil through O up to the third meet l1
+// before l2 and are drawn to l1; M lies between their points and the rest.
+constexpr Pt CentreO2 = {350, 510}, PointM2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-// The line l1 through M parallel to k1 (level, at M's y), from where it
-// meets k2 to its right end.
-constexpr double LevelLineLeftX = O2.x - (O2.y - M2.y) / K2Slope, LevelLineRightX = 660;
-// The asymptotes as drawn: k1 level through O to x 750, k2 back from O to
-// x 50; the line l2 through M parallel to k2, from the height of k2's end
-// down to k1.
-constexpr double K1EndX = 750, K2EndX = 50;
-const Pt K1End = {K1EndX, O2.y}, K2End = PointAtX(O2, K2Slope, K2EndX);
-const Pt L2Top = PointAtY(M2, K2Slope, K2End.y), L2Bottom = PointAtY(M2, K2Slope, O2.y);
+constexpr double L1RightX = 660, K1EndX = 750, K2EndX = 50;
+constexpr int RaysDrawnToL1 = 3;
 
+// The rays of the pencil through O: each where it meets l1, as a share of
+// l1 from its right end, and the places of its labels (the numeral and
+// index at its point on l1 and on l2, the numeral at the hyperbola's point).
 struct RayRow {
-    double f;
-    Pt uNum, uIdx, vNum, vIdx, pNum;
+    double share;
+    Pt onL1Numeral, onL1Index, onL2Numeral, onL2Index, pointNumeral;
 };
-// The rays of the pencil through O, from slot 1: each where it meets l1, as
-// a share of l1 from its right end, and the places of its labels.
-constexpr RayRow Rays[] = {{},
-                           {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
+constexpr RayRow Rays[] = {{0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
                            {0.26, {-6, -25}, {3, -16}, {-26, -15}, {-16, -6}, {-3, -24}},
                            {0.5, {-6, -25}, {2, -16}, {-26, -12}, {-17, -3}, {-3, -24}},
                            {0.7, {4, 4}, {13, 13}, {3, -21}, {12, -12}, {-3, -20}},
                            {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
                            {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
-constexpr int RayCount = static_cast<int>(std::size(Rays)) - 1;
-// The numbers the rays' points and the divisions are named by.
-constexpr const char* Digits[] = {"0", "1", "2", "3", "4", "5", "6"};
-static_assert(RayCount < static_cast<int>(std::size(Digits)));
+// The numbers the rays' points and the divisions are named by, from 1.
+constexpr const char* Numerals[] = {"1", "2", "3", "4", "5", "6"};
+static_assert(std::size(Rays) <= std::size(Numerals));
 
-// Ray k of the pencil through O: where it meets l1 (onL1) and l2 (onL2),
-// and the hyperbola's point where the parallels to k2 through onL1 and to
-// k1 through onL2 meet.
-struct RayPoints {
-    Pt onL1, onL2, point;
-};
-const std::array<RayPoints, RayCount + 1> RaysOfPencil = [] {
-    std::array<RayPoints, RayCount + 1> rays{};
-    for (int k = 1; k <= RayCount; ++k) {
-        const RayRow& r = Rays[k];
-        const Pt onL1 = {r.f * LevelLineLeftX + (1 - r.f) * LevelLineRightX, M2.y};
-        const Pt onL2 = IntersectLines(M2, K2Slope, O2, (M2.y - O2.y) / (onL1.x - O2.x));
-        rays[k] = {onL1, onL2, IntersectLines(onL1, K2Slope, onL2, 0)};
+// Ray k of the pencil through O meets l1 at OnL1(k) and l2 at OnL2(k); the
+// hyperbola's point BranchPoint(k) is where the parallels to k2 through
+// OnL1(k) and to k1 through OnL2(k) meet.
+namespace ByAsymptotes {
+enum : int { O, M, K1End, K2End, L1Left, L1Right, L2Top, L2Bottom, SingleCount };
+constexpr PointFamily OnL1{SingleCount, static_cast<int>(std::size(Rays))};
+constexpr PointFamily OnL2{OnL1.End(), OnL1.count};
+constexpr PointFamily BranchPoint{OnL2.End(), OnL1.count};
+PointTable<BranchPoint.End()> P;
+}  // namespace ByAsymptotes
+const View pencilPlane(DesignUnits, ByAsymptotes::P, Projection::Plan);
+static_assert(RaysDrawnToL1 < ByAsymptotes::OnL1.count);
+
+void ConstructByAsymptotes() {
+    using namespace ByAsymptotes;
+    const Pt o = CentreO2, m = PointM2;
+    pencilPlane.Set(O, o);
+    pencilPlane.Set(M, m);
+    pencilPlane.Set(K1End, Pt{K1EndX, o.y});
+    const Pt k2End = PointAtX(o, K2Slope, K2EndX);
+    pencilPlane.Set(K2End, k2End);
+    pencilPlane.Set(L1Left, PointAtY(o, K2Slope, m.y));
+    pencilPlane.Set(L1Right, Pt{L1RightX, m.y});
+    pencilPlane.Set(L2Top, PointAtY(m, K2Slope, k2End.y));
+    pencilPlane.Set(L2Bottom, PointAtY(m, K2Slope, o.y));
+    for (int k = 0; k < OnL1.count; ++k) {
+        const double f = Rays[k].share;
+        const Pt onL1 = PointAt(pencilPlane.Stored(L1Right), pencilPlane.Stored(L1Left), f);
+        const Pt onL2 = IntersectLines(m, K2Slope, o, Slope(o, onL1));
+        pencilPlane.Set(OnL1(k), onL1);
+        pencilPlane.Set(OnL2(k), onL2);
+        pencilPlane.Set(BranchPoint(k), IntersectLines(onL1, K2Slope, onL2, 0));
     }
-    return rays;
-}();
+}
 
 void RayStep(int k) {
-    const RayRow& r = Rays[k];
-    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
-    Select(ThickPen(Olive));
-    Plane.Line(O2, k <= 3 ? onL1 : onL2);
-    Select(ThinPen(Olive));
-    Select(ColorBrush(White));
-    Plane.Dots({O2}, 2);
-    Ring(onL1);
-    Ring(onL2);
-    HyperbolaLabels(18, Regular, {{onL1, r.uNum.x, r.uNum.y, Digits[k]}, {onL2, r.vNum.x, r.vNum.y, Digits[k]}});
-    HyperbolaLabels(14, Regular, {{onL1, r.uIdx.x, r.uIdx.y, "1"}, {onL2, r.vIdx.x, r.vIdx.y, "2"}});
+    using namespace ByAsymptotes;
+    const RayRow& r = std::span(Rays)[k];
+    pencilPlane.Line(ThickPen(Olive), O, k < RaysDrawnToL1 ? OnL1(k) : OnL2(k));
+    CentreRing(pencilPlane, O);
+    Ring(pencilPlane, OnL1(k));
+    Ring(pencilPlane, OnL2(k));
+    HyperbolaLabels(pencilPlane, 18, Regular,
+                    {{OnL1(k), r.onL1Numeral.x, r.onL1Numeral.y, Numerals[k]},
+                     {OnL2(k), r.onL2Numeral.x, r.onL2Numeral.y, Numerals[k]}});
+    HyperbolaLabels(pencilPlane, 14, Regular,
+                    {{OnL1(k), r.onL1Index.x, r.onL1Index.y, "1"}, {OnL2(k), r.onL2Index.x, r.onL2Index.y, "2"}});
 }
 void PointStep(int k) {
-    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
-    Select(ThinPen(Red));
-    Plane.Path({onL2, RaysOfPencil[k].point, onL1});
-    Ring(onL1);
-    Ring(onL2);
-    Ring(RaysOfPencil[k].point);
-    HyperbolaLabels(18, Regular, {{RaysOfPencil[k].point, Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    using namespace ByAsymptotes;
+    pencilPlane.Path(ThinPen(Red), {OnL2(k), BranchPoint(k), OnL1(k)});
+    Ring(pencilPlane, OnL1(k));
+    Ring(pencilPlane, OnL2(k));
+    Ring(pencilPlane, BranchPoint(k));
+    const RayRow& r = std::span(Rays)[k];
+    HyperbolaLabels(pencilPlane, 18, Regular, {{BranchPoint(k), r.pointNumeral.x, r.pointNumeral.y, Numerals[k]}});
 }
 
 // ---------------------------------------------------- construction 3
-constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525};
-// The axes through O as drawn: the level one from x 40 to 700, its name X
-// below its right end; the upright one from 20 units below O up to y 325.
+// The vertex A, the point M and the origin O on the real axis.  The axes
+// through O as drawn: the level one from x XAxis3Left to XAxis3Right, its
+// name X before its right end; the upright one from YAxis3Below under O up
+// to y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
+// Parts equal parts.
+constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327}, OriginO3 = {92, 525};
 constexpr double XAxis3Left = 40, XAxis3Right = 700, YAxis3Below = 20, YAxis3Top = 325;
-constexpr Pt XName3At = {XAxis3Right - 18, O3.y + 3};
-// The corners of the rectangle ABMC: B below M on A's level, C above A on M's.
-constexpr Pt B3 = {M3.x, A3.y}, C3 = {A3.x, M3.y};
-// MC and MB each in five equal parts: division k of each, k = 1 to 4
-// between the ends.
+constexpr Pt XName3BeforeEnd = {-18, 3}, YName3BesideTop = {-18, 10};
 constexpr int Parts = 5;
-constexpr double MCPart = (M3.x - C3.x) / Parts, MBPart = (B3.y - M3.y) / Parts;
-static_assert(Parts <= static_cast<int>(std::size(Digits)));
-Pt OnMC(int k) { return {M3.x - MCPart * k, M3.y}; }
-Pt OnMB(int k) { return {M3.x, M3.y + MBPart * k}; }
-// The hyperbola's point k: where the lines from A through division k of MC
-// and from O through division k of MB meet.
-const std::array<Pt, Parts> P3 = [] {
-    std::array<Pt, Parts> points{};
-    for (int k = 1; k < Parts; ++k) points[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
-    return points;
-}();
+static_assert(Parts <= static_cast<int>(std::size(Numerals)) + 1);
+
+// The corners of the rectangle ABMC: B below M on A's level, C above A on
+// M's; the divisions of MC and of MB between the ends; the hyperbola's
+// point k where the lines from A through division k of MC and from O
+// through division k of MB meet.
+namespace ByVertex {
+enum : int { A, M, O, B, C, XAxisLeft, XAxisRight, YAxisBottom, YAxisTop, SingleCount };
+constexpr PointFamily OnMC{SingleCount, Parts - 1};
+constexpr PointFamily OnMB{OnMC.End(), Parts - 1};
+constexpr PointFamily BranchPoint{OnMB.End(), Parts - 1};
+PointTable<BranchPoint.End()> P;
+}  // namespace ByVertex
+const View vertexPlane(DesignUnits, ByVertex::P, Projection::Plan);
+
+void ConstructByVertex() {
+    using namespace ByVertex;
+    const Pt a = VertexA3, m = PointM3, o = OriginO3;
+    vertexPlane.Set(A, a);
+    vertexPlane.Set(M, m);
+    vertexPlane.Set(O, o);
+    vertexPlane.Set(B, Pt{m.x, a.y});
+    vertexPlane.Set(C, Pt{a.x, m.y});
+    vertexPlane.Set(XAxisLeft, Pt{XAxis3Left, o.y});
+    vertexPlane.Set(XAxisRight, Pt{XAxis3Right, o.y});
+    vertexPlane.Set(YAxisBottom, Pt{o.x, o.y + YAxis3Below});
+    vertexPlane.Set(YAxisTop, Pt{o.x, YAxis3Top});
+    const double mcPart = (m.x - a.x) / Parts, mbPart = (a.y - m.y) / Parts;
+    for (int k = 0; k < OnMC.count; ++k) {
+        vertexPlane.Set(OnMC(k), {m.x - mcPart * (k + 1), m.y});
+        vertexPlane.Set(OnMB(k), {m.x, m.y + mbPart * (k + 1)});
+        vertexPlane.Set(BranchPoint(k),
+                        IntersectLines(a, vertexPlane.Slope(A, OnMC(k)), o, vertexPlane.Slope(O, OnMB(k))));
+    }
+}
+
+void Construct() {
+    ConstructByFoci();
+    ConstructByAsymptotes();
+    ConstructByVertex();
+}
 
 // ---------------------------------------------------------- text pages
 // The names (blue italic) stand 5 units after the words before them, their
@@ -564,300 +720,280 @@ void Text7_15Page5() { PrintPage(Page5); }
 namespace {
 
 void Foci() {
+    Construct();
     SetCaption("    7.15  Гипербола");
-    Plane.RedDot(F1);
-    Plane.RedDot(F2);
+    FocalMarks();
     FociLabels();
     Text7_15Page1();
 }
 
 void FocalDistance() {
-    Axes1(false);
-    Dimension(F1, FocalDimensionY);
-    Plane.RedDot(F1);
-    Plane.RedDot(F2);
-    HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
+    Axes(DashDotPen(Black));
+    Dimension(FocalDimension);
+    FocalMarks();
+    CentreLabel();
+    DimensionLetter(FocalDimension);
     AxisNames();
 }
 
 void Vertices() {
-    Dimension(V1, VertexDimensionY);
-    Ring(V1);
-    Ring(V2);
-    HyperbolaLabels(18, Italic, {{O1, 35, 66, "a"}});
+    Dimension(VertexDimension);
+    VertexRings();
+    DimensionLetter(VertexDimension);
     HyperbolaVertexLabels();
 }
 
-void FirstFocalPoint() {
-    FocalConstruction(1);
-    Ring(CoarsePoints[1]);
-    FocalLabels(1);
+// The focal point k on a figure that holds the points before it.
+void FocalPointOnFigure(int k) {
+    FocalConstruction(k);
+    for (int i = 0; i <= k; ++i) Ring(fociPlane, ByFoci::Focal(i));
+    FocalLabels(k);
 }
+void FirstFocalPoint() { FocalPointOnFigure(0); }
 
-// A press a FocalPoints: the construction again with the points 1 to n,
-// one more a press (FirstFocalPoint drew point 1).
+// A press a FocalPoints: the figure of the three first presses again with
+// the focal points up to one more than the press before.
 void FocalPoints() {
-    const int n = StepRepeat() + 2;
     ClearScreen();
-    Axes1(false);
-    Dimension(F1, FocalDimensionY);
-    Dimension(V1, VertexDimensionY);
-    Plane.RedDot(F1);
-    Plane.RedDot(F2);
-    Ring(V1);
-    Ring(V2);
-    FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Ring(CoarsePoints[i]);
+    Axes(DashDotPen(Black));
+    Dimension(FocalDimension);
+    Dimension(VertexDimension);
+    FocalMarks();
+    VertexRings();
     FociLabels();
-    HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
+    CentreLabel();
+    DimensionLetter(FocalDimension);
+    DimensionLetter(VertexDimension);
     AxisNames();
     HyperbolaVertexLabels();
-    FocalLabels(n);
+    FocalPointOnFigure(StepRepeat() + 1);
     Text7_15Page1();
 }
 
 void FirstQuarter() {
+    using namespace ByFoci;
     Select(ThickPen(DarkBlue));
-    Quarter(CoarsePoints, Same);
-    Ring(V1);
-    for (const Pt& p : std::span(CoarsePoints).subspan(1)) Ring(p);
+    Quarter(Focal, Same);
+    Ring(fociPlane, V1);
+    for (int i : Focal) Ring(fociPlane, i);
 }
 
 void SecondQuarter() {
     Select(ThickPen(DarkBlue));
-    Quarter(CoarsePoints, MirrorX);
-    Ring(V1);
+    Quarter(ByFoci::Focal, MirrorX);
+    Ring(fociPlane, ByFoci::V1);
 }
 
 void OtherQuarters() {
     Select(ThickPen(DarkBlue));
-    Quarter(CoarsePoints, MirrorY);
-    Quarter(CoarsePoints, Both);
-    Ring(V2);
+    Quarter(ByFoci::Focal, MirrorY);
+    Quarter(ByFoci::Focal, Both);
+    Ring(fociPlane, ByFoci::V2);
 }
 
 void Hyperbola() {
+    using namespace ByFoci;
     ClearScreen();
-    Axes1(true);
+    Axes(ThinPen(Black));
     Select(ThickPen(DarkBlue));
-    Branches(CoarsePoints);
-    Select(ThickPen(Teal));
-    Plane.Line(V1, V2);
-    Plane.RedDot(F1);
-    Plane.RedDot(F2);
-    Ring(V1);
-    Ring(V2);
+    Branches(Focal);
+    fociPlane.Line(ThickPen(Teal), V1, V2);
+    FocalMarks();
+    VertexRings();
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
-    HyperbolaLabels(18, Italic, {{O1, 5, 13, "O"}, {O1, 35, -20, "a"}});
+    HyperbolaLabels(fociPlane, 18, Italic, {{O, 5, 13, "O"}, {O, 35, -20, "a"}});
     Text7_15Page1();
     Text7_15Page2();
 }
 
 void ImaginaryAxis() {
-    const Pt b1 = {O1.x, O1.y - SemiAxisB}, b2 = {O1.x, O1.y + SemiAxisB};
+    using namespace ByFoci;
     Select(DottedPen(Red));
-    Plane.EllipseOutline(O1, HalfFocalDistance, HalfFocalDistance);
-    Select(ThinPen(DarkBlue));
-    // The rectangle of the axes 2a and 2b about O.
-    Plane.Line(Pt{V1.x, b1.y}, Pt{V1.x, b2.y});
-    for (Pt p : {Pt{V2.x, b2.y}, Pt{V2.x, b1.y}, Pt{V1.x, b1.y}}) Plane.PathTo(p);
-    Select(ThickPen(Teal));
-    Plane.Line(b1, b2);
-    Ring(V1);
-    Ring(V2);
-    Ring(b1, 2);
-    Ring(b2, 2);
-    HyperbolaLabels(18, Italic, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
-    HyperbolaLabels(14, Regular, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
+    fociPlane.EllipseOutline(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
+    fociPlane.Line(ThinPen(DarkBlue), AxesBox(0), AxesBox(1));
+    for (int i : {AxesBox(2), AxesBox(3), AxesBox(0)}) fociPlane.PathTo(i);
+    fociPlane.Line(ThickPen(Teal), B1, B2);
+    VertexRings();
+    Ring(fociPlane, B1, SmallRingRadius);
+    Ring(fociPlane, B2, SmallRingRadius);
+    HyperbolaLabels(fociPlane, 18, Italic, {{B1, 6, -24, "B"}, {B2, 6, 4, "B"}, {O, 6, -42, "b"}});
+    HyperbolaLabels(fociPlane, 14, Regular, {{B1, 16, -14, "1"}, {B2, 16, 14, "2"}});
 }
 
-// The asymptotes k1 and k2 of slopes -+b/a through O, drawn across the
-// branches: from 5 units short of the last focal point's x (k1) and 8 short
-// of its mirror image's (k2) to their images in O.
-constexpr double K1ShortOfLastPoint = 5, K2ShortOfLastPoint = 8;
-
-void Asymptotes() {
-    const double x7 = CoarsePoints[FocalPointCount].x, k = SemiAxisB / SemiAxisA;
-    const Pt s1 = {x7 - K1ShortOfLastPoint, O1.y - (x7 - K1ShortOfLastPoint - O1.x) * k};
-    const double s2x = 2 * O1.x - x7 + K2ShortOfLastPoint;
-    const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
-    Select(ThickPen(Teal));
-    Plane.Line(s1, Both(s1));
-    Plane.Line(s2, Both(s2));
-    Select(ThinPen(Teal));
-    Plane.Dots({O1}, 2);
-    HyperbolaLabels(18, Italic, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
-    HyperbolaLabels(14, Regular, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
+void AsymptotesK1K2() {
+    using namespace ByFoci;
+    fociPlane.Line(ThickPen(Teal), K1From, K1To);
+    fociPlane.Line(K2From, K2To);
+    fociPlane.Dots(ThinPen(Teal), ColorBrush(White), {O}, SmallRingRadius);
+    HyperbolaLabels(fociPlane, 18, Italic, {{K1From, -67, 15, "k"}, {K2From, 48, 15, "k"}});
+    HyperbolaLabels(fociPlane, 14, Regular, {{K1From, -58, 24, "1"}, {K2From, 55, 24, "2"}});
 }
 
 void BranchesAndPointM() {
+    using namespace ByFoci;
     ClearScreen();
-    Axes1(false);
-    Plane.RedDot(F1);
-    Plane.RedDot(F2);
+    Axes(DashDotPen(Black));
+    FocalMarks();
     Select(ThickPen(DarkBlue));
-    Branches(BranchPoints);
-    Ring(PointM);
+    Branches(Dense);
+    Ring(fociPlane, M);
     FociLabels();
-    HyperbolaLabels(18, Italic, {{PointM, 12, -8, "M"}});
+    HyperbolaLabels(fociPlane, 18, Italic, {{M, 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
 
-void FocalRadii() {
-    Select(ThinPen(Red));
-    Plane.Path({F1, PointM, F2});
-    Ring(PointM);
+void FocalRadiiOfM() {
+    using namespace ByFoci;
+    fociPlane.Path(ThinPen(Red), {F1, M, F2});
+    Ring(fociPlane, M);
 }
 
 void TangentAtM() {
-    Select(ThickPen(Teal));
-    Plane.Line(Tangent.n, Tangent.nPrime);
-    Ring(PointM);
+    using namespace ByFoci;
+    fociPlane.Line(ThickPen(Teal), TangentN, TangentNPrime);
+    Ring(fociPlane, M);
 }
 
 void Normal() {
-    const Pt m = PointM;
-    const double s = Slope(Tangent.n, Tangent.nPrime);
-    // The normal is drawn 90 units each side of M; its right-angle mark has
-    // sides of 13.
-    const double normalHalfLength = 90, rightAngleMarkSide = 13;
-    const Crossings normalEnds = PointsAlong(m, -1 / s, normalHalfLength);
-    Select(ThickPen(Teal));
-    Plane.Line(normalEnds.a, normalEnds.b);
-    Ring(m);
-    const Pt w1 = PointsAlong(m, -1 / s, rightAngleMarkSide).a;
-    const Pt w2 = PointsAlong(m, s, rightAngleMarkSide).b;
-    const Pt w3 = PointsAlong(w1, s, rightAngleMarkSide).b;
-    Select(ThinPen(Black));
-    Plane.Path({w1, w3, w2});
-    Select(ColorBrush(Black));
-    Plane.Dots({Midpoint(w1, w2)}, 2);
+    using namespace ByFoci;
+    fociPlane.Line(ThickPen(Teal), NormalEndA, NormalEndB);
+    Ring(fociPlane, M);
+    const Pt onNormal = fociPlane.Stored(SignOnNormal), onTangent = fociPlane.Stored(SignOnTangent);
+    fociPlane.RightAngleSign({onNormal, fociPlane.Stored(SignCorner), onTangent, Midpoint(onNormal, onTangent)},
+                             SmallRingRadius);
 }
 
 void GivenAsymptotes() {
+    using namespace ByAsymptotes;
     ClearScreen();
-    Select(ThinPen(Black));
-    Plane.Line(O2, K1End);
-    Plane.Line(O2, K2End);
-    Plane.RedDot(M2);
-    Select(ThinPen(Olive));
-    Select(ColorBrush(White));
-    Plane.Dots({O2}, 2);
-    HyperbolaLabels(19, Italic, {{K1End, -10, 4, "k"}, {K2End, -12, 5, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-    HyperbolaLabels(14, Regular, {{K1End, -2, 14, "1"}, {K2End, -3, 15, "2"}});
+    pencilPlane.Line(ThinPen(Black), O, K1End);
+    pencilPlane.Line(O, K2End);
+    pencilPlane.RedDot(M);
+    CentreRing(pencilPlane, O);
+    HyperbolaLabels(pencilPlane, 19, Italic,
+                    {{K1End, -10, 4, "k"}, {K2End, -12, 5, "k"}, {M, 0, -22, "M"}, {O, -6, 4, "O"}});
+    HyperbolaLabels(pencilPlane, 14, Regular, {{K1End, -2, 14, "1"}, {K2End, -3, 15, "2"}});
     Text7_15Page4();
 }
 
+// The name of l2 and its index stand above its top end.
+constexpr Pt L2NameAboveTop = {10, -20}, L2IndexAboveTop = {16, -10};
+
 void GivenLines() {
-    Select(ThickPen(Teal));
-    Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
-    Plane.Line(L2Top, L2Bottom);
-    Plane.RedDot(M2);
-    HyperbolaLabels(19, Italic, {{Pt{LevelLineRightX, M2.y}, 0, -25, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
-    HyperbolaLabels(14, Regular, {{Pt{LevelLineRightX, M2.y}, 6, -15, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
+    using namespace ByAsymptotes;
+    pencilPlane.Line(ThickPen(Teal), L1Left, L1Right);
+    pencilPlane.Line(L2Top, L2Bottom);
+    pencilPlane.RedDot(M);
+    const Pt l1Right = pencilPlane.Stored(L1Right), l2Top = pencilPlane.Stored(L2Top);
+    HyperbolaLabels(pencilPlane, 19, Italic, {{l1Right, 0, -25, "l"}, {l2Top + L2NameAboveTop, 0, 0, "l"}});
+    HyperbolaLabels(pencilPlane, 14, Regular, {{l1Right, 6, -15, "1"}, {l2Top + L2IndexAboveTop, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
+    using namespace ByAsymptotes;
     Select(ThickPen(DarkBlue));
-    Plane.Line(RaysOfPencil[1].point, RaysOfPencil[2].point);
-    for (Pt p : {RaysOfPencil[3].point, M2, RaysOfPencil[4].point, RaysOfPencil[5].point, RaysOfPencil[6].point})
-        Plane.PathTo(p);
-    for (int k = 1; k <= RayCount; ++k) Ring(RaysOfPencil[k].point);
-    Plane.RedDot(M2);
+    pencilPlane.Line(BranchPoint(0), BranchPoint(1));
+    for (int k = 2; k < BranchPoint.count; ++k) {
+        if (k == RaysDrawnToL1) pencilPlane.PathTo(M);
+        pencilPlane.PathTo(BranchPoint(k));
+    }
+    for (int i : BranchPoint) Ring(pencilPlane, i);
+    pencilPlane.RedDot(M);
 }
 
 void GivenPointAndAxes() {
+    using namespace ByVertex;
     ClearScreen();
-    Select(DashDotPen(Black));
-    Plane.Line(Pt{XAxis3Left, O3.y}, Pt{XAxis3Right, O3.y});
-    Plane.Line(Pt{O3.x, O3.y + YAxis3Below}, Pt{O3.x, YAxis3Top});
-    Plane.RedDot(A3);
-    Plane.RedDot(M3);
-    HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-    HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {XName3At, 0, 0, "X"}});
+    vertexPlane.Line(DashDotPen(Black), XAxisLeft, XAxisRight);
+    vertexPlane.Line(YAxisBottom, YAxisTop);
+    vertexPlane.RedDot(A);
+    vertexPlane.RedDot(M);
+    HyperbolaLabels(vertexPlane, 18, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
+    HyperbolaLabels(vertexPlane, 18, Regular,
+                    {{vertexPlane.Stored(YAxisTop) + YName3BesideTop, 0, 0, "Y"},
+                     {vertexPlane.Stored(XAxisRight) + XName3BeforeEnd, 0, 0, "X"}});
     Text7_15Page5();
 }
 
-void RaysFromM() {
-    Select(ThickPen(Teal));
-    Plane.Line(M3, B3);
-    Plane.Line(M3, C3);
+void RectangleMBAC() {
+    using namespace ByVertex;
+    vertexPlane.Line(ThickPen(Teal), M, B);
+    vertexPlane.Line(M, C);
     Select(DottedPen(Blue));
-    Plane.PathTo(A3);
-    Plane.RedDot(A3);
-    Plane.RedDot(M3);
-    Ring(B3, 2);
-    Ring(C3, 2);
-    HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
+    vertexPlane.PathTo(A);
+    vertexPlane.RedDot(A);
+    vertexPlane.RedDot(M);
+    Ring(vertexPlane, B, SmallRingRadius);
+    Ring(vertexPlane, C, SmallRingRadius);
+    HyperbolaLabels(vertexPlane, 18, Italic, {{B, -3, 3, "B"}, {C, -18, -10, "C"}});
 }
 
-void RayDivisions() {
-    static const char* const Primed[Parts] = {"", "1'", "2'", "3'", "4'"};
-    for (int k = 1; k < Parts; ++k) {
-        Ring(OnMC(k));
-        Ring(OnMB(k));
+void Divisions() {
+    using namespace ByVertex;
+    static const char* const Primed[] = {"1'", "2'", "3'", "4'"};
+    static_assert(std::size(Primed) == OnMB.count);
+    for (int k = 0; k < OnMC.count; ++k) {
+        Ring(vertexPlane, OnMC(k));
+        Ring(vertexPlane, OnMB(k));
     }
-    for (int k = 1; k < Parts; ++k) {
-        HyperbolaLabels(17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
-    }
+    for (int k = 0; k < OnMC.count; ++k)
+        HyperbolaLabels(vertexPlane, 17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Numerals[k]}});
 }
 
-void PointBranch() {
+void VertexBranch() {
+    using namespace ByVertex;
     Select(ThickPen(DarkBlue));
-    Plane.Line(A3, P3[Parts - 1]);
-    for (int k = Parts - 2; k >= 1; --k) Plane.PathTo(P3[k]);
-    Plane.PathTo(M3);
-    Plane.RedDot(A3);
-    Plane.RedDot(M3);
-    for (int k = 1; k < Parts; ++k) Plane.RedDot(P3[k]);
+    vertexPlane.Line(A, BranchPoint(BranchPoint.count - 1));
+    for (int k = BranchPoint.count - 2; k >= 0; --k) vertexPlane.PathTo(BranchPoint(k));
+    vertexPlane.PathTo(M);
+    vertexPlane.RedDot(A);
+    vertexPlane.RedDot(M);
+    for (int i : BranchPoint) vertexPlane.RedDot(i);
 }
 
 // Presses in pairs, one pair a ray: the ray of the pencil through O, then
 // its point.
-void Ray() { RayStep(StepRepeat() + 1); }
-void RayPoint() { PointStep(StepRepeat() + 1); }
+void Ray() { RayStep(StepRepeat()); }
+void RayPoint() { PointStep(StepRepeat()); }
 
 // Presses in pairs, one pair a division: the lines from A and O through
 // division k, then their meeting point.
 void DivisionLines() {
-    const int k = StepRepeat() + 1;
-    Select(ThickPen(Olive));
-    Plane.Line(A3, OnMC(k));
-    Plane.Line(O3, OnMB(k));
-    Plane.RedDot(A3);
-    Ring(OnMC(k));
-    Ring(OnMB(k));
+    using namespace ByVertex;
+    const int k = StepRepeat();
+    vertexPlane.Line(ThickPen(Olive), A, OnMC(k));
+    vertexPlane.Line(O, OnMB(k));
+    vertexPlane.RedDot(A);
+    Ring(vertexPlane, OnMC(k));
+    Ring(vertexPlane, OnMB(k));
 }
-void DivisionMeet() {
-    const int k = StepRepeat() + 1;
-    Plane.RedDot(P3[k]);
-}
+void DivisionMeet() { vertexPlane.RedDot(ByVertex::BranchPoint(StepRepeat())); }
 
 // clang-format off
 constexpr StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
-    Hyperbola, ImaginaryAxis, Asymptotes, BranchesAndPointM, FocalRadii, TangentAtM, Normal, GivenAsymptotes,
+    Hyperbola, ImaginaryAxis, AsymptotesK1K2, BranchesAndPointM, FocalRadiiOfM, TangentAtM, Normal, GivenAsymptotes,
     GivenLines, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray,
-    RayPoint, AsymptoteBranch, GivenPointAndAxes, RaysFromM, RayDivisions, DivisionLines,
+    RayPoint, AsymptoteBranch, GivenPointAndAxes, RectangleMBAC, Divisions, DivisionLines,
     DivisionMeet, DivisionLines, DivisionMeet, DivisionLines, DivisionMeet, DivisionLines,
-    DivisionMeet, PointBranch
+    DivisionMeet, VertexBranch
 };
 // clang-format on
 
-// The presses of the repeated steps are the entries of their tables: one a
-// focal point, a pair a ray, a pair a division.
+// The presses of the repeated steps are the entries of their families: one
+// a focal point, a pair a ray, a pair a division.
 constexpr int EntriesOf(StepRoutine step) {
     int n = 0;
     for (StepRoutine s : Steps) n += s == step;
     return n;
 }
-static_assert(EntriesOf(FirstFocalPoint) + EntriesOf(FocalPoints) == FocalPointCount);
-static_assert(EntriesOf(Ray) == RayCount && EntriesOf(RayPoint) == RayCount);
-static_assert(EntriesOf(DivisionLines) == Parts - 1 && EntriesOf(DivisionMeet) == Parts - 1);
+static_assert(EntriesOf(FirstFocalPoint) + EntriesOf(FocalPoints) == ByFoci::Focal.count);
+static_assert(EntriesOf(Ray) == ByAsymptotes::OnL1.count && EntriesOf(RayPoint) == ByAsymptotes::OnL1.count);
+static_assert(EntriesOf(DivisionLines) == ByVertex::OnMC.count && EntriesOf(DivisionMeet) == ByVertex::OnMC.count);
 
 }  // namespace
 

@@ -40,13 +40,17 @@ constexpr double TraceMPastK1 = 65, TraceMY = AxisY + 285, TraceMEndPastK2 = 155
 // but for the second, whose trace is drawn SecondPlaneCloser nearer the
 // first; the planes after it keep the even step from there.
 constexpr double PlaneShare = 0.2, SecondPlaneCloser = 12;
+constexpr int CloserPlane = 1;
+// The marks of the line's points, of its points found so far and of the
+// cylinders' axes' ends.
+constexpr double MarkRadius = 3, SmallMarkRadius = 2, CentreCrossHalf = 5;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ----------------------------------------------------------- construction
 // The slopes of the cylinders' generators from the lower base's centre to
 // the top's, in the plan and in the front view.
-[[gnu::noinline]] double PlanSlope(int base, int top) { return (P[top].y - P[base].y) / (P[top].x - P[base].x); }
+double PlanSlope(int base, int top) { return (P[top].y - P[base].y) / (P[top].x - P[base].x); }
 double FrontSlope(int base, int top) { return (P[top].z - P[base].z) / (P[top].x - P[base].x); }
 
 // The points 1', 2' where a trace of the directing slope crosses the first
@@ -66,7 +70,9 @@ PlaneCuts CutsOfPlane(double traceY) {
 
 // The crossing of the first cylinder's generator through its base point a
 // with the second's through its base point b: where they cross in the front
-// view, and the first generator's plan at that x.
+// view, and the first generator's plan at that x.  Out of line: the
+// construction and the sweep of the whole line call it at eight places, and
+// their inlined copies would add some 300 bytes to the program's text.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
     const Pt generatorsCross = IntersectLines({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
                                               FrontSlope(Base2Centre, Top2Centre));
@@ -140,11 +146,14 @@ void Construct() {
     P[Branch1End] = Crossing(P[Limit2Point1], P[Limit2Touch]);
     P[Branch2End] = Crossing(P[Limit2Point2], P[Limit2Touch]);
 
-    // The shown planes and the line's points they give.
-    double step = PlaneShare * (P[Limit2Touch].y - P[Limit1Touch].y), traceY = P[Limit1Touch].y;
+    // The shown planes and the line's points they give: each trace a step
+    // beyond the one before, the closer plane's step shortened and the next
+    // one's lengthened again.
+    const double evenStep = PlaneShare * (P[Limit2Touch].y - P[Limit1Touch].y);
+    double step = evenStep, traceY = P[Limit1Touch].y;
     for (int k = 0; k < TraceAt.count; ++k) {
-        if (k == 1) step -= SecondPlaneCloser;
-        if (k == 2) step += SecondPlaneCloser;
+        if (k == CloserPlane) step -= SecondPlaneCloser;
+        if (k == CloserPlane + 1) step += SecondPlaneCloser;
         traceY += step;
         P[TraceAt(k)] = {P[Limit1Touch].x, traceY, AxisY};
         const PlaneCuts c = CutsOfPlane(traceY);
@@ -184,11 +193,13 @@ std::array<SectionChain, 4> oblique_cylinders::SectionLine() {
 namespace {
 
 // ------------------------------------------------------------ drawing words
-[[gnu::noinline]] void RedDotsInBothViews(int k, double r = 3) {
+// The words below that stand [[gnu::noinline]] are called at many places of
+// the steps; inlined, their copies would add some 2.5 kB to the text.
+[[gnu::noinline]] void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.RedDot(k, r);
     plan.RedDot(k, r);
 }
-[[gnu::noinline]] void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, 3); }
+[[gnu::noinline]] void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, MarkRadius); }
 // The link from a point's plan up to its front view on the axis.
 [[gnu::noinline]] void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
 
@@ -299,7 +310,7 @@ void PlanePoints(int k) {
 // The line's points found up to shown plane k, small.
 void PointsUpTo(int k) {
     for (PointFamily branch : {Branch1, Branch2})
-        for (int s : PointFamily{branch.first, 2 * k + 3}) RedDotsInBothViews(s, 2);
+        for (int s : PointFamily{branch.first, 2 * k + 3}) RedDotsInBothViews(s, SmallMarkRadius);
 }
 
 void BothPages() {
@@ -346,9 +357,7 @@ void OutlinePieces(const Outline& o, bool seen) {
     bool isSeen = o.seenFirst;
     for (int i = 0; i <= o.splitCount; ++i) {
         const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
-        if (isSeen == seen)
-            o.view.Line(Pt{a.x + (b.x - a.x) * from, a.y + (b.y - a.y) * from},
-                        Pt{a.x + (b.x - a.x) * to, a.y + (b.y - a.y) * to});
+        if (isSeen == seen) o.view.Line(PointAt(a, b, from), PointAt(a, b, to));
         from = to;
         isSeen = !isSeen;
     }
@@ -356,43 +365,47 @@ void OutlinePieces(const Outline& o, bool seen) {
 
 // A chain's samples from `first` to `last`, as the plan or the front shows
 // them.
-[[gnu::noinline]] void ChainPath(const View& v, const SectionChain& chain, int first, int last) {
-    std::array<Pt, DensePlanes + 2> seen;
-    for (int i = first; i <= last; ++i) seen[i] = {chain[i].x, &v == &plan ? chain[i].y : chain[i].z};
-    v.PointPath(&seen[first], last - first + 1);
+[[gnu::noinline]] void ChainPath(Projection seen, const SectionChain& chain, int first, int last) {
+    std::array<Pt, DensePlanes + 2> shown;
+    for (int i = first; i <= last; ++i) shown[i] = ProjectionOf(chain[i], seen);
+    (seen == Projection::Plan ? plan : front).PointPath(&shown[first], last - first + 1);
 }
 
-// Small marks of the finished line in both views, current pen and brush.
+// Small marks of the finished line in both views, white inside.
 [[gnu::noinline]] void SmallMarks(int s) {
-    front.Dots({front.Stored(s)}, 2);
-    plan.Dots({plan.Stored(s)}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {s}, SmallMarkRadius);
+    plan.Dots({s}, SmallMarkRadius);
 }
 
 // A cross at an axis's end in the plan.
 void CentreCross(int k) {
     const Pt c = plan.Stored(k);
-    plan.Line(Pt{c.x - 5, c.y}, Pt{c.x + 5, c.y});
-    plan.Line(Pt{c.x, c.y - 5}, Pt{c.x, c.y + 5});
+    plan.Line(Pt{c.x - CentreCrossHalf, c.y}, Pt{c.x + CentreCrossHalf, c.y});
+    plan.Line(Pt{c.x, c.y - CentreCrossHalf}, Pt{c.x, c.y + CentreCrossHalf});
+}
+
+// The outlines wiped whole (in a thick white pen), to be drawn again in
+// their seen and hidden pieces.
+void WipeOutlines() {
+    Select(ThickPen(White));
+    for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
 }
 
 void DrawVisibility(const std::array<SectionChain, 4>& line) {
     constexpr int Last = DensePlanes + 1;
-    Select(ThickPen(White));
-    for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
+    WipeOutlines();
     Select(ThickPen(DarkBlue));
     for (const Outline& o : Outlines) OutlinePieces(o, true);
-    for (const SectionChain& c : line) ChainPath(front, c, 0, FrontSeenUpTo);
-    ChainPath(plan, line[0], 0, Plan13SeenUpTo);
-    ChainPath(plan, line[2], 0, Plan14SeenUpTo);
+    for (const SectionChain& c : line) ChainPath(Projection::Front, c, 0, FrontSeenUpTo);
+    ChainPath(Projection::Plan, line[0], 0, Plan13SeenUpTo);
+    ChainPath(Projection::Plan, line[2], 0, Plan14SeenUpTo);
     Select(DashedPen(Blue));
     for (const Outline& o : Outlines) OutlinePieces(o, false);
-    ChainPath(plan, line[3], 0, Last);
-    ChainPath(plan, line[1], 0, Last);
-    ChainPath(plan, line[2], Plan14SeenUpTo, Last);
-    ChainPath(plan, line[0], Plan13SeenUpTo, Last);
-    for (const SectionChain& c : line) ChainPath(front, c, FrontSeenUpTo, Last);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    ChainPath(Projection::Plan, line[3], 0, Last);
+    ChainPath(Projection::Plan, line[1], 0, Last);
+    ChainPath(Projection::Plan, line[2], Plan14SeenUpTo, Last);
+    ChainPath(Projection::Plan, line[0], Plan13SeenUpTo, Last);
+    for (const SectionChain& c : line) ChainPath(Projection::Front, c, FrontSeenUpTo, Last);
     for (int s : Branch1) SmallMarks(s);
     for (int s : Branch2) SmallMarks(s);
     SmallMarks(Branch1End);
@@ -497,6 +510,14 @@ void PointLViews() {
     Labels(20, Italic, {{front, PointL, -24, -14, "L''"}, {plan, PointL, -23, 1, "L'"}});
 }
 
+// A white disc, of the labels' size, wipes the lines where the label of K2
+// stands, above and right of the trace.
+void WipeWhereK2LabelStands() {
+    constexpr double ClearingRight = 6, ClearingUp = 12, ClearingRadius = 12;
+    front.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + ClearingRight, AxisY - ClearingUp}},
+               ClearingRadius);
+}
+
 void GeneratorLinesThroughL() {
     Select(ThickPen(Purple));
     front.Line(PointL, TraceK1);
@@ -504,11 +525,7 @@ void GeneratorLinesThroughL() {
     front.RedDot(TraceK1);
     front.RedDot(TraceK2);
     front.RedDot(PointL);
-    // A white disc, of the labels' size, clears the lines where the label of
-    // K2 stands, above and right of the trace.
-    constexpr double ClearingRight = 6, ClearingUp = 12, ClearingRadius = 12;
-    front.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + ClearingRight, AxisY - ClearingUp}},
-               ClearingRadius);
+    WipeWhereK2LabelStands();
     Labels(20, Italic, {{front, TraceK1, -18, -25, "K''"}, {front, TraceK2, -2, -25, "K''"}});
     Labels(14, Regular, {{front, TraceK1, -6, -16, "1"}, {front, TraceK2, 10, -16, "2"}});
 }
@@ -530,17 +547,18 @@ void TracesOfLinesThroughL() {
     Labels(14, Regular, {{plan, TraceK1, 16, -15, "1"}, {plan, TraceK2, 18, -15, "2"}});
 }
 
-// Twice: the trace drawn, then its links erased.
 void DirectingPlaneTrace() {
-    if (StepRepeat() == 0) {
-        Select(ThickPen(Purple));
-        plan.Line(TraceK1, TraceK2);
-        front.Line(TraceK1, TraceK2);
-    } else {
-        Select(ThickPen(White));
-        FootLink(TraceK1);
-        FootLink(TraceK2);
-    }
+    Select(ThickPen(Purple));
+    plan.Line(TraceK1, TraceK2);
+    front.Line(TraceK1, TraceK2);
+    TracesMarks();
+}
+
+// The links of K1 and K2 wiped (in a thick white pen), their marks again.
+void WipeTraceLinks() {
+    Select(ThickPen(White));
+    FootLink(TraceK1);
+    FootLink(TraceK2);
     TracesMarks();
 }
 
@@ -584,19 +602,12 @@ void LimitingPointsShown() {
 
 // Three presses a shown plane: its trace, its generators and points, then
 // the cylinders again with the points found so far.
-void PlanesBetweenLimits() {
-    const int press = StepRepeat();
-    const int k = press / 3;
-    const int phase = press % 3;
-    if (phase == 0) {
-        PlaneTrace(k);
-    } else if (phase == 1) {
-        PlanePoints(k);
-    } else {
-        RedrawCylinders();
-        PointsUpTo(k);
-        BothPages();
-    }
+void ShownPlaneTrace() { PlaneTrace(StepRepeat()); }
+void ShownPlanePoints() { PlanePoints(StepRepeat()); }
+void PointsFoundSoFar() {
+    RedrawCylinders();
+    PointsUpTo(StepRepeat());
+    BothPages();
 }
 
 void LastLimitingGenerators() {
@@ -613,22 +624,36 @@ void AllPointsClean() {
     ClearScreen();
     DrawCylinders();
     PointsUpTo(ShownPlanes - 1);
-    RedDotsInBothViews(Branch1End, 2);
-    RedDotsInBothViews(Branch2End, 2);
+    RedDotsInBothViews(Branch1End, SmallMarkRadius);
+    RedDotsInBothViews(Branch2End, SmallMarkRadius);
     BothPages();
 }
 
 void LineWithVisibility() { DrawVisibility(SectionLine()); }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenCylinders, PointLViews, GeneratorLinesThroughL, TracesOfLinesThroughL, DirectingPlaneTrace, DirectingPlaneTrace,
-    LimitingPlanes, LimitingTracesClean, LimitingGeneratorsFront, LimitingCrossings, LimitingPointsShown, PlanesBetweenLimits,
-    PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits,
-    PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits,
-    PlanesBetweenLimits, PlanesBetweenLimits, LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility
+constexpr StepRoutine Steps[] = {
+    GivenCylinders, PointLViews, GeneratorLinesThroughL, TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
+    LimitingPlanes, LimitingTracesClean, LimitingGeneratorsFront, LimitingCrossings, LimitingPointsShown,
+    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
+    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
+    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
+    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
+    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
+    LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility
 };
 // clang-format on
+
+// Each shown plane takes its three presses; the limiting planes one
+// LimitingCrossings each.
+constexpr int EntriesOf(StepRoutine step) {
+    int n = 0;
+    for (StepRoutine s : Steps) n += s == step;
+    return n;
+}
+static_assert(EntriesOf(ShownPlaneTrace) == ShownPlanes && EntriesOf(ShownPlanePoints) == ShownPlanes &&
+              EntriesOf(PointsFoundSoFar) == ShownPlanes);
+static_assert(EntriesOf(LimitingCrossings) == 2);
 
 }  // namespace
 

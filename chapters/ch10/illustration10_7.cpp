@@ -38,12 +38,15 @@ constexpr double SphereX = (CylinderLeftX + CylinderRightX) / 2;
 constexpr double SphereFrontY = AxisY - 145, SpherePlanY = AxisY + 140;
 constexpr double SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
 constexpr double SphereRadius = 120;
+constexpr Pt3 SphereCentre = {SphereX, SpherePlanY, SphereFrontY};
+constexpr Pt SphereFront = ProjectionOf(SphereCentre, Projection::Front);
+constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan);
 // How far the centre lines run past an outline, across and along the axis.
 constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
-// last on the sphere's central plane: counted, so that each stretch has
-// the 123 points the final picture reads at every size.
+// last on the sphere's central plane: counted, so that the line's points
+// and their mirror images are the same at every size of the window.
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 // A branch of the line holds the touching point (0), the points of the
@@ -55,28 +58,56 @@ constexpr int CentralPoint = DensePlanes + 1, LinePoints = 2 * CentralPoint + 1;
 // The plan's mirror images are taken about a line this far left of the
 // sphere's centre line.
 constexpr double PlanMirrorLeft = 1;
-// Where the line's plan passes under the sphere, as points of the whole
-// line (j and its mirror image 2 CentralPoint - j): branch A's plan is seen
-// from its point ASeenFrom to the mirror of the next, the cylinder's near
-// outline hidden between those two; branch B's plan is seen from its point
-// BSeenFrom to that point's mirror, the far outline hidden from there to
+// Where the line's plan passes out of sight, as points of the whole line (j
+// and its mirror image 2 CentralPoint - j): branch A's plan is seen from
+// ASeenFrom, its last point below the cylinder's level outline (the 53rd
+// dense plane's lies 2.35 units under the axis, the 54th's 1.03 above), to
+// the mirror of the next, the cylinder's near outline hidden between those
+// two; branch B's plan is seen from its point BSeenFrom, as the drawing
+// shows it, to that point's mirror, the far outline hidden from there to
 // the mirror of the point before.
 constexpr int ASeenFrom = 53, BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
 // ----------------------------------------------------------------- points
 // The drawing's points in space (x; y in the plan; z in the front view):
-// the point where the touching plane touches the cylinder; where the
-// sphere's front outline meets the cylinder's lower front outline, and its
-// plan outline the cylinder's near and far plan outlines; each coarse
-// plane's two points (A and B, from plane 1 on); the line's two branches
-// from the dense planes on to the central plane.
-enum : int { Touching, FrontCut1, FrontCut2, NearCut1, NearCut2, FarCut1, FarCut2, SingleCount };
+// the ends of the cylinder's generators that make its
+// outlines (the top and low ones of the front view, the near and far ones
+// of the plan) and of its axis, drawn past its ends; the point where the
+// touching plane touches the cylinder; where the sphere's front outline
+// meets the cylinder's low outline, and its plan outline the cylinder's
+// near and far outlines; each coarse plane's two points (A and B, from
+// plane 1 on); the line's two branches from the dense planes on to the
+// central plane.
+enum : int {
+    TopLeft,
+    TopRight,
+    LowLeft,
+    LowRight,
+    NearLeft,
+    NearRight,
+    FarLeft,
+    FarRight,
+    AxisLeft,
+    AxisRight,
+    Touching,
+    FrontCut1,
+    FrontCut2,
+    NearCut1,
+    NearCut2,
+    FarCut1,
+    FarCut2,
+    SingleCount
+};
 constexpr PointFamily CoarseA{SingleCount, CoarsePlanes}, CoarseB{CoarseA.End(), CoarsePlanes};
 constexpr PointFamily LineA{CoarseB.End(), CentralPoint}, LineB{LineA.End(), CentralPoint};
 PointTable<LineB.End()> P;
-const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The line's marks, each about the pixel the line is drawn through.
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The profile view's points, each its plan's depth turned about the axes'
+// crossing (ProfileX) with its front height, drawn as free points.
+const View profile(DesignUnits);
+// The coarse line's marks stand at the whole pixels the sweep's line is
+// drawn through, so that a mark and its mirror image sit on the line.
 const View SampleMarks(DesignUnitsOnPixels);
 
 // What a press changes: which plane of the coarse cycle the steps show,
@@ -98,11 +129,13 @@ void DrawProfile(ProfileArc arc);
 // back.
 double ProfileX(double planY) { return planY + (ProfileAxisX - AxisY); }
 double PlanYOfProfile(double profileX) { return AxisY - ProfileAxisX + profileX; }
-[[gnu::noinline]] Pt Profile(int k) { return {ProfileX(P[k].y), P[k].z}; }
+Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
+// This word and those below that stand [[gnu::noinline]] are called at many
+// places; inlined, their copies would add some 1.5 kB to the program's text.
 [[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
@@ -127,6 +160,16 @@ void PlanePoints(double r, int a, int b) {
 }
 
 void Construct() {
+    P[TopLeft] = {CylinderLeftX, CylinderPlanY, CylinderFrontTop};
+    P[TopRight] = {CylinderRightX, CylinderPlanY, CylinderFrontTop};
+    P[LowLeft] = {CylinderLeftX, CylinderPlanY, CylinderFrontBottom};
+    P[LowRight] = {CylinderRightX, CylinderPlanY, CylinderFrontBottom};
+    P[NearLeft] = {CylinderLeftX, CylinderPlanTop, CylinderFrontY};
+    P[NearRight] = {CylinderRightX, CylinderPlanTop, CylinderFrontY};
+    P[FarLeft] = {CylinderLeftX, CylinderPlanBottom, CylinderFrontY};
+    P[FarRight] = {CylinderRightX, CylinderPlanBottom, CylinderFrontY};
+    P[AxisLeft] = {CylinderLeftX - CentreLineOverhang, CylinderPlanY, CylinderFrontY};
+    P[AxisRight] = {CylinderRightX + CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     // The touching plane touches the cylinder's circle on the centres' line.
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
     const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
@@ -141,16 +184,13 @@ void Construct() {
     P[LineA(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.a);
     P[LineB(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.b);
 
-    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
-                                                        {CylinderLeftX, CylinderFrontBottom}, 0);
+    const Crossings frontCut1And2 = IntersectLineCircle(SphereFront, SphereRadius, front.Stored(LowLeft), 0);
     P[FrontCut1] = {frontCut1And2.a.x, CylinderPlanY, CylinderFrontBottom};
     P[FrontCut2] = {frontCut1And2.b.x, CylinderPlanY, CylinderFrontBottom};
-    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
-                                                       {CylinderLeftX, CylinderPlanTop}, 0);
+    const Crossings nearCut1And2 = IntersectLineCircle(SpherePlan, SphereRadius, plan.Stored(NearLeft), 0);
     P[NearCut1] = {nearCut1And2.a.x, CylinderPlanTop, CylinderFrontY};
     P[NearCut2] = {nearCut1And2.b.x, CylinderPlanTop, CylinderFrontY};
-    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
-                                                      {CylinderLeftX, CylinderPlanBottom}, 0);
+    const Crossings farCut1And2 = IntersectLineCircle(SpherePlan, SphereRadius, plan.Stored(FarLeft), 0);
     P[FarCut1] = {farCut1And2.a.x, CylinderPlanBottom, CylinderFrontY};
     P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
 }
@@ -171,53 +211,55 @@ SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - PlanMirrorL
 // The path through points first..last of a branch of the whole line (0 to
 // LinePoints - 1), begun at its first point, in the pen in force; its
 // mirrored points about `mirror`.
-void BranchRun(const Branch& branch, int first, int last, SampleMirror mirror) {
+void BranchRun(const View& v, const Branch& branch, int first, int last, SampleMirror mirror) {
     const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
-    if (first <= storedLast) d.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
+    if (first <= storedLast) v.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
     if (mirroredFirst <= last)
-        d.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
+        v.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
                    first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
 }
 
-void TraceAt(double x) { d.LineDown(x); }
+void TraceAt(double x) { plan.LineDown(x); }
 
 // The section of the plane at x of radius r: its link line, the circle in
 // the profile view and the open dots at the link's ends.
+constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
 void SphereSectionCircle(double x, double r) {
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
+    front.Line(ThinPen(DarkGreen), onFront, onProfile);
     Select(ThickPen(Teal));
-    d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
+    profile.EllipseOutline(SphereProfileCentre, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dot(Pt{x, SphereFrontY - r});
-    d.Dot(Pt{SphereProfileX, SphereFrontY - r});
+    front.Dot(onFront);
+    profile.Dot(onProfile);
 }
 // The section, its dots and the plane's trace wiped in white.
 void WipeSection(double x, double r) {
+    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Dot(Pt{x, SphereFrontY - r});
-    d.Dot(Pt{SphereProfileX, SphereFrontY - r});
-    d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
+    front.Dot(onFront);
+    profile.Dot(onProfile);
+    profile.EllipseOutline(SphereProfileCentre, r, r);
     TraceAt(x);
-    d.Line(Pt{x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    front.Line(onFront, onProfile);
 }
 
 // The three link lines of a point's profile: across to its front view, down
 // to the axis, and from the profile axis across to its plan.
 void PointLinks(int point) {
-    const Pt p = Profile(point);
-    d.Line(p, front.Stored(point));
-    d.Line(p, Pt{p.x, AxisY});
-    d.Line(Pt{ProfileAxisX, P[point].y}, d.Stored(point));
+    const Pt p = ProfileOf(point);
+    profile.Line(p, front.Stored(point));
+    profile.Line(p, Pt{p.x, AxisY});
+    plan.Line(Pt{ProfileAxisX, P[point].y}, plan.Stored(point));
 }
 
-// A mark of the coarse line about its pixel, and its mirror image in the
-// front view's mirror.
+// A mark of the coarse line about its pixel, in the front view or the plan,
+// and its mirror image about the sphere's upright centre line.
 [[gnu::noinline]] void SampleDot(Pt p, bool mirror) {
     SampleMarks.Dot(p, 3);
-    if (mirror) d.Dot(p, 3, FrontMirror());
+    if (mirror) front.Dot(p, 3, FrontMirror());
 }
 // The coarse line's points up to plane `last` (the touching point first),
 // each in the front view and the plan, and their mirrors.
@@ -225,7 +267,7 @@ void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (PointFamily coarse : {CoarseA, CoarseB})
-        for (const View* v : {&front, &d}) {
+        for (const View* v : {&front, &plan}) {
             SampleDot(v->Stored(Touching), mirrors);
             for (int n = 1; n <= last; ++n) SampleDot(v->Stored(coarse(n - 1)), mirrors);
         }
@@ -252,52 +294,60 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("10.7", Page);
 
+// The outlines the line's visibility splits, wiped whole (in a thick white
+// pen) to be drawn again in their seen and hidden pieces: the cylinder's
+// low front outline and its near and far plan outlines, the sphere's
+// outlines.
+void WipeOutlinesTheLineSplits() {
+    Select(ThickPen(White));
+    front.Line(LowLeft, LowRight);
+    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
+    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    plan.Line(NearLeft, NearRight);
+    plan.Line(FarLeft, FarRight);
+}
+
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    const Branch frontA = Seen(front, LineA), planA = Seen(d, LineA), frontB = Seen(front, LineB),
-                 planB = Seen(d, LineB);
+    const Branch frontA = Seen(front, LineA), planA = Seen(plan, LineA), frontB = Seen(front, LineB),
+                 planB = Seen(plan, LineB);
     ClearScreen();
     DrawFigure();
     DrawProfile(ProfileArc::Without);
-    Select(ThickPen(White));
-    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
-    d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
-    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
-    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, Pt{CylinderRightX, CylinderPlanTop});
-    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, Pt{CylinderRightX, CylinderPlanBottom});
-    const Pt nearHiddenFrom{planA[ASeenFrom].x, CylinderPlanTop}, nearHiddenTo{planA[ASeenFrom + 1].x, CylinderPlanTop};
-    const Pt farHiddenFrom{planB[BSeenFrom].x, CylinderPlanBottom};
-    const Pt farHiddenTo{planB[BSeenFrom - 1].x, CylinderPlanBottom};
+    WipeOutlinesTheLineSplits();
+    const Pt nearHiddenFrom{planA[ASeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[ASeenFrom + 1].x, P[NearLeft].y};
+    const Pt farHiddenFrom{planB[BSeenFrom].x, P[FarLeft].y};
+    const Pt farHiddenTo{planB[BSeenFrom - 1].x, P[FarLeft].y};
     Select(DashedPen(Blue));
     front.Line(FrontCut1, FrontCut2);
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
-    BranchRun(frontA, 0, LinePoints - 1, FrontMirror());
-    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
-    d.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
-    d.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
+    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
+    BranchRun(front, frontA, 0, LinePoints - 1, FrontMirror());
+    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    plan.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
+    plan.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
-    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, front.Stored(FrontCut1));
-    d.Line(front.Stored(FrontCut2), Pt{CylinderRightX, CylinderFrontBottom});
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, d.Stored(NearCut2), d.Stored(NearCut1));
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, d.Stored(FarCut1), d.Stored(FarCut2));
-    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, nearHiddenFrom);
-    d.LineToMirror({CylinderRightX, CylinderPlanTop}, nearHiddenTo, PlanMirror());
-    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, farHiddenFrom);
-    d.LineToMirror({CylinderRightX, CylinderPlanBottom}, farHiddenTo, PlanMirror());
+    front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
+    front.Line(LowLeft, FrontCut1);
+    front.Line(FrontCut2, LowRight);
+    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(NearCut2), plan.Stored(NearCut1));
+    plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(FarCut1), plan.Stored(FarCut2));
+    plan.Line(plan.Stored(NearLeft), nearHiddenFrom);
+    plan.LineToMirror(plan.Stored(NearRight), nearHiddenTo, PlanMirror());
+    plan.Line(plan.Stored(FarLeft), farHiddenFrom);
+    plan.LineToMirror(plan.Stored(FarRight), farHiddenTo, PlanMirror());
     // Branch B's visible front view runs from one cut of the cylinder's
-    // lower front outline, through the branch, to the other.
-    d.Line(front.Stored(FrontCut1), frontB[0]);
-    d.PointRun(frontB.data(), 1, CentralPoint, RunStart::FromPen);
-    d.PointRun(frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
-    d.PathTo(front.Stored(FrontCut2));
-    BranchRun(planA, ASeenFrom, Mirrored(ASeenFrom + 1), PlanMirror());
-    BranchRun(planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
+    // low front outline, through the branch, to the other.
+    front.Line(front.Stored(FrontCut1), frontB[0]);
+    front.PointRun(frontB.data(), 1, CentralPoint, RunStart::FromPen);
+    front.PointRun(frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
+    front.PathTo(FrontCut2);
+    BranchRun(plan, planA, ASeenFrom, Mirrored(ASeenFrom + 1), PlanMirror());
+    BranchRun(plan, planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
     Select(DashedPen(Blue));
-    BranchRun(planA, 0, ASeenFrom + 1, PlanMirror());
-    BranchRun(planA, Mirrored(ASeenFrom + 1), LinePoints - 1, PlanMirror());
-    BranchRun(planB, 0, BSeenFrom, PlanMirror());
-    BranchRun(planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
+    BranchRun(plan, planA, 0, ASeenFrom + 1, PlanMirror());
+    BranchRun(plan, planA, Mirrored(ASeenFrom + 1), LinePoints - 1, PlanMirror());
+    BranchRun(plan, planB, 0, BSeenFrom, PlanMirror());
+    BranchRun(plan, planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
     Text10_7Page1();
 }
 
@@ -307,54 +357,53 @@ void Text10_7Page1() { PrintPage(Page); }
 
 namespace {
 
-void DrawFigure() {
-    Select(ThickPen(DarkBlue));
-    for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
-        const double y1 = y0 + 2 * CylinderRadius;
-        d.Line(Pt{CylinderLeftX, y0}, Pt{CylinderRightX, y0});
-        d.Line(Pt{CylinderLeftX, y1}, Pt{CylinderRightX, y1});
-        d.Line(Pt{CylinderLeftX, y0}, Pt{CylinderLeftX, y1});
-        d.Line(Pt{CylinderRightX, y0}, Pt{CylinderRightX, y1});
-    }
-    d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
-    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
-    Select(AxisPen);
-    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SphereFrontY},
-           Pt{SphereX + SphereRadius + CentreLineOverhang, SphereFrontY});
-    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderFrontY},
-           Pt{CylinderRightX + CentreLineOverhang, CylinderFrontY});
-    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderPlanY},
-           Pt{CylinderRightX + CentreLineOverhang, CylinderPlanY});
-    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SpherePlanY},
-           Pt{SphereX + SphereRadius + CentreLineOverhang, SpherePlanY});
-    d.Line(Pt{SphereX, SphereFrontY - SphereRadius - CentreLineEndOverhang},
-           Pt{SphereX, SpherePlanY + SphereRadius + CentreLineEndOverhang});
+// A circle's level centre line, across it and CentreLineOverhang past it;
+// and both its centre lines, the upright one CentreLineEndOverhang past it.
+void LevelCentreLine(const View& v, Pt centre, double r) {
+    v.Line(Pt{centre.x - r - CentreLineOverhang, centre.y}, Pt{centre.x + r + CentreLineOverhang, centre.y});
+}
+void CentreLines(const View& v, Pt centre, double r) {
+    LevelCentreLine(v, centre, r);
+    v.Line(Pt{centre.x, centre.y - r - CentreLineEndOverhang}, Pt{centre.x, centre.y + r + CentreLineEndOverhang});
 }
 
+void DrawFigure() {
+    Select(ThickPen(DarkBlue));
+    front.Line(TopLeft, TopRight);
+    front.Line(LowLeft, LowRight);
+    front.Line(TopLeft, LowLeft);
+    front.Line(TopRight, LowRight);
+    plan.Line(NearLeft, NearRight);
+    plan.Line(FarLeft, FarRight);
+    plan.Line(NearLeft, FarLeft);
+    plan.Line(NearRight, FarRight);
+    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
+    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    Select(AxisPen);
+    LevelCentreLine(front, SphereFront, SphereRadius);
+    front.Line(AxisLeft, AxisRight);
+    plan.Line(AxisLeft, AxisRight);
+    LevelCentreLine(plan, SpherePlan, SphereRadius);
+    // The sphere's upright centre line runs through both views.
+    front.Line(Pt{SphereFront.x, SphereFront.y - SphereRadius - CentreLineEndOverhang},
+               Pt{SpherePlan.x, SpherePlan.y + SphereRadius + CentreLineEndOverhang});
+}
+
+constexpr Pt CylinderProfileCentre = {CylinderProfileX, CylinderFrontY};
 void DrawProfile(ProfileArc arc) {
     Select(ThinPen(Black));
-    d.LineAcross(AxisY);
-    d.LineDown(ProfileAxisX);
+    profile.LineAcross(AxisY);
+    profile.LineDown(ProfileAxisX);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);
-    d.EllipseOutline({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius);
+    profile.EllipseOutline(SphereProfileCentre, SphereRadius, SphereRadius);
+    profile.EllipseOutline(CylinderProfileCentre, CylinderRadius, CylinderRadius);
     Select(AxisPen);
-    // The centre lines of the sphere's and the cylinder's circles.
-    struct ProfileCircle {
-        Pt centre;
-        double r;
-    };
-    for (const ProfileCircle& c : {ProfileCircle{{SphereProfileX, SphereFrontY}, SphereRadius},
-                                   {{CylinderProfileX, CylinderFrontY}, CylinderRadius}}) {
-        d.Line(Pt{c.centre.x - c.r - CentreLineOverhang, c.centre.y},
-               Pt{c.centre.x + c.r + CentreLineOverhang, c.centre.y});
-        d.Line(Pt{c.centre.x, c.centre.y - c.r - CentreLineEndOverhang},
-               Pt{c.centre.x, c.centre.y + c.r + CentreLineEndOverhang});
-    }
+    CentreLines(profile, SphereProfileCentre, SphereRadius);
+    CentreLines(profile, CylinderProfileCentre, CylinderRadius);
     if (arc == ProfileArc::With) {
         Select(ThickPen(Red));
-        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, Profile(LineA(CentralPoint - 1)),
-              Profile(LineB(CentralPoint - 1)));
+        profile.Arc(CylinderProfileCentre, CylinderRadius, CylinderRadius, ProfileOf(LineA(CentralPoint - 1)),
+                    ProfileOf(LineB(CentralPoint - 1)));
     }
 }
 
@@ -393,7 +442,7 @@ void TouchingSection() { SphereSectionCircle(P[Touching].x, TouchingRadius()); }
 void TouchingPointDot() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dot(Profile(Touching));
+    profile.Dot(ProfileOf(Touching));
 }
 
 void TouchingPointLinks() {
@@ -401,9 +450,9 @@ void TouchingPointLinks() {
     PointLinks(Touching);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dot(Profile(Touching));
+    profile.Dot(ProfileOf(Touching));
     front.Dot(Touching);
-    d.Dot(Touching);
+    plan.Dot(Touching);
 }
 
 void TouchingErased() {
@@ -411,12 +460,12 @@ void TouchingErased() {
     Select(ColorBrush(White));
     PointLinks(Touching);
     WipeSection(P[Touching].x, TouchingRadius());
-    d.Dot(Profile(Touching));
+    profile.Dot(ProfileOf(Touching));
     RedrawFigureAndProfile();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     front.Dot(Touching);
-    d.Dot(Touching);
+    plan.Dot(Touching);
     S = State{};
 }
 
@@ -434,8 +483,8 @@ void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane));
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dot(Profile(PointA()));
-    d.Dot(Profile(PointB()));
+    profile.Dot(ProfileOf(PointA()));
+    profile.Dot(ProfileOf(PointB()));
 }
 
 void LevelPointLinks() {
@@ -445,12 +494,12 @@ void LevelPointLinks() {
     PointLinks(b);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const View* v : {&front, &d}) {
+    for (const View* v : {&front, &plan}) {
         v->Dot(a);
         v->Dot(b);
     }
-    d.Dot(Profile(a));
-    d.Dot(Profile(b));
+    profile.Dot(ProfileOf(a));
+    profile.Dot(ProfileOf(b));
 }
 
 void LevelErased() {
@@ -459,8 +508,8 @@ void LevelErased() {
     PointLinks(PointA());
     PointLinks(PointB());
     WipeSection(P[PointA()].x, CoarseRadius(S.plane));
-    d.Dot(Profile(PointA()));
-    d.Dot(Profile(PointB()));
+    profile.Dot(ProfileOf(PointA()));
+    profile.Dot(ProfileOf(PointB()));
     RedrawFigureAndProfile();
     SectionSampleDots(S.plane, false);
     if (S.plane < CoarsePlanes) {
@@ -473,10 +522,10 @@ void MirrorImages() { SectionSampleDots(S.plane, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
-    BranchRun(Seen(front, LineA), 0, LinePoints - 1, FrontMirror());
-    BranchRun(Seen(d, LineA), 0, LinePoints - 1, PlanMirror());
-    BranchRun(Seen(front, LineB), 0, LinePoints - 1, FrontMirror());
-    BranchRun(Seen(d, LineB), 0, LinePoints - 1, PlanMirror());
+    BranchRun(front, Seen(front, LineA), 0, LinePoints - 1, FrontMirror());
+    BranchRun(plan, Seen(plan, LineA), 0, LinePoints - 1, PlanMirror());
+    BranchRun(front, Seen(front, LineB), 0, LinePoints - 1, FrontMirror());
+    BranchRun(plan, Seen(plan, LineB), 0, LinePoints - 1, PlanMirror());
 }
 
 void LineWithVisibility() { FinalPicture(); }
