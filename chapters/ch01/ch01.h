@@ -30,7 +30,7 @@ void Illustration1_7();
 void Illustration1_8();
 void Illustration1_9();
 
-// The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
+// The middle of the horizontal trace of 1.13's plane Omega,
 // design units, from the illustration's own table.
 namespace ill1_13 {
 Pt OmegaHorizontalTraceMiddle();
@@ -45,12 +45,12 @@ namespace ill1_3 {
 // The frame of its drawings, design units: the origin of its axes, the
 // side of its planes (in the trihedral, unfolded and on the scaled
 // three-plane drawing) and the tick of ten coordinate units of the scaled
-// drawing (steps 12-21), nine of them within the side.
+// drawing, nine of them within the side.
 namespace Frame {
 constexpr Pt Origin{290, 270};
 constexpr double PlaneSide = 255, MongeTick = 25;
 }  // namespace Frame
-// The points of its unfolding (its steps 0-12), design units: A in the
+// The points of its unfolding, design units: A in the
 // trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
 // in X, y in Y, z in Z), its projections A', A'', A''', and the point the
 // turning planes carry.
@@ -58,7 +58,7 @@ namespace UnfoldingScene {
 enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace UnfoldingScene
-// The three-plane drawing of AB (its steps 13-21), design units: A
+// The three-plane drawing of AB, design units: A
 // and B with their plans as y and their front views as z, and the profile
 // projections A''' and B''', whose x is kept as y (they stand at the
 // heights of the front views).

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Scene 1 (steps 0-7): the centre S, a point A and its image A', the points
+// Scene 1: the centre S, a point A and its image A', the points
 // B and C with their projecting lines (each crossing the plane's near edge
 // and running on beyond it), the label of SB, the point D of the ray
 // through S parallel to П, and the competing points A1, A2 and A3.
@@ -25,13 +25,13 @@ enum : int { S, AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPla
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 }  // namespace PointScene
-// Scene 2 (steps 8 and 9): the centre S, a segment AB and its image A'B'.
+// Scene 2: the centre S, a segment AB and its image A'B'.
 namespace SegmentScene {
 enum : int { S, A, B, AImage, BImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 }  // namespace SegmentScene
-// Scene 3 (steps 10-13): the centre S, two parallel lines m (through M0 and
+// Scene 3: the centre S, two parallel lines m (through M0 and
 // M) and n (through N0 and N), where they cross the plane's near edge and
 // end below it, their vanishing point K' and the ends of their images m'
 // and n'.
@@ -43,7 +43,7 @@ enum : int { S, M0, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KI
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 }  // namespace ParallelsScene
-// Scene 4 (step 14): the centre S, the points 1, 2 of the line m and 3, 4
+// Scene 4: the centre S, the points 1, 2 of the line m and 3, 4
 // of the line n, both parallel to П, and their images.
 namespace ParallelToPlaneScene {
 // clang-format off
@@ -58,7 +58,7 @@ constexpr Brush MarkBrush = ColorBrush(Red);
 
 // The x of the plane's right corners on its near edge (y 480) and its far
 // edge (y 350): the whole plane, or the plane cut at the left margin of the
-// pages of the parallels (steps 10 to 15), whose lines from y 330 down fill
+// pages of the parallels, whose lines from y 330 down fill
 // the column right of x 420.
 struct PlaneRight {
     double nearX, farX;

@@ -43,7 +43,7 @@ PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
 }  // namespace SegmentsScene
 // Steps 12-24: the profile segment AB with the point N and the line CD
-// through it (steps 12-17), the auxiliary ray from A that carries AN and
+// through it, the auxiliary ray from A that carries AN and
 // AB in their true ratio (its points RayN and RayB) and the line through
 // RayN parallel to RayB B that meets AB's front view at NBack; then (steps
 // 18-24) AB and CD both profile, their profile projections A''' ... D'''

@@ -332,8 +332,8 @@ struct SigmaTrace {
 constexpr SigmaTrace HorizontalOfSigma{FigureB::TraceOnY, FigureB::SigmaOnY, FigureB::BeyondXFromY};
 constexpr SigmaTrace FrontalOfSigma{FigureB::TraceOnZ, FigureB::SigmaOnZ, FigureB::BeyondXFromZ};
 
-// A trace singled out in red (steps 8 and 13), then its projection on the
-// axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
+// A trace singled out in red, then its projection on the
+// axis, then the highlight undone.
 void SingleOut(const SigmaTrace& trace) {
     using namespace FigureB;
     Select(ThickPen(Red));

@@ -53,9 +53,9 @@ struct Sketch {
     int dottedCount;
 };
 
-// Σ ⊥ П1 (steps 0-3): its sketch from its points on X and Y up to its top,
+// Σ ⊥ П1: its sketch from its points on X and Y up to its top,
 // its traces h' (to the Y axis), f'' and the profile trace, and three points
-// on it (step 2).
+// on it.
 namespace SigmaScene {
 // clang-format off
 enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, HTraceEnd, TraceOnX,
@@ -74,7 +74,7 @@ enum : int { A, B, C, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
-// Ω ⊥ П2 (steps 5-7): its sketch from its points on Z and X back along Y,
+// Ω ⊥ П2: its sketch from its points on Z and X back along Y,
 // its traces (h' below the axis, f'' to the Z axis, the profile trace), and
 // the ends of the circle's diameter on f''.
 namespace OmegaScene {
@@ -90,7 +90,7 @@ const Sketch Outline = {
     {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY}, {OmegaOnX, BeyondXAlongY}},
     4};
 }  // namespace OmegaScene
-// Θ ⊥ П3 (steps 9-12): its sketch from its points on Z and Y along X, its
+// Θ ⊥ П3: its sketch from its points on Z and Y along X, its
 // traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
 // the Y axis), and the points A and B on it.
 namespace ThetaScene {
@@ -105,14 +105,14 @@ const Sketch Outline = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                         {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
                         4};
 }  // namespace ThetaScene
-// The plane ABC tested against Θ (steps 13-16), and N, where its frontal
+// The plane ABC tested against Θ, and N, where its frontal
 // through A meets the side BC.
 namespace TestScene {
 enum : int { A, B, C, N, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TestScene
-// Λ ∥ П1 (steps 17 and 18): its sketch at the height of its point on Z, and
+// Λ ∥ П1: its sketch at the height of its point on Z, and
 // its frontal trace.
 namespace LambdaScene {
 enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight, PointCount };
@@ -123,7 +123,7 @@ const Sketch Outline = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
                         {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
                         2};
 }  // namespace LambdaScene
-// Γ ∥ П2 (steps 19 and 20): its sketch at the depth of its point on Y, its
+// Γ ∥ П2: its sketch at the depth of its point on Y, its
 // horizontal trace and its profile trace.
 namespace GammaScene {
 // clang-format off
@@ -137,7 +137,7 @@ const Sketch Outline = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
                         {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
                         2};
 }  // namespace GammaScene
-// Φ ∥ П3 (step 21): its sketch through its point on X, and its two traces,
+// Φ ∥ П3: its sketch through its point on X, and its two traces,
 // one line across the axis.
 namespace PhiScene {
 enum : int { PhiOnX, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop, TracesBottom, PointCount };

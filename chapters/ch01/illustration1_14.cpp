@@ -128,7 +128,7 @@ void DrawStatementsQuestion() {
     ReleaseFont();
 }
 
-// Questions 2 to 9 (steps 1 to 8).
+// Questions 2 to 9.
 void DrawBoxQuestion(int question) {
     ClearScreen();
     if (question <= 3) {

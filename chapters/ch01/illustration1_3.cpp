@@ -18,7 +18,7 @@ PointTable<ill1_3::SegmentScene::PointCount> ill1_3::SegmentScene::P;
 namespace {
 
 // The points of the two scenes, each in a table of its own (ch01.h): the
-// unfolding (steps 0-12) and the three-plane drawing of AB (steps 13-21).
+// unfolding and the three-plane drawing of AB.
 namespace UnfoldingScene = ill1_3::UnfoldingScene;
 namespace SegmentScene = ill1_3::SegmentScene;
 using ill1_3::Frame::MongeTick;
@@ -88,7 +88,7 @@ void PlaneLetters(const PlaneName* names, int n) {
     ReleaseFont();
 }
 
-// The turn of the horizontal plane about the X axis (step 5).
+// The turn of the horizontal plane about the X axis.
 void TurnHorizontalPlane() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
@@ -132,7 +132,7 @@ void TurnHorizontalPlane() {
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{axx, f.oy + f.y}});
 }
 
-// The turn of the profile plane about the Z axis (step 6).
+// The turn of the profile plane about the Z axis.
 void TurnProfilePlane() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
@@ -175,7 +175,7 @@ void TurnProfilePlane() {
     v.Line(Pt{f.ox + f.r, f.oy - f.r}, Pt{f.ox, f.oy - f.r});
 }
 
-// The scaled ticks and arrows of the three-plane drawing (step 12): a tick
+// The scaled ticks and arrows of the three-plane drawing: a tick
 // of ten coordinate units is MongeTick design units, nine of them within
 // the plane side.
 void ScaledAxes() {
@@ -482,8 +482,8 @@ void SegmentAB() {
     Text1_3Page12();
 }
 
-// C, where AB meets the frontal plane: its frontal projection (step 16) on
-// the axis X at the design y axisY, and its horizontal one (step 17).
+// C, where AB meets the frontal plane: its frontal projection on
+// the axis X at the design y axisY, and its horizontal one.
 struct PointC {
     double x, planY;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The depth of the frontally projecting lines' points 1 and 3 (step 1),
+// The depth of the frontally projecting lines' points 1 and 3,
 // whose links turn at 45 degrees from the horizontal view to the profile
 // view past the first lines of the page.
 constexpr double FrontallyProjectingDepth = 210;

@@ -1,6 +1,6 @@
-// Illustration 2.1: problems on three lines.  Problem 1 (steps 0-4): through
+// Illustration 2.1: problems on three lines.  Problem 1: through
 // a point A draw a line a meeting the lines m and n, m being perpendicular to
-// the horizontal plane.  Problem 2 (steps 5-10): through A, given by A'', draw
+// the horizontal plane.  Problem 2: through A, given by A'', draw
 // a horizontal h meeting the skew lines m and n, and find A'.
 #include <array>
 

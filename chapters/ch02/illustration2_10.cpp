@@ -1,7 +1,7 @@
 // Illustration 2.10: constructing the traces of a plane given by a
 // rectangle ABCD.  AB is parallel to the axis in both projections, so both
 // traces are parallel to the axis; the diagonal AC gives point 1 of the
-// horizontal trace (steps 1-3) and point 2 of the frontal trace (steps 4-6);
+// horizontal trace and point 2 of the frontal trace;
 // step 7 clears the drawing and shows the result.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"

@@ -1,8 +1,8 @@
 // Illustration 2.12: any segment AB can be put into a projecting plane, one
 // trace taken along a projection of the segment and the other perpendicular
-// to the axis: a frontally projecting plane (steps 0-6), a horizontally
-// projecting one (steps 7-13), and a horizontal level plane for a horizontal
-// segment (steps 14-19).  In each variant the segment then moves step by
+// to the axis: a frontally projecting plane, a horizontally
+// projecting one, and a horizontal level plane for a horizontal
+// segment.  In each variant the segment then moves step by
 // step and stays in the same plane.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"

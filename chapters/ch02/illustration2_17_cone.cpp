@@ -1,7 +1,7 @@
-// Illustration 2.17, steps 40-50: the cone.  A right circular cone in
-// three views beside a pictorial view, twelve generators and two parallels
-// (steps 40-42); the top view of a point A of a second cone found through
-// its generator (43-46) and through its parallel (47-50).
+// Illustration 2.17, the cone.  A right circular cone in three views beside
+// a pictorial view, twelve generators and two parallels; the top view of a
+// point A of a second cone found through its generator and through its
+// parallel.
 #include "chapters/ch02/illustration2_17.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Illustration 2.3: point and line in a plane given by its traces.
-// Problem 1 (steps 0-4): m' given in the plane Σ, m'' found through the
+// Problem 1: m' given in the plane Σ, m'' found through the
 // points where m meets the traces, with the spatial picture at step 4.
-// Problem 2 (steps 5-10): m'' given in the plane Ω, m' found with the hidden
-// part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
+// Problem 2: m'' given in the plane Ω, m' found with the hidden
+// part of the horizontal trace.  Problem 3: M'' given, M'
 // found with an auxiliary line of the plane.
 #include <iterator>
 
@@ -37,7 +37,7 @@ enum : int {
 PointTable<PointCount> P{{50, 300, 300}, {250, 0, 100}, {300, 490, 0}, {0, 0, 300}, {220, 300, 0}};
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SigmaScene
-// The picture in space (step 4), one view: the corner of Σ on the axis,
+// The picture in space, one view: the corner of Σ on the axis,
 // the ends of its traces, B and A on them, the feet of A and B on the axis
 // and the middle of m, where m's leader starts.
 namespace SpaceScene {

@@ -1,7 +1,7 @@
 // Illustration 2.5: level lines in a plane.  Horizontals (steps 0-8: a plane
 // in general position, a horizontally and a frontally projecting plane, a
 // horizontal level plane), frontals (steps 9-17: the same kinds of plane)
-// and profile lines (steps 18-19).  Each family is a hatching of the
+// and profile lines.  Each family is a hatching of the
 // triangle ABC's projection, clipped to the triangle.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
@@ -111,7 +111,7 @@ void BlankBelowParagraph() {
     WhiteToBottomRight(380, 130);
 }
 
-// The plane ABC (step 0): the point 1 where the horizontal through C meets
+// The plane ABC: the point 1 where the horizontal through C meets
 // AB.
 void SetGeneralPlane() {
     front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);

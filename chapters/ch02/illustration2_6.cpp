@@ -21,10 +21,10 @@ namespace {
 // corners of its pictorial view (plane 1 uses the first three).
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
 PointTable<PlanePointCount> PlanePoints;
-// Plane 1's own points: the ends of a pictorial horizontal (step 1); the
+// Plane 1's own points: the ends of a pictorial horizontal; the
 // two-view level lines, each with its start, its point on a trace (only its
 // x) and its other end (of a horizontal only the y of h''s end); and the
-// profile line's points B and A of the pictorial view (step 11).
+// profile line's points B and A of the pictorial view.
 namespace Plane1Scene {
 // clang-format off
 enum : int { HatchStart, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
@@ -46,9 +46,9 @@ PointTable<PointCount> P;
 PointTable<RunLength> PictureLines, LevelLines;
 const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
 // The level line each drawing letters, by its line of the family (from 0,
-// as the family's loop counts its lines): plane 2's horizontal h (step 14),
-// frontal f (step 16, its pair of entries from 2 f on) and profile line w
-// (step 18), and plane 4's horizontal h (step 23).
+// as the family's loop counts its lines): plane 2's horizontal h,
+// frontal f (its pair of entries from 2 f on) and profile line w, and
+// plane 4's horizontal h.
 constexpr int HOfPlane2 = 3;
 constexpr int FOfPlane2 = 3;
 constexpr int WOfPlane2 = 2;
@@ -70,7 +70,7 @@ Pt PictureOrigin, AxisXEnd, AxisYEnd;
 // The slopes of the plane's frontal and horizontal traces, set by the
 // step that finds them (step 2 for plane 1, step 12 for plane 2).
 double FrontalTraceSlope, HorizontalTraceSlope;
-// The sides of plane 2 in the pictorial view (step 13 and 15), along
+// The sides of plane 2 in the pictorial view, along
 // which its families of level lines run.
 double Side2To3, Side1To4, Side4To3;
 // The steps along two sides of the pictorial plane between its level

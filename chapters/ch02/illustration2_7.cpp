@@ -1,9 +1,9 @@
 // Illustration 2.7: a figure in a plane given by its traces.  The second
 // projection of each point of the figure lies on a horizontal or frontal
-// line of the plane through it.  Problem 1 (steps 0-10): a triangle given
-// by its frontal projection, through horizontals; problem 2 (steps 11-17):
+// line of the plane through it.  Problem 1: a triangle given
+// by its frontal projection, through horizontals; problem 2:
 // a triangle given by its horizontal projection, through a frontal;
-// problem 3 (steps 18-38): a circle, whose frontal projection is plotted one
+// problem 3: a circle, whose frontal projection is plotted one
 // point per press and then drawn as an ellipse.
 #include <array>
 #include <cmath>
@@ -57,7 +57,7 @@ State state;
 // The slopes of the plane's frontal and horizontal traces.
 double FrontalTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
 double HorizontalTraceSlope() { return plan.Slope(TracesMeet, HTraceEnd); }
-// The circle of the plane's horizontal projection (step 18): its radius
+// The circle of the plane's horizontal projection: its radius
 // and the angle between the points that the following steps carry over.
 constexpr double CircleRadius = 80;
 const double AngleStep = Radians(20);

@@ -1,4 +1,4 @@
-// Illustration 2.8: figures in a plane.  Part one (steps 0-9): a square
+// Illustration 2.8: figures in a plane.  Part one: a square
 // ABCD given by its frontal projection in a plane given by its traces; its
 // horizontal projection follows from horizontals of the plane through the
 // vertices, for five positions of the frontal trace.  Part two (steps
@@ -105,7 +105,7 @@ void LevelOnFrontalTrace(int into, int level) {
 }
 
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
-// and, unless C lies on the frontal trace (step 1), of C (point 2).
+// and, unless C lies on the frontal trace, of C (point 2).
 void Construct(int which) {
     using namespace SquareScene;
     const bool throughC = which == 0;

@@ -1,7 +1,7 @@
 // Illustration 2.9: constructing the traces of a plane given by a triangle
-// ABC, three ways.  Example 1 (steps 0-5): from one trace point, a frontal
-// and a horizontal; example 2 (steps 6-16): from two trace points and a
-// frontal; example 3 (steps 17-26): from three points of the two traces.
+// ABC, three ways.  Example 1: from one trace point, a frontal
+// and a horizontal; example 2: from two trace points and a
+// frontal; example 3: from three points of the two traces.
 // The text column lists the way's stages and shows the current one in black.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"

@@ -135,10 +135,10 @@ void FigureProjectionAxis();
 namespace cylinder {
 // The cylinder's points in design units: x with y in the horizontal view
 // (plan) and z in the frontal view (front).  The horizontally projecting
-// plane (steps 7-10): its traces meet on the projection axis at
+// plane: its traces meet on the projection axis at
 // FirstTracesMeet and h0' ends at FirstHTraceEnd; it cuts the base circle
 // in 1' and 2', Generator1 and Generator2, the feet of the two generators
-// of the section.  The plane in general position (steps 11-19): its traces
+// of the section.  The plane in general position: its traces
 // meet at TracesMeet, h0' ends at HTraceEnd and f0'' at FTraceEnd;
 // FTraceAtLeftContour and FTraceAtRightContour are where f0'' crosses the
 // cylinder's contour generators.  Point1 to Point7 are the points of the

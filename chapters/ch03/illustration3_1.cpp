@@ -1,7 +1,7 @@
 // Illustration 3.1: the point where a line meets a plane.
-// Problem 1 (steps 0-12): the plane of a triangle ABC, the line m enclosed in
+// Problem 1: the plane of a triangle ABC, the line m enclosed in
 // a frontally projecting plane; visibility by competing points.
-// Problem 2 (steps 13-19): the plane of two parallel lines a and b, the line
+// Problem 2: the plane of two parallel lines a and b, the line
 // m enclosed in a horizontally projecting plane.
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"

@@ -1,11 +1,11 @@
 // Illustrations 3.2 and 3.3: the point where a line meets a plane given by
 // its traces.
 // 3.2 applies the general algorithm with a frontally projecting plane three
-// times: a plane in general position (steps 0-6), a second one whose
-// horizontal trace runs to the left (steps 7-13), and a plane whose traces
-// are parallel to the axis (steps 14-22).
+// times: a plane in general position, a second one whose
+// horizontal trace runs to the left, and a plane whose traces
+// are parallel to the axis.
 // 3.3: a horizontal line m, enclosed in a horizontal level plane that cuts
-// the plane along a line parallel to its horizontal trace (steps 0-7).
+// the plane along a line parallel to its horizontal trace.
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"

@@ -1,8 +1,8 @@
 // Illustration 4.11: a line perpendicular to a plane.  Its horizontal
 // projection is perpendicular to the horizontal projection of a horizontal
 // of the plane, its frontal projection to the frontal projection of a
-// frontal.  Example 1 (steps 0-6) erects the perpendicular from the vertex A
-// of a triangle ABC; example 2 (steps 7-8) drops it from a point onto a
+// frontal.  Example 1 erects the perpendicular from the vertex A
+// of a triangle ABC; example 2 drops it from a point onto a
 // plane given by its traces.
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // AC'B and the inclinations of the sides (steps 0-3, with the pages deriving
 // the relation of the two angles and its consequences); then two two-view
 // drawings of a line a meeting a frontal f at an oblique and at a right
-// angle (steps 4-5); step 6 adds the last consequence.
+// angle; step 6 adds the last consequence.
 #include <algorithm>
 
 #include "chapters/ch04/ch04.h"

@@ -45,7 +45,7 @@ constexpr Pt AFromAxisStart = {240, 80}, AImageFromA = {-40, -50}, BFromA = {-12
 // The line MA' runs 20 units past B' in x.
 constexpr double ImageLinePastB = 20;
 
-// Figure 1 (steps 0-8): the plane P (corners P0 to P3, its edge P0P1 the
+// Figure 1: the plane P (corners P0 to P3, its edge P0P1 the
 // axis m) and the plane S (S0, S1, P1, P0); the arrow of s from ArrowTail
 // to ArrowTip, its barbs about ArrowBase; the point A of the plane P and its
 // projection A' on S, the point B and B', and the point L where the line AB
@@ -69,7 +69,7 @@ double DirectionSlope() { return d.Slope(A, AImage); }
 double AxisSlope() { return d.Slope(P0, P1); }
 }  // namespace Planes
 
-// Figure 2 (step 9): the affinity inside one plane, the axis m from
+// Figure 2: the affinity inside one plane, the axis m from
 // AxisStart to AxisEnd, the point L of m and the pairs A, A'; B, B'; C, C'
 // on lines through it.
 namespace OnePlane {
@@ -78,7 +78,7 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 }  // namespace OnePlane
 
-// Figure 3 (steps 11-15): the axis of figure 2 moved, the pair A, A', the
+// Figure 3: the axis of figure 2 moved, the pair A, A', the
 // point B, the point M where the line AB meets m, the point B' and the end
 // of the line MA' past it.
 namespace Construction {

@@ -26,7 +26,7 @@ constexpr double ImageSidePastC = 20;
 constexpr Pt GivenO = {390, 108};
 constexpr double OImageAboveAxis = 165, DegreesBetweenPoints = 30, NImagePastPoint2 = 10;
 
-// The parallelogram (steps 0-10), in design units: its corners A, B, C, D;
+// The parallelogram, in design units: its corners A, B, C, D;
 // the ends of the axis m; A'; the points 1 and 2 where the sides through D
 // meet m; D', C', the end of the image side through 2 past C', and B'.
 namespace Parallelogram {
@@ -38,7 +38,7 @@ PointTable<PointCount> Points;
 const View d(DesignUnits, Points, Projection::Plan);
 }  // namespace Parallelogram
 
-// The circle (steps 11-20), in design units: its centre O and its points 1
+// The circle, in design units: its centre O and its points 1
 // to 12, each with the y of its image in Z (the image O' of the centre, the
 // images 1' to 12'), so that the circle and its image are two views of one
 // table; the point N of m on the chord through 2 (the diameter n) and the

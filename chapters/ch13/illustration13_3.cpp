@@ -9,7 +9,7 @@
 
 namespace {
 
-// Figure 1 (steps 0-4): the plane Σ by its traces f0 and h0 from their
+// Figure 1: the plane Σ by its traces f0 and h0 from their
 // meeting point P on the axis X, the horizontal h through the point 1 of
 // f0, the point A where h' meets h'', and the axis of affinity m through P
 // and A.  Each point of space one entry (x, y the horizontal view's height,
@@ -52,7 +52,7 @@ void Construct() {
 }
 }  // namespace Traces
 
-// Figure 2 (steps 5-14): the quadrilateral ABCD, its horizontal view whole
+// Figure 2: the quadrilateral ABCD, its horizontal view whole
 // and its frontal view but D''; K and L where A'B' meets A''B'' and B'C'
 // meets B''C'' (the axis of affinity m = KL), M where C'D' meets m, and D''
 // on the ray from M through C''.

@@ -43,7 +43,7 @@ constexpr double EFShareTowardsB = 0.4;
 // the point D of AB at C's height and its image, and the segment EF
 // parallel to m with its image.
 enum : int { A, C, B, AImage, CImage, BImage, One, Two, D, DImage, E, F, EImage, FImage, PointCount };
-// The four triangles of the stages: the first (steps 0-4), the second
+// The four triangles of the stages: the first, the second
 // (5-10), the second moved (11-16) and the one in general position.
 PointTable<PointCount> FirstPoints, SecondPoints, MovedPoints, GeneralPoints;
 const View first(DesignUnits, FirstPoints, Projection::Plan), second(DesignUnits, SecondPoints, Projection::Plan),

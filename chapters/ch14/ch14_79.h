@@ -209,7 +209,7 @@ ProblemPoints Points();
 }  // namespace cylinder_through_ellipse
 
 // 14.85's points: The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
-// centre O, the ends of k'' (steps 3-4); the points of contact of the
+// centre O, the ends of k''; the points of contact of the
 // cylinder's generators through A'' and B'' with the sphere and the ends
 // drawn of those generators; the ends of n'' on the cone's right and left
 // generators, its centre and the end of the cone's section through it.
@@ -246,7 +246,7 @@ ProblemPoints Points();
 // S1 of Ф1 and the ends of its contour (InnerRight keeps only an x); points
 // 1, 2, 3 and A; the ends of h' and f of Σ, of the turned b̄, point 4 and the
 // end of h1', 5̄ and 5, the ends of b; the feet of the right angles on k,
-// the ends of the dimension 10 (step 4) and of the short lines at the plan's
+// the ends of the dimension 10 and of the short lines at the plan's
 // foot, the end of the 30 degree arc.
 namespace cone_line_distance {
 enum Point : int {
