@@ -413,7 +413,6 @@ const StepRoutine Steps[] = {Given,
                              FirstSolutionLine,
                              SecondSolutionLine,
                              BothSolutions};
-// clang-format on
 
 }  // namespace
 

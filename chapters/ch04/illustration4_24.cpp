@@ -312,7 +312,6 @@ void FinishedDrawing() {
 const StepRoutine Steps[] = {Given,        Reasoning,      FeetKLOnPlan, FeetKLOnFrontal,  ParallelThroughB,
                              LineKK1,      DivisionPointN, RayOnPlan,    TraceKLOnFrontal, NOnFrontal,
                              RayOnFrontal, FinishedDrawing};
-// clang-format on
 
 }  // namespace
 

@@ -518,7 +518,6 @@ const StepRoutine Steps[] = {Given,
                              ImageOfLOnFrontal,
                              ImageOfLOnPlan,
                              FinishedDrawing};
-// clang-format on
 
 }  // namespace
 

@@ -421,7 +421,6 @@ const StepRoutine Steps[] = {Given,
                              SymmetricVerticesOnPlan,
                              SymmetricVerticesOnFrontal,
                              FinishedDrawing};
-// clang-format on
 
 }  // namespace
 

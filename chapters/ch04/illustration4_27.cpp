@@ -424,7 +424,6 @@ const StepRoutine Steps[] = {Given,
                              BreakPointN,
                              IncidentRay,
                              FinishedRay};
-// clang-format on
 
 }  // namespace
 

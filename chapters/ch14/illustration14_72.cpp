@@ -34,6 +34,10 @@ constexpr double ParallelOverreach = 50;
 // gives C, is ACLaidOff, both in design units, as the worked figure has them.
 constexpr double ACSample = 120, ACLaidOff = 130;
 constexpr double SampleX = 570, SampleY = 500;  // the sample's left end
+// The given "|AC| = 40" written over the sample, and the end ticks across it
+// this far above and below it.
+constexpr Pt GivenLengthNameAt = {590, 477}, GivenLengthValueAt = {654, 477};
+constexpr double SampleTickReach = 5;
 // The link line's start above C1' that the true-length triangle wipes, and
 // where the tick across the leg Δz stands in the front, above A''s level.
 constexpr double LinkErasedAboveC1 = 18, DeltaZTickAboveA = 30;
@@ -109,7 +113,8 @@ void Given() {
     TwoViewLink(front, plan, B2);
     front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + ACSample, SampleY});
     Select(ThinPen(Red));
-    for (double x : {SampleX, SampleX + ACSample}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
+    for (double x : {SampleX, SampleX + ACSample})
+        front.Line(Pt{x, SampleY - SampleTickReach}, Pt{x, SampleY + SampleTickReach});
     Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
@@ -118,8 +123,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    front.Labels(20, Times, Italic, {{{590, 477}, 0, 0, "|AC| ="}});
-    front.Labels(20, Times, Regular, {{{654, 477}, 0, 0, "40"}});
+    front.Labels(20, Times, Italic, {{GivenLengthNameAt, 0, 0, "|AC| ="}});
+    front.Labels(20, Times, Regular, {{GivenLengthValueAt, 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -232,10 +237,18 @@ void LengthAC() {
     plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
 }
 
+// The leader from C in a view to its name: out to the right and down (in
+// the plan) or up (in the front) by `drop`, then along a short shelf.
+constexpr double CLeaderOut = 40, CLeaderShelfEnd = 60, CLeaderDrop = 80;
+void LeaderOfC(const View& v, double drop) {
+    const Pt pointC = v.Stored(C);
+    v.Path(SignPen,
+           {v.Stored(C), Pt{pointC.x + CLeaderOut, pointC.y + drop}, Pt{pointC.x + CLeaderShelfEnd, pointC.y + drop}});
+}
+
 // C' on A'C1'.
 void PlanOfC() {
-    const Pt pointC = plan.Stored(C);
-    plan.Path(SignPen, {plan.Stored(C), Pt{pointC.x + 40, pointC.y + 80}, Pt{pointC.x + 60, pointC.y + 80}});
+    LeaderOfC(plan, CLeaderDrop);
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
@@ -244,8 +257,7 @@ void PlanOfC() {
 // C'' on A''C1''.
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
-    const Pt pointC = front.Stored(C);
-    front.Path(SignPen, {front.Stored(C), Pt{pointC.x + 40, pointC.y - 80}, Pt{pointC.x + 60, pointC.y - 80}});
+    LeaderOfC(front, -CLeaderDrop);
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 44, -100, "C''"}});

@@ -329,33 +329,27 @@ void AuxiliaryCone() {
     plan.Labels(14, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerIndexPlan, 0, 0, "1"}});
 }
 
-// Point 1, where a meets the base plane of Ф1.
-void PointOneFront() {
-    front.Line(ThinPen(Red), LineAStart, One);
-    front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
+// A point of the line a found in the front view (a drawn to it from `from`,
+// the point marked and named), then carried down to the plan.
+void OnLineAInFront(int from, int point, const char* name) {
+    front.Line(ThinPen(Red), from, point);
+    front.Dots(MarkPen, ColorBrush(White), {point});
+    front.Labels(16, Times, Regular, {{point, 5, 2, name}});
+}
+void OnLineAInPlan(int from, int point, TableLabel name) {
+    TwoViewLink(LinkPen, plan, front, point);
+    plan.Line(ThinPen(Red), from, point);
+    MarkInBothViews(point);
+    plan.Labels(16, Times, Regular, {name});
 }
 
-void PointOnePlan() {
-    TwoViewLink(LinkPen, plan, front, One);
-    plan.Line(ThinPen(Red), LineAStart, One);
-    MarkInBothViews(One);
-    plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
-}
+// Point 1, where a meets the base plane of Ф1.
+void PointOneFront() { OnLineAInFront(LineAStart, One, "1''"); }
+void PointOnePlan() { OnLineAInPlan(LineAStart, One, {One, 5, -16, "1'"}); }
 
 // Point 2, where a meets the horizontal plane through S1.
-void PointTwoFront() {
-    front.Line(ThinPen(Red), S1, Two);
-    front.Dots(MarkPen, ColorBrush(White), {Two});
-    front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
-}
-
-void PointTwoPlan() {
-    TwoViewLink(LinkPen, plan, front, Two);
-    plan.Line(ThinPen(Red), S1, Two);
-    MarkInBothViews(Two);
-    plan.Labels(16, Times, Regular, {{Two, -9, 3, "2'"}});
-}
+void PointTwoFront() { OnLineAInFront(S1, Two, "2''"); }
+void PointTwoPlan() { OnLineAInPlan(S1, Two, {Two, -9, 3, "2'"}); }
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void PointThree() {
