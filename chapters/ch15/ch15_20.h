@@ -139,13 +139,13 @@ const Drawing& BuildingPoints();
 const Drawing& FrontalPoints();
 }  // namespace PictureAndViewpoint
 void Illustration15_26();
-// 15.24's construction: its outline of the sphere as its step 23 draws it,
+// 15.24's construction: its outline of the sphere as its last sphere step draws it,
 // 1401 points in whole design units, from the front end of the axis
 // through the rear end (point 700) back to the front end; the points of
 // its two stages, each a table of its own, as the tests read them.
 namespace SurfacesOfSecondOrder {
-extern std::vector<POINT> SphereOutline;
-// The sphere (steps 0-23): the trace k of the picture from KLeft to KRight,
+std::vector<POINT> SphereOutline();
+// The sphere: the trace k of the picture from KLeft to KRight,
 // the principal point P and the measuring point D on h, the centre O of
 // the section through the sphere's centre and O1 its radius below it; K on
 // k below P-O1, the true centre above it and its radius's end; the centre
@@ -169,7 +169,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace sphere
-// The paraboloid (steps 24-47) in two views: the ground line, the vertex,
+// The paraboloid in two views: the ground line, the vertex,
 // the plan's centre, S1 and S2, the tangent points from S1 and their traces
 // 4 and 3, the contour's touch point from S2 and its trace; a horizontal
 // section's ends, its tangent points and traces, and its points on the
