@@ -31,7 +31,8 @@ namespace ill15_22 {
 // D, D'; the back corners, the centre and the base's touch points on the
 // square; the lower end of the radius turned down on the front side and its
 // points at 45 degrees, the base's points on the diagonals; the height
-// scale (its top and vanishing point) with its foot and top at the front
+// scale (its top, its foot on k below the top, and its vanishing point)
+// with its foot and top at the front
 // and at the back; the marks of the centre and of the top's centre.  The
 // cylinder's whose front base lies in the picture plane (on the same h, k
 // and P): the front base's foot on k, its centre and its touch points from
@@ -41,7 +42,7 @@ namespace ill15_22 {
 // clang-format off
 enum : int {
     HLeft, KRight, Front, B1, A1, P, D, Dprime, BackLeft, BackRight, Centre, BackTouch, LeftTouch, RightTouch, Lower,
-    TurnedDiagonal1, TurnedDiagonal2, OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, ScaleTop, ScaleV,
+    TurnedDiagonal1, TurnedDiagonal2, OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, ScaleTop, ScaleFoot, ScaleV,
     ScaleFrontFoot, ScaleFrontTop, ScaleBackFoot, ScaleBackTop, CentreMarkB1, CentreMarkB2, CentreMarkA1,
     CentreMarkA2, TopCentre, TopMarkB1, TopMarkB2, TopMarkA1, TopMarkA2,
     FrontFoot, FrontCentre, FrontTangent1, FrontTangent2, LengthOnK, BackFoot, BackCentre, BackTangent1,
