@@ -388,7 +388,7 @@ TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
                                },
                                [] {
                                    ASSERT_EQ(StepIndex, 24);
-                                   const std::vector<POINT>& outline = SurfacesOfSecondOrder::SphereOutline;
+                                   const std::vector<POINT> outline = SurfacesOfSecondOrder::SphereOutline();
                                    ASSERT_EQ(outline.size(), 1401u);
                                    EXPECT_EQ(outline[0].x, 607);
                                    EXPECT_EQ(outline[0].y, 423);

@@ -31,7 +31,8 @@ namespace ill15_22 {
 // D, D'; the back corners, the centre and the base's touch points on the
 // square; the lower end of the radius turned down on the front side and its
 // points at 45 degrees, the base's points on the diagonals; the height
-// scale (its top and vanishing point) with its foot and top at the front
+// scale (its top, its foot on k below the top, and its vanishing point)
+// with its foot and top at the front
 // and at the back; the marks of the centre and of the top's centre.  The
 // cylinder's whose front base lies in the picture plane (on the same h, k
 // and P): the front base's foot on k, its centre and its touch points from
@@ -41,7 +42,7 @@ namespace ill15_22 {
 // clang-format off
 enum : int {
     HLeft, KRight, Front, B1, A1, P, D, Dprime, BackLeft, BackRight, Centre, BackTouch, LeftTouch, RightTouch, Lower,
-    TurnedDiagonal1, TurnedDiagonal2, OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, ScaleTop, ScaleV,
+    TurnedDiagonal1, TurnedDiagonal2, OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, ScaleTop, ScaleFoot, ScaleV,
     ScaleFrontFoot, ScaleFrontTop, ScaleBackFoot, ScaleBackTop, CentreMarkB1, CentreMarkB2, CentreMarkA1,
     CentreMarkA2, TopCentre, TopMarkB1, TopMarkB2, TopMarkA1, TopMarkA2,
     FrontFoot, FrontCentre, FrontTangent1, FrontTangent2, LengthOnK, BackFoot, BackCentre, BackTangent1,
@@ -139,13 +140,13 @@ const Drawing& BuildingPoints();
 const Drawing& FrontalPoints();
 }  // namespace PictureAndViewpoint
 void Illustration15_26();
-// 15.24's construction: its outline of the sphere as its step 23 draws it,
+// 15.24's construction: its outline of the sphere as its last sphere step draws it,
 // 1401 points in whole design units, from the front end of the axis
 // through the rear end (point 700) back to the front end; the points of
 // its two stages, each a table of its own, as the tests read them.
 namespace SurfacesOfSecondOrder {
-extern std::vector<POINT> SphereOutline;
-// The sphere (steps 0-23): the trace k of the picture from KLeft to KRight,
+std::vector<POINT> SphereOutline();
+// The sphere: the trace k of the picture from KLeft to KRight,
 // the principal point P and the measuring point D on h, the centre O of
 // the section through the sphere's centre and O1 its radius below it; K on
 // k below P-O1, the true centre above it and its radius's end; the centre
@@ -169,7 +170,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace sphere
-// The paraboloid (steps 24-47) in two views: the ground line, the vertex,
+// The paraboloid in two views: the ground line, the vertex,
 // the plan's centre, S1 and S2, the tangent points from S1 and their traces
 // 4 and 3, the contour's touch point from S2 and its trace; a horizontal
 // section's ends, its tangent points and traces, and its points on the

@@ -27,6 +27,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------ figure 1: the cylinder
 constexpr double Radius = 50;
+constexpr double CentreMarkHalf = 10;  // the marks of the base's and the top's centres, either side
 
 // The quarters of the base's and the top's ellipses (front or back, left or
 // right), the top's in the order of the base's, each from its vertex at the
@@ -45,7 +46,9 @@ PointTable<QuarterCount * QuarterVertexCount> EllipseQuarters;
 const View quarters(DesignUnitsOnPixels, EllipseQuarters, Projection::Plan);
 
 // The line from P through the point of the front side at design x.
-double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
+double FromP(double x) { return Slope(d.Stored(P), {x, Table[Front].y}); }
+// The design x mirrored about the front side's middle.
+double MirroredAboutFront(double x) { return 2 * Table[Front].x - x; }
 
 void StoreVertex(int quarter, int v, Pt p) { quarters.Set(Vertices(quarter)(v), WholeDesignUnits(p)); }
 Pt StoredVertex(int quarter, int v) { return quarters.Stored(Vertices(quarter)(v)); }
@@ -53,23 +56,24 @@ Pt StoredVertex(int quarter, int v) { return quarters.Stored(Vertices(quarter)(v
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
     const Pt v = d.Stored(ScaleV);
-    const double x = Meet({0, y}, 0, v, Slope(v, {690, 530})).x;
+    const double x = Meet({0, y}, 0, v, d.Slope(ScaleV, ScaleFoot)).x;
     return v.y + d.Slope(ScaleV, ScaleTop) * (x - v.x);
 }
 
-// The radial method: the four perspective points of the turned-down
-// half-circle's point at angle v * pi / 20, stored as vertex v of the base
-// quarters and, raised by the height scale, of the top quarters.
+// The radial method: the four perspective points of the point at angle
+// v * pi / 20 of the half circle turned down about the front side's middle
+// (to its lowest point Lower), stored as vertex v of the base quarters and,
+// raised by the height scale, of the top quarters.
 void RadialVertex(int v) {
     const double th = v * Pi / 20;
     const Pt o = d.Stored(Front), p = d.Stored(P), c = d.Stored(Centre);
-    const Pt m = {180 - Radius * std::cos(th), 470 + Radius * std::sin(th)};
-    const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
-    const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
-    const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
+    const Pt m = {o.x - Radius * std::cos(th), o.y + Radius * std::sin(th)};
+    const double xM = Meet(d.Stored(Lower), 0, o, Slope(o, m)).x;
+    const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, o.y}));
+    const Pt fr = Meet({0, fl.y}, 0, p, FromP(MirroredAboutFront(m.x)));
     const Pt mBack = Meet({0, Table[BackLeft].y}, 0, p, FromP(xM));
     const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
-    const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
+    const Pt br = Meet({0, bl.y}, 0, p, FromP(MirroredAboutFront(m.x)));
     const Pt base[] = {fl, fr, bl, br};
     for (int quarter : BaseQuarters) {
         StoreVertex(quarter, v, base[quarter]);
@@ -87,6 +91,7 @@ void ComputeStandingCylinder() {
     d.Set(D, Table[HLeft].x + 100, Table[HLeft].y);
     d.Set(Dprime, 2 * Table[P].x - Table[D].x, Table[HLeft].y);
     d.Set(ScaleTop, Table[KRight].x - 100, Table[HLeft].y - 80);
+    d.Set(ScaleFoot, Table[ScaleTop].x, Table[KRight].y);
     d.Set(ScaleV, Table[ScaleTop].x - 120, Table[HLeft].y);
     d.Meet(BackLeft, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
     d.Meet(BackRight, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
@@ -94,32 +99,32 @@ void ComputeStandingCylinder() {
     d.Set(BackTouch, (Table[BackLeft].x + Table[BackRight].x) / 2, Table[BackLeft].y);
     MeetLevel(d, LeftTouch, B1, d.Slope(B1, P), Table[Centre].y);
     MeetLevel(d, RightTouch, A1, d.Slope(A1, P), Table[Centre].y);
-    d.Set(Lower, Table[Front].x, Table[Front].y + 50);
+    d.Set(Lower, Table[Front].x, Table[Front].y + Radius);
     const Crossings turnedDiagonal1Crossings = PointsAlong({Table[Front].x, Table[Front].y}, 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
-    d.Set(TurnedDiagonal2, 360 - Table[TurnedDiagonal1].x, Table[TurnedDiagonal1].y);
+    d.Set(TurnedDiagonal2, MirroredAboutFront(Table[TurnedDiagonal1].x), Table[TurnedDiagonal1].y);
     const double kTurned1 = FromP(Table[TurnedDiagonal1].x), kTurned2 = FromP(Table[TurnedDiagonal2].x);
     d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
     d.Meet(OnDiagonal2, P, kTurned2, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal3, P, kTurned1, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
-    const double kFoot = Slope(d.Stored(ScaleV), {690, 530});
+    const double kFoot = d.Slope(ScaleV, ScaleFoot);
     MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Table[A1].y);
     PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
     MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Table[BackRight].y);
     PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
-    PointAlong(d, CentreMarkB1, Centre, kB, 10, SmallerX);
-    d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, 10, LargerX));
-    PointAlong(d, CentreMarkA1, Centre, kA, 10, SmallerX);
-    d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, 10, LargerX));
+    PointAlong(d, CentreMarkB1, Centre, kB, CentreMarkHalf, SmallerX);
+    d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, CentreMarkHalf, LargerX));
+    PointAlong(d, CentreMarkA1, Centre, kA, CentreMarkHalf, SmallerX);
+    d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, CentreMarkHalf, LargerX));
     const Pt topB = {Table[B1].x, Table[ScaleFrontTop].y}, topA = {Table[A1].x, Table[ScaleFrontTop].y};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
-    PointAlong(d, TopMarkB1, TopCentre, kTopB, 10, SmallerX);
-    d.Set(TopMarkB2, PointAlong(d.Stored(TopCentre), kTopB, 10, LargerX));
-    PointAlong(d, TopMarkA1, TopCentre, kTopA, 10, SmallerX);
-    d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, 10, LargerX));
+    PointAlong(d, TopMarkB1, TopCentre, kTopB, CentreMarkHalf, SmallerX);
+    d.Set(TopMarkB2, PointAlong(d.Stored(TopCentre), kTopB, CentreMarkHalf, LargerX));
+    PointAlong(d, TopMarkA1, TopCentre, kTopA, CentreMarkHalf, SmallerX);
+    d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, CentreMarkHalf, LargerX));
 
     for (int v = 1; v < LastVertex; ++v) RadialVertex(v);
     for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));

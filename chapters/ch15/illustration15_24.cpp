@@ -1,12 +1,12 @@
-// Illustration 15.24: surfaces of the second order.  Steps 0-23: a sphere
-// as the envelope of the perspectives of its sections by planes parallel to
+// Illustration 15.24: surfaces of the second order.  First a sphere as the
+// envelope of the perspectives of its sections by planes parallel to
 // the picture plane; their centres lie on the axis through P, found with D
 // as measuring point, their radii are carried back from the picture plane;
-// the outline is an ellipse fitted to the circles.  Steps 24-47: a segment
-// of a paraboloid of revolution given in two views; its base ellipse
-// inscribed in the perspective of a square, its contour the parabola where
-// the projecting cone meets the picture plane, redrawn twice as large at
-// step 38, and four horizontal sections as ellipses.
+// the outline is an ellipse fitted to the circles.  Then a segment of a
+// paraboloid of revolution given in two views; its base ellipse inscribed
+// in the perspective of a square, its contour the parabola where the
+// projecting cone meets the picture plane, the picture redrawn twice as
+// large, and four horizontal sections as ellipses.
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
@@ -15,13 +15,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace SurfacesOfSecondOrder {
-std::vector<POINT> SphereOutline;
-}  // namespace SurfacesOfSecondOrder
-
 namespace {
 
-using SurfacesOfSecondOrder::SphereOutline;
 using namespace SurfacesOfSecondOrder::sphere;
 
 // The sphere's points in design units; each is drawn at its whole device
@@ -58,11 +53,17 @@ constexpr Section Sections[] = {
     {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
 // clang-format on
-double R = 0;                       // the sphere's true radius
-double Rho[SpherePointCount] = {};  // the perspective radius of the section about each centre
-
+// The sphere's true radius: K below TrueCentre.
+double SphereRadius() { return Table[K].y - Table[TrueCentre].y; }
 // The true radius of the sections at f R.
-double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
+double TrueRadius(double f) { return SphereRadius() * ClampedRoot(1 - f * f); }
+// The perspective radius of the section about a centre on the axis: the
+// point of line P-T over its plan point above the centre.
+double SectionRho(int centre) {
+    for (const Section& s : Sections)
+        if (s.centre == centre) return Table[s.over].y - Table[s.centre].y;
+    return 0;
+}
 
 void ComputeSphere() {
     d.Set(KLeft, 300, 280);
@@ -76,7 +77,7 @@ void ComputeSphere() {
     PointAtX(d, TrueCentre, P, d.Slope(P, O), Table[K].x);
     MeetLevel(d, CentreOnK, D, d.Slope(D, O1), Table[KRight].y);
     Table[CentreOnK].x -= 1;
-    R = Table[K].y - Table[TrueCentre].y;
+    const double R = SphereRadius();
     d.Set(RearOnK, Table[CentreOnK].x - R, Table[KRight].y);
     d.Set(FrontOnK, Table[CentreOnK].x + R, Table[KRight].y);
     d.Meet(RearPlan, P, plan, D, d.Slope(D, RearOnK));
@@ -92,22 +93,21 @@ void ComputeSphere() {
         PointAtX(d, s.centre, P, d.Slope(P, O), Table[s.plan].x);
         d.Set(s.carrier, Table[TrueCentre].x, Table[TrueCentre].y + TrueRadius(s.f));
         PointAtX(d, s.over, P, d.Slope(P, s.carrier), Table[s.plan].x);
-        Rho[s.centre] = Table[s.over].y - Table[s.centre].y;
     }
 }
 
 // The lower end of the vertical carrying the true radius of the sections
 // at f R (f R right of TrueCentre), and its upper end on the horizontal
 // radius from TrueCentre to TrueEnd.
-Pt TrueTop(double f) { return {Table[TrueCentre].x + f * R, Table[TrueCentre].y}; }
-Pt TrueFoot(double f) { return {Table[TrueCentre].x + f * R, Table[TrueCentre].y + TrueRadius(f)}; }
+Pt TrueTop(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[TrueCentre].y}; }
+Pt TrueFoot(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[TrueCentre].y + TrueRadius(f)}; }
 
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)), constructed ones
 // open (on ColorBrush(White)), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
 void SectionCircles(std::initializer_list<int> centres) {
-    for (int c : centres) d.Ellipse(c, Rho[c], Rho[c]);
+    for (int c : centres) d.Ellipse(c, SectionRho(c), SectionRho(c));
 }
 View::Offset MarkPlaceOf(int i) { return View::Offset(i, 1, 0); }  // a mark one unit right of its point
 
@@ -131,10 +131,11 @@ void TrueSizeGroup() {
     d.Line(RearOnK, FrontOnK);
     d.Line(K, TrueCentre);
     d.Line(TrueCentre, TrueEnd);
-    d.Arc(d.Stored(TrueCentre), R, R, d.Stored(K), d.Stored(TrueEnd));
+    d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
 }
 void TrueRLabel() { d.Labels(16, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
-// The equal-length ticks of steps 3 and 7, in the pen in force.
+// The equal-length ticks of the sphere's diameter on k, in the pen in force
+// (drawn, then wiped in white).
 void EqualLengthTicks() {
     d.Tick(RearOnK, 38, -5, 42, 5);
     d.Tick(FrontOnK, -42, -5, -38, 5);
@@ -236,7 +237,7 @@ void TrueRadiusArc() {
     d.WhiteBoxAbout(K, 10, -50, 25, -35);
     Select(ThickPen(Red));
     d.Line(View::Offset(TrueCentre, 0, 0), View::Offset(TrueEnd, -1, 0));
-    d.Arc(d.Stored(TrueCentre), R, R, d.Stored(K), d.Stored(TrueEnd));
+    d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 2);
@@ -319,10 +320,11 @@ void ThreeQuarterSectionRadii() {
 }
 
 void ThreeQuarterSectionCircles() {
-    // Circles about their centres' pixels, radius rho scaled, until step 18
-    // redraws them as the design circles the others are.
+    // Circles about their centres' pixels, radius rho scaled, until the
+    // sphere redrawn with them draws them as the design circles the others
+    // are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), Rho[c]);
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), SectionRho(c));
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
@@ -380,24 +382,26 @@ void SphereSections() {
 }
 
 void SphereOutlineEllipse() {
-    const double axis = d.Slope(P, O);
-    const Crossings frontQuarterOnAxis = PointsAlong(
-        {Table[CentreFrontThreeQuarters].x, Table[CentreFrontThreeQuarters].y}, axis, Rho[CentreFrontThreeQuarters]);
-    const Pt majorEnd1 = frontQuarterOnAxis.b;
-    const Crossings backQuarterOnAxis = PointsAlong({Table[CentreBackQuarter].x, Table[CentreBackQuarter].y}, axis,
-                                                    Rho[CentreBackQuarter]);
-    const Pt majorEnd2 = backQuarterOnAxis.a;
-    const Pt outlineCentre = {(majorEnd1.x + majorEnd2.x) / 2, (majorEnd1.y + majorEnd2.y) / 2};
-    const double a = std::hypot(majorEnd1.x - outlineCentre.x, majorEnd1.y - outlineCentre.y);
-    const Crossings minorCrossings = IntersectLineCircle({Table[CentreFrontQuarter].x, Table[CentreFrontQuarter].y},
-                                                         Rho[CentreFrontQuarter], outlineCentre, -1 / axis);
-    const double b = std::hypot(minorCrossings.a.x - outlineCentre.x, minorCrossings.a.y - outlineCentre.y);
-    SphereOutline = EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
     Select(ThickPen(DarkBlue));
-    DrawPointPathScaled(SphereOutline);
+    DrawPointPathScaled(SurfacesOfSecondOrder::SphereOutline());
 }
 
 }  // namespace
+
+// The outline fitted to the section circles: its major axis on the axis
+// through P from the front three-quarter circle to the back quarter one,
+// its minor half the chord of the front quarter circle across it.
+std::vector<POINT> SurfacesOfSecondOrder::SphereOutline() {
+    const double axis = d.Slope(P, O);
+    const Pt majorEnd1 = PointsAlong(d.Stored(CentreFrontThreeQuarters), axis, SectionRho(CentreFrontThreeQuarters)).b;
+    const Pt majorEnd2 = PointsAlong(d.Stored(CentreBackQuarter), axis, SectionRho(CentreBackQuarter)).a;
+    const Pt outlineCentre = Midpoint(majorEnd1, majorEnd2);
+    const double a = Distance(majorEnd1, outlineCentre);
+    const Crossings minorCrossings = IntersectLineCircle(d.Stored(CentreFrontQuarter), SectionRho(CentreFrontQuarter),
+                                                         outlineCentre, -1 / axis);
+    const double b = Distance(minorCrossings.a, outlineCentre);
+    return EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
+}
 
 const View& SurfacesOfSecondOrder::SpherePoints() { return d; }
 
@@ -415,52 +419,60 @@ const View scaled(DesignUnits, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
-struct Views {
-    double L, H;   // the base's radius and the segment's height
-    double trace;  // the x of the picture plane's trace
+// What a press changes: the scale the two views were last computed at
+// (1.25 for the given paraboloid and its sections, 2.5 for the picture
+// redrawn twice as large).
+struct State {
+    double viewScale = 1;
 };
-Views V = {};
-struct Picture {
-    double a, b;           // the base ellipse's semi-axes
-    double contourHeight;  // the contour parabola's height
-};
-Picture Pic = {};
+State Stage;
+
+// The base's radius and the segment's height at the scale in force; the x
+// of the picture plane's trace (a unit inside the base's circle but in the
+// enlarged views).
+double BaseRadius() { return 55 * Stage.viewScale; }
+double SegmentHeight() { return 140 * Stage.viewScale; }
+double TraceX() { return Table[PlanCentre].x + BaseRadius() - (Stage.viewScale > 2 ? 0 : 1); }
+// The base ellipse's semi-axes in the picture, and the contour parabola's
+// height.
+double BaseSemiAxisA() { return Table[PictureP].x - Table[Side3].x; }
+double BaseSemiAxisB() { return (Table[KStart].y - Table[FarRight].y) / 2; }
+double ContourHeight() { return Table[BaseCentre].y - Table[Apex].y; }
 
 void ComputeViews(double s) {
+    Stage.viewScale = s;
     const bool enlarged = s > 2;
     const double x0 = enlarged ? 30 : 0;
-    V.L = 55 * s;
-    V.H = 140 * s;
+    const double L = BaseRadius(), H = SegmentHeight();
     d.Set(GroundLeft, x0, 330);
     d.Set(GroundRight, x0 + (enlarged ? 240 : 230) * s, Table[GroundLeft].y);
-    d.Set(Vertex, x0 + 70 * s, Table[GroundLeft].y - V.H);
-    d.Set(PlanCentre, Table[Vertex].x, Table[GroundLeft].y + V.L + 50);
+    d.Set(Vertex, x0 + 70 * s, Table[GroundLeft].y - H);
+    d.Set(PlanCentre, Table[Vertex].x, Table[GroundLeft].y + L + 50);
     d.Set(S1, Table[GroundRight].x - (enlarged ? 10 : 0), Table[PlanCentre].y);
     d.Set(S2, Table[S1].x, Table[GroundLeft].y - 40 * s);
-    V.trace = Table[PlanCentre].x + V.L - (enlarged ? 0 : 1);
-    const Crossings planTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, V.L,
-                                                          {Table[S1].x, Table[S1].y});
+    const double trace = TraceX();
+    const Crossings planTangents = TangentPointsFromPoint(d.Stored(PlanCentre), L, d.Stored(S1));
     d.Set(PlanTangent1, planTangents.a);
     if (!enlarged) Table[PlanTangent1].y += 1;
     d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
-    PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), V.trace);
-    d.Set(TracePoint3, V.trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
-    const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, V.L, V.H, Table[S2].x,
+    PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
+    d.Set(TracePoint3, trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
+    const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, L, H, Table[S2].x,
                                                                Table[S2].y);
     d.Set(ContourTouch, contourTangent.a);
     d.Set(ContourOnTrace, contourTangent.b);
-    PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), V.trace);
+    PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }
 
 void ComputePicture() {
     d.Set(KStart, 400, 510);
     d.Set(HRight, 790, Table[KStart].y - (Table[GroundLeft].y - Table[S2].y));
     d.Set(PictureP, (400 + 790) / 2.0, Table[HRight].y);
-    const double dist = (Table[S1].x - Table[PlanCentre].x) - V.L;
+    const double dist = (Table[S1].x - Table[PlanCentre].x) - BaseRadius();
     d.Set(PictureD, Table[PictureP].x - dist, Table[HRight].y);
     d.Set(PictureDBar, Table[PictureP].x + dist, Table[HRight].y);
-    d.Set(Corner1, Table[PictureP].x - V.L, 510);
-    d.Set(Corner2, Table[PictureP].x + V.L, 510);
+    d.Set(Corner1, Table[PictureP].x - BaseRadius(), 510);
+    d.Set(Corner2, Table[PictureP].x + BaseRadius(), 510);
     d.Meet(FarLeft, PictureP, d.Slope(PictureP, Corner1), PictureD, d.Slope(PictureD, Corner2));
     d.Meet(FarRight, PictureP, d.Slope(PictureP, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
     d.Meet(SquareCentre, PictureD, d.Slope(PictureD, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
@@ -468,11 +480,8 @@ void ComputePicture() {
     d.Set(Side3, Table[PictureP].x - w, Table[KStart].y);
     d.Set(Side4, Table[PictureP].x + w, Table[KStart].y);
     d.Set(BaseCentre, Table[PictureP].x + 1, (Table[KStart].y + Table[FarRight].y) / 2 + 0.25);
-    Pic.a = Table[PictureP].x - Table[Side3].x;
-    Pic.b = (Table[KStart].y - Table[FarRight].y) / 2;
     const double hA = Table[GroundLeft].y - Table[ContourOnTrace].y;
     d.Set(Apex, Table[SquareCentre].x, Table[SquareCentre].y - hA);
-    Pic.contourHeight = Table[BaseCentre].y - Table[Apex].y;
 }
 
 void ComputeParaboloid(double s) {
@@ -487,17 +496,17 @@ void ComputeParaboloid(double s) {
 struct SectionData {
     double rho, onAxisY, centreY, a, b;  // onAxisY: the section's level on the axis
 };
-SectionData Cut = {};
 
-void ComputeSection(double sectionY, double e1, double e2) {
-    Cut.rho = V.L * ClampedRoot((sectionY - Table[Vertex].y) / V.H);
-    d.Set(SectionLeft, Table[Vertex].x - Cut.rho, sectionY);
-    d.Set(SectionRight, Table[Vertex].x + Cut.rho, sectionY);
-    const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, Cut.rho,
+SectionData ComputeSection(double sectionY, double e1, double e2) {
+    SectionData cut{};
+    cut.rho = BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / SegmentHeight());
+    d.Set(SectionLeft, Table[Vertex].x - cut.rho, sectionY);
+    d.Set(SectionRight, Table[Vertex].x + cut.rho, sectionY);
+    const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, cut.rho,
                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Table[PlanCentre].x + V.L - 1);
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Table[PlanCentre].x + BaseRadius() - 1);
     d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
     const double traceX = Table[SectionTraceNear].x;
@@ -508,14 +517,15 @@ void ComputeSection(double sectionY, double e1, double e2) {
     d.Set(SectionLeftOnTrace, traceX, leftRayY);
     d.Set(SectionRightOnTrace, traceX, rightRayY);
     d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
-    Cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + e1;
-    Cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + e1;
-    Cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - e2;
-    Cut.b = leftRayY - rightRayY;
+    cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + e1;
+    cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + e1;
+    cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - e2;
+    cut.b = leftRayY - rightRayY;
+    return cut;
 }
 
 // A point of the picture plane's trace.
-Pt PictureTraceAt(double y) { return {V.trace, y}; }
+Pt PictureTraceAt(double y) { return {TraceX(), y}; }
 
 // The two branches of a parabola of 802 points (design units), each from
 // the vertex on.
@@ -524,34 +534,40 @@ void Branches(const std::vector<POINT>& parabola) {
     DrawPointPathScaled(parabola.data() + 401, 401);
 }
 void ContourParabola(Pen pen) {
-    const std::vector<POINT> contour = ParabolaPoints(Table[Apex].x, Table[Apex].y, Pic.a, Pic.contourHeight, 400);
+    const std::vector<POINT> contour = ParabolaPoints(Table[Apex].x, Table[Apex].y, BaseSemiAxisA(), ContourHeight(),
+                                                      400);
     Select(pen);
     Branches(contour);
 }
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
 void EllipseAbout(double x, double y, double a, double b, int which) { scaled.EllipseArc({x, y}, a, b, 0, 0, which); }
-void BaseEllipseHalf(int which) { EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, Pic.a, Pic.b, which); }
+void BaseEllipseHalf(int which) {
+    EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
+}
 // The italic labels of the stage (17 high unless given).
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
 
 void ParaboloidGiven() {
     ComputeParaboloid(1.25);
-    const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, V.L, V.H, 400);
+    const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, BaseRadius(), SegmentHeight(),
+                                                       400);
     ClearScreen();
     Select(ThinPen(Black));
     d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, 20, 0));
-    d.Line(Pt{V.trace, Table[Vertex].y + 15}, Pt{V.trace + 25, Table[Vertex].y + 15});
+    d.Line(Pt{TraceX(), Table[Vertex].y + 15}, Pt{TraceX() + 25, Table[Vertex].y + 15});
     Select(DashDotPen(Black));
-    d.Line(View::Offset(Vertex, 0, -10), View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + V.L + 10}, 0, 0));
-    d.Line(Pt{Table[PlanCentre].x - V.L - 10, Table[PlanCentre].y},
-           Pt{Table[PlanCentre].x + V.L + 10, Table[PlanCentre].y});
+    d.Line(View::Offset(Vertex, 0, -10),
+           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + BaseRadius() + 10}, 0, 0));
+    d.Line(Pt{Table[PlanCentre].x - BaseRadius() - 10, Table[PlanCentre].y},
+           Pt{Table[PlanCentre].x + BaseRadius() + 10, Table[PlanCentre].y});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
-    d.Ellipse(PlanCentre, V.L, V.L);
+    d.Ellipse(PlanCentre, BaseRadius(), BaseRadius());
     Branches(meridian);
-    d.Line(Pt{Table[Vertex].x - V.L, Table[GroundLeft].y}, Pt{Table[Vertex].x + V.L, Table[GroundLeft].y});
+    d.Line(Pt{Table[Vertex].x - BaseRadius(), Table[GroundLeft].y},
+           Pt{Table[Vertex].x + BaseRadius(), Table[GroundLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
     Select(ThinPen(DarkBlue));
     d.Line(PictureTraceAt(Table[PlanCentre].y + 100), PictureTraceAt(Table[PlanCentre].y - 90));
@@ -566,11 +582,11 @@ void ParaboloidGiven() {
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{Table[PlanCentre].x + V.L - 1, Table[s].y}); }
+void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{Table[PlanCentre].x + BaseRadius() - 1, Table[s].y}); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
-    const double xP = Table[PlanCentre].x + V.L;
+    const double xP = Table[PlanCentre].x + BaseRadius();
     PrincipalRay(S1);
     PrincipalRay(S2);
     scaled.Dots({Pt{xP, Table[S1].y}, Pt{xP, Table[S2].y}}, 2.5);
@@ -597,7 +613,7 @@ void HorizonAndDistancePoints() {
 
 void SquareInPlan() {
     Select(ThinPen(DarkBlue));
-    const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = V.L;
+    const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = BaseRadius();
     scaled.Path({PictureTraceAt(y3 + l), Pt{x3 - l, y3 + l}, Pt{x3 - l, y3 - l}, PictureTraceAt(y3 - l)});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
     scaled.Dots({PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
@@ -639,7 +655,7 @@ void TangentPointsInPicture() {
 
 void BaseEllipse() {
     Select(ThinPen(Red));
-    EllipseAbout(Table[PictureP].x + 0.5, Table[BaseCentre].y, Pic.a, Pic.b, 0);
+    EllipseAbout(Table[PictureP].x + 0.5, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), 0);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
             PlumbAt(PictureP, BaseCentre)},
@@ -730,17 +746,17 @@ struct SectionStep {
 };
 constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1}, SecondCut = {0.6, 0.4, 2, 2}, ThirdCut = {0.2, 0.8, 1, 1},
                       FourthCut = {0.85, 0.15, 0, 0};
-void Recompute(const SectionStep& s) {
+SectionData Recompute(const SectionStep& s) {
     ComputeViews(1.25);
-    ComputeSection(s.ground * Table[GroundLeft].y + s.vertex * Table[Vertex].y, s.e1, s.e2);
+    return ComputeSection(s.ground * Table[GroundLeft].y + s.vertex * Table[Vertex].y, s.e1, s.e2);
 }
 
 void SectionGiven() {
-    Recompute(FirstCut);
+    const SectionData cut = Recompute(FirstCut);
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    scaled.EllipseOutline(scaled.Stored(PlanCentre), Cut.rho, Cut.rho);
+    scaled.EllipseOutline(scaled.Stored(PlanCentre), cut.rho, cut.rho);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, 2);
     Text15_24Page7();
 }
@@ -768,39 +784,36 @@ void SectionDepthInFront() {
     scaled.Labels(18, Times, Italic, {{SectionLeftOnTrace, 60, -48, "2b"}});
 }
 
-void SectionEllipse() {
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, Cut.centreY}}, 2);
+// A section's ellipse in the picture, its front half drawn, its back half
+// dashed, its centre and its level on the axis marked.
+void SectionEllipse(const SectionData& cut) {
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, cut.centreY}}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(Table[PictureP].x, Cut.centreY, Cut.a, Cut.b, 1);
+    EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 1);
     Select(DashedPen(Blue));
-    EllipseAbout(Table[PictureP].x, Cut.centreY, Cut.a, Cut.b, 2);
-    d.Line(Pt{Table[PictureP].x, Cut.onAxisY}, Pt{Table[PictureP].x + 5, Cut.onAxisY});
+    EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 2);
+    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + 5, cut.onAxisY});
 }
+
+void FirstSection() { SectionEllipse(Recompute(FirstCut)); }
 
 void SectionOnHorizon() {
     d.Line(ThickPen(DarkBlue), Pt{Table[PictureP].x - 85, Table[HRight].y},
            Pt{Table[PictureP].x + 85, Table[HRight].y});
 }
 
-void SecondSection() {
-    Recompute(SecondCut);
-    SectionEllipse();
-}
-
-void ThirdSection() {
-    Recompute(ThirdCut);
-    SectionEllipse();
-}
+void SecondSection() { SectionEllipse(Recompute(SecondCut)); }
+void ThirdSection() { SectionEllipse(Recompute(ThirdCut)); }
 
 void FourthSection() {
-    Recompute(FourthCut);
-    const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
+    const SectionData cut = Recompute(FourthCut);
+    const double y = cut.onAxisY + 21, b = std::fabs(cut.b);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, y}}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(Table[PictureP].x - 1, y, Cut.a, b, 2);
+    EllipseAbout(Table[PictureP].x - 1, y, cut.a, b, 2);
     Select(DashedPen(Blue));
-    EllipseAbout(Table[PictureP].x - 1, y, Cut.a, b, 1);
-    d.Line(Pt{Table[PictureP].x, Cut.onAxisY}, Pt{Table[PictureP].x + 5, Cut.onAxisY});
+    EllipseAbout(Table[PictureP].x - 1, y, cut.a, b, 1);
+    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + 5, cut.onAxisY});
 }
 
 }  // namespace paraboloid_stage
@@ -822,7 +835,7 @@ const StepRoutine Steps[] = {
     ContourTangentFromS2, ContourOnPicturePlane, ApexHeight, ContourInPicture, ParaboloidEnlarged,
     ParaboloidOutline,
     // Its horizontal sections.
-    SectionGiven, SectionWidthInPlan, SectionDepthInFront, SectionEllipse, SectionOnHorizon,
+    SectionGiven, SectionWidthInPlan, SectionDepthInFront, FirstSection, SectionOnHorizon,
     SecondSection, ThirdSection, FourthSection,
 };
 // clang-format on

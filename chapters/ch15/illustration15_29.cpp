@@ -198,9 +198,9 @@ void FBarBar() {
 }
 
 // The labels of the data stand at the first step and again when A is
-// given; these are the places that differ between the two: the offset of C' below its corner
-// in the plan, the offset of P on the horizon, and whether the perspective's
-// letters are labelled too.
+// given; these are the places that differ between the two: the offset of
+// C' below its corner in the plan, the offset of P on the horizon, and
+// whether the perspective's letters are labelled too.
 struct DataLabelPlaces {
     double cPlanDown;
     Pt pOnHorizon;
