@@ -14,6 +14,11 @@ using namespace ch04b;
 
 namespace {
 
+// The projection axis ends at AxisRight; a new stage clears the drawing up
+// to the page, at ClearedRight or at the axis's end, and a cleared first
+// problem draws its axis again up to the cleared edge.
+constexpr double AxisRight = 410, ClearedRight = 400;
+
 // Each problem keeps its points in design units, in a table of its own: each
 // point in space shows as (x, y) in the plan and as (x, z) in the front view.
 // Both stand on one axis.
@@ -234,7 +239,7 @@ void Given() {
     SetCaption("   4.25  Симметрия  относительно  плоскости");
     point_image::Construct();
     triangle_image::Construct();
-    plan.ProjectionAxis(AxisY, 410);
+    plan.ProjectionAxis(AxisY, AxisRight);
     TracesFXH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -273,8 +278,8 @@ void SymmetricPointOnPlan() {
 }
 
 void PointAndItsImage() {
-    ClearUpToPage(400, 0);
-    plan.ProjectionAxis(AxisY, 400);
+    ClearUpToPage(ClearedRight, 0);
+    plan.ProjectionAxis(AxisY, ClearedRight);
     TracesFXH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -338,7 +343,7 @@ void MarksOfN() {
 
 void SecondProblemGiven() {
     ClearScreen();
-    plan.ProjectionAxis(AxisY, 410);
+    plan.ProjectionAxis(AxisY, AxisRight);
     CornerTriangles();
     GivenMarks();
     SelectTextColour(BlackText);
@@ -368,9 +373,9 @@ void PerpendicularOnPlan() {
 }
 
 void PerpendicularOnPlanAlone() {
-    ClearUpToPage(400, 0);
+    ClearUpToPage(ClearedRight, 0);
     CornerTriangles();
-    plan.ProjectionAxis(AxisY, 410);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
@@ -399,9 +404,9 @@ void PerpendicularOnFrontal() {
 }
 
 void PerpendicularAlone() {
-    ClearUpToPage(400, 0);
+    ClearUpToPage(ClearedRight, 0);
     CornerTriangles();
-    plan.ProjectionAxis(AxisY, 410);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Perpendiculars();
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     GivenMarks();
@@ -441,9 +446,9 @@ void MeetingPointNOnFrontal() {
 }
 
 void SegmentLN() {
-    ClearUpToPage(410, 0);
+    ClearUpToPage(AxisRight, 0);
     CornerTriangles();
-    plan.ProjectionAxis(AxisY, 410);
+    plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
@@ -483,8 +488,8 @@ void ImageOfLOnPlan() {
 }
 
 void FinishedDrawing() {
-    ClearUpToPage(410, 0);
-    plan.ProjectionAxis(AxisY, 410);
+    ClearUpToPage(AxisRight, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
     CornerTriangles();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
