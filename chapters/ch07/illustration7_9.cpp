@@ -30,6 +30,13 @@ constexpr double SecondCentresShare = 0.4;
 constexpr double ThirdMinorShare = 0.32;
 constexpr double OvoidR1Share = 0.35;
 constexpr double OvoidSmallCentreShare = 0.15;
+// The second figure's dimension d: its extension lines ExtensionLength
+// long, its dimension line DimensionLineBelow the axis, level arrows of
+// ArrowLength.
+constexpr double ExtensionLength = 140;
+constexpr double DimensionLineBelow = 135;
+constexpr double LevelArrowSlope = 0.001;
+constexpr double ArrowLength = 12;
 
 // The figure's named points in design units, in the plane of the drawing:
 // the axis AB and its middle O, the small arcs' centres O1 and O2, the
@@ -140,6 +147,7 @@ void ConstructFirst() {
     v.Set(C1, {v.Stored(O).x, axis - d});
     v.Set(C2, {v.Stored(O).x, axis + d});
     Junctions(v, LengthAB / 4);
+    // The leader of R starts on C1-1, 0.31 of the way from C1.
     v.Set(LeadR, Combination(v.Stored(P1), 0.31, v.Stored(C1), 0.69));
 }
 // The second oval: O1 and O2 the distance d apart, C1 and C2 on the
@@ -154,6 +162,8 @@ void ConstructSecond() {
     v.Set(C2, {ox, axis + 0.5 * LengthAB});
     const double r = SmallRadius(v);
     Junctions(v, r);
+    // The leaders: of r from the small circle about O1 at 150 degrees, of
+    // R - r from O2-C1 0.3 of the way from O2, of R from its mirror image.
     v.Set(LeadSmall, {v.Stored(O1).x + r * std::cos(Radians(150)), v.Stored(O1).y - r * std::sin(Radians(150))});
     v.Set(LeadRR, Combination(v.Stored(O2), 0.7, v.Stored(C1), 0.3));
     v.Set(LeadR, {2 * ox - v.Stored(LeadRR).x, v.Stored(LeadRR).y});
@@ -172,6 +182,8 @@ void ConstructThird() {
     v.Set(C1, {ox, v.Stored(PD).y - r});
     v.Set(C2, {ox, v.Stored(PC).y + r});
     Junctions(v, SmallRadius(v));
+    // The leaders: of R from the middle of C1-1, of the ellipse from its
+    // point at 40 degrees.
     v.Set(LeadR, Combination(v.Stored(C1), 0.5, v.Stored(P1), 0.5));
     v.Set(LeadEllipse, {ox + ThirdHalfA * std::cos(Radians(40)), axis + ThirdHalfB * std::sin(Radians(40))});
 }
@@ -194,6 +206,7 @@ void ConstructOvoid() {
     v.Set(P1Mirrored, {v.Stored(P1).x, 2 * axis - v.Stored(P1).y});
     const double r = OvoidSmallRadius();
     v.Set(E, {v.Stored(O2).x - r, axis});
+    // The leaders of R1, of the radii's sum and of r from their circles.
     v.Set(LeadR, OnCircleBelow(v, O1, OvoidR1, 30));
     v.Set(LeadSum, OnCircleBelow(v, C1, LengthAB - r, 108));
     v.Set(LeadSmall, OnCircleBelow(v, O2, r, -162));
@@ -440,12 +453,14 @@ void SecondOvalAxis() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     ArcLeader(Second, LeadSmall, -30, -30, -45);
-    Second.Line(Second.Stored(O1), Pt{Second.Stored(O1).x, Second.Stored(O1).y + 140});
-    Second.Line(Second.Stored(O2), Pt{Second.Stored(O2).x, Second.Stored(O2).y + 140});
-    const double y = AxisOf(Second) + 135;
+    // The dimension d: extension lines down from O1 and O2, the dimension
+    // line between them with its arrows.
+    Second.Line(Second.Stored(O1), Pt{Second.Stored(O1).x, Second.Stored(O1).y + ExtensionLength});
+    Second.Line(Second.Stored(O2), Pt{Second.Stored(O2).x, Second.Stored(O2).y + ExtensionLength});
+    const double y = AxisOf(Second) + DimensionLineBelow;
     Second.Line(Pt{Second.Stored(O1).x, y}, Pt{Second.Stored(O2).x, y});
-    Second.ArrowHead(Pt{Second.Stored(O1).x, y}, 0.001, 12, 1, 2);
-    Second.ArrowHead(Pt{Second.Stored(O2).x, y}, 0.001, 12, 0, 2);
+    Second.ArrowHead(Pt{Second.Stored(O1).x, y}, LevelArrowSlope, ArrowLength, 1, 2);
+    Second.ArrowHead(Pt{Second.Stored(O2).x, y}, LevelArrowSlope, ArrowLength, 0, 2);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     SmallCircles(Second);
