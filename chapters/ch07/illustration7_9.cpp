@@ -14,8 +14,35 @@ namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
 
-// The figure's named points in design units, in the plane of the drawing.
-namespace Oval {
+// ----------------------------------------------------------------- givens
+// Every figure stands on a horizontal axis AB of LengthAB, its end A given.
+// The first divides AB into four parts; the second puts the small arcs'
+// centres SecondCentresShare of AB either side of its middle and the large
+// arcs' centres half AB above and below; the third has the axes AB and CD,
+// CD ThirdMinorShare of AB; the ovoid has the large circle of OvoidR1Share
+// of AB at B, the small one's centre OvoidSmallCentreShare of AB from A.
+constexpr double LengthAB = 370;
+constexpr Pt FirstA = {100, 350};
+constexpr Pt SecondA = {100, 330};
+constexpr Pt ThirdA = {60, 330};
+constexpr Pt OvoidA = {100, 300};
+constexpr double SecondCentresShare = 0.4;
+constexpr double ThirdMinorShare = 0.32;
+constexpr double OvoidR1Share = 0.35;
+constexpr double OvoidSmallCentreShare = 0.15;
+// The second figure's dimension d: its extension lines ExtensionLength
+// long, its dimension line DimensionLineBelow the axis, level arrows of
+// ArrowLength.
+constexpr double ExtensionLength = 140;
+constexpr double DimensionLineBelow = 135;
+constexpr double LevelArrowSlope = 0.001;
+constexpr double ArrowLength = 12;
+
+// The figure's named points in design units, in the plane of the drawing:
+// the axis AB and its middle O, the small arcs' centres O1 and O2, the
+// large arcs' centres C1 and C2, the junctions 1 to 4, the minor axis's
+// ends C and D, the ovoid's end E on the axis and its junction 1 mirrored,
+// and the points the leaders of the radii start from.
 enum : int {
     A,
     B,
@@ -39,47 +66,197 @@ enum : int {
     P1Mirrored,
     PointCount
 };
-PointTable<PointCount> P;
-}  // namespace Oval
-const View Ovals(DesignUnits, Oval::P, Projection::Plan);
-using namespace Oval;
+// Each figure its own table and view.
+PointTable<PointCount> FirstPoints;
+PointTable<PointCount> SecondPoints;
+PointTable<PointCount> ThirdPoints;
+PointTable<PointCount> OvoidPoints;
+const View First(DesignUnits, FirstPoints, Projection::Plan);
+const View Second(DesignUnits, SecondPoints, Projection::Plan);
+const View Third(DesignUnits, ThirdPoints, Projection::Plan);
+const View OvoidView(DesignUnits, OvoidPoints, Projection::Plan);
 
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
+
+// The measures of a figure, from its table: the axis's level, the small
+// arcs' radius, the slopes from C1 and C2 through O1, the large arcs'
+// radius (the oval's from C1 to the junction 1).
+double AxisOf(const View& v) { return v.Stored(A).y; }
+double SmallRadius(const View& v) { return v.Stored(O1).x - v.Stored(A).x; }
+double SlopeC1O1(const View& v) { return (AxisOf(v) - v.Stored(C1).y) / (v.Stored(O1).x - v.Stored(O).x); }
+double SlopeC2O1(const View& v) { return (AxisOf(v) - v.Stored(C2).y) / (v.Stored(O1).x - v.Stored(O).x); }
+double LargeRadius(const View& v) { return Distance(v.Stored(C1), v.Stored(P1)); }
+// The third oval's large radius, from its semi-axes, and its semi-axes.
+constexpr double ThirdHalfA = 0.5 * LengthAB;
+constexpr double ThirdHalfB = ThirdMinorShare * LengthAB;
+double ThirdLargeRadius() {
+    const double a = ThirdHalfA, b = ThirdHalfB;
+    return SmallRadius(Third) + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
+}
+// The ovoid's radii: the large circle's at B, the small one's about O2, and
+// the slope from C2 through O2; the large arcs end on the lines from C1 and
+// C2 to the axis's point at x OvoidArcEndX.
+constexpr double OvoidR1 = OvoidR1Share * LengthAB;
+constexpr double OvoidArcEndX = 30;
+double OvoidSmallRadius() { return Distance(OvoidView.Stored(O2), OvoidView.Stored(P1)); }
+double SlopeC2O2() {
+    const View& v = OvoidView;
+    return (AxisOf(v) - v.Stored(C2).y) / (v.Stored(O2).x - v.Stored(O1).x);
+}
+double SlopeOfLargeArcEnds() {
+    const View& v = OvoidView;
+    return (v.Stored(C1).y - AxisOf(v)) / (v.Stored(O1).x - OvoidArcEndX);
+}
+
+// A point at an angle in degrees on a circle about entry i, y down.
+Pt OnCircleBelow(const View& v, int i, double r, double degrees) {
+    return {v.Stored(i).x + r * std::cos(Radians(degrees)), v.Stored(i).y + r * std::sin(Radians(degrees))};
+}
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
-void ArcLeader(Pt p, double dx1, double dy1, double dx2) { Ovals.Path({p, p + Pt{dx1, dy1}, p + Pt{dx2, dy1}}); }
+void ArcLeader(const View& v, int i, double dx1, double dy1, double dx2) {
+    const Pt p = v.Stored(i);
+    v.Path({p, p + Pt{dx1, dy1}, p + Pt{dx2, dy1}});
+}
 
-// The state of the figure in hand, design units.
-double Axis, LengthAB, R, SmallR, SlopeC1O1, SlopeC2O1, SlopeC2O2;
-double HalfA, HalfB, R1, SlopeOfLargeArcEnds;
-
+// The axis AB and its middle O at level y.
+void SetAxis(const View& v, Pt a) {
+    v.Set(A, a);
+    v.Set(B, {a.x + LengthAB, a.y});
+    v.Set(O, {a.x + LengthAB / 2, a.y});
+}
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
-void Junctions() {
-    const Crossings p1Crossings = PointsAlong(Ovals.Stored(O1), SlopeC1O1, SmallR);
-    Ovals.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
-    Ovals.Set(P2, {2 * P[O].x - P[P1].x, P[P1].y});
-    Ovals.Set(P4, {P[P1].x, 2 * Axis - P[P1].y});
-    Ovals.Set(P3, {P[P2].x, P[P4].y});
+void Junctions(const View& v, double smallR) {
+    const Crossings p1Crossings = PointsAlong(v.Stored(O1), SlopeC1O1(v), smallR);
+    v.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
+    const Pt o = v.Stored(O), p1 = v.Stored(P1);
+    v.Set(P2, {2 * o.x - p1.x, p1.y});
+    v.Set(P4, {p1.x, 2 * AxisOf(v) - p1.y});
+    v.Set(P3, {v.Stored(P2).x, v.Stored(P4).y});
 }
 
-void OvalArcs() {
+// ------------------------------------------------------------ construction
+// The first oval: AB in four parts, O1 and O2 at its quarters, C1 and C2
+// where the circles of radius AB/2 about them cross.
+void ConstructFirst() {
+    const View& v = First;
+    SetAxis(v, FirstA);
+    const double axis = FirstA.y, ax = FirstA.x;
+    v.Set(O1, {ax + LengthAB / 4, axis});
+    v.Set(O2, {ax + 3 * LengthAB / 4, axis});
+    const double d = std::sqrt(LengthAB * LengthAB / 4 - LengthAB * LengthAB / 16);
+    v.Set(C1, {v.Stored(O).x, axis - d});
+    v.Set(C2, {v.Stored(O).x, axis + d});
+    Junctions(v, LengthAB / 4);
+    // The leader of R starts on C1-1, 0.31 of the way from C1.
+    v.Set(LeadR, Combination(v.Stored(P1), 0.31, v.Stored(C1), 0.69));
+}
+// The second oval: O1 and O2 the distance d apart, C1 and C2 on the
+// perpendicular through O.
+void ConstructSecond() {
+    const View& v = Second;
+    SetAxis(v, SecondA);
+    const double axis = SecondA.y, ox = v.Stored(O).x;
+    v.Set(O1, {ox - SecondCentresShare * LengthAB, axis});
+    v.Set(O2, {ox + SecondCentresShare * LengthAB, axis});
+    v.Set(C1, {ox, axis - 0.5 * LengthAB});
+    v.Set(C2, {ox, axis + 0.5 * LengthAB});
+    const double r = SmallRadius(v);
+    Junctions(v, r);
+    // The leaders: of r from the small circle about O1 at 150 degrees, of
+    // R - r from O2-C1 0.3 of the way from O2, of R from its mirror image.
+    v.Set(LeadSmall, {v.Stored(O1).x + r * std::cos(Radians(150)), v.Stored(O1).y - r * std::sin(Radians(150))});
+    v.Set(LeadRR, Combination(v.Stored(O2), 0.7, v.Stored(C1), 0.3));
+    v.Set(LeadR, {2 * ox - v.Stored(LeadRR).x, v.Stored(LeadRR).y});
+}
+// The third oval: the axes AB and CD, O1 and O2 half CD either side of O,
+// C1 and C2 the large radius beyond D and C.
+void ConstructThird() {
+    const View& v = Third;
+    SetAxis(v, ThirdA);
+    const double axis = ThirdA.y, ox = v.Stored(O).x;
+    v.Set(PC, {ox, axis - ThirdHalfB});
+    v.Set(PD, {ox, axis + ThirdHalfB});
+    v.Set(O1, {ox - ThirdHalfB, axis});
+    v.Set(O2, {ox + ThirdHalfB, axis});
+    const double r = ThirdLargeRadius();
+    v.Set(C1, {ox, v.Stored(PD).y - r});
+    v.Set(C2, {ox, v.Stored(PC).y + r});
+    Junctions(v, SmallRadius(v));
+    // The leaders: of R from the middle of C1-1, of the ellipse from its
+    // point at 40 degrees.
+    v.Set(LeadR, Combination(v.Stored(C1), 0.5, v.Stored(P1), 0.5));
+    v.Set(LeadEllipse, {ox + ThirdHalfA * std::cos(Radians(40)), axis + ThirdHalfB * std::sin(Radians(40))});
+}
+// The ovoid: the large circle about O1 at B, C1 and C2 the rest of AB above
+// and below it, O2 near A; the junction 1 where the circle of radius AB
+// about C2 meets the line from C2 through O2.
+void ConstructOvoid() {
+    const View& v = OvoidView;
+    SetAxis(v, OvoidA);
+    const double axis = OvoidA.y;
+    v.Set(O1, {v.Stored(B).x - OvoidR1, axis});
+    const double o1x = v.Stored(O1).x;
+    v.Set(PC, {o1x, axis - OvoidR1});
+    v.Set(PD, {o1x, axis + OvoidR1});
+    v.Set(C1, {o1x, axis - (LengthAB - OvoidR1)});
+    v.Set(C2, {o1x, axis + (LengthAB - OvoidR1)});
+    v.Set(O2, {v.Stored(A).x + OvoidSmallCentreShare * LengthAB, axis});
+    const Crossings p1Crossings = IntersectLineCircle(v.Stored(C2), LengthAB, v.Stored(O2), SlopeC2O2());
+    v.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
+    v.Set(P1Mirrored, {v.Stored(P1).x, 2 * axis - v.Stored(P1).y});
+    const double r = OvoidSmallRadius();
+    v.Set(E, {v.Stored(O2).x - r, axis});
+    // The leaders of R1, of the radii's sum and of r from their circles.
+    v.Set(LeadR, OnCircleBelow(v, O1, OvoidR1, 30));
+    v.Set(LeadSum, OnCircleBelow(v, C1, LengthAB - r, 108));
+    v.Set(LeadSmall, OnCircleBelow(v, O2, r, -162));
+}
+
+// ---------------------------------------------------------- drawing words
+// The arcs of an oval, in the pen in force: the small ones about O1 and O2
+// between the lines from C2 and C1, the large ones of radius r about C1
+// (upper) and C2 (lower) between the lines through O1 and O2; the circles
+// of the small arcs.
+void SmallArcs(const View& v) {
+    const double r = SmallRadius(v), k1 = SlopeC1O1(v), k2 = SlopeC2O1(v);
+    v.CircleArc(v.Stored(O1), r, k2, k1, SecondToSecond);
+    v.CircleArc(v.Stored(O2), r, k2, k1, FirstToFirst);
+}
+void UpperLargeArc(const View& v, double r) {
+    const double k = SlopeC1O1(v);
+    v.CircleArc(v.Stored(C1), r, k, -k, SecondToFirst);
+}
+void LowerLargeArc(const View& v, double r) {
+    const double k = SlopeC2O1(v);
+    v.CircleArc(v.Stored(C2), r, -k, k, FirstToSecond);
+}
+void SmallCircles(const View& v) {
+    const double r = SmallRadius(v);
+    v.EllipseOutline(v.Stored(O1), r);
+    v.EllipseOutline(v.Stored(O2), r);
+}
+// The oval's four arcs in ThickPen(DarkBlue).
+void OvalArcs(const View& v) {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    SmallArcs(v);
+    LowerLargeArc(v, LargeRadius(v));
+    UpperLargeArc(v, LargeRadius(v));
 }
 
-void AxisLine(double over) {
+// The axis through A and B, over them by `over` each side.
+void AxisLine(const View& v, double over) {
     Select(DashDotPen(Black));
-    Ovals.Line(Pt{P[A].x - over, Axis}, Pt{P[B].x + over, Axis});
+    v.Line(Pt{v.Stored(A).x - over, AxisOf(v)}, Pt{v.Stored(B).x + over, AxisOf(v)});
 }
 
 void OvoidArcs() {
+    const View& v = OvoidView;
+    const double k = SlopeC2O2();
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C1), LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
-    Ovals.CircleArc(Ovals.Stored(C2), LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
-    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
-    Ovals.CircleArc(Ovals.Stored(O1), R1, -UprightSlope, UprightSlope, SecondToSecond);
+    v.CircleArc(v.Stored(C1), LengthAB, -k, UprightSlope, SecondToFirst);
+    v.CircleArc(v.Stored(C2), LengthAB, -UprightSlope, k, FirstToSecond);
+    v.CircleArc(v.Stored(O2), OvoidSmallRadius(), k, -k, SecondToSecond);
+    v.CircleArc(v.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
 // ------------------------------------------------------------ text pages
@@ -129,6 +306,11 @@ const TextLine Page5Lines[] = {
     {425, 150, "нием центров соединяющих окружностей."},
 };
 
+// The page's own design places, and the fraction bar of page 4's formula.
+const View Page(DesignUnits);
+constexpr Pt FractionBarStart = {552, 302};
+constexpr Pt FractionBarEnd = {720, 302};
+
 // The pages' text colour: plum (180, 40, 120).
 constexpr COLORREF PlumText = 7874740;
 
@@ -174,7 +356,7 @@ void Text7_9Page3() { PrintPage(Page3); }
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
     Select(ThinPen(Black));
-    Ovals.Line(Pt{552, 302}, Pt{720, 302});
+    Page.Line(FractionBarStart, FractionBarEnd);
 }
 
 void Text7_9Page5() { PrintPage(Page5); }
@@ -185,100 +367,80 @@ namespace {
 
 void GivenAxisAB() {
     SetCaption("    7.9   Овалы  и  овоиды");
-    Axis = 350;
-    LengthAB = 370;
-    Ovals.Set(A, {100, Axis});
-    Ovals.Set(B, {P[A].x + LengthAB, Axis});
-    Ovals.Set(O1, {P[A].x + LengthAB / 4, Axis});
-    Ovals.Set(O, {P[A].x + LengthAB / 2, Axis});
-    Ovals.Set(O2, {P[A].x + 3 * LengthAB / 4, Axis});
-    SmallR = LengthAB / 4;
-    const double d = std::sqrt(LengthAB * LengthAB / 4 - LengthAB * LengthAB / 16);
-    Ovals.Set(C1, {P[O].x, Axis - d});
-    Ovals.Set(C2, {P[O].x, Axis + d});
-    SlopeC1O1 = (Axis - P[C1].y) / (P[O1].x - P[O].x);
-    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
+    ConstructFirst();
     Select(ThickPen(DarkBlue));
-    Ovals.Line(A, B);
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
+    First.Line(A, B);
+    First.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
     SelectTextColour(BlackText);
-    Ovals.Labels(19, Times, Italic, {{A, -17, -10, "A"}});
-    Ovals.Labels(19, Times, Italic, {{B, 8, -10, "B"}});
-    Ovals.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
-    Ovals.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
-    Ovals.Labels(19, Times, Italic, {{O2, 6, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O1, 18, 13, "1"}});
-    Ovals.Labels(14, Times, Regular, {{O2, 18, 13, "2"}});
+    First.Labels(19, Times, Italic, {{A, -17, -10, "A"}});
+    First.Labels(19, Times, Italic, {{B, 8, -10, "B"}});
+    First.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
+    First.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
+    First.Labels(19, Times, Italic, {{O2, 6, 3, "O"}});
+    First.Labels(14, Times, Regular, {{O1, 18, 13, "1"}});
+    First.Labels(14, Times, Regular, {{O2, 18, 13, "2"}});
     Text7_9Page1();
     Text7_9Page2();
 }
 
 void CirclesAboutO1AndO2() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(Ovals.Stored(O1), LengthAB / 2);
-    Ovals.EllipseOutline(Ovals.Stored(O2), LengthAB / 2);
-    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
-    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
-    Ovals.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C2, 3, 13, "2"}});
-    Ovals.Labels(19, Times, Italic, {{C1, -10, -25, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C1, 1, -16, "1"}});
+    First.EllipseOutline(First.Stored(O1), LengthAB / 2);
+    First.EllipseOutline(First.Stored(O2), LengthAB / 2);
+    SmallCircles(First);
+    First.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
+    First.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
+    First.Labels(14, Times, Regular, {{C2, 3, 13, "2"}});
+    First.Labels(19, Times, Italic, {{C1, -10, -25, "C"}});
+    First.Labels(14, Times, Regular, {{C1, 1, -16, "1"}});
 }
 
 void CentresOfTheLargeArcs() {
-    Junctions();
-    R = Distance(Ovals.Stored(C1), Ovals.Stored(P1));
-    Ovals.Set(LeadR, Combination(Ovals.Stored(P1), 0.31, Ovals.Stored(C1), 0.69));
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadR), -40, -40, -60);
+    ArcLeader(First, LeadR, -40, -40, -60);
     Select(ThickPen(Red));
-    Ovals.Line(C1, P1);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
-    Ovals.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
-    Ovals.Labels(19, Times, Italic, {{LeadR, -55, -59, "R"}});
+    First.Line(C1, P1);
+    First.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
+    First.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
+    First.Labels(19, Times, Italic, {{LeadR, -55, -59, "R"}});
 }
 
 void UpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
-    Ovals.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
+    UpperLargeArc(First, LargeRadius(First));
+    First.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
+    First.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
 }
 
 void LowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
-    Ovals.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
-    Ovals.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
+    LowerLargeArc(First, LargeRadius(First));
+    First.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
+    First.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
+    First.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
 }
 
-void SmallArcs() {
+void FirstSmallArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.Dots(
-        ThinPen(Red), NoBrush,
-        {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A), Ovals.Stored(B)}, 3);
+    SmallArcs(First);
+    First.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
 }
 
 void FirstOval() {
     ClearScreen();
-    OvalArcs();
-    AxisLine(10);
-    Ovals.Line(Pt{P[O].x, P[C1].y + R + 10}, Pt{P[O].x, P[C2].y - R - 10});
+    OvalArcs(First);
+    AxisLine(First, 10);
+    First.Line(Pt{First.Stored(O).x, First.Stored(C1).y + LargeRadius(First) + 10},
+               Pt{First.Stored(O).x, First.Stored(C2).y - LargeRadius(First) - 10});
     Select(ThinPen(DarkBlue));
-    for (Pt p : {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A),
-                 Ovals.Stored(B), Ovals.Stored(O1), Ovals.Stored(O2), Ovals.Stored(O)})
-        Ovals.Dots({p}, 3);
-    Ovals.Labels(19, Times, Italic, {{A, -17, 3, "A"}});
-    Ovals.Labels(19, Times, Italic, {{B, 8, 3, "B"}});
-    Ovals.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
-    Ovals.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
-    Ovals.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
-    Ovals.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
-    Ovals.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
+    First.Dots({P4, P3, P1, P2, A, B, O1, O2, O}, 3);
+    First.Labels(19, Times, Italic, {{A, -17, 3, "A"}});
+    First.Labels(19, Times, Italic, {{B, 8, 3, "B"}});
+    First.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
+    First.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
+    First.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
+    First.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
+    First.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -286,120 +448,106 @@ void FirstOval() {
 // ------------------------------------------------------ figure 2
 
 void SecondOvalAxis() {
-    Axis -= 20;
-    P[A].y = P[B].y = P[O].y = Axis;
-    Ovals.Set(O1, {P[O].x - 0.4 * LengthAB, Axis});
-    Ovals.Set(O2, {P[O].x + 0.4 * LengthAB, Axis});
-    Ovals.Set(C1, {P[O].x, Axis - 0.5 * LengthAB});
-    Ovals.Set(C2, {P[O].x, Axis + 0.5 * LengthAB});
-    SmallR = P[O1].x - P[A].x;
-    SlopeC1O1 = (Axis - P[C1].y) / (P[O1].x - P[O].x);
-    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
-    Junctions();
-    R = Distance(Ovals.Stored(C1), Ovals.Stored(P1));
-    Ovals.Set(LeadSmall, {P[O1].x + SmallR * std::cos(Radians(150)), P[O1].y - SmallR * std::sin(Radians(150))});
-    Ovals.Set(LeadRR, Combination(Ovals.Stored(O2), 0.7, Ovals.Stored(C1), 0.3));
-    Ovals.Set(LeadR, {2 * P[O].x - P[LeadRR].x, P[LeadRR].y});
+    ConstructSecond();
     ClearScreen();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    ArcLeader(Ovals.Stored(LeadSmall), -30, -30, -45);
-    Ovals.Line(Ovals.Stored(O1), Pt{P[O1].x, P[O1].y + 140});
-    Ovals.Line(Ovals.Stored(O2), Pt{P[O2].x, P[O2].y + 140});
-    const double y = Axis + 135;
-    Ovals.Line(Pt{P[O1].x, y}, Pt{P[O2].x, y});
-    Ovals.ArrowHead(Pt{P[O1].x, y}, 0.001, 12, 1, 2);
-    Ovals.ArrowHead(Pt{P[O2].x, y}, 0.001, 12, 0, 2);
+    ArcLeader(Second, LeadSmall, -30, -30, -45);
+    // The dimension d: extension lines down from O1 and O2, the dimension
+    // line between them with its arrows.
+    Second.Line(Second.Stored(O1), Pt{Second.Stored(O1).x, Second.Stored(O1).y + ExtensionLength});
+    Second.Line(Second.Stored(O2), Pt{Second.Stored(O2).x, Second.Stored(O2).y + ExtensionLength});
+    const double y = AxisOf(Second) + DimensionLineBelow;
+    Second.Line(Pt{Second.Stored(O1).x, y}, Pt{Second.Stored(O2).x, y});
+    Second.ArrowHead(Pt{Second.Stored(O1).x, y}, LevelArrowSlope, ArrowLength, 1, 2);
+    Second.ArrowHead(Pt{Second.Stored(O2).x, y}, LevelArrowSlope, ArrowLength, 0, 2);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
-    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
-    AxisLine(10);
-    Ovals.Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
-    Ovals.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Ovals.Labels(14, Times, Regular, {{O2, 15, 13, "2"}});
-    Ovals.Labels(19, Times, Italic, {{LeadSmall, -40, -48, "r"}});
-    Ovals.Labels(19, Times, Italic, {{P[O].x, Axis, -30, 116, "d"}});
+    SmallCircles(Second);
+    AxisLine(Second, 10);
+    Second.Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
+    Second.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
+    Second.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
+    Second.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Second.Labels(14, Times, Regular, {{O2, 15, 13, "2"}});
+    Second.Labels(19, Times, Italic, {{LeadSmall, -40, -48, "r"}});
+    Second.Labels(19, Times, Italic, {{O, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
 
 void PerpendicularThroughO() {
     Select(DashDotPen(Black));
-    Ovals.Line(Pt{P[O].x, P[C1].y - 10}, Pt{P[O].x, P[C2].y + 10});
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
-    Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
+    Second.Line(Pt{Second.Stored(O).x, Second.Stored(C1).y - 10}, Pt{Second.Stored(O).x, Second.Stored(C2).y + 10});
+    Second.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
+    Second.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
 }
 
 void SmallArcRadius() {
     const double t60 = std::tan(Radians(60));
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadRR), 30, -30, 60);
+    ArcLeader(Second, LeadRR, 30, -30, 60);
     Select(ThickPen(Teal));
-    Ovals.CircleArc(Ovals.Stored(O1), R - SmallR, t60, -t60, FirstToFirst);
-    Ovals.CircleArc(Ovals.Stored(O2), R - SmallR, t60, -t60, SecondToSecond);
+    Second.CircleArc(Second.Stored(O1), LargeRadius(Second) - SmallRadius(Second), t60, -t60, FirstToFirst);
+    Second.CircleArc(Second.Stored(O2), LargeRadius(Second) - SmallRadius(Second), t60, -t60, SecondToSecond);
     Select(ThickPen(Red));
-    Ovals.Line(O2, C1);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
-    Ovals.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C1, 20, 2, "1"}});
-    Ovals.Labels(19, Times, Italic, {{C2, 10, -11, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C2, 20, -1, "2"}});
+    Second.Line(O2, C1);
+    Second.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
+    Second.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
+    Second.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
+    Second.Labels(14, Times, Regular, {{C1, 20, 2, "1"}});
+    Second.Labels(19, Times, Italic, {{C2, 10, -11, "C"}});
+    Second.Labels(14, Times, Regular, {{C2, 20, -1, "2"}});
 }
 
 void LargeArcRadius() {
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadR), -30, -30, -50);
+    ArcLeader(Second, LeadR, -30, -30, -50);
     Select(ThickPen(Red));
-    Ovals.Line(P1, C1);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadR, -45, -48, "R"}});
-    Ovals.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
+    Second.Line(P1, C1);
+    Second.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
+    Second.Labels(19, Times, Italic, {{LeadR, -45, -48, "R"}});
+    Second.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
 }
 
 void SecondUpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
-    Ovals.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
+    UpperLargeArc(Second, LargeRadius(Second));
+    Second.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
+    Second.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
 }
 
 void SecondLowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
-    Ovals.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
-    Ovals.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
+    LowerLargeArc(Second, LargeRadius(Second));
+    Second.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
+    Second.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
+    Second.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
 }
 
+// The small arcs' whole circles wiped in white, the oval's arcs drawn.
 void SecondSmallArcs() {
     Select(ThickPen(White));
-    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
-    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
-    OvalArcs();
-    Ovals.Dots(
-        ThinPen(Red), NoBrush,
-        {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A), Ovals.Stored(B)}, 3);
+    SmallCircles(Second);
+    OvalArcs(Second);
+    Second.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
 }
 
 void SecondOval() {
     ClearScreen();
-    OvalArcs();
-    AxisLine(10);
-    Ovals.Line(Pt{P[O].x, P[C2].y - 60}, Pt{P[O].x, P[C1].y + 60});
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
-    Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Ovals.Labels(19, Times, Italic, {{O2, -4, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O2, 7, 13, "2"}});
-    Ovals.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
-    Ovals.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
-    Ovals.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
-    Ovals.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
+    OvalArcs(Second);
+    AxisLine(Second, 10);
+    Second.Line(Pt{Second.Stored(O).x, Second.Stored(C2).y - 60}, Pt{Second.Stored(O).x, Second.Stored(C1).y + 60});
+    Second.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, 3);
+    Second.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
+    Second.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
+    Second.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Second.Labels(19, Times, Italic, {{O2, -4, 3, "O"}});
+    Second.Labels(14, Times, Regular, {{O2, 7, 13, "2"}});
+    Second.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
+    Second.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
+    Second.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
+    Second.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -407,199 +555,156 @@ void SecondOval() {
 // ------------------------------------------------------ figure 3
 
 void GivenAxesOfTheOval() {
-    P[A].x -= 40;
-    P[O].x -= 40;
-    P[B].x -= 40;
-    HalfA = 0.5 * LengthAB;
-    HalfB = 0.32 * LengthAB;
-    Ovals.Set(PC, {P[O].x, Axis - HalfB});
-    Ovals.Set(PD, {P[O].x, Axis + HalfB});
-    Ovals.Set(O1, {P[O].x - HalfB, Axis});
-    Ovals.Set(O2, {P[O].x + HalfB, Axis});
-    SmallR = P[O1].x - P[A].x;
+    ConstructThird();
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    Ovals.Line(A, B);
-    Ovals.Line(PC, PD);
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, 3);
-    Ovals.Labels(19, Times, Italic, {{A, -19, -10, "A"}});
-    Ovals.Labels(19, Times, Italic, {{B, 10, -10, "B"}});
-    Ovals.Labels(19, Times, Italic, {{PC, -5, -22, "C"}});
-    Ovals.Labels(19, Times, Italic, {{PD, -5, 5, "D"}});
-    Ovals.Labels(19, Times, Italic, {{O, 6, 3, "O"}});
+    Third.Line(A, B);
+    Third.Line(PC, PD);
+    Third.Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, 3);
+    Third.Labels(19, Times, Italic, {{A, -19, -10, "A"}});
+    Third.Labels(19, Times, Italic, {{B, 10, -10, "B"}});
+    Third.Labels(19, Times, Italic, {{PC, -5, -22, "C"}});
+    Third.Labels(19, Times, Italic, {{PD, -5, 5, "D"}});
+    Third.Labels(19, Times, Italic, {{O, 6, 3, "O"}});
     Text7_9Page1();
     Text7_9Page4();
 }
 
 void CirclesOfTheAxes() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(Ovals.Stored(O), HalfA);
-    Ovals.EllipseOutline(Ovals.Stored(O), HalfB);
-    Ovals.Dots(
-        ThinPen(Red), NoBrush,
-        {Ovals.Stored(A), Ovals.Stored(B), Ovals.Stored(PC), Ovals.Stored(PD), Ovals.Stored(O1), Ovals.Stored(O2)}, 3);
-    Ovals.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Ovals.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O2, 14, 13, "2"}});
+    Third.EllipseOutline(Third.Stored(O), ThirdHalfA);
+    Third.EllipseOutline(Third.Stored(O), ThirdHalfB);
+    Third.Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, 3);
+    Third.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
+    Third.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Third.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
+    Third.Labels(14, Times, Regular, {{O2, 14, 13, "2"}});
 }
 
 void SmallArcCircles() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
-    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B}, 3);
+    SmallCircles(Third);
+    Third.Dots(ThinPen(Red), NoBrush, {A, B}, 3);
 }
 
 void LargeArcCentres() {
-    const double a = HalfA, b = HalfB;
-    R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
-    Ovals.Set(C1, {P[O].x, P[PD].y - R});
-    Ovals.Set(C2, {P[O].x, P[PC].y + R});
     Select(ThinPen(Red));
-    Ovals.Line(PC, C1);
-    Ovals.Line(PD, C2);
-    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, 3);
-    Ovals.Labels(19, Times, Italic, {{C1, 5, 3, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C1, 15, 13, "1"}});
-    Ovals.Labels(19, Times, Italic, {{C2, 4, -20, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C2, 14, -10, "2"}});
+    Third.Line(PC, C1);
+    Third.Line(PD, C2);
+    Third.Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, 3);
+    Third.Labels(19, Times, Italic, {{C1, 5, 3, "C"}});
+    Third.Labels(14, Times, Regular, {{C1, 15, 13, "1"}});
+    Third.Labels(19, Times, Italic, {{C2, 4, -20, "C"}});
+    Third.Labels(14, Times, Regular, {{C2, 14, -10, "2"}});
 }
 
 void JunctionsOfTheArcs() {
-    SlopeC1O1 = (P[C1].y - Axis) / (P[O].x - P[O1].x);
-    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
-    Junctions();
-    Ovals.Set(LeadR, Combination(Ovals.Stored(C1), 0.5, Ovals.Stored(P1), 0.5));
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadR), -80, -80, -100);
+    ArcLeader(Third, LeadR, -80, -80, -100);
     Select(ThickPen(Red));
-    Ovals.Line(C1, P1);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadR, -95, -98, "R"}});
-    Ovals.Labels(16, Times, Regular, {{P1, 11, -8, "1"}});
+    Third.Line(C1, P1);
+    Third.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
+    Third.Labels(19, Times, Italic, {{LeadR, -95, -98, "R"}});
+    Third.Labels(16, Times, Regular, {{P1, 11, -8, "1"}});
 }
 
 void ThirdUpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, 3);
-    Ovals.Labels(16, Times, Regular, {{P2, -17, -8, "2"}});
+    UpperLargeArc(Third, ThirdLargeRadius());
+    Third.Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, 3);
+    Third.Labels(16, Times, Regular, {{P2, -17, -8, "2"}});
 }
 
 void ThirdLowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, 3);
-    Ovals.Labels(16, Times, Regular, {{P3, -12, 0, "3"}});
-    Ovals.Labels(16, Times, Regular, {{P4, 5, 0, "4"}});
+    LowerLargeArc(Third, ThirdLargeRadius());
+    Third.Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, 3);
+    Third.Labels(16, Times, Regular, {{P3, -12, 0, "3"}});
+    Third.Labels(16, Times, Regular, {{P4, 5, 0, "4"}});
 }
 
 void ThirdSmallArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.Dots(
-        ThinPen(Red), NoBrush,
-        {Ovals.Stored(A), Ovals.Stored(B), Ovals.Stored(P1), Ovals.Stored(P4), Ovals.Stored(P2), Ovals.Stored(P3)}, 3);
+    SmallArcs(Third);
+    Third.Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, 3);
 }
 
 void EllipseOfTheSameAxes() {
-    Ovals.Set(LeadEllipse, {P[O].x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))});
     Select(ThickPen(Teal));
-    Ovals.EllipseOutline(Ovals.Stored(O), HalfA, HalfB);
+    Third.EllipseOutline(Third.Stored(O), ThirdHalfA, ThirdHalfB);
     Select(ThinPen(Teal));
-    ArcLeader(Ovals.Stored(LeadEllipse), 40, 40, 112);
-    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
+    ArcLeader(Third, LeadEllipse, 40, 40, 112);
+    Third.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
-    Ovals.Labels(19, Times, Italic, {{LeadEllipse, 43, 22, "ЭЛЛИПС"}});
+    Third.Labels(19, Times, Italic, {{LeadEllipse, 43, 22, "ЭЛЛИПС"}});
 }
 
 // ------------------------------------------------------ figure 4
 
 void OvoidAxis() {
-    Axis -= 30;
-    Ovals.Set(A, {P[A].x + 40, Axis});
-    Ovals.Set(O, {P[O].x + 40, Axis});
-    Ovals.Set(B, {P[B].x + 40, Axis});
-    R1 = 0.35 * LengthAB;
-    Ovals.Set(O1, {P[B].x - R1, Axis});
-    Ovals.Set(PC, {P[O1].x, Axis - R1});
-    Ovals.Set(PD, {P[O1].x, Axis + R1});
-    Ovals.Set(C1, {P[O1].x, Axis - (LengthAB - R1)});
-    Ovals.Set(C2, {P[O1].x, Axis + (LengthAB - R1)});
-    Ovals.Set(O2, {P[A].x + 0.15 * LengthAB, Axis});
-    SlopeC2O2 = (Axis - P[C2].y) / (P[O2].x - P[O1].x);
-    const Crossings p1Crossings = IntersectLineCircle(Ovals.Stored(C2), LengthAB, Ovals.Stored(O2), SlopeC2O2);
-    Ovals.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
-    Ovals.Set(P1Mirrored, {P[P1].x, 2 * Axis - P[P1].y});
-    SmallR = Distance(Ovals.Stored(O2), Ovals.Stored(P1));
-    Ovals.Set(E, {P[O2].x - SmallR, Axis});
-    SlopeOfLargeArcEnds = (P[C1].y - Axis) / (P[O1].x - 30);
-    Ovals.Set(LeadR, {P[O1].x + R1 * std::cos(Radians(30)), P[O1].y + R1 * std::sin(Radians(30))});
-    Ovals.Set(LeadSum, {P[C1].x + (LengthAB - SmallR) * std::cos(Radians(108)),
-                        P[C1].y + (LengthAB - SmallR) * std::sin(Radians(108))});
-    Ovals.Set(LeadSmall, {P[O2].x + SmallR * std::cos(Radians(-162)), P[O2].y + SmallR * std::sin(Radians(-162))});
+    ConstructOvoid();
     ClearScreen();
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadR), 40, 40, 60);
-    AxisLine(20);
+    ArcLeader(OvoidView, LeadR, 40, 40, 60);
+    AxisLine(OvoidView, 20);
     Select(ThickPen(DarkBlue));
-    Ovals.EllipseOutline(Ovals.Stored(O1), R1);
+    OvoidView.EllipseOutline(OvoidView.Stored(O1), OvoidR1);
     Select(ThickPen(Red));
-    Ovals.Line(C2, C1);
-    Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
+    OvoidView.Line(C2, C1);
+    OvoidView.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
     SelectTextColour(BlackText);
-    Ovals.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O1, 17, 13, "1"}});
-    Ovals.Labels(19, Times, Italic, {{C1, 7, -12, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C1, 18, -2, "1"}});
-    Ovals.Labels(19, Times, Italic, {{C2, 7, -12, "C"}});
-    Ovals.Labels(14, Times, Regular, {{C2, 18, -2, "2"}});
-    Ovals.Labels(19, Times, Italic, {{LeadR, 45, 22, "R"}});
+    OvoidView.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
+    OvoidView.Labels(14, Times, Regular, {{O1, 17, 13, "1"}});
+    OvoidView.Labels(19, Times, Italic, {{C1, 7, -12, "C"}});
+    OvoidView.Labels(14, Times, Regular, {{C1, 18, -2, "1"}});
+    OvoidView.Labels(19, Times, Italic, {{C2, 7, -12, "C"}});
+    OvoidView.Labels(14, Times, Regular, {{C2, 18, -2, "2"}});
+    OvoidView.Labels(19, Times, Italic, {{LeadR, 45, 22, "R"}});
     Text7_9Page1();
     Text7_9Page5();
 }
 
 void LargeArcsOfTheOvoid() {
     Select(ThinPen(Red));
-    Ovals.CircleArc(Ovals.Stored(C1), LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
-    Ovals.CircleArc(Ovals.Stored(C2), LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
-    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD}, 3);
+    OvoidView.CircleArc(OvoidView.Stored(C1), LengthAB, SlopeOfLargeArcEnds(), UprightSlope, SecondToFirst);
+    OvoidView.CircleArc(OvoidView.Stored(C2), LengthAB, -UprightSlope, -SlopeOfLargeArcEnds(), FirstToSecond);
+    OvoidView.Dots(ThinPen(Red), NoBrush, {PC, PD}, 3);
 }
 
 void SumOfTheRadii() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadSum), -80, 90, -160);
+    ArcLeader(OvoidView, LeadSum, -80, 90, -160);
     Select(ThinPen(Red));
-    Ovals.CircleArc(Ovals.Stored(C1), LengthAB - SmallR, t135, t100, SecondToSecond);
-    Ovals.CircleArc(Ovals.Stored(C2), LengthAB - SmallR, -t100, -t135, SecondToSecond);
-    Ovals.Dots(ThinPen(Red), NoBrush, {O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "OC + R − r"}});
-    Ovals.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
-    Ovals.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
-    Ovals.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});
-    Ovals.Labels(14, Times, Regular, {{O2, 8, 14, "2"}});
+    OvoidView.CircleArc(OvoidView.Stored(C1), LengthAB - OvoidSmallRadius(), t135, t100, SecondToSecond);
+    OvoidView.CircleArc(OvoidView.Stored(C2), LengthAB - OvoidSmallRadius(), -t100, -t135, SecondToSecond);
+    OvoidView.Dots(ThinPen(Red), NoBrush, {O2}, 3);
+    OvoidView.Labels(19, Times, Italic, {{LeadSum, -156, 67, "OC + R − r"}});
+    OvoidView.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
+    OvoidView.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
+    OvoidView.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});
+    OvoidView.Labels(14, Times, Regular, {{O2, 8, 14, "2"}});
 }
 
 void SmallArcOfTheOvoid() {
     Select(ThinPen(Black));
-    ArcLeader(Ovals.Stored(LeadSmall), -40, -40, -55);
+    ArcLeader(OvoidView, LeadSmall, -40, -40, -55);
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
+    OvoidView.EllipseOutline(OvoidView.Stored(O2), OvoidSmallRadius());
+    OvoidView.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
+    OvoidView.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
 }
 
+// The circle of R1 wiped in white, its half that the ovoid keeps drawn red
+// with the ovoid's arcs.
 void CircleOfRadiusR1() {
     Select(ThickPen(White));
-    Ovals.EllipseOutline(Ovals.Stored(O1), R1);
+    OvoidView.EllipseOutline(OvoidView.Stored(O1), OvoidR1);
     Select(ThinPen(Red));
-    Ovals.CircleArc(Ovals.Stored(O1), R1, -UprightSlope, UprightSlope, FirstToFirst);
+    OvoidView.CircleArc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
-    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, 3);
+    OvoidView.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, 3);
 }
 
 void Ovoid() {
@@ -608,21 +713,21 @@ void Ovoid() {
     // joins leave no white lines inside the ovoid.
     SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
-    Ovals.FilledCircle(Ovals.Stored(O1), R1);
-    Ovals.FilledCircle(Ovals.Stored(O2), SmallR);
-    Ovals.Chord(Ovals.Stored(C1), LengthAB, LengthAB, Ovals.Stored(P1Mirrored), Ovals.Stored(PD));
-    Ovals.Chord(Ovals.Stored(C2), LengthAB, LengthAB, Ovals.Stored(PC), Ovals.Stored(P1));
-    Ovals.Polygon({Ovals.Stored(P1), Ovals.Stored(P1Mirrored), Ovals.Stored(PD), Ovals.Stored(PC)});
+    OvoidView.FilledCircle(OvoidView.Stored(O1), OvoidR1);
+    OvoidView.FilledCircle(OvoidView.Stored(O2), OvoidSmallRadius());
+    OvoidView.Chord(OvoidView.Stored(C1), LengthAB, LengthAB, OvoidView.Stored(P1Mirrored), OvoidView.Stored(PD));
+    OvoidView.Chord(OvoidView.Stored(C2), LengthAB, LengthAB, OvoidView.Stored(PC), OvoidView.Stored(P1));
+    OvoidView.Polygon({OvoidView.Stored(P1), OvoidView.Stored(P1Mirrored), OvoidView.Stored(PD), OvoidView.Stored(PC)});
     ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
     OvoidArcs();
-    AxisLine(20);
+    AxisLine(OvoidView, 20);
     Text7_9Page1();
     Text7_9Page5();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenAxisAB, CirclesAboutO1AndO2, CentresOfTheLargeArcs, UpperArc, LowerArc, SmallArcs, FirstOval, SecondOvalAxis, PerpendicularThroughO, SmallArcRadius, LargeArcRadius, SecondUpperArc, SecondLowerArc, SecondSmallArcs, SecondOval,
+    GivenAxisAB, CirclesAboutO1AndO2, CentresOfTheLargeArcs, UpperArc, LowerArc, FirstSmallArcs, FirstOval, SecondOvalAxis, PerpendicularThroughO, SmallArcRadius, LargeArcRadius, SecondUpperArc, SecondLowerArc, SecondSmallArcs, SecondOval,
     GivenAxesOfTheOval, CirclesOfTheAxes, SmallArcCircles, LargeArcCentres, JunctionsOfTheArcs, ThirdUpperArc, ThirdLowerArc, ThirdSmallArcs, EllipseOfTheSameAxes, OvoidAxis, LargeArcsOfTheOvoid, SumOfTheRadii, SmallArcOfTheOvoid, CircleOfRadiusR1,
     Ovoid,
 };

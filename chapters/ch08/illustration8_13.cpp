@@ -43,7 +43,9 @@ constexpr Pt3 GivenB = {220, 10, 225};
 constexpr Pt3 GivenC = {350, 220, 0};
 // The axis X1 starts X1Overhang right of C'' on x and runs X1Length; X2
 // runs X2Half across x either side of 5' on the first new plan.
-constexpr double X1Overhang = 20, X1Length = 280, X2Half = 50;
+constexpr double X1Overhang = 20;
+constexpr double X1Length = 280;
+constexpr double X2Half = 50;
 // The edge of Ω on the second new front runs OmegaEdgeOverhang past A.
 constexpr double OmegaEdgeOverhang = 80;
 // The radius R shown at the top right, RadiusSegmentScale times as long.
@@ -68,12 +70,21 @@ constexpr int PlanContourFar = 90;
 // the apex and K above the centre; Ω's side edge past the apex by
 // SketchOmegaOverhang; the lines m and n and the triangle at their offsets.
 constexpr Pt SketchEdgeStart = {536, 162};
-constexpr double SketchSigmaEdge = 198, SketchSigmaAngle = 20, SketchEdgeLength = 258;
-constexpr double SketchA = 78, SketchB = 38;
+constexpr double SketchSigmaEdge = 198;
+constexpr double SketchSigmaAngle = 20;
+constexpr double SketchEdgeLength = 258;
+constexpr double SketchA = 78;
+constexpr double SketchB = 38;
 constexpr Pt SketchCentreOffset = {46, 48};
-constexpr double SketchApexHeight = 132, SketchKHeight = 72, SketchOmegaOverhang = 36;
-constexpr Pt SketchMStart = {78, 0}, SketchMEnd = {108, -30}, SketchNFromM = {24, -6};
-constexpr Pt SketchA1 = {-60, 36}, SketchB1 = {-36, 24}, SketchC1 = {-12, 84};
+constexpr double SketchApexHeight = 132;
+constexpr double SketchKHeight = 72;
+constexpr double SketchOmegaOverhang = 36;
+constexpr Pt SketchMStart = {78, 0};
+constexpr Pt SketchMEnd = {108, -30};
+constexpr Pt SketchNFromM = {24, -6};
+constexpr Pt SketchA1 = {-60, 36};
+constexpr Pt SketchB1 = {-36, 24};
+constexpr Pt SketchC1 = {-12, 84};
 // The apex's dot in the sketch stands a unit under its point.
 constexpr Pt SketchApexDot = {0, 1};
 

@@ -21,7 +21,8 @@ const View d(DesignUnits);
 // radius; the profile planes a quarter radius either side of the centre,
 // the frontal planes FrontalPlaneShare of the radius before and behind it;
 // the front's centre two radii and FrontGap above the plan's.
-constexpr double CentreX = 200, PlanCentreY = 420;
+constexpr double CentreX = 200;
+constexpr double PlanCentreY = 420;
 constexpr double RadiusOfSphere = 30 * 4.4;
 constexpr double R1Share = 0.68;
 constexpr double FrontalPlaneShare = 0.38;

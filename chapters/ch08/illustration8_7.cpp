@@ -53,14 +53,17 @@ constexpr Pt P1PlanDot = {0, 1};
 // and backward ends on the limiting curves; where the tangent at the first
 // point, run on, meets the backward limit; where the forward tangent at the
 // last but one point crosses the backward one at the last; where the
-// backward tangents cross the tangent at the first point (hidden from
-// there on).
+// backward tangents of the points 1 to HiddenTangents cross the tangent at
+// the first point (hidden beyond it).  The backward tangents of the points
+// after them are hidden whole, the last one's beyond the crossing of the
+// two tangents above.
 constexpr int PointsOfM = 10;
+constexpr int HiddenTangents = 6;
 enum : int { FirstTangentOnBackward, LastTangentsCrossing, SheetSingles };
 constexpr PointFamily OnM{SheetSingles, PointsOfM};
 constexpr PointFamily ForwardEnd{OnM.End(), PointsOfM};
 constexpr PointFamily BackwardEnd{ForwardEnd.End(), PointsOfM};
-constexpr PointFamily BehindFirstTangent{BackwardEnd.End(), 6};
+constexpr PointFamily BehindFirstTangent{BackwardEnd.End(), HiddenTangents};
 PointTable<BehindFirstTangent.End()> Sheet;
 const View d(DesignUnits, Sheet, Projection::Plan);
 
