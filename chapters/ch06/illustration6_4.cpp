@@ -166,36 +166,70 @@ void TrueTriangle() { newPlan.Path(ThickPen(Magenta), {B, C, D, B}); }
 void MLabels() {
     sheet.Labels(20, Times, Italic, {{plan.Stored(MEnd2), 36, -55, "m'"}, {front.Stored(MEnd2), 25, 0, "m''"}});
 }
-// One of the sketch's ellipses about the design point (x, y), drawn: its
-// 301 corners in whole device pixels, which the sketch's lines start from.
-std::vector<SampledPoint> SketchEllipse(double x, double y) {
-    sheet.TiltedEllipse(Pt{x, y}, 45, 25, -1, 150);
-    return sheet.TiltedEllipseCorners(Pt{x, y}, 45, 25, -1, 150);
+// ------------------------------------------------------------ the sketch
+// The spatial sketch of the cylinder through the four points, at the upper
+// right: three of its sections, ellipses of semi-axes SketchRx, SketchRy
+// tilted along SketchTilt (SketchSamples samples a half), about centres on
+// its axis m; its outline generators; the triangle of three of the points
+// on the lowest section (at three of its samples) and the fourth point on
+// the middle one, with the generators through them drawn up the cylinder
+// (along (-1, -1)) to the other sections.
+constexpr Pt SketchTop = {570, 50};
+constexpr Pt SketchMiddle = {630, 110};
+constexpr Pt SketchBottom = {685, 165};
+constexpr double SketchRx = 45;
+constexpr double SketchRy = 25;
+constexpr double SketchTilt = -1;
+constexpr int SketchSamples = 150;
+constexpr int SketchCorner1 = 30;
+constexpr int SketchCorner2 = 108;
+constexpr int SketchCorner3 = 240;
+constexpr int SketchFourthPoint = 60;
+struct SketchSegment {
+    Pt from, to;
+};
+constexpr SketchSegment SketchOutlines[] = {
+    {{662, 78}, {602, 18}},
+    {{598, 142}, {538, 82}},
+    {{740, 50}, {580, 210}},
+    {{580, 210}, {608, 238}},
+};
+constexpr Pt SketchMLabel = {612, 105};
+// How far up the cylinder each corner's generator is drawn (and, for the
+// first, where its dots stand).
+constexpr Pt UpToCorner3Link = {-90, -90};
+constexpr Pt UpFromCorner1 = {-80, -80};
+constexpr Pt UpFromCorner2 = {-60, -60};
+constexpr Pt UpFromCorner2Far = {-100, -100};
+
+// One of the sketch's sections about `centre`, drawn: its corners in whole
+// device pixels, which the sketch's lines start from.
+std::vector<SampledPoint> SketchSection(Pt centre) {
+    sheet.TiltedEllipse(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);
+    return sheet.TiltedEllipseCorners(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);
 }
 
-// The spatial sketch of the cylinder through the four points: the points
-// taken from the ellipses' outlines are their corners, moved by design
-// offsets.
+// The sketch, in ThinPen(DarkBlue) but for its triangle, links and axis.
 void Sketch() {
     Select(ThinPen(DarkBlue));
-    const SampledPoint saved = SketchEllipse(630, 110)[60];
-    SketchEllipse(570, 50);
-    const std::vector<SampledPoint> last = SketchEllipse(685, 165);
-    const SampledPoint q30 = last[30], q108 = last[108], q240 = last[240];
+    const SampledPoint fourth = SketchSection(SketchMiddle)[SketchFourthPoint];
+    SketchSection(SketchTop);
+    const std::vector<SampledPoint> lowest = SketchSection(SketchBottom);
+    const SampledPoint q1 = lowest[SketchCorner1], q2 = lowest[SketchCorner2], q3 = lowest[SketchCorner3];
     Select(ThinPen(DarkBlue));
-    const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 608, 238}};
-    for (const auto& l : lines) sheet.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});
-    sheet.Path(ThickPen(Magenta), {q30, q108, q240, q30});
-    sheet.Line(DottedPen(Red), {q240, {-90, -90}}, saved);
-    sheet.Line(ThinPen(DarkGreen), q240, saved);
-    sheet.Line(ThinPen(DarkGreen), q30, {q30, {-80, -80}});
-    sheet.Line(ThinPen(DarkGreen), q108, {q108, {-60, -60}});
-    sheet.Line(ThickPen(DarkBlue), {q108, {-100, -100}}, {q108, {-60, -60}});
+    for (const SketchSegment& l : SketchOutlines) sheet.Line(l.from, l.to);
+    sheet.Path(ThickPen(Magenta), {q1, q2, q3, q1});
+    sheet.Line(DottedPen(Red), {q3, UpToCorner3Link}, fourth);
+    sheet.Line(ThinPen(DarkGreen), q3, fourth);
+    sheet.Line(ThinPen(DarkGreen), q1, {q1, UpFromCorner1});
+    sheet.Line(ThinPen(DarkGreen), q2, {q2, UpFromCorner2});
+    sheet.Line(ThickPen(DarkBlue), {q2, UpFromCorner2Far}, {q2, UpFromCorner2});
     Select(ThinPen(DarkBlue));
-    sheet.Dots({q30, {q30, {-80, -80}}, q108, {q108, {-60, -60}}, {q108, {-100, -100}}, q240, {q240, {-90, -90}}}, 3);
-    sheet.Line(ThickPen(Red), Pt{685, 165}, Pt{570, 50});
+    sheet.Dots({q1, {q1, UpFromCorner1}, q2, {q2, UpFromCorner2}, {q2, UpFromCorner2Far}, q3, {q3, UpToCorner3Link}},
+               3);
+    sheet.Line(ThickPen(Red), SketchBottom, SketchTop);
     SelectTextColour(RedText);
-    sheet.Labels(21, Times, Italic, {{{612, 105}, 0, 0, "m"}});
+    sheet.Labels(21, Times, Italic, {{SketchMLabel, 0, 0, "m"}});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
