@@ -16,20 +16,24 @@ namespace {
 // X at AxisY, drawn from AxisStartX to the right edge.
 constexpr Pt3 GivenAEnd1 = {530, 310, 210}, GivenAEnd2 = {680, 340, 125};
 constexpr Pt3 GivenHEnd1 = {600, 400, 230}, GivenHEnd2 = {760, 310, 230};
-constexpr double AxisY = 280, AxisStartX = 440;
+constexpr double AxisY = 280;
+constexpr double AxisStartX = 440;
 // The new axis X1 (perpendicular to h') crosses h' this far from h's first
 // end, and runs this far to either side of it.
-constexpr double X1FromHEnd1 = 70, X1HalfLength = 125;
+constexpr double X1FromHEnd1 = 70;
+constexpr double X1HalfLength = 125;
 // The new axis X2 (parallel to a''1) starts at this offset from the plumb
 // of a''1's first end on the axis X, and runs down to the level X2EndY.
 constexpr Pt X2StartFromAEnd1 = {-50, 40};
 constexpr double X2EndY = 550;
 // How far n''1 is drawn from C''1 (towards the smaller x, the larger).
-constexpr double NNearFromC = 80, NFarFromC = 70;
+constexpr double NNearFromC = 80;
+constexpr double NFarFromC = 70;
 // The bisector of a'2 and h'2 through the middle of two points this far from
 // C'2 on them; its leader starts this far along it and ends at this offset
 // from n'2's end.
-constexpr double BisectorAidRadius = 50, LeaderFromC = 110;
+constexpr double BisectorAidRadius = 50;
+constexpr double LeaderFromC = 110;
 constexpr Pt LeaderEndFromN1 = {10, 50};
 
 // ---------------------------------------------------------- the points
@@ -186,7 +190,8 @@ void LinksOfNInFront(Pen dotted, Pen green) {
     sheet.Line(green, OnLevel(plan.Stored(N2), AxisY), front.Stored(N2));
 }
 
-// The names at newFront.Stored(A): h''1 (step 3) and A''1 (step 6).
+// The names at newFront.Stored(A): h''1 (HorizontalInNewFront) and A''1
+// (PerpendicularInNewFront).
 void NameH1() { Named(newFront.Stored(A), {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
 void NameA1() { Named(newFront.Stored(A), {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
 void NamesAtANewFront() {

@@ -14,14 +14,22 @@ namespace {
 // units (x, y in the plan, z in the front view); the plane Σ by its traces,
 // which meet the axis at O: the frontal trace f0 through SFront, the
 // horizontal one h0 through SPlan.
-constexpr Pt3 GivenA = {55, 364, 221}, GivenB = {273, 442, 294}, GivenC = {208, 533, 227}, GivenD = {351, 468, 297};
-constexpr double AxisY = 312, AxisEndX = 400;
-constexpr Pt3 GivenO = {65, AxisY, AxisY}, GivenSFront = {286, 0, 130}, GivenSPlan = {195, 546, 0};
+constexpr Pt3 GivenA = {55, 364, 221};
+constexpr Pt3 GivenB = {273, 442, 294};
+constexpr Pt3 GivenC = {208, 533, 227};
+constexpr Pt3 GivenD = {351, 468, 297};
+constexpr double AxisY = 312;
+constexpr double AxisEndX = 400;
+constexpr Pt3 GivenO = {65, AxisY, AxisY};
+constexpr Pt3 GivenSFront = {286, 0, 130};
+constexpr Pt3 GivenSPlan = {195, 546, 0};
 // The new axis X1, square to f0 at SFront, runs this far to either side.
-constexpr double NewAxisBeforeSFront = 150, NewAxisAfterSFront = 185;
+constexpr double NewAxisBeforeSFront = 150;
+constexpr double NewAxisAfterSFront = 185;
 // The point 1 of h0 is taken this far right of O; the new trace h0 is drawn
 // this long from SFront.
-constexpr double Point1RightOfO = 73, NewTraceLength = 300;
+constexpr double Point1RightOfO = 73;
+constexpr double NewTraceLength = 300;
 // The bisector of m'1 and n'1 through the middle of two points this far from
 // their crossing 2'1 on them.
 constexpr double BisectorAidRadius = 190;
@@ -124,9 +132,12 @@ const TextLine Page4Lines[] = {
 // pages the names and the words after them follow the words before them (a
 // word space after a word, an index, a comma or a full stop touching the
 // run before), the bars over the names with them.
-constexpr Banded ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
-constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic), Sub = SetFont(SubHeight, Times, Regular),
-                  Greek = SetFont(GreekHeight, Symbol, Regular);
+constexpr Banded ItalicHeight = FixedHeight(23);
+constexpr Banded SubHeight = FixedHeight(15);
+constexpr Banded GreekHeight = FixedHeight(24);
+constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic);
+constexpr SetFont Sub = SetFont(SubHeight, Times, Regular);
+constexpr SetFont Greek = SetFont(GreekHeight, Symbol, Regular);
 const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
 // clang-format off
 const SetLine Page1SetLines[] = {

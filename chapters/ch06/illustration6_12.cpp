@@ -20,14 +20,21 @@ constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 // the horizontal plane of radius BaseRadius about K's plumb; the point A and
 // the front view B'' of B, in design units (x, plan y, front z: B's plan y
 // is what is sought).
-constexpr double AxisY = 220, AxisEndX = 330, BaseRadius = 90;
-constexpr Pt3 GivenK = {190, 330, 15}, GivenA = {120, 435, 135}, GivenB = {80, 0, 95};
+constexpr double AxisY = 220;
+constexpr double AxisEndX = 330;
+constexpr double BaseRadius = 90;
+constexpr Pt3 GivenK = {190, 330, 15};
+constexpr Pt3 GivenA = {120, 435, 135};
+constexpr Pt3 GivenB = {80, 0, 95};
 // The new axis X1 (parallel to A'K') stands as far from the base circle as
 // the axis X does, and runs this far either way from the plumb of K'.
-constexpr double X1FromBase = GivenK.y - BaseRadius - AxisY, X1Before = 180, X1After = 135;
+constexpr double X1FromBase = GivenK.y - BaseRadius - AxisY;
+constexpr double X1Before = 180;
+constexpr double X1After = 135;
 // How far the cone's centre lines run past its apex (and past its base in
 // the new view), and past the base circle in the plan.
-constexpr double CentreLineOverhang = 8, CentreLineBeyondBaseCircle = 15;
+constexpr double CentreLineOverhang = 8;
+constexpr double CentreLineBeyondBaseCircle = 15;
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
 // The right-angle sign at the foot G: its side, and its dot this far right

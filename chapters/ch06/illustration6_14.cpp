@@ -223,7 +223,8 @@ void ViewsPicture(bool withA) {
 // space (5 units where the line has single blanks, 8 where it has two), a
 // comma or a bracket touches what it follows.
 constexpr Banded LetterHeight = FixedHeight(23);
-constexpr SetFont Letter = {LetterHeight, Times, Italic}, Sign = {LetterHeight, Symbol, Regular};
+constexpr SetFont Letter = {LetterHeight, Times, Italic};
+constexpr SetFont Sign = {LetterHeight, Symbol, Regular};
 const SetLine Page1Set[] = {
     {465,
      465,
@@ -265,8 +266,8 @@ const SetLine Page2Set[] = {
       {RunFont::Body, 5, "с указанными"}}},
 };
 
-// The third page, its first line at design y `First`: 185 where step 2
-// prints it, under the second page; 60 where the second new view, whose
+// The third page, its first line at design y `First`: 185 where
+// PlanOfTheSolution prints it, under the second page; 60 where the second new view, whose
 // lines and links fill its first place, moves it into the second page's
 // place.
 template <int First>
@@ -283,7 +284,8 @@ const SetLine Page3SetFrom[] = {
      {{RunFont::Body, 0, "Переводим пл."}, {Sign, 5, "S", -2}, {RunFont::Body, 8, "в  положение  уровня,  тогда"}}},
     {398, 398, First + 60, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
 };
-constexpr int Page3Top = 185, Page3TopInPage2sPlace = 60;
+constexpr int Page3Top = 185;
+constexpr int Page3TopInPage2sPlace = 60;
 
 const TextLine Page1Heading[] = {{400, 10, "Задача:"}};
 const PageDescription Page1 = {.height = Body6_14,

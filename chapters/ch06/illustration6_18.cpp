@@ -205,7 +205,9 @@ void quiz6_18::LeftRow(int task, short highlight, int k) {
 }
 
 // The right-hand boxes, and where their answers' ink must end.
-constexpr double AnswerBoxLeft = 415, AnswerBoxRight = 780, AnswerTextRight = AnswerBoxRight - 5;
+constexpr double AnswerBoxLeft = 415;
+constexpr double AnswerBoxRight = 780;
+constexpr double AnswerTextRight = AnswerBoxRight - 5;
 
 int quiz6_18::RightRow(int task, short highlight, int k) {
     RowBox(highlight, k, AnswerBoxLeft, AnswerBoxRight);

@@ -5,8 +5,6 @@
 // the parallel through point 1 about the same axis gives with it the
 // sphere's outline in view 1, so its centre and radius, and the centre is
 // carried back to the plan and the elevation.
-#include <iterator>
-
 #include "chapters/ch06/ch06.h"
 
 namespace {
@@ -14,37 +12,150 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
-constexpr int StepCount = 22;
+// ---------------------------------------------------------------- givens
+// The four given points (x, plan y, front z, in design units); the axis X
+// at AxisY, drawn to AxisRight.
+constexpr Pt3 GivenPoint1 = {30, 275, 75};
+constexpr Pt3 GivenPoint2 = {70, 230, 90};
+constexpr Pt3 GivenPoint3 = {150, 190, 40};
+constexpr Pt3 GivenPoint4 = {190, 280, 120};
+constexpr double AxisY = 160;
+constexpr double AxisRight = 250;
+// The horizontal h of the plane 2-3-4 is drawn to HBeyondK beyond K in x;
+// the new axis X1, square to h', runs through its end, X1Before back and
+// X1After on from it.
+constexpr double HBeyondK = 40;
+constexpr double X1Before = 180;
+constexpr double X1After = 70;
+// The new axis X2, parallel to the edge 3''1-4''1, through the point
+// X2FromPoint4 from 4''1 across the edge, X2HalfLength to either side.
+constexpr double X2FromPoint4 = 130;
+constexpr double X2HalfLength = 180;
+// The middle of the chord C''2D''2 is marked a unit down and right of it,
+// clear of its right-angle sign; the compass arcs that find it stand at
+// these shares of the chord, ArcMarkDrop below it, ArcMarkRadius wide,
+// between the slopes ArcMarkFrom and ArcMarkTo.
+constexpr Pt MidCD2DotOffset = {1, 1};
+constexpr double ArcMarkNearC = 0.13;
+constexpr double ArcMarkNearD = 0.6;
+constexpr Pt ArcMarkDrop = {0, 2};
+constexpr double ArcMarkRadius = 12;
+constexpr double ArcMarkFrom = 1.0;
+constexpr double ArcMarkTo = -0.5;
+// The leader of the radius R leaves the sphere's outline at this angle.
+constexpr double RadiusLeaderDegrees = 110;
+// The sphere's outlines in the answer's plan and front are drawn this far
+// outside its radius; the plan's arc ends where a circle this far outside
+// meets X1.
+constexpr double AnswerOutlineOutside = 2;
+constexpr double AnswerArcCutOutside = 1;
 
+// ---------------------------------------------------------- the points
 // The given points 1-4, the point K where the horizontal h of the plane
-// 2-3-4 meets the line 3-4, and the sought centre O.
-enum { Point1, Point2, Point3, Point4, K, O, Count };
-
-// The construction in design units, drawn through one Drawing.
-const View Views(DesignUnits);
-// The given points in space, seen through the plan and the front.
-PointTable<Count> P{{30, 275, 75}, {70, 230, 90}, {150, 190, 40}, {190, 280, 120}};
+// 2-3-4 meets the line 3-4, the end of h and the sought centre O; in the
+// new systems, the middles of the chords 2-3 and 2-4 (view 2), the ends C1,
+// C2 and D1, D2 of the diameters, parallel to X2, of the parallels through
+// 2-3-4 and through 1, the middles of the chords C1D1 and C2D2 (view 1),
+// and the new axes' ends and middle, kept with the feet on them.
+enum : int {
+    Point1,
+    Point2,
+    Point3,
+    Point4,
+    K,
+    O,
+    HEnd,
+    Mid23,
+    Mid24,
+    ChordC1,
+    ChordC2,
+    ChordD1,
+    ChordD2,
+    MidCD1,
+    MidCD2,
+    X1From,
+    X1To,
+    X2Mid,
+    X2From,
+    X2To,
+    Count
+};
+PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-
-// Points of the construction, kept from step to step.
-double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
 // The two new systems: the points on the first new frontal plane (i''1)
 // with their feet on the axis X1, and on the second new horizontal plane
 // (i'2) with their feet on the axis X2.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, C1, C2, D1, D2, C1NewFront, C2NewFront, D1NewFront,
-    D2NewFront, MidChordCD2, MidChordCD1;
+// The sheet: links, arcs and labels between stored points.
+const View sheet(DesignUnits);
 
+// The slopes of h' (the links into view 1) and of the plane's edge in view
+// 1 (into view 2); the radii of the parallels through 2-3-4 and through 1
+// about the axis through O, and of the sphere.
+double HPlanSlope() { return plan.Slope(K, Point2); }
+double EdgeSlope() { return newFront.Slope(Point3, Point4); }
+double Parallel234Radius() { return Distance(newPlan.Stored(O), newPlan.Stored(Point2)); }
+double Parallel1Radius() { return Distance(newPlan.Stored(O), newPlan.Stored(Point1)); }
+double SphereRadius() { return Distance(newFront.Stored(O), newFront.Stored(ChordD2)); }
 
-const char* const FrontalNames[] = {"1''", "2''", "3''", "4''"};
-const char* const PlanNames[] = {"1'", "2'", "3'", "4'"};
-const PointLabel FrontalOffsets[] = {{-1, -20, nullptr}, {-5, -20, nullptr}, {7, -12, nullptr}, {4, 2, nullptr}};
-const PointLabel PlanOffsets[] = {{-2, 3, nullptr}, {-15, -12, nullptr}, {2, -18, nullptr}, {-2, 2, nullptr}};
-const PointLabel View1Offsets[] = {{-8, -25, nullptr}, {8, -6, nullptr}, {-3, -21, nullptr}, {6, -6, nullptr}};
-const PointLabel View2Offsets[] = {{-7, -24, nullptr}, {5, -3, nullptr}, {5, -12, nullptr}, {-18, -2, nullptr}};
+// Every further point from the givens: K and h, X1 and view 1 (the plane
+// 2-3-4 as an edge), X2 and view 2 (in true shape), the centre of the
+// circle 2-3-4 there, the diameters of both parallels carried to view 1,
+// the centre O where the perpendicular bisectors of their chords meet, and
+// O carried back to the plan and the front.
+void Construct() {
+    P[Point1] = GivenPoint1;
+    P[Point2] = GivenPoint2;
+    P[Point3] = GivenPoint3;
+    P[Point4] = GivenPoint4;
+    front.Set(K, PointAtY(front.Stored(Point3), front.Slope(Point3, Point4), P[Point2].z));
+    plan.Set(K, PointAtX(plan.Stored(Point3), plan.Slope(Point3, Point4), P[K].x));
+    const double h = HPlanSlope();
+    const Pt hEndPlan = PointAtX(plan.Stored(Point2), h, P[K].x + HBeyondK);
+    P[HEnd] = Pt3{hEndPlan.x, hEndPlan.y, P[Point2].z};
+    const Pt hEnd = plan.Stored(HEnd);
+    footOnX1.Set(X1From, LineCircleCrossing(hEnd, X1Before, hEnd, -1 / h, false));
+    footOnX1.Set(X1To, LineCircleCrossing(hEnd, X1After, hEnd, -1 / h, true));
+    for (int i : {Point1, Point2, Point3, Point4}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), h, hEnd, -1 / h));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, plan.Stored(i), h, true));
+    }
+    const double edge = EdgeSlope();
+    footOnX2.Set(X2Mid,
+                 LineCircleCrossing(newFront.Stored(Point4), X2FromPoint4, newFront.Stored(Point4), -1 / edge, true));
+    const Pt x2Mid = footOnX2.Stored(X2Mid);
+    footOnX2.Set(X2From, LineCircleCrossing(x2Mid, X2HalfLength, x2Mid, edge, false));
+    footOnX2.Set(X2To, LineCircleCrossing(x2Mid, X2HalfLength, x2Mid, edge, true));
+    for (int i : {Point1, Point2, Point3, Point4}) {
+        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / edge, footOnX2.Stored(X2From), edge));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), -1 / edge, true));
+    }
+    newPlan.Set(Mid23, PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), 0.5));
+    newPlan.Set(Mid24, PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), 0.5));
+    newPlan.Set(O, Meet(newPlan.Stored(Mid23), -1 / newPlan.Slope(Point2, Point3), newPlan.Stored(Mid24),
+                        -1 / newPlan.Slope(Point2, Point4)));
+    const Pt o2 = newPlan.Stored(O);
+    newPlan.Set(ChordC1, LineCircleCrossing(o2, Parallel234Radius(), o2, edge, false));
+    newPlan.Set(ChordC2, LineCircleCrossing(o2, Parallel234Radius(), o2, edge, true));
+    newPlan.Set(ChordD1, LineCircleCrossing(o2, Parallel1Radius(), o2, edge, false));
+    newPlan.Set(ChordD2, LineCircleCrossing(o2, Parallel1Radius(), o2, edge, true));
+    for (int i : {ChordC1, ChordC2}) newFront.Set(i, Meet(newPlan.Stored(i), -1 / edge, newFront.Stored(Point2), edge));
+    for (int i : {ChordD1, ChordD2}) newFront.Set(i, Meet(newPlan.Stored(i), -1 / edge, newFront.Stored(Point1), edge));
+    newFront.Set(MidCD2, PointAt(newFront.Stored(ChordC2), newFront.Stored(ChordD2), 0.5));
+    newFront.Set(MidCD1, PointAt(newFront.Stored(ChordC1), newFront.Stored(ChordD1), 0.5));
+    newFront.Set(O, Meet(newFront.Stored(MidCD2), -1 / newFront.Slope(ChordC2, ChordD2), newFront.Stored(MidCD1),
+                         -1 / newFront.Slope(ChordC1, ChordD1)));
+    footOnX2.Set(O, Meet(newFront.Stored(O), -1 / edge, footOnX2.Stored(X2From), edge));
+    footOnX1.Set(O, Meet(newFront.Stored(O), h, hEnd, -1 / h));
+    plan.Set(O, LineCircleCrossing(footOnX1.Stored(O), Distance(footOnX2.Stored(O), newPlan.Stored(O)),
+                                   footOnX1.Stored(O), h, false));
+    front.Set(O, {P[O].x, AxisY - Distance(newFront.Stored(O), footOnX1.Stored(O))});
+}
 
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {520, 20, "Найти точку,  равноудалённую  от"},
     {450, 43, "четырёх заданных точек."},
@@ -64,9 +175,33 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
+// ----------------------------------------------------- drawn by the steps
+// The names of the given points: in the front, the plan and the two new
+// views, each at its offset from its point (the new views' digit 8 units
+// on and down, 1''1's 7 on); 3'2's name stands a unit further on where the
+// views are drawn again.
+struct GivenPointNames {
+    int point;
+    const char* frontal;
+    const char* planName;
+    Pt frontAt, planAt, view1At, view2At;
+    double view1DigitDx;
+    double view2RedrawnDx;
+};
+// clang-format off
+const GivenPointNames Names[] = {
+    {Point1, "1''", "1'", {-1, -20}, {-2, 3}, {-8, -25}, {-7, -24}, 7, 0},
+    {Point2, "2''", "2'", {-5, -20}, {-15, -12}, {8, -6}, {5, -3}, 8, 0},
+    {Point3, "3''", "3'", {7, -12}, {2, -18}, {-3, -21}, {5, -12}, 8, 1},
+    {Point4, "4''", "4'", {4, 2}, {-2, 2}, {6, -6}, {-18, -2}, 8, 0},
+};
+// clang-format on
+constexpr double ViewDigitDy = 8;
+constexpr double View2DigitDx = 8;
+
 void MarksOf(Pen pen, const View& view) {
     Select(pen);
-    for (int i = Point1; i <= Point4; ++i) view.Dots({i}, 3);
+    for (const GivenPointNames& n : Names) view.Dots({n.point}, 3);
 }
 void OutlineOfTriangle234(Pen pen, const View& view) {
     Select(pen);
@@ -78,31 +213,53 @@ void OutlineOfTriangle234(Pen pen, const View& view) {
 void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (int i = Point1; i <= Point4; ++i) {
-        Views.Label(front.Stored(i), FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
-        Views.Label(plan.Stored(i), PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
+    for (const GivenPointNames& n : Names) {
+        sheet.Label(front.Stored(n.point), n.frontAt.x, n.frontAt.y, n.frontal);
+        sheet.Label(plan.Stored(n.point), n.planAt.x, n.planAt.y, n.planName);
     }
     ReleaseFont();
 }
-// The names of a new view with their view digit.
-void ViewLabels(const View& view, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
+// The names of view 1 with their digit.
+void NewViewLabels1() {
     LabelFont(16, Times, Regular);
-    for (int i = Point1; i <= Point4; ++i) {
-        const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
-        Views.Label(view.Stored(i), dx, offsets[i].dy, names[i]);
+    for (const GivenPointNames& n : Names) sheet.Label(newFront.Stored(n.point), n.view1At.x, n.view1At.y, n.frontal);
+    ReleaseFont();
+    LabelFont(14, Times, Regular);
+    for (const GivenPointNames& n : Names)
+        sheet.Label(newFront.Stored(n.point), n.view1At.x + n.view1DigitDx, n.view1At.y + ViewDigitDy, "1");
+    ReleaseFont();
+}
+// The names of view 2 with their digit, as first drawn or drawn again.
+void NewViewLabels2(bool redrawn) {
+    LabelFont(16, Times, Regular);
+    for (const GivenPointNames& n : Names) {
+        const double dx = n.view2At.x + (redrawn ? n.view2RedrawnDx : 0);
+        sheet.Label(newPlan.Stored(n.point), dx, n.view2At.y, n.planName);
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    for (int i = Point1; i <= Point4; ++i) {
-        const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
-        const double ix = (offsets == View1Offsets && i == Point1) ? 7 : 8;
-        Views.Label(view.Stored(i), dx + ix, offsets[i].dy + 8, digit);
+    for (const GivenPointNames& n : Names) {
+        const double dx = n.view2At.x + (redrawn ? n.view2RedrawnDx : 0);
+        sheet.Label(newPlan.Stored(n.point), dx + View2DigitDx, n.view2At.y + ViewDigitDy, "2");
     }
     ReleaseFont();
 }
-void NewViewLabels1() { ViewLabels(newFront, View1Offsets, FrontalNames, "1", false); }
-void NewViewLabels2(bool redraw) { ViewLabels(newPlan, View2Offsets, PlanNames, "2", redraw); }
 
+// Which new axis cuts an arc.
+enum class CutBy { X1, X2 };
+constexpr CutBy AlongX1 = CutBy::X1;
+constexpr CutBy AlongX2 = CutBy::X2;
+// The arc about `centre` of radius r (in the pen in force) between the
+// points where the circle about it of radius `cut` meets the new axis, from
+// the crossing of larger x to the smaller when fromLarger, as `which` takes
+// it: the part of a circle on one side of the axis.
+void ArcCutByAxis(Pt centre, double r, double cut, CutBy axis, bool fromLarger, int which) {
+    const Pt p = axis == AlongX1 ? footOnX1.Stored(X1From) : footOnX2.Stored(X2From);
+    const double k = axis == AlongX1 ? -1 / HPlanSlope() : EdgeSlope();
+    const Pt a = LineCircleCrossing(centre, cut, p, k, false);
+    const Pt b = LineCircleCrossing(centre, cut, p, k, true);
+    sheet.CircleArc(centre, r, Slope(centre, fromLarger ? b : a), Slope(centre, fromLarger ? a : b), which);
+}
 
 void FinalLabels() {
     plan.Labels(18, Times, Italic, {{O, -10, 3, "O'"}});
@@ -136,10 +293,10 @@ namespace {
 
 void GivenPoints() {
     SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
-    Axis = 160;
+    Construct();
     MarksOf(ThinPen(DarkBlue), front);
     MarksOf(ThinPen(DarkBlue), plan);
-    Views.ProjectionAxis(Axis, 250);
+    sheet.ProjectionAxis(AxisY, AxisRight);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
@@ -147,7 +304,7 @@ void GivenPoints() {
 void TriangleOfPoints234() {
     OutlineOfTriangle234(ThickPen(DarkBlue), front);
     OutlineOfTriangle234(ThickPen(DarkBlue), plan);
-    Views.Dots(ThinPen(DarkBlue), NoBrush,
+    sheet.Dots(ThinPen(DarkBlue), NoBrush,
                {front.Stored(Point2), front.Stored(Point3), front.Stored(Point4), plan.Stored(Point2),
                 plan.Stored(Point3), plan.Stored(Point4)},
                3);
@@ -155,40 +312,29 @@ void TriangleOfPoints234() {
 }
 
 void HorizontalOfThePlane() {
-    const double xK = P[Point3].x + (P[Point2].z - P[Point3].z) / front.Slope(Point3, Point4);
-    front.Set(K, {xK, P[Point2].z});
-    plan.Set(K, {xK, P[Point3].y + (xK - P[Point3].x) * plan.Slope(Point3, Point4)});
-    SlopeHPlan = (P[Point2].y - P[K].y) / (P[Point2].x - xK);
-    HPlanEnd = {xK + 40, 0};
-    HPlanEnd.y = P[Point2].y + (HPlanEnd.x - P[Point2].x) * SlopeHPlan;
-    Views.Line(LinkPen, front.Stored(K), plan.Stored(K));
-    Views.Line(ThickPen(Olive), front.Stored(Point2), Pt{HPlanEnd.x, P[Point2].z});
-    Views.Line(ThickPen(Olive), plan.Stored(Point2), HPlanEnd);
-    Views.Dots(ThinPen(DarkGreen), NoBrush, {plan.Stored(K), front.Stored(K)}, 2);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point2), plan.Stored(Point2)}, 3);
+    sheet.Line(LinkPen, front.Stored(K), plan.Stored(K));
+    front.Line(ThickPen(Olive), Point2, HEnd);
+    plan.Line(ThickPen(Olive), Point2, HEnd);
+    sheet.Dots(ThinPen(DarkGreen), NoBrush, {plan.Stored(K), front.Stored(K)}, 2);
+    sheet.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point2), plan.Stored(Point2)}, 3);
+    SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{Point2, 50, -20, "h''"}});
     plan.Labels(20, Times, Italic, {{Point2, 50, -12, "h'"}});
-    Views.Labels(18, Times, Italic, {{front.Stored(K), 2, -18, "K''"}, {plan.Stored(K), 4, -17, "K'"}});
+    sheet.Labels(18, Times, Italic, {{front.Stored(K), 2, -18, "K''"}, {plan.Stored(K), 4, -17, "K'"}});
 }
 
 void FirstNewAxis() {
-    X1Start = LineCircleCrossing(HPlanEnd, 180, HPlanEnd, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(HPlanEnd, 70, HPlanEnd, -1 / SlopeHPlan, true);
-    for (int i = Point1; i <= Point4; ++i) {
-        footOnX1.Set(i, Meet(plan.Stored(i), SlopeHPlan, HPlanEnd, -1 / SlopeHPlan));
-        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, plan.Stored(i), SlopeHPlan, true));
-    }
-    Views.Line(ThinPen(Black), X1Start, X1End);
-    AxisName(Views, X1Start, "1", AxisNames);
+    footOnX1.Line(ThinPen(Black), X1From, X1To);
+    AxisName(sheet, footOnX1.Stored(X1From), "1", AxisNames);
 }
 
 void NewFrontalViews() {
-    Views.Line(ThinPen(White), front.Stored(K), plan.Stored(K));
-    for (int i : {Point1, Point3, Point4}) Views.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
+    sheet.Line(ThinPen(White), front.Stored(K), plan.Stored(K));
+    for (int i : {Point1, Point3, Point4}) sheet.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
     Select(ThickPen(Magenta));
-    for (int i = Point1; i <= Point4; ++i) {
-        Views.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, Axis});
-        Views.Line(newFront.Stored(i), footOnX1.Stored(i));
+    for (int i : {Point1, Point2, Point3, Point4}) {
+        sheet.Line(front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(newFront.Stored(i), footOnX1.Stored(i));
     }
     newFront.Line(ThickPen(DarkBlue), Point4, Point3);
     MarksOf(ThinPen(DarkBlue), newFront);
@@ -198,24 +344,15 @@ void NewFrontalViews() {
 }
 
 void SecondNewAxis() {
-    SlopeEdgeNewFront = Slope(newFront.Stored(Point3), newFront.Stored(Point4));
-    X2Middle = LineCircleCrossing(newFront.Stored(Point4), 130, newFront.Stored(Point4), -1 / SlopeEdgeNewFront, true);
-    X2Start = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, false);
-    X2End = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, true);
-    for (int i = Point1; i <= Point4; ++i) {
-        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), -1 / SlopeEdgeNewFront, true));
-    }
-    Views.Line(ThinPen(Black), X2Start, X2End);
-    AxisName(Views, X2Start, "2", AxisNames);
+    footOnX2.Line(ThinPen(Black), X2From, X2To);
+    AxisName(sheet, footOnX2.Stored(X2From), "2", AxisNames);
 }
 
 void NewPlanViews() {
-    for (int i = Point1; i <= Point4; ++i) {
-        Views.Line(ThinPen(Green), footOnX2.Stored(i), newFront.Stored(i));
-        Views.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
-        Views.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
+    for (int i : {Point1, Point2, Point3, Point4}) {
+        sheet.Line(ThinPen(Green), footOnX2.Stored(i), newFront.Stored(i));
+        sheet.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
+        sheet.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
     }
     OutlineOfTriangle234(ThickPen(DarkBlue), newPlan);
     MarksOf(ThinPen(DarkBlue), plan);
@@ -235,12 +372,12 @@ void ViewsOnNewPlanes() {
     MarksOf(ThinPen(DarkBlue), plan);
     MarksOf(ThinPen(DarkBlue), newFront);
     MarksOf(ThinPen(DarkBlue), newPlan);
-    Views.ProjectionAxis(Axis, 250);
-    Views.Line(ThinPen(Black), X2Start, X2End);
-    Views.Line(ThinPen(Black), X1Start, X1End);
+    sheet.ProjectionAxis(AxisY, AxisRight);
+    sheet.Line(ThinPen(Black), footOnX2.Stored(X2From), footOnX2.Stored(X2To));
+    sheet.Line(ThinPen(Black), footOnX1.Stored(X1From), footOnX1.Stored(X1To));
     SelectTextColour(BlackText);
-    AxisName(Views, X1Start, "1", AxisNames);
-    AxisName(Views, X2Start, "2", AxisNames);
+    AxisName(sheet, footOnX1.Stored(X1From), "1", AxisNames);
+    AxisName(sheet, footOnX2.Stored(X2From), "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -249,167 +386,136 @@ void ViewsOnNewPlanes() {
 }
 
 void CentreOfTheCircle() {
-    M23 = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), 0.5);
-    M24 = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), 0.5);
-    const double k23 = Slope(newPlan.Stored(Point2), newPlan.Stored(Point3));
-    const double k24 = Slope(newPlan.Stored(Point2), newPlan.Stored(Point4));
-    newPlan.Set(O, Meet(M23, -1 / k23, M24, -1 / k24));
-    RadiusOfParallel234 = Distance(newPlan.Stored(O), newPlan.Stored(Point2));
-    Views.Path(ThickPen(Red), {M23, newPlan.Stored(O), M24});
+    const double k23 = newPlan.Slope(Point2, Point3);
+    const double k24 = newPlan.Slope(Point2, Point4);
+    sheet.Path(ThickPen(Red), {newPlan.Stored(Mid23), newPlan.Stored(O), newPlan.Stored(Mid24)});
     Select(ThickPen(Red));
-    Views.EllipseOutline(newPlan.Stored(O), RadiusOfParallel234);
+    sheet.EllipseOutline(newPlan.Stored(O), Parallel234Radius());
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
+    sheet.Dots(ThinPen(DarkBlue), NoBrush, {newPlan.Stored(Mid23), newPlan.Stored(Mid24)}, 2);
     newPlan.Dots(ThinPen(DarkBlue), NoBrush, {Point2, Point3, Point4}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Views.Tick(PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) sheet.Tick(PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
         const Pt s = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), t);
-        Views.Tick(s, -7, 0, 7, -6);
-        Views.Tick(s, -7, 6, 7, 0);
+        sheet.Tick(s, -7, 0, 7, -6);
+        sheet.Tick(s, -7, 6, 7, 0);
     }
-    Views.RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
-    Views.RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
+    sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(Mid24), k24, {SmallerX, SmallerX, LargerX}), 0);
+    sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(Mid23), k23, {SmallerX, SmallerX, SmallerX}), 0);
     newPlan.Labels(18, Times, Italic, {{O, -3, 3, "O'"}});
     newPlan.Labels(14, Times, Regular, {{O, 9, 11, "2"}});
 }
 
 void ParallelOfPoint1() {
-    RadiusOfParallel1 = Distance(newPlan.Stored(O), newPlan.Stored(Point1));
-    const Pt w1 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
-    const Pt w2 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
-    Views.CircleArc(newPlan.Stored(O), RadiusOfParallel1, Slope(newPlan.Stored(O), w1), Slope(newPlan.Stored(O), w2),
-                    SecondToFirst);
+    ArcCutByAxis(newPlan.Stored(O), Parallel1Radius(), Parallel1Radius(), AlongX2, false, SecondToFirst);
     newPlan.Dots(ThinPen(DarkBlue), NoBrush, {Point1}, 3);
 }
 
 void ChordsOfTheParallels() {
-    C1 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel234, newPlan.Stored(O), SlopeEdgeNewFront, false);
-    C2 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel234, newPlan.Stored(O), SlopeEdgeNewFront, true);
-    D1 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel1, newPlan.Stored(O), SlopeEdgeNewFront, false);
-    D2 = LineCircleCrossing(newPlan.Stored(O), RadiusOfParallel1, newPlan.Stored(O), SlopeEdgeNewFront, true);
-    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, newFront.Stored(Point2), SlopeEdgeNewFront);
-    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, newFront.Stored(Point2), SlopeEdgeNewFront);
-    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, newFront.Stored(Point1), SlopeEdgeNewFront);
-    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, newFront.Stored(Point1), SlopeEdgeNewFront);
-    Views.Line(ThinPen(DarkGreen), C1, C1NewFront);
-    Views.Line(ThinPen(DarkGreen), C2, C2NewFront);
-    Views.Line(ThinPen(DarkGreen), D1, D1NewFront);
-    Views.Line(ThinPen(DarkGreen), D2, D2NewFront);
-    Views.Line(ThickPen(Red), C1NewFront, C2NewFront);
-    Views.Line(ThickPen(Teal), D1NewFront, D2NewFront);
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(ChordC1), newFront.Stored(ChordC1));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(ChordC2), newFront.Stored(ChordC2));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(ChordD1), newFront.Stored(ChordD1));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(ChordD2), newFront.Stored(ChordD2));
+    sheet.Line(ThickPen(Red), newFront.Stored(ChordC1), newFront.Stored(ChordC2));
+    sheet.Line(ThickPen(Teal), newFront.Stored(ChordD1), newFront.Stored(ChordD2));
     MarksOf(ThinPen(DarkBlue), newFront);
     newPlan.Dots({Point3}, 3);
-    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
+    sheet.Dots({newFront.Stored(ChordD2), newFront.Stored(ChordC1), newFront.Stored(ChordD1)}, 2);
 }
 
 void ChordsInNewFront() {
-    Views.Line(ThickPen(Teal), C1NewFront, D1NewFront);
-    Views.Line(ThickPen(Teal), C2NewFront, D2NewFront);
+    sheet.Line(ThickPen(Teal), newFront.Stored(ChordC1), newFront.Stored(ChordD1));
+    sheet.Line(ThickPen(Teal), newFront.Stored(ChordC2), newFront.Stored(ChordD2));
     newFront.Dots(ThinPen(DarkBlue), NoBrush, {Point3}, 3);
     newPlan.Dots({Point3}, 3);
-    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
+    sheet.Dots({newFront.Stored(ChordD2), newFront.Stored(ChordC1), newFront.Stored(ChordD1)}, 2);
 }
 
 void CentreInNewFront() {
-    MidChordCD2 = PointAt(C2NewFront, D2NewFront, 0.5);
-    MidChordCD1 = PointAt(C1NewFront, D1NewFront, 0.5);
-    const double slopeChordCD2 = Slope(C2NewFront, D2NewFront);
-    const double slopeChordCD1 = Slope(C1NewFront, D1NewFront);
-    newFront.Set(O, Meet(MidChordCD2, -1 / slopeChordCD2, MidChordCD1, -1 / slopeChordCD1));
-    Views.Line(ThickPen(Red), MidChordCD2, newFront.Stored(O));
-    Views.Line(ThinPen(DarkGreen), newPlan.Stored(O), newFront.Stored(O));
-    Views.Dots(ThinPen(Red), NoBrush, {newFront.Stored(O), newPlan.Stored(O)}, 3);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {MidChordCD2 + Pt{1, 1}}, 2);
+    const double slopeChordCD2 = newFront.Slope(ChordC2, ChordD2);
+    sheet.Line(ThickPen(Red), newFront.Stored(MidCD2), newFront.Stored(O));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(O), newFront.Stored(O));
+    sheet.Dots(ThinPen(Red), NoBrush, {newFront.Stored(O), newPlan.Stored(O)}, 3);
+    sheet.Dots(ThinPen(DarkBlue), NoBrush, {newFront.Stored(MidCD2) + MidCD2DotOffset}, 2);
     Select(ThinPen(Black));
-    for (double t : {0.13, 0.6}) {
-        Views.CircleArc(PointAt(C2NewFront, D2NewFront, t) + Pt{0, 2}, 12, 1.0, -0.5, FirstToFirst);
+    for (double t : {ArcMarkNearC, ArcMarkNearD}) {
+        sheet.CircleArc(PointAt(newFront.Stored(ChordC2), newFront.Stored(ChordD2), t) + ArcMarkDrop, ArcMarkRadius,
+                        ArcMarkFrom, ArcMarkTo, FirstToFirst);
     }
-    Views.RightAngleSign(SignCornersAlongNormal(MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
+    sheet.RightAngleSign(SignCornersAlongNormal(newFront.Stored(MidCD2), slopeChordCD2, {LargerX, LargerX, SmallerX}),
+                         0);
     newFront.Labels(18, Times, Italic, {{O, 8, -10, "O''"}});
     newFront.Labels(14, Times, Regular, {{O, 21, -2, "1"}});
 }
 
 void SphereInNewFront() {
-    RadiusOfSphere = Distance(newFront.Stored(O), D2NewFront);
-    const Pt v1 = LineCircleCrossing(newFront.Stored(O), RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
-    const Pt v2 = LineCircleCrossing(newFront.Stored(O), RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
-    const Pt l = PolarPoint(newFront.Stored(O), RadiusOfSphere, RadiusOfSphere, 110);
+    const double r = SphereRadius();
+    const Pt l = PolarPoint(newFront.Stored(O), r, r, RadiusLeaderDegrees);
     Select(ThickPen(DarkBlue));
-    Views.CircleArc(newFront.Stored(O), RadiusOfSphere, Slope(newFront.Stored(O), v2), Slope(newFront.Stored(O), v1),
-                    FirstToSecond);
+    ArcCutByAxis(newFront.Stored(O), r, r, AlongX2, true, FirstToSecond);
     newFront.Dots(ThinPen(DarkBlue), NoBrush, {Point3}, 3);
-    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
-    Views.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
-    Views.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
+    sheet.Dots({newFront.Stored(ChordD2), newFront.Stored(ChordC1), newFront.Stored(ChordD1)}, 2);
+    sheet.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
+    sheet.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
 }
 
 void SphereInNewPlan() {
-    const Pt j1 = LineCircleCrossing(newPlan.Stored(O), RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
-    const Pt j2 = LineCircleCrossing(newPlan.Stored(O), RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(DarkBlue));
-    Views.CircleArc(newPlan.Stored(O), RadiusOfSphere, Slope(newPlan.Stored(O), j1), Slope(newPlan.Stored(O), j2),
-                    SecondToFirst);
+    ArcCutByAxis(newPlan.Stored(O), SphereRadius(), SphereRadius(), AlongX2, false, SecondToFirst);
 }
 
 void CentreInPlan() {
-    footOnX2.Set(O, Meet(newFront.Stored(O), -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront));
-    footOnX1.Set(O, Meet(newFront.Stored(O), SlopeHPlan, HPlanEnd, -1 / SlopeHPlan));
-    plan.Set(O, LineCircleCrossing(footOnX1.Stored(O), Distance(footOnX2.Stored(O), newPlan.Stored(O)),
-                                   footOnX1.Stored(O), SlopeHPlan, false));
-    Views.Line(ThickPen(Magenta), footOnX2.Stored(O), newPlan.Stored(O));
-    Views.Line(ThickPen(Magenta), footOnX1.Stored(O), plan.Stored(O));
-    Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(O), newFront.Stored(O), footOnX1.Stored(O)});
-    Views.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
+    sheet.Line(ThickPen(Magenta), footOnX2.Stored(O), newPlan.Stored(O));
+    sheet.Line(ThickPen(Magenta), footOnX1.Stored(O), plan.Stored(O));
+    sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(O), newFront.Stored(O), footOnX1.Stored(O)});
+    sheet.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
     plan.Labels(18, Times, Italic, {{O, -10, 3, "O'"}});
 }
 
 void LinksOfOWiped() {
-    Views.Line(ThickPen(White), footOnX2.Stored(O), newPlan.Stored(O));
-    Views.Line(ThickPen(White), footOnX1.Stored(O), plan.Stored(O));
-    Views.Path(ThickPen(White), {footOnX2.Stored(O), newFront.Stored(O), footOnX1.Stored(O)});
-    Views.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
+    sheet.Line(ThickPen(White), footOnX2.Stored(O), newPlan.Stored(O));
+    sheet.Line(ThickPen(White), footOnX1.Stored(O), plan.Stored(O));
+    sheet.Path(ThickPen(White), {footOnX2.Stored(O), newFront.Stored(O), footOnX1.Stored(O)});
+    sheet.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
 }
 
 void CentreInFront() {
-    front.Set(O, {P[O].x, Axis - Distance(newFront.Stored(O), footOnX1.Stored(O))});
-    Views.Line(ThinPen(Green), plan.Stored(O), OnLevel(plan.Stored(O), Axis));
-    Views.Line(ThinPen(Green), plan.Stored(O), footOnX1.Stored(O));
-    Views.Line(ThickPen(Magenta), front.Stored(O), OnLevel(plan.Stored(O), Axis));
-    Views.Line(ThickPen(Magenta), newFront.Stored(O), footOnX1.Stored(O));
-    Views.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
+    sheet.Line(ThinPen(Green), plan.Stored(O), OnLevel(plan.Stored(O), AxisY));
+    sheet.Line(ThinPen(Green), plan.Stored(O), footOnX1.Stored(O));
+    sheet.Line(ThickPen(Magenta), front.Stored(O), OnLevel(plan.Stored(O), AxisY));
+    sheet.Line(ThickPen(Magenta), newFront.Stored(O), footOnX1.Stored(O));
+    sheet.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
     front.Labels(18, Times, Italic, {{O, -10, -20, "O''"}});
 }
 
 void LinksToFrontWiped() {
-    Views.Line(ThickPen(White), front.Stored(O), OnLevel(plan.Stored(O), Axis));
-    Views.Line(ThickPen(White), newFront.Stored(O), footOnX1.Stored(O));
-    Views.Line(ThickPen(White), plan.Stored(O), OnLevel(plan.Stored(O), Axis));
-    Views.Line(ThickPen(White), plan.Stored(O), footOnX1.Stored(O));
-    Views.Line(ThinPen(White), C1, C1NewFront);
-    Views.Line(ThinPen(White), C2, C2NewFront);
-    Views.Line(ThinPen(White), D1, D1NewFront);
-    Views.Line(ThinPen(White), D2, D2NewFront);
-    Views.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
+    sheet.Line(ThickPen(White), front.Stored(O), OnLevel(plan.Stored(O), AxisY));
+    sheet.Line(ThickPen(White), newFront.Stored(O), footOnX1.Stored(O));
+    sheet.Line(ThickPen(White), plan.Stored(O), OnLevel(plan.Stored(O), AxisY));
+    sheet.Line(ThickPen(White), plan.Stored(O), footOnX1.Stored(O));
+    sheet.Line(ThinPen(White), newPlan.Stored(ChordC1), newFront.Stored(ChordC1));
+    sheet.Line(ThinPen(White), newPlan.Stored(ChordC2), newFront.Stored(ChordC2));
+    sheet.Line(ThinPen(White), newPlan.Stored(ChordD1), newFront.Stored(ChordD1));
+    sheet.Line(ThinPen(White), newPlan.Stored(ChordD2), newFront.Stored(ChordD2));
+    sheet.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
 }
 
 void SphereInPlan() {
-    const Pt u1 = LineCircleCrossing(plan.Stored(O), RadiusOfSphere + 1, X1Start, -1 / SlopeHPlan, false);
-    const Pt u2 = LineCircleCrossing(plan.Stored(O), RadiusOfSphere + 1, X1Start, -1 / SlopeHPlan, true);
+    const double r = SphereRadius();
     Select(ThickPen(DarkBlue));
-    Views.CircleArc(plan.Stored(O), RadiusOfSphere + 2, Slope(plan.Stored(O), u2), Slope(plan.Stored(O), u1),
-                    FirstToFirst);
-    Views.EllipseOutline(front.Stored(O), RadiusOfSphere + 2);
+    ArcCutByAxis(plan.Stored(O), r + AnswerOutlineOutside, r + AnswerArcCutOutside, AlongX1, true, FirstToFirst);
+    sheet.EllipseOutline(front.Stored(O), r + AnswerOutlineOutside);
 }
 
 void RadiiToThePoints() {
     Select(ThinPen(Red));
-    for (int i = Point1; i <= Point4; ++i) {
+    for (int i : {Point1, Point2, Point3, Point4}) {
         plan.Line(O, i);
         front.Line(O, i);
     }
-    Views.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O)}, 3);
+    sheet.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O)}, 3);
     MarksOf(ThinPen(DarkBlue), front);
     MarksOf(ThinPen(DarkBlue), plan);
     Text6_3Page3();
@@ -421,8 +527,8 @@ void Answer() {
     MarksOf(ThinPen(DarkBlue), front);
     MarksOf(ThinPen(DarkBlue), plan);
     Select(ColorBrush(Red));
-    Views.ProjectionAxis(Axis, 250);
-    Views.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), front.Stored(O)}, 3);
+    sheet.ProjectionAxis(AxisY, AxisRight);
+    sheet.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), front.Stored(O)}, 3);
     LabelsOfPoints1To4();
     FinalLabels();
     Text6_3Page1();
@@ -436,7 +542,6 @@ const StepRoutine Steps[] = {
     CentreInPlan, LinksOfOWiped, CentreInFront, LinksToFrontWiped, SphereInPlan, RadiiToThePoints, Answer,
 };
 // clang-format on
-static_assert(StepCount == std::size(Steps));
 
 }  // namespace
 

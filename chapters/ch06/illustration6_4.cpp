@@ -13,26 +13,99 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
-// The given points A-D; then the ends of the sought axis m as it is drawn
-// (in the second new system m projects to a point, kept at MEnd1 with its
-// foot on X2).
-enum { A, B, C, D, Given, MEnd1 = Given, MEnd2, Count };
+// ---------------------------------------------------------------- givens
+// The four given points (x, plan y, front z, in design units); the axis X
+// at AxisY, drawn to AxisRight (to AxisRightRedrawn where a wipe crossed
+// it, to AxisRightInAnswer in the answer).
+constexpr Pt3 GivenA = {130, 407, 108};
+constexpr Pt3 GivenB = {180, 318, 165};
+constexpr Pt3 GivenC = {50, 282, 74};
+constexpr Pt3 GivenD = {100, 438, 191};
+constexpr double AxisY = 230;
+constexpr double AxisRight = 210;
+constexpr double AxisRightRedrawn = 220;
+constexpr double AxisRightInAnswer = 250;
+// The new axis X1, parallel to A'B': from the point X1Across off the point
+// of A'B' X1BeforeA before A' in x, X1Length along it.
+constexpr double X1BeforeA = 30;
+constexpr double X1Across = 120;
+constexpr double X1Length = 95;
+// The new axis X2, square to A''1B''1: through the point of A''1B''1
+// X2AboveB above B''1, X2Before back and X2After on from it.
+constexpr double X2AboveB = 120;
+constexpr double X2Before = 100;
+constexpr double X2After = 90;
+// The cylinder's outline in view 2 is drawn a unit outside the circle
+// through B'2, C'2, D'2; its radius's leader leaves it at this angle.
+constexpr double OutlineOutside = 1;
+constexpr double RadiusLeaderDegrees = -40;
+// The axis m is drawn in view 1 between these distances from its foot on X2.
+constexpr double MNearX2 = 80;
+constexpr double MFarX2 = 250;
 
-// The given points in space, seen through the plan and the front; the
-// free points of the new views and axes through Views.
-PointTable<Count> P{{130, 407, 108}, {180, 318, 165}, {50, 282, 74}, {100, 438, 191}};
+// ---------------------------------------------------------- the points
+// The given points A-D; the ends of the sought axis m as it is drawn (in
+// the second new system m projects to a point, kept at MEnd1 with its foot
+// on X2); the middles of B'2C'2 and B'2D'2.
+enum : int { A, B, C, D, MEnd1, MEnd2, MidBC, MidBD, X1Start, X1End, X2Start, X2End, Count };
+PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-const View Views(DesignUnits);
-
-double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
 // The two new systems: the points on the first new frontal plane (P''1)
 // with their feet on the axis X1, and on the second new horizontal plane
-// (P'2) with their feet on the axis X2.
+// (P'2) with their feet on the axis X2.  A and B coincide in view 2, kept
+// at B.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan;
+// The sheet: links, the sketch and labels at free points.
+const View sheet(DesignUnits);
 
+// The slopes of A'B' (X1 parallel to it) and of A''1B''1 (X2 square to it);
+// the radius of the cylinder's outline in view 2.
+double ABPlanSlope() { return plan.Slope(A, B); }
+double ABNewFrontSlope() { return newFront.Slope(A, B); }
+double CylinderRadius() { return Distance(newPlan.Stored(MEnd1), newPlan.Stored(B)) + OutlineOutside; }
+
+// Every further point from the givens: X1 and view 1, X2 and view 2 (AB a
+// point), the centre m'2 of the circle through B'2, C'2, D'2, and m carried
+// back to view 1, the plan and the front.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    const double k = ABPlanSlope();
+    const Pt beforeA = {P[A].x - X1BeforeA, P[A].y - X1BeforeA * k};
+    footOnX1.Set(X1Start, LineCircleCrossing(beforeA, X1Across, beforeA, -1 / k, true));
+    footOnX1.Set(X1End, footOnX1.Stored(X1Start) + Pt{X1Length, X1Length * k});
+    for (int i : {A, B, C, D}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / k, true));
+    }
+    const double k1 = ABNewFrontSlope();
+    const Pt aboveB = newFront.Stored(B) - Pt{X2AboveB / k1, X2AboveB};
+    footOnX2.Set(X2Start, LineCircleCrossing(aboveB, X2Before, aboveB, -1 / k1, false));
+    footOnX2.Set(X2End, LineCircleCrossing(aboveB, X2After, aboveB, -1 / k1, true));
+    for (int i : {B, C, D}) {
+        footOnX2.Set(i, Meet(newFront.Stored(i), k1, footOnX2.Stored(X2Start), -1 / k1));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), k1, true));
+    }
+    newPlan.Set(MidBC, PointAt(newPlan.Stored(B), newPlan.Stored(C), 0.5));
+    newPlan.Set(MidBD, PointAt(newPlan.Stored(B), newPlan.Stored(D), 0.5));
+    newPlan.Set(MEnd1,
+                Meet(newPlan.Stored(MidBC), -1 / newPlan.Slope(B, C), newPlan.Stored(MidBD), -1 / newPlan.Slope(B, D)));
+    footOnX2.Set(MEnd1, Meet(newPlan.Stored(MEnd1), k1, footOnX2.Stored(X2Start), -1 / k1));
+    const Pt mFoot2 = footOnX2.Stored(MEnd1);
+    newFront.Set(MEnd1, LineCircleCrossing(mFoot2, MNearX2, mFoot2, k1, false));
+    newFront.Set(MEnd2, LineCircleCrossing(mFoot2, MFarX2, mFoot2, k1, false));
+    const double toX2 = Distance(newPlan.Stored(MEnd1), mFoot2);
+    for (int i : {MEnd1, MEnd2}) {
+        footOnX1.Set(i, Meet(newFront.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
+        plan.Set(i, LineCircleCrossing(footOnX1.Stored(i), toX2, footOnX1.Stored(i), -1 / k, false));
+        front.Set(i, {P[i].x, AxisY - Distance(newFront.Stored(i), footOnX1.Stored(i))});
+    }
+}
 
 const TextLine Page1Lines[] = {
     {551, 237, "Построить прямую, равноуда-"},
@@ -73,7 +146,7 @@ const SetLine Page4SetLines[] = {
 // clang-format on
 
 void GivenPoints() {
-    for (int i = 0; i < Given; ++i) {
+    for (int i : {A, B, C, D}) {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         plan.Dots({i}, 3);
     }
@@ -87,42 +160,76 @@ void Edges() {
     newFront.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);
 }
-void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
-void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
+void AxisX1() { sheet.Line(ThinPen(Black), footOnX1.Stored(X1Start), footOnX1.Stored(X1End)); }
+void AxisX2() { sheet.Line(ThinPen(Black), footOnX2.Stored(X2Start), footOnX2.Stored(X2End)); }
 void TrueTriangle() { newPlan.Path(ThickPen(Magenta), {B, C, D, B}); }
 void MLabels() {
-    Views.Labels(20, Times, Italic, {{plan.Stored(MEnd2), 36, -55, "m'"}, {front.Stored(MEnd2), 25, 0, "m''"}});
+    sheet.Labels(20, Times, Italic, {{plan.Stored(MEnd2), 36, -55, "m'"}, {front.Stored(MEnd2), 25, 0, "m''"}});
 }
-// One of the sketch's ellipses about the design point (x, y), drawn: its
-// 301 corners in whole device pixels, which the sketch's lines start from.
-std::vector<SampledPoint> SketchEllipse(double x, double y) {
-    Views.TiltedEllipse(Pt{x, y}, 45, 25, -1, 150);
-    return Views.TiltedEllipseCorners(Pt{x, y}, 45, 25, -1, 150);
+// ------------------------------------------------------------ the sketch
+// The spatial sketch of the cylinder through the four points, at the upper
+// right: three of its sections, ellipses of semi-axes SketchRx, SketchRy
+// tilted along SketchTilt (SketchSamples samples a half), about centres on
+// its axis m; its outline generators; the triangle of three of the points
+// on the lowest section (at three of its samples) and the fourth point on
+// the middle one, with the generators through them drawn up the cylinder
+// (along (-1, -1)) to the other sections.
+constexpr Pt SketchTop = {570, 50};
+constexpr Pt SketchMiddle = {630, 110};
+constexpr Pt SketchBottom = {685, 165};
+constexpr double SketchRx = 45;
+constexpr double SketchRy = 25;
+constexpr double SketchTilt = -1;
+constexpr int SketchSamples = 150;
+constexpr int SketchCorner1 = 30;
+constexpr int SketchCorner2 = 108;
+constexpr int SketchCorner3 = 240;
+constexpr int SketchFourthPoint = 60;
+struct SketchSegment {
+    Pt from, to;
+};
+constexpr SketchSegment SketchOutlines[] = {
+    {{662, 78}, {602, 18}},
+    {{598, 142}, {538, 82}},
+    {{740, 50}, {580, 210}},
+    {{580, 210}, {608, 238}},
+};
+constexpr Pt SketchMLabel = {612, 105};
+// How far up the cylinder each corner's generator is drawn (and, for the
+// first, where its dots stand).
+constexpr Pt UpToCorner3Link = {-90, -90};
+constexpr Pt UpFromCorner1 = {-80, -80};
+constexpr Pt UpFromCorner2 = {-60, -60};
+constexpr Pt UpFromCorner2Far = {-100, -100};
+
+// One of the sketch's sections about `centre`, drawn: its corners in whole
+// device pixels, which the sketch's lines start from.
+std::vector<SampledPoint> SketchSection(Pt centre) {
+    sheet.TiltedEllipse(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);
+    return sheet.TiltedEllipseCorners(centre, SketchRx, SketchRy, SketchTilt, SketchSamples);
 }
 
-// The spatial sketch of the cylinder through the four points: the points
-// taken from the ellipses' outlines are their corners, moved by design
-// offsets.
+// The sketch, in ThinPen(DarkBlue) but for its triangle, links and axis.
 void Sketch() {
     Select(ThinPen(DarkBlue));
-    const SampledPoint saved = SketchEllipse(630, 110)[60];
-    SketchEllipse(570, 50);
-    const std::vector<SampledPoint> last = SketchEllipse(685, 165);
-    const SampledPoint q30 = last[30], q108 = last[108], q240 = last[240];
+    const SampledPoint fourth = SketchSection(SketchMiddle)[SketchFourthPoint];
+    SketchSection(SketchTop);
+    const std::vector<SampledPoint> lowest = SketchSection(SketchBottom);
+    const SampledPoint q1 = lowest[SketchCorner1], q2 = lowest[SketchCorner2], q3 = lowest[SketchCorner3];
     Select(ThinPen(DarkBlue));
-    const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 608, 238}};
-    for (const auto& l : lines) Views.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});
-    Views.Path(ThickPen(Magenta), {q30, q108, q240, q30});
-    Views.Line(DottedPen(Red), {q240, {-90, -90}}, saved);
-    Views.Line(ThinPen(DarkGreen), q240, saved);
-    Views.Line(ThinPen(DarkGreen), q30, {q30, {-80, -80}});
-    Views.Line(ThinPen(DarkGreen), q108, {q108, {-60, -60}});
-    Views.Line(ThickPen(DarkBlue), {q108, {-100, -100}}, {q108, {-60, -60}});
+    for (const SketchSegment& l : SketchOutlines) sheet.Line(l.from, l.to);
+    sheet.Path(ThickPen(Magenta), {q1, q2, q3, q1});
+    sheet.Line(DottedPen(Red), {q3, UpToCorner3Link}, fourth);
+    sheet.Line(ThinPen(DarkGreen), q3, fourth);
+    sheet.Line(ThinPen(DarkGreen), q1, {q1, UpFromCorner1});
+    sheet.Line(ThinPen(DarkGreen), q2, {q2, UpFromCorner2});
+    sheet.Line(ThickPen(DarkBlue), {q2, UpFromCorner2Far}, {q2, UpFromCorner2});
     Select(ThinPen(DarkBlue));
-    Views.Dots({q30, {q30, {-80, -80}}, q108, {q108, {-60, -60}}, {q108, {-100, -100}}, q240, {q240, {-90, -90}}}, 3);
-    Views.Line(ThickPen(Red), Pt{685, 165}, Pt{570, 50});
+    sheet.Dots({q1, {q1, UpFromCorner1}, q2, {q2, UpFromCorner2}, {q2, UpFromCorner2Far}, q3, {q3, UpToCorner3Link}},
+               3);
+    sheet.Line(ThickPen(Red), SketchBottom, SketchTop);
     SelectTextColour(RedText);
-    Views.Labels(21, Times, Italic, {{{612, 105}, 0, 0, "m"}});
+    sheet.Labels(21, Times, Italic, {{SketchMLabel, 0, 0, "m"}});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -164,8 +271,8 @@ namespace {
 
 void GivenFourPoints() {
     SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
-    Axis = 230;
-    Views.Line(ThinPen(Black), {0, Axis}, {210, Axis});
+    Construct();
+    sheet.Line(ThinPen(Black), {0, AxisY}, {AxisRight, AxisY});
     GivenPoints();
     SelectTextColour(BlackText);
     LabelsOfABCD();
@@ -179,8 +286,6 @@ void Method() {
 }
 
 void SegmentAB() {
-    SlopeABPlan = plan.Slope(A, B);
-    ABPlanBeyondA = {P[A].x - 30, P[A].y - 30 * SlopeABPlan};
     front.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, 3);
@@ -188,82 +293,73 @@ void SegmentAB() {
 }
 
 void FirstNewAxis() {
-    X1Start = LineCircleCrossing(ABPlanBeyondA, 120, ABPlanBeyondA, -1 / SlopeABPlan, true);
-    X1End = {X1Start.x + 95, X1Start.y + 95 * SlopeABPlan};
     AxisX1();
     SelectTextColour(BlackText);
-    AxisName(Views, X1Start, "1", AxisNames);
+    AxisName(sheet, footOnX1.Stored(X1Start), "1", AxisNames);
     Text6_4Page3();
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Given; ++i) {
-        footOnX1.Set(i, Meet(plan.Stored(i), -1 / SlopeABPlan, X1Start, SlopeABPlan));
-        newFront.Set(i,
-                     LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, footOnX1.Stored(i), -1 / SlopeABPlan, true));
-        Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), footOnX1.Stored(i)});
-        Views.Line(ThickPen(DarkGreen), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(DarkGreen), footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {A, B, C, D}) {
+        sheet.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), AxisY), plan.Stored(i), footOnX1.Stored(i)});
+        sheet.Line(ThickPen(DarkGreen), front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(ThickPen(DarkGreen), footOnX1.Stored(i), newFront.Stored(i));
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         plan.Dots({i}, 3);
     }
     newFront.Line(ThickPen(DarkBlue), A, B);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 3);
+    SelectTextColour(BlackText);
     newFront.Labels(19, Times, Italic, {{A, 0, 6, "A''"}, {B, 5, 0, "B''"}, {C, 0, 6, "C''"}, {D, 0, 6, "D''"}});
     newFront.Labels(14, Times, Regular, {{A, 13, 14, "1"}, {B, 17, 8, "1"}, {C, 11, 14, "1"}, {D, 12, 14, "1"}});
 }
 
 void FirstLinksWiped() {
-    for (int i = 0; i < Given; ++i) {
-        Views.Path(ThickPen(White), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), footOnX1.Stored(i)});
-        Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {A, B, C, D}) {
+        sheet.Path(ThickPen(White), {OnLevel(plan.Stored(i), AxisY), plan.Stored(i), footOnX1.Stored(i)});
+        sheet.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
     }
     Edges();
     GivenPoints();
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 3);
-    Views.Line(ThinPen(Black), {0, Axis}, {220, Axis});
+    sheet.Line(ThinPen(Black), {0, AxisY}, {AxisRightRedrawn, AxisY});
     AxisX1();
 }
 
 void SecondNewAxis() {
-    SlopeABNewFront = Slope(newFront.Stored(A), newFront.Stored(B));
-    ABNewFrontBeyondB = {newFront.Stored(B).x - 120 / SlopeABNewFront, newFront.Stored(B).y - 120};
-    X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
-    X2End = LineCircleCrossing(ABNewFrontBeyondB, 90, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
-    AxisName(Views, X2End, "2", AxisNames);
+    AxisName(sheet, footOnX2.Stored(X2End), "2", AxisNames);
 }
 
 void NewPlanViews() {
     for (int i : {B, C, D}) {
-        footOnX2.Set(i, Meet(newFront.Stored(i), SlopeABNewFront, X2Start, -1 / SlopeABNewFront));
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), SlopeABNewFront, true));
-        Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
-        Views.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
-        Views.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
-        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {newPlan.Stored(i), newFront.Stored(i)}, 3);
+        sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
+        sheet.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
+        sheet.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
+        sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {newPlan.Stored(i), newFront.Stored(i)}, 3);
         plan.Dots({i}, 3);
     }
+    SelectTextColour(BlackText);
     newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A'"}, {C, 5, -20, "C'"}, {D, -9, -29, "D'"}});
     newPlan.Labels(14, Times, Regular, {{B, 20, 12, "2"}, {C, 16, -11, "2"}, {D, 4, -20, "2"}});
 }
 
 void SecondLinksWiped() {
     for (int i : {B, C, D}) {
-        Views.Path(ThickPen(White), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
-        Views.Line(ThickPen(White), footOnX2.Stored(i), newPlan.Stored(i));
-        Views.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
+        sheet.Path(ThickPen(White), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
+        sheet.Line(ThickPen(White), footOnX2.Stored(i), newPlan.Stored(i));
+        sheet.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
     }
     Edges();
-    for (int i = 0; i < Given; ++i) {
+    for (int i : {A, B, C, D}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         newFront.Dots({i}, 3);
     }
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
     AxisX1();
     AxisX2();
+    SelectTextColour(BlackText);
     newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A' = B'"}});
     newPlan.Labels(14, Times, Regular, {{B, 50, 12, "2"}});
     Text6_4Page4();
@@ -275,114 +371,102 @@ void TriangleInNewPlan() {
 }
 
 void CentreOfTheCircle() {
-    MidBCNewPlan = PointAt(newPlan.Stored(B), newPlan.Stored(C), 0.5);
-    MidBDNewPlan = PointAt(newPlan.Stored(B), newPlan.Stored(D), 0.5);
-    const double kbc = Slope(newPlan.Stored(B), newPlan.Stored(C));
-    const double kbd = Slope(newPlan.Stored(B), newPlan.Stored(D));
-    newPlan.Set(MEnd1, Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd));
-    RadiusOfCylinder = Distance(newPlan.Stored(MEnd1), newPlan.Stored(B)) + 1;
-    Views.Line(ThinPen(Red), MidBCNewPlan, newPlan.Stored(MEnd1));
-    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
+    const double kbc = newPlan.Slope(B, C);
+    const double kbd = newPlan.Slope(B, D);
+    sheet.Line(ThinPen(Red), newPlan.Stored(MidBC), newPlan.Stored(MEnd1));
+    sheet.Line(ThinPen(Red), newPlan.Stored(MidBD), newPlan.Stored(MEnd1));
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
-    Views.Dots({MidBDNewPlan}, 2);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBC, MidBD}, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
         const Pt p = PointAt(newPlan.Stored(B), newPlan.Stored(C), t);
-        Views.Tick(p, -5, -4, 5, 4);
-        Views.Tick(p, -8, 2, 2, 10);
+        sheet.Tick(p, -5, -4, 5, 4);
+        sheet.Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Views.Tick(PointAt(newPlan.Stored(B), newPlan.Stored(D), t), -3, 5, 3, -5);
-    Views.RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    Views.RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
+    for (double t : {0.2, 0.75}) sheet.Tick(PointAt(newPlan.Stored(B), newPlan.Stored(D), t), -3, 5, 3, -5);
+    sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(MidBC), kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(MidBD), kbd, {SmallerX, SmallerX, LargerX}), 0);
+    SelectTextColour(BlackText);
     newPlan.Labels(20, Times, Italic, {{MEnd1, -4, -25, "m'"}});
     newPlan.Labels(14, Times, Regular, {{MEnd1, 10, -15, "2"}});
 }
 
 void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
-    Views.EllipseOutline(newPlan.Stored(MEnd1), RadiusOfCylinder);
+    sheet.EllipseOutline(newPlan.Stored(MEnd1), CylinderRadius());
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
-    const Pt l = PolarPoint(newPlan.Stored(MEnd1), RadiusOfCylinder, RadiusOfCylinder, -40);
-    Views.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});
-    Views.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
+    const Pt l = PolarPoint(newPlan.Stored(MEnd1), CylinderRadius(), CylinderRadius(), RadiusLeaderDegrees);
+    sheet.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});
+    SelectTextColour(BlackText);
+    sheet.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
 }
 
 void AxisInNewFront() {
-    footOnX2.Set(MEnd1, Meet(newPlan.Stored(MEnd1), SlopeABNewFront, X2Start, -1 / SlopeABNewFront));
-    newFront.Set(MEnd1, LineCircleCrossing(footOnX2.Stored(MEnd1), 80, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
-    newFront.Set(MEnd2,
-                 LineCircleCrossing(footOnX2.Stored(MEnd1), 250, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
-    Views.Line(ThinPen(DarkGreen), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
     newFront.Line(ThickPen(Red), MEnd1, MEnd2);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
+    SelectTextColour(BlackText);
     newFront.Labels(20, Times, Italic, {{MEnd2, -28, -75, "m''"}});
     newFront.Labels(14, Times, Regular, {{MEnd2, -14, -65, "1"}});
 }
 
 void LinkOfMWiped() {
-    Views.Line(ThinPen(White), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
-    Select(ThinPen(Red));
-    newPlan.Dots({MEnd1}, 3);
+    sheet.Line(ThinPen(White), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
 }
 
 void AxisInPlan() {
-    const double d = Distance(newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
-    footOnX1.Set(MEnd1, Meet(newFront.Stored(MEnd1), -1 / SlopeABPlan, X1Start, SlopeABPlan));
-    footOnX1.Set(MEnd2, Meet(newFront.Stored(MEnd2), -1 / SlopeABPlan, X1Start, SlopeABPlan));
-    plan.Set(MEnd1, LineCircleCrossing(footOnX1.Stored(MEnd1), d, footOnX1.Stored(MEnd1), -1 / SlopeABPlan, false));
-    plan.Set(MEnd2, LineCircleCrossing(footOnX1.Stored(MEnd2), d, footOnX1.Stored(MEnd2), -1 / SlopeABPlan, false));
-    Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
-    Views.Line(ThinPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
-    Views.Line(ThickPen(DarkGreen), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
-    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
-    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    sheet.Line(ThinPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    sheet.Line(ThickPen(DarkGreen), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    sheet.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    sheet.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
     plan.Line(ThickPen(Red), MEnd2, MEnd1);
+    SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MEnd2, 36, -55, "m'"}});
 }
 
 void NewViewLinksWiped() {
-    Views.Path(ThickPen(White), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
-    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
-    Views.Line(ThickPen(White), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
-    Views.Line(ThickPen(White), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
-    Views.Line(ThickPen(White), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    sheet.Path(ThickPen(White), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    sheet.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    sheet.Line(ThickPen(White), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    sheet.Line(ThickPen(White), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    sheet.Line(ThickPen(White), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
-    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
+    sheet.Line(ThinPen(Red), newPlan.Stored(MidBD), newPlan.Stored(MEnd1));
     TrueTriangle();
     AxisX2();
     AxisX1();
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
-    Views.Dots({MidBDNewPlan}, 2);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBC, MidBD}, 2);
 }
 
 void AxisInFront() {
-    for (int i : {MEnd1, MEnd2}) P[i].z = Axis - Distance(newFront.Stored(i), footOnX1.Stored(i));
-    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
-    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
-    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
-    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
-    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
-    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    sheet.Line(ThickPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    sheet.Line(ThickPen(DarkGreen), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    sheet.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd2), AxisY), front.Stored(MEnd2));
+    sheet.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd1), AxisY), front.Stored(MEnd1));
+    sheet.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd2), AxisY), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    sheet.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd1), AxisY), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     front.Line(ThickPen(Red), MEnd2, MEnd1);
+    SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{MEnd2, 25, 0, "m''"}});
 }
 
 void LinksOfTheAxisWiped() {
-    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
-    Views.Line(ThickPen(White), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
-    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
-    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
-    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
-    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    sheet.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    sheet.Line(ThickPen(White), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    sheet.Line(ThickPen(White), OnLevel(plan.Stored(MEnd2), AxisY), front.Stored(MEnd2));
+    sheet.Line(ThickPen(White), OnLevel(plan.Stored(MEnd1), AxisY), front.Stored(MEnd1));
+    sheet.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd2), AxisY), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    sheet.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd1), AxisY), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     AxisX2();
     AxisX1();
 }
 
 void Answer() {
     ClearUpToPage(460, 0);
-    Views.Line(ThinPen(Black), {0, Axis}, {250, Axis});
+    sheet.Line(ThinPen(Black), {0, AxisY}, {AxisRightInAnswer, AxisY});
     GivenPoints();
     front.Line(ThickPen(Red), MEnd2, MEnd1);
     plan.Line(ThickPen(Red), MEnd2, MEnd1);

@@ -8,26 +8,87 @@
 
 namespace {
 
-enum { Cc, Dd, Aa, Bb, M, N, Count };
+// ---------------------------------------------------------------- givens
+// The ends of the lines CD and AB (x, plan y, front z, in design units);
+// the distance d, shown as a segment from DStart with ticks DTickHalf up
+// and down at its ends; the axis X at AxisY, drawn to AxisRight.
+constexpr Pt3 GivenC = {60, 420, 170};
+constexpr Pt3 GivenD = {250, 280, 75};
+constexpr Pt3 GivenA = {45, 300, 195};
+constexpr Pt3 GivenB = {230, 335, 25};
+constexpr double DistanceD = 59;
+constexpr Pt DStart = {270, 175};
+constexpr double DTickHalf = 4;
+constexpr double AxisY = 230;
+constexpr double AxisRight = 350;
+// The new axis X1, parallel to C'D', through the point X1FromC off C',
+// X1BeforeC back and X1AfterC on from it.
+constexpr double X1FromC = 65;
+constexpr double X1BeforeC = 50;
+constexpr double X1AfterC = 260;
+// The new axis X2, square to C''1D''1, through the point of it X2BeyondD
+// beyond D''1, X2HalfLength to either side.
+constexpr double X2BeyondD = 40;
+constexpr double X2HalfLength = 110;
 
-// The points in space, seen in the given planes through the plan and the
-// front; the free points of the new views and axes through Views.  M and N
-// are the answer, found in the new views and carried back.
-PointTable<Count> P{{60, 420, 170}, {250, 280, 75}, {45, 300, 195}, {230, 335, 25}};
+// ---------------------------------------------------------- the points
+// The ends C, D and A, B of the given lines, the answers M and N, and the
+// ends of the new axes, kept with the feet on them.
+enum : int { C, D, A, B, M, N, X1Start, X1End, X2Start, X2End, Count };
+PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-const View Views(DesignUnits);
-// The given lines' ends.
-constexpr int GivenEnds[] = {Cc, Dd, Aa, Bb};
-
-double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
 // The two new systems: the points on the first new frontal plane (C''1)
 // with their feet on the axis X1, and on the second new horizontal plane
-// (C'2) with their feet on the axis X2.
+// (C'2) with their feet on the axis X2.  CD projects to the point C'2 =
+// D'2 on the second, its foot on X2 kept at D.
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End;
+// The sheet: the segment d, links and labels at free points.
+const View sheet(DesignUnits);
 
+// The slopes of C'D' (X1 parallel to it) and of C''1D''1 (X2 square to it).
+double CDPlanSlope() { return plan.Slope(C, D); }
+double CDNewFrontSlope() { return newFront.Slope(C, D); }
+
+// Every further point from the givens: X1 and view 1, X2 and view 2 (CD a
+// point), the crossings M, N of A'2B'2 with the circle of radius d about it,
+// carried back to view 1, the plan and the front.
+void Construct() {
+    P[C] = GivenC;
+    P[D] = GivenD;
+    P[A] = GivenA;
+    P[B] = GivenB;
+    const double k = CDPlanSlope();
+    const Pt abreastC = LineCircleCrossing(plan.Stored(C), X1FromC, plan.Stored(C), -1 / k, true);
+    footOnX1.Set(X1Start, LineCircleCrossing(abreastC, X1BeforeC, abreastC, k, false));
+    footOnX1.Set(X1End, LineCircleCrossing(abreastC, X1AfterC, abreastC, k, true));
+    for (int i : {C, D, A, B}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / k, true));
+    }
+    const double k1 = CDNewFrontSlope();
+    footOnX2.Set(D, LineCircleCrossing(newFront.Stored(D), X2BeyondD, newFront.Stored(D), k1, true));
+    const Pt footD = footOnX2.Stored(D);
+    footOnX2.Set(X2Start, LineCircleCrossing(footD, X2HalfLength, footD, -1 / k1, false));
+    footOnX2.Set(X2End, LineCircleCrossing(footD, X2HalfLength, footD, -1 / k1, true));
+    for (int i : {A, B}) footOnX2.Set(i, Meet(footOnX2.Stored(X2Start), -1 / k1, newFront.Stored(i), k1));
+    for (int i : {D, A, B})
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), k1, true));
+    newPlan.Set(C, newPlan.Stored(D));
+    const double ab2 = newPlan.Slope(A, B);
+    newPlan.Set(M, LineCircleCrossing(newPlan.Stored(D), DistanceD, newPlan.Stored(A), ab2, false));
+    newPlan.Set(N, LineCircleCrossing(newPlan.Stored(D), DistanceD, newPlan.Stored(A), ab2, true));
+    const double ab1 = newFront.Slope(A, B), abPlan = plan.Slope(A, B), abFront = front.Slope(A, B);
+    for (int i : {M, N}) {
+        newFront.Set(i, Meet(newPlan.Stored(i), k1, newFront.Stored(A), ab1));
+        plan.Set(i, Meet(plan.Stored(A), abPlan, newFront.Stored(i), -1 / k));
+        front.Set(i, PointAtX(front.Stored(A), abFront, P[i].x));
+    }
+}
+
+// ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {435, 43, "от прямой CD на расстояние d."},
 };
@@ -72,18 +133,16 @@ MORLIN_PAGE("6.5", Page2);
 void GivenLinesCDAB() {
     Select(ThickPen(DarkBlue));
     for (const View* v : {&front, &plan}) {
-        v->Line(Cc, Dd);
-        v->Line(Aa, Bb);
+        v->Line(C, D);
+        v->Line(A, B);
     }
 }
-// The given segment d: its left end.
-constexpr Pt DStart = {270, 175};
-void DSegment() { Views.Line(ThickPen(Red), DStart, DStart + Pt{DistanceD, 0}); }
+void DSegment() { sheet.Line(ThickPen(Red), DStart, DStart + Pt{DistanceD, 0}); }
 void LabelsOfCDAB() {
     front.Labels(19, Times, Italic,
-                 {{Cc, -10, -20, "C''"}, {Dd, 10, -10, "D''"}, {Aa, -23, -6, "A''"}, {Bb, 0, -20, "B''"}});
-    plan.Labels(19, Times, Italic, {{Cc, -20, 3, "C'"}, {Dd, 8, -14, "D'"}, {Aa, -18, -10, "A'"}, {Bb, 8, -12, "B'"}});
-    Views.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
+                 {{C, -10, -20, "C''"}, {D, 10, -10, "D''"}, {A, -23, -6, "A''"}, {B, 0, -20, "B''"}});
+    plan.Labels(19, Times, Italic, {{C, -20, 3, "C'"}, {D, 8, -14, "D'"}, {A, -18, -10, "A'"}, {B, 8, -12, "B'"}});
+    sheet.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
 }
 void AnswerLabels() {
     plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
@@ -96,7 +155,7 @@ void Text6_5Page1() {
     if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    Views.ShiftedWithPage(Page1LinesShift).LineToRightEdge(Pt{435, 70});
+    sheet.ShiftedWithPage(Page1LinesShift).LineToRightEdge(Pt{435, 70});
     PrintPage(Page1);
 }
 void Text6_5Page2() { PrintPage(Page2); }
@@ -105,13 +164,11 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
-    Axis = 230;
-    DistanceD = 59;
-    SlopeCDPlan = plan.Slope(Cc, Dd);
-    Views.ProjectionAxis(Axis, 350);
+    Construct();
+    sheet.ProjectionAxis(AxisY, AxisRight);
     DSegment();
     Select(ThinPen(Red));
-    for (const Pt end : {DStart, DStart + Pt{DistanceD, 0}}) Views.Line(end - Pt{0, 4}, end + Pt{0, 4});
+    for (const Pt end : {DStart, DStart + Pt{DistanceD, 0}}) sheet.Line(end - Pt{0, DTickHalf}, end + Pt{0, DTickHalf});
     GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();
@@ -119,143 +176,123 @@ void GivenLines() {
 }
 
 void FirstNewAxis() {
-    X1AbreastC = LineCircleCrossing(plan.Stored(Cc), 65, plan.Stored(Cc), -1 / SlopeCDPlan, true);
-    X1Start = LineCircleCrossing(X1AbreastC, 50, X1AbreastC, SlopeCDPlan, false);
-    X1End = LineCircleCrossing(X1AbreastC, 260, X1AbreastC, SlopeCDPlan, true);
-    Views.Line(ThinPen(Black), X1Start, X1End);
-    Views.Labels(20, Times, Regular, {{X1Start, -10, 5, "X"}});
-    Views.Labels(15, Times, Regular, {{X1Start, 4, 13, "1"}});
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
+    SelectTextColour(BlackText);
+    sheet.Labels(20, Times, Regular, {{footOnX1.Stored(X1Start), -10, 5, "X"}});
+    sheet.Labels(15, Times, Regular, {{footOnX1.Stored(X1Start), 4, 13, "1"}});
     Text6_5Page2();
 }
 
 void NewFrontalViews() {
-    for (int i : GivenEnds) {
-        footOnX1.Set(i, Meet(plan.Stored(i), -1 / SlopeCDPlan, X1Start, SlopeCDPlan));
-        newFront.Set(i,
-                     LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, footOnX1.Stored(i), -1 / SlopeCDPlan, true));
-        Views.Line(ThinPen(Green), OnLevel(front.Stored(i), Axis), plan.Stored(i));
-        Views.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
-        Views.Line(ThickPen(Olive), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(Olive), footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {C, D, A, B}) {
+        sheet.Line(ThinPen(Green), OnLevel(front.Stored(i), AxisY), plan.Stored(i));
+        sheet.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
+        sheet.Line(ThickPen(Olive), front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(ThickPen(Olive), footOnX1.Stored(i), newFront.Stored(i));
     }
-    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
-    newFront.Line(ThickPen(DarkBlue), Aa, Bb);
-    newFront.Labels(19, Times, Italic, {{Cc, 0, 5, "C''"}, {Dd, 0, 5, "D''"}, {Aa, -5, 8, "A''"}, {Bb, 0, 4, "B''"}});
-    newFront.Labels(14, Times, Regular, {{Cc, 12, 13, "1"}, {Dd, 13, 13, "1"}, {Aa, 5, 16, "1"}, {Bb, 10, 12, "1"}});
+    newFront.Line(ThickPen(DarkBlue), C, D);
+    newFront.Line(ThickPen(DarkBlue), A, B);
+    SelectTextColour(BlackText);
+    newFront.Labels(19, Times, Italic, {{C, 0, 5, "C''"}, {D, 0, 5, "D''"}, {A, -5, 8, "A''"}, {B, 0, 4, "B''"}});
+    newFront.Labels(14, Times, Regular, {{C, 12, 13, "1"}, {D, 13, 13, "1"}, {A, 5, 16, "1"}, {B, 10, 12, "1"}});
 }
 
 void FirstLinksWiped() {
-    for (int i : GivenEnds) {
-        Views.Line(ThickPen(White), OnLevel(front.Stored(i), Axis), plan.Stored(i));
-        Views.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
-        Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {C, D, A, B}) {
+        sheet.Line(ThickPen(White), OnLevel(front.Stored(i), AxisY), plan.Stored(i));
+        sheet.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
+        sheet.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), AxisY));
+        sheet.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
     }
-    Views.Line(ThinPen(Black), X1Start, X1End);
-    Views.ProjectionAxis(Axis, 350);
-    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
+    sheet.ProjectionAxis(AxisY, AxisRight);
+    newFront.Line(ThickPen(DarkBlue), C, D);
     Select(ThickPen(DarkBlue));
-    front.Line(Cc, Dd);
-    plan.Line(Cc, Dd);
-    front.Line(Aa, Bb);
-    plan.Line(Aa, Bb);
+    front.Line(C, D);
+    plan.Line(C, D);
+    front.Line(A, B);
+    plan.Line(A, B);
 }
 
 void SecondNewAxis() {
-    SlopeCDNewFront = Slope(newFront.Stored(Cc), newFront.Stored(Dd));
-    X2FootD = LineCircleCrossing(newFront.Stored(Dd), 40, newFront.Stored(Dd), SlopeCDNewFront, true);
-    X2Start = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, false);
-    X2End = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, true);
-    Views.Line(ThinPen(Black), X2Start, X2End);
-    Views.Labels(20, Times, Regular, {{X2Start, -10, -21, "X"}});
-    Views.Labels(15, Times, Regular, {{X2Start, 5, -13, "2"}});
+    footOnX2.Line(ThinPen(Black), X2Start, X2End);
+    SelectTextColour(BlackText);
+    sheet.Labels(20, Times, Regular, {{footOnX2.Stored(X2Start), -10, -21, "X"}});
+    sheet.Labels(15, Times, Regular, {{footOnX2.Stored(X2Start), 5, -13, "2"}});
 }
 
 void NewPlanViews() {
-    footOnX2.Set(Dd, X2FootD);
-    footOnX2.Set(Aa, Meet(X2Start, -1 / SlopeCDNewFront, newFront.Stored(Aa), SlopeCDNewFront));
-    footOnX2.Set(Bb, Meet(X2Start, -1 / SlopeCDNewFront, newFront.Stored(Bb), SlopeCDNewFront));
-    for (int i : {Dd, Aa, Bb})
-        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
-                                          footOnX2.Stored(i), SlopeCDNewFront, true));
-    newPlan.Set(Cc, newPlan.Stored(Dd));
     Select(ThinPen(Green));
-    for (int i : GivenEnds) Views.Line(footOnX1.Stored(i), newFront.Stored(i));
-    for (int i : {Dd, Aa, Bb}) Views.Line(newFront.Stored(i), footOnX2.Stored(i));
+    for (int i : {C, D, A, B}) sheet.Line(footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {D, A, B}) sheet.Line(newFront.Stored(i), footOnX2.Stored(i));
     Select(ThickPen(Olive));
-    for (int i : GivenEnds) Views.Line(plan.Stored(i), footOnX1.Stored(i));
-    for (int i : {Dd, Aa, Bb}) Views.Line(footOnX2.Stored(i), newPlan.Stored(i));
-    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd}, 2);
-    newPlan.Line(ThickPen(DarkBlue), Aa, Bb);
-    newPlan.Labels(19, Times, Italic, {{Cc, -10, 2, "C'"}, {Aa, 0, -19, "A'"}, {Bb, -7, 4, "B'"}});
-    newPlan.Labels(14, Times, Regular, {{Cc, 0, 11, "2"}, {Aa, 10, -10, "2"}, {Bb, 3, 13, "2"}});
+    for (int i : {C, D, A, B}) sheet.Line(plan.Stored(i), footOnX1.Stored(i));
+    for (int i : {D, A, B}) sheet.Line(footOnX2.Stored(i), newPlan.Stored(i));
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 2);
+    newPlan.Line(ThickPen(DarkBlue), A, B);
+    SelectTextColour(BlackText);
+    newPlan.Labels(19, Times, Italic, {{C, -10, 2, "C'"}, {A, 0, -19, "A'"}, {B, -7, 4, "B'"}});
+    newPlan.Labels(14, Times, Regular, {{C, 0, 11, "2"}, {A, 10, -10, "2"}, {B, 3, 13, "2"}});
 }
 
 void SecondLinksWiped() {
     Select(ThickPen(White));
-    for (int i : GivenEnds) Views.Line(footOnX1.Stored(i), newFront.Stored(i));
-    for (int i : {Dd, Aa, Bb}) Views.Line(newFront.Stored(i), footOnX2.Stored(i));
-    for (int i : GivenEnds) Views.Line(plan.Stored(i), footOnX1.Stored(i));
-    for (int i : {Dd, Aa, Bb}) Views.Line(footOnX2.Stored(i), newPlan.Stored(i));
-    Views.Line(ThinPen(Black), X1Start, X1End);
-    Views.Line(ThinPen(Black), X2Start, X2End);
-    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
-    newFront.Line(ThickPen(DarkBlue), Aa, Bb);
-    plan.Line(ThickPen(DarkBlue), Cc, Dd);
-    plan.Line(ThickPen(DarkBlue), Aa, Bb);
-    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd}, 2);
+    for (int i : {C, D, A, B}) sheet.Line(footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {D, A, B}) sheet.Line(newFront.Stored(i), footOnX2.Stored(i));
+    for (int i : {C, D, A, B}) sheet.Line(plan.Stored(i), footOnX1.Stored(i));
+    for (int i : {D, A, B}) sheet.Line(footOnX2.Stored(i), newPlan.Stored(i));
+    footOnX1.Line(ThinPen(Black), X1Start, X1End);
+    footOnX2.Line(ThinPen(Black), X2Start, X2End);
+    newFront.Line(ThickPen(DarkBlue), C, D);
+    newFront.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), C, D);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 2);
 }
 
 void CircleOfRadiusD() {
     Select(ThickPen(Red));
-    Views.EllipseOutline(newPlan.Stored(Dd), DistanceD);
+    sheet.EllipseOutline(newPlan.Stored(D), DistanceD);
 }
 
 void PointsInNewPlan() {
-    const double k = Slope(newPlan.Stored(Aa), newPlan.Stored(Bb));
-    newPlan.Set(M, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, false));
-    newPlan.Set(N, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, true));
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    SelectTextColour(BlackText);
     newPlan.Labels(18, Times, Italic, {{M, -19, -25, "M'"}, {N, 7, -5, "N'"}});
     newPlan.Labels(14, Times, Regular, {{M, -4, -16, "2"}, {N, 19, 4, "2"}});
 }
 
 void PointsInNewFront() {
-    const double k = Slope(newFront.Stored(Aa), newFront.Stored(Bb));
-    newFront.Set(M, Meet(newPlan.Stored(M), SlopeCDNewFront, newFront.Stored(Aa), k));
-    newFront.Set(N, Meet(newPlan.Stored(N), SlopeCDNewFront, newFront.Stored(Aa), k));
-    Views.Line(ThinPen(DarkGreen), newPlan.Stored(M), newFront.Stored(M));
-    Views.Line(ThinPen(DarkGreen), newPlan.Stored(N), newFront.Stored(N));
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(M), newFront.Stored(M));
+    sheet.Line(ThinPen(DarkGreen), newPlan.Stored(N), newFront.Stored(N));
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {newFront.Stored(M), newFront.Stored(N), newPlan.Stored(M), newPlan.Stored(N)});
+    SelectTextColour(BlackText);
     newFront.Labels(18, Times, Italic, {{M, -23, 2, "M''"}, {N, -5, -25, "N''"}});
     newFront.Labels(14, Times, Regular, {{M, -8, 11, "1"}, {N, 7, -17, "1"}});
 }
 
 void PointsInPlan() {
-    const double k = plan.Slope(Aa, Bb);
-    plan.Set(M, Meet(plan.Stored(Aa), k, newFront.Stored(M), -1 / SlopeCDPlan));
-    plan.Set(N, Meet(plan.Stored(Aa), k, newFront.Stored(N), -1 / SlopeCDPlan));
-    Views.Line(ThinPen(DarkGreen), newFront.Stored(M), plan.Stored(M));
-    Views.Line(ThinPen(DarkGreen), newFront.Stored(N), plan.Stored(N));
+    sheet.Line(ThinPen(DarkGreen), newFront.Stored(M), plan.Stored(M));
+    sheet.Line(ThinPen(DarkGreen), newFront.Stored(N), plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     newFront.Dots({M, N});
+    SelectTextColour(BlackText);
     plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
 }
 
 void PointsInFront() {
-    const double k = front.Slope(Aa, Bb);
-    for (int i : {M, N}) P[i].z = P[Aa].z + (P[i].x - P[Aa].x) * k;
     TwoViewLink(ThinPen(DarkGreen), plan, front, M);
     TwoViewLink(ThinPen(DarkGreen), plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     plan.Dots({M, N});
+    SelectTextColour(BlackText);
     front.Labels(18, Times, Italic, {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}});
 }
 
 void Answer() {
     ClearScreen();
-    Views.ProjectionAxis(Axis, 350);
+    sheet.ProjectionAxis(AxisY, AxisRight);
     DSegment();
     GivenLinesCDAB();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
@@ -269,11 +306,12 @@ void Answer() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenLines, FirstNewAxis, NewFrontalViews, FirstLinksWiped, SecondNewAxis, NewPlanViews, SecondLinksWiped, CircleOfRadiusD, PointsInNewPlan, PointsInNewFront, PointsInPlan, PointsInFront, Answer, nullptr, nullptr,
-    nullptr, nullptr, nullptr,
+    GivenLines, FirstNewAxis, NewFrontalViews, FirstLinksWiped, SecondNewAxis, NewPlanViews, SecondLinksWiped, CircleOfRadiusD, PointsInNewPlan, PointsInNewFront, PointsInPlan, PointsInFront, Answer,
 };
 // clang-format on
+// The presses after the answer draw nothing; they only count on.
+constexpr int PressesAfterAnswer = 5;
 
 }  // namespace
 
-void Illustration6_5() { RunStep(Steps); }
+void Illustration6_5() { RunStepThenCountOn(Steps, PressesAfterAnswer); }

@@ -11,30 +11,38 @@ namespace {
 // ---------------------------------------------------------------- givens
 // The axis between the views, the point A and the given lines l, s, k
 // through two points each, in design units (x, plan y, front z).
-constexpr double AxisY = 275, AxisEnd = 423.5;
+constexpr double AxisY = 275;
+constexpr double AxisEnd = 423.5;
 constexpr Pt3 GivenA = {280.5, 528, 22};
 constexpr Pt3 GivenPl = {33, 363, 203.5}, GivenQl = {154, 478.5, 55};
 constexpr Pt3 GivenPs = {88, 297, 225.5}, GivenQs = {214.5, 495, 77};
 constexpr Pt3 GivenPk = {316.8, 500.5, 55}, GivenQk = {379.5, 319, 225.5};
 // The points 1 (and 2, one with it in the front view) and 3 are taken on
 // the parallels at these distances from A'' in the front view.
-constexpr double AToPoint1 = 130, AToPoint3 = 90;
+constexpr double AToPoint1 = 130;
+constexpr double AToPoint3 = 90;
 // The segment laid off on all three true lengths is the true length A-2
 // and this much more.
 constexpr double EqualLengthBeyondA2 = 65;
 // The height differences of 2 and 3 are drawn this far beside their points
 // in the plan (left of 2', right of 3').
-constexpr double Leg2Aside = 70, Leg3Aside = 50;
+constexpr double Leg2Aside = 70;
+constexpr double Leg3Aside = 50;
 // How far the drawn lines run: the bisector of S''K'' to this height above
 // the axis, the plan line 4'5' this far right of that bisector's end, the
 // bisector of L'K' this long, and the sought line this far left of O.
-constexpr double BisectorSKAboveAxis = 20, Line45Overrun = 8, BisectorLKLength = 100, SoughtLineOverrun = 12;
+constexpr double BisectorSKAboveAxis = 20;
+constexpr double Line45Overrun = 8;
+constexpr double BisectorLKLength = 100;
+constexpr double SoughtLineOverrun = 12;
 // 5'' is taken one unit right of where the bisector of S''K'' crosses the
 // level of K''.
 constexpr double Point5Aside = 1;
 // The marks of 1'', O' and O'' stand off their points by these offsets.
-constexpr Pt Point1FrontMarkShift = {0, 1}, OPlanMarkShift = {1, 3}, OFrontMarkShift = {0, 1};
-// From step 12 on, the pages of the task and of item "1)" stand 85 units
+constexpr Pt Point1FrontMarkShift = {0, 1};
+constexpr Pt OPlanMarkShift = {1, 3};
+constexpr Pt OFrontMarkShift = {0, 1};
+// From EqualSegmentsSummed on, the pages of the task and of item "1)" stand 85 units
 // higher (moved as whole pixels by the page printer).
 constexpr double SummaryPageShift = -85;
 
@@ -192,8 +200,8 @@ const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
 const TextLine Page4Lines[] = {{475, 482, "откладываем отрезки равной длины"},
                                {475, 502, "AL, AK, AS, определяя натуральные"},
                                {475, 522, "величины методом треугольника."}};
-// Step 2's wording of the item: the segments are laid off by the points 1,
-// 2, 3 that the step marks; the names, their subscripts and the word after
+// PointsOnTheParallels' wording of the item: the segments are laid off by
+// the points 1, 2, 3 that the step marks; the names, their subscripts and the word after
 // them stand at their own x, each with its own band correction.
 const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равной длины"},
                                {475, 502, "AL, AK, AS методом треугольника,"},
@@ -244,7 +252,7 @@ const PageDescription Page2 = {.height = Body6,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
-// Page 4: item "1)" as the summary from step 12 on words it.
+// Page 4: item "1)" as the summary from EqualSegmentsSummed on words it.
 const PageDescription Page4 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page4Lines,
@@ -281,7 +289,7 @@ void TaskPages(double shift) {
     if (!TextHidden) PrintPage(Page1, shift);
 }
 
-// What the summary (step 12 on) prints: the task and item "1)", higher.
+// What the summary (EqualSegmentsSummed on) prints: the task and item "1)", higher.
 void SummaryPages() {
     TaskPages(SummaryPageShift);
     PrintPage(Page2, SummaryPageShift);

@@ -15,7 +15,8 @@ enum { H1Start, H1End, H2Start, H2End, MStart, MEnd, Point2, L, H3End, Point3, P
 constexpr double H3EndX = 320;
 // The levels the perpendicular n ends at: n' on the plan's, n'' on the
 // frontal view's.
-constexpr double NPlanEndY = 505, NFrontEndY = 5;
+constexpr double NPlanEndY = 505;
+constexpr double NFrontEndY = 5;
 // The given lines h1, h2 (h2's end on the plan's slope of h1) and m; the
 // frontal segment f = 1-2 from h2's start to h1 (2 on h1's level) and its
 // midpoint L; h3 through L; 3 where n'' meets m'', 4 where h3'' meets it,
