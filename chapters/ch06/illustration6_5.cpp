@@ -305,13 +305,14 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine DrawingSteps[] = {
     GivenLines, FirstNewAxis, NewFrontalViews, FirstLinksWiped, SecondNewAxis, NewPlanViews, SecondLinksWiped, CircleOfRadiusD, PointsInNewPlan, PointsInNewFront, PointsInPlan, PointsInFront, Answer,
 };
 // clang-format on
 // The presses after the answer draw nothing; they only count on.
 constexpr int PressesAfterAnswer = 5;
+constexpr auto Steps = StepsThenIdlePresses<PressesAfterAnswer>(DrawingSteps);
 
 }  // namespace
 
-void Illustration6_5() { RunStepThenCountOn(Steps, PressesAfterAnswer); }
+void Illustration6_5() { RunStep(Steps); }
