@@ -131,15 +131,36 @@ struct Ellipsoid {
     double centreX, frontCentreY, planCentreY, profileCentreX;
     double scale;
 };
-// The canonical position of steps 0 to 6: the views 20 units clear of the
-// axis, the profile view 35 units right of the plan; from step 7 the
-// frontal and horizontal views again 1.7 times larger, moved right, the
-// front up and the plan down.
+// The canonical position of steps 0 to 6: the semi-axes, the views' centre
+// x, the views a gap clear of the axis, the profile view a gap right of the
+// plan.  From step 7 the frontal and horizontal views again 1.7 times
+// larger, moved right, the front up and the plan down.
+constexpr double CanonicalA = 100;
+constexpr double CanonicalB = 65;
+constexpr double CanonicalC = 40;
+constexpr double CanonicalCentreX = 135;
+constexpr double GapFromAxis = 20;
+constexpr double ProfileGap = 35;
+constexpr Ellipsoid Canonical = {.a = CanonicalA,
+                                 .b = CanonicalB,
+                                 .c = CanonicalC,
+                                 .centreX = CanonicalCentreX,
+                                 .frontCentreY = AxisY - CanonicalC - GapFromAxis,
+                                 .planCentreY = AxisY + CanonicalB + GapFromAxis,
+                                 .profileCentreX = CanonicalCentreX + CanonicalA + ProfileGap + CanonicalB,
+                                 .scale = 1};
 constexpr double Enlargement = 1.7;
-constexpr Ellipsoid Canonical = {100, 65, 40, 135, AxisY - 40 - 20, AxisY + 65 + 20, 135 + 100 + 35 + 65, 1};
-constexpr Ellipsoid Enlarged = {
-    Canonical.a * Enlargement,   Canonical.b* Enlargement,   Canonical.c* Enlargement, Canonical.centreX + 85,
-    Canonical.frontCentreY - 20, Canonical.planCentreY + 50, Canonical.profileCentreX, Enlargement};
+constexpr double EnlargedMoveRight = 85;
+constexpr double EnlargedFrontUp = 20;
+constexpr double EnlargedPlanDown = 50;
+constexpr Ellipsoid Enlarged = {.a = Canonical.a * Enlargement,
+                                .b = Canonical.b * Enlargement,
+                                .c = Canonical.c * Enlargement,
+                                .centreX = Canonical.centreX + EnlargedMoveRight,
+                                .frontCentreY = Canonical.frontCentreY - EnlargedFrontUp,
+                                .planCentreY = Canonical.planCentreY + EnlargedPlanDown,
+                                .profileCentreX = Canonical.profileCentreX,
+                                .scale = Enlargement};
 // A'' in a scene: right of and above O''.
 Pt3 AOf(const Ellipsoid& e) { return {e.centreX + e.scale * 50, 0, e.frontCentreY - e.scale * 25}; }
 

@@ -51,11 +51,11 @@ const TextLine Page2Lines[] = {
 // lower plane of the notch cross the profile outline generators (their Y,
 // for the upper plane, in the horizontal view), the lower plane's end on the
 // right generator, the centre of its ellipse and the parallel through that
-// centre.  The last entries hold only a Y in the horizontal view: the ends
+// centre.  The last entries are points of the horizontal view: the ends
 // of the parabola at NotchCorner's x, nearer and farther than the centre;
 // the wall's ends on the base circle and on the floor's circle, farther and
-// nearer; the ends of the line that carries y's from the horizontal view to
-// the profile one.
+// nearer (at WallFoot's x); the ends of the line that carries y's from the
+// horizontal view to the profile one.  ConstructCone computes them all.
 namespace ConeCut {
 // clang-format off
 enum : int {
@@ -71,19 +71,48 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 }  // namespace ConeCut
-// The frontal view (X, Z) and the horizontal view (X, Y) of the cone's
-// entries; points of the profile view are drawn through the frontal one.
+// The frontal view (X, Z) of the cone's entries, through which the three
+// views are drawn: the horizontal view's points (X, Y) and the profile
+// view's as free points of it.
 const View ConeFront(DesignUnits, ConeCut::P, Projection::Front);
-const View ConePlan(DesignUnits, ConeCut::P, Projection::Plan);
 
-// The cone, design units: its base radius and the slope of its left
-// outline generator in the frontal view; the radius of the slot's floor
-// circle and the slopes from the horizontal view's centre to where the
-// slot's profile wall meets that circle and the base; the radius of the
-// parallel in use; the slope of the notch's lower plane, the semi-axes of
-// its ellipse in the horizontal view and its half-height in the profile one.
-double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
-double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
+// An entry seen in the frontal view (x, z) and in the horizontal one
+// (x, y), read straight from the table.
+Pt FrontOf(int i) { return {ConeCut::P[i].x, ConeCut::P[i].z}; }
+Pt PlanOf(int i) { return {ConeCut::P[i].x, ConeCut::P[i].y}; }
+// The cone's values, design units, read from its table: its base radius
+// and the slope of its left outline generator in the frontal view; the
+// radius of the slot's floor circle and the slopes from the horizontal
+// view's centre to where the slot's profile wall meets that circle and the
+// base; the radii of the parallels through NotchCorner and through the
+// notch ellipse's centre; the slope of the notch's lower plane, the
+// semi-axes of its ellipse in the horizontal view and its half-height in
+// the profile one.
+double BaseRadius() { return ConeCut::P[ConeCut::Apex].x - ConeCut::P[ConeCut::BaseLeft].x; }
+double GeneratorSlope() { return ConeFront.Slope(ConeCut::BaseLeft, ConeCut::Apex); }
+double FloorRadius() { return ConeCut::P[ConeCut::Apex].x - ConeCut::P[ConeCut::FloorOnLeftGenerator].x; }
+double SlopeFromAxisTo(int wallEnd) {
+    using namespace ConeCut;
+    return (P[wallEnd].y - P[Apex].y) / (P[WallFoot].x - P[Apex].x);
+}
+double SlotFloorSlope() { return SlopeFromAxisTo(ConeCut::WallFloorFar); }
+double SlotBaseSlope() { return SlopeFromAxisTo(ConeCut::WallBaseFar); }
+double CornerParallelRadius() { return ConeCut::P[ConeCut::CornerParallelRight].x - ConeCut::P[ConeCut::Apex].x; }
+double CentreParallelRadius() { return ConeCut::P[ConeCut::Apex].x - ConeCut::P[ConeCut::CentreParallelLeft].x; }
+double NotchSlope() {
+    using namespace ConeCut;
+    return (P[NotchCorner].z - P[NotchBottom].z) / (P[NotchCorner].x - P[NotchBottom].x);
+}
+double NotchSemiX() { return ConeCut::P[ConeCut::NotchEllipseCentre].x - ConeCut::P[ConeCut::NotchBottom].x; }
+double NotchSemiY() {
+    using namespace ConeCut;
+    return HalfChordAt(CentreParallelRadius(), P[NotchEllipseCentre].x - P[Apex].x);
+}
+double NotchProfileSemi() { return ConeCut::P[ConeCut::NotchBottom].z - ConeCut::P[ConeCut::NotchEllipseCentre].z; }
+// The parabola's profile ends are drawn a unit inside the corners, and the
+// notch ellipse's box in the profile as much narrower on each side than its
+// semi-axis, so that their ends meet.
+constexpr double ParabolaEndInset = 1;
 
 // The curves of the cuts, design units (drawn through their whole device
 // pixels): the hyperbola of the slot's profile wall in the profile view,
@@ -105,10 +134,10 @@ void RemovedOutline() {
     Select(ThinPen(Teal));
     ConeFront.Line(NotchTop, NotchBottom);
     ConeFront.Line(WallFoot, BaseAtAxis);
-    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, BaseRadius);
+    ConeFront.EllipseOutline(PlanOf(Apex), BaseRadius());
     ConeFront.Path({{P[ProfileAxis].x, P[Apex].z},
-                    {P[ProfileBaseLeft].x, P[BaseLeft].z},
-                    {P[ProfileBaseRight].x, P[BaseLeft].z},
+                    FrontOf(ProfileBaseLeft),
+                    FrontOf(ProfileBaseRight),
                     {P[ProfileAxis].x, P[Apex].z}});
 }
 void SolidAxes(bool vertical) {
@@ -116,27 +145,27 @@ void SolidAxes(bool vertical) {
     Select(DashDotPen(Black));
     ConeFront.Line({P[Apex].x, P[Apex].z - 5}, {P[Apex].x, P[BaseLeft].z + 5});
     ConeFront.Line({P[ProfileAxis].x, P[Apex].z - 5}, {P[ProfileAxis].x, P[BaseLeft].z + 5});
-    if (vertical) ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius - 5}, {P[Apex].x, P[Apex].y + BaseRadius + 5});
-    ConeFront.Line({P[Apex].x - BaseRadius - 5, P[Apex].y}, {P[Apex].x + BaseRadius + 5, P[Apex].y});
+    if (vertical) ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
+    ConeFront.Line({P[Apex].x - BaseRadius() - 5, P[Apex].y}, {P[Apex].x + BaseRadius() + 5, P[Apex].y});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
     using namespace ConeCut;
-    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
-    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
-    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
-    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
-    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius}, {P[Apex].x, P[Apex].y - BaseRadius});
-    ConeFront.Line({P[Apex].x, P[Apex].y + FloorRadius}, {P[Apex].x, P[Apex].y + BaseRadius});
-    ConeFront.Line({P[WallFoot].x, P[WallFloorFar].y}, {P[WallFoot].x, P[WallBaseFar].y});
-    ConeFront.Line({P[WallFoot].x, P[WallFloorNear].y}, {P[WallFoot].x, P[WallBaseNear].y});
+    ConeFront.CircleArc(PlanOf(Apex), BaseRadius(), -UprightSlope, UprightSlope, SecondToSecond);
+    ConeFront.CircleArc(PlanOf(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
+    ConeFront.CircleArc(PlanOf(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
+    ConeFront.CircleArc(PlanOf(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
+    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y - BaseRadius()});
+    ConeFront.Line({P[Apex].x, P[Apex].y + FloorRadius()}, {P[Apex].x, P[Apex].y + BaseRadius()});
+    ConeFront.Line(PlanOf(WallFloorFar), PlanOf(WallBaseFar));
+    ConeFront.Line(PlanOf(WallFloorNear), PlanOf(WallBaseNear));
 }
 void SlotDashed() {
     using namespace ConeCut;
     Select(DashedPen(Blue));
-    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius}, {P[Apex].x, P[Apex].y + FloorRadius});
-    ConeFront.Line({P[WallFoot].x, P[WallFloorFar].y}, {P[WallFoot].x, P[WallFloorNear].y});
+    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y + FloorRadius()});
+    ConeFront.Line(PlanOf(WallFloorFar), PlanOf(WallFloorNear));
 }
 void Hyperbola() {
     ConeFront.PointPath(HyperbolaLeft);
@@ -144,10 +173,10 @@ void Hyperbola() {
 }
 void ProfileBelowFloor() {
     using namespace ConeCut;
-    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileBaseLeft].x, P[BaseLeft].z});
-    ConeFront.Line({P[ProfileFloorRight].x, P[FloorAtAxis].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
-    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileWallTopLeft].x, P[FloorAtAxis].z});
-    ConeFront.Line({P[ProfileFloorRight].x, P[FloorAtAxis].z}, {P[ProfileWallTopRight].x, P[FloorAtAxis].z});
+    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileBaseLeft));
+    ConeFront.Line(FrontOf(ProfileFloorRight), FrontOf(ProfileBaseRight));
+    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileWallTopLeft));
+    ConeFront.Line(FrontOf(ProfileFloorRight), FrontOf(ProfileWallTopRight));
 }
 // The finished slot in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
@@ -155,11 +184,11 @@ void SlotFinished(bool removed) {
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
+    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(ProfileBaseRight));
     ProfileBelowFloor();
     SlotDashed();
     Select(DashedPen(Blue));
-    ConeFront.Line({P[ProfileWallTopLeft].x, P[FloorAtAxis].z}, {P[ProfileWallTopRight].x, P[FloorAtAxis].z});
+    ConeFront.Line(FrontOf(ProfileWallTopLeft), FrontOf(ProfileWallTopRight));
     if (removed) RemovedOutline();
     SolidAxes(false);
 }
@@ -172,26 +201,33 @@ void ParabolaFinished() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
     Parabola();
-    ConeFront.Line({P[ProfileCornerLeft].x, P[NotchCorner].z}, {P[ProfileCornerRight].x, P[NotchCorner].z});
-    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z});
+    ConeFront.Line(FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
+    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, FrontOf(UpperCutOnOutlineLeft));
     ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(DashedPen(Blue));
-    ConeFront.Line({P[NotchCorner].x, P[CornerPlanNear].y}, {P[NotchCorner].x, P[CornerPlanFar].y});
+    ConeFront.Line(PlanOf(CornerPlanNear), PlanOf(CornerPlanFar));
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
-    ConeFront.Arc({P[NotchEllipseCentre].x, P[Apex].y}, NotchSemiX, NotchSemiY, {P[NotchCorner].x, P[CornerPlanFar].y},
-                  {P[NotchCorner].x, P[CornerPlanNear].y});
+    ConeFront.Arc(PlanOf(NotchEllipseCentre), NotchSemiX(), NotchSemiY(), PlanOf(CornerPlanFar),
+                  PlanOf(CornerPlanNear));
 }
-// The ellipse's box is one unit narrower on each side than its semi-axis,
-// so that its ends meet the parabola's, drawn one unit inside the corners.
+// The ellipse's box narrower by the parabola's inset (ParabolaEndInset).
 void EllipseProfile() {
     using namespace ConeCut;
-    ConeFront.Arc({P[ProfileAxis].x, P[NotchEllipseCentre].z}, NotchSemiY - 1, NotchProfileSemi,
-                  {P[ProfileCornerLeft].x, P[NotchCorner].z}, {P[ProfileCornerRight].x, P[NotchCorner].z});
+    ConeFront.Arc({P[ProfileAxis].x, P[NotchEllipseCentre].z}, NotchSemiY() - ParabolaEndInset, NotchProfileSemi(),
+                  FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
 }
 
-void SetUpCone() {
+// The parabola's levels lie two half steps apart, a half step this share of
+// the notch's height (1 / 80, the double 0.0125).
+constexpr double ParabolaHalfStepShare = 1.0 / 80;
+
+// ---------------------------------------------------- the cone's construction
+// Every entry from the givens (the frontal outline's corners, the gaps
+// between the views), in the order the steps show them, and the curves of
+// the slot's wall and of the notch's upper plane.
+void ConstructCone() {
     using namespace ConeCut;
     ConeFront.Set(Apex, 176, 22);
     ConeFront.Set(NotchTop, 158, 57);
@@ -203,23 +239,105 @@ void SetUpCone() {
     ConeFront.Set(FloorAtAxis, 176, 220);
     ConeFront.Set(BaseAtAxis, 176, 264);
     ConeFront.Set(BaseRight, 297, 264);
-    BaseRadius = P[Apex].x - P[BaseLeft].x;
     // The horizontal view lies gapY below the base, the profile view gapX
     // right of the frontal one.
     const double gapX = 40;
     const double gapY = 35;
-    P[Apex].y = P[BaseLeft].z + BaseRadius + gapY;
-    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius + gapX;
-    P[ProfileBaseLeft].x = P[ProfileAxis].x - BaseRadius;
-    P[ProfileBaseRight].x = P[ProfileAxis].x + BaseRadius;
-    P[MitreStart].y = P[Apex].y - BaseRadius;
-    P[MitreEnd].y = P[Apex].y + BaseRadius;
-    GeneratorSlope = ConeFront.Slope(BaseLeft, Apex);
+    P[Apex].y = P[BaseLeft].z + BaseRadius() + gapY;
+    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius() + gapX;
+    P[ProfileBaseLeft].x = P[ProfileAxis].x - BaseRadius();
+    P[ProfileBaseRight].x = P[ProfileAxis].x + BaseRadius();
+    P[MitreStart].y = P[Apex].y - BaseRadius();
+    P[MitreEnd].y = P[Apex].y + BaseRadius();
+    P[FloorOnLeftGenerator].x = (P[WallTop].z - P[BaseLeft].z) / GeneratorSlope() + P[BaseLeft].x;
+    P[FloorOnRightGenerator].x = 2 * P[Apex].x - P[FloorOnLeftGenerator].x;
+    P[ProfileFloorLeft].x = P[FloorOnLeftGenerator].x - P[Apex].x + P[ProfileAxis].x;
+    P[ProfileFloorRight].x = 2 * P[ProfileAxis].x - P[ProfileFloorLeft].x;
+    P[WallBaseFar].y = P[Apex].y - HalfChordAt(BaseRadius(), P[WallFoot].x - P[Apex].x);
+    P[WallFloorFar].y = P[Apex].y - HalfChordAt(FloorRadius(), P[WallFoot].x - P[Apex].x);
+    P[WallBaseNear].y = 2 * P[Apex].y - P[WallBaseFar].y;
+    P[WallFloorNear].y = 2 * P[Apex].y - P[WallFloorFar].y;
+    P[ProfileWallTopLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallFloorFar].y);
+    P[ProfileWallTopRight].x = P[ProfileAxis].x + (P[WallFloorNear].y - P[Apex].y);
+    P[ProfileWallFootLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallBaseFar].y);
+    P[ProfileWallFootRight].x = P[ProfileAxis].x + (P[WallBaseNear].y - P[Apex].y);
+    P[CornerParallelRight].x = (P[Apex].z - P[NotchCorner].z) / GeneratorSlope() + P[Apex].x;
+    P[ProfileCornerParallelLeft].x = P[ProfileAxis].x - CornerParallelRadius();
+    P[ProfileCornerParallelRight].x = P[ProfileAxis].x + CornerParallelRadius();
+    P[CornerPlanNear].y = P[Apex].y + HalfChordAt(CornerParallelRadius(), P[NotchCorner].x - P[Apex].x);
+    P[CornerPlanFar].y = 2 * P[Apex].y - P[CornerPlanNear].y;
+    P[ProfileCornerLeft].x = P[ProfileAxis].x - (P[Apex].y - P[CornerPlanFar].y);
+    P[ProfileCornerRight].x = P[ProfileAxis].x + (P[CornerPlanNear].y - P[Apex].y);
+    P[UpperCutOnOutlineLeft].z = P[NotchTop].z - (P[Apex].x - P[NotchTop].x) * GeneratorSlope();
+    P[UpperCutOnOutlineLeft].x = (P[UpperCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope() + P[ProfileAxis].x;
+    P[UpperCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x;
+    P[UpperCutOnOutlineLeft].y = P[Apex].y - (P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x);
+    P[UpperCutOnOutlineRight].y = 2 * P[Apex].y - P[UpperCutOnOutlineLeft].y;
+    P[LowerCutOnOutlineLeft].z = (P[Apex].x - P[NotchBottom].x) * NotchSlope() + P[NotchBottom].z;
+    P[LowerCutOnOutlineLeft].x = (P[LowerCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope() + P[ProfileAxis].x;
+    P[LowerCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[LowerCutOnOutlineLeft].x;
+    // The lower plane meets the right outline generator; the ellipse's
+    // centre halfway, and the parallel through it.
+    const Pt lowerCutOnRightGenerator = IntersectLines({P[Apex].x, P[Apex].z}, -GeneratorSlope(),
+                                                       {P[NotchBottom].x, P[NotchBottom].z}, NotchSlope());
+    P[LowerCutOnRightGenerator].x = lowerCutOnRightGenerator.x;
+    P[LowerCutOnRightGenerator].z = lowerCutOnRightGenerator.y;
+    P[NotchEllipseCentre].x = (P[NotchBottom].x + P[LowerCutOnRightGenerator].x) / 2;
+    P[NotchEllipseCentre].z = (P[NotchBottom].z + P[LowerCutOnRightGenerator].z) / 2;
+    P[CentreParallelLeft].x = (P[NotchEllipseCentre].z - P[Apex].z) / GeneratorSlope() + P[Apex].x;
+    P[CentreParallelRight].x = 2 * P[Apex].x - P[CentreParallelLeft].x;
+    // Each point in full: the plan's points of the slot's wall and of the
+    // corner at their x; the notch's corners and the ellipse's centre on
+    // the plan's centre line; the profile's points at the height of the
+    // point they show.
+    for (int i : {WallBaseFar, WallFloorFar, WallBaseNear, WallFloorNear}) P[i].x = P[WallFoot].x;
+    for (int i : {CornerPlanNear, CornerPlanFar}) P[i].x = P[NotchCorner].x;
+    for (int i : {NotchTop, NotchBottom, NotchEllipseCentre}) P[i].y = P[Apex].y;
+    for (int i : {ProfileFloorLeft, ProfileFloorRight, ProfileWallTopLeft, ProfileWallTopRight})
+        P[i].z = P[FloorAtAxis].z;
+    for (int i : {ProfileBaseLeft, ProfileBaseRight, ProfileWallFootLeft, ProfileWallFootRight}) P[i].z = P[BaseLeft].z;
+    for (int i : {ProfileCornerLeft, ProfileCornerRight}) P[i].z = P[NotchCorner].z;
+    // The hyperbola: its ends at the wall's foot and top, between them a
+    // level every two half steps, a half step a fortieth of the wall's
+    // height.
+    const double wallHalfStep = (P[BaseLeft].z - P[FloorAtAxis].z) * 0.025;
+    HyperbolaLeft[0] = {P[ProfileWallFootLeft].x, P[BaseLeft].z};
+    HyperbolaRight[0] = {P[ProfileWallFootRight].x, P[BaseLeft].z};
+    for (std::size_t k = 1; k + 1 < HyperbolaLeft.size(); ++k) {
+        const double y = P[BaseLeft].z - 2 * static_cast<double>(k) * wallHalfStep;
+        const double rho = P[Apex].x - ((y - P[BaseLeft].z) / GeneratorSlope() + P[BaseLeft].x);
+        const double w = HalfChordAt(rho, P[WallFoot].x - P[Apex].x);
+        HyperbolaLeft[k] = {P[ProfileAxis].x - w, y};
+        HyperbolaRight[k] = {P[ProfileAxis].x + w, y};
+    }
+    HyperbolaLeft.back() = {P[ProfileWallTopLeft].x, P[FloorAtAxis].z};
+    HyperbolaRight.back() = {P[ProfileWallTopRight].x, P[FloorAtAxis].z};
+    // The parabola: from NotchTop to the corner, between them a level every
+    // two half steps.
+    const double notchHalfStep = (P[NotchCorner].z - P[NotchTop].z) * ParabolaHalfStepShare;
+    ParabolaPlanAbove[0] = {P[NotchTop].x, P[Apex].y};
+    ParabolaPlanBelow[0] = {P[NotchTop].x, P[Apex].y};
+    ParabolaProfileLeft[0] = {P[ProfileAxis].x, P[NotchTop].z};
+    ParabolaProfileRight[0] = {P[ProfileAxis].x, P[NotchTop].z};
+    for (std::size_t k = 1; k + 1 < ParabolaPlanAbove.size(); ++k) {
+        const double y = P[NotchTop].z + 2 * static_cast<double>(k) * notchHalfStep;
+        const double g = (y - P[Apex].z) / GeneratorSlope() + P[Apex].x;
+        const double u = P[NotchTop].x - (y - P[NotchTop].z) / GeneratorSlope();
+        const double w = HalfChordAt(P[Apex].x - g, u - P[Apex].x);
+        ParabolaPlanAbove[k] = {u, P[Apex].y - w};
+        ParabolaPlanBelow[k] = {u, P[Apex].y + w};
+        ParabolaProfileLeft[k] = {P[ProfileAxis].x - w, y};
+        ParabolaProfileRight[k] = {P[ProfileAxis].x + w, y};
+    }
+    ParabolaPlanAbove.back() = {P[NotchCorner].x, P[CornerPlanFar].y};
+    ParabolaPlanBelow.back() = {P[NotchCorner].x, P[CornerPlanNear].y};
+    ParabolaProfileLeft.back() = {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z};
+    ParabolaProfileRight.back() = {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z};
 }
 
 void ConeGiven() {
+    ConstructCone();
     SetCaption("    9.13  Комплексные  вырезы  плоскостями");
-    SetUpCone();
     Select(ColorBrush(White));
     FrontalPolygon();
     RemovedOutline();
@@ -229,108 +347,68 @@ void ConeGiven() {
 
 void SlotFloorCircle() {
     using namespace ConeCut;
-    P[FloorOnLeftGenerator].x = (P[WallTop].z - P[BaseLeft].z) / GeneratorSlope + P[BaseLeft].x;
-    P[FloorOnRightGenerator].x = 2 * P[Apex].x - P[FloorOnLeftGenerator].x;
-    P[ProfileFloorLeft].x = P[FloorOnLeftGenerator].x - P[Apex].x + P[ProfileAxis].x;
-    P[ProfileFloorRight].x = 2 * P[ProfileAxis].x - P[ProfileFloorLeft].x;
-    FloorRadius = P[Apex].x - P[FloorOnLeftGenerator].x;
     Select(ThinPen(DarkGreen));
     ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[FloorOnRightGenerator].x, P[Apex].y});
-    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[ProfileFloorLeft].x, P[FloorAtAxis].z});
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, FrontOf(ProfileFloorLeft));
     Select(ThickPen(Red));
-    ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, {P[WallTop].x, P[WallTop].z});
-    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[FloorAtAxis].x, P[FloorAtAxis].z});
-    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileFloorRight].x, P[FloorAtAxis].z});
-    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, FloorRadius);
+    ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, FrontOf(WallTop));
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, FrontOf(FloorAtAxis));
+    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileFloorRight));
+    ConeFront.EllipseOutline(PlanOf(Apex), FloorRadius());
 }
 
 void SlotInPlan() {
     using namespace ConeCut;
-    P[WallBaseFar].y = P[Apex].y - HalfChordAt(BaseRadius, P[WallFoot].x - P[Apex].x);
-    P[WallFloorFar].y = P[Apex].y - HalfChordAt(FloorRadius, P[WallFoot].x - P[Apex].x);
-    P[WallBaseNear].y = 2 * P[Apex].y - P[WallBaseFar].y;
-    P[WallFloorNear].y = 2 * P[Apex].y - P[WallFloorFar].y;
-    SlotFloorSlope = (P[WallFloorFar].y - P[Apex].y) / (P[WallFoot].x - P[Apex].x);
-    SlotBaseSlope = (P[WallBaseFar].y - P[Apex].y) / (P[WallFoot].x - P[Apex].x);
     // The slot removes the horizontal view's vertical centre line.
     Select(ThickPen(White));
-    ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius - 5}, {P[Apex].x, P[Apex].y + BaseRadius + 5});
+    ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
     Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[Apex].x, P[Apex].y - FloorRadius},
-                    {P[Apex].x, P[Apex].y + FloorRadius},
-                    {P[WallFoot].x, P[WallFloorFar].y},
-                    {P[WallFoot].x, P[WallFloorNear].y},
-                    {P[WallTop].x, P[WallTop].z},
-                    {P[FloorAtAxis].x, P[FloorAtAxis].z}});
+    ConeFront.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
+                    {P[Apex].x, P[Apex].y + FloorRadius()},
+                    PlanOf(WallFloorFar),
+                    PlanOf(WallFloorNear),
+                    FrontOf(WallTop),
+                    FrontOf(FloorAtAxis)});
 }
 
 void FloorInProfile() {
     using namespace ConeCut;
-    P[ProfileWallTopLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallFloorFar].y);
-    P[ProfileWallTopRight].x = P[ProfileAxis].x + (P[WallFloorNear].y - P[Apex].y);
     Select(ThinPen(Black));
     ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({{P[WallFoot].x, P[WallFloorFar].y},
-                    {P[ProfileWallTopLeft].x, P[WallFloorFar].y},
-                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z}});
-    ConeFront.Path({{P[WallFoot].x, P[WallFloorNear].y},
-                    {P[ProfileWallTopRight].x, P[WallFloorNear].y},
-                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
+    ConeFront.Path({PlanOf(WallFloorFar), {P[ProfileWallTopLeft].x, P[WallFloorFar].y}, FrontOf(ProfileWallTopLeft)});
+    ConeFront.Path(
+        {PlanOf(WallFloorNear), {P[ProfileWallTopRight].x, P[WallFloorNear].y}, FrontOf(ProfileWallTopRight)});
     Select(ThickPen(DarkBlue));
     ProfileBelowFloor();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[ProfileFloorLeft].x, P[FloorAtAxis].z},
-                    {P[ProfileFloorRight].x, P[FloorAtAxis].z},
-                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z},
-                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
+    ConeFront.Dots({FrontOf(ProfileFloorLeft), FrontOf(ProfileFloorRight), FrontOf(ProfileWallTopLeft),
+                    FrontOf(ProfileWallTopRight)});
 }
 
 void WallFootInProfile() {
     using namespace ConeCut;
-    P[ProfileWallFootLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallBaseFar].y);
-    P[ProfileWallFootRight].x = P[ProfileAxis].x + (P[WallBaseNear].y - P[Apex].y);
     Select(EmeraldPen);
-    ConeFront.Path({{P[WallFoot].x, P[WallBaseFar].y},
-                    {P[ProfileWallFootLeft].x, P[WallBaseFar].y},
-                    {P[ProfileWallFootLeft].x, P[BaseLeft].z}});
-    ConeFront.Path({{P[WallFoot].x, P[WallBaseNear].y},
-                    {P[ProfileWallFootRight].x, P[WallBaseNear].y},
-                    {P[ProfileWallFootRight].x, P[BaseLeft].z}});
+    ConeFront.Path({PlanOf(WallBaseFar), {P[ProfileWallFootLeft].x, P[WallBaseFar].y}, FrontOf(ProfileWallFootLeft)});
+    ConeFront.Path(
+        {PlanOf(WallBaseNear), {P[ProfileWallFootRight].x, P[WallBaseNear].y}, FrontOf(ProfileWallFootRight)});
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
+    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(ProfileBaseRight));
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[ProfileWallFootLeft].x, P[BaseLeft].z},
-                    {P[ProfileWallFootRight].x, P[BaseLeft].z},
-                    {P[WallFoot].x, P[WallBaseFar].y},
-                    {P[WallFoot].x, P[WallFloorFar].y},
-                    {P[WallFoot].x, P[WallFoot].z}});
+    ConeFront.Dots({FrontOf(ProfileWallFootLeft), FrontOf(ProfileWallFootRight), PlanOf(WallBaseFar),
+                    PlanOf(WallFloorFar), FrontOf(WallFoot)});
 }
 
 void WallHyperbola() {
     using namespace ConeCut;
-    const double levelStep = (P[BaseLeft].z - P[FloorAtAxis].z) * 0.025;
-    HyperbolaLeft[0] = {P[ProfileWallFootLeft].x, P[BaseLeft].z};
-    HyperbolaRight[0] = {P[ProfileWallFootRight].x, P[BaseLeft].z};
-    for (int k = 1; k <= 19; ++k) {
-        const double y = P[BaseLeft].z - 2 * k * levelStep;
-        const double rho = P[Apex].x - ((y - P[BaseLeft].z) / GeneratorSlope + P[BaseLeft].x);
-        const double w = HalfChordAt(rho, P[WallFoot].x - P[Apex].x);
-        HyperbolaLeft[k] = {P[ProfileAxis].x - w, y};
-        HyperbolaRight[k] = {P[ProfileAxis].x + w, y};
-    }
-    HyperbolaLeft[20] = {P[ProfileWallTopLeft].x, P[FloorAtAxis].z};
-    HyperbolaRight[20] = {P[ProfileWallTopRight].x, P[FloorAtAxis].z};
     Select(ThickPen(DarkBlue));
     Hyperbola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[ProfileWallFootLeft].x, P[BaseLeft].z},
-                    {P[ProfileWallFootRight].x, P[BaseLeft].z},
-                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z},
-                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
+    ConeFront.Dots({FrontOf(ProfileWallFootLeft), FrontOf(ProfileWallFootRight), FrontOf(ProfileWallTopLeft),
+                    FrontOf(ProfileWallTopRight)});
 }
 
 void NotchTopPoint() {
@@ -338,26 +416,22 @@ void NotchTopPoint() {
     ClearScreen();
     SlotFinished(true);
     Select(EmeraldPen);
-    ConeFront.Line({P[NotchTop].x, P[NotchTop].z}, {P[NotchTop].x, P[Apex].y});
-    ConeFront.Line({P[NotchTop].x, P[NotchTop].z}, {P[ProfileAxis].x, P[NotchTop].z});
+    ConeFront.Line(FrontOf(NotchTop), PlanOf(NotchTop));
+    ConeFront.Line(FrontOf(NotchTop), {P[ProfileAxis].x, P[NotchTop].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchTop].x, P[NotchTop].z}, {P[NotchTop].x, P[Apex].y}, {P[ProfileAxis].x, P[NotchTop].z}});
+    ConeFront.Dots({FrontOf(NotchTop), PlanOf(NotchTop), {P[ProfileAxis].x, P[NotchTop].z}});
     Text9_13Page1();
 }
 
 void CornerParallel() {
     using namespace ConeCut;
-    P[CornerParallelRight].x = (P[Apex].z - P[NotchCorner].z) / GeneratorSlope + P[Apex].x;
-    ParallelRadius = P[CornerParallelRight].x - P[Apex].x;
-    P[ProfileCornerParallelLeft].x = P[ProfileAxis].x - ParallelRadius;
-    P[ProfileCornerParallelRight].x = P[ProfileAxis].x + ParallelRadius;
     Select(ThickPen(Red));
-    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line(FrontOf(NotchCorner), {P[CornerParallelRight].x, P[NotchCorner].z});
     ConeFront.Line({P[ProfileCornerParallelLeft].x, P[NotchCorner].z},
                    {P[ProfileCornerParallelRight].x, P[NotchCorner].z});
-    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, ParallelRadius);
+    ConeFront.EllipseOutline(PlanOf(Apex), CornerParallelRadius());
     Select(ThinPen(Red));
-    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line(FrontOf(NotchCorner), {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
     Select(EmeraldPen);
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[Apex].y});
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[ProfileCornerParallelLeft].x, P[NotchCorner].z});
@@ -365,125 +439,84 @@ void CornerParallel() {
 
 void CornerInPlan() {
     using namespace ConeCut;
-    P[CornerPlanNear].y = P[Apex].y + HalfChordAt(ParallelRadius, P[NotchCorner].x - P[Apex].x);
-    P[CornerPlanFar].y = 2 * P[Apex].y - P[CornerPlanNear].y;
     Select(EmeraldPen);
-    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {P[NotchCorner].x, P[CornerPlanNear].y});
+    ConeFront.Line(FrontOf(NotchCorner), PlanOf(CornerPlanNear));
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchCorner].x, P[NotchCorner].z},
-                    {P[NotchCorner].x, P[CornerPlanNear].y},
-                    {P[NotchCorner].x, P[CornerPlanFar].y}});
+    ConeFront.Dots({FrontOf(NotchCorner), PlanOf(CornerPlanNear), PlanOf(CornerPlanFar)});
 }
 
 void CornerInProfile() {
     using namespace ConeCut;
-    P[ProfileCornerLeft].x = P[ProfileAxis].x - (P[Apex].y - P[CornerPlanFar].y);
-    P[ProfileCornerRight].x = P[ProfileAxis].x + (P[CornerPlanNear].y - P[Apex].y);
     Select(ThinPen(Black));
     ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({{P[NotchCorner].x, P[CornerPlanFar].y},
-                    {P[ProfileCornerLeft].x, P[CornerPlanFar].y},
-                    {P[ProfileCornerLeft].x, P[NotchCorner].z}});
-    ConeFront.Path({{P[NotchCorner].x, P[CornerPlanNear].y},
-                    {P[ProfileCornerRight].x, P[CornerPlanNear].y},
-                    {P[ProfileCornerRight].x, P[NotchCorner].z}});
+    ConeFront.Path({PlanOf(CornerPlanFar), {P[ProfileCornerLeft].x, P[CornerPlanFar].y}, FrontOf(ProfileCornerLeft)});
+    ConeFront.Path(
+        {PlanOf(CornerPlanNear), {P[ProfileCornerRight].x, P[CornerPlanNear].y}, FrontOf(ProfileCornerRight)});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchCorner].x, P[CornerPlanNear].y},
-                    {P[NotchCorner].x, P[CornerPlanFar].y},
-                    {P[ProfileCornerLeft].x + 1, P[NotchCorner].z},
-                    {P[ProfileCornerRight].x - 1, P[NotchCorner].z}});
+    ConeFront.Dots({PlanOf(CornerPlanNear),
+                    PlanOf(CornerPlanFar),
+                    {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z},
+                    {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z}});
 }
 
 void UpperCutOnOutline() {
     using namespace ConeCut;
-    P[UpperCutOnOutlineLeft].z = P[NotchTop].z - (P[Apex].x - P[NotchTop].x) * GeneratorSlope;
-    P[UpperCutOnOutlineLeft].x = (P[UpperCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope + P[ProfileAxis].x;
-    P[UpperCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x;
     Select(EmeraldPen);
     ConeFront.Line({P[Apex].x, P[UpperCutOnOutlineLeft].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[Apex].x, P[UpperCutOnOutlineLeft].z},
-                    {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
+                    FrontOf(UpperCutOnOutlineLeft),
                     {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z}});
 }
 
 void UpperCutInPlan() {
     using namespace ConeCut;
-    P[UpperCutOnOutlineLeft].y = P[Apex].y - (P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x);
-    P[UpperCutOnOutlineRight].y = 2 * P[Apex].y - P[UpperCutOnOutlineLeft].y;
     Select(EmeraldPen);
-    ConeFront.Path({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
-                    {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].y},
-                    {P[Apex].x, P[UpperCutOnOutlineLeft].y}});
+    ConeFront.Path(
+        {FrontOf(UpperCutOnOutlineLeft), PlanOf(UpperCutOnOutlineLeft), {P[Apex].x, P[UpperCutOnOutlineLeft].y}});
     ConeFront.Path({{P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
-                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineRight].y},
+                    PlanOf(UpperCutOnOutlineRight),
                     {P[Apex].x, P[UpperCutOnOutlineRight].y}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].y},
+    ConeFront.Dots({PlanOf(UpperCutOnOutlineLeft),
                     {P[Apex].x, P[UpperCutOnOutlineLeft].y},
-                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineRight].y},
+                    PlanOf(UpperCutOnOutlineRight),
                     {P[Apex].x, P[UpperCutOnOutlineRight].y}});
 }
 
-// The parabola's levels lie two half steps apart, a half step this share of
-// the notch's height (1 / 80, the double 0.0125).
-constexpr double ParabolaHalfStepShare = 1.0 / 80;
 
 void NotchParabola() {
     using namespace ConeCut;
-    const double levelStep = (P[NotchCorner].z - P[NotchTop].z) * ParabolaHalfStepShare;
-    ParabolaPlanAbove[0] = {P[NotchTop].x, P[Apex].y};
-    ParabolaPlanBelow[0] = {P[NotchTop].x, P[Apex].y};
-    ParabolaProfileLeft[0] = {P[ProfileAxis].x, P[NotchTop].z};
-    ParabolaProfileRight[0] = {P[ProfileAxis].x, P[NotchTop].z};
-    for (int k = 1; k <= 39; ++k) {
-        const double y = P[NotchTop].z + 2 * k * levelStep;
-        const double g = (y - P[Apex].z) / GeneratorSlope + P[Apex].x;
-        const double u = P[NotchTop].x - (y - P[NotchTop].z) / GeneratorSlope;
-        const double w = HalfChordAt(P[Apex].x - g, u - P[Apex].x);
-        ParabolaPlanAbove[k] = {u, P[Apex].y - w};
-        ParabolaPlanBelow[k] = {u, P[Apex].y + w};
-        ParabolaProfileLeft[k] = {P[ProfileAxis].x - w, y};
-        ParabolaProfileRight[k] = {P[ProfileAxis].x + w, y};
-    }
-    ParabolaPlanAbove[40] = {P[NotchCorner].x, P[CornerPlanFar].y};
-    ParabolaPlanBelow[40] = {P[NotchCorner].x, P[CornerPlanNear].y};
-    ParabolaProfileLeft[40] = {P[ProfileCornerLeft].x + 1, P[NotchCorner].z};
-    ParabolaProfileRight[40] = {P[ProfileCornerRight].x - 1, P[NotchCorner].z};
     Select(ThickPen(DarkBlue));
     Parabola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
+    ConeFront.Dots({FrontOf(UpperCutOnOutlineLeft),
                     {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
                     {P[Apex].x, P[UpperCutOnOutlineLeft].y},
                     {P[Apex].x, P[UpperCutOnOutlineRight].y},
-                    {P[NotchCorner].x, P[CornerPlanNear].y},
-                    {P[NotchCorner].x, P[CornerPlanFar].y},
-                    {P[ProfileCornerLeft].x + 1, P[NotchCorner].z},
-                    {P[ProfileCornerRight].x - 1, P[NotchCorner].z},
-                    {P[NotchTop].x, P[Apex].y},
+                    PlanOf(CornerPlanNear),
+                    PlanOf(CornerPlanFar),
+                    {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z},
+                    {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z},
+                    PlanOf(NotchTop),
                     {P[ProfileAxis].x, P[NotchTop].z}});
 }
 
 void LowerPlanePoints() {
     using namespace ConeCut;
-    NotchSlope = (P[NotchCorner].z - P[NotchBottom].z) / (P[NotchCorner].x - P[NotchBottom].x);
-    P[LowerCutOnOutlineLeft].z = (P[Apex].x - P[NotchBottom].x) * NotchSlope + P[NotchBottom].z;
-    P[LowerCutOnOutlineLeft].x = (P[LowerCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope + P[ProfileAxis].x;
-    P[LowerCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[LowerCutOnOutlineLeft].x;
     ClearScreen();
     SlotFinished(true);
     ParabolaFinished();
     Select(EmeraldPen);
-    ConeFront.Line({P[NotchBottom].x, P[NotchBottom].z}, {P[NotchBottom].x, P[Apex].y});
-    ConeFront.Line({P[NotchBottom].x, P[NotchBottom].z}, {P[ProfileAxis].x, P[NotchBottom].z});
+    ConeFront.Line(FrontOf(NotchBottom), PlanOf(NotchBottom));
+    ConeFront.Line(FrontOf(NotchBottom), {P[ProfileAxis].x, P[NotchBottom].z});
     ConeFront.Line({P[Apex].x, P[LowerCutOnOutlineLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchBottom].x, P[NotchBottom].z},
-                    {P[NotchBottom].x, P[Apex].y},
+    ConeFront.Dots({FrontOf(NotchBottom),
+                    PlanOf(NotchBottom),
                     {P[ProfileAxis].x, P[NotchBottom].z},
-                    {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
+                    FrontOf(LowerCutOnOutlineLeft),
                     {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z},
                     {P[Apex].x, P[LowerCutOnOutlineLeft].z}});
     Text9_13Page1();
@@ -491,17 +524,6 @@ void LowerPlanePoints() {
 
 void LowerCutCentre() {
     using namespace ConeCut;
-    const Pt lowerCutOnRightGenerator = IntersectLines({P[Apex].x, P[Apex].z}, -GeneratorSlope,
-                                                       {P[NotchBottom].x, P[NotchBottom].z}, NotchSlope);
-    P[LowerCutOnRightGenerator].x = lowerCutOnRightGenerator.x;
-    P[LowerCutOnRightGenerator].z = lowerCutOnRightGenerator.y;
-    P[NotchEllipseCentre].x = (P[NotchBottom].x + P[LowerCutOnRightGenerator].x) / 2;
-    P[NotchEllipseCentre].z = (P[NotchBottom].z + P[LowerCutOnRightGenerator].z) / 2;
-    P[CentreParallelLeft].x = (P[NotchEllipseCentre].z - P[Apex].z) / GeneratorSlope + P[Apex].x;
-    P[CentreParallelRight].x = 2 * P[Apex].x - P[CentreParallelLeft].x;
-    ParallelRadius = P[Apex].x - P[CentreParallelLeft].x;
-    NotchSemiX = P[NotchEllipseCentre].x - P[NotchBottom].x;
-    NotchSemiY = HalfChordAt(ParallelRadius, P[NotchEllipseCentre].x - P[Apex].x);
     Select(ThinPen(Red));
     ConeFront.Line(NotchCorner, LowerCutOnRightGenerator);
     ConeFront.Dots({NotchEllipseCentre});
@@ -510,21 +532,20 @@ void LowerCutCentre() {
 void NotchEllipseAxes() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Line({P[NotchEllipseCentre].x, P[NotchEllipseCentre].z}, {P[NotchEllipseCentre].x, P[Apex].y});
+    ConeFront.Line(FrontOf(NotchEllipseCentre), PlanOf(NotchEllipseCentre));
     ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[ProfileAxis].x, P[NotchEllipseCentre].z});
     ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[CentreParallelRight].x, P[Apex].y});
     Select(ThickPen(Red));
-    ConeFront.Line({P[NotchEllipseCentre].x, P[Apex].y}, {P[NotchEllipseCentre].x, P[Apex].y - NotchSemiY});
-    ConeFront.Line({P[NotchEllipseCentre].x, P[Apex].y}, {P[NotchEllipseCentre].x - NotchSemiX, P[Apex].y});
+    ConeFront.Line(PlanOf(NotchEllipseCentre), {P[NotchEllipseCentre].x, P[Apex].y - NotchSemiY()});
+    ConeFront.Line(PlanOf(NotchEllipseCentre), {P[NotchEllipseCentre].x - NotchSemiX(), P[Apex].y});
     Select(ThinPen(Red));
     ConeFront.Line({P[CentreParallelLeft].x, P[NotchEllipseCentre].z},
                    {P[CentreParallelRight].x, P[NotchEllipseCentre].z});
-    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, ParallelRadius);
-    ConeFront.Dots({{P[NotchEllipseCentre].x, P[Apex].y},
-                    {P[NotchEllipseCentre].x, P[NotchEllipseCentre].z},
-                    {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
+    ConeFront.EllipseOutline(PlanOf(Apex), CentreParallelRadius());
+    ConeFront.Dots(
+        {PlanOf(NotchEllipseCentre), FrontOf(NotchEllipseCentre), {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchBottom].x, P[Apex].y}});
+    ConeFront.Dots({PlanOf(NotchBottom)});
 }
 
 void NotchEllipseInPlan() {
@@ -532,28 +553,26 @@ void NotchEllipseInPlan() {
     Select(ThickPen(DarkBlue));
     EllipseHorizontal();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[NotchBottom].x, P[Apex].y}});
+    ConeFront.Dots({PlanOf(NotchBottom)});
 }
 
 void NotchEllipseInProfile() {
     using namespace ConeCut;
-    NotchProfileSemi = P[NotchBottom].z - P[NotchEllipseCentre].z;
     Select(ThickPen(DarkBlue));
     EllipseProfile();
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[ProfileAxis].x, P[NotchBottom].z},
-                    {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
+                    FrontOf(LowerCutOnOutlineLeft),
                     {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void LowerCutOutline() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z});
-    ConeFront.Line({P[ProfileBaseRight].x, P[BaseLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(LowerCutOnOutlineLeft));
+    ConeFront.Line(FrontOf(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
-                    {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
+    ConeFront.Dots({FrontOf(LowerCutOnOutlineLeft), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void ConeFinished() {
@@ -562,8 +581,8 @@ void ConeFinished() {
     SlotFinished(false);
     ParabolaFinished();
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z});
-    ConeFront.Line({P[ProfileBaseRight].x, P[BaseLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(LowerCutOnOutlineLeft));
+    ConeFront.Line(FrontOf(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     EllipseHorizontal();
     EllipseProfile();
     Text9_13Page1();
@@ -634,20 +653,11 @@ struct SphereCut {
     double inclinedRadius, inclinedSemiX, inclinedArcFrom, inclinedArcTo;
     double profileK2X, profileSemiY;
 };
-SphereCut Sphere;
-const View SphereView(DesignUnits);
-
-// The point of the sphere's nearer half that p of the farther half mirrors
-// in the horizontal view; the point right of the profile view's axis that p
-// left of it mirrors.
-Pt NearSide(Pt p) { return {p.x, 2 * Sphere.plan.y - p.y}; }
-Pt ProfileMirror(Pt p) { return {2 * Sphere.profile.x - p.x, p.y}; }
-// Where the horizontal plane's trace meets K2's arc in the profile view
-// (left of the axis).
-Pt ProfileK2AtLevel() { return {Sphere.profileK2X, Sphere.k3.y}; }
-
-void SetUpSphere() {
-    SphereCut& s = Sphere;
+// The sphere's construction, from its radius and the cut-out's corners:
+// each plane's section, its ends and the slopes of its visible arcs, in
+// the order the steps show them.
+SphereCut SolveSphere() {
+    SphereCut s;
     s.radius = 130;
     const double r = s.radius;
     s.front = {170, 280 - r - 10};
@@ -659,7 +669,53 @@ void SetUpSphere() {
     s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, 0.5 * r)};
     s.k1Slope = Slope(s.front, s.k1);
     s.k4Slope = Slope(s.front, s.k4);
+    s.levelChordLeft = {s.profile.x - HalfChordAt(s.radius, s.front.y - s.k3.y), s.k3.y};
+    s.levelRadius = s.profile.x - s.levelChordLeft.x;
+    s.levelProfileSlope = Slope(s.profile, s.levelChordLeft);
+    s.k2Plan = {s.k2.x, s.plan.y - HalfChordAt(s.levelRadius, s.k2.x - s.plan.x)};
+    s.k4Plan = {s.k4.x, s.plan.y - HalfChordAt(s.levelRadius, s.k4.x - s.plan.x)};
+    s.levelArcK2Slope = Slope(s.plan, s.k2Plan);
+    s.levelArcK4Slope = Slope(s.plan, s.k4Plan);
+    s.wallOnOutline = {s.k4.x, s.plan.y - HalfChordAt(s.radius, s.k4.x - s.plan.x)};
+    s.profileWallSlope = Slope(s.plan, s.wallOnOutline);
+    s.inclinedSlope = Slope(s.k1, s.k2);
+    const double equatorX = (s.front.y - s.k1.y) / s.inclinedSlope + s.k1.x;
+    s.inclinedOnEquator = {equatorX, s.plan.y + HalfChordAt(s.radius, equatorX - s.plan.x)};
+    s.inclinedArcSlope = Slope(s.plan, s.inclinedOnEquator);
+    s.inclinedOnOutline = IntersectLineCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
+    s.inclinedCentre = Midpoint(s.k1, s.inclinedOnOutline);
+    s.inclinedRadius = std::hypot(s.inclinedCentre.x - s.k1.x, s.inclinedCentre.y - s.k1.y);
+    s.inclinedSemiX = s.inclinedCentre.x - s.k1.x;
+    s.inclinedArcFrom = (s.k2Plan.y - s.plan.y) / (s.k2.x - s.inclinedCentre.x);
+    s.inclinedArcTo = ((2 * s.plan.y - s.inclinedOnEquator.y) - s.plan.y) /
+                      (s.inclinedOnEquator.x - s.inclinedCentre.x);
+    s.profileRadius = s.k4.y - s.front.y;
+    const double arcAtLevelX = s.profile.x - HalfChordAt(s.profileRadius, s.front.y - s.k3.y);
+    s.profileArcUnderSlope = (s.k3.y - s.front.y) / (arcAtLevelX - s.profile.x);
+    s.profileK2X = s.profile.x - (s.plan.y - s.k2Plan.y);
+    s.profileSemiY = s.k1.y - s.inclinedCentre.y;
+    // The profile plane's arc comes into sight at the height of the
+    // inclined plane's point above K3's mirror.
+    {
+        const double x = 2 * s.front.x - s.k3.x;
+        const double y = (x - s.k1.x) * s.inclinedSlope + s.k1.y;
+        const double profileX = s.profile.x - HalfChordAt(s.profileRadius, y - s.front.y);
+        s.profileArcVisibleSlope = (y - s.front.y) / (profileX - s.profile.x);
+    }
+    return s;
 }
+const SphereCut Sphere = SolveSphere();
+const View SphereView(DesignUnits);
+
+// The point of the sphere's nearer half that p of the farther half mirrors
+// in the horizontal view; the point right of the profile view's axis that p
+// left of it mirrors.
+Pt NearSide(Pt p) { return {p.x, 2 * Sphere.plan.y - p.y}; }
+Pt ProfileMirror(Pt p) { return {2 * Sphere.profile.x - p.x, p.y}; }
+// Where the horizontal plane's trace meets K2's arc in the profile view
+// (left of the axis).
+Pt ProfileK2AtLevel() { return {Sphere.profileK2X, Sphere.k3.y}; }
+
 
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.
@@ -736,7 +792,6 @@ void TraceMiddle() { SphereView.Line(ProfileK2AtLevel(), ProfileMirror(ProfileK2
 
 void SphereWithCutOut() {
     ClearScreen();
-    SetUpSphere();
     const SphereCut& s = Sphere;
     Select(ThickPen(DarkBlue));
     SphereFrontal();
@@ -749,10 +804,7 @@ void SphereWithCutOut() {
 }
 
 void HorizontalPlaneCircle() {
-    SphereCut& s = Sphere;
-    s.levelChordLeft = {s.profile.x - HalfChordAt(s.radius, s.front.y - s.k3.y), s.k3.y};
-    s.levelRadius = s.profile.x - s.levelChordLeft.x;
-    s.levelProfileSlope = Slope(s.profile, s.levelChordLeft);
+    const SphereCut& s = Sphere;
     const Pt levelRight = {s.plan.x + s.levelRadius, s.k3.y};
     Select(EmeraldPen);
     SphereView.Line(levelRight, {levelRight.x, s.plan.y});
@@ -766,11 +818,7 @@ void HorizontalPlaneCircle() {
 }
 
 void HorizontalPlaneArcs() {
-    SphereCut& s = Sphere;
-    s.k2Plan = {s.k2.x, s.plan.y - HalfChordAt(s.levelRadius, s.k2.x - s.plan.x)};
-    s.k4Plan = {s.k4.x, s.plan.y - HalfChordAt(s.levelRadius, s.k4.x - s.plan.x)};
-    s.levelArcK2Slope = Slope(s.plan, s.k2Plan);
-    s.levelArcK4Slope = Slope(s.plan, s.k4Plan);
+    const SphereCut& s = Sphere;
     Select(EmeraldPen);
     SphereView.Line(s.k1, {s.k1.x, s.plan.y});
     SphereView.Line(s.k2, s.k2Plan);
@@ -788,38 +836,25 @@ void HorizontalPlaneArcs() {
 }
 
 void ProfilePlaneArc() {
-    SphereCut& s = Sphere;
-    s.wallOnOutline = {s.k4.x, s.plan.y - HalfChordAt(s.radius, s.k4.x - s.plan.x)};
-    s.profileWallSlope = Slope(s.plan, s.wallOnOutline);
     Select(ThickPen(Red));
     ProfilePlaneSegments();
     ProfilePlaneOutlineArc();
 }
 
 void InclinedOnEquatorPoints() {
-    SphereCut& s = Sphere;
-    s.inclinedSlope = Slope(s.k1, s.k2);
-    const double x = (s.front.y - s.k1.y) / s.inclinedSlope + s.k1.x;
-    s.inclinedOnEquator = {x, s.plan.y + HalfChordAt(s.radius, x - s.plan.x)};
+    const SphereCut& s = Sphere;
     Select(EmeraldPen);
-    SphereView.Line({x, s.front.y}, s.inclinedOnEquator);
+    SphereView.Line({s.inclinedOnEquator.x, s.front.y}, s.inclinedOnEquator);
     SphereView.Dots(ThinPen(Red), ColorBrush(Red), {s.inclinedOnEquator, NearSide(s.inclinedOnEquator)});
 }
 
 void InclinedOutlineArc() {
-    Sphere.inclinedArcSlope = Slope(Sphere.plan, Sphere.inclinedOnEquator);
     Select(ThickPen(Red));
     InclinedOutlineArcInPlan();
 }
 
 void InclinedPlaneEllipse() {
-    SphereCut& s = Sphere;
-    s.inclinedOnOutline = IntersectLineCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
-    s.inclinedCentre = Midpoint(s.k1, s.inclinedOnOutline);
-    s.inclinedRadius = std::hypot(s.inclinedCentre.x - s.k1.x, s.inclinedCentre.y - s.k1.y);
-    s.inclinedSemiX = s.inclinedCentre.x - s.k1.x;
-    s.inclinedArcFrom = (s.k2Plan.y - s.plan.y) / (s.k2.x - s.inclinedCentre.x);
-    s.inclinedArcTo = (NearSide(s.inclinedOnEquator).y - s.plan.y) / (s.inclinedOnEquator.x - s.inclinedCentre.x);
+    const SphereCut& s = Sphere;
     SphereView.Dots(ThinPen(Red), ColorBrush(Red), {s.inclinedCentre, {s.inclinedCentre.x, s.plan.y}});
     Select(ThickPen(Red));
     EllipseSolid();
@@ -828,10 +863,7 @@ void InclinedPlaneEllipse() {
 }
 
 void ProfilePlaneInProfile() {
-    SphereCut& s = Sphere;
-    s.profileRadius = s.k4.y - s.front.y;
-    const double arcAtLevelX = s.profile.x - HalfChordAt(s.profileRadius, s.front.y - s.k3.y);
-    s.profileArcUnderSlope = (s.k3.y - s.front.y) / (arcAtLevelX - s.profile.x);
+    const SphereCut& s = Sphere;
     Select(EmeraldPen);
     SphereView.Line(s.k4, {s.profile.x, s.k4.y});
     SphereView.Dots(ThinPen(Red), ColorBrush(Red), {{s.profile.x, s.k4.y}});
@@ -840,16 +872,14 @@ void ProfilePlaneInProfile() {
 }
 
 void InclinedPointsInProfile() {
-    SphereCut& s = Sphere;
-    s.profileK2X = s.profile.x - (s.plan.y - s.k2Plan.y);
+    const SphereCut& s = Sphere;
     const Pt k2 = {s.profileK2X, s.k2.y};
     SphereView.Dots(ThinPen(Red), ColorBrush(White),
                     {{s.profile.x, s.k1.y}, k2, ProfileMirror(k2), {s.profile.x, s.inclinedCentre.y}});
 }
 
 void InclinedEllipseInProfile() {
-    SphereCut& s = Sphere;
-    s.profileSemiY = s.k1.y - s.inclinedCentre.y;
+    const SphereCut& s = Sphere;
     const double arcSlope = (s.k3.y - s.inclinedCentre.y) / (s.levelChordLeft.x - s.profile.x);
     Select(ThickPen(Red));
     SphereView.EllipseArc({s.profile.x, s.inclinedCentre.y}, s.inclinedRadius, s.profileSemiY, arcSlope, -arcSlope,
@@ -868,11 +898,6 @@ void HorizontalTraceInProfile() {
 // The profile plane's arc in the profile view comes into sight at the
 // height of the inclined plane's point above K3's mirror.
 void ProfileArcVisibility() {
-    SphereCut& s = Sphere;
-    const double x = 2 * s.front.x - s.k3.x;
-    const double y = (x - s.k1.x) * s.inclinedSlope + s.k1.y;
-    const double profileX = s.profile.x - HalfChordAt(s.profileRadius, y - s.front.y);
-    s.profileArcVisibleSlope = (y - s.front.y) / (profileX - s.profile.x);
     Select(ThickPen(White));
     ProfileArcUnder();
     Select(ThickPen(Red));

@@ -6,8 +6,8 @@
 // point through the cone's parallels, stage 3 the cut-outs of the lower
 // part (a parabola and circular arcs).  StageOneFigure and FinalFigure
 // clear the screen and draw the figure reached so far.  Design units;
-// the curves are kept as design points from the step that builds them to
-// the last redraw, each drawn at its whole device pixel.
+// the figure's values and its curves are built once from the givens as
+// design points, each drawn at its whole device pixel.
 // The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"
@@ -58,7 +58,13 @@ void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
 // centre K in their views.
 constexpr double R = 48, S = 47, H = 292 - 157.6;
 
-// The values every step draws from, computed once by GivenProfile.
+// The values every step draws from, computed once from the givens: the
+// tangent from the base's corner (265, 292) touches the sphere at the
+// profile's left junction, the right one its mirror image about the axis;
+// the top plane (y 16) cuts the sphere's profile in a chord; the parabola
+// through (281.8, 292) with its vertex at depth H above it; the frontal
+// contour generator from the junction to the base corner; the joining
+// circle of the plan (the junction's circle) meets the slot's edge at 2'.
 struct Figure {
     Pt leftJunction, rightJunction;  // the profile's junction points
     double halfChord;                // half the top plane's chord
@@ -66,7 +72,19 @@ struct Figure {
     double contourSlope;             // slope of the frontal left contour generator
     double x2;                       // 2' on the joining circle
 };
-Figure F;
+Figure SolveFigure() {
+    Figure f;
+    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
+    f.leftJunction = {contact.b.x, contact.b.y};
+    f.rightJunction = {770 - contact.b.x, contact.b.y};
+    f.halfChord = ProfileAxisX - IntersectLineCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
+    f.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
+    f.contourSlope = (292 - f.leftJunction.y) / (0 - (f.leftJunction.x - 265));
+    const double joiningRadius = PlanCentreY - (292 + f.leftJunction.x - 240);
+    f.x2 = IntersectLineCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
+    return f;
+}
+const Figure F = SolveFigure();
 
 double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
 double Radius(double y) { return AxisX - LeftContourX(y); }
@@ -77,10 +95,12 @@ double Radius(double y) { return AxisX - LeftContourX(y); }
 // halves of 41 points, each in the same three runs) and C3 (47 on either
 // side of the plan's centre line).
 using C2Half = std::array<Pt, 41>;
-std::array<Pt, 200> PLeft, PRight;
-std::array<Pt, 49> C1Front, C1PlanAbove, C1PlanBelow;
-C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
-std::array<Pt, 47> C3PlanAbove, C3PlanBelow;
+struct CutOutCurves {
+    std::array<Pt, 200> pLeft, pRight;
+    std::array<Pt, 49> c1Front, c1PlanAbove, c1PlanBelow;
+    C2Half c2Front[2], c2PlanAbove[2], c2PlanBelow[2];
+    std::array<Pt, 47> c3PlanAbove, c3PlanBelow;
+};
 
 // One entry of a curve: the design point (x, y).  (A template
 // over the curves' array types had identical bodies that the compiler
@@ -88,48 +108,49 @@ std::array<Pt, 47> C3PlanAbove, C3PlanBelow;
 // 47-point arrays; each store is of one point.)
 void StoreCurvePoint(Pt& entry, double x, double y) { entry = {x, y}; }
 
-void BuildP() {
-    StoreCurvePoint(PLeft[0], ProfileAxisX, 157.6);
-    StoreCurvePoint(PRight[0], ProfileAxisX, 157.6);
+void BuildP(CutOutCurves& c) {
+    StoreCurvePoint(c.pLeft[0], ProfileAxisX, 157.6);
+    StoreCurvePoint(c.pRight[0], ProfileAxisX, 157.6);
     double d = 0;
-    for (int j = 1; j < 200; ++j) {
+    for (std::size_t j = 1; j < c.pLeft.size(); ++j) {
         d += 0.005 * H;
-        StoreCurvePoint(PLeft[j], ProfileAxisX - std::sqrt(d / F.k), 157.6 + d);
-        StoreCurvePoint(PRight[j], ProfileAxisX + std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(c.pLeft[j], ProfileAxisX - std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(c.pRight[j], ProfileAxisX + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
-void BuildC1() {
-    StoreCurvePoint(C1Front[0], LeftContourX(50.6), 50.6);
-    StoreCurvePoint(C1PlanAbove[0], LeftContourX(50.6), PlanCentreY);
-    StoreCurvePoint(C1PlanBelow[0], LeftContourX(50.6), PlanCentreY);
+void BuildC1(CutOutCurves& c) {
+    StoreCurvePoint(c.c1Front[0], LeftContourX(50.6), 50.6);
+    StoreCurvePoint(c.c1PlanAbove[0], LeftContourX(50.6), PlanCentreY);
+    StoreCurvePoint(c.c1PlanBelow[0], LeftContourX(50.6), PlanCentreY);
     double y = 50.6;
-    for (int j = 1; j <= 47; ++j) {
+    // Every point but the two ends, which lie on the contour.
+    for (std::size_t j = 1; j + 1 < c.c1Front.size(); ++j) {
         y += (144.6 - 50.6) / 48;
         const double depth = ClampedRoot(S * S - (y - CutOutCentreY) * (y - CutOutCentreY));
         const double x = AxisX - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-        StoreCurvePoint(C1Front[j], x, y);
-        StoreCurvePoint(C1PlanAbove[j], x, PlanCentreY - depth);
-        StoreCurvePoint(C1PlanBelow[j], x, PlanCentreY + depth);
+        StoreCurvePoint(c.c1Front[j], x, y);
+        StoreCurvePoint(c.c1PlanAbove[j], x, PlanCentreY - depth);
+        StoreCurvePoint(c.c1PlanBelow[j], x, PlanCentreY + depth);
     }
-    StoreCurvePoint(C1Front[48], LeftContourX(144.6), 144.6);
-    StoreCurvePoint(C1PlanAbove[48], LeftContourX(144.6), PlanCentreY);
-    StoreCurvePoint(C1PlanBelow[48], LeftContourX(144.6), PlanCentreY);
+    StoreCurvePoint(c.c1Front[48], LeftContourX(144.6), 144.6);
+    StoreCurvePoint(c.c1PlanAbove[48], LeftContourX(144.6), PlanCentreY);
+    StoreCurvePoint(c.c1PlanBelow[48], LeftContourX(144.6), PlanCentreY);
 }
 
-void BuildC2() {
+void BuildC2(CutOutCurves& c) {
     const double coneRightXAtK = AxisX + ClampedRoot(Radius(CutOutCentreY) * Radius(CutOutCentreY) - S * S);
     for (int half = 0; half < 2; ++half) {
-        C2Half& f = C2Front[half];
-        C2Half& u = C2PlanAbove[half];
-        C2Half& l = C2PlanBelow[half];
+        C2Half& f = c.c2Front[half];
+        C2Half& u = c.c2PlanAbove[half];
+        C2Half& l = c.c2PlanBelow[half];
         const double y0 = half == 0 ? 50.6 : CutOutCentreY;
         const double x0 = half == 0 ? 240 - LeftContourX(50.6) : coneRightXAtK, d0 = half == 0 ? 0 : S;
         StoreCurvePoint(f[0], x0, y0);
         StoreCurvePoint(u[0], x0, PlanCentreY - d0);
         StoreCurvePoint(l[0], x0, PlanCentreY + d0);
         double y = y0;
-        for (int j = 1; j <= 39; ++j) {
+        for (std::size_t j = 1; j + 1 < f.size(); ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - CutOutCentreY);
             const double x = AxisX + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
@@ -149,28 +170,38 @@ void BuildC2() {
 double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.contourSlope; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (AxisX - CutX(y)) * (AxisX - CutX(y))); }
 
-void BuildC3() {
-    StoreCurvePoint(C3PlanAbove[0], LeftContourX(157.6), PlanCentreY);
-    StoreCurvePoint(C3PlanBelow[0], LeftContourX(157.6), PlanCentreY);
+void BuildC3(CutOutCurves& c) {
+    StoreCurvePoint(c.c3PlanAbove[0], LeftContourX(157.6), PlanCentreY);
+    StoreCurvePoint(c.c3PlanBelow[0], LeftContourX(157.6), PlanCentreY);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        StoreCurvePoint(C3PlanAbove[j], CutX(y), PlanCentreY - CutDepth(y));
-        StoreCurvePoint(C3PlanBelow[j], CutX(y), PlanCentreY + CutDepth(y));
+        StoreCurvePoint(c.c3PlanAbove[j], CutX(y), PlanCentreY - CutDepth(y));
+        StoreCurvePoint(c.c3PlanBelow[j], CutX(y), PlanCentreY + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        StoreCurvePoint(C3PlanAbove[j], CutX(level), PlanCentreY - CutDepth(level));
-        StoreCurvePoint(C3PlanBelow[j], CutX(level), PlanCentreY + CutDepth(level));
+        StoreCurvePoint(c.c3PlanAbove[j], CutX(level), PlanCentreY - CutDepth(level));
+        StoreCurvePoint(c.c3PlanBelow[j], CutX(level), PlanCentreY + CutDepth(level));
     }
 }
+
+CutOutCurves BuildCurves() {
+    CutOutCurves c;
+    BuildP(c);
+    BuildC1(c);
+    BuildC2(c);
+    BuildC3(c);
+    return c;
+}
+const CutOutCurves Curves = BuildCurves();
 
 // The profile view, curve P first; with the dotted chord and the centre
 // lines in GivenProfile only.
 void DrawProfile(bool withP) {
     Select(ThickPen(DarkBlue));
     if (withP) {
-        drawing.PointPath(PLeft);
-        drawing.PointPath(PRight);
+        drawing.PointPath(Curves.pLeft);
+        drawing.PointPath(Curves.pRight);
     }
     drawing.Arc(drawing.Stored(OProfile), R, R, F.rightJunction, F.leftJunction);
     drawing.Arc(drawing.Stored(KProfile), R, R, Pt{ProfileAxisX, CutOutCentreY - R},
@@ -201,13 +232,6 @@ double JoiningRadius() { return PlanCentreY - (292 + F.leftJunction.x - 240); }
 
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
-    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
-    F.leftJunction = {contact.b.x, contact.b.y};
-    F.rightJunction = {770 - contact.b.x, contact.b.y};
-    F.halfChord = ProfileAxisX - IntersectLineCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
-    F.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
-    F.contourSlope = (292 - F.leftJunction.y) / (0 - (F.leftJunction.x - 265));
-    BuildP();
     // The labels of steps 2 and 7 are black even while the text is hidden
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
@@ -292,7 +316,6 @@ void JoiningCircleInPlan() {
 
 void SlotEdgesInPlan() {
     const double halfChord = F.halfChord;
-    F.x2 = IntersectLineCircle({AxisX, PlanCentreY}, JoiningRadius(), {0, PlanCentreY + halfChord}, 0).a.x;
     WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
@@ -540,15 +563,16 @@ void LowerParallelErased() {
 
 void DrawC1() {
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(C1Front);
-    drawing.PointPath(C1PlanAbove);
-    drawing.PointPath(C1PlanBelow);
+    drawing.PointPath(Curves.c1Front);
+    drawing.PointPath(Curves.c1PlanAbove);
+    drawing.PointPath(Curves.c1PlanBelow);
 }
 
 void DrawC2() {
     Select(ThickPen(DarkBlue));
     for (int half = 0; half < 2; ++half)
-        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) drawing.PointPath(*run);
+        for (const C2Half* run : {&Curves.c2Front[half], &Curves.c2PlanAbove[half], &Curves.c2PlanBelow[half]})
+            drawing.PointPath(*run);
 }
 
 // The whole outline chain of the frontal view and the whole base circle of
@@ -560,7 +584,6 @@ void BaseCircleArc() {
 }
 
 void CircularCutOutCurve() {
-    BuildC1();
     EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(Red));
@@ -574,7 +597,6 @@ void CircularCutOutCurve() {
 }
 
 void SquareCutOutCurve() {
-    BuildC2();
     EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(Red));
@@ -682,12 +704,11 @@ void RightCutOutsInPlan() {
 }
 
 void ParabolaInPlan() {
-    BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, PlanCentreY - 125, foot, PlanCentreY + 125, BaseCircleArc);
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(C3PlanAbove);
-    drawing.PointPath(C3PlanBelow);
+    drawing.PointPath(Curves.c3PlanAbove);
+    drawing.PointPath(Curves.c3PlanBelow);
     drawing.Dots(ThinPen(Red), NoBrush,
                  {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(157.6), PlanCentreY},
                   Pt{CutX(191.2), PlanCentreY - CutDepth(191.2)}, Pt{CutX(191.2), PlanCentreY + CutDepth(191.2)},
@@ -704,13 +725,13 @@ void FinalFigure() {
     drawing.Line(CentreLine, Pt{245, PlanCentreY}, Pt{15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(PLeft);
-    drawing.PointPath(PRight);
+    drawing.PointPath(Curves.pLeft);
+    drawing.PointPath(Curves.pRight);
     DrawC1();
     DrawC2();
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(C3PlanAbove);
-    drawing.PointPath(C3PlanBelow);
+    drawing.PointPath(Curves.c3PlanAbove);
+    drawing.PointPath(Curves.c3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(DarkBlue));
