@@ -626,26 +626,26 @@ void TraceBranch(double a1, double a2, double step, int count, Pt* front, Pt* pl
     }
 }
 
-BranchTo2Points BranchTo2Contour() {
-    BranchTo2Points b;
-    TraceBranch(95, -25, BranchStepDegrees, BranchTo2Samples, b.front.data(), b.plan.data());
-    b.front[BranchTo2Samples + 1] = PointTwoFront();
-    b.front[BranchTo2Samples + 2] = PointOneFront();
-    b.plan[BranchTo2Samples + 1] = d.Stored(Two1);
-    b.plan[BranchTo2Samples + 2] = d.Stored(One1);
-    return b;
-}
-BranchTo1Points BranchTo1Contour() {
-    BranchTo1Points b;
-    TraceBranch(85, -35, -BranchStepDegrees, BranchTo1Samples, b.front.data(), b.plan.data());
-    b.front[BranchTo1Samples + 1] = PointOneFront();
-    b.plan[BranchTo1Samples + 1] = d.Stored(One1);
-    return b;
+struct Contour {
+    BranchTo2Points to2;
+    BranchTo1Points to1;
+};
+Contour ShadowContourOnFace() {
+    Contour c;
+    TraceBranch(95, -25, BranchStepDegrees, BranchTo2Samples, c.to2.front.data(), c.to2.plan.data());
+    c.to2.front[BranchTo2Samples + 1] = PointTwoFront();
+    c.to2.front[BranchTo2Samples + 2] = PointOneFront();
+    c.to2.plan[BranchTo2Samples + 1] = d.Stored(Two1);
+    c.to2.plan[BranchTo2Samples + 2] = d.Stored(One1);
+    TraceBranch(85, -35, -BranchStepDegrees, BranchTo1Samples, c.to1.front.data(), c.to1.plan.data());
+    c.to1.front[BranchTo1Samples + 1] = PointOneFront();
+    c.to1.plan[BranchTo1Samples + 1] = d.Stored(One1);
+    return c;
 }
 
 // The branch that ends at 2, traced to 2.
 void BranchTo2() {
-    const BranchTo2Points b = BranchTo2Contour();
+    const BranchTo2Points b = ShadowContourOnFace().to2;
     Select(BuildPen);
     d.PointPath(b.front.data(), BranchTo2Samples + 2);
     d.PointPath(b.plan.data(), BranchTo2Samples + 2);
@@ -653,7 +653,7 @@ void BranchTo2() {
 
 // The branch that ends at 1.
 void BranchTo1() {
-    const BranchTo1Points b = BranchTo1Contour();
+    const BranchTo1Points b = ShadowContourOnFace().to1;
     Select(BuildPen);
     d.PointPath(b.front);
     d.PointPath(b.plan);
@@ -661,8 +661,9 @@ void BranchTo1() {
 
 // The sphere's shadow on the face painted in both views.
 void ShadowOnFacePainted() {
-    const BranchTo1Points to1 = BranchTo1Contour();
-    const BranchTo2Points to2 = BranchTo2Contour();
+    const Contour contour = ShadowContourOnFace();
+    const BranchTo1Points& to1 = contour.to1;
+    const BranchTo2Points& to2 = contour.to2;
     Select(AxisPen);
     Select(CastBrush);
     d.FilledPointPath(to1.front);

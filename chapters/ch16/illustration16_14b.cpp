@@ -1,8 +1,8 @@
-// Illustration 16.14, the cylindrical niche: a half-cylinder
-// cut into the wall.  The shadow of the niche's top edge falls on the
-// cylinder as a quarter of a circle in the front view, that of the left
-// jamb along the niche's axis.  Single rays are shown for four points of
-// the top edge, one press each, then the whole curve and the filled shadow.
+// Illustration 16.14, the cylindrical niche: a half-cylinder cut into the
+// wall.  The shadow of the niche's top edge falls on the cylinder as a
+// quarter of a circle in the front view, that of the left jamb along the
+// niche's axis.  Single rays are shown for four points of the top edge, one
+// press each, then the whole curve and the filled shadow.
 #include "chapters/ch16/ch16_14.h"
 
 #include <array>
@@ -13,25 +13,28 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 
-// The cylindrical niche: the wall's section in the plan with the jambs A'
-// and B', the opening in the front view (A'', B'' its top corners), the
-// shadow A* of A in the plan (on C) and in the front view, the arrows on
-// the rays; the centre of C, and the niche's axis at the opening's foot and
-// top in the front view.
+// The cylindrical niche's points in space, its plan (x, y) and its front
+// view (x, z) in design units: the wall's section in the plan; the jambs A
+// and B, their plans A' and B' on the wall's face and their top corners
+// A'' and B'' in the front view, with their feet on the ground; the
+// shadow A* of A on the cylinder; the arrow on A's ray; the niche's axis at
+// the opening's foot and top, its plan the centre of the plan's circle C.
+// Points of the plan alone stand on the ground.
 namespace CylindricalNiche {
 // clang-format off
 enum : int {
-    WallBackLeft, WallFrontLeft, LeftJamb, RightJamb, WallFrontRight,   // the section's corners and jambs
-    OpeningBottomLeft, OpeningBottomRight, BFront, AFront,   // the opening
-    AShadowPlan, AShadowFront, PlanArrow, FrontArrow,   // A* in the plan and the front view, the arrows
-    CentreOfC, AxisFoot, AxisTop,   // C's centre, the axis's ends
+    WallBackLeft, WallFrontLeft, WallFrontRight,   // the section's corners
+    A, B, AFoot, BFoot,   // the jambs and the opening
+    AShadow, RayArrow,   // A* and the arrow on A's ray
+    AxisFoot, AxisTop,   // the niche's axis
     PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// The rays' ends, scaled and not truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
+// The rays' ends, free points scaled and not truncated.
+const View scaled(DesignUnits);
 }  // namespace CylindricalNiche
 using namespace CylindricalNiche;
 
@@ -55,88 +58,91 @@ struct State {
 State S;
 
 void CylinderNichePoints() {
-    using namespace CylindricalNiche;
     const double s = Scale;
-    d.Set(WallBackLeft, 30, 390);
-    d.Set(WallFrontLeft, P[WallBackLeft].x, P[WallBackLeft].y + 60 * s);
-    d.Set(LeftJamb, P[WallFrontLeft].x + 30 * s, P[WallFrontLeft].y);
-    d.Set(RightJamb, P[LeftJamb].x + 100 * s, P[WallFrontLeft].y);
-    d.Set(WallFrontRight, P[RightJamb].x + 30 * s, P[RightJamb].y);
-    d.Set(OpeningBottomLeft, P[LeftJamb].x, P[WallBackLeft].y - 10 * s);
-    d.Set(OpeningBottomRight, P[RightJamb].x, P[OpeningBottomLeft].y);
-    d.Set(BFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 145 * s);
-    d.Set(AFront, P[LeftJamb].x, P[BFront].y);
-    d.Set(AShadowPlan, (P[LeftJamb].x + P[RightJamb].x) / 2, P[LeftJamb].y - NicheRadius);
-    d.Set(AShadowFront, P[AShadowPlan].x, P[AFront].y + NicheRadius);
-    d.Set(PlanArrow, PointAt(d.Stored(LeftJamb), d.Stored(AShadowPlan), ArrowShare));
-    d.Set(FrontArrow, PointAt(d.Stored(AFront), d.Stored(AShadowFront), ArrowShare));
-    // the plan's circle C of the niche, of radius R
-    d.Set(CentreOfC, P[AShadowPlan].x, P[WallFrontLeft].y);
-    d.Set(AxisFoot, P[AShadowPlan].x, P[OpeningBottomLeft].y);
-    d.Set(AxisTop, P[AShadowPlan].x, P[BFront].y);
+    const double ground = 390 - 10 * s;
+    P[WallBackLeft] = Pt3{30, 390, ground};
+    P[WallFrontLeft] = Pt3{P[WallBackLeft].x, P[WallBackLeft].y + 60 * s, ground};
+    P[A] = Pt3{P[WallFrontLeft].x + 30 * s, P[WallFrontLeft].y, ground};
+    P[B] = Pt3{P[A].x + 100 * s, P[WallFrontLeft].y, ground};
+    P[WallFrontRight] = Pt3{P[B].x + 30 * s, P[B].y, ground};
+    P[AFoot] = P[A];
+    P[BFoot] = P[B];
+    P[B].z = ground - 145 * s;
+    P[A].z = P[B].z;
+    P[AShadow] = Pt3{(P[A].x + P[B].x) / 2, P[A].y - NicheRadius, P[A].z + NicheRadius};
+    const Pt planArrow = PointAt(plan.Stored(A), plan.Stored(AShadow), ArrowShare);
+    const Pt frontArrow = PointAt(front.Stored(A), front.Stored(AShadow), ArrowShare);
+    P[RayArrow] = Pt3{planArrow.x, planArrow.y, frontArrow.y};
+    // the axis, its plan the centre of the plan's circle C of radius R
+    P[AxisFoot] = Pt3{P[AShadow].x, P[WallFrontLeft].y, ground};
+    P[AxisTop] = Pt3{P[AShadow].x, P[WallFrontLeft].y, P[B].z};
 }
 
-// A point of the top edge at the level of entry `level`, from its plan
+// A point of the top edge at the design height y of a view, from its plan
 // abscissa x: x scaled and not truncated (the design x moved from the
-// window's left edge), its y at the entry's whole pixel.
-View::Offset AtEdgeX(double x, int level) { return {Pt{0, P[level].y}, x, 0}; }
+// window's left edge), y at its whole pixel.
+View::Offset AtEdgeX(double x, double y) { return {Pt{0, y}, x, 0}; }
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
-// plan ray of slope -1 from (x, LeftJamb.y) meets C at the larger x; in the
-// front view the shadow lies xs - x below the top edge.
+// plan ray of slope -1 from (x, A'.y) meets C at the larger x; in the front
+// view the shadow lies xs - x below the top edge.
 TracedRay EdgePointShadow(double x) {
-    const Crossings onC = IntersectLineCircle({P[AShadowPlan].x, P[LeftJamb].y}, NicheRadius, {x, P[LeftJamb].y}, -1);
-    return {x, onC.b, P[AFront].y + (onC.b.x - x)};
+    const Crossings onC = IntersectLineCircle({P[AShadow].x, P[A].y}, NicheRadius, {x, P[A].y}, -1);
+    return {x, onC.b, P[A].z + (onC.b.x - x)};
 }
 
 // The corners of the wall's section in the plan, hatched.
 void TraceNicheSection() {
-    d.Path({d.Stored(WallBackLeft), Pt{P[WallBackLeft].x, P[WallFrontLeft].y},
-            Pt{P[WallFrontRight].x, P[WallFrontLeft].y}, Pt{P[WallFrontRight].x, P[WallBackLeft].y}});
+    plan.Path({plan.Stored(WallBackLeft), Pt{P[WallBackLeft].x, P[WallFrontLeft].y},
+               Pt{P[WallFrontRight].x, P[WallFrontLeft].y}, Pt{P[WallFrontRight].x, P[WallBackLeft].y}});
 }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
-    using namespace CylindricalNiche;
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledEllipse(d.Stored(CentreOfC), NicheRadius, NicheRadius);
-    d.Line(OutlinePen, WallFrontLeft, LeftJamb);
-    d.EllipseArc(d.Stored(CentreOfC), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
-    d.Line(RightJamb, WallFrontRight);
-    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, BFront, AFront, OpeningBottomLeft});
+    plan.FilledEllipse(plan.Stored(AxisFoot), NicheRadius, NicheRadius);
+    plan.Line(OutlinePen, WallFrontLeft, A);
+    plan.EllipseArc(plan.Stored(AxisFoot), NicheRadius, NicheRadius, 0, 0, FirstToSecond);  // its upper half
+    plan.Line(B, WallFrontRight);
+    front.Path(OutlinePen, {AFoot, BFoot, B, A, AFoot});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    using namespace CylindricalNiche;
     Select(CentrePen);
-    d.Line({AxisFoot, 0, 5}, {AxisTop, 0, -5});
+    front.Line({AxisFoot, 0, 5}, {AxisTop, 0, -5});
     Select(AxisPen);
-    d.Line({CentreOfC, -10, 0}, {CentreOfC, 10, 0});
-    d.Line({CentreOfC, 0, -10}, {CentreOfC, 0, 10});
+    plan.Line({AxisFoot, -10, 0}, {AxisFoot, 10, 0});
+    plan.Line({AxisFoot, 0, -10}, {AxisFoot, 0, 10});
 }
 
 void NicheLabels() {
-    using namespace CylindricalNiche;
-    d.Labels(18, Times, Italic,
-             {{LeftJamb, -2, 4, "A'"}, {RightJamb, -5, 4, "B'"}, {AFront, -25, -8, "A''"}, {BFront, 8, -8, "B''"}});
+    plan.Labels(18, Times, Italic, {{A, -2, 4, "A'"}, {B, -5, 4, "B'"}});
+    front.Labels(18, Times, Italic, {{A, -25, -8, "A''"}, {B, 8, -8, "B''"}});
+}
+// The names of A* in both views, its plan's index `planIndexDx` right of it.
+void AShadowLabels(double planIndexDx) {
+    front.Labels(18, Times, Italic, {{AShadow, 8, 5, "A*"}});
+    plan.Labels(18, Times, Italic, {{AShadow, 0, 4, "A*"}});
+    front.Labels(13, Times, Regular, {{AShadow, 19, 15, "2"}});
+    plan.Labels(13, Times, Regular, {{AShadow, planIndexDx, 14, "1"}});
 }
 
 // The link from a ray's shadow in the front view down to its plan.
-void EdgePointLink(const TracedRay& ray) { d.Line(LinkPen, Pt{ray.shadow.x, ray.shadowFrontY}, ray.shadow); }
+void EdgePointLink(const TracedRay& ray) { plan.Line(LinkPen, Pt{ray.shadow.x, ray.shadowFrontY}, ray.shadow); }
 // The rays of a top-edge point and their four ends, in the ray pen.
 void EdgePointRays(const TracedRay& ray) {
     const Pt frontShadow{ray.shadow.x, ray.shadowFrontY};
     Select(RayPen);
-    d.Line(AtEdgeX(ray.fromX, LeftJamb), {ray.shadow, 0, 0});
-    d.Line(AtEdgeX(ray.fromX, AFront), {frontShadow, 0, 0});
+    plan.Line(AtEdgeX(ray.fromX, P[A].y), {ray.shadow, 0, 0});
+    plan.Line(AtEdgeX(ray.fromX, P[A].z), {frontShadow, 0, 0});
     // the ends of the rays on the niche scaled, not truncated
-    d.Dot(AtEdgeX(ray.fromX, LeftJamb), 2.5);
+    plan.Dot(AtEdgeX(ray.fromX, P[A].y), 2.5);
     scaled.Dot(ray.shadow, 2.5);
-    d.Dot(AtEdgeX(ray.fromX, AFront), 2.5);
+    plan.Dot(AtEdgeX(ray.fromX, P[A].z), 2.5);
     scaled.Dot(frontShadow, 2.5);
 }
 
@@ -144,66 +150,64 @@ void EdgePointRays(const TracedRay& ray) {
 
 TracedRay CylinderNicheEdgeRay(int n) {
     const double step = EdgeStepShare * NicheRadius;
-    double x = P[LeftJamb].x + step;
+    double x = P[A].x + step;
     for (int i = 0; i < n; ++i) x += step;
     return EdgePointShadow(x);
 }
 
 std::array<Pt, NicheCurveSteps + 2> NicheShadowCurve() {
     std::array<Pt, NicheCurveSteps + 2> curve;
-    double x = P[LeftJamb].x;
+    double x = P[A].x;
     const double step = CurveStepShare * NicheRadius;
     for (int j = 0; j <= NicheCurveSteps; ++j) {
         const TracedRay ray = EdgePointShadow(x);
-        curve[j] = WholeDesignUnits({ray.shadow.x, P[AFront].y + ray.shadow.x - x});
+        curve[j] = WholeDesignUnits({ray.shadow.x, P[A].z + ray.shadow.x - x});
         x += step;
     }
-    curve.back() = WholeDesignUnits(d.Stored(AFront));
+    curve.back() = WholeDesignUnits(front.Stored(A));
     return curve;
 }
 
 void CylinderNicheGiven() {
-    using namespace CylindricalNiche;
     CylinderNichePoints();
     ClearScreen();
     Niche();
     AxisAndCentre();
     Select(BuildPen);
-    d.Dots({LeftJamb, RightJamb, AFront, BFront});
+    plan.Dots({A, B});
+    front.Dots({A, B});
     NicheLabels();
     Text16_14Page4();
 }
 
 void CylinderNicheRaysOfA() {
-    using namespace CylindricalNiche;
-    d.Line(RayPen, LeftJamb, AShadowPlan);
-    d.Line(AFront, AShadowFront);
+    plan.Line(RayPen, A, AShadow);
+    front.Line(A, AShadow);
     Select(BuildPen);
-    d.Dots({LeftJamb, AFront, AShadowPlan, AShadowFront});
-    d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
-    d.Labels(13, Times, Regular, {{AShadowFront, 19, 15, "2"}, {AShadowPlan, 10, 14, "1"}});
+    plan.Dots({A});
+    front.Dots({A});
+    plan.Dots({AShadow});
+    front.Dots({AShadow});
+    AShadowLabels(10);
     S.edgePoint = 0;
 }
 
 void CylinderNicheEdgePoint() {
-    using namespace CylindricalNiche;
     const double x = CylinderNicheEdgeRay(S.edgePoint).fromX;
-    d.Dots(RayPen, ColorBrush(Red), {AtEdgeX(x, LeftJamb), AtEdgeX(x, AFront)}, 2.5);
+    plan.Dots(RayPen, ColorBrush(Red), {AtEdgeX(x, P[A].y), AtEdgeX(x, P[A].z)}, 2.5);
 }
 
 void CylinderNicheEdgePointRays() {
-    using namespace CylindricalNiche;
     const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
     EdgePointLink(ray);
-    d.Line(SectionPen, LeftJamb, RightJamb);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, RightJamb});
+    plan.Line(SectionPen, A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     Select(ColorBrush(Red));
     EdgePointRays(ray);
 }
 
 // The rays of the edge's next points, one a press.
 void CylinderNicheNextEdgePoints() {
-    using namespace CylindricalNiche;
     ++S.edgePoint;
     const TracedRay ray = CylinderNicheEdgeRay(S.edgePoint);
     EdgePointLink(ray);
@@ -212,45 +216,43 @@ void CylinderNicheNextEdgePoints() {
 }
 
 void CylinderNicheEdgeShadow() {
-    using namespace CylindricalNiche;
     Select(BuildPen);
     scaled.PointPath(NicheShadowCurve().data(), NicheCurveSteps + 1);
-    d.Line(AxisFoot, AShadowFront);
+    front.Line(AxisFoot, AShadow);
 }
 
 void CylinderNicheShadow() {
-    using namespace CylindricalNiche;
     ClearScreen();
     const auto curve = NicheShadowCurve();
     Select(ThinPen(LightGrey));
     Select(CastBrush);
     scaled.FilledPointPath(curve);
-    d.Polygon({OpeningBottomLeft, AxisFoot, AxisTop, AFront});
+    front.Polygon({AFoot, AxisFoot, AxisTop, A});
     Select(ThinPen(Grey));
     scaled.PointPath(curve.data(), NicheCurveSteps + 1);
-    d.Line(AxisFoot, AShadowFront);
+    front.Line(AxisFoot, AShadow);
     Niche();
-    d.Line(RayPen, LeftJamb, AShadowPlan);
-    d.Line(AFront, AShadowFront);
-    DrawCircleNeedle(P[PlanArrow].x, P[PlanArrow].y, 15, -1, 0);
-    DrawCircleNeedle(P[FrontArrow].x, P[FrontArrow].y, 15, 1, 0);
+    plan.Line(RayPen, A, AShadow);
+    front.Line(A, AShadow);
+    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].z, 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(White));
-    d.Dots({LeftJamb, RightJamb, AFront, BFront, AShadowFront, AShadowPlan});
+    plan.Dots({A, B});
+    front.Dots({A, B, AShadow});
+    plan.Dots({AShadow});
     NicheLabels();
-    d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
-    d.Labels(13, Times, Regular, {{AShadowFront, 19, 15, "2"}, {AShadowPlan, 11, 14, "1"}});
+    AShadowLabels(11);
     Text16_14Page4();
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void CylinderNicheEqualRadii() {
-    using namespace CylindricalNiche;
     Select(AxisPen);
-    d.Tick(AxisTop, -10, 52, 10, 48);
-    d.Tick(AxisTop, 58, -10, 62, 10);
-    d.Labels(18, Times, Italic, {{AShadowFront, 52, -40, "R"}});
+    front.Tick(AxisTop, -10, 52, 10, 48);
+    front.Tick(AxisTop, 58, -10, 62, 10);
+    front.Labels(18, Times, Italic, {{AShadow, 52, -40, "R"}});
 }
 
 }  // namespace practice

@@ -402,9 +402,10 @@ void DrawDirectRay(int arc, int wallAt, int shadow, double edge, double wallLink
     else scaled.Dots({p, f, onEdge});
 }
 
-// How far the constructions have come: the lower edge's shadow on the wall,
-// or the upper edge's too with the arrows on the rays.
-enum class Reached { LowerEdge, UpperEdge };
+// How far the constructions have come: the tangent ray and the shadows
+// left of and on the column; the point 4 and the lower edge's shadow on
+// the wall; or the upper edge's too with the arrows on the rays.
+enum class Reached { TangentRay, LowerEdge, UpperEdge };
 
 // The rays of 1-2 and 4-5 in the front view, in the rays' pen.
 void FrontRays() {
@@ -419,26 +420,32 @@ void FrontArrows() {
     DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
 }
 
-// The drawing so far on the base drawing; once the upper edge is reached,
-// its curve too and the arrows before the bars.
+// The drawing so far on the base drawing: from the point 4 on, its lines,
+// rays and labels and the lower edge's curve; once the upper edge is
+// reached, its curve too and the arrows before the bars.
 void AllConstructions(Reached reached) {
+    const bool pointFour = reached != Reached::TangentRay;
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    d.Line(P4Front, P4UpperFront);
-    d.Line(P5Front, P5UpperFront);
+    if (pointFour) {
+        d.Line(P4Front, P4UpperFront);
+        d.Line(P5Front, P5UpperFront);
+    }
     TraceLeftWallShadow();
     TraceColumnShadow();
-    TraceLowerEdgeShadow();
+    if (pointFour) TraceLowerEdgeShadow();
     if (reached == Reached::UpperEdge) TraceUpperEdgeShadow();
     UseRays();
     d.Line(P2Plan, P3Plan);
     d.Line(P3Front, P2Front);
-    d.Line(P4Plan, P5Plan);
-    d.Line(P4Front, P5Front);
-    d.Line(P4UpperFront, P5UpperFront);
-    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront, P4Plan, P4Front, P4UpperFront, P5Plan,
-            P5Front, P5UpperFront});
+    if (pointFour) {
+        d.Line(P4Plan, P5Plan);
+        d.Line(P4Front, P5Front);
+        d.Line(P4UpperFront, P5UpperFront);
+    }
+    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront});
+    if (pointFour) d.Dots({P4Plan, P4Front, P4UpperFront, P5Plan, P5Front, P5UpperFront});
     if (reached == Reached::UpperEdge) {
         DrawCircleNeedle(P[ArrowPlan12].x, P[ArrowPlan12].y, ArrowRadius, -1, 0);
         DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, ArrowRadius, 1, 0);
@@ -446,9 +453,9 @@ void AllConstructions(Reached reached) {
         DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, ArrowRadius, 1, 0);
         DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, ArrowRadius, 1, 0);
     }
-    Bars();
+    if (pointFour) Bars();
     TangentRayLabels();
-    PointFourLabels();
+    if (pointFour) PointFourLabels();
     Text16_14Page8();
     Text16_14Page9();
 }
@@ -568,20 +575,7 @@ void RoundAbacusShadowLeftOfColumn() {
     TraceColumnShadow();
 }
 
-void RoundAbacusTangentRayDrawnAgain() {
-    AbacusBaseDrawing();
-    LinksAgain();
-    OwnShadowLines();
-    TraceLeftWallShadow();
-    TraceColumnShadow();
-    UseRays();
-    d.Line(P2Plan, P3Plan);
-    d.Line(P3Front, P2Front);
-    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront});
-    TangentRayLabels();
-    Text16_14Page8();
-    Text16_14Page9();
-}
+void RoundAbacusTangentRayDrawnAgain() { AllConstructions(Reached::TangentRay); }
 
 // The abacus's own shadow: the line through 4 on its front face.
 void RoundAbacusOwnShadowOf4() {

@@ -51,9 +51,12 @@ constexpr Layout WholeSolid{1.41, 170, 95};
 constexpr Layout BallEnlargedLayout{3.5, 200, -50};
 constexpr Layout NeckEnlargedLayout{8, 300, -450};
 
-double BallRadius(const Layout& l) { return BallRadiusAtScale1 * l.scale; }
-double NeckRadius(const Layout& l) { return NeckShare * BallRadius(l); }
-double BaseRadius(const Layout& l) { return BaseShare * BallRadius(l); }
+// The layout the point table is laid out for, and the solid's radii at
+// its scale: the ball's, the neck's and the common base's.
+const Layout& Laid();
+double BallRadius() { return BallRadiusAtScale1 * Laid().scale; }
+double NeckRadius() { return NeckShare * BallRadius(); }
+double BaseRadius() { return BaseShare * BallRadius(); }
 
 // The ball's own-shadow line: the ellipse about the ball's centre, its
 // major semi-axis a device pixel short of the radius (its ends touch the
@@ -98,18 +101,22 @@ constexpr Pen HalfPlanPen = ThickPen(Teal);
 constexpr Pen TruncatedConePen = ThickPen(Purple);
 constexpr Pen ShadowLinePen = ThinPen(DarkBlue);
 
-// The pass of the repeated stretch the next press draws: a point of the
-// ball's own-shadow line, or a sample of the neck's foot.
+// The picture a press draws: the layout its table is laid out for, and the
+// pass of the repeated stretch the next press draws (a point of the ball's
+// own-shadow line, or a sample of the neck's foot).
 struct State {
-    int pass;
+    const Layout* laid = &WholeSolid;
+    int pass = 0;
 };
 State S;
+const Layout& Laid() { return *S.laid; }
 
 // ------------------------------------------------------- the construction
 void LaySolid(const Layout& l) {
+    S.laid = &l;
     // the ball, the neck and the common base of the two cones
     const double s = l.scale, x0 = l.x0, y0 = l.y0;
-    const double r = BallRadius(l), neck = NeckRadius(l), b = BaseRadius(l);
+    const double r = BallRadius(), neck = NeckRadius(), b = BaseRadius();
     d.Set(BallCentre, x0, y0);
     d.Set(NeckTopLeft, x0 - neck + 0.5, y0 + std::sqrt(r * r - neck * neck));
     d.Set(NeckFootRight, x0 + neck - 0.5, P[NeckTopLeft].y + NeckHeight * s);
@@ -160,10 +167,10 @@ Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
 // up to the neck's foot.
 double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x); }
 
-OwnShadowLine BallOwnShadowLine(const Layout& l) {
+OwnShadowLine BallOwnShadowLine() {
     OwnShadowLine line;
-    const double r = BallRadius(l);
-    EllipseToPoints(l.x0, l.y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
+    const double r = BallRadius();
+    EllipseToPoints(Laid().x0, Laid().y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
     return line;
 }
 
@@ -189,30 +196,27 @@ struct BallSample {
     double parallelRadius;
     Pt parallelLeft, parallelRight;
 };
-BallSample SampleBall(const Layout& l, Pt m) {
+BallSample SampleBall(Pt m) {
     const double mx = m.x;
     const double my = m.y;
     const double axisX = AxisX();
-    const double r = ClampedRoot(BallRadius(l) * BallRadius(l) - (P[BallCentre].y - my) * (P[BallCentre].y - my));
+    const double r = ClampedRoot(BallRadius() * BallRadius() - (P[BallCentre].y - my) * (P[BallCentre].y - my));
     const double left = axisX - r;
     const double right = 2 * axisX - left;
     const double planY = P[NeckFootRight].y + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - PlanDotLift;
-    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius(l), {mx, planY}, -1);
+    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius(), {mx, planY}, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - StarPlanDotLift;
     const double starY = starX - mx + my;
     return {{mx, my}, {mx, planY}, {starX, starPlanY}, {starX, starY}, r, {left, my}, {right, my}};
 }
-BallSample BallPass(int pass) {
-    return SampleBall(BallEnlargedLayout,
-                      BallOwnShadowLine(BallEnlargedLayout)[FirstCastingSample + PassSampleStep * pass]);
-}
+BallSample BallPass(int pass) { return SampleBall(BallOwnShadowLine()[FirstCastingSample + PassSampleStep * pass]); }
 
 // The ball's shadow polyline on the cylinder.
-BallShadowOutline BallShadowOnNeck(const Layout& l) {
-    const OwnShadowLine line = BallOwnShadowLine(l);
+BallShadowOutline BallShadowOnNeck() {
+    const OwnShadowLine line = BallOwnShadowLine();
     BallShadowOutline outline;
-    for (int i = 1; i <= CastingSamples; ++i) outline[i] = SampleBall(l, line[FirstCastingSample + i]).star;
+    for (int i = 1; i <= CastingSamples; ++i) outline[i] = SampleBall(line[FirstCastingSample + i]).star;
     outline.front() = {P[NeckShadowPlan].x, outline[1].y + StartBelowFirst};
     outline.back() = {P[NeckShadowPlan].x + TopCornerPastGenerator, P[NeckTopLeft].y};
     return outline;
@@ -301,8 +305,8 @@ void ConesOutline() {
 
 // The axis and the ball's horizontal centre line, beyond the ball's
 // pixel-placed outline and the base.
-void AxisAndBallCentreLine(const Layout& l) {
-    const double reach = BallRadius(l) + AxisOverhang;
+void AxisAndBallCentreLine() {
+    const double reach = BallRadius() + AxisOverhang;
     Select(CentrePen);
     d.Line({d.Stored(BallCentre), 0, -reach}, {Plumb(BallCentre, BaseRight), 0, AxisOverhang});
     d.Line({BallCentre, -reach, 0}, {BallCentre, reach, 0});
@@ -311,19 +315,16 @@ void AxisAndBallCentreLine(const Layout& l) {
 // The outline view: the whole circle of the ball, hidden inside the neck
 // by the neck's white rectangle, the cones, the own-shadow lines (when
 // asked) and the centre lines.
-void OutlineView(const Layout& l, bool ownShadows) {
+void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    d.Circle(BallCentre, BallRadius(l));
+    d.Circle(BallCentre, BallRadius());
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     ConesOutline();
     if (ownShadows) {
-        Select(ShadowLinePen);
-        d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
-        d.PointPath(BallOwnShadowLine(l).data(), TracedOwnShadowSamples);
-        d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
-        d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
+        OwnShadowGenerators();
+        d.PointPath(BallOwnShadowLine().data(), TracedOwnShadowSamples);
     }
-    AxisAndBallCentreLine(l);
+    AxisAndBallCentreLine();
 }
 
 // The solid laid out by l and drawn with all its own shadows, the ball
@@ -331,8 +332,8 @@ void OutlineView(const Layout& l, bool ownShadows) {
 // centre pen and the shadow brush selected.
 void DrawSolid(const Layout& l) {
     LaySolid(l);
-    const OwnShadowLine ownShadow = BallOwnShadowLine(l);
-    const double r = BallRadius(l);
+    const OwnShadowLine ownShadow = BallOwnShadowLine();
+    const double r = BallRadius();
     const Pt ball = d.Stored(BallCentre);
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
@@ -358,7 +359,7 @@ void DrawSolid(const Layout& l) {
             Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckTopLeft)});
     ConesOutline();
     OwnShadowGenerators();
-    AxisAndBallCentreLine(l);
+    AxisAndBallCentreLine();
     Select(ShadowBrush);
 }
 
@@ -368,7 +369,7 @@ void NeckTopEdge() { d.Line(OutlinePen, d.Stored(NeckTopLeft), Plumb(NeckFootRig
 void NeckBottomEdge() { d.Line(OutlinePen, Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckFootRight)); }
 
 void FillBallShadow() {
-    const BallShadowOutline shadow = BallShadowOnNeck(BallEnlargedLayout);
+    const BallShadowOutline shadow = BallShadowOnNeck();
     Select(ThinPen(Black));
     Select(ShadowBrush);
     scaled.FilledPointPath(shadow);
@@ -392,12 +393,12 @@ void PageField() { d.WhiteBoxToRightEdge({Pt{400, 0}, 0, 0}, {Pt{400, 100}, 0, 0
 void CompositeSolid() {
     SetCaption("    16.15   Составное  тело  вращения");
     LaySolid(WholeSolid);
-    OutlineView(WholeSolid, false);
+    OutlineView(false);
     Text16_15Page1();
 }
 void BaseHalfPlan() {
     Select(HalfPlanPen);
-    HalfPlan(BaseRadius(WholeSolid), BaseLeft);
+    HalfPlan(BaseRadius(), BaseLeft);
 }
 void InvertedConeHelperRay() {
     d.Line(HalfPlanPen, Plumb(BallCentre, InvertedHelperFoot), Plumb(InvertedHelperFoot, BaseLeft));
@@ -429,7 +430,7 @@ void ApexLinesWiped() {
 }
 void NeckHalfPlan() {
     Select(HalfPlanPen);
-    HalfPlan(NeckRadius(WholeSolid), NeckFootRight);
+    HalfPlan(NeckRadius(), NeckFootRight);
 }
 void NeckShadowRay() { d.Line(HalfPlanPen, Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan)); }
 void NeckShadowLine() {
@@ -438,11 +439,11 @@ void NeckShadowLine() {
 }
 void BallShadowLine() {
     Select(ShadowLinePen);
-    d.PointPath(BallOwnShadowLine(WholeSolid).data(), TracedOwnShadowSamples);
+    d.PointPath(BallOwnShadowLine().data(), TracedOwnShadowSamples);
 }
 void OutlineWithOwnShadows() {
     ClearScreen();
-    OutlineView(WholeSolid, true);
+    OutlineView(true);
     Text16_15Page1();
 }
 void SolidWithOwnShadows() {
@@ -458,14 +459,13 @@ void BallEnlarged() {
     Text16_15Page2();
 }
 void NeckHalfPlanEnlarged() {
-    const Layout& l = BallEnlargedLayout;
     Select(HalfPlanPen);
-    HalfPlan(NeckRadius(l), NeckFootRight);
-    HalfPlan(BallRadius(l), NeckFootRight);
+    HalfPlan(NeckRadius(), NeckFootRight);
+    HalfPlan(BallRadius(), NeckFootRight);
     d.Line(ShadowLinePen, Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     const double footY = P[NeckFootRight].y;
-    d.Line(CentrePen, Pt{AxisX() - BallRadius(l) - AxisOverhang, footY},
-           Pt{AxisX() + BallRadius(l) + AxisOverhang, footY});
+    d.Line(CentrePen, Pt{AxisX() - BallRadius() - AxisOverhang, footY},
+           Pt{AxisX() + BallRadius() + AxisOverhang, footY});
     S.pass = 0;
 }
 void BallSampleRay() {
@@ -494,7 +494,7 @@ void BallSampleShadow() {
 }
 void BallShadowTraced() {
     Select(ShadowLinePen);
-    scaled.PointPath(BallShadowOnNeck(BallEnlargedLayout).data(), CastingSamples + 1);
+    scaled.PointPath(BallShadowOnNeck().data(), CastingSamples + 1);
 }
 void BallShadowFilled() { FillBallShadow(); }
 void SolidAfterBall() {
@@ -515,7 +515,7 @@ void NeckFootLevel() {
     d.Line(ThinPen(Black), Pt{P[NeckTopLeft].x - AxisOverhang, P[NeckFootRight].y},
            Pt{P[NeckFootRight].x + AxisOverhang, P[NeckFootRight].y});
     Select(HalfPlanPen);
-    HalfPlan(NeckRadius(NeckEnlargedLayout), NeckFootRight);
+    HalfPlan(NeckRadius(), NeckFootRight);
     d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     d.Line(NeckShadowPlan, RayTraceEnd);
     S.pass = 0;
@@ -574,7 +574,7 @@ void WholeSolidWithShadows() {
     Select(ShadowBrush);
     const auto coneShadow = NeckShadowOnWholeCone();
     scaled.FilledPointPath(coneShadow.data(), int(coneShadow.size()));
-    scaled.FilledPointPath(BallShadowOnNeck(WholeSolid));
+    scaled.FilledPointPath(BallShadowOnNeck());
     NeckTopEdge();
     NeckBottomEdge();
     Text16_15Page1();

@@ -360,16 +360,15 @@ std::array<Pt, CastOutlinePoints> CastOutline(const Arch& arch) {
     return outline;
 }
 
-// The faces in design corners, each at its whole device pixel: the block's
-// side turned from the light, the block's shadow on the ground and the
-// shadow on the floor of the niche (the jamb's face is JambFace below).
-std::array<Pt, 4> SideFace() { return {d.Stored(C3), d.Stored(C4), d.Stored(C4Top), d.Stored(C3Top)}; }
-std::array<Pt, 5> GroundShadow() {
-    return {d.Stored(C3), d.Stored(Shadow1), d.Stored(Shadow2), d.Stored(Shadow2OnC4), d.Stored(C4)};
-}
-std::array<Pt, 5> FloorShadow() {
-    return {d.Stored(LeftJamb), d.Stored(BackLeftJamb), Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y},
-            Pt{Points[ShadowFoot3].x, Points[LeftSpringing].y}, d.Stored(ShadowFoot3)};
+// The faces, each a polygon in the pen and brush in force through its
+// corners at their whole device pixels: the block's side turned from the
+// light, the block's shadow on the ground and the shadow on the floor of
+// the niche (the jamb's face is JambFace below).
+void SideFace() { d.Polygon({C3, C4, C4Top, C3Top}); }
+void GroundShadow() { d.Polygon({C3, Shadow1, Shadow2, Shadow2OnC4, C4}); }
+void FloorShadow() {
+    d.Polygon({d.Stored(LeftJamb), d.Stored(BackLeftJamb), Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y},
+               Pt{Points[ShadowFoot3].x, Points[LeftSpringing].y}, d.Stored(ShadowFoot3)});
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -1025,6 +1024,13 @@ void JambFace() {
                {BackLeftJamb, 0, 0}});
 }
 
+// The soffit filled in the brush in force and outlined in the pen in
+// force, and the arches over it.
+void SoffitAndArches(const Arch& arch) {
+    scaled.FilledPointPath(Soffit(arch));
+    Arches(arch);
+}
+
 // The own shadows painted again: the jamb's face and the soffit, their
 // edges, and the horizon over the niche.
 void OwnShadowsAgain() {
@@ -1032,9 +1038,7 @@ void OwnShadowsAgain() {
     Select(OwnBrush);
     JambFace();
     Select(ThickPen(DarkBlue));
-    const Arch arch = TracedArch();
-    scaled.FilledPointPath(Soffit(arch));
-    Arches(arch);
+    SoffitAndArches(TracedArch());
     d.Path({LeftSpringing, LeftJamb, BackLeftJamb, BackLeftSpringing});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
@@ -1068,7 +1072,7 @@ void ShadowsGiven() {
 void LightAndOwnShadow() {
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    d.Polygon(SideFace().data(), 4);
+    SideFace();
     Select(ThinPen(Black));
     d.LineAcross(Points[Right].y);
     d.LineAcross(Points[Base].y);
@@ -1135,7 +1139,7 @@ void ShadowOfTopEdge() {
 void ShadowOnGround() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(GroundShadow().data(), 5);
+    GroundShadow();
     d.Path(ThickPen(DarkBlue), {C3, C4, C4Top});
     d.Line(ThinPen(Red), C4, Shadow2);
     Select(ThinPen(DarkBlue));
@@ -1234,16 +1238,15 @@ void CastShadows() {
     ClearScreen();
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(GroundShadow().data(), 5);
-    d.Polygon(FloorShadow().data(), 5);
+    GroundShadow();
+    FloorShadow();
     const Arch arch = TracedArch();
     scaled.FilledPointPath(CastOutline(arch));
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    d.Polygon(SideFace().data(), 4);
+    SideFace();
     JambFace();
-    scaled.FilledPointPath(Soffit(arch));
-    Arches(arch);
+    SoffitAndArches(arch);
     d.Path({RightSpringing, RightJamb, C3});
     d.Line(BackLeftJamb, BackFootAtRightJamb);
     d.Path({C3Top, C5Top, C5, LeftJamb});

@@ -692,14 +692,47 @@ void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
     d.Dots({A, BStar3}, 2.5);
 }
-void AxonometryShadows() {
+// The shadow on the cone in whole design units: from Foot on the base up
+// the generators, ShadowGenerators of them from FirstGeneratorDegrees
+// GeneratorStepDegrees apart, each where the reverse ray from the shadow
+// of AB meets it; then the last pass's point and K.
+constexpr int ShadowGenerators = 960;
+constexpr double FirstGeneratorDegrees = 150;
+constexpr double GeneratorStepDegrees = 0.0625;
+constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
+std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
+    std::array<Pt, ConeShadowPoints> curve;
+    curve.front() = WholeDesignUnits(d.Stored(Foot));
+    const Pt star = d.Stored(SStar), apex = d.Stored(S);
+    for (int k = 0; k < ShadowGenerators; ++k) {
+        const Pt w = BasePoint(FirstGeneratorDegrees - GeneratorStepDegrees * k);
+        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
+        const Pt p = ::Meet(v, RaySlope(), apex, Slope(apex, w));
+        curve[1 + k] = WholeDesignUnits(p);
+    }
+    curve[ShadowGenerators + 1] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
+    curve.back() = WholeDesignUnits(d.Stored(K));
+    return curve;
+}
+
+// The shadows of the cone and of AB on the base's plane, the cone's own
+// shadow (and the shadow on the cone, when it is found) under the
+// outlines, and the rays of S and B.
+void ShadowedCone(bool shadowOnCone) {
     d.Line(ShadowLinePen, A, BStar3);
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
+    if (shadowOnCone) {
+        Select(ShadowLinePen);
+        scaled.PointPath(ConeShadowCurve());
+    }
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
     d.Line(B, BStar3);
+}
+void AxonometryShadows() {
+    ShadowedCone(false);
     Select(ColorBrush(White));
     d.Line(BuildPen, F1, S);
     d.Dots({A, BStar3, Bfoot, B, BStar3, S, C, SStar}, 2.5);
@@ -734,28 +767,6 @@ void PassReverseRay() {
         GoToStep(PassGenerator);
     }
 }
-// The shadow on the cone in whole design units: from Foot on the base up
-// the generators, ShadowGenerators of them from FirstGeneratorDegrees
-// GeneratorStepDegrees apart, each where the reverse ray from the shadow
-// of AB meets it; then the last pass's point and K.
-constexpr int ShadowGenerators = 960;
-constexpr double FirstGeneratorDegrees = 150;
-constexpr double GeneratorStepDegrees = 0.0625;
-constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
-std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
-    std::array<Pt, ConeShadowPoints> curve;
-    curve.front() = WholeDesignUnits(d.Stored(Foot));
-    const Pt star = d.Stored(SStar), apex = d.Stored(S);
-    for (int k = 0; k < ShadowGenerators; ++k) {
-        const Pt w = BasePoint(FirstGeneratorDegrees - GeneratorStepDegrees * k);
-        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
-        const Pt p = ::Meet(v, RaySlope(), apex, Slope(apex, w));
-        curve[1 + k] = WholeDesignUnits(p);
-    }
-    curve[ShadowGenerators + 1] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
-    curve.back() = WholeDesignUnits(d.Stored(K));
-    return curve;
-}
 void ShadowOnConeAxonometry() {
     Select(ShadowLinePen);
     scaled.PointPath(ConeShadowCurve());
@@ -763,15 +774,7 @@ void ShadowOnConeAxonometry() {
 void AxonometryFinished() {
     ClearScreen();
     LightSignLines();
-    d.Line(ShadowLinePen, A, BStar3);
-    ConeCastShadow();
-    WhiteBase();
-    ConeOwnShadow();
-    Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowCurve());
-    Scene3Outlines();
-    d.Line(RayPen, SStar, C);
-    d.Line(B, BStar3);
+    ShadowedCone(true);
     d.Line(Bfoot, BStar3);
     d.Line(KStar, K);
     d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, BStar3, S, C, SStar, Foot, K}, 2.5);
