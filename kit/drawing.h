@@ -1,38 +1,27 @@
-// The Drawing: a construction's table of points drawn through the
-// design-to-device scale, its lines, paths, dots, labels, curves and
-// crossings, for the entries of the table and for free points alike; the
-// routines over the views of one table; an illustration's caption and steps.
+// The Drawing: the words a view of a construction's table draws with (its
+// lines, paths, dots, labels, curves and crossings, for the entries of the
+// table and for free points alike), the routines over two views of one
+// table, and an illustration's caption and steps.
 //
-// A construction keeps its points in design units, in a table of its own
-// named by its enum, and the kit scales them once, when it draws.  An
-// illustration says once how its table is drawn, by the Drawing it draws
-// through: scaled (DesignUnits), each point at its whole device pixel with
-// its marks and labels placed about that pixel (DesignUnitsOnPixels).  A
-// Drawing given no arrays draws free points only (every
-// entry lies outside it).  An illustration's own table:
+// A construction keeps its points in space in design units, in a table of
+// its own named by its enum, and draws them through the Views of
+// kit/space.h, which are Drawings of one projection of that table; the kit
+// scales them once, when it draws.  An illustration says once how its
+// table is drawn, by the units of its views: scaled (DesignUnits), or each
+// point at its whole device pixel with its marks and labels placed about
+// that pixel (DesignUnitsOnPixels).  A view given no table draws free
+// points only.  README.md's "Adding a chapter" shows a whole illustration.
 //
-//   enum : int { AxisLeft, AxisRight, A, A1, Foot, PointCount };  // the file's points
-//   CheckedArray<double, PointCount> X{}, Y{};
-//   const Drawing d(DesignUnits, X, Y);
-//   constexpr Pen AxisPen = DashDotPen(Black);
-//
-//   void Given() {
-//       d.Line(AxisPen, AxisLeft, AxisRight);
-//       d.Dots(ThinPen(Red), ColorBrush(Red), {A, A1});
-//       d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}});
-//       d.Meet(Foot, A, d.Slope(A, A1), AxisLeft, 0.5);   // where they cross
-//   }
-//
-// Beside it, and included here so that a construction needs this header
-// only: the geometry of design numbers (kit/geometry.h: slopes, where lines
-// meet, points along lines, distances, and the solvers of kit/solvers.h),
-// the free routines over device points that the kit draws through and the
+// Included here, so that a view's words come with the geometry they take:
+// the geometry of design numbers (kit/geometry.h: slopes, where lines meet,
+// points along lines, distances, and the solvers of kit/solvers.h), the
+// free routines over device points that the kit draws through and the
 // chapters' cards draw with in card pixels (kit/device_words.h), and the
 // labels of runs (kit/label_runs.h).  The device words of the Drawing itself
 // (At, X, Y, XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are
-// the kit's: an illustration draws through a View of kit/space.h, which
-// keeps them out of its reach, and takes a Drawing only as a view is
-// handed to the routines below.
+// the kit's: an illustration draws through a View, which keeps them out of
+// its reach, and takes a Drawing only as a view is handed to the routines
+// below.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -77,9 +66,9 @@ struct FreeLabel {
     const char* text;
 };
 
-// A table of points seen as one view of a drawing: x from xs, y from ys (X
-// and Y of the illustration's own table; X and Z for the frontal view of a
-// two-view drawing; none for a drawing of free points only), in the units
+// A table of points seen as one view of a drawing: x from xs, y from ys
+// (the two coordinates of the table's points that the view's projection
+// shows; none for a drawing of free points only), in the units
 // the illustration keeps them in.  Slopes and crossings are computed in
 // the stored units; everything drawn is converted to device pixels.  Free
 // points a Drawing takes are in the table's units too (a construction's own
@@ -124,8 +113,8 @@ public:
 
     // ---- dots and labels
     // Dots of radius r design units at the entries or the free points,
-    // current pen and brush or after selecting pen and brush (a brush of 0
-    // keeps the current one).
+    // current pen and brush or after selecting pen and brush (NoBrush keeps
+    // the current one).
     void Dot(int i, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
@@ -197,15 +186,15 @@ public:
     // centre and radii on the device, CurveBox::AboutDevice): a shaded
     // section.
     void FilledEllipse(Pt centre, double rx, double ry) const;
-    // The whole notched arrowhead of DrawArrowHead (form 2) or one of its
-    // halves (form 0, 1), its tip at the free point `tip`, along slope k,
-    // `length` units long (a length, as Length takes it), its back towards
-    // the smaller x (side 0) or the larger (side 1), in the pen and brush in
-    // force.
-    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
-    // ArrowHead's sides and forms by name.
+    // The side an arrowhead's back lies towards, and its form: the whole
+    // notched head or one of its halves.
     enum ArrowHeadSide : int { BackTowardsSmallerX, BackTowardsLargerX };
     enum ArrowHeadForm : int { FirstHalfHead, SecondHalfHead, WholeHead };
+    // The notched arrowhead of DrawArrowHead, its tip at the free point
+    // `tip`, along slope k, `length` units long (a length, as Length takes
+    // it), its side and form as the names above give them, in the pen and
+    // brush in force.
+    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
 
     // ---- device words: the kit's own (a View keeps them out of its
     // chapters' reach)
