@@ -32,9 +32,9 @@ double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2)
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
     {"5.26", 8, {{"Kx", [] { return ill5_26::P[ill5_26::K].x; }, 76.2}, {"Ky", [] { return ill5_26::P[ill5_26::K].z; }, 240.5},
-                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ill5_26::P[ill5_26::A].y; }, 437.41},
-                 {"B'y", [] { return ill5_26::P[ill5_26::B].y; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
-                 {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
+                 {"dy", [] { return ill5_26::DepthDifference(); }, 97.41}, {"A'y", [] { return ill5_26::P[ill5_26::A].y; }, 437.41},
+                 {"B'y", [] { return ill5_26::P[ill5_26::B].y; }, 534.82}, {"R", [] { return ill5_26::CircleRadius(); }, 133.33},
+                 {"half side", [] { return ill5_26::HalfSide(); }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
     {"5.27", 20, {{"B'y", [] { return ill5_27::P[ill5_27::B].y; }, 484.43}, {"A'y", [] { return ill5_27::P[ill5_27::A].y; }, 344.43},
                   {"A''y", [] { return ill5_27::P[ill5_27::A].z; }, 38},

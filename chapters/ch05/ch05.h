@@ -94,7 +94,7 @@ void Illustration5_3();
 // or the horizontal plane, Z in the front view or the frontal plane); each
 // scene sets its points afresh.
 namespace ill5_3 {
-// A point A turning about an upright axis i, pictorially (steps 0-3): A,
+// A point A turning about an upright axis i, pictorially: A,
 // the axis's point on the frontal trace (its front view i'' runs from there
 // down to X) and the circle's centre on i (Y: where i meets the horizontal
 // plane).
@@ -102,14 +102,14 @@ namespace UprightAxis {
 enum : int { A, AxisFront, Centre, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace UprightAxis
-// The two-view drawings of the two turns (steps 4-5 and 10-11): the ends
+// The two-view drawings of the two turns: the ends
 // of the axis X and the centre of the turn.
 namespace TwoViews {
 enum : int { XStart, XEnd, Centre, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace TwoViews
 // A point A turning about an axis perpendicular to the frontal plane,
-// pictorially (steps 6-9): the circle's centre, where the axis meets the
+// pictorially: the circle's centre, where the axis meets the
 // frontal plane, the circle's lowest point, and A, the right end of its
 // horizontal diameter, all on the frontal plane of the pictorial (X and Z;
 // the plans lie on one line along X, drawn at free points).
@@ -117,7 +117,7 @@ namespace FrontalAxis {
 enum : int { Centre, AxisFront, CircleBottom, A, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace FrontalAxis
-// The true length of AB (steps 12-17): B, A and B1, where the first turn
+// The true length of AB: B, A and B1, where the first turn
 // about the axis through A takes B (B1' level with A', B1'' with B'').  The
 // second turn, about the axis through B1, takes A to A2 on that axis's
 // line (A2' = B1').
@@ -125,7 +125,7 @@ namespace TrueLength {
 enum : int { B, A, B1, A2, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace TrueLength
-// The true shape of ABC (steps 18-27): the triangle, the end of its
+// The true shape of ABC: the triangle, the end of its
 // horizontal h on the upright through C and the point L where h meets BC;
 // the first turn, about the axis through A, takes L to L1 (on the upright
 // through A'), C to C1 and B to B1, each keeping its height; the second,

@@ -9,12 +9,19 @@ void Illustration5_26();
 // 5.26: its points in design units (X in both views, Y in the plan, Z in
 // the front view): the triangle ABC; D, the foot of the altitude AD; O, the
 // centre of the circle through B and C; B and C turned about AD; K, the
-// corner of the right triangle on A''C''.  The radius R of the circle about
-// O, half the side and the difference of the y of A and C.
+// corner of the right triangle on A''C''.
 namespace ill5_26 {
 enum : int { A, B, C, D, O, BTurned, CTurned, K, PointCount };
 extern PointTable<PointCount> P;
-extern double CircleRadius, HalfSide, DepthDifference;
+// The radius R of the circle about O (two thirds of A''D''), half the
+// triangle's side (the half chord of that circle at D'') and the difference
+// of the y of A and C (the leg A''K of the right triangle on A''C'').
+inline double CircleRadius() { return 2 * (P[B].x - P[A].x) / 3; }
+inline double HalfSide() {
+    const double r = CircleRadius();
+    return std::sqrt(r * r - r * r * 0.25);
+}
+inline double DepthDifference() { return std::hypot(P[A].x - P[K].x, P[A].z - P[K].z); }
 }  // namespace ill5_26
 void Illustration5_27();
 // 5.27: its points in design units (X in both views, Y in the plan, Z in

@@ -21,14 +21,46 @@ constexpr double AxisY = 200;
 
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.
-double SlopeAPlan, SlopeAFront, SlopeA1;
-
-// Point k of b at x, on b'' and b'.
-void OnB(int k, double x) { P[k] = {x, P[B1].y + (x - P[B1].x) * SlopeAPlan, P[B1].z + (x - P[B1].x) * SlopeAFront}; }
+double SlopeAPlan() { return plan.Slope(A1, A2); }
+double SlopeAFront() { return front.Slope(A1, A2); }
+double SlopeA1() { return plan.Slope(NewA1, NewA2); }
 
 // The points carried to the first new view: (point, its foot, its new view).
 const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1, NewB1},
                            {B2, FootB2, NewB2}, {B3, FootB3, NewB3}, {B4, FootB4, NewB4}};
+
+// The lines a and b; X1 parallel to a' below B1'; every point carried to
+// the first new view; X2 square to a''1 beyond its end, and a and b seen as
+// points in the second new view, at the depths of their points from X1.
+// X2 stands 100 device pixels along a''1 from its end and runs 80 and 140
+// device pixels either side of it, at every size.
+void Construct() {
+    P[A1] = {60, 375, 175};
+    P[A2] = {210, 250, 100};
+    P[B1] = {90, 425, 100};
+    const double slopeAPlan = SlopeAPlan(), slopeAFront = SlopeAFront();
+    // Point k of b, parallel to a, at x.
+    auto onB = [&](int k, double x) {
+        P[k] = {x, P[B1].y + (x - P[B1].x) * slopeAPlan, P[B1].z + (x - P[B1].x) * slopeAFront};
+    };
+    onB(B2, 240);
+    onB(B3, P[B1].x + 20);
+    onB(B4, P[B2].x - 12);
+    const Pt p = plan.Stored(B1) + Pt{10, 40};
+    plan.Set(X1End, p + SlopeVector(slopeAPlan, 270));
+    plan.Set(X1Start, p - SlopeVector(slopeAPlan, 20));
+    for (const auto& carried : Carried) {
+        plan.Meet(carried[1], carried[0], -1 / slopeAPlan, X1Start, slopeAPlan);
+        plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / slopeAPlan, AxisY - P[carried[0]].z));
+    }
+    const double slopeA1 = SlopeA1();
+    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(slopeA1, DesignY(100)));
+    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / slopeA1, DesignY(80)));
+    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / slopeA1, DesignY(140)));
+    plan.Meet(FootX2, NewB2, slopeA1, X2Mid, -1 / slopeA1);
+    plan.Set(PointA, plan.Stored(X2Mid) + SlopeVector(slopeA1, Distance(plan, A1, FootA1)));
+    plan.Set(PointB, plan.Stored(FootX2) + SlopeVector(slopeA1, Distance(plan, B1, FootB1)));
+}
 // The points of the construction drawn with link lines and dots: 1, 2, 3.
 const int Shown[3][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B3, FootB3, NewB3}};
 
@@ -52,12 +84,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
-    P[A1] = {60, 375, 175};
-    P[A2] = {210, 250, 100};
-    SlopeAPlan = plan.Slope(A1, A2);
-    SlopeAFront = front.Slope(A1, A2);
-    P[B1] = {90, 425, 100};
-    OnB(B2, 240);
+    Construct();
     plan.Line(ThickPen(Black), Pt{10, AxisY}, Pt{330, AxisY});
     Select(LinePen);
     front.Line(A1, A2);
@@ -75,9 +102,6 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    const Pt p = plan.Stored(B1) + Pt{10, 40};
-    plan.Set(X1End, p + SlopeVector(SlopeAPlan, 270));
-    plan.Set(X1Start, p - SlopeVector(SlopeAPlan, 20));
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -14, 0, "X"}});
@@ -85,12 +109,6 @@ void FirstNewAxis() {
 }
 
 void NewFrontalView() {
-    OnB(B3, P[B1].x + 20);
-    OnB(B4, P[B2].x - 12);
-    for (const auto& carried : Carried) {
-        plan.Meet(carried[1], carried[0], -1 / SlopeAPlan, X1Start, SlopeAPlan);
-        plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / SlopeAPlan, AxisY - P[carried[0]].z));
-    }
     Select(LinkPen);
     for (const auto& point : Shown) {
         TwoViewLink(front, plan, point[0]);
@@ -120,12 +138,6 @@ void NewFrontalView() {
 }
 
 void SecondNewAxis() {
-    SlopeA1 = plan.Slope(NewA1, NewA2);
-    // X2 stands 100 device pixels along a''1 from its end and runs 80 and
-    // 140 device pixels either side of it, at every size.
-    plan.Set(X2Mid, plan.Stored(NewA2) + SlopeVector(SlopeA1, DesignY(100)));
-    plan.Set(X2Start, plan.Stored(X2Mid) - SlopeVector(-1 / SlopeA1, DesignY(80)));
-    plan.Set(X2End, plan.Stored(X2Mid) + SlopeVector(-1 / SlopeA1, DesignY(140)));
     Select(AxisPen);
     plan.Line(X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -20, -10, "X"}});
@@ -133,11 +145,6 @@ void SecondNewAxis() {
 }
 
 void PointViews() {
-    plan.Meet(FootX2, NewB2, SlopeA1, X2Mid, -1 / SlopeA1);
-    const double depthA = Distance(plan, A1, FootA1);
-    const double depthB = Distance(plan, B1, FootB1);
-    plan.Set(PointA, plan.Stored(X2Mid) + SlopeVector(SlopeA1, depthA));
-    plan.Set(PointB, plan.Stored(FootX2) + SlopeVector(SlopeA1, depthB));
     Select(ThinPen(Green));
     plan.Line(NewA2, X2Mid);
     plan.Line(NewB2, FootX2);

@@ -19,7 +19,8 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 170, AxisRight = 330;
+constexpr double AxisY = 170;
+constexpr double AxisRight = 330;
 
 // Each point of a and b, its foot on X1 and its first new view.
 struct Carried {
@@ -32,7 +33,51 @@ const Carried FirstCarried[] = {{Point1, Point1OnX1, Point1View1},
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
-double SlopeAPlan, SlopeA1;
+double SlopeAPlan() { return plan.Slope(Point1, Point2); }
+double SlopeA1() { return front.Slope(Point1View1, Point2View1); }
+
+// The lines a (1, 2) and b (3, 4); X1 parallel to a' 140 units from it and
+// the first new view; X2 square to a''1 40 units past 2 and the second new
+// view, where a is the point a'2; the common perpendicular d from a'2 to
+// b'2 with its foot B, carried back to the first new view and to the given
+// views with its other end A.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, Point1, 60, 0, 150);
+    SetAxisPoint(plan, front, AxisY, Point2, 220, 120, 30);
+    SetAxisPoint(plan, front, AxisY, Point3, 120, 140, 180);
+    SetAxisPoint(plan, front, AxisY, Point4, 270, 30, 130);
+    const double slopeAPlan = SlopeAPlan();
+    PointAlong(plan, X1Through, Point1, -1 / slopeAPlan, 140, LargerX);
+    PointAtX(plan, X1Start, X1Through, slopeAPlan, P[X1Through].x - 50);
+    PointAtX(plan, X1End, X1Through, slopeAPlan, P[X1Through].x + 170);
+    for (const Carried& c : FirstCarried) {
+        front.Set(c.foot, Meet(plan.Stored(c.point), -1 / slopeAPlan, plan.Stored(X1Start), slopeAPlan));
+        PointAlong(front, c.view, c.foot, -1 / slopeAPlan, AxisY - P[c.point].z, LargerX);
+    }
+    const double slopeA1 = SlopeA1();
+    P[X2OnA].x = P[Point2View1].x + 40;
+    P[X2OnA].y = P[Point2View1].z + (P[X2OnA].x - P[Point2View1].x) * slopeA1;
+    P[X2Start].x = P[X2OnA].x - 10;
+    P[X2End].x = P[X2OnA].x + 15;
+    P[X2Start].y = P[X2OnA].y - (P[X2Start].x - P[X2OnA].x) / slopeA1;
+    P[X2End].y = P[X2OnA].y - (P[X2End].x - P[X2OnA].x) / slopeA1;
+    const double depthA = Distance(plan.Stored(Point1), front.Stored(Point1OnX1));
+    const double depthB1 = Distance(plan.Stored(Point3), front.Stored(Point3OnX1));
+    const double depthB2 = Distance(plan.Stored(Point4), front.Stored(Point4OnX1));
+    plan.Set(Point3OnX2, Meet(front.Stored(Point3View1), slopeA1, plan.Stored(X2Start), -1 / slopeA1));
+    plan.Set(Point4OnX2, Meet(front.Stored(Point4View1), slopeA1, plan.Stored(X2Start), -1 / slopeA1));
+    PointAlong(plan, AView2, X2OnA, slopeA1, depthA, LargerX);
+    PointAlong(plan, Point3View2, Point3OnX2, slopeA1, depthB1, LargerX);
+    PointAlong(plan, Point4View2, Point4OnX2, slopeA1, depthB2, LargerX);
+    const double slopeB2 = plan.Slope(Point3View2, Point4View2);
+    plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
+    plan.Set(B1, Meet(plan.Stored(B2), slopeA1, front.Stored(Point3View1), front.Slope(Point4View1, Point3View1)));
+    plan.Set(A1, Meet(plan.Stored(B1), -1 / slopeA1, front.Stored(Point1View1), slopeA1));
+    plan.Meet(B, B1, -1 / slopeAPlan, Point3, plan.Slope(Point4, Point3));
+    plan.Meet(A, A1, -1 / slopeAPlan, Point1, slopeAPlan);
+    PointAtX(front, A, Point1, front.Slope(Point2, Point1), P[A].x);
+    PointAtX(front, B, Point3, front.Slope(Point4, Point3), P[B].x);
+}
 
 
 // The right-angle mark at the corner (entry `corner` of the plan) with
@@ -69,10 +114,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.13  Скрещивающиеся  прямые");
-    SetAxisPoint(plan, front, AxisY, Point1, 60, 0, 150);
-    SetAxisPoint(plan, front, AxisY, Point2, 220, 120, 30);
-    SetAxisPoint(plan, front, AxisY, Point3, 120, 140, 180);
-    SetAxisPoint(plan, front, AxisY, Point4, 270, 30, 130);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     Select(ThickPen(DarkBlue));
     front.Line(Point1, Point2);
@@ -87,10 +129,6 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    SlopeAPlan = plan.Slope(Point1, Point2);
-    PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140, LargerX);
-    PointAtX(plan, X1Start, X1Through, SlopeAPlan, P[X1Through].x - 50);
-    PointAtX(plan, X1End, X1Through, SlopeAPlan, P[X1Through].x + 170);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
@@ -98,8 +136,6 @@ void FirstNewAxis() {
 
 void NewFrontalView() {
     for (const Carried& c : FirstCarried) {
-        front.Set(c.foot, Meet(plan.Stored(c.point), -1 / SlopeAPlan, plan.Stored(X1Start), SlopeAPlan));
-        PointAlong(front, c.view, c.foot, -1 / SlopeAPlan, AxisY - P[c.point].z, LargerX);
         Select(ThinPen(Green));
         front.Line(plan.Stored(c.point), front.Stored(c.foot));
         plan.Line(plan.Stored(c.point), Pt{P[c.point].x, AxisY});
@@ -132,27 +168,12 @@ void NewFrontalView() {
 }
 
 void SecondNewAxis() {
-    SlopeA1 = front.Slope(Point1View1, Point2View1);
-    P[X2OnA].x = P[Point2View1].x + 40;
-    P[X2OnA].y = P[Point2View1].z + (P[X2OnA].x - P[Point2View1].x) * SlopeA1;
-    P[X2Start].x = P[X2OnA].x - 10;
-    P[X2End].x = P[X2OnA].x + 15;
-    P[X2Start].y = P[X2OnA].y - (P[X2Start].x - P[X2OnA].x) / SlopeA1;
-    P[X2End].y = P[X2OnA].y - (P[X2End].x - P[X2OnA].x) / SlopeA1;
     plan.Line(ThickPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -10, -27, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 4, -18, "2"}});
 }
 
 void PointViewOfA() {
-    const double depthA = Distance(plan.Stored(Point1), front.Stored(Point1OnX1));
-    const double depthB1 = Distance(plan.Stored(Point3), front.Stored(Point3OnX1));
-    const double depthB2 = Distance(plan.Stored(Point4), front.Stored(Point4OnX1));
-    plan.Set(Point3OnX2, Meet(front.Stored(Point3View1), SlopeA1, plan.Stored(X2Start), -1 / SlopeA1));
-    plan.Set(Point4OnX2, Meet(front.Stored(Point4View1), SlopeA1, plan.Stored(X2Start), -1 / SlopeA1));
-    PointAlong(plan, AView2, X2OnA, SlopeA1, depthA, LargerX);
-    PointAlong(plan, Point3View2, Point3OnX2, SlopeA1, depthB1, LargerX);
-    PointAlong(plan, Point4View2, Point4OnX2, SlopeA1, depthB2, LargerX);
     Select(ThinPen(Green));
     plan.Line(front.Stored(Point3View1), plan.Stored(Point3OnX2));
     plan.Line(front.Stored(Point4View1), plan.Stored(Point4OnX2));
@@ -176,7 +197,6 @@ void PointViewOfA() {
 
 void CommonPerpendicularD() {
     const double slopeB2 = plan.Slope(Point3View2, Point4View2);
-    plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Line(ThickPen(Red), AView2, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B2});
@@ -190,8 +210,6 @@ void FootBInPointView() {
 }
 
 void FootBInNewFront() {
-    const double slopeB1 = front.Slope(Point4View1, Point3View1);
-    plan.Set(B1, Meet(plan.Stored(B2), SlopeA1, front.Stored(Point3View1), slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B1, B2});
     plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
@@ -199,8 +217,7 @@ void FootBInNewFront() {
 }
 
 void FootAInNewFront() {
-    plan.Set(A1, Meet(plan.Stored(B1), -1 / SlopeA1, front.Stored(Point1View1), SlopeA1));
-    plan.RightAngleSign(SignCornersAt(A1, SlopeA1, false), 2);
+    plan.RightAngleSign(SignCornersAt(A1, SlopeA1(), false), 2);
     plan.Line(ThickPen(Red), B1, A1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B1, A1});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
@@ -208,9 +225,6 @@ void FootAInNewFront() {
 }
 
 void PerpendicularInPlan() {
-    const double slopeBPlan = plan.Slope(Point4, Point3);
-    plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBPlan);
-    plan.Meet(A, A1, -1 / SlopeAPlan, Point1, SlopeAPlan);
     Select(ThinPen(Green));
     plan.Line(B1, B);
     plan.Line(A1, A);
@@ -221,10 +235,6 @@ void PerpendicularInPlan() {
 }
 
 void PerpendicularInFront() {
-    const double slopeAFront = front.Slope(Point2, Point1);
-    const double slopeBFront = front.Slope(Point4, Point3);
-    PointAtX(front, A, Point1, slopeAFront, P[A].x);
-    PointAtX(front, B, Point3, slopeBFront, P[B].x);
     Select(ThinPen(Green));
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);

@@ -20,11 +20,52 @@ namespace {
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 225, AxisRight = 400;
+constexpr double AxisY = 225;
+constexpr double AxisRight = 400;
 
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
 // and of the plane's edge view in the new frontal view.
-double SlopeH, SlopeEdge;
+double SlopeH() { return plan.Slope(A, One); }
+double SlopeEdge() { return plan.Slope(A1, B1); }
+
+// The point L and the plane ABC; its horizontal h through A (1 on CB); X1
+// square to h' 60 units right of A', where ABC shows on edge; the
+// perpendicular d from L''1 to the edge, its foot N carried back to the
+// given views; the right-angle signs at both feet.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, L, 110, 200, 45);
+    SetAxisPoint(plan, front, AxisY, C, 60, 170, 155);
+    SetAxisPoint(plan, front, AxisY, B, 180, 40, 55);
+    SetAxisPoint(plan, front, AxisY, A, 350, 90, 185);
+    front.Set(One, PointAtY(front.Stored(C), front.Slope(C, B), P[A].z));
+    PointAtX(plan, One, C, plan.Slope(C, B), P[One].x);
+    const double slopeH = SlopeH();
+    PointAtX(plan, X1OnH, A, slopeH, P[A].x + 60);
+    PointAlong(plan, X1End, X1OnH, -1 / slopeH, 130, LargerX);
+    PointAlong(plan, X1Start, X1OnH, -1 / slopeH, 100, SmallerX);
+    plan.Meet(BOnX1, X1OnH, -1 / slopeH, B, slopeH);
+    plan.Meet(LOnX1, X1OnH, -1 / slopeH, L, slopeH);
+    PointAlong(plan, A1, X1OnH, slopeH, AxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, slopeH, AxisY - P[B].z, LargerX);
+    PointAlong(plan, L1, LOnX1, slopeH, AxisY - P[L].z, LargerX);
+    const double slopeEdge = SlopeEdge();
+    plan.Meet(EdgeStart, X1OnH, -1 / slopeH, B1, slopeEdge);
+    PointAtX(plan, EdgeEnd, A1, slopeEdge, P[A1].x + 30);
+    plan.Meet(N1, L1, -1 / slopeEdge, B1, slopeEdge);
+    PointAlong(plan, N1SignSide, N1, -1 / slopeEdge, 13, LargerX);
+    PointAlong(plan, N1SignOtherSide, N1, slopeEdge, 13, LargerX);
+    PointAlong(plan, N1SignCorner, N1SignSide, slopeEdge, 13, LargerX);
+    SetMidpoint(plan, N1SignDot, N1, N1SignCorner);
+    plan.Meet(N, L, -1 / slopeH, N1, slopeH);
+    plan.Set(NLinkEnd, 1.1 * plan.Stored(N) - 0.1 * plan.Stored(N1));
+    PointAlong(plan, NSignSide, N, slopeH, 13, LargerX);
+    PointAlong(plan, NSignOtherSide, N, -1 / slopeH, 13, LargerX);
+    PointAlong(plan, NSignCorner, NSignOtherSide, slopeH, 13, LargerX);
+    // The sign's dot sits a unit right of the diagonal's middle.
+    plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
+    plan.Meet(N1OnX1, N1, slopeH, X1Start, -1 / slopeH);
+    P[N].z = AxisY - Distance(plan, N1, N1OnX1);
+}
 
 
 // clang-format off
@@ -54,10 +95,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
-    SetAxisPoint(plan, front, AxisY, L, 110, 200, 45);
-    SetAxisPoint(plan, front, AxisY, C, 60, 170, 155);
-    SetAxisPoint(plan, front, AxisY, B, 180, 40, 55);
-    SetAxisPoint(plan, front, AxisY, A, 350, 90, 185);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
@@ -78,11 +116,6 @@ void Given() {
 }
 
 void Horizontal() {
-    const double slopeABPlan = plan.Slope(C, B);
-    const double slopeABFront = front.Slope(C, B);
-    P[One].x = P[C].x + (P[A].z - P[C].z) / slopeABFront;
-    P[One].z = P[A].z;
-    PointAtX(plan, One, C, slopeABPlan, P[One].x);
     TwoViewLink(EmeraldPen, front, plan, One);
     Select(ThickPen(Teal));
     front.Line(A, One);
@@ -98,24 +131,12 @@ void Horizontal() {
 }
 
 void NewAxis() {
-    SlopeH = plan.Slope(A, One);
-    PointAtX(plan, X1OnH, A, SlopeH, P[A].x + 60);
-    PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130, LargerX);
-    PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100, SmallerX);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -13, 4, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 3, 14, "1"}});
 }
 
 void PlaneOnEdge() {
-    plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
-    plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
-    PointAlong(plan, A1, X1OnH, SlopeH, AxisY - P[A].z, LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - P[B].z, LargerX);
-    PointAlong(plan, L1, LOnX1, SlopeH, AxisY - P[L].z, LargerX);
-    SlopeEdge = plan.Slope(A1, B1);
-    plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
-    PointAtX(plan, EdgeEnd, A1, SlopeEdge, P[A1].x + 30);
     Select(EmeraldPen);
     const int links[3][2] = {{B, BOnX1}, {A, X1OnH}, {L, LOnX1}};
     for (const auto& l : links) plan.Path({Pt{P[l[0]].x, AxisY}, plan.Stored(l[0]), plan.Stored(l[1])});
@@ -135,15 +156,10 @@ void PlaneOnEdge() {
 }
 
 void PerpendicularD() {
-    plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
     plan.Line(ThickPen(Red), L1, N1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {N1});
     Select(ThinPen(DarkBlue));
     plan.Dot(L1);
-    PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13, LargerX);
-    PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13, LargerX);
-    PointAlong(plan, N1SignCorner, N1SignSide, SlopeEdge, 13, LargerX);
-    SetMidpoint(plan, N1SignDot, N1, N1SignCorner);
     plan.RightAngleSign(
         {plan.Stored(N1SignSide), plan.Stored(N1SignCorner), plan.Stored(N1SignOtherSide), plan.Stored(N1SignDot)}, 2);
     plan.Labels(23, Times, Italic, {{L1, -40, 16, "d"}});
@@ -152,25 +168,16 @@ void PerpendicularD() {
 }
 
 void FootInPlan() {
-    plan.Meet(N, L, -1 / SlopeH, N1, SlopeH);
-    plan.Set(NLinkEnd, 1.1 * plan.Stored(N) - 0.1 * plan.Stored(N1));
     plan.Line(ThinPen(Green), NLinkEnd, N1);
     plan.Line(ThickPen(Red), N, L);
     plan.Dots(ThinPen(Red), ColorBrush(White), {N, N1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
-    PointAlong(plan, NSignSide, N, SlopeH, 13, LargerX);
-    PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13, LargerX);
-    PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13, LargerX);
-    // The sign's dot sits a unit right of the diagonal's middle.
-    plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
     plan.RightAngleSign(
         {plan.Stored(NSignSide), plan.Stored(NSignCorner), plan.Stored(NSignOtherSide), plan.Stored(NSignDot)}, 2);
     plan.Labels(21, Times, Italic, {{N, -17, 3, "N'"}});
 }
 
 void FootInFront() {
-    plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
-    P[N].z = AxisY - Distance(plan, N1, N1OnX1);
     plan.Line(ThinPen(Green), plan.Stored(N), Pt{P[N].x, AxisY});
     Select(ThickPen(Olive));
     plan.Line(N1OnX1, N1);

@@ -42,7 +42,8 @@ const Carried DEF[] = {{D, DOnX1, D1, "D''"}, {E, EOnX1, E1, "E''"}, {F, FOnX1, 
 
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
-double SlopeABFront, SlopeABPlan, SlopeH, SlopeEdge;
+double SlopeH() { return plan.Slope(C, One); }
+double SlopeEdge() { return plan.Slope(A1, C1); }
 
 void WeighPoints(int i, int a, double wa, int b, double wb) { plan.Set(i, wa * plan.Stored(a) + wb * plan.Stored(b)); }
 // The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen(Black).
@@ -54,8 +55,9 @@ void LeaderFrom(int g, double toX, double dy, double endX) {
 // The point on the new frontal plane of a given point: its foot on X1 into
 // `foot`, itself (at its height above the axis) into `image`.
 void Carry(int foot, int image, int point) {
-    plan.Set(foot, Meet(plan.Stored(point), SlopeH, plan.Stored(COnX1), -1 / SlopeH));
-    PointAlong(plan, image, foot, SlopeH, AxisY - P[point].z, LargerX);
+    const double slopeH = SlopeH();
+    plan.Set(foot, Meet(plan.Stored(point), slopeH, plan.Stored(COnX1), -1 / slopeH));
+    PointAlong(plan, image, foot, slopeH, AxisY - P[point].z, LargerX);
 }
 
 // clang-format off
@@ -113,8 +115,11 @@ void Text5_17Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Given() {
-    SetCaption("   5.17  Найти  расстояние  между  плоскостями");
+// The plane ABC and the plane DEF (enlarged from points of ABC's sides);
+// ABC's horizontal h through C (1 on AB); X1 square to h' 100 units right
+// of C'; the new views of both planes, on edge as the parallel lines S''
+// and W''; the perpendicular d between them, 85 hundredths along W''.
+void Construct() {
     for (const GivenPoint& g : Triangle) {
         P[g.point].x = g.x;
         P[g.point].z = g.frontY;
@@ -129,8 +134,38 @@ void Given() {
         P[p.point].z = AxisY + 1.9 * (fy - AxisY) + 180;
         P[p.point].y = AxisY + 1.9 * (hy - AxisY) - 200;
     }
-    SlopeABFront = front.Slope(A, B);
-    SlopeABPlan = plan.Slope(A, B);
+    P[One].x = P[A].x + (P[C].z - P[A].z) / front.Slope(A, B);
+    P[One].z = P[C].z;
+    P[One].y = LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[One].x);
+    const double slopeH = SlopeH();
+    P[HEnd].x = P[One].x - 80;
+    P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);
+    P[HEnd].z = P[C].z;
+    P[COnX1].x = P[C].x + 100;
+    P[COnX1].y = LineYAt(P[C].x, P[C].y, slopeH, P[COnX1].x);
+    PointAlong(plan, C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
+    Carry(AOnX1, A1, A);
+    const double slopeEdge = SlopeEdge();
+    P[SStart].x = P[C1].x - 100;
+    P[SStart].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SStart].x);
+    P[SEnd].x = P[A1].x + 120;
+    P[SEnd].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SEnd].x);
+    WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
+    for (const Carried& c : DEF) Carry(c.foot, c.view, c.point);
+    plan.Meet(WOnX1, D1, slopeEdge, COnX1, -1 / slopeH);
+    P[WEnd].x = P[E1].x + 70;
+    P[WEnd].y = LineYAt(P[E1].x, P[E1].y, slopeEdge, P[WEnd].x);
+    WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
+    WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
+    plan.Meet(PerpOnS, PerpOnW, -1 / slopeEdge, SStart, slopeEdge);
+    PointAlong(plan, SignSide, PerpOnS, slopeEdge, 13, SmallerX);
+    PointAlong(plan, SignOtherSide, PerpOnS, -1 / slopeEdge, 13, SmallerX);
+    PointAlong(plan, SignCorner, SignOtherSide, slopeEdge, 13, SmallerX);
+}
+
+void Given() {
+    SetCaption("   5.17  Найти  расстояние  между  плоскостями");
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
@@ -151,13 +186,6 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    P[One].x = P[A].x + (P[C].z - P[A].z) / SlopeABFront;
-    P[One].z = P[C].z;
-    P[One].y = LineYAt(P[A].x, P[A].y, SlopeABPlan, P[One].x);
-    SlopeH = plan.Slope(C, One);
-    P[HEnd].x = P[One].x - 80;
-    P[HEnd].y = LineYAt(P[C].x, P[C].y, SlopeH, P[HEnd].x);
-    P[HEnd].z = P[C].z;
     TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
     front.Line(HEnd, C);
@@ -171,18 +199,15 @@ void HorizontalOfABC() {
 }
 
 void NewAxis() {
-    P[COnX1].x = P[C].x + 100;
-    P[COnX1].y = LineYAt(P[C].x, P[C].y, SlopeH, P[COnX1].x);
-    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100, SmallerX);
-    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165, LargerX);
+    const double slopeH = SlopeH();
+    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / slopeH, 100, SmallerX);
+    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / slopeH, 165, LargerX);
     plan.Line(ThinPen(Black), x1Start, x1End);
     plan.Labels(21, Times, Regular, {{x1Start, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{x1Start, -10, -1, "1"}});
 }
 
 void NewViewsOfAAndC() {
-    PointAlong(plan, C1, COnX1, SlopeH, AxisY - P[C].z, LargerX);
-    Carry(AOnX1, A1, A);
     Select(EmeraldPen);
     plan.Path({Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
     plan.Path({Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
@@ -198,12 +223,6 @@ void NewViewsOfAAndC() {
 }
 
 void PlaneSOnEdge() {
-    SlopeEdge = plan.Slope(A1, C1);
-    P[SStart].x = P[C1].x - 100;
-    P[SStart].y = LineYAt(P[C1].x, P[C1].y, SlopeEdge, P[SStart].x);
-    P[SEnd].x = P[A1].x + 120;
-    P[SEnd].y = LineYAt(P[C1].x, P[C1].y, SlopeEdge, P[SEnd].x);
-    WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
     LeaderFrom(SLabelAt, 50, 45, 80);
     plan.LabelBar(SLabelAt, 55, 75, 22);
     plan.Line(ThickPen(DarkBlue), SStart, SEnd);
@@ -214,7 +233,6 @@ void PlaneSOnEdge() {
 
 void NewViewsOfDEF() {
     for (const Carried& c : DEF) {
-        Carry(c.foot, c.view, c.point);
         Select(EmeraldPen);
         plan.Path({Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
     }
@@ -231,10 +249,6 @@ void NewViewsOfDEF() {
 }
 
 void PlaneWOnEdge() {
-    plan.Meet(WOnX1, D1, SlopeEdge, COnX1, -1 / SlopeH);
-    P[WEnd].x = P[E1].x + 70;
-    P[WEnd].y = LineYAt(P[E1].x, P[E1].y, SlopeEdge, P[WEnd].x);
-    WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
     LeaderFrom(WLabelAt, 50, 30, 80);
     plan.LabelBar(WLabelAt, 55, 80, 9);
     plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
@@ -244,11 +258,6 @@ void PlaneWOnEdge() {
 }
 
 void DistanceD() {
-    WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
-    plan.Meet(PerpOnS, PerpOnW, -1 / SlopeEdge, SStart, SlopeEdge);
-    PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13, SmallerX);
-    PointAlong(plan, SignOtherSide, PerpOnS, -1 / SlopeEdge, 13, SmallerX);
-    PointAlong(plan, SignCorner, SignOtherSide, SlopeEdge, 13, SmallerX);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({SignOtherSide, SignCorner, SignSide});

@@ -15,17 +15,31 @@ PointTable<PointCount> P;
 
 namespace {
 
-// The spatial picture (steps 0-2), in design units: AB and its second
-// position A1B1, where each passes behind the middle plane (the second at
-// the first one's height), the middles of AB and A1B1 for the leaders of
-// their lengths.
+// The spatial picture, in design units: AB and its second position A1B1,
+// where each passes behind the middle plane (the second at the first one's
+// height), the middles of AB and A1B1 for the leaders of their lengths.
 namespace Pictorial {
 enum : int { A, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB, MidA1B1, PointCount };
 PointTable<PointCount> P;
 const View picture(DesignUnits, P, Projection::Plan);
+// The slopes of the two horizontal projections of AB in the picture.
+double SlopeFirstH() { return picture.Slope(A, B); }
+double SlopeSecondH() { return picture.Slope(B1, A1); }
+// Both horizontal projections pass behind the middle plane at its height.
+constexpr double MiddlePlaneY = 340;
+void Construct() {
+    picture.Set(A, 125, 385);
+    picture.Set(B, 225, 245);
+    picture.Set(A1, 380, 450);
+    picture.Set(B1, 300, 310);
+    picture.Set(MidAB, Midpoint(picture.Stored(A), picture.Stored(B)));
+    picture.Set(MidA1B1, Midpoint(picture.Stored(A1), picture.Stored(B1)));
+    picture.Set(AVisibleEnd, PointAtY(picture.Stored(A), SlopeFirstH(), MiddlePlaneY));
+    picture.Set(A1VisibleEnd, PointAtY(picture.Stored(A1), SlopeSecondH(), MiddlePlaneY));
+}
 }  // namespace Pictorial
 
-// The two-view drawing (steps 5-9): ill5_2's table.
+// The two-view drawing: ill5_2's table.
 const View plan(DesignUnits, ill5_2::P, Projection::Plan), front(DesignUnits, ill5_2::P, Projection::Front);
 // The projection axis's height in the two-view drawing.
 constexpr double AxisY = 335;
@@ -34,9 +48,6 @@ constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen DotPen = ThinPen(Red);
 constexpr Brush DotBrush = ColorBrush(Red);
 constexpr Pen LeaderPen = ThinPen(Black);
-
-// The slopes of the two horizontal projections of AB in the spatial picture.
-double SlopeFirstH, SlopeSecondH;
 
 // The plane polygons of the spatial picture: corners in design units, pen
 // and brush, filled in this order.
@@ -168,19 +179,7 @@ namespace {
 void SpatialPicture() {
     using namespace Pictorial;
     SetCaption("   5.2  Плоскопараллельное  перемещение");
-    picture.Set(A, 125, 385);
-    picture.Set(B, 225, 245);
-    picture.Set(A1, 380, 450);
-    picture.Set(B1, 300, 310);
-    SlopeFirstH = picture.Slope(A, B);
-    SlopeSecondH = picture.Slope(B1, A1);
-    picture.Set(MidAB, Midpoint(picture.Stored(A), picture.Stored(B)));
-    picture.Set(MidA1B1, Midpoint(picture.Stored(A1), picture.Stored(B1)));
-    // Both horizontal projections pass behind the middle plane at its
-    // height.
-    P[AVisibleEnd].y = P[A1VisibleEnd].y = 340;
-    P[AVisibleEnd].x = P[A].x + (P[AVisibleEnd].y - P[A].y) / SlopeFirstH;
-    P[A1VisibleEnd].x = P[A1].x + (P[AVisibleEnd].y - P[A1].y) / SlopeSecondH;
+    Construct();
     DrawPlanes();
     Select(ThinPen(DarkBlue));
     picture.Line(Pt{370, 200}, Pt{20, 200});
@@ -239,8 +238,8 @@ void EqualInclinations() {
     const double slopeFirst = Slope(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
     const double slopeSecond = Slope(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
     Select(LeaderPen);
-    picture.CircleArc(picture.Stored(A), 20, slopeFirst, SlopeFirstH, FirstToFirst);
-    picture.CircleArc(picture.Stored(A1), 20, SlopeSecondH, slopeSecond, SecondToSecond);
+    picture.CircleArc(picture.Stored(A), 20, slopeFirst, SlopeFirstH(), FirstToFirst);
+    picture.CircleArc(picture.Stored(A1), 20, SlopeSecondH(), slopeSecond, SecondToSecond);
     picture.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 

@@ -34,11 +34,14 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // which the answer clears the drawing.
 constexpr double AxisY = 180, AxisRight = 430, DrawingRight = 410;
 
-constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
+constexpr COLORREF FaceSAB = 16119288;
+constexpr COLORREF FaceSAC = 15198187;
+constexpr COLORREF FaceSBC = 14277084;
 
 // The slopes of the plane's horizontal trace h0' (the new axis runs
 // perpendicular to it) and of its frontal trace f0''.
-double SlopeH0, SlopeF0;
+double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
+double SlopeF0() { return front.Slope(TracesMeet, FTraceTop); }
 
 // The base corners with their new views and the section points on their
 // edges from S.
@@ -123,9 +126,9 @@ void Given() {
     front.Set(FTraceTop, 125, AxisY - 170);
     SetAxisPoint(plan, front, AxisY, TracesMeet, 410, 0, 0);
     plan.Set(HTraceEnd, 260, AxisY + 270);
-    SlopeF0 = front.Slope(TracesMeet, FTraceTop);
-    front.Meet(FTraceOnSA, TracesMeet, SlopeF0, S, front.Slope(A, S));
-    front.Meet(FTraceOnSC, TracesMeet, SlopeF0, S, front.Slope(C, S));
+    const double slopeF0 = SlopeF0();
+    front.Meet(FTraceOnSA, TracesMeet, slopeF0, S, front.Slope(A, S));
+    front.Meet(FTraceOnSC, TracesMeet, slopeF0, S, front.Slope(C, S));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     Select(ThickPen(DarkBlue));
     FillFacesTemp(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
@@ -147,19 +150,19 @@ void Given() {
 }
 
 void NewAxis() {
-    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
+    const double slopeH0 = SlopeH0();
     P[X1Start].x = P[HTraceEnd].x - 240;
     P[X1End].x = P[HTraceEnd].x + 30;
-    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / SlopeH0;
+    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / slopeH0;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     // The right-angle sign at the end of h0: its ends on h0 and on X1, its
     // corner and its dot.
     const Pt hEnd = plan.Stored(HTraceEnd);
-    const Pt onH = PointsAlong(hEnd, SlopeH0, 13).b;
-    const Pt onX1 = PointsAlong(hEnd, -1 / SlopeH0, 13).b;
-    const Pt corner = PointsAlong(onX1, SlopeH0, 13).b;
+    const Pt onH = PointsAlong(hEnd, slopeH0, 13).b;
+    const Pt onX1 = PointsAlong(hEnd, -1 / slopeH0, 13).b;
+    const Pt corner = PointsAlong(onX1, slopeH0, 13).b;
     plan.Path({onH, corner, onX1});
     plan.Dots({Midpoint(hEnd, corner)}, 2);
     plan.TurnedLabel(20, Times, Regular, -300, plan.Stored(X1Start), 0, 3, "X");
@@ -168,11 +171,12 @@ void NewAxis() {
 }
 
 void NewFrontalView() {
+    const double slopeH0 = SlopeH0();
     for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
-        plan.Set(onX1, Meet(plan.Stored(corner), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
+        plan.Set(onX1, Meet(plan.Stored(corner), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
     // The base lies on the horizontal plane: its new views are its feet on X1.
     for (const Edge& e : Edges) P[e.newView].z = P[e.newView].y;
-    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), SlopeH0, AxisY - P[S].z).a);
+    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), slopeH0, AxisY - P[S].z).a);
     Select(ThinPen(DarkGreen));
     plan.Line(S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
@@ -193,7 +197,7 @@ void NewFrontalView() {
 
 void PointKOfFrontalTrace() {
     P[K].x = P[A].x + 50;
-    P[K].z = (P[K].x - P[TracesMeet].x) * SlopeF0 + AxisY;
+    P[K].z = (P[K].x - P[TracesMeet].x) * SlopeF0() + AxisY;
     P[K].y = AxisY;
     TwoViewLink(ThinPen(DarkGreen), front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -203,8 +207,9 @@ void PointKOfFrontalTrace() {
 }
 
 void NewViewOfK() {
-    plan.Set(KOnX1, Meet(plan.Stored(K), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
-    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), SlopeH0, AxisY - P[K].z).a);
+    const double slopeH0 = SlopeH0();
+    plan.Set(KOnX1, Meet(plan.Stored(K), slopeH0, plan.Stored(HTraceEnd), -1 / slopeH0));
+    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), slopeH0, AxisY - P[K].z).a);
     plan.Line(ThinPen(DarkGreen), K, KOnX1);
     Select(ThickPen(Red));
     TwoViewLink(plan, front, K);
@@ -231,7 +236,7 @@ void SectionInNewView() {
 
 void SectionInPlan() {
     for (const Edge& e : Edges)
-        plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), SlopeH0));
+        plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), SlopeH0()));
     // 2' stands a unit right of its place.
     P[Section2].x += 1;
     Select(ThinPen(DarkGreen));

@@ -37,14 +37,17 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 260, AxisRight = 400;
+constexpr double AxisY = 260;
+constexpr double AxisRight = 400;
 // The given length.
 constexpr double GivenLength = 160;
 
 // The slopes of the given angles: alpha to the horizontal plane, shown by
 // the frontal in the front view, and beta to the frontal plane, shown by
 // the horizontal in the plan; the radius of B2's path in the plan.
-double SlopeAlpha, SlopeBeta, RadiusB2;
+double SlopeAlpha() { return front.Slope(GivenA, GivenAlphaEnd); }
+double SlopeBeta() { return front.Slope(GivenA, GivenBetaEnd); }
+double RadiusB2() { return P[A].x - P[B2].x; }
 
 // A circle of radius 3 about entry i in both views, in the pen with the
 // brush in force: the plan first.
@@ -197,15 +200,19 @@ void Text5_25Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Given() {
-    SetCaption("   5.25  Построить  направленный  отрезок");
+// The given angles and length, drawn apart, and the point A.
+void ConstructGivens() {
     front.Set(GivenA, 500, AxisY - 225);
     front.Set(GivenAlphaEnd, 550, P[GivenA].z - 25);
     front.Set(GivenBetaEnd, 550, P[GivenA].z + 50);
     front.Set(GivenB, P[GivenA].x + GivenLength, P[GivenA].z);
     P[A] = {190, 410, 130};
-    SlopeBeta = front.Slope(GivenA, GivenBetaEnd);
-    SlopeAlpha = front.Slope(GivenA, GivenAlphaEnd);
+}
+
+void Given() {
+    SetCaption("   5.25  Построить  направленный  отрезок");
+    ConstructGivens();
+    const double slopeBeta = SlopeBeta();
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Dots({A});
     front.Line(ThickPen(DarkBlue), GivenA, GivenB);
@@ -214,9 +221,9 @@ void Given() {
     front.Line(GivenA, GivenBetaEnd);
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt givenA = front.Stored(GivenA);
-    front.CircleArc(givenA, 30, 0, SlopeAlpha, FirstToFirst);
-    front.CircleArc(givenA, 37, SlopeBeta, 0, FirstToFirst);
-    front.CircleArc(givenA, 42, SlopeBeta, 0, FirstToFirst);
+    front.CircleArc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
+    front.CircleArc(givenA, 37, slopeBeta, 0, FirstToFirst);
+    front.CircleArc(givenA, 42, slopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
     front.Labels(21, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}, {A, -5, -27, "A''"}});
@@ -225,9 +232,11 @@ void Given() {
 }
 
 void SegmentsAtAlphaAndBeta() {
-    const Crossings ends = PointsAlong(plan.Stored(A), SlopeBeta, GivenLength);
+    const double slopeBeta = SlopeBeta();
+    const double slopeAlpha = SlopeAlpha();
+    const Crossings ends = PointsAlong(plan.Stored(A), slopeBeta, GivenLength);
     P[B1] = {ends.b.x, ends.a.y, P[A].z};
-    const Crossings ends2 = PointsAlong(front.Stored(A), SlopeAlpha, GivenLength);
+    const Crossings ends2 = PointsAlong(front.Stored(A), slopeAlpha, GivenLength);
     P[B2] = {ends2.b.x, P[A].y, ends2.a.y};
     Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
@@ -239,9 +248,9 @@ void SegmentsAtAlphaAndBeta() {
     // the red one of step 0 while the text is hidden.
     MarkInBoth(ThinPen(Red), A);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(A), 25, -SlopeAlpha, 0, FirstToFirst);
-    plan.CircleArc(plan.Stored(A), 25, 0, -SlopeBeta, FirstToFirst);
-    plan.CircleArc(plan.Stored(A), 20, 0, -SlopeBeta, FirstToFirst);
+    front.CircleArc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
+    plan.CircleArc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
+    plan.CircleArc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
@@ -271,14 +280,14 @@ void PathOfB1() {
 }
 
 void PathOfB2() {
-    RadiusB2 = P[A].x - P[B2].x;
+    const double radiusB2 = RadiusB2();
     Select(ThinPen(Red));
-    plan.EllipseOutline(plan.Stored(A), std::fabs(RadiusB2));
-    front.Line(front.Stored(B2), Pt{P[A].x + RadiusB2, P[B2].z});
+    plan.EllipseOutline(plan.Stored(A), std::fabs(radiusB2));
+    front.Line(front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
 }
 
 void EndsWherePathsMeet() {
-    const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2, plan.Stored(B1), 0);
+    const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
     P[EndTwo].x = endCrossings.a.x;
     P[EndOne].x = endCrossings.b.x;
     P[MirrorOfTwo].x = P[EndOne].x;

@@ -12,7 +12,6 @@
 #include <cmath>
 
 namespace ill5_26 {
-double CircleRadius, HalfSide, DepthDifference;
 PointTable<PointCount> P;
 }  // namespace ill5_26
 
@@ -161,11 +160,9 @@ void AltitudeAD() {
 }
 
 void CentreO() {
-    CircleRadius = 2 * (P[B].x - P[A].x) / 3;
-    HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
-    front.Set(O, P[A].x + CircleRadius, P[A].z);
-    front.Set(BTurned, P[B].x, P[A].z - HalfSide);
-    front.Set(CTurned, P[B].x, P[A].z + HalfSide);
+    front.Set(O, P[A].x + CircleRadius(), P[A].z);
+    front.Set(BTurned, P[B].x, P[A].z - HalfSide());
+    front.Set(CTurned, P[B].x, P[A].z + HalfSide());
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
@@ -175,7 +172,7 @@ void CentreO() {
 void CircleThroughBAndC() {
     const Pt o = front.Stored(O);
     Select(ThickPen(Red));
-    front.EllipseOutline(o, CircleRadius);
+    front.EllipseOutline(o, CircleRadius());
     front.Line(A, O);
     front.Path(ThinPen(Red), {o + Pt{-50, 0}, o + Pt{-70, -60}, o + Pt{-90, -60}});
     Select(ColorBrush(White));
@@ -227,9 +224,9 @@ void RightTriangleOnAC() {
 }
 
 void DifferenceOfY() {
-    DepthDifference = Distance(front, K, A);
-    P[A].y = P[C].y + DepthDifference;
-    P[B].y = P[C].y + 2 * DepthDifference;
+    const double depthDifference = DepthDifference();
+    P[A].y = P[C].y + depthDifference;
+    P[B].y = P[C].y + 2 * depthDifference;
     P[D].y = P[A].y;
     plan.Line(ThickPen(DarkBlue), C, D);
     MarkAt(plan, {D, C});

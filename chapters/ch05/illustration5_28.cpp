@@ -42,10 +42,11 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
-constexpr double AxisY = 260, AxisRight = 450;
+constexpr double AxisY = 260;
+constexpr double AxisRight = 450;
 
 // The slope of the horizontal h' (the axis of the turn).
-double SlopeH;
+double SlopeH() { return plan.Slope(Two, One); }
 
 void PointRing(Pen pen, const View& view, int i) {
     Select(pen);
@@ -109,8 +110,7 @@ void HorizontalFront() {
 }
 
 void HorizontalPlan() {
-    SlopeH = plan.Slope(Two, One);
-    PointAtX(plan, HEnd, One, SlopeH, P[HEnd].x);
+    PointAtX(plan, HEnd, One, SlopeH(), P[HEnd].x);
     TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, Two);
@@ -121,12 +121,13 @@ void HorizontalPlan() {
 }
 
 void CentrePlan() {
-    plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
+    const double slopeH = SlopeH();
+    plan.Meet(O, A, -1 / slopeH, One, slopeH);
     P[O].z = P[Two].z;
     plan.Line(ThickPen(Purple), A, O);
     PointRing(ThinPen(Red), plan, O);
     PointRing(ThinPen(DarkBlue), plan, A);
-    plan.RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, SlopeH, 13),
+    plan.RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, slopeH, 13),
                         2);
     plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
@@ -149,7 +150,7 @@ void HeightDifferenceFront() {
 
 void HeightDifferencePlan() {
     const double heightDifference = P[Two].z - P[A].z;
-    plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), SlopeH, heightDifference).b);
+    plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), SlopeH(), heightDifference).b);
     plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
     PointRing(ThinPen(DarkBlue), plan, A);
     DeltaLabelAt(plan.Stored(A) + Pt{45, -21}, "z");
@@ -163,11 +164,12 @@ void TurnRadius() {
 }
 
 void TurnedA() {
+    const double slopeH = SlopeH();
     const double radiusR = Distance(plan, ZLegEnd, O);
     const double slopeOA = plan.Slope(O, ZLegEnd);
-    plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / SlopeH, radiusR).b);
+    plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / slopeH, radiusR).b);
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(O), radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
+    plan.CircleArc(plan.Stored(O), radiusR, -1 / slopeH, slopeOA, FirstToFirst);
     plan.Line(ThickPen(Purple), A, ATurned);
     PointRing(ThinPen(DarkBlue), plan, ATurned);
     PointRing(ThinPen(DarkBlue), plan, A);

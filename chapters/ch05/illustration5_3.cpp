@@ -207,7 +207,8 @@ void Scene1Axes() {
     TwoViewLink(DashDotAxisPen, front, plan, Centre);
 }
 
-// The moving point of step 3 and its projections (design units).
+// The point turning about the upright axis and its projections (design
+// units).
 struct Scene1Point {
     double x, y;
     Pt Pictured() const { return {x, y}; }      // A itself

@@ -46,7 +46,8 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 280;
 
 // The length of the frontal projection of the segment of n; the slope of n'.
-double FrontLength, SlopeNPlan;
+double FrontLength() { return P[A].x - P[HorizontalEnd].x; }
+double SlopeNPlan() { return plan.Slope(A, One); }
 
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
@@ -158,14 +159,13 @@ void SegmentsAtAlpha1AndBeta1() {
 }
 
 void FrontLengthOfNormal() {
-    FrontLength = P[A].x - P[HorizontalEnd].x;
     plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{P[HorizontalEnd].x, P[A].z});
     Select(ThinPen(Red));
-    front.EllipseOutline(front.Stored(A), FrontLength);
+    front.EllipseOutline(front.Stored(A), FrontLength());
 }
 
 void FrontOfNormalEnd() {
-    P[One].x = IntersectLineCircle(front.Stored(A), FrontLength, front.Stored(FrontalEnd), 0).a.x;
+    P[One].x = IntersectLineCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
     P[One].z = P[FrontalEnd].z;
     P[One].y = P[HorizontalEnd].y;
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
@@ -197,12 +197,11 @@ void NormalN() {
 
 void FrontalF() {
     const double slopeNFront = front.Slope(A, One);
-    SlopeNPlan = plan.Slope(A, One);
     P[B].x = P[A].x + 140;
     P[B].z = P[A].z - (P[B].x - P[A].x) / slopeNFront;
     P[B].y = P[A].y;
     P[C].x = P[A].x + 200;
-    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan;
+    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan();
     P[C].z = P[A].z;
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
@@ -216,7 +215,7 @@ void FrontalF() {
 
 void HorizontalH() {
     plan.RightAngleSign(
-        RightAngleCornersInto(plan, {PlanSignOnN, PlanSignOnNormal, PlanSignCorner, PlanSignDot}, A, SlopeNPlan, 14),
+        RightAngleCornersInto(plan, {PlanSignOnN, PlanSignOnNormal, PlanSignCorner, PlanSignDot}, A, SlopeNPlan(), 14),
         2);
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);

@@ -73,11 +73,6 @@ void DrawQuestion1() {
     ReleaseFont();
 }
 
-// Question 2: the slopes of the new axis and of the plane's edge view in the
-// new view; the radii of the turns of the section points about the plane's
-// horizontal trace.
-double SlopeNewAxis, SlopeEdge, RadiusOf1, RadiusOf2, RadiusOf3;
-
 // The points of question 2 in design units: X in every view, Z in the
 // frontal view, Y in the plan and the new view.  The point of X where the traces meet (its z is
 // X's height), the top of f0, the end of h0; the base ABC and the apex S;
@@ -109,6 +104,12 @@ struct Edge {
 const Edge Edges[] = {{A, AOnX1, Section1New, Section1, Arc1OnX1, Section1True},
                       {B, BOnX1, Section2New, Section2, Arc2OnX1, Section2True},
                       {C, COnX1, Section3New, Section3, Arc3OnX1, Section3True}};
+// The slopes of the plane's horizontal trace (the new axis X1 runs across
+// it) and of the plane's edge view in the new view; the radius of the turn
+// of an edge's section point about the horizontal trace.
+double SlopeNewAxis() { return Slope(OnAxis(TracesMeet), InPlan(HTraceEnd)); }
+double SlopeEdge() { return Slope(InPlan(X1OnH), InPlan(One1)); }
+double TurnRadius(const Edge& e) { return Distance(InPlan(X1OnH), InPlan(e.sectionNew)); }
 }  // namespace Question2
 
 // The pyramid cut by a plane given by its traces: the change of the frontal
@@ -127,31 +128,26 @@ void ComputeQuestion2() {
     for (int i = 0; i < 3; ++i) plan.Set(Edges[i].corner, baseX[i], P[TracesMeet].z + baseY[i]);
     P[S] = {210, P[TracesMeet].z + 50, P[FTraceTop].z + 40};
     plan.Set(X1OnH, 0.35 * OnAxis(TracesMeet) + 0.65 * InPlan(HTraceEnd));
-    SlopeNewAxis = Slope(OnAxis(TracesMeet), InPlan(HTraceEnd));
-    plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 150, true));
-    plan.Set(X1Start, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 120, false));
+    const double slopeNewAxis = SlopeNewAxis();
+    plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, 150, true));
+    plan.Set(X1Start, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, 120, false));
     for (const Edge& e : Edges)
-        plan.Set(e.onX1, Meet(InPlan(e.corner), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
-    plan.Set(SOnX1, Meet(InPlan(S), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
-    plan.Set(S1, AlongFrom(InPlan(SOnX1), SlopeNewAxis, P[TracesMeet].z - P[S].z, true));
+        plan.Set(e.onX1, Meet(InPlan(e.corner), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
+    plan.Set(SOnX1, Meet(InPlan(S), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
+    plan.Set(S1, AlongFrom(InPlan(SOnX1), slopeNewAxis, P[TracesMeet].z - P[S].z, true));
     const Pt one = 0.35 * InFront(TracesMeet) + 0.65 * InFront(FTraceTop);
     P[One].x = one.x;
     P[One].z = one.y;
-    plan.Set(OneOnX1, Meet(OnAxis(One), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
-    plan.Set(One1, AlongFrom(InPlan(OneOnX1), SlopeNewAxis, P[TracesMeet].z - P[One].z, true));
-    SlopeEdge = Slope(InPlan(X1OnH), InPlan(One1));
+    plan.Set(OneOnX1, Meet(OnAxis(One), slopeNewAxis, InPlan(X1OnH), -1 / slopeNewAxis));
+    plan.Set(One1, AlongFrom(InPlan(OneOnX1), slopeNewAxis, P[TracesMeet].z - P[One].z, true));
+    const double slopeEdge = SlopeEdge();
     for (const Edge& e : Edges)
-        plan.Set(e.sectionNew, Meet(InPlan(X1OnH), SlopeEdge, InPlan(S1), Slope(InPlan(S1), InPlan(e.onX1))));
+        plan.Set(e.sectionNew, Meet(InPlan(X1OnH), slopeEdge, InPlan(S1), Slope(InPlan(S1), InPlan(e.onX1))));
     for (const Edge& e : Edges)
-        plan.Set(e.section, Meet(InPlan(e.sectionNew), SlopeNewAxis, InPlan(S), Slope(InPlan(S), InPlan(e.corner))));
-    RadiusOf1 = Distance(InPlan(X1OnH), InPlan(Section1New));
-    RadiusOf2 = Distance(InPlan(X1OnH), InPlan(Section2New));
-    RadiusOf3 = Distance(InPlan(X1OnH), InPlan(Section3New));
-    plan.Set(Arc1OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
-    plan.Set(Arc2OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
-    plan.Set(Arc3OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
+        plan.Set(e.section, Meet(InPlan(e.sectionNew), slopeNewAxis, InPlan(S), Slope(InPlan(S), InPlan(e.corner))));
+    for (const Edge& e : Edges) plan.Set(e.arcOnX1, AlongFrom(InPlan(X1OnH), -1 / slopeNewAxis, TurnRadius(e), false));
     for (const Edge& e : Edges)
-        plan.Set(e.sectionTrue, Meet(InPlan(e.arcOnX1), SlopeNewAxis, InPlan(e.section), -1 / SlopeNewAxis));
+        plan.Set(e.sectionTrue, Meet(InPlan(e.arcOnX1), slopeNewAxis, InPlan(e.section), -1 / slopeNewAxis));
 }
 
 void DrawQuestion2Picture() {
@@ -179,9 +175,7 @@ void DrawQuestion2Picture() {
     plan.Line(X1Start, X1End);
     Page.Path({InFront(One), OnAxis(One), InPlan(One1)});
     for (const Edge& e : Edges) plan.Line(e.sectionNew, e.section);
-    Page.CircleArc(InPlan(X1OnH), RadiusOf1, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Page.CircleArc(InPlan(X1OnH), RadiusOf2, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Page.CircleArc(InPlan(X1OnH), RadiusOf3, -1 / SlopeNewAxis, SlopeEdge, 2);
+    for (const Edge& e : Edges) Page.CircleArc(InPlan(X1OnH), TurnRadius(e), -1 / SlopeNewAxis(), SlopeEdge(), 2);
     for (const Edge& e : Edges) plan.Path({e.arcOnX1, e.sectionTrue, e.section});
     Page.Dots({InFront(One)});
     plan.Dots({Section1True, Section2True, Section3True});

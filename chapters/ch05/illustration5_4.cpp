@@ -109,7 +109,7 @@ RightAngleCorners CornersTowards(const View& view, int p, int q1, int q2, double
     return {at + a, at + a + b, at + b, at + (a + b) / 2 + Pt{dotDx, 0}};
 }
 
-// Labels of the given projections of example 1 (step 0 and the final
+// Labels of the given projections of example 1 (the given and the final
 // picture).
 void Example1Labels() {
     using namespace LevelLineTurn;

@@ -21,11 +21,8 @@ constexpr COLORREF DarkBlueText = 10485760;  // (0, 0, 160)
 constexpr double AxisY = 260;
 constexpr Pt TracesMeet{187, AxisY}, FTraceTop{407, AxisY - 200}, HTraceEnd{367, AxisY + 200};
 // The slopes of the plane's frontal trace f0'' and horizontal trace h0'.
-const double SlopeF0 = Slope(TracesMeet, FTraceTop), SlopeH0 = Slope(TracesMeet, HTraceEnd);
-// The slope of the turned frontal trace, and the radius of the arc about X
-// that turns it.
-double SlopeF0Turned, ArcRadius;
-
+const double SlopeF0 = Slope(TracesMeet, FTraceTop);
+const double SlopeH0 = Slope(TracesMeet, HTraceEnd);
 // A point marked open in red.
 void OpenRed(const View& view, int i) { OpenPoint(view, i, ThinPen(Red)); }
 
@@ -65,6 +62,11 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 using namespace ill5_6;
 
 namespace {
+
+// The slope of the turned frontal trace, and the radius of the arc about X
+// that turns it (the distance of A'' from where the traces meet).
+double SlopeF0Turned() { return Slope(TracesMeet, FromPointOfTrace::plan.Stored(FromPointOfTrace::ACoincided)); }
+double ArcRadius() { return Distance(TracesMeet, FromPointOfTrace::front.Stored(FromPointOfTrace::A)); }
 
 // The red signs "~" over the equal segments XA'' and XA: above the middles
 // of X to A'' and of X to the coincided A.
@@ -211,8 +213,7 @@ void CoincidedA() {
 
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
-    SlopeF0Turned = Slope(TracesMeet, plan.Stored(ACoincided));
-    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned, P[ACoincided].x - 35));
+    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned(), P[ACoincided].x - 35));
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
     OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
@@ -223,7 +224,6 @@ void CoincidedFrontalTrace() {
 
 void EqualDistancesFromTracesMeet() {
     using namespace FromPointOfTrace;
-    ArcRadius = Distance(TracesMeet, front.Stored(A));
     EqualSigns();
     Text5_6Page2();
 }
@@ -231,7 +231,7 @@ void EqualDistancesFromTracesMeet() {
 void ArcAboutTracesMeet() {
     using namespace FromPointOfTrace;
     Select(ThickPen(Red));
-    plan.CircleArc(TracesMeet, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    plan.CircleArc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(plan, ACoincided);
     OpenRed(front, A);
 }
@@ -245,7 +245,7 @@ void CoincidedTraceByArc() {
     TwoViewLink(ThickPen(Green), front, plan, A);
     plan.Line(PathEnd, A);
     Select(ThickPen(Red));
-    plan.CircleArc(TracesMeet, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    plan.CircleArc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(front, A);
     OpenRed(plan, A);
     OpenRed(plan, ACoincided);

@@ -28,7 +28,12 @@ constexpr Brush FaceBrush = CreamBrush;
 
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
 // and the turned frontal trace.
-double SlopeH0, SlopeF0, SlopeF0Turned;
+double SlopeH0() { return plan.Slope(TracesMeet, HTraceEnd); }
+double SlopeF0() { return front.Slope(TracesMeet, FTraceTop); }
+double SlopeF0Turned() { return plan.Slope(TracesMeet, ThreeTurned); }
+// The radius of the turn of 3 about h0: the distance of 3'' from where the
+// traces meet.
+double RadiusOfThree() { return Distance(front, TracesMeet, Three); }
 
 // Each vertex of the triangle with the point where its level line meets
 // the axis.
@@ -56,7 +61,7 @@ void BarLabel(int p, double dx, double dy, const char* text, double bar) {
 }
 // The end of a turned level line through point p, dx from where the traces
 // meet.
-void LevelEnd(int end, int p, double dx) { PointAtX(plan, end, p, SlopeH0, P[TracesMeet].x + dx); }
+void LevelEnd(int end, int p, double dx) { PointAtX(plan, end, p, SlopeH0(), P[TracesMeet].x + dx); }
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};
 
@@ -79,14 +84,40 @@ void Text5_7Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Given() {
-    SetCaption("   5.7  Способ  совмещения");
+// The plane by its traces and the plan of the triangle ABC in it; the level
+// line of each vertex meets X at 1, 2 or 3, which gives the vertex's
+// height; 3 turned about h0 gives the turned f0; each vertex turns onto the
+// turned level line through its point of f0.
+void Construct() {
     SetAxisPoint(plan, front, AxisY, TracesMeet, 320, 0, 0);
     SetAxisPoint(plan, front, AxisY, FTraceTop, 60, 195, 0);
     SetAxisPoint(plan, front, AxisY, HTraceEnd, 115, 0, 285);
     SetAxisPoint(plan, front, AxisY, A, 45, 0, 95);
     SetAxisPoint(plan, front, AxisY, B, 80, 0, 175);
     SetAxisPoint(plan, front, AxisY, C, 230, 0, 45);
+    const double slopeH0 = SlopeH0(), slopeF0 = SlopeF0();
+    for (const VertexLevel& v : Levels) {
+        P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / slopeH0;
+        P[v.level].y = AxisY;
+        P[v.vertex].z = P[v.level].z = AxisY + (P[v.level].x - P[TracesMeet].x) * slopeF0;
+    }
+    plan.Set(ThreeTurned,
+             IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);
+    const double slopeF0Turned = SlopeF0Turned();
+    PointAtX(plan, FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + 140);
+    LevelEnd(LevelThreeEnd, ThreeTurned, -130);
+    plan.Meet(CTurned, ThreeTurned, slopeH0, C, -1 / slopeH0);
+    plan.Set(TwoTurned, Meet(plan.Stored(TracesMeet), slopeF0Turned, plan.Stored(Two), -1 / slopeH0));
+    LevelEnd(LevelTwoEnd, TwoTurned, -80);
+    plan.Meet(BTurned, TwoTurned, slopeH0, B, -1 / slopeH0);
+    plan.Set(OneTurned, Meet(plan.Stored(TracesMeet), slopeF0Turned, plan.Stored(One), -1 / slopeH0));
+    LevelEnd(LevelOneEnd, OneTurned, 40);
+    plan.Meet(ATurned, OneTurned, slopeH0, A, -1 / slopeH0);
+}
+
+void Given() {
+    SetCaption("   5.7  Способ  совмещения");
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, TracesMeet);
@@ -103,13 +134,6 @@ void Given() {
 }
 
 void FrontOfTriangle() {
-    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
-    SlopeF0 = front.Slope(TracesMeet, FTraceTop);
-    for (const VertexLevel& v : Levels) {
-        P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / SlopeH0;
-        P[v.level].y = AxisY;
-        P[v.vertex].z = P[v.level].z = AxisY + (P[v.level].x - P[TracesMeet].x) * SlopeF0;
-    }
     FaceTriangle(front, A, B, C);
     Select(LevelPen);
     for (const VertexLevel& v : Levels) {
@@ -127,18 +151,14 @@ void FrontOfTriangle() {
 }
 
 void TurnedPointThree() {
-    const double radius = Distance(front, TracesMeet, Three);
-    plan.Set(ThreeTurned, IntersectLineCircle(plan.Stored(TracesMeet), radius, plan.Stored(Three), -1 / SlopeH0).b);
-    SlopeF0Turned = plan.Slope(TracesMeet, ThreeTurned);
     plan.Line(LinkPen, Three, ThreeTurned);
     Select(ThinPen(Magenta));
-    plan.CircleArc(plan.Stored(TracesMeet), radius, SlopeF0Turned, SlopeF0, FirstToSecond);
+    plan.CircleArc(plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     RedDots({ThreeTurned, Three});
     BarLabel(ThreeTurned, 6, -4, "3", 7);
 }
 
 void TurnedFrontalTrace() {
-    PointAtX(plan, FTraceTurnedEnd, TracesMeet, SlopeF0Turned, P[TracesMeet].x + 140);
     plan.Line(ThickPen(Teal), TracesMeet, FTraceTurnedEnd);
     RedDots({ThreeTurned});
     BarLabel(FTraceTurnedEnd, -18, 2, "f", 12);
@@ -146,53 +166,45 @@ void TurnedFrontalTrace() {
 }
 
 void LevelLineThree() {
-    LevelEnd(LevelThreeEnd, ThreeTurned, -130);
     plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
     RedDots({ThreeTurned});
 }
 
 void TurnedC() {
-    plan.Meet(CTurned, ThreeTurned, SlopeH0, C, -1 / SlopeH0);
     plan.Line(LinkPen, C, CTurned);
     OpenDots(plan, {CTurned, C});
     BarLabel(CTurned, 6, 2, "C", 13);
 }
 
 void TurnedPointTwo() {
-    plan.Set(TwoTurned, Meet(plan.Stored(TracesMeet), SlopeF0Turned, plan.Stored(Two), -1 / SlopeH0));
     plan.Line(LinkPen, Two, TwoTurned);
     RedDots({TwoTurned, Two});
     BarLabel(TwoTurned, 6, -4, "2", 7);
 }
 
 void LevelLineTwo() {
-    LevelEnd(LevelTwoEnd, TwoTurned, -80);
     plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
     RedDots({TwoTurned});
 }
 
 void TurnedB() {
-    plan.Meet(BTurned, TwoTurned, SlopeH0, B, -1 / SlopeH0);
     plan.Line(LinkPen, B, BTurned);
     OpenDots(plan, {BTurned, B});
     BarLabel(BTurned, -6, 4, "B", 13);
 }
 
 void TurnedPointOne() {
-    plan.Set(OneTurned, Meet(plan.Stored(TracesMeet), SlopeF0Turned, plan.Stored(One), -1 / SlopeH0));
     plan.Line(LinkPen, One, OneTurned);
     RedDots({OneTurned, One});
     BarLabel(OneTurned, 6, -4, "1", 7);
 }
 
 void LevelLineOne() {
-    LevelEnd(LevelOneEnd, OneTurned, 40);
     plan.Line(LevelPen, OneTurned, LevelOneEnd);
     RedDots({OneTurned});
 }
 
 void TurnedA() {
-    plan.Meet(ATurned, OneTurned, SlopeH0, A, -1 / SlopeH0);
     plan.Line(LinkPen, A, ATurned);
     OpenDots(plan, {ATurned, A});
     BarLabel(ATurned, 6, 2, "A", 13);

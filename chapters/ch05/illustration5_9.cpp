@@ -46,7 +46,9 @@ const FirstViews GivenPoints[] = {
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
 // first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
-double SlopeF, SlopeX1, SlopeN1;
+double SlopeF() { return AboutFrontal::front.Slope(AboutFrontal::FStart, AboutFrontal::FEnd); }
+double SlopeX1() { return AboutGeneralLine::plan.Slope(AboutGeneralLine::NStart, AboutGeneralLine::NEnd); }
+double SlopeN1() { return AboutGeneralLine::plan.Slope(AboutGeneralLine::NStartView1, AboutGeneralLine::NEndView1); }
 
 // Where the sign's dot sits before its offset: midway between the two side
 // ends, or midway along the diagonal from the corner to the vertex.
@@ -241,13 +243,13 @@ void GivenPointAndFrontal() {
 
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
-    SlopeF = front.Slope(FStart, FEnd);
+    const double slopeF = SlopeF();
     P[X1OnF].x = P[FEnd].x + 40;
-    P[X1OnF].z = P[FEnd].z + 40 * SlopeF;
+    P[X1OnF].z = P[FEnd].z + 40 * slopeF;
     P[X1Start].x = P[X1OnF].x - 70;
-    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / SlopeF;
+    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / slopeF;
     P[X1End].x = P[X1OnF].x + 70;
-    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / SlopeF;
+    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / slopeF;
     front.Line(ThinPen(Black), X1Start, X1End);
     front.LabelBar(X1Start, 14, 30, -7);
     front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
@@ -256,7 +258,8 @@ void NewAxisNormalToFrontal() {
 
 void FrontalAsPoint() {
     using namespace AboutFrontal;
-    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, P[FStart].y - FrontalAxisY, LargerX));
+    const double slopeF = SlopeF();
+    plan.Set(FNew, PointAlong(front.Stored(X1OnF), slopeF, P[FStart].y - FrontalAxisY, LargerX));
     const Pt fOnX{P[FStart].x, FrontalAxisY};
     const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
     Select(ThickPen(Green));
@@ -268,15 +271,16 @@ void FrontalAsPoint() {
     plan.Tick(Midpoint(fOnX, plan.Stored(FStart)), -9, -2, 9, 2);
     plan.Tick(middleOfNew, -9, -4, 9, 4);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
-    SignAtNormal(front, front.Stored(X1OnF), SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
+    SignAtNormal(front, front.Stored(X1OnF), slopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     plan.LabelBar(FNew, -8, 10, -30);
     plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f'"}});
 }
 
 void NewViewOfA() {
     using namespace AboutFrontal;
-    front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
-    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, P[A].y - FrontalAxisY, LargerX));
+    const double slopeF = SlopeF();
+    front.Meet(AOnX1, A, slopeF, X1OnF, -1 / slopeF);
+    plan.Set(ANew, PointAlong(front.Stored(AOnX1), slopeF, P[A].y - FrontalAxisY, LargerX));
     const Pt aOnX{P[A].x, FrontalAxisY};
     const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
@@ -284,7 +288,7 @@ void NewViewOfA() {
     Select(ThickPen(Green));
     front.Line(A, AOnX1);
     front.Line(front.Stored(A), aOnX);
-    Arrow(front, arrowTip, SlopeF, false, 1);
+    Arrow(front, arrowTip, slopeF, false, 1);
     Select(ThickPen(Magenta));
     plan.Line(aOnX, plan.Stored(A));
     plan.Line(front.Stored(AOnX1), plan.Stored(ANew));
@@ -300,15 +304,16 @@ void NewViewOfA() {
 
 void TurnedAInNewView() {
     using namespace AboutFrontal;
+    const double slopeF = SlopeF();
     const double slopeToA = plan.Slope(FNew, ANew);
     const double radius = Distance(plan, FNew, ANew);
     const double angle = -Pi / 9;
     plan.Set(A1New, plan.Stored(FNew) + radius * Pt{std::cos(angle), std::sin(angle)});
     const double slopeTurned = plan.Slope(FNew, A1New);
-    front.Set(A1, Meet(front.Stored(A), -1 / SlopeF, plan.Stored(A1New), SlopeF));
-    front.Set(A1OnX1, Meet(plan.Stored(A1New), SlopeF, front.Stored(X1OnF), -1 / SlopeF));
-    front.Meet(A1FootOnF, A1, -1 / SlopeF, FStart, SlopeF);
-    PointAlong(front, PathEnd, A1FootOnF, -1 / SlopeF, radius, SmallerX);
+    front.Set(A1, Meet(front.Stored(A), -1 / slopeF, plan.Stored(A1New), slopeF));
+    front.Set(A1OnX1, Meet(plan.Stored(A1New), slopeF, front.Stored(X1OnF), -1 / slopeF));
+    front.Meet(A1FootOnF, A1, -1 / slopeF, FStart, slopeF);
+    PointAlong(front, PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
     Select(ThickPen(Teal));
     plan.CircleArc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
@@ -326,12 +331,13 @@ void TurnedAInNewView() {
 
 void FrontOfTurnedA() {
     using namespace AboutFrontal;
-    SignAtNormal(front, front.Stored(A1FootOnF), SlopeF, LargerX, 13, SignDot::OnDiagonal);
+    const double slopeF = SlopeF();
+    SignAtNormal(front, front.Stored(A1FootOnF), slopeF, LargerX, 13, SignDot::OnDiagonal);
     front.Line(ThickPen(Green), front.Stored(A1), plan.Stored(A1New));
     front.Line(ThickPen(Teal), PathEnd, A);
     RedDots(plan, {A1New});
     RedDots(front, {A1, A});
-    Arrow(front, 0.4 * front.Stored(A1) + 0.6 * front.Stored(A1OnX1), SlopeF, true, 0);
+    Arrow(front, 0.4 * front.Stored(A1) + 0.6 * front.Stored(A1OnX1), slopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
@@ -381,9 +387,9 @@ void GivenSegmentAndLine() {
 
 void FirstNewAxis() {
     using namespace AboutGeneralLine;
-    SlopeX1 = plan.Slope(NStart, NEnd);
+    const double slopeX1 = SlopeX1();
     plan.Set(X1Start, plan.Stored(NStart) + Pt{-20, 60});
-    PointAtX(plan, X1End, X1Start, SlopeX1, P[NEnd].x + 30);
+    PointAtX(plan, X1End, X1Start, slopeX1, P[NEnd].x + 30);
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.LabelBar(X1Start, -5, 8, -26);
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
@@ -391,9 +397,10 @@ void FirstNewAxis() {
 
 void NewFrontalView() {
     using namespace AboutGeneralLine;
+    const double slopeX1 = SlopeX1();
     for (const FirstViews& p : GivenPoints) {
-        plan.Meet(p.onX1, p.given, -1 / SlopeX1, X1Start, SlopeX1);
-        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / SlopeX1, LineAxisY - P[p.given].z, LargerX));
+        plan.Meet(p.onX1, p.given, -1 / slopeX1, X1Start, slopeX1);
+        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / slopeX1, LineAxisY - P[p.given].z, LargerX));
         const Pt onX{P[p.given].x, LineAxisY};
         Select(ThinPen(DarkGreen));
         plan.Line(plan.Stored(p.given), onX);
@@ -417,10 +424,10 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
-    SlopeN1 = plan.Slope(NStartView1, NEndView1);
-    PointAtX(plan, X2OnN, NStartView1, SlopeN1, P[NEndView1].x + 60);
-    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, SmallerX));
-    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, LargerX));
+    const double slopeN1 = SlopeN1();
+    PointAtX(plan, X2OnN, NStartView1, slopeN1, P[NEndView1].x + 60);
+    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, LargerX));
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.LabelBar(X2End, -2, 11, -25);
     plan.LabelBar(X2End, -2, 11, -28);
@@ -435,11 +442,12 @@ void NPointMark() {
 
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
-    plan.Meet(AOnX2, AView1, SlopeN1, X2Start, -1 / SlopeN1);
-    plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
-    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), SlopeN1, Distance(plan, A, AOnX1), LargerX));
-    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), SlopeN1, Distance(plan, B, BOnX1), LargerX));
-    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan, NStart, NStartOnX1), LargerX));
+    const double slopeN1 = SlopeN1();
+    plan.Meet(AOnX2, AView1, slopeN1, X2Start, -1 / slopeN1);
+    plan.Meet(BOnX2, BView1, slopeN1, X2Start, -1 / slopeN1);
+    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), slopeN1, Distance(plan, A, AOnX1), LargerX));
+    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), slopeN1, Distance(plan, B, BOnX1), LargerX));
+    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), slopeN1, Distance(plan, NStart, NStartOnX1), LargerX));
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
@@ -472,6 +480,7 @@ Pt B1ArrowOnLink() {
 
 void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
+    const double slopeN1 = SlopeN1();
     const double angle = Radians(-71);
     const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
     for (auto [view, turned] : {std::pair{AView2, A1View2}, std::pair{BView2, B1View2}}) {
@@ -483,12 +492,12 @@ void TurnedSegmentInSecondView() {
     const double slopeB = plan.Slope(NView2, BView2);
     const double slopeATurned = plan.Slope(NView2, A1View2);
     const double slopeBTurned = plan.Slope(NView2, B1View2);
-    plan.Meet(A1View1, AView1, -1 / SlopeN1, A1View2, SlopeN1);
-    plan.Meet(B1View1, BView1, -1 / SlopeN1, B1View2, SlopeN1);
+    plan.Meet(A1View1, AView1, -1 / slopeN1, A1View2, slopeN1);
+    plan.Meet(B1View1, BView1, -1 / slopeN1, B1View2, slopeN1);
     const Pt midAB = Midpoint(plan.Stored(AView2), plan.Stored(BView2));
     const Pt midA1B1 = Midpoint(plan.Stored(A1View2), plan.Stored(B1View2));
-    plan.Meet(AFootOnN, AView1, -1 / SlopeN1, NStartView1, SlopeN1);
-    plan.Meet(BFootOnN, BView1, -1 / SlopeN1, NStartView1, SlopeN1);
+    plan.Meet(AFootOnN, AView1, -1 / slopeN1, NStartView1, slopeN1);
+    plan.Meet(BFootOnN, BView1, -1 / slopeN1, NStartView1, slopeN1);
     plan.Line(ThickPen(Teal), A1View2, B1View2);
     Select(ThinPen(Red));
     plan.CircleArc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
@@ -512,6 +521,7 @@ void TurnedSegmentInSecondView() {
 
 void TurnedSegmentInFirstView() {
     using namespace AboutGeneralLine;
+    const double slopeN1 = SlopeN1();
     plan.Line(ThickPen(Teal), A1View1, B1View1);
     Select(EmeraldPen);
     plan.Line(A1View2, A1View1);
@@ -525,8 +535,8 @@ void TurnedSegmentInFirstView() {
     plan.Line(A1View1, AView1);
     plan.Line(B1View1, BView1);
     OpenDots(plan, {A1View1, B1View1, A1View2, B1View2}, ThinPen(Teal));
-    SignAtNormal(plan, plan.Stored(AFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
-    SignAtNormal(plan, plan.Stored(BFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
+    SignAtNormal(plan, plan.Stored(AFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
+    SignAtNormal(plan, plan.Stored(BFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds);
     plan.LabelBar(A1View1, 14, 30, -8);
     plan.LabelBar(B1View1, 11, 28, -7);
     SelectTextColour(BlackText);
@@ -547,13 +557,15 @@ Pt B1Arrow() {
 
 void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
+    const double slopeN1 = SlopeN1();
+    const double slopeX1 = SlopeX1();
     for (auto [view2, onX2, view1, onX1, turned] :
          {std::array{A1View2, A1OnX2, A1View1, A1OnX1, A1}, std::array{B1View2, B1OnX2, B1View1, B1OnX1, B1}}) {
-        plan.Meet(onX2, view2, SlopeN1, X2Start, -1 / SlopeN1);
+        plan.Meet(onX2, view2, slopeN1, X2Start, -1 / slopeN1);
         const double depth = Distance(plan, view2, onX2);
-        plan.Meet(onX1, view1, -1 / SlopeX1, X1Start, SlopeX1);
+        plan.Meet(onX1, view1, -1 / slopeX1, X1Start, slopeX1);
         const double height = Distance(plan, view1, onX1);
-        plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / SlopeX1, depth, SmallerX));
+        plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / slopeX1, depth, SmallerX));
         P[turned].z = LineAxisY - height;
     }
     Select(ThinPen(DarkGreen));
