@@ -46,6 +46,13 @@ inline Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - th
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 // The point halfway between a and b.
 constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+// The point of the ellipse about `centre` with the half axes rx (across)
+// and ry (down) at `degrees` from the right end of its level axis, turning
+// down the screen: a corner of a polygon set evenly on an ellipse.
+inline Pt PointOnEllipse(Pt centre, double rx, double ry, double degrees) {
+    const double a = Radians(degrees);
+    return {centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
+}
 
 // ------------------------------------------------------------------ distances
 // The distance between two points, in their units.
