@@ -38,9 +38,9 @@ Pt PerpendicularFoot(Pt p, Pt through, double k);
 
 // -------------------------------------------------------- points along a line
 // The point of the line through `through` of slope k whose x is x.
-inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+constexpr Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
 // The point of the line through `through` of slope k whose y is y.
-inline Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
+constexpr Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
 // The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
 // coordinate a.x + t * (b.x - a.x).
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
