@@ -38,14 +38,21 @@ Pt PerpendicularFoot(Pt p, Pt through, double k);
 
 // -------------------------------------------------------- points along a line
 // The point of the line through `through` of slope k whose x is x.
-inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+constexpr Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
 // The point of the line through `through` of slope k whose y is y.
-inline Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
+constexpr Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
 // The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
 // coordinate a.x + t * (b.x - a.x).
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 // The point halfway between a and b.
 constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+// The point of the ellipse about `centre` with the half axes rx (across)
+// and ry (down) at `degrees` from the right end of its level axis, turning
+// down the screen: a corner of a polygon set evenly on an ellipse.
+inline Pt PointOnEllipse(Pt centre, double rx, double ry, double degrees) {
+    const double a = Radians(degrees);
+    return {centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
+}
 
 // ------------------------------------------------------------------ distances
 // The distance between two points, in their units.

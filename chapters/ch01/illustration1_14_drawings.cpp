@@ -28,11 +28,12 @@ enum Op {
     LinkStubs,     // in space: the link line's ends at p0, a stroke of length
                    // size down from its front and one up from its plan
     LinkLine,      // in space: the thin link line from p0's front to its plan
-    Dot,           // black filled circle of radius size at p0
-    Ring,          // white filled circle of radius size at p0
-    RingPale,      // circle filled with the pale brush of the "готово" button
+    Dot,           // black dot of radius size at p0, outlined thin black
+    OpenDot,       // white dot of radius size at p0, outlined thin black
+    PaleOpenDot,   // the same filled pale cyan (243, 251, 251), DoneButtonBrush
     Figure,        // triangle p0 p1 p2 filled pale blue, outlined thick
-    Band,          // parallelogram p0..p3 filled grey-blue, outlined white
+    GreyBlueBand,  // parallelogram p0..p3 filled grey-blue (220, 220, 240,
+                   // ButtonBrush), outlined white
     ItalicLabel,   // label in italic Times of height size
     UprightLabel,  // label in upright Times of height size
     GreekLabel,    // label in the Symbol face of height 22
@@ -75,7 +76,9 @@ constexpr Element Mark(Op op, double r, Pt3 a, Seen seen = Seen::BothViews) { re
 constexpr Element Tri(Pt3 a, Pt3 b, Pt3 c, Seen seen = Seen::BothViews) {
     return {Figure, seen, 0, nullptr, 3, {a, b, c}};
 }
-constexpr Element Quad(Pt3 a, Pt3 b, Pt3 c, Pt3 d) { return {Band, Seen::BothViews, 0, nullptr, 4, {a, b, c, d}}; }
+constexpr Element Quad(Pt3 a, Pt3 b, Pt3 c, Pt3 d) {
+    return {GreyBlueBand, Seen::BothViews, 0, nullptr, 4, {a, b, c, d}};
+}
 // and the name of a point in space set at a design offset from its front
 // or its plan.
 constexpr Element NameEl(Op op, double h, Pt3 at, Projection view, Pt offset, const char* text) {
@@ -118,7 +121,7 @@ constexpr Pt3 P = AtShares(A, B, 0.7, 0.3);
 constexpr Element Q2B1[] = {
     Line(Thick, box2_1::A, box2_1::B),
     Links(box2_1::A, 15), Links(box2_1::B, 15), Links(box2_1::P, 15),
-    Mark(RingPale, 3, box2_1::A), Mark(RingPale, 3, box2_1::B), Mark(Dot, 3, box2_1::P),
+    Mark(PaleOpenDot, 3, box2_1::A), Mark(PaleOpenDot, 3, box2_1::B), Mark(Dot, 3, box2_1::P),
     NameEl(ItalicLabel, 19, box2_1::A, InFront, {-27, -12}, "A''"),
     NameEl(ItalicLabel, 19, box2_1::B, InFront, {8, -10}, "B''"),
     NameEl(ItalicLabel, 19, box2_1::P, InFront, {-5, -24}, "P''"),
@@ -127,7 +130,7 @@ constexpr Element Q2B1[] = {
     NameEl(ItalicLabel, 19, box2_1::P, InPlan, {-6, 7}, "P'"), EndOf};
 constexpr Element Q2B2[] = {
     Line(Thick, box2_2::A, box2_2::B),
-    Mark(Ring, 3, box2_2::A), Mark(Ring, 3, box2_2::B), Mark(Dot, 3, box2_2::P),
+    Mark(OpenDot, 3, box2_2::A), Mark(OpenDot, 3, box2_2::B), Mark(Dot, 3, box2_2::P),
     NameEl(ItalicLabel, 19, box2_2::A, InFront, {8, -8}, "A''"),
     NameEl(ItalicLabel, 19, box2_2::B, InFront, {8, -10}, "B''"),
     NameEl(ItalicLabel, 19, box2_2::P, InFront, {-27, -9}, "P''"),
@@ -136,7 +139,7 @@ constexpr Element Q2B2[] = {
     NameEl(ItalicLabel, 19, box2_2::P, InPlan, {-22, -10}, "P'"), EndOf};
 constexpr Element Q2B3[] = {
     Line(Thick, box2_3::A, box2_3::B), Line(Thick, box2_3::aStart, box2_3::aEnd),
-    Mark(Ring, 3, box2_3::A), Mark(Ring, 3, box2_3::B), Mark(Dot, 3, box2_3::P),
+    Mark(OpenDot, 3, box2_3::A), Mark(OpenDot, 3, box2_3::B), Mark(Dot, 3, box2_3::P),
     NameEl(ItalicLabel, 19, box2_3::A, InFront, {-26, -8}, "A''"),
     NameEl(ItalicLabel, 19, box2_3::B, InFront, {8, -10}, "B''"),
     NameEl(ItalicLabel, 19, box2_3::P, InFront, {5, 2.95}, "P''"),
@@ -147,7 +150,7 @@ constexpr Element Q2B3[] = {
     NameEl(ItalicLabel, 19, box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
 constexpr Element Q2B4[] = {
     Line(Thick, box2_4::A, box2_4::B),
-    Mark(Ring, 3, box2_4::A), Mark(Ring, 3, box2_4::B), Mark(Dot, 3, box2_4::P),
+    Mark(OpenDot, 3, box2_4::A), Mark(OpenDot, 3, box2_4::B), Mark(Dot, 3, box2_4::P),
     NameEl(ItalicLabel, 19, box2_4::A, InFront, {8, -7}, "A''"),
     NameEl(ItalicLabel, 19, box2_4::B, InFront, {8, -10}, "B''"),
     NameEl(ItalicLabel, 19, box2_4::P, InFront, {-27, -9}, "P''"),
@@ -347,8 +350,8 @@ constexpr Pt3 LeftA = {55, 60, -14}, LeftB = {55, 14, -60}, RightA = {145, 14, -
 }  // namespace box7_1
 constexpr Element Q7B1[] = {
     Line(Thick, box7_1::LeftStart, box7_1::LeftEnd), Line(Thick, box7_1::RightStart, box7_1::RightEnd),
-    Mark(RingPale, 3, box7_1::LeftA), Mark(RingPale, 3, box7_1::LeftB),
-    Mark(RingPale, 3, box7_1::RightA), Mark(RingPale, 3, box7_1::RightB),
+    Mark(PaleOpenDot, 3, box7_1::LeftA), Mark(PaleOpenDot, 3, box7_1::LeftB),
+    Mark(PaleOpenDot, 3, box7_1::RightA), Mark(PaleOpenDot, 3, box7_1::RightB),
     NameEl(ItalicLabel, 18, box7_1::LeftA, InFront, {8, -11}, "A''"),
     NameEl(ItalicLabel, 18, box7_1::LeftB, InFront, {8, -9}, "B''"),
     NameEl(ItalicLabel, 18, box7_1::LeftA, InPlan, {8, -11}, "A'"),
@@ -424,9 +427,9 @@ constexpr Element Q8B2[] = {
 constexpr Element Q8B3[] = {
     Tri(box8_3::A, box8_3::C, box8_3::B, Seen::PlanOnly), Line(Thick, box8_3::A, box8_3::C, Seen::FrontOnly),
     Link(box8_3::A), Links(box8_3::C), Links(box8_3::B), AxisAt(0),
-    Mark(Ring, 2, box8_3::A + box8_3::RingBelowLine, Seen::FrontOnly), Mark(Ring, 2, box8_3::C),
-    Mark(Ring, 2, box8_3::B + box8_3::RingBelowLine, Seen::FrontOnly),
-    Mark(Ring, 2, box8_3::A, Seen::PlanOnly), Mark(Ring, 2, box8_3::B, Seen::PlanOnly),
+    Mark(OpenDot, 2, box8_3::A + box8_3::RingBelowLine, Seen::FrontOnly), Mark(OpenDot, 2, box8_3::C),
+    Mark(OpenDot, 2, box8_3::B + box8_3::RingBelowLine, Seen::FrontOnly),
+    Mark(OpenDot, 2, box8_3::A, Seen::PlanOnly), Mark(OpenDot, 2, box8_3::B, Seen::PlanOnly),
     NameEl(ItalicLabel, 19, box8_3::A, InFront, {-12, -22}, "A''"),
     NameEl(ItalicLabel, 19, box8_3::C, InFront, {9, -10}, "C''"),
     NameEl(ItalicLabel, 19, box8_3::B, InFront, {-10, -21}, "B''"),
@@ -442,13 +445,13 @@ constexpr Element Q8B5[] = {
     Quad(box8_5::K1, box8_5::K2, box8_5::K3, box8_5::K4),
     Line(Thick, box8_5::K1, box8_5::K2), Line(Thick, box8_5::K4, box8_5::K3), AxisAt(5),
     Links(box8_5::K1), Links(box8_5::K2), Links(box8_5::K3), Links(box8_5::K4),
-    Mark(Ring, 2, box8_5::K1), Mark(Ring, 2, box8_5::K2), Mark(Ring, 2, box8_5::K3), Mark(Ring, 2, box8_5::K4),
+    Mark(OpenDot, 2, box8_5::K1), Mark(OpenDot, 2, box8_5::K2), Mark(OpenDot, 2, box8_5::K3), Mark(OpenDot, 2, box8_5::K4),
     TextEl(GreekLabel, 22, {90, -45}, "W"), TextEl(ItalicLabel, 22, {105, -45}, "''"),
     TextEl(GreekLabel, 22, {105, 40}, "W"), TextEl(ItalicLabel, 22, {120, 40}, "'"), EndOf};
 constexpr Element Q8B6[] = {
     Tri(box8_6::A, box8_6::B, box8_6::C), AxisAt(5),
     Links(box8_6::A), Links(box8_6::B), Links(box8_6::C),
-    Mark(Ring, 2, box8_6::A), Mark(Ring, 2, box8_6::B), Mark(Ring, 2, box8_6::C),
+    Mark(OpenDot, 2, box8_6::A), Mark(OpenDot, 2, box8_6::B), Mark(OpenDot, 2, box8_6::C),
     NameEl(ItalicLabel, 19, box8_6::A, InFront, {-12, -22}, "A''"),
     NameEl(ItalicLabel, 19, box8_6::C, InFront, {-5, -23}, "C''"),
     NameEl(ItalicLabel, 19, box8_6::B, InFront, {8, -15}, "B''"),
@@ -463,11 +466,12 @@ namespace box9_2 {
 constexpr Pt3 A = {35, 25, -20}, B = {165, 65, -20}, C = {120, 25, -60};
 }  // namespace box9_2
 namespace box9_4 {
-// ABC with its horizontal h through B, which meets AC at 1.  The sketch
-// gives 1 at x 65.2, on h (the point of AC at B's height lies at x 65.22,
-// a fiftieth of a unit from it).
+// ABC with its horizontal h through B, which meets AC at 1: the point of
+// AC's front view at B's height, on h.
 constexpr Pt3 A = {45, 25, -17}, B = {165, 35, -30}, C = {115, 59.6, -62};
-constexpr Pt3 HEnd = {25, 35, -30}, One = {65.2, B.y, B.z};
+constexpr Pt3 HEnd = {25, 35, -30};
+constexpr Pt OneInFront = PointAtY({A.x, A.z}, (C.z - A.z) / (C.x - A.x), B.z);
+constexpr Pt3 One = {OneInFront.x, B.y, B.z};
 }  // namespace box9_4
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B'.
@@ -483,7 +487,7 @@ constexpr Element Q9B1[] = {
 constexpr Element Q9B2[] = {
     Tri(box9_2::A, box9_2::C, box9_2::B), AxisAt(0),
     Links(box9_2::A), Links(box9_2::C), Links(box9_2::B),
-    Mark(Ring, 2, box9_2::A), Mark(Ring, 2, box9_2::C), Mark(Ring, 2, box9_2::B),
+    Mark(OpenDot, 2, box9_2::A), Mark(OpenDot, 2, box9_2::C), Mark(OpenDot, 2, box9_2::B),
     NameEl(ItalicLabel, 18, box9_2::A, InFront, {-12, -22}, "A''"),
     NameEl(ItalicLabel, 18, box9_2::C, InFront, {8, -12}, "C''"),
     NameEl(ItalicLabel, 18, box9_2::B, InFront, {3, -20}, "B''"),
@@ -501,7 +505,7 @@ constexpr Element Q9B3[] = {
 constexpr Element Q9B4[] = {
     Tri(box9_4::A, box9_4::C, box9_4::B), Line(RedThin, box9_4::B, box9_4::HEnd), AxisAt(0),
     Links(box9_4::A), Links(box9_4::C), Links(box9_4::B), Link(box9_4::One),
-    Mark(Ring, 2, box9_4::A), Mark(Ring, 2, box9_4::C), Mark(Ring, 2, box9_4::B), Mark(Ring, 2, box9_4::One),
+    Mark(OpenDot, 2, box9_4::A), Mark(OpenDot, 2, box9_4::C), Mark(OpenDot, 2, box9_4::B), Mark(OpenDot, 2, box9_4::One),
     NameEl(ItalicLabel, 18, box9_4::A, InFront, {-25, -8}, "A''"),
     NameEl(ItalicLabel, 18, box9_4::C, InFront, {10, -13}, "C''"),
     NameEl(ItalicLabel, 18, box9_4::B, InFront, {8, -12}, "B''"),
@@ -514,7 +518,7 @@ constexpr Element Q9B5[] = {
     Tri(box9_5::A, box9_5::C, box9_5::B, Seen::FrontOnly), Line(Thick, box9_5::A, box9_5::B, Seen::PlanOnly),
     AxisAt(0),
     Links(box9_5::A), Links(box9_5::C), Links(box9_5::B),
-    Mark(Ring, 2, box9_5::A), Mark(Ring, 2, box9_5::C), Mark(Ring, 2, box9_5::B),
+    Mark(OpenDot, 2, box9_5::A), Mark(OpenDot, 2, box9_5::C), Mark(OpenDot, 2, box9_5::B),
     NameEl(ItalicLabel, 18, box9_5::A, InFront, {-12, -22}, "A''"),
     NameEl(ItalicLabel, 18, box9_5::C, InFront, {8, -13}, "C''"),
     NameEl(ItalicLabel, 18, box9_5::B, InFront, {3, -20}, "B''"),
@@ -606,14 +610,14 @@ void DrawInBox(const Element& e, Pt origin) {
         break;
     }
     case Dot: DrawCircleElement(e, origin, ColorBrush(Black)); break;
-    case Ring: DrawCircleElement(e, origin, ColorBrush(White)); break;
-    case RingPale: DrawCircleElement(e, origin, DoneButtonBrush); break;
+    case OpenDot: DrawCircleElement(e, origin, ColorBrush(White)); break;
+    case PaleOpenDot: DrawCircleElement(e, origin, DoneButtonBrush); break;
     case Figure:
         Select(ThickPen(Black));
         Select(PaleLavenderBrush);
         DrawPolygon(e, origin);
         break;
-    case Band:
+    case GreyBlueBand:
         Select(ThinPen(White));
         Select(ButtonBrush);
         DrawPolygon(e, origin);

@@ -1,8 +1,8 @@
-// Illustration 1.4, Monge's drawing of a figure.  Steps 0-9: the bounding
-// box of a part in the coordinate trihedral, its three projections, the two
-// turning planes and the axes attached to the box.  Steps 10-27: a figure
-// in three views with the axes taken by default, its hidden edges and its
-// horizontal view built through Monge's line.  30 steps, in design units.
+// Illustration 1.4, Monge's drawing of a figure.  First the bounding box of
+// a part in the coordinate trihedral, its three projections, the two
+// turning planes and the axes attached to the box; then a figure in three
+// views with the axes taken by default, its hidden edges and its horizontal
+// view built through Monge's line.  In design units.
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -17,14 +17,14 @@
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
-constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
-constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
+constexpr COLORREF PurpleText = RGB(130, 0, 128);
+constexpr COLORREF CrimsonRoseText = RGB(190, 0, 90);
 
 // Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
 
 // ------------------------------------------------------------ first scene
-// The givens of the first scene (steps 0-9), design units: the trihedral's
+// The givens of the first scene, design units: the trihedral's
 // origin on the screen and the side of its planes; the box's corner nearest
 // the origin (its x along X, depth y along Y and height z along Z) and its
 // extents along the three axes.
@@ -94,7 +94,9 @@ Pt Picture(double x, double y, double z) {
 }
 
 // An entry in the oblique view, and its horizontal, frontal and profile
-// projections there.
+// projections there.  These projections and the drawing words below that
+// stand [[gnu::noinline]] are called at many places of the steps; inlined,
+// their copies would add some 3 kB to the program's text.
 Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
 [[gnu::noinline]] Pt PlanOf(int i) { return Picture(P[i].x, P[i].y, 0); }
 [[gnu::noinline]] Pt FrontOf(int i) { return TrihedralOrigin - Pt{P[i].x, P[i].z}; }
@@ -495,7 +497,7 @@ void ViewsWithTheirOwnAxes() {
 }
 
 // ----------------------------------------------------------- second scene
-// The figure of steps 10-27: a block whose front outline runs from its
+// The figure of the second scene: a block whose front outline runs from its
 // base's right end A left to B, up the left side to C, up a slant to the
 // top's left end D, right to E, down the notch to F and right to G above A;
 // a slot through it from right to left, its floor H-I, its roof J-K (J on
@@ -528,8 +530,9 @@ PointTable<NearSide.End()> Figure;
 // The figure's front view, plan and profile view: the profile's x is the
 // plan's y carried across Monge's line (the line of slope 1 through the
 // axes' origin, below and right of it), its height the front view's.
-[[gnu::noinline]] Pt FrontView(int i) { return {Figure[i].x, Figure[i].z}; }
-[[gnu::noinline]] Pt PlanView(int i) { return {Figure[i].x, Figure[i].y}; }
+// (Out of line as the first scene's projections are, for the text's size.)
+[[gnu::noinline]] Pt FrontView(int i) { return ProjectionOf(Figure[i], Projection::Front); }
+[[gnu::noinline]] Pt PlanView(int i) { return ProjectionOf(Figure[i], Projection::Plan); }
 constexpr double MongeShift = FigureOrigin.y - FigureOrigin.x;
 [[gnu::noinline]] Pt ProfileView(int i) { return {Figure[i].y - MongeShift, Figure[i].z}; }
 // The point of Monge's line at the plan's place of entry i.
@@ -586,23 +589,28 @@ struct AxisName {
     Cover cover;
 };
 constexpr double ItalicOverhang = 1;
+// The axes blink AxisBlinks times, shown for AxisShownMs milliseconds and
+// gone for AxisHiddenMs, the figure's edges under them drawn again each time.
+constexpr int AxisBlinks = 29;
+constexpr int AxisShownMs = 150;
+constexpr int AxisHiddenMs = 30;
 
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
     LabelFont(17, Times, Italic);
     for (const AxisName& name : names) v.Label(Pt{name.at.x + name.dx, name.at.y + name.dy}, 0, 0, name.text);
     ReleaseFont();
-    for (int blink = 1; blink < 30; ++blink) {
+    for (int blink = 0; blink < AxisBlinks; ++blink) {
         for (const bool shown : {true, false}) {
             Select(ThickPen(shown ? Red : White));
             for (const AxisMark& axis : axes) v.Line(axis.origin, axis.tip);
             Select(ThinPen(shown ? Red : White));
             Select(ColorBrush(shown ? Red : White));
             for (const AxisMark& axis : axes) DrawArrowheadAt({axis.tip, axis.barb, axis.notch});
-            if (shown) Sleep(150);
+            if (shown) Sleep(AxisShownMs);
         }
         Select(ThickPen(Blue));
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
-        Sleep(30);
+        Sleep(AxisHiddenMs);
     }
     for (const AxisName& name : names)
         WhiteRect(name.at.x + name.cover.left - ItalicOverhang, name.at.y + name.cover.top,
@@ -665,17 +673,27 @@ void FigureInTwoViews() {
     Text1_4Page6();
 }
 
-void LinksOfUpperEdges() {
-    Select(ThickPen(Green));
+// The links of the upper edges from the front view to the profile view, in
+// the pen given (white wipes them).
+void UpperEdgeLinks(Pen pen) {
+    Select(pen);
     v.Line(FrontView(A), ProfileView(FarSide(A)));
     v.Line(FrontView(E), ProfileView(FarSide(D)));
 }
+void LinksOfUpperEdges() { UpperEdgeLinks(ThickPen(Green)); }
 
 void AxesOfViewsBlink() {
-    Select(ThickPen(White));
-    v.Line(FrontView(A), ProfileView(FarSide(A)));
-    v.Line(FrontView(E), ProfileView(FarSide(D)));
+    UpperEdgeLinks(ThickPen(White));
     BlinkAxesOfViews(false);
+}
+
+// The links of an edge's height from the front view to the profile view and
+// across the slot there, the front view's corner at that height given; in
+// the pen given (white wipes them).
+void HeightLinks(Pen pen, int frontCorner, int corner) {
+    Select(pen);
+    v.Line(FrontView(frontCorner), ProfileView(FarSide(corner)));
+    v.Line(ProfileView(SlotFarSide(corner)), ProfileView(SlotNearSide(corner)));
 }
 
 // The edge at C's height in the profile view, broken by the slot, and its
@@ -684,31 +702,27 @@ void EdgesAtHeightOfC() {
     Select(ThickPen(Blue));
     v.Line(ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
     v.Line(ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
-    Select(ThickPen(Green));
-    v.Line(FrontView(C), ProfileView(FarSide(C)));
-    v.Line(ProfileView(SlotFarSide(C)), ProfileView(SlotNearSide(C)));
+    HeightLinks(ThickPen(Green), C, C);
 }
 
-void LinksAtHeightOfCErased() {
-    Select(ThickPen(White));
-    v.Line(FrontView(C), ProfileView(FarSide(C)));
-    v.Line(ProfileView(SlotFarSide(C)), ProfileView(SlotNearSide(C)));
-}
+void LinksAtHeightOfCErased() { HeightLinks(ThickPen(White), C, C); }
 
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
     Select(DashedPen(Blue));
     v.Line(ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
     v.Line(ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
-    Select(ThickPen(Green));
-    v.Line(FrontView(G), ProfileView(FarSide(F)));
-    v.Line(ProfileView(SlotFarSide(F)), ProfileView(SlotNearSide(F)));
+    HeightLinks(ThickPen(Green), G, F);
 }
 
-void LinksAtHeightOfFErased() {
-    Select(ThickPen(White));
-    v.Line(FrontView(G), ProfileView(FarSide(F)));
-    v.Line(ProfileView(SlotFarSide(F)), ProfileView(SlotNearSide(F)));
+void LinksAtHeightOfFErased() { HeightLinks(ThickPen(White), G, F); }
+
+// The links of the slot's floor and roof from the profile view to the front
+// view, in the pen given (white wipes them).
+void SlotLinks(Pen pen) {
+    Select(pen);
+    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
+    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
 }
 
 // The slot's floor and roof, hidden in the front view.
@@ -716,16 +730,10 @@ void HiddenEdgesOfSlot() {
     Select(DashedPen(Blue));
     v.Line(FrontView(H), FrontView(I));
     v.Line(FrontView(J), FrontView(K));
-    Select(ThickPen(Green));
-    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
-    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
+    SlotLinks(ThickPen(Green));
 }
 
-void LinksOfSlotErased() {
-    Select(ThickPen(White));
-    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
-    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
-}
+void LinksOfSlotErased() { SlotLinks(ThickPen(White)); }
 
 void PlanByLinks() {
     Select(ThickPen(Blue));
@@ -735,11 +743,16 @@ void PlanByLinks() {
     LinkLinesOfAB();
     Select(ThickPen(Red));
     v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
-    const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), 0.7);
+    // The leader from a point of Monge's line up to its bend and level on,
+    // the name over its level part a little past the bend.
+    constexpr double LeaderFromShare = 0.7;
+    constexpr Pt LeaderBend = {80, -30}, LeaderEnd = {200, -30};
+    constexpr double NamePastBend = 5, NameAboveLeader = 19;
+    const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
     Select(ThinPen(Black));
-    v.Path({leader, leader + Pt{80, -30}, leader + Pt{200, -30}});
+    v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
-    ItalicAt(17, leader, 85, -49, "прямая Монжа");
+    ItalicAt(17, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
     Text1_4Page7();
 }
 
@@ -750,20 +763,36 @@ void LinksOfPlanErased() {
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
-// The plan's edges under the notch and the slant's top, by their links.
-void PlanOfEdgesDE() {
-    Select(ThickPen(Green));
+// The links of F and D from the front view down to the plan, in the pen
+// given (white wipes them).
+void LinksOfDE(Pen pen) {
+    Select(pen);
     v.Line(FrontView(F), PlanView(FarSide(F)));
     v.Line(FrontView(D), PlanView(FarSide(D)));
+}
+
+// The plan's edges under the notch and the slant's top, by their links.
+void PlanOfEdgesDE() {
+    LinksOfDE(ThickPen(Green));
     Select(ThickPen(Blue));
     v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
     v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfDEErased() {
-    Select(ThickPen(White));
+void LinksOfDEErased() { LinksOfDE(ThickPen(White)); }
+
+// The links of the slot's sides from the profile view through Monge's line
+// to the plan, and those of F and K from the front view down to the plan;
+// each in the pen given (white wipes them).
+void SlotLinksThroughMongeLine(Pen pen) {
+    Select(pen);
+    v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
+    v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
+}
+void LinksOfFK(Pen pen) {
+    Select(pen);
     v.Line(FrontView(F), PlanView(FarSide(F)));
-    v.Line(FrontView(D), PlanView(FarSide(D)));
+    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
 }
 
 // The slot's sides in the plan, carried from the profile view across
@@ -772,17 +801,13 @@ void PlanEdgesThroughMongeLine() {
     Select(ThickPen(Blue));
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    Select(ThickPen(Green));
-    v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
-    v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
+    SlotLinksThroughMongeLine(ThickPen(Green));
 }
 
 // The slot's sides in the plan hidden between the notch and the slant,
-// where the roof J-K runs under the top.
+// where the roof J-K runs under the top; the seen sides wiped first.
 void HiddenPartOfPlan() {
-    Select(ThickPen(Green));
-    v.Line(FrontView(F), PlanView(FarSide(F)));
-    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
+    LinksOfFK(ThickPen(Green));
     Select(ThickPen(White));
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
@@ -798,11 +823,8 @@ void HiddenPartOfPlan() {
 }
 
 void MongeLinksErased() {
-    Select(ThickPen(White));
-    v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
-    v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
-    v.Line(FrontView(F), PlanView(FarSide(F)));
-    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
+    SlotLinksThroughMongeLine(ThickPen(White));
+    LinksOfFK(ThickPen(White));
 }
 
 // The construction right of the views cleared, Monge's line with it.
@@ -832,7 +854,9 @@ void Illustration1_4() { RunStep(Steps); }
 
 namespace {
 
-void ClearTextArea() { WhiteToBottomRight(405, 370); }
+// The pages stand right of and below this corner.
+constexpr Pt TextAreaCorner = {405, 370};
+void ClearTextArea() { WhiteToBottomRight(TextAreaCorner.x, TextAreaCorner.y); }
 
 const TextLine Page1Lines[] = {
     {435, 370, "Рассмотрим декартов координатный трёх-"},

@@ -1,9 +1,10 @@
 // Illustration 2.16, polyhedra: the card, the step function and its first
-// stage (steps 0-7: pictorial views of a convex pyramid beside a non-convex
-// prism, a pyramid tinted and truncated, a prism plain and tinted, a
-// prismatoid plain and shaded), the helpers of all stages and the twelve
-// text pages.  Steps 8-21 are in illustration2_16_prism.cpp, 22-28 in
-// illustration2_16_profile.cpp and 29-41 in illustration2_16_cutout.cpp.
+// stage (pictorial views of a convex pyramid beside a non-convex prism, a
+// pyramid tinted and truncated, a prism plain and tinted, a prismatoid
+// plain and shaded), the helpers of all stages and the twelve text pages.
+// The prism in two views is in illustration2_16_prism.cpp, the profile
+// view in illustration2_16_profile.cpp and the tetrahedron with its cut-out
+// in illustration2_16_cutout.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_16.h"
 
@@ -42,7 +43,29 @@ using namespace ill2_16;
 
 namespace {
 
-// ------------------------------------------------------------ step 0
+// A given point of a picture: its entry and its place.
+struct GivenPoint {
+    int entry;
+    Pt at;
+};
+
+// The light each face of a picture takes, its colour's share of full light
+// (Shade): the faces turned to the light brightest, those turned further
+// from it darker.
+constexpr double FullLight = 1.0, HalfTurnedLight = 0.9, TurnedAwayLight = 0.8;
+
+// The tints of a pyramid's or a prism's three seen side faces, from the left.
+constexpr Brush SideFaceFills[] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
+
+// A face filled in its colour at the given light, outlined in ThinPen(DarkBlue).
+void ShadedFace(const View& view, COLORREF colour, double light, std::initializer_list<int> corners) {
+    SelectTempBrush(Shade(colour, light));
+    Select(ThinPen(DarkBlue));
+    view.Polygon(corners);
+    ReleaseTempBrush(ColorBrush(White));
+}
+
+// ------------------------------------------------------------ the solids
 // The convex pyramid SABCDE and the non-convex prism's top and bottom
 // outlines, in the picture.
 namespace SolidsScene {
@@ -67,15 +90,20 @@ enum : int {
 };
 // The givens: the pyramid's apex and base, the prism's top outline and the
 // shift from each top corner to the bottom one below it.
-constexpr Pt PyramidCorners[] = {{160, 35}, {80, 160}, {125, 190}, {195, 190}, {250, 150}, {160, 130}};
-constexpr Pt PrismTopOutline[] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
+constexpr GivenPoint Pyramid[] = {{S, {160, 35}},  {A, {80, 160}},  {B, {125, 190}},
+                                  {C, {195, 190}}, {D, {250, 150}}, {E, {160, 130}}};
+constexpr GivenPoint PrismTop[] = {{PrismTop1, {80, 320}},
+                                   {PrismTop2, {140, 350}},
+                                   {PrismTop3, {230, 350}},
+                                   {PrismTop4, {160, 330}},
+                                   {PrismTop5, {190, 280}}};
 constexpr Pt PrismEdge = {30, 130};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
-    for (std::size_t i = 0; i < std::size(PyramidCorners); ++i) p[S + i] = {PyramidCorners[i].x, PyramidCorners[i].y};
-    for (std::size_t i = 0; i < std::size(PrismTopOutline); ++i) {
-        p[PrismTop1 + i] = {PrismTopOutline[i].x, PrismTopOutline[i].y};
-        p[PrismBottom1 + i] = {PrismTopOutline[i].x + PrismEdge.x, PrismTopOutline[i].y + PrismEdge.y};
+    for (const GivenPoint& g : Pyramid) p[g.entry] = {g.at.x, g.at.y};
+    for (const GivenPoint& g : PrismTop) {
+        p[g.entry] = {g.at.x, g.at.y};
+        p[g.entry + (PrismBottom1 - PrismTop1)] = {g.at.x + PrismEdge.x, g.at.y + PrismEdge.y};
     }
     return p;
 }
@@ -88,21 +116,14 @@ constexpr Pt ConvexCaption{115, 200}, NonConvexCaption{125, 490};
 void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
-    Select(ThinPen(DarkBlue));
-    SelectTempBrush(Shade(CornsilkFace, 0.8));
-    DrawFace(NoPen, NoBrush, picture, {S, C, D});
-    DrawFace(NoPen, NoBrush, picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
-    ReleaseTempBrush(ColorBrush(White));
-    SelectTempBrush(Shade(CornsilkFace, 1.0));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, A, B});
-    DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
-    ReleaseTempBrush(ColorBrush(White));
+    ShadedFace(picture, CornsilkFace, TurnedAwayLight, {S, C, D});
+    ShadedFace(picture, CornsilkFace, TurnedAwayLight, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
+    ShadedFace(picture, CornsilkFace, FullLight, {S, A, B});
+    ShadedFace(picture, CornsilkFace, FullLight, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
     picture.Path(EdgePen, {PrismTop5, PrismBottom5});
-    SelectTempBrush(Shade(CornsilkFace, 0.9));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, B, C});
-    DrawFace(NoPen, NoBrush, picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
-    DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
-    ReleaseTempBrush(ColorBrush(White));
+    ShadedFace(picture, CornsilkFace, HalfTurnedLight, {S, B, C});
+    ShadedFace(picture, CornsilkFace, HalfTurnedLight, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
+    ShadedFace(picture, CornsilkFace, HalfTurnedLight, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
     picture.Path(EdgePen, {PrismTop1, PrismBottom1, PrismBottom2, PrismBottom3, PrismTop3, PrismTop4, PrismTop5,
                            PrismTop1, PrismTop2, PrismTop3});
     picture.Path(EdgePen, {S, A});
@@ -122,21 +143,30 @@ void Solids() {
 // The pictures stand left of the pages, up to this x.
 constexpr double PictureRight = 390;
 
-// Steps 1-3: the pyramid SABCDE and its section A1B1C1D1E1, in the picture.
+// The pyramid SABCDE and its section A1B1C1D1E1, in the picture.
 namespace PyramidScene {
 enum : int { S, A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
-// The givens: the x of S, A ... E and their heights above the ground, and
-// the share of the way from each base corner to S where the section cuts
-// its edge.
-constexpr Pt CornerXAndHeight[] = {{220, 230}, {100, 70}, {155, 40}, {240, 40}, {310, 90}, {200, 110}};
-constexpr double SectionShares[] = {0.65, 0.55, 0.43, 0.40, 0.60};
+// The givens: each of S, A ... E at its x and its height above the ground,
+// and each section corner at its share of the way from its base corner to
+// S, where the section cuts that edge.
+struct CornerAboveGround {
+    int entry;
+    double x, height;
+};
+constexpr CornerAboveGround Corners[] = {{S, 220, 230}, {A, 100, 70}, {B, 155, 40},
+                                         {C, 240, 40},  {D, 310, 90}, {E, 200, 110}};
+struct SectionCorner {
+    int entry, onEdgeFrom;
+    double share;
+};
+constexpr SectionCorner Section[] = {{A1, A, 0.65}, {B1, B, 0.55}, {C1, C, 0.43}, {D1, D, 0.40}, {E1, E, 0.60}};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
-    for (std::size_t k = 0; k < std::size(CornerXAndHeight); ++k)
-        p[S + k] = {CornerXAndHeight[k].x, PictureGround - CornerXAndHeight[k].y};
-    for (std::size_t i = 0; i < std::size(SectionShares); ++i) {
-        const double k = SectionShares[i];
-        p[A1 + i] = {k * p[S].x + (1 - k) * p[A + i].x, k * p[S].y + (1 - k) * p[A + i].y};
+    for (const CornerAboveGround& c : Corners) p[c.entry] = {c.x, PictureGround - c.height};
+    for (const SectionCorner& c : Section) {
+        const Pt3 from = p[c.onEdgeFrom], apex = p[S];
+        const Pt onEdge = PointAt({from.x, from.y}, {apex.x, apex.y}, c.share);
+        p[c.entry] = {onEdge.x, onEdge.y};
     }
     return p;
 }
@@ -148,7 +178,7 @@ constexpr double ApexErasedDownTo = 200;
 constexpr Pt Caption{142, 252};
 }  // namespace PyramidScene
 
-// Steps 4-5: the prism of base ABCDE and top A1B1C1D1E1, its base the
+// The prism of base ABCDE and top A1B1C1D1E1, its base the
 // pyramid's moved down and left (its hidden corner E a little further
 // down), its top right of the base and above it.
 namespace PrismScene {
@@ -201,9 +231,8 @@ void PyramidPicture() {
 
 void PyramidFaces() {
     using namespace PyramidScene;
-    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {S, A, B});
-    DrawFace(ThinPen(DarkBlue), MistBrush, picture, {S, B, C});
-    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, picture, {S, C, D});
+    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
+        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], picture, {S, A + k, A + k + 1});
     picture.Path(EdgePen, {S, A});
     picture.Path(EdgePen, {S, D});
     picture.Path(EdgePen, {A, B, C, D});
@@ -213,16 +242,22 @@ void PyramidFaces() {
     BlackLabels(picture, 20, Italic, {{E, -3, 4, "E"}});
 }
 
+// A solid of base ABCDE and top A1B1C1D1E1, each five entries from a and
+// from a1: its three seen side faces tinted, its top, its seen edges, and
+// the hidden ones at E and E1.
+void TintedBetweenBaseAndTop(const View& view, int a, int a1) {
+    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
+        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], view, {a1 + k, a + k, a + k + 1, a1 + k + 1});
+    DrawFace(EdgePen, PlaneQuadBrush, view, {a1, a1 + 1, a1 + 2, a1 + 3, a1 + 4});
+    view.Path(EdgePen, {a1, a, a + 1, a + 2, a + 3, a1 + 3});
+    view.Path(HiddenPen, {a + 3, a + 4, a});
+    view.Path(HiddenPen, {a1 + 4, a + 4});
+}
+
 void TruncatedPyramid() {
     using namespace PyramidScene;
     WhiteRect(0, 0, PictureRight, ApexErasedDownTo);
-    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {A1, A, B, B1});
-    DrawFace(ThinPen(DarkBlue), MistBrush, picture, {B1, B, C, C1});
-    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, picture, {C1, C, D, D1});
-    DrawFace(EdgePen, PlaneQuadBrush, picture, {A1, B1, C1, D1, E1});
-    picture.Path(EdgePen, {A1, A, B, C, D, D1});
-    picture.Path(HiddenPen, {D, E, A});
-    picture.Path(HiddenPen, {E1, E});
+    TintedBetweenBaseAndTop(picture, A, A1);
     Markers(picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
     BlackLabels(picture, 20, Italic,
@@ -245,11 +280,6 @@ void PrismMarkersAndLabels() {
                 {{A1, -13, -2, "1"}, {B1, -16, 4, "1"}, {C1, 14, 12, "1"}, {D1, 20, 0, "1"}, {E1, 10, 14, "1"}});
 }
 
-// The prism's three side faces (step 4, painted by step 5).
-constexpr int PrismSides[3][4] = {{PrismScene::A, PrismScene::B, PrismScene::B1, PrismScene::A1},
-                                  {PrismScene::B, PrismScene::C, PrismScene::C1, PrismScene::B1},
-                                  {PrismScene::C, PrismScene::D, PrismScene::D1, PrismScene::C1}};
-
 void PrismPicture() {
     using namespace PrismScene;
     WhiteToBottomEdge(0, 0, PictureRight);
@@ -266,42 +296,40 @@ void PrismPicture() {
 void PrismFaces() {
     using namespace PrismScene;
     WhiteRect(0, 0, PictureRight, UpperPartErasedDownTo);
-    const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
-    for (int f = 0; f < 3; ++f) {
-        const int* side = PrismSides[f];
-        DrawFace(ThinPen(DarkBlue), fills[f], picture, {side[0], side[1], side[2], side[3]});
-    }
-    DrawFace(EdgePen, PlaneQuadBrush, picture, {A1, B1, C1, D1, E1});
-    picture.Path(EdgePen, {A1, A, B, C, D, D1});
-    picture.Path(HiddenPen, {E1, E});
-    picture.Path(HiddenPen, {D, E, A});
+    TintedBetweenBaseAndTop(picture, A, A1);
     PrismMarkersAndLabels();
 }
 
 // ------------------------------------------------------------ the prismatoid
-// Steps 6-7: the prismatoid's base pentagon (vertices 1-5) and top square
-// (9, 6, 7, 8 in turn), numbered as the drawing numbers them.
+// The prismatoid's base pentagon (vertices 1-5) and top square (9, 6, 7, 8
+// in turn), numbered as the drawing numbers them.
 namespace PrismatoidScene {
 enum : int { Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex6, Vertex7, Vertex8, Vertex9, PointCount };
 // The top square's corners in turn from the one straight ahead.
 constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
-// The givens: the middle of the base and the y of the top's middle; the
-// base's corners evenly on an ellipse of these half axes, the first at this
-// angle (degrees), the top's corners evenly on a smaller one, the first at
-// 0 degrees.
-constexpr double CentreX = 200, BaseCentreY = PictureGround - 30, TopCentreY = 90;
-constexpr double BaseHalfWidth = 122, BaseHalfDepth = 71, BaseFirstAngle = -243;
-constexpr double TopHalfWidth = 73.2, TopHalfDepth = 42.6;
+// The givens: the middle of the base, BaseAboveGround over the picture's
+// ground, and the y of the top's middle above it; the base's corners evenly
+// on an ellipse of these half axes, its last corner (5, in front on the
+// right) at LastBaseCornerAngle degrees down from the right, the others
+// back round from there; the top's corners evenly on an ellipse TopScale
+// the base's, the first at 0 degrees.
+constexpr double CentreX = 200, BaseAboveGround = 30, TopCentreY = 90;
+constexpr double BaseHalfWidth = 122, BaseHalfDepth = 71, LastBaseCornerAngle = 45;
+constexpr double TopScale = 0.6;
 constexpr PointFamily BaseCorners{Vertex1, Vertex6 - Vertex1};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
+    const double cornerStep = 360.0 / BaseCorners.count;
+    const double firstAngle = LastBaseCornerAngle - (BaseCorners.count - 1) * cornerStep;
+    const Pt baseCentre = {CentreX, PictureGround - BaseAboveGround}, topCentre = {CentreX, TopCentreY};
     for (int v : BaseCorners) {
-        const double a = Radians(BaseFirstAngle + (v - Vertex1) * (360.0 / BaseCorners.count));
-        p[v] = {CentreX + BaseHalfWidth * std::cos(a), BaseCentreY + BaseHalfDepth * std::sin(a)};
+        const Pt c = PointOnEllipse(baseCentre, BaseHalfWidth, BaseHalfDepth, firstAngle + (v - Vertex1) * cornerStep);
+        p[v] = {c.x, c.y};
     }
     for (std::size_t i = 0; i < std::size(TopCorners); ++i) {
-        const double a = Radians(static_cast<double>(i) * (360.0 / std::size(TopCorners)));
-        p[TopCorners[i]] = {CentreX + TopHalfWidth * std::cos(a), TopCentreY + TopHalfDepth * std::sin(a)};
+        const Pt c = PointOnEllipse(topCentre, TopScale * BaseHalfWidth, TopScale * BaseHalfDepth,
+                                    static_cast<double>(i) * (360.0 / std::size(TopCorners)));
+        p[TopCorners[i]] = {c.x, c.y};
     }
     return p;
 }
@@ -350,23 +378,15 @@ void PrismatoidPage() {
 
 void PrismatoidFaces() {
     using namespace PrismatoidScene;
-    Select(ThinPen(DarkBlue));
-    SelectTempBrush(Shade(CornsilkFace, 1.0));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex7, Vertex1, Vertex2});
-    ReleaseTempBrush(ColorBrush(White));
-    SelectTempBrush(Shade(CreamFace, 0.95));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex7, Vertex1});
-    ReleaseTempBrush(ColorBrush(White));
-    SelectTempBrush(Shade(CreamFace, 0.88));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex1, Vertex5});
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex9, Vertex6, Vertex7, Vertex8});
-    ReleaseTempBrush(ColorBrush(White));
-    SelectTempBrush(Shade(CreamFace, 0.83));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex9, Vertex5});
-    ReleaseTempBrush(ColorBrush(White));
-    SelectTempBrush(Shade(CreamFace, 0.78));
-    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex4, Vertex5, Vertex9});
-    ReleaseTempBrush(ColorBrush(White));
+    // The seen faces from the one turned to the light round to the right,
+    // each darker than the one before; the top takes the front face's light.
+    constexpr double Light671 = 0.95, Light615 = 0.88, Light695 = 0.83, Light459 = 0.78;
+    ShadedFace(picture, CornsilkFace, FullLight, {Vertex7, Vertex1, Vertex2});
+    ShadedFace(picture, CreamFace, Light671, {Vertex6, Vertex7, Vertex1});
+    ShadedFace(picture, CreamFace, Light615, {Vertex6, Vertex1, Vertex5});
+    ShadedFace(picture, CreamFace, Light615, {Vertex9, Vertex6, Vertex7, Vertex8});
+    ShadedFace(picture, CreamFace, Light695, {Vertex6, Vertex9, Vertex5});
+    ShadedFace(picture, CreamFace, Light459, {Vertex4, Vertex5, Vertex9});
     picture.Path(HiddenPen, {Vertex4, Vertex8});
     picture.Path(HiddenPen, {Vertex3, Vertex8});
     picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});

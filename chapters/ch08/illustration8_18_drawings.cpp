@@ -15,7 +15,8 @@
 
 namespace {
 
-const View d(DesignUnits);
+// The drawings in their answer boxes, as free points in design units.
+const View sheet(DesignUnits);
 
 // The outlines, hidden lines and centre lines of the drawings.
 constexpr Pen Outline = ThickPen(Black);
@@ -32,18 +33,35 @@ struct AnswerBox {
     // A point in space in box units, in the horizontal and the frontal view.
     Pt Plan(Pt3 p) const { return At(p.x, p.y); }
     Pt Front(Pt3 p) const { return At(p.x, p.z); }
+    // The same point in the drawing's space, for a table that the views
+    // show: x, y and z from the box's left edge and middle.
+    Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
 };
+
+// The mirror image of p in the level line at height y: the other half of a
+// figure symmetric about that line.
+Pt MirrorInLevel(Pt p, double y) { return {p.x, 2 * y - p.y}; }
+
+// The frontal view of a body between two level bases: the parallelogram
+// (or trapezium) from the lower base's ends, across its centre `lowerHalf`
+// each side, to the upper base's ends.
+void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperCentre, double upperHalf) {
+    const Pt3 lowerAcross = {lowerHalf, 0, 0}, upperAcross = {upperHalf, 0, 0};
+    sheet.Path(Outline, {box.Front(lowerCentre - lowerAcross), box.Front(lowerCentre + lowerAcross),
+                         box.Front(upperCentre + upperAcross), box.Front(upperCentre - upperAcross),
+                         box.Front(lowerCentre - lowerAcross)});
+}
 
 // The whole circle of radius r about c.
 void Circle(Pen pen, Pt c, double r) {
     Select(pen);
-    d.EllipseOutline(c, r);
+    sheet.EllipseOutline(c, r);
 }
 // The arc of the circle of radius r about c, counterclockwise on the screen
 // from the direction `from` to the direction `to`.
 void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
     Select(pen);
-    d.CircleArcFromTo(c, r, c + from, c + to);
+    sheet.CircleArcFromTo(c, r, c + from, c + to);
 }
 void LeftHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {0, 1}); }
 void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
@@ -52,8 +70,8 @@ void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
 
 // A centre line across a circle of radius r about c, level or upright,
 // overhanging it by `over`.
-void LevelCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
-void UprightCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{0, r + over}, c + Pt{0, r + over}); }
+void LevelCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
+void UprightCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt{0, r + over}, c + Pt{0, r + over}); }
 // The two centre lines of a circle.
 void CircleCentreLines(Pt c, double r) {
     LevelCentreLine(c, r, CentreLineOverhang);
@@ -61,22 +79,22 @@ void CircleCentreLines(Pt c, double r) {
 }
 // A thin cross of half-size h.
 void ThinCross(Pt c, double h) {
-    d.Line(ThinPen(Black), c - Pt{h, 0}, c + Pt{h, 0});
-    d.Line(ThinPen(Black), c - Pt{0, h}, c + Pt{0, h});
+    sheet.Line(ThinPen(Black), c - Pt{h, 0}, c + Pt{h, 0});
+    sheet.Line(ThinPen(Black), c - Pt{0, h}, c + Pt{0, h});
 }
 // The small white marks of the ends and the bend of a line on a surface.
 void EndAndBendDots(Pt start, Pt bend, Pt end) {
-    for (const Pt& p : {start, bend, end}) d.Dots(ThinPen(Black), ColorBrush(White), {p});
+    for (const Pt& p : {start, bend, end}) sheet.Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
 // The point A of question 4: its two projections, the link between them,
 // their marks and labels at the given offsets.
 void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
-    d.Line(ThinPen(Black), f, h);
-    d.Dots(ThinPen(Black), ColorBrush(White), {f});
-    d.Dots(ThinPen(Black), ColorBrush(White), {h});
+    sheet.Line(ThinPen(Black), f, h);
+    sheet.Dots(ThinPen(Black), ColorBrush(White), {f});
+    sheet.Dots(ThinPen(Black), ColorBrush(White), {h});
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
+    sheet.Labels(18, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
 }
 
 // An oblique circular cylinder with horizontal bases: the centres of its
@@ -93,18 +111,17 @@ void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
     const double r = g.radius;
     const Pt3 l = g.lowerCentre, u = g.upperCentre;
     const Pt lower = box.Plan(l), upper = box.Plan(u);
-    d.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
+    sheet.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
     UprightCentreLine(lower, r, AxisOverhang);
     UprightCentreLine(upper, r, AxisOverhang);
     RightHalf(Hidden, lower, r);
     LeftHalf(Hidden, upper, r);
     LeftHalf(Outline, lower, r);
     RightHalf(Outline, upper, r);
-    d.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
-    d.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
-    d.Path(Outline, {box.At(l.x - r, l.z), box.At(l.x + r, l.z), box.At(u.x + r, u.z), box.At(u.x - r, u.z),
-                     box.At(l.x - r, l.z)});
-    d.Line(CentrePen, box.Front(l), box.Front(u));
+    sheet.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
+    sheet.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
+    FrontalOutline(box, l, r, u, r);
+    sheet.Line(CentrePen, box.Front(l), box.Front(u));
 }
 
 // ---------------------------------------------------------------- question 2
@@ -123,11 +140,11 @@ void Q2Torus(AnswerBox box) {
     const double r = TubeRadius, ro = CircleRadius + TubeRadius;
     const Pt front = box.Front(Centre), plan = box.Plan(Centre);
     const Pt left = box.At(Centre.x - CircleRadius, Centre.y), right = box.At(Centre.x + CircleRadius, Centre.y);
-    d.Line(CentrePen, left - Pt{r + AxisOverhang, 0}, right + Pt{r + AxisOverhang, 0});
+    sheet.Line(CentrePen, left - Pt{r + AxisOverhang, 0}, right + Pt{r + AxisOverhang, 0});
     LevelCentreLine(front, ro, AxisOverhang);
     UprightCentreLine(left, r, CentreLineOverhang);
     UprightCentreLine(right, r, CentreLineOverhang);
-    d.Line(CentrePen, plan + Pt{0, r + AxisEndOverhang}, front - Pt{0, ro + AxisEndOverhang});
+    sheet.Line(CentrePen, plan + Pt{0, r + AxisEndOverhang}, front - Pt{0, ro + AxisEndOverhang});
     UpperHalf(CentrePen, front, CircleRadius);
     UpperHalf(Outline, front, ro);
     UpperHalf(Outline, front, InnerOutlineRadius);
@@ -135,8 +152,8 @@ void Q2Torus(AnswerBox box) {
     LeftHalf(Hidden, right, r);
     LeftHalf(Outline, left, r);
     RightHalf(Outline, right, r);
-    d.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
-    d.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
+    sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
+    sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
 }
 
 // A right circular cone whose axis is parallel to the frontal plane and
@@ -161,25 +178,25 @@ void Q2Cone(AnswerBox box) {
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / std::hypot(apex.x - baseCentre.x, apex.y - baseCentre.y);
-    d.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
-    d.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, y0}, Pt{apex.x + AxisOverhang, y0});
-    d.Line(CentrePen, Pt{baseCentre.x, y0 - b - CentreLineOverhang}, Pt{baseCentre.x, y0 + b + CentreLineOverhang});
+    sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
+    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, y0}, Pt{apex.x + AxisOverhang, y0});
+    sheet.Line(CentrePen, Pt{baseCentre.x, y0 - b - CentreLineOverhang}, Pt{baseCentre.x, y0 + b + CentreLineOverhang});
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {baseLeft, baseRight, apex}) d.Line(ThinPen(Black), p, Pt{p.x, y0});
+    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, y0});
     const Pt mid = Midpoint(baseCentre, baseRight);
     const double ul = std::hypot(1, -1 / baseSlope), h = MarkHalfLength;
-    d.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
-           Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
-    d.Line(ThinPen(Black), Pt{baseCentre.x - h, box.middle + PlanMarkY + PlanMarkHalfRise},
-           Pt{baseCentre.x + h, box.middle + PlanMarkY - PlanMarkHalfRise});
+    sheet.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
+               Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
+    sheet.Line(ThinPen(Black), Pt{baseCentre.x - h, box.middle + PlanMarkY + PlanMarkHalfRise},
+               Pt{baseCentre.x + h, box.middle + PlanMarkY - PlanMarkHalfRise});
     // The outline.
-    d.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
+    sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
-    d.EllipseOutline(Pt{baseCentre.x, y0}, a, b);
+    sheet.EllipseOutline(Pt{baseCentre.x, y0}, a, b);
     const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, y0, a, b, apex.x, y0);
     if (tangents.count != 0) {
-        d.Line(Outline, Pt{apex.x, y0}, tangents.a);
-        d.Line(Outline, Pt{apex.x, y0}, Pt{tangents.a.x, 2 * y0 - tangents.a.y});
+        sheet.Line(Outline, Pt{apex.x, y0}, tangents.a);
+        sheet.Line(Outline, Pt{apex.x, y0}, MirrorInLevel(tangents.a, y0));
     }
 }
 
@@ -190,24 +207,21 @@ void Q2TruncatedCone(AnswerBox box) {
     // image of the upper one at the small circle.
     constexpr Pt3 LowerCentre = {75, 47, -5}, UpperCentre = {180, 47, -87};
     constexpr double R1 = 40, R2 = 25, LowerTangentRise = 0.5;
-    const Pt3 lowerAcross = {R1, 0, 0}, upperAcross = {R2, 0, 0};
     const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
-    d.Line(CentrePen, lower - Pt{R1 + AxisOverhang, 0}, upper + Pt{R2 + AxisOverhang, 0});
+    sheet.Line(CentrePen, lower - Pt{R1 + AxisOverhang, 0}, upper + Pt{R2 + AxisOverhang, 0});
     UprightCentreLine(lower, R1, CentreLineOverhang);
     UprightCentreLine(upper, R2, CentreLineOverhang);
-    d.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
-    d.Path(Outline, {box.Front(LowerCentre - lowerAcross), box.Front(LowerCentre + lowerAcross),
-                     box.Front(UpperCentre + upperAcross), box.Front(UpperCentre - upperAcross),
-                     box.Front(LowerCentre - lowerAcross)});
+    sheet.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
+    FrontalOutline(box, LowerCentre, R1, UpperCentre, R2);
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
     const double k = (R1 - R2) / (UpperCentre.x - LowerCentre.x);
     const Pt t1 = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
     const Pt t2 = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
-    const Pt b1 = {t1.x, 2 * lower.y - t1.y}, b2 = {t2.x, 2 * upper.y - t2.y - LowerTangentRise};
+    const Pt b1 = MirrorInLevel(t1, lower.y), b2 = MirrorInLevel(t2, upper.y) - Pt{0, LowerTangentRise};
     Circle(Outline, upper, R2);
-    d.Line(Outline, t1, t2);
-    d.Line(Outline, b1, b2);
+    sheet.Line(Outline, t1, t2);
+    sheet.Line(Outline, b1, b2);
     ArcFrom(Outline, lower, R1, t1 - lower, b1 - lower);
     ArcFrom(Hidden, lower, R1, b1 - lower, t1 - lower);
 }
@@ -229,14 +243,14 @@ void Q4Cone(AnswerBox box) {
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
     const double hy = box.middle + ApexY - (ApexY - BaseCentre.y) / rd * rho;
     LevelCentreLine(centre, rd, AxisOverhang);
-    d.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
+    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
-    d.Path(Outline, {box.At(BaseCentre.x - rd, BaseCentre.y), box.At(BaseCentre.x + rd, BaseCentre.y),
-                     box.At(BaseCentre.x, ApexY), box.At(BaseCentre.x - rd, BaseCentre.y)});
-    d.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
+    sheet.Path(Outline, {box.At(BaseCentre.x - rd, BaseCentre.y), box.At(BaseCentre.x + rd, BaseCentre.y),
+                         box.At(BaseCentre.x, ApexY), box.At(BaseCentre.x - rd, BaseCentre.y)});
+    sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
-    d.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
-    d.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, hy});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, hy});
     const Pt af = centre + Pt{AAcross * rd, ADown * rd};
     PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
 }
@@ -251,15 +265,15 @@ void Q4Sphere(AnswerBox box) {
     const Pt cf = box.Front(Centre), ch = box.Plan(Centre);
     CircleCentreLines(cf, r);
     CircleCentreLines(ch, r);
-    d.Line(CentrePen, cf + Pt{0, r + CentreLineOverhang}, ch - Pt{0, r + CentreLineOverhang});
+    sheet.Line(CentrePen, cf + Pt{0, r + CentreLineOverhang}, ch - Pt{0, r + CentreLineOverhang});
     Circle(Outline, cf, r);
     Circle(Outline, ch, r);
     const Pt af = cf + Pt{AAcross * r, AUp * r};
     double rho = 0;
     const Crossings level = IntersectLineCircle(cf, r, af, 0);
     if (level.count > 0) {
-        d.Line(ThinPen(Black), Pt{level.a.x, af.y}, Pt{level.b.x, af.y});
-        d.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, ch.y});
+        sheet.Line(ThinPen(Black), Pt{level.a.x, af.y}, Pt{level.b.x, af.y});
+        sheet.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, ch.y});
         rho = (level.b.x - level.a.x) / 2;
     }
     Circle(ThinPen(Black), ch, rho);
@@ -268,41 +282,45 @@ void Q4Sphere(AnswerBox box) {
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
-// faces downwards: hidden from above.
+// faces downwards: hidden from above.  Its vertices, each a lateral edge's
+// lower or upper end, are a table of points in space seen in both views.
+namespace prism {
+enum : int { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, VertexCount };
+PointTable<VertexCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+}  // namespace prism
 void Q4Prism(AnswerBox box) {
+    using namespace prism;
     // The givens: the vertices, the lower base's three level at frontal
     // height -5 and the upper base's at -75, each lateral edge from a lower
     // vertex to the upper one of its name; A the given share of the way
     // along the diagonal from MiddleLower to FrontUpper; a white disc beside
     // A'' that clears the hidden edge behind its label.
-    enum { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, VertexCount };
     constexpr Pt3 Vertex[VertexCount] = {{50, 20, -5},   {180, 20, -75}, {90, 50, -5},
                                          {220, 50, -75}, {20, 80, -5},   {150, 80, -75}};
     constexpr double AShare = 0.72, LabelDiscRadius = 14;
     constexpr Pt LabelDiscOffset = {13, 0};
-    Pt f[VertexCount], h[VertexCount];
-    for (int v = 0; v < VertexCount; ++v) {
-        f[v] = box.Front(Vertex[v]);
-        h[v] = box.Plan(Vertex[v]);
-    }
-    d.Line(Hidden, h[BackLower], h[MiddleLower]);
-    d.Line(Hidden, h[MiddleLower], h[FrontLower]);
-    d.Line(Hidden, h[MiddleLower], h[MiddleUpper]);
-    d.Line(Hidden, f[BackLower], f[BackUpper]);
-    const Pt af = PointAt(f[MiddleLower], f[FrontUpper], AShare), ah = PointAt(h[MiddleLower], h[FrontUpper], AShare);
+    for (int v = 0; v < VertexCount; ++v) P[v] = box.InSpace(Vertex[v]);
+    plan.Line(Hidden, BackLower, MiddleLower);
+    plan.Line(Hidden, MiddleLower, FrontLower);
+    plan.Line(Hidden, MiddleLower, MiddleUpper);
+    front.Line(Hidden, BackLower, BackUpper);
+    const Pt af = PointAt(front.Stored(MiddleLower), front.Stored(FrontUpper), AShare);
+    const Pt ah = PointAt(plan.Stored(MiddleLower), plan.Stored(FrontUpper), AShare);
+    // The white disc wipes the hidden edge where A'' is named.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.FilledCircle(af + LabelDiscOffset, LabelDiscRadius);
-    d.Line(Outline, h[BackLower], h[BackUpper]);
-    d.Line(Outline, h[FrontLower], h[FrontUpper]);
-    d.Path(Outline, {h[BackUpper], h[MiddleUpper], h[FrontUpper], h[BackUpper]});
-    d.Line(Outline, h[BackLower], h[FrontLower]);
-    d.Line(Outline, f[MiddleLower], f[MiddleUpper]);
-    d.Line(Outline, f[FrontLower], f[FrontUpper]);
-    d.Line(Outline, f[MiddleUpper], f[FrontUpper]);
-    d.Line(Outline, f[MiddleLower], f[FrontLower]);
-    d.Line(ThinPen(Black), f[MiddleLower], f[FrontUpper]);
-    d.Line(ThinPen(Black), h[MiddleLower], h[FrontUpper]);
+    sheet.FilledCircle(af + LabelDiscOffset, LabelDiscRadius);
+    plan.Line(Outline, BackLower, BackUpper);
+    plan.Line(Outline, FrontLower, FrontUpper);
+    plan.Path(Outline, {BackUpper, MiddleUpper, FrontUpper, BackUpper});
+    plan.Line(Outline, BackLower, FrontLower);
+    front.Line(Outline, MiddleLower, MiddleUpper);
+    front.Line(Outline, FrontLower, FrontUpper);
+    front.Line(Outline, MiddleUpper, FrontUpper);
+    front.Line(Outline, MiddleLower, FrontLower);
+    front.Line(ThinPen(Black), MiddleLower, FrontUpper);
+    plan.Line(ThinPen(Black), MiddleLower, FrontUpper);
     PointAViews(af, ah, 7, -8, 6, -17);
 }
 
@@ -317,13 +335,11 @@ void Q4Cylinder(AnswerBox box) {
     constexpr Pt AFront = {120, -52};
     constexpr double Radius = 33, CrossHalfSize = 7, FarContourRise = 1;
     const double r = Radius;
-    const Pt3 across = {r, 0, 0};
     const Pt lf = box.Front(LowerCentre), uf = box.Front(UpperCentre);
     const Pt lh = box.Plan(LowerCentre), uh = box.Plan(UpperCentre);
-    d.Line(CentrePen, lf, uf);
-    d.Line(CentrePen, lh, uh);
-    d.Path(Outline, {box.Front(LowerCentre - across), box.Front(LowerCentre + across), box.Front(UpperCentre + across),
-                     box.Front(UpperCentre - across), box.Front(LowerCentre - across)});
+    sheet.Line(CentrePen, lf, uf);
+    sheet.Line(CentrePen, lh, uh);
+    FrontalOutline(box, LowerCentre, r, UpperCentre, r);
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
@@ -331,8 +347,8 @@ void Q4Cylinder(AnswerBox box) {
     Circle(Outline, uh, r);
     ArcFrom(Outline, lh, r, lower.a - lh, lower.b - lh);
     ArcFrom(Hidden, lh, r, lower.b - lh, lower.a - lh);
-    d.Line(Outline, lower.a, upper.a);
-    d.Line(Outline, lower.b - Pt{0, FarContourRise}, upper.b - Pt{0, FarContourRise});
+    sheet.Line(Outline, lower.a, upper.a);
+    sheet.Line(Outline, lower.b - Pt{0, FarContourRise}, upper.b - Pt{0, FarContourRise});
     ThinCross(lh, CrossHalfSize);
     ThinCross(uh, CrossHalfSize);
     // The generator through A: frontal view parallel to the axis between
@@ -342,9 +358,9 @@ void Q4Cylinder(AnswerBox box) {
     const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
     const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
     const Pt h2 = {g2.x, uh.y + HalfChordAt(r, g2.x - uh.x)};
-    d.Line(ThinPen(Black), g1, g2);
-    d.Line(ThinPen(Black), g1, h1);
-    d.Line(ThinPen(Black), h1, h2);
+    sheet.Line(ThinPen(Black), g1, g2);
+    sheet.Line(ThinPen(Black), g1, h1);
+    sheet.Line(ThinPen(Black), h1, h2);
     const Pt ah = PointAt(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
     PointAViews(af, ah, -18, -20, 6, -20);
 }
@@ -361,16 +377,16 @@ void Q5Cylinder(AnswerBox box) {
     constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
-    d.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.At(BaseCentre.x, AxisBottom));
+    sheet.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.At(BaseCentre.x, AxisBottom));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
     Select(Outline);
     Select(ColorBrush(White));
-    d.Rectangle(box.At(BaseCentre.x - r, TopZ), box.At(BaseCentre.x + r, BaseCentre.z));
-    d.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.Front(BaseCentre));
+    sheet.Rectangle(box.At(BaseCentre.x - r, TopZ), box.At(BaseCentre.x + r, BaseCentre.z));
+    sheet.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.Front(BaseCentre));
     const Pt pieceStart = box.At(PieceStart.x, PieceStart.y), bend = box.At(BaseCentre.x + r - BendInside, PieceEnd.y),
              pieceEnd = box.At(PieceEnd.x, PieceEnd.y);
-    d.Path(Outline, {pieceStart, bend, pieceEnd});
+    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
@@ -389,20 +405,20 @@ void Q5Torus(AnswerBox box) {
     ArcFrom(Outline, o, ro, {0, -1}, {-1, 0});
     ArcFrom(Outline, o, ri, {0, -1}, {-1, 0});
     ArcFrom(CentrePen, o, rc, {0, -1}, {-1, 0});
-    d.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
-    d.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
+    sheet.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
+    sheet.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
     ThinCross(o, CrossHalfSize);
     const Pt plan = box.Plan(Centre) - Pt{rc, 0};
-    d.Line(CentrePen, plan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, plan.y});
+    sheet.Line(CentrePen, plan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, plan.y});
     LeftHalf(Outline, plan, r);
     RightHalf(Hidden, plan, r);
-    d.Path(Outline, {plan - Pt{0, r}, Pt{o.x, plan.y - r}, Pt{o.x, plan.y + r}, plan + Pt{0, r}});
+    sheet.Path(Outline, {plan - Pt{0, r}, Pt{o.x, plan.y - r}, Pt{o.x, plan.y + r}, plan + Pt{0, r}});
     const double halfRoot2 = std::sqrt(0.5);
     const Pt pieceStart = o - PieceStartFromCentre * halfRoot2 * Pt{1, 1};
     const Pt bend = o - BendFromCentre * halfRoot2 * Pt{1, 1};
     const Pt pieceEnd = bend - Pt{0, UprightPieceLength};
-    d.Line(DottedPen(Black), o, bend);
-    d.Path(Outline, {pieceStart, bend, pieceEnd});
+    sheet.Line(DottedPen(Black), o, bend);
+    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
@@ -419,7 +435,7 @@ void Q5ObliqueCylinder(AnswerBox box) {
     const Pt pieceStart = box.At(PieceStartX, LevelPieceZ), bend = box.At(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
-    d.Path(Outline, {pieceStart, bend, pieceEnd});
+    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
@@ -438,15 +454,15 @@ void Q5Cone(AnswerBox box) {
     const Pt s = box.At(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    d.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.At(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    d.Path(Outline, {s, box.At(BaseCentre.x + r, BaseCentre.z), box.At(BaseCentre.x - r, BaseCentre.z), s});
+    sheet.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.At(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline, {s, box.At(BaseCentre.x + r, BaseCentre.z), box.At(BaseCentre.x - r, BaseCentre.z), s});
     Circle(Outline, plan, r);
-    d.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
+    sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
     const Pt pieceStart = box.At(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
     const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle + GeneratorPieceEndZ);
-    d.Line(DottedPen(Black), s, pieceEnd);
-    d.Path(Outline, {pieceStart, bend, pieceEnd});
+    sheet.Line(DottedPen(Black), s, pieceEnd);
+    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
@@ -473,39 +489,49 @@ void quiz8_18::DrawDrawing(int question, int k) {
 
 // A cube in oblique projection, its receding edges at half length along the
 // diagonal, and the skew quadrilateral of four face diagonals filled, with
-// rulings of the patch between them.
-namespace {
+// rulings of the patch between them.  Its corners: the front face's from
+// the lower left one round against the clock, and the back face's, each
+// behind the front corner of its number.
+namespace cube {
 constexpr double CubeEdge = 260;
 constexpr double CubeFrontLeft = 65, CubeFrontBottomBelowTop = 380;  // from the exercise's top
-constexpr double DiagonalRatio = 1.41;                               // a square's diagonal to its side, as drawn
+// The receding edges run at 45 degrees, half the edge long: each step back
+// and up is half the edge over the square root of two, which the drawing
+// takes to two places.
+constexpr double DrawnRootOfTwo = 1.41;
 constexpr int PatchRulings = 15;
-}  // namespace
+constexpr PointFamily Front{0, 4}, Back{Front.End(), Front.count};
+PointTable<Back.End()> P;
+const View picture(DesignUnits, P, Projection::Plan);
+}  // namespace cube
 
 void quiz8_18::DrawCube() {
-    const double depth = CubeEdge / 2 / DiagonalRatio;
-    enum { Front0, Front1, Front2, Front3, Back0, Back1, Back2, Back3, CornerCount };
-    Pt corners[CornerCount];
-    corners[Front0] = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop};
-    corners[Front1] = corners[Front0] + Pt{CubeEdge, 0};
-    corners[Front2] = corners[Front1] - Pt{0, CubeEdge};
-    corners[Front3] = corners[Front0] - Pt{0, CubeEdge};
-    for (int front = Front0; front <= Front3; ++front)
-        corners[Back0 + (front - Front0)] = corners[front] + Pt{depth, -depth};
-    d.Polygon(ThinPen(White), PaleLavenderBrush, {corners[Front3], corners[Back0], corners[Front1], corners[Back2]});
-    static const int Edges[12][2] = {{Front0, Front1}, {Front1, Front2}, {Front2, Front3}, {Front3, Front0},
-                                     {Back0, Back1},   {Back1, Back2},   {Back2, Back3},   {Back3, Back0},
-                                     {Front0, Back0},  {Front1, Back1},  {Front2, Back2},  {Front3, Back3}};
-    for (const auto& e : Edges) d.Line(ThinPen(Black), corners[e[0]], corners[e[1]]);
-    d.Line(Outline, corners[Front3], corners[Back0]);
-    d.Line(Outline, corners[Front1], corners[Back2]);
-    d.Line(ThinPen(DarkBlue), corners[Back0], corners[Front1]);
-    d.Line(ThinPen(DarkBlue), corners[Front3], corners[Back2]);
+    using namespace cube;
+    const double depth = CubeEdge / 2 / DrawnRootOfTwo;
+    picture.Set(Front(0), {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop});
+    picture.Set(Front(1), picture.Stored(Front(0)) + Pt{CubeEdge, 0});
+    picture.Set(Front(2), picture.Stored(Front(1)) - Pt{0, CubeEdge});
+    picture.Set(Front(3), picture.Stored(Front(0)) - Pt{0, CubeEdge});
+    for (int k = 0; k < Front.count; ++k) picture.Set(Back(k), picture.Stored(Front(k)) + Pt{depth, -depth});
+    // The skew quadrilateral: the diagonals of the front and back faces and
+    // the two that join their ends.
+    const Pt a = picture.Stored(Front(3)), b = picture.Stored(Back(0)), c = picture.Stored(Front(1)),
+             e = picture.Stored(Back(2));
+    sheet.Polygon(ThinPen(White), PaleLavenderBrush, {a, b, c, e});
+    for (int k = 0; k < Front.count; ++k) {
+        const int next = (k + 1) % Front.count;
+        picture.Line(ThinPen(Black), Front(k), Front(next));
+        picture.Line(ThinPen(Black), Back(k), Back(next));
+        picture.Line(ThinPen(Black), Front(k), Back(k));
+    }
+    sheet.Line(Outline, a, b);
+    sheet.Line(Outline, c, e);
+    sheet.Line(ThinPen(DarkBlue), b, c);
+    sheet.Line(ThinPen(DarkBlue), a, e);
     for (int i = 1; i <= PatchRulings; ++i) {
         const double t = i / (PatchRulings + 1.0);
-        d.Line(ThinPen(DarkBlue), PointAt(corners[Back0], corners[Front3], t),
-               PointAt(corners[Front1], corners[Back2], t));
+        sheet.Line(ThinPen(DarkBlue), PointAt(b, a, t), PointAt(c, e, t));
     }
-    Select(ColorBrush(White));
 }
 
 
@@ -529,15 +555,15 @@ void quiz8_18::DrawPart() {
     const double chamferedRadius = ShankRadius - Chamfer, edgeHeight = HexagonCircumradius / 2;
     Select(Outline);
     Select(ColorBrush(White));
-    d.Rectangle(at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
-    d.Polygon({at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
-               at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
+    sheet.Rectangle(at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
+    sheet.Polygon({at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
+                   at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
     LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
     UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
     Select(Outline);
-    d.Rectangle(at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
-    d.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
-    d.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
+    sheet.Rectangle(at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
+    sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
+    sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
     // The end view.
     const Pt centre = at(EndViewX, 0);
     Pt hexagon[6];
@@ -547,12 +573,13 @@ void quiz8_18::DrawPart() {
     }
     Select(Outline);
     Select(ColorBrush(White));
-    d.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
     Circle(Outline, centre, EndViewOuterRadius);
     Circle(Outline, centre, EndViewInnerRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
     const double overhang = PartCentreLineOverhang;
-    d.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
-    d.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
-    d.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)), at(EndViewX, HexagonCircumradius + overhang));
+    sheet.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
+    sheet.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
+    sheet.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)),
+               at(EndViewX, HexagonCircumradius + overhang));
 }
