@@ -106,6 +106,10 @@ void DeltaZ(Pt g, Pt zAt, double h) {
 
 void Alpha(Pt at, double dx, double dy, double h) { d.Labels(h, Symbol, Italic, {{at, dx, dy, "a"}}); }
 
+// Where the perpendicular to h0' (of slope slopeH) through the plan point
+// a meets the axis at axisY: B' of the line of greatest slope through A'.
+Pt OnAxisSquareToH(Pt a, double slopeH, double axisY) { return {a.x - (axisY - a.y) * slopeH, axisY}; }
+
 // The line of greatest slope in the front view, its ends marked.
 void LineOfSlopeOnFrontal(const View& front) {
     front.Line(ThickPen(DarkBlue), B, A);
@@ -225,7 +229,7 @@ void Construct() {
     SetTraces(P, AxisY, Traces);
     plan.Set(A, PointAtX(plan.Stored(TracesMeet), SlopeH(), GivenAX));
     P[A].z = AxisY;
-    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH(), AxisY);
+    plan.Set(B, OnAxisSquareToH(plan.Stored(A), SlopeH(), AxisY));
     front.Set(B, PointAtX(front.Stored(TracesMeet), SlopeF(), P[B].x));
     plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH(), AxisY - P[B].z));
 }
@@ -261,7 +265,7 @@ void LinksOfAAndB() {
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    plan.Dots({B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     PointLabels(front, 21, {{A, -20, -24, "A''"}, {B, -10, -27, "B''"}});
 }
 
@@ -270,7 +274,7 @@ void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
 void HeightOfB() {
     TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DeltaZ({P[B].x + 9, AxisY - 55}, {P[B].x + 25, AxisY - 70}, 21);
 }
 
@@ -286,7 +290,7 @@ void HeightLeg() {
 void TrueLength() {
     d.RightAngleSign(CornerAtA(), CornerDotRadius, ThinPen(White), ColorBrush(White));
     PlaneTraces(plan, front);
-    plan.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(Red), A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
@@ -316,7 +320,7 @@ void Construct() {
     SetTraces(P, AxisY, Traces);
     plan.Set(A, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), GivenAX));
     P[A].z = AxisY;
-    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH(), AxisY);
+    plan.Set(B, OnAxisSquareToH(plan.Stored(A), SlopeH(), AxisY));
     front.Set(B, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), P[B].x));
     plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(SlopeH(), P[B].z - AxisY));
 }
@@ -346,7 +350,7 @@ void Links() {
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots({B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     PointLabels(front, 21, {{A, 0, -25, "A''"}, {B, -2, 4, "B''"}});
 }
 
@@ -366,13 +370,13 @@ void LineOfSlopeHidden() {
     plan.Line(A, B);
     RightAngleOnH(plan.Stored(A), SlopeH(), -1, -1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots({B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
 }
 
 void HeightOfB() {
     front.Line(ThickPen(Magenta), front.Stored(B), Pt{P[B].x, AxisY});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DeltaZ({P[B].x - 36, AxisY + 96}, {P[B].x - 20, AxisY + 80}, 22);
 }
 
@@ -387,7 +391,7 @@ void HeightLeg() {
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + Pt{1, 0}}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots({A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     DeltaZ(legEnd + Pt{-33, 66}, legEnd + Pt{-17, 50}, 22);
 }
 
@@ -456,7 +460,7 @@ void LineOfSlopeOnPlan() {
 void LinkOfA() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots({A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     PointLabels(front, 21, {{A, -12, -22, "A''"}});
 }
 
@@ -470,7 +474,7 @@ void DotAtOne(const View& view) {
 void FrontalThroughBOnPlan() {
     plan.Line(ThickPen(Teal), B, One);
     DotAtOne(plan);
-    plan.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     PointLabels(plan, 21, {{B, -100, 3, "f'"}});
     plan.Labels(16, Times, Regular, {{One, 2, 5, "1'"}});
 }
@@ -478,7 +482,7 @@ void FrontalThroughBOnPlan() {
 void LinkOfPointOne() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, One);
     DotAtOne(plan);
-    front.Dots({One});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, -10, -22, "1''"}});
 }
 
@@ -491,7 +495,7 @@ void FrontalThroughBOnFrontal() {
 void BOnFrontal() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     PointLabels(front, 21, {{B, -20, -20, "B''"}});
 }
 
