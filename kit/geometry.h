@@ -54,6 +54,13 @@ inline Pt PointOnEllipse(Pt centre, double rx, double ry, double degrees) {
     return {centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
 }
 
+// -------------------------------------------------------------- mirror images
+// The mirror image of p in the level line at height y, in the upright line
+// at x, and in the point c.
+constexpr Pt MirrorInLevel(Pt p, double y) { return {p.x, 2 * y - p.y}; }
+constexpr Pt MirrorInUpright(Pt p, double x) { return {2 * x - p.x, p.y}; }
+constexpr Pt MirrorInPoint(Pt p, Pt c) { return {2 * c.x - p.x, 2 * c.y - p.y}; }
+
 // ------------------------------------------------------------------ distances
 // The distance between two points, in their units.
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }

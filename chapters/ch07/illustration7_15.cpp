@@ -125,11 +125,10 @@ Pt FocalPoint(double d) {
 }
 
 // Mirror images in the real axis X, in the imaginary axis Y and in both.
-Pt MirrorX(Pt p) { return {p.x, 2 * CentreO.y - p.y}; }
-Pt MirrorY(Pt p) { return {2 * CentreO.x - p.x, p.y}; }
+Pt MirrorX(Pt p) { return MirrorInLevel(p, CentreO.y); }
+Pt MirrorY(Pt p) { return MirrorInUpright(p, CentreO.x); }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
-Pt MirrorIn(Pt centre, Pt p) { return {2 * centre.x - p.x, 2 * centre.y - p.y}; }
 
 // The tangent at M halves the angle between its focal radii: its ends N
 // and N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
@@ -168,7 +167,7 @@ void ConstructByFoci() {
     const Pt t = PointsAlong(m, fociPlane.Slope(F1, M), std::hypot(m.x - f2.x, m.y - f2.y)).a;
     const Pt n = Midpoint(f2, t);
     fociPlane.Set(TangentN, n);
-    fociPlane.Set(TangentNPrime, MirrorIn(m, n));
+    fociPlane.Set(TangentNPrime, MirrorInPoint(n, m));
 
     const double s = fociPlane.Slope(TangentN, TangentNPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, NormalHalfLength);

@@ -38,10 +38,6 @@ struct AnswerBox {
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
 };
 
-// The mirror image of p in the level line at height y: the other half of a
-// figure symmetric about that line.
-Pt MirrorInLevel(Pt p, double y) { return {p.x, 2 * y - p.y}; }
-
 // The frontal view of a body between two level bases: the parallelogram
 // (or trapezium) from the lower base's ends, across its centre `lowerHalf`
 // each side, to the upper base's ends.
