@@ -35,6 +35,38 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // ------------------------------------------------------------------ cone
+// The cone's givens, design units: its apex in the frontal view, the height
+// of its base and the base's radius; the notch's corners in the frontal
+// view (its upper plane from notchTop on the left generator to
+// notchCorner, its lower plane from there to notchBottom); the x of the
+// slot's profile wall and the height of its floor; the gap from the base
+// down to the horizontal view's outline and from the frontal outline
+// across to the profile one.
+struct ConeGivens {
+    Pt apex;
+    double baseHeight;
+    double baseRadius;
+    Pt notchTop;
+    Pt notchCorner;
+    Pt notchBottom;
+    double wallX;
+    double floorHeight;
+    double planGap;
+    double profileGap;
+};
+constexpr ConeGivens Cone = {
+    .apex = {176, 22},
+    .baseHeight = 264,
+    .baseRadius = 121,
+    .notchTop = {158, 57},
+    .notchCorner = {198, 143},
+    .notchBottom = {92, 191},
+    .wallX = 110,
+    .floorHeight = 220,
+    .planGap = 35,
+    .profileGap = 40,
+};
+
 // The cut cone in three views, design units.  An entry's X is its x in the
 // frontal and horizontal views (or, for the Profile entries, in the profile
 // view), its Z its height in the frontal and profile views and its Y its y
@@ -140,13 +172,26 @@ void RemovedOutline() {
                     FrontOf(ProfileBaseRight),
                     {P[ProfileAxis].x, P[Apex].z}});
 }
-void SolidAxes(bool vertical) {
+// The axes and centre lines run this far beyond the outlines they cross.
+constexpr double CentreLineOverhang = 5;
+// The horizontal view's upright centre line, in the pen in force.
+void PlanUprightCentreLine() {
+    using namespace ConeCut;
+    const double e = BaseRadius() + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x, P[Apex].y - e}, {P[Apex].x, P[Apex].y + e});
+}
+// The cone's axes in the frontal and profile views and the horizontal
+// view's centre lines (its upright one while no slot has removed it).
+void SolidAxes(bool planUpright) {
     using namespace ConeCut;
     Select(DashDotPen(Black));
-    ConeFront.Line({P[Apex].x, P[Apex].z - 5}, {P[Apex].x, P[BaseLeft].z + 5});
-    ConeFront.Line({P[ProfileAxis].x, P[Apex].z - 5}, {P[ProfileAxis].x, P[BaseLeft].z + 5});
-    if (vertical) ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
-    ConeFront.Line({P[Apex].x - BaseRadius() - 5, P[Apex].y}, {P[Apex].x + BaseRadius() + 5, P[Apex].y});
+    const double top = P[Apex].z - CentreLineOverhang;
+    const double bottom = P[BaseLeft].z + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x, top}, {P[Apex].x, bottom});
+    ConeFront.Line({P[ProfileAxis].x, top}, {P[ProfileAxis].x, bottom});
+    if (planUpright) PlanUprightCentreLine();
+    const double e = BaseRadius() + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x - e, P[Apex].y}, {P[Apex].x + e, P[Apex].y});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
@@ -224,27 +269,23 @@ void EllipseProfile() {
 constexpr double ParabolaHalfStepShare = 1.0 / 80;
 
 // ---------------------------------------------------- the cone's construction
-// Every entry from the givens (the frontal outline's corners, the gaps
-// between the views), in the order the steps show them, and the curves of
-// the slot's wall and of the notch's upper plane.
+// Every entry from the givens (Cone), in the order the steps show them,
+// and the curves of the slot's wall and of the notch's upper plane.
 void ConstructCone() {
     using namespace ConeCut;
-    ConeFront.Set(Apex, 176, 22);
-    ConeFront.Set(NotchTop, 158, 57);
-    ConeFront.Set(NotchCorner, 198, 143);
-    ConeFront.Set(NotchBottom, 92, 191);
-    ConeFront.Set(BaseLeft, 55, 264);
-    ConeFront.Set(WallFoot, 110, 264);
-    ConeFront.Set(WallTop, 110, 220);
-    ConeFront.Set(FloorAtAxis, 176, 220);
-    ConeFront.Set(BaseAtAxis, 176, 264);
-    ConeFront.Set(BaseRight, 297, 264);
-    // The horizontal view lies gapY below the base, the profile view gapX
-    // right of the frontal one.
-    const double gapX = 40;
-    const double gapY = 35;
-    P[Apex].y = P[BaseLeft].z + BaseRadius() + gapY;
-    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius() + gapX;
+    const ConeGivens& g = Cone;
+    ConeFront.Set(Apex, g.apex.x, g.apex.y);
+    ConeFront.Set(NotchTop, g.notchTop.x, g.notchTop.y);
+    ConeFront.Set(NotchCorner, g.notchCorner.x, g.notchCorner.y);
+    ConeFront.Set(NotchBottom, g.notchBottom.x, g.notchBottom.y);
+    ConeFront.Set(BaseLeft, g.apex.x - g.baseRadius, g.baseHeight);
+    ConeFront.Set(WallFoot, g.wallX, g.baseHeight);
+    ConeFront.Set(WallTop, g.wallX, g.floorHeight);
+    ConeFront.Set(FloorAtAxis, g.apex.x, g.floorHeight);
+    ConeFront.Set(BaseAtAxis, g.apex.x, g.baseHeight);
+    ConeFront.Set(BaseRight, g.apex.x + g.baseRadius, g.baseHeight);
+    P[Apex].y = P[BaseLeft].z + BaseRadius() + g.planGap;
+    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius() + g.profileGap;
     P[ProfileBaseLeft].x = P[ProfileAxis].x - BaseRadius();
     P[ProfileBaseRight].x = P[ProfileAxis].x + BaseRadius();
     P[MitreStart].y = P[Apex].y - BaseRadius();
@@ -359,9 +400,10 @@ void SlotFloorCircle() {
 
 void SlotInPlan() {
     using namespace ConeCut;
-    // The slot removes the horizontal view's vertical centre line.
+    // The slot removes the horizontal view's upright centre line: wiped in
+    // white.
     Select(ThickPen(White));
-    ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
+    PlanUprightCentreLine();
     Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
@@ -724,10 +766,10 @@ void SphereFrontal() {
     SphereView.CircleArc(s.front, s.radius, s.k4Slope, s.k1Slope, FirstToSecond);
     SphereView.Path({s.k1, s.k2, s.k3, s.k4});
 }
-// The centre lines of the three views, 5 units beyond the outline.
+// The centre lines of the three views, beyond the outline.
 void SphereCentreLines() {
     const SphereCut& s = Sphere;
-    const double e = s.radius + 5;
+    const double e = s.radius + CentreLineOverhang;
     Select(DashDotPen(Black));
     for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x, c.y - e}, {c.x, c.y + e});
     for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x - e, c.y}, {c.x + e, c.y});
