@@ -264,9 +264,14 @@ void EllipseProfile() {
                   FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
 }
 
-// The parabola's levels lie two half steps apart, a half step this share of
-// the notch's height (1 / 80, the double 0.0125).
-constexpr double ParabolaHalfStepShare = 1.0 / 80;
+// A curve of n samples from one end's level to the other's has its levels
+// two half steps apart: a half step is this share of the height between
+// the ends, 1 / (2 (n - 1)) (a fortieth for the hyperbola's 21, an
+// eightieth for the parabola's 41).
+template <std::size_t N>
+constexpr double HalfStepShare(const std::array<Pt, N>&) {
+    return 1.0 / (2 * (static_cast<double>(N) - 1));
+}
 
 // ---------------------------------------------------- the cone's construction
 // Every entry from the givens (Cone), in the order the steps show them,
@@ -341,7 +346,7 @@ void ConstructCone() {
     // The hyperbola: its ends at the wall's foot and top, between them a
     // level every two half steps, a half step a fortieth of the wall's
     // height.
-    const double wallHalfStep = (P[BaseLeft].z - P[FloorAtAxis].z) * 0.025;
+    const double wallHalfStep = (P[BaseLeft].z - P[FloorAtAxis].z) * HalfStepShare(HyperbolaLeft);
     HyperbolaLeft[0] = {P[ProfileWallFootLeft].x, P[BaseLeft].z};
     HyperbolaRight[0] = {P[ProfileWallFootRight].x, P[BaseLeft].z};
     for (std::size_t k = 1; k + 1 < HyperbolaLeft.size(); ++k) {
@@ -355,7 +360,7 @@ void ConstructCone() {
     HyperbolaRight.back() = {P[ProfileWallTopRight].x, P[FloorAtAxis].z};
     // The parabola: from NotchTop to the corner, between them a level every
     // two half steps.
-    const double notchHalfStep = (P[NotchCorner].z - P[NotchTop].z) * ParabolaHalfStepShare;
+    const double notchHalfStep = (P[NotchCorner].z - P[NotchTop].z) * HalfStepShare(ParabolaPlanAbove);
     ParabolaPlanAbove[0] = {P[NotchTop].x, P[Apex].y};
     ParabolaPlanBelow[0] = {P[NotchTop].x, P[Apex].y};
     ParabolaProfileLeft[0] = {P[ProfileAxis].x, P[NotchTop].z};
@@ -654,6 +659,35 @@ void Text9_13Page2() { PrintPage(Page2); }
 namespace {
 
 // ---------------------------------------------------------------- sphere
+// The sphere's givens, design units: its radius; the x of its centre in
+// the frontal and horizontal views and the height of the projection axis
+// between them, each outline this far off the axis, and the gap from the
+// frontal outline across to the profile one; the cut-out's corners as
+// shares of the radius: K1 on the outline below the centre, K2 left of and
+// above it, K3 right of it at K2's height (K4 under K3 on the outline).
+struct SphereGivens {
+    double radius;
+    double centreX;
+    double axisHeight;
+    double axisGap;
+    double profileGap;
+    double k1Below;
+    double k2Left;
+    double k2Above;
+    double k3Right;
+};
+constexpr SphereGivens SphereGiven = {
+    .radius = 130,
+    .centreX = 170,
+    .axisHeight = 280,
+    .axisGap = 10,
+    .profileGap = 30,
+    .k1Below = 0.4,
+    .k2Left = 0.35,
+    .k2Above = 0.6,
+    .k3Right = 0.5,
+};
+
 // The sphere with its cut-out, in design units.  Its frontal view's centre,
 // the horizontal view's below it and the profile view's to the right, all of
 // one radius; the cut-out's corners K1-K4 in the frontal view: the inclined
@@ -695,20 +729,21 @@ struct SphereCut {
     double inclinedRadius, inclinedSemiX, inclinedArcFrom, inclinedArcTo;
     double profileK2X, profileSemiY;
 };
-// The sphere's construction, from its radius and the cut-out's corners:
+// The sphere's construction, from its givens (SphereGiven):
 // each plane's section, its ends and the slopes of its visible arcs, in
 // the order the steps show them.
 SphereCut SolveSphere() {
+    const SphereGivens& g = SphereGiven;
     SphereCut s;
-    s.radius = 130;
+    s.radius = g.radius;
     const double r = s.radius;
-    s.front = {170, 280 - r - 10};
-    s.plan = {170, 280 + r + 10};
-    s.profile = {s.front.x + 2 * r + 30, s.front.y};
-    s.k1 = {s.front.x - HalfChordAt(r, 0.4 * r), s.front.y + 0.4 * r};
-    s.k2 = {s.front.x - 0.35 * r, s.front.y - 0.6 * r};
-    s.k3 = {s.front.x + 0.5 * r, s.k2.y};
-    s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, 0.5 * r)};
+    s.front = {g.centreX, g.axisHeight - r - g.axisGap};
+    s.plan = {g.centreX, g.axisHeight + r + g.axisGap};
+    s.profile = {s.front.x + 2 * r + g.profileGap, s.front.y};
+    s.k1 = {s.front.x - HalfChordAt(r, g.k1Below * r), s.front.y + g.k1Below * r};
+    s.k2 = {s.front.x - g.k2Left * r, s.front.y - g.k2Above * r};
+    s.k3 = {s.front.x + g.k3Right * r, s.k2.y};
+    s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, g.k3Right * r)};
     s.k1Slope = Slope(s.front, s.k1);
     s.k4Slope = Slope(s.front, s.k4);
     s.levelChordLeft = {s.profile.x - HalfChordAt(s.radius, s.front.y - s.k3.y), s.k3.y};
