@@ -403,7 +403,7 @@ void SlotFloorCircle() {
     ConeFront.EllipseOutline(PlanOf(Apex), FloorRadius());
 }
 
-void SlotInPlan() {
+void SlotInPlanWipingCentreLine() {
     using namespace ConeCut;
     // The slot removes the horizontal view's upright centre line: wiped in
     // white.
@@ -894,7 +894,7 @@ void HorizontalPlaneCircle() {
     LevelProfileOutlineArc();
 }
 
-void HorizontalPlaneArcs() {
+void HorizontalCircleWipedToArcs() {
     const SphereCut& s = Sphere;
     Select(EmeraldPen);
     SphereView.Line(s.k1, {s.k1.x, s.plan.y});
@@ -963,7 +963,9 @@ void InclinedEllipseInProfile() {
                           FirstToFirst);
 }
 
-void HorizontalTraceInProfile() {
+// The horizontal plane's whole trace in the profile view wiped in white,
+// then drawn again as its visible parts and its hidden middle.
+void HorizontalTraceWipedToParts() {
     Select(ThickPen(White));
     SphereView.Line(Sphere.levelChordLeft, ProfileMirror(Sphere.levelChordLeft));
     Select(ThickPen(Red));
@@ -972,9 +974,10 @@ void HorizontalTraceInProfile() {
     TraceMiddle();
 }
 
-// The profile plane's arc in the profile view comes into sight at the
-// height of the inclined plane's point above K3's mirror.
-void ProfileArcVisibility() {
+// The profile plane's arc in the profile view wiped in white, then drawn
+// again visible from the height of the inclined plane's point above K3's
+// mirror and hidden under it.
+void ProfileArcWipedToVisibleAndHidden() {
     Select(ThickPen(White));
     ProfileArcUnder();
     Select(ThickPen(Red));
@@ -1010,14 +1013,14 @@ void SphereFinished() {
 // clang-format off
 const StepRoutine Steps[] = {
     // The cone with its slot and notch.
-    ConeGiven, SlotFloorCircle, SlotInPlan, FloorInProfile, WallFootInProfile, WallHyperbola,
+    ConeGiven, SlotFloorCircle, SlotInPlanWipingCentreLine, FloorInProfile, WallFootInProfile, WallHyperbola,
     NotchTopPoint, CornerParallel, CornerInPlan, CornerInProfile, UpperCutOnOutline, UpperCutInPlan, NotchParabola,
     LowerPlanePoints, LowerCutCentre, NotchEllipseAxes, NotchEllipseInPlan, NotchEllipseInProfile, LowerCutOutline,
     ConeFinished,
     // The sphere with its cut-out.
-    SphereWithCutOut, HorizontalPlaneCircle, HorizontalPlaneArcs, ProfilePlaneArc, InclinedOnEquatorPoints,
+    SphereWithCutOut, HorizontalPlaneCircle, HorizontalCircleWipedToArcs, ProfilePlaneArc, InclinedOnEquatorPoints,
     InclinedOutlineArc, InclinedPlaneEllipse, ProfilePlaneInProfile, InclinedPointsInProfile, InclinedEllipseInProfile,
-    HorizontalTraceInProfile, ProfileArcVisibility, SphereFinished,
+    HorizontalTraceWipedToParts, ProfileArcWipedToVisibleAndHidden, SphereFinished,
 };
 // clang-format on
 
