@@ -35,6 +35,38 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // ------------------------------------------------------------------ cone
+// The cone's givens, design units: its apex in the frontal view, the height
+// of its base and the base's radius; the notch's corners in the frontal
+// view (its upper plane from notchTop on the left generator to
+// notchCorner, its lower plane from there to notchBottom); the x of the
+// slot's profile wall and the height of its floor; the gap from the base
+// down to the horizontal view's outline and from the frontal outline
+// across to the profile one.
+struct ConeGivens {
+    Pt apex;
+    double baseHeight;
+    double baseRadius;
+    Pt notchTop;
+    Pt notchCorner;
+    Pt notchBottom;
+    double wallX;
+    double floorHeight;
+    double planGap;
+    double profileGap;
+};
+constexpr ConeGivens Cone = {
+    .apex = {176, 22},
+    .baseHeight = 264,
+    .baseRadius = 121,
+    .notchTop = {158, 57},
+    .notchCorner = {198, 143},
+    .notchBottom = {92, 191},
+    .wallX = 110,
+    .floorHeight = 220,
+    .planGap = 35,
+    .profileGap = 40,
+};
+
 // The cut cone in three views, design units.  An entry's X is its x in the
 // frontal and horizontal views (or, for the Profile entries, in the profile
 // view), its Z its height in the frontal and profile views and its Y its y
@@ -140,13 +172,26 @@ void RemovedOutline() {
                     FrontOf(ProfileBaseRight),
                     {P[ProfileAxis].x, P[Apex].z}});
 }
-void SolidAxes(bool vertical) {
+// The axes and centre lines run this far beyond the outlines they cross.
+constexpr double CentreLineOverhang = 5;
+// The horizontal view's upright centre line, in the pen in force.
+void PlanUprightCentreLine() {
+    using namespace ConeCut;
+    const double e = BaseRadius() + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x, P[Apex].y - e}, {P[Apex].x, P[Apex].y + e});
+}
+// The cone's axes in the frontal and profile views and the horizontal
+// view's centre lines (its upright one while no slot has removed it).
+void SolidAxes(bool planUpright) {
     using namespace ConeCut;
     Select(DashDotPen(Black));
-    ConeFront.Line({P[Apex].x, P[Apex].z - 5}, {P[Apex].x, P[BaseLeft].z + 5});
-    ConeFront.Line({P[ProfileAxis].x, P[Apex].z - 5}, {P[ProfileAxis].x, P[BaseLeft].z + 5});
-    if (vertical) ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
-    ConeFront.Line({P[Apex].x - BaseRadius() - 5, P[Apex].y}, {P[Apex].x + BaseRadius() + 5, P[Apex].y});
+    const double top = P[Apex].z - CentreLineOverhang;
+    const double bottom = P[BaseLeft].z + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x, top}, {P[Apex].x, bottom});
+    ConeFront.Line({P[ProfileAxis].x, top}, {P[ProfileAxis].x, bottom});
+    if (planUpright) PlanUprightCentreLine();
+    const double e = BaseRadius() + CentreLineOverhang;
+    ConeFront.Line({P[Apex].x - e, P[Apex].y}, {P[Apex].x + e, P[Apex].y});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
@@ -219,32 +264,33 @@ void EllipseProfile() {
                   FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
 }
 
-// The parabola's levels lie two half steps apart, a half step this share of
-// the notch's height (1 / 80, the double 0.0125).
-constexpr double ParabolaHalfStepShare = 1.0 / 80;
+// A curve of n samples from one end's level to the other's has its levels
+// two half steps apart: a half step is this share of the height between
+// the ends, 1 / (2 (n - 1)) (a fortieth for the hyperbola's 21, an
+// eightieth for the parabola's 41).
+template <std::size_t N>
+constexpr double HalfStepShare(const std::array<Pt, N>&) {
+    return 1.0 / (2 * (static_cast<double>(N) - 1));
+}
 
 // ---------------------------------------------------- the cone's construction
-// Every entry from the givens (the frontal outline's corners, the gaps
-// between the views), in the order the steps show them, and the curves of
-// the slot's wall and of the notch's upper plane.
+// Every entry from the givens (Cone), in the order the steps show them,
+// and the curves of the slot's wall and of the notch's upper plane.
 void ConstructCone() {
     using namespace ConeCut;
-    ConeFront.Set(Apex, 176, 22);
-    ConeFront.Set(NotchTop, 158, 57);
-    ConeFront.Set(NotchCorner, 198, 143);
-    ConeFront.Set(NotchBottom, 92, 191);
-    ConeFront.Set(BaseLeft, 55, 264);
-    ConeFront.Set(WallFoot, 110, 264);
-    ConeFront.Set(WallTop, 110, 220);
-    ConeFront.Set(FloorAtAxis, 176, 220);
-    ConeFront.Set(BaseAtAxis, 176, 264);
-    ConeFront.Set(BaseRight, 297, 264);
-    // The horizontal view lies gapY below the base, the profile view gapX
-    // right of the frontal one.
-    const double gapX = 40;
-    const double gapY = 35;
-    P[Apex].y = P[BaseLeft].z + BaseRadius() + gapY;
-    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius() + gapX;
+    const ConeGivens& g = Cone;
+    ConeFront.Set(Apex, g.apex.x, g.apex.y);
+    ConeFront.Set(NotchTop, g.notchTop.x, g.notchTop.y);
+    ConeFront.Set(NotchCorner, g.notchCorner.x, g.notchCorner.y);
+    ConeFront.Set(NotchBottom, g.notchBottom.x, g.notchBottom.y);
+    ConeFront.Set(BaseLeft, g.apex.x - g.baseRadius, g.baseHeight);
+    ConeFront.Set(WallFoot, g.wallX, g.baseHeight);
+    ConeFront.Set(WallTop, g.wallX, g.floorHeight);
+    ConeFront.Set(FloorAtAxis, g.apex.x, g.floorHeight);
+    ConeFront.Set(BaseAtAxis, g.apex.x, g.baseHeight);
+    ConeFront.Set(BaseRight, g.apex.x + g.baseRadius, g.baseHeight);
+    P[Apex].y = P[BaseLeft].z + BaseRadius() + g.planGap;
+    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius() + g.profileGap;
     P[ProfileBaseLeft].x = P[ProfileAxis].x - BaseRadius();
     P[ProfileBaseRight].x = P[ProfileAxis].x + BaseRadius();
     P[MitreStart].y = P[Apex].y - BaseRadius();
@@ -300,7 +346,7 @@ void ConstructCone() {
     // The hyperbola: its ends at the wall's foot and top, between them a
     // level every two half steps, a half step a fortieth of the wall's
     // height.
-    const double wallHalfStep = (P[BaseLeft].z - P[FloorAtAxis].z) * 0.025;
+    const double wallHalfStep = (P[BaseLeft].z - P[FloorAtAxis].z) * HalfStepShare(HyperbolaLeft);
     HyperbolaLeft[0] = {P[ProfileWallFootLeft].x, P[BaseLeft].z};
     HyperbolaRight[0] = {P[ProfileWallFootRight].x, P[BaseLeft].z};
     for (std::size_t k = 1; k + 1 < HyperbolaLeft.size(); ++k) {
@@ -314,7 +360,7 @@ void ConstructCone() {
     HyperbolaRight.back() = {P[ProfileWallTopRight].x, P[FloorAtAxis].z};
     // The parabola: from NotchTop to the corner, between them a level every
     // two half steps.
-    const double notchHalfStep = (P[NotchCorner].z - P[NotchTop].z) * ParabolaHalfStepShare;
+    const double notchHalfStep = (P[NotchCorner].z - P[NotchTop].z) * HalfStepShare(ParabolaPlanAbove);
     ParabolaPlanAbove[0] = {P[NotchTop].x, P[Apex].y};
     ParabolaPlanBelow[0] = {P[NotchTop].x, P[Apex].y};
     ParabolaProfileLeft[0] = {P[ProfileAxis].x, P[NotchTop].z};
@@ -357,11 +403,12 @@ void SlotFloorCircle() {
     ConeFront.EllipseOutline(PlanOf(Apex), FloorRadius());
 }
 
-void SlotInPlan() {
+void SlotInPlanWipingCentreLine() {
     using namespace ConeCut;
-    // The slot removes the horizontal view's vertical centre line.
+    // The slot removes the horizontal view's upright centre line: wiped in
+    // white.
     Select(ThickPen(White));
-    ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius() - 5}, {P[Apex].x, P[Apex].y + BaseRadius() + 5});
+    PlanUprightCentreLine();
     Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
@@ -612,6 +659,35 @@ void Text9_13Page2() { PrintPage(Page2); }
 namespace {
 
 // ---------------------------------------------------------------- sphere
+// The sphere's givens, design units: its radius; the x of its centre in
+// the frontal and horizontal views and the height of the projection axis
+// between them, each outline this far off the axis, and the gap from the
+// frontal outline across to the profile one; the cut-out's corners as
+// shares of the radius: K1 on the outline below the centre, K2 left of and
+// above it, K3 right of it at K2's height (K4 under K3 on the outline).
+struct SphereGivens {
+    double radius;
+    double centreX;
+    double axisHeight;
+    double axisGap;
+    double profileGap;
+    double k1Below;
+    double k2Left;
+    double k2Above;
+    double k3Right;
+};
+constexpr SphereGivens SphereGiven = {
+    .radius = 130,
+    .centreX = 170,
+    .axisHeight = 280,
+    .axisGap = 10,
+    .profileGap = 30,
+    .k1Below = 0.4,
+    .k2Left = 0.35,
+    .k2Above = 0.6,
+    .k3Right = 0.5,
+};
+
 // The sphere with its cut-out, in design units.  Its frontal view's centre,
 // the horizontal view's below it and the profile view's to the right, all of
 // one radius; the cut-out's corners K1-K4 in the frontal view: the inclined
@@ -653,20 +729,21 @@ struct SphereCut {
     double inclinedRadius, inclinedSemiX, inclinedArcFrom, inclinedArcTo;
     double profileK2X, profileSemiY;
 };
-// The sphere's construction, from its radius and the cut-out's corners:
+// The sphere's construction, from its givens (SphereGiven):
 // each plane's section, its ends and the slopes of its visible arcs, in
 // the order the steps show them.
 SphereCut SolveSphere() {
+    const SphereGivens& g = SphereGiven;
     SphereCut s;
-    s.radius = 130;
+    s.radius = g.radius;
     const double r = s.radius;
-    s.front = {170, 280 - r - 10};
-    s.plan = {170, 280 + r + 10};
-    s.profile = {s.front.x + 2 * r + 30, s.front.y};
-    s.k1 = {s.front.x - HalfChordAt(r, 0.4 * r), s.front.y + 0.4 * r};
-    s.k2 = {s.front.x - 0.35 * r, s.front.y - 0.6 * r};
-    s.k3 = {s.front.x + 0.5 * r, s.k2.y};
-    s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, 0.5 * r)};
+    s.front = {g.centreX, g.axisHeight - r - g.axisGap};
+    s.plan = {g.centreX, g.axisHeight + r + g.axisGap};
+    s.profile = {s.front.x + 2 * r + g.profileGap, s.front.y};
+    s.k1 = {s.front.x - HalfChordAt(r, g.k1Below * r), s.front.y + g.k1Below * r};
+    s.k2 = {s.front.x - g.k2Left * r, s.front.y - g.k2Above * r};
+    s.k3 = {s.front.x + g.k3Right * r, s.k2.y};
+    s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, g.k3Right * r)};
     s.k1Slope = Slope(s.front, s.k1);
     s.k4Slope = Slope(s.front, s.k4);
     s.levelChordLeft = {s.profile.x - HalfChordAt(s.radius, s.front.y - s.k3.y), s.k3.y};
@@ -724,10 +801,10 @@ void SphereFrontal() {
     SphereView.CircleArc(s.front, s.radius, s.k4Slope, s.k1Slope, FirstToSecond);
     SphereView.Path({s.k1, s.k2, s.k3, s.k4});
 }
-// The centre lines of the three views, 5 units beyond the outline.
+// The centre lines of the three views, beyond the outline.
 void SphereCentreLines() {
     const SphereCut& s = Sphere;
-    const double e = s.radius + 5;
+    const double e = s.radius + CentreLineOverhang;
     Select(DashDotPen(Black));
     for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x, c.y - e}, {c.x, c.y + e});
     for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x - e, c.y}, {c.x + e, c.y});
@@ -817,7 +894,7 @@ void HorizontalPlaneCircle() {
     LevelProfileOutlineArc();
 }
 
-void HorizontalPlaneArcs() {
+void HorizontalCircleWipedToArcs() {
     const SphereCut& s = Sphere;
     Select(EmeraldPen);
     SphereView.Line(s.k1, {s.k1.x, s.plan.y});
@@ -886,7 +963,9 @@ void InclinedEllipseInProfile() {
                           FirstToFirst);
 }
 
-void HorizontalTraceInProfile() {
+// The horizontal plane's whole trace in the profile view wiped in white,
+// then drawn again as its visible parts and its hidden middle.
+void HorizontalTraceWipedToParts() {
     Select(ThickPen(White));
     SphereView.Line(Sphere.levelChordLeft, ProfileMirror(Sphere.levelChordLeft));
     Select(ThickPen(Red));
@@ -895,9 +974,10 @@ void HorizontalTraceInProfile() {
     TraceMiddle();
 }
 
-// The profile plane's arc in the profile view comes into sight at the
-// height of the inclined plane's point above K3's mirror.
-void ProfileArcVisibility() {
+// The profile plane's arc in the profile view wiped in white, then drawn
+// again visible from the height of the inclined plane's point above K3's
+// mirror and hidden under it.
+void ProfileArcWipedToVisibleAndHidden() {
     Select(ThickPen(White));
     ProfileArcUnder();
     Select(ThickPen(Red));
@@ -933,14 +1013,14 @@ void SphereFinished() {
 // clang-format off
 const StepRoutine Steps[] = {
     // The cone with its slot and notch.
-    ConeGiven, SlotFloorCircle, SlotInPlan, FloorInProfile, WallFootInProfile, WallHyperbola,
+    ConeGiven, SlotFloorCircle, SlotInPlanWipingCentreLine, FloorInProfile, WallFootInProfile, WallHyperbola,
     NotchTopPoint, CornerParallel, CornerInPlan, CornerInProfile, UpperCutOnOutline, UpperCutInPlan, NotchParabola,
     LowerPlanePoints, LowerCutCentre, NotchEllipseAxes, NotchEllipseInPlan, NotchEllipseInProfile, LowerCutOutline,
     ConeFinished,
     // The sphere with its cut-out.
-    SphereWithCutOut, HorizontalPlaneCircle, HorizontalPlaneArcs, ProfilePlaneArc, InclinedOnEquatorPoints,
+    SphereWithCutOut, HorizontalPlaneCircle, HorizontalCircleWipedToArcs, ProfilePlaneArc, InclinedOnEquatorPoints,
     InclinedOutlineArc, InclinedPlaneEllipse, ProfilePlaneInProfile, InclinedPointsInProfile, InclinedEllipseInProfile,
-    HorizontalTraceInProfile, ProfileArcVisibility, SphereFinished,
+    HorizontalTraceWipedToParts, ProfileArcWipedToVisibleAndHidden, SphereFinished,
 };
 // clang-format on
 
