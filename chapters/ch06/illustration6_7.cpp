@@ -307,6 +307,12 @@ void SummaryPages() {
 }
 
 // ---------------------------------------------------------- the drawing
+// Names of table points in black Times: every step names its points in black.
+void Names(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(h, Times, style, names);
+}
+
 void ThickAxis() { front.Line(ThickPen(Black), {0, AxisY}, {AxisEnd, AxisY}); }
 void GivenLines() {
     Both(ThickPen(DarkBlue), Pl, Ql);
@@ -350,10 +356,14 @@ void ParallelLabels(double h) {
                   {k1Front, 12, -17, "1"},
                   {s1Plan, 13, 40, "1"}});
 }
-void BasePicture() {
-    ThickAxis();
+// The red marks of A, front then plan.
+void AMarked() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     plan.Dots({A});
+}
+void BasePicture() {
+    ThickAxis();
+    AMarked();
     GivenLines();
     BaseLabels();
 }
@@ -364,7 +374,7 @@ void EqualityOfSegments() {
     front.Labels(22, Times, Italic, {{EqualityAt, 0, 0, "|AK| = |AS| = |AL|"}});
 }
 void LskLabels() {
-    front.Labels(20, Times, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
+    Names(front, 20, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
     plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
 }
 void TrianglesLSK(Pen pen) {
@@ -374,9 +384,14 @@ void TrianglesLSK(Pen pen) {
         v->Line(pen, K, L);
     }
 }
-void OLabels(double fdx) {
-    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
-    front.Labels(19, Times, Italic, {{O, fdx, -2, "O''"}});
+// The names of O: O' right of its mark, O'' left of it, a unit nearer in
+// the pictures redrawn after the centre is found.
+constexpr TableLabel OPlanName = {O, 8, -10, "O'"};
+constexpr TableLabel OFrontNameWhenFound = {O, -30, -2, "O''"};
+constexpr TableLabel OFrontNameRedrawn = {O, -29, -2, "O''"};
+void ONamesRedrawn() {
+    Names(plan, 19, Italic, {OPlanName});
+    Names(front, 19, Italic, {OFrontNameRedrawn});
 }
 void ODots() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift, front.Stored(O) + OFrontMarkShift});
@@ -404,8 +419,7 @@ constexpr TableLabel Point5PlanName = {P5, 5, 1, "5'"};
 template <const TableLabel& PlanName>
 void LinkToPlanNamed() {
     LinkOf(PlanName.point, LinkPen);
-    SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {PlanName});
+    Names(plan, 16, Regular, {PlanName});
 }
 
 // A step: the link of a point wiped (drawn over in white), its marks drawn again.
@@ -423,23 +437,21 @@ void GivenLinesAndPoint() {
 
 void ParallelsThroughA() {
     Parallels();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    plan.Dots({A});
+    AMarked();
     ParallelLabels(20);
     PrintPage(Page2, 0);
 }
 
 void PointsOnTheParallels() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Point1FrontMarkShift, front.Stored(P3)});
-    front.Labels(16, Times, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
+    Names(front, 16, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
     PrintPage(Page3);
 }
 
 void LinksOfPoints123() {
     for (int i : {P1, P2, P3}) TwoViewLink(LinkPen, front, plan, i);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3});
-    SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{P1, 10, -10, "1'"}, {P2, 10, -10, "2'"}, {P3, -20, 0, "3'"}});
+    Names(plan, 16, Regular, {{P1, 10, -10, "1'"}, {P2, 10, -10, "2'"}, {P3, -20, 0, "3'"}});
 }
 
 void LinksOfPoints123Wiped() {
@@ -547,7 +559,7 @@ void EndsInFront() {
     front.Line(ThickPen(Magenta), F2, S);
     front.Line(ThickPen(Magenta), F3, K);
     front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K});
-    front.Labels(20, Times, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
+    Names(front, 20, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
     EqualityOfSegments();
 }
 
@@ -555,13 +567,12 @@ void EndsInPlan() {
     for (int i : {L, S, K}) TwoViewLink(LinkPen, front, plan, i);
     front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K});
     plan.Dots({L, S, K});
-    plan.Labels(20, Times, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
+    Names(plan, 20, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
 }
 
 // The red marks of A, L, S and K in both views, each point front then plan.
 void GivenPointsMarked() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    plan.Dots({A});
+    AMarked();
     front.Dots({L});
     plan.Dots({L});
     front.Dots({S});
@@ -594,7 +605,7 @@ void MidpointOfSK() {
     front.Dots({P4}, OpenMarkRadius);
     front.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
     front.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
-    front.Labels(16, Times, Regular, {{P4, 2, -18, "4''"}});
+    Names(front, 16, Regular, {{P4, 2, -18, "4''"}});
 }
 
 
@@ -609,7 +620,7 @@ void Point5() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dots({P5}, OpenMarkRadius);
-    front.Labels(16, Times, Regular, {{P5, 4, 2, "5''"}});
+    Names(front, 16, Regular, {{P5, 4, 2, "5''"}});
 }
 
 
@@ -628,7 +639,7 @@ void MidpointOfLK() {
         plan.Tick(tickAt, -2, -5, 2, 5);
         plan.Tick(tickAt, 3, -6, 7, 4);
     }
-    plan.Labels(16, Times, Regular, {{P6, -14, -15, "6'"}});
+    Names(plan, 16, Regular, {{P6, -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
@@ -640,13 +651,13 @@ void BisectorOfLKInPlan() {
 
 void CentreInPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift});
-    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
+    Names(plan, 19, Italic, {OPlanName});
 }
 
 void CentreInFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, O);
     front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + OFrontMarkShift});
-    front.Labels(19, Times, Italic, {{O, -30, -2, "O''"}});
+    Names(front, 19, Italic, {OFrontNameWhenFound});
 }
 
 void LinkOfOWiped() {
@@ -665,7 +676,7 @@ void TrianglesRedrawn() {
     BaseLabels();
     ParallelLabels(21);
     LskLabels();
-    OLabels(-29);
+    ONamesRedrawn();
 }
 
 void SoughtLine() { Both(ThickPen(Red), A, SoughtLineEnd); }
@@ -674,13 +685,12 @@ void Answer() {
     ClearScreen();
     ThickAxis();
     GivenLines();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    plan.Dots({A});
+    AMarked();
     front.Dots({O});
     plan.Dots({O});
     SoughtLine();
     BaseLabels();
-    OLabels(-29);
+    ONamesRedrawn();
     SummaryPages();
     PrintPage(Page5);
 }
