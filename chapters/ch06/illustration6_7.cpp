@@ -13,6 +13,9 @@ namespace {
 // through two points each, in design units (x, plan y, front z).
 constexpr double AxisY = 275;
 constexpr double AxisEnd = 423.5;
+// The drawing's side of the window, left of the pages (what the redrawn
+// summary wipes).
+constexpr double DrawingRight = 420;
 constexpr Pt3 GivenA = {280.5, 528, 22};
 constexpr Pt3 GivenPl = {33, 363, 203.5};
 constexpr Pt3 GivenQl = {154, 478.5, 55};
@@ -340,8 +343,10 @@ void Parallels() {
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    const Pt l1Plan = plan.Stored(L1PlanOnAxis), l1Front = front.Stored(L1FrontOnAxis);
-    const Pt k1Front = front.Stored(K1FrontOnAxis), s1Plan = plan.Stored(S1PlanOnAxis);
+    const Pt l1Plan = plan.Stored(L1PlanOnAxis);
+    const Pt l1Front = front.Stored(L1FrontOnAxis);
+    const Pt k1Front = front.Stored(K1FrontOnAxis);
+    const Pt s1Plan = plan.Stored(S1PlanOnAxis);
     front.Labels(h, Times, Italic,
                  {{l1Plan, 15, 28, "l'"},
                   {l1Front, -38, -35, "l'' = s''"},
@@ -373,6 +378,8 @@ void EqualityOfSegments() {
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{EqualityAt, 0, 0, "|AK| = |AS| = |AL|"}});
 }
+// The names of L, S and K in the summary (S'' is placed from L'': the two
+// lie on l'' = s'').
 void LskLabels() {
     Names(front, 20, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
     plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
@@ -393,6 +400,7 @@ void ONamesRedrawn() {
     Names(plan, 19, Italic, {OPlanName});
     Names(front, 19, Italic, {OFrontNameRedrawn});
 }
+// The marks of O' and O'' (free points, drawn alike by either view).
 void ODots() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift, front.Stored(O) + OFrontMarkShift});
 }
@@ -666,7 +674,7 @@ void LinkOfOWiped() {
 }
 
 void TrianglesRedrawn() {
-    WhiteToBottomEdge(0, 0, 420);
+    WhiteToBottomEdge(0, 0, DrawingRight);
     ThickAxis();
     GivenLines();
     Parallels();
