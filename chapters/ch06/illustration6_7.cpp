@@ -482,16 +482,22 @@ constexpr Pt HeightSignFromName = {-13, 15};
 constexpr Pt HeightIndexFromName = {8, 10};
 constexpr double HeightSignSize = 9;
 
+// The legs of the height differences in the plan run down from the level
+// of A' at these x: through 1', Leg2Aside left of 2', Leg3Aside right of 3'.
+double Leg2X() { return P[P2].x - Leg2Aside; }
+double Leg3X() { return P[P3].x + Leg3Aside; }
+Pt LegTop(double x) { return {x, P[A].y}; }
+
 void HeightDifferences() {
-    const double x2 = P[P2].x - Leg2Aside;
-    const double x3 = P[P3].x + Leg3Aside;
-    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {x2, P[A].y});
+    const double x2 = Leg2X();
+    const double x3 = Leg3X();
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), LegTop(x2));
     plan.Line(ThinPen(DarkGreen), plan.Stored(P2), {x2, P[P2].y});
-    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {x3, P[A].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), LegTop(x3));
     plan.Line(ThinPen(DarkGreen), plan.Stored(P3), {x3, P[P3].y});
-    plan.Line(ThickPen(Magenta), {P[P1].x, P[A].y}, plan.Stored(P1));
-    plan.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
-    plan.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
+    plan.Line(ThickPen(Magenta), LegTop(P[P1].x), plan.Stored(P1));
+    plan.Line(ThickPen(Magenta), LegTop(x2), {x2, P[P2].y});
+    plan.Line(ThickPen(Magenta), LegTop(x3), {x3, P[P3].y});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A});
     // The names beside the legs (those of 2 and 3 stand Leg2Aside and
     // Leg3Aside off their points), all on the level of 1'.
@@ -518,19 +524,19 @@ void TrueLengthEnds() {
     front.Line(ThickPen(Magenta), P2, E2);
     front.Line(ThickPen(Magenta), P3, E3);
     Select(ThinPen(Purple));
-    const Pt t2 = PointAt(front.Stored(P2), front.Stored(E2), 0.4),
-             t1 = PointAt(front.Stored(P1), front.Stored(E1), 0.5),
-             t3 = PointAt(front.Stored(P3), front.Stored(E3), 0.5);
+    const Pt t2 = PointAt(front.Stored(P2), front.Stored(E2), 0.4);
+    const Pt t1 = Midpoint(front.Stored(P1), front.Stored(E1));
+    const Pt t3 = Midpoint(front.Stored(P3), front.Stored(E3));
     front.Tick(t2, -6, 2, 6, -2);
     front.Tick(t1, -6, 2, 6, -2);
     front.Tick(t1, -1, 7, 11, 3);
     front.Tick(t3, -6, -4, 6, 4);
     front.Tick(t3, -11, -2, 1, 6);
     front.Tick(t3, -1, -6, 11, 2);
-    // The ticks of the height differences in the plan, at their middles.
-    const Pt d1 = {P[P1].x, 0.5 * (P[A].y + P[P1].y)};
-    const Pt d2 = {P[P2].x - Leg2Aside, 0.5 * (P[A].y + P[P2].y)};
-    const Pt d3 = {P[P3].x + Leg3Aside, 0.5 * (P[A].y + P[P3].y)};
+    // The ticks of the height differences in the plan, at their legs' middles.
+    const Pt d1 = Midpoint(LegTop(P[P1].x), plan.Stored(P1));
+    const Pt d2 = Midpoint(LegTop(Leg2X()), {Leg2X(), P[P2].y});
+    const Pt d3 = Midpoint(LegTop(Leg3X()), {Leg3X(), P[P3].y});
     plan.Tick(d1, -5, 2, 5, -2);
     plan.Tick(d1, -5, 8, 5, 4);
     plan.Tick(d2, -5, 12, 5, 8);
