@@ -617,11 +617,10 @@ void MidpointOfSK() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dots({P4}, OpenMarkRadius);
-    front.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
-    front.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
+    front.Tick(Midpoint(front.Stored(P4), front.Stored(S)), -2, -5, 2, 5);
+    front.Tick(Midpoint(front.Stored(P4), front.Stored(K)), -2, -5, 2, 5);
     Names(front, 16, Regular, {{P4, 2, -18, "4''"}});
 }
-
 
 void BisectorOfSKInFront() {
     front.Line(ThinPen(Red), P4, BisectorSKEnd);
@@ -636,7 +635,6 @@ void Point5() {
     front.Dots({P5}, OpenMarkRadius);
     Names(front, 16, Regular, {{P5, 4, 2, "5''"}});
 }
-
 
 void Line45InPlan() {
     plan.Line(ThinPen(Red), P4, Line45End);
@@ -713,8 +711,10 @@ void Answer() {
 const StepRoutine Steps[] = {
     GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped,
     HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan,
-    EqualSegmentsSummed, TriangleLSK, MidpointOfSK, LinkToPlanNamed<Point4PlanName>, LinkWiped<P4>, BisectorOfSKInFront, Point5,
-    LinkToPlanNamed<Point5PlanName>, LinkWiped<P5>, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped,
+    EqualSegmentsSummed, TriangleLSK,
+    MidpointOfSK, LinkToPlanNamed<Point4PlanName>, LinkWiped<P4>, BisectorOfSKInFront,
+    Point5, LinkToPlanNamed<Point5PlanName>, LinkWiped<P5>, Line45InPlan,
+    MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped,
     TrianglesRedrawn, SoughtLine, Answer,
 };
 // clang-format on
