@@ -341,25 +341,34 @@ void Parallels() {
     plan.Line(p, A, S1PlanOnAxis);
     plan.Line(p, A, K1PlanOnAxis);
 }
+// The names of the parallels by their ends on the axis (the k' of k1 is
+// placed from k1's end in the front view), each index "1" IndexBelowName
+// lower and indexDx right of its name's corner; "l'' = s''" carries the index
+// of s'' too, sIndexDx right of its corner.
+struct ParallelName {
+    const View* view;
+    int end;
+    double dx, dy;
+    const char* text;
+    double indexDx;
+    double sIndexDx;
+};
+constexpr double IndexBelowName = 10;
+const ParallelName ParallelNames[] = {{&plan, L1PlanOnAxis, 15, 28, "l'", 6, 0},
+                                      {&front, L1FrontOnAxis, -38, -35, "l'' = s''", 6, 42},
+                                      {&front, K1FrontOnAxis, -5, 12, "k'", 10, 0},
+                                      {&front, K1FrontOnAxis, 2, -27, "k''", 10, 0},
+                                      {&plan, S1PlanOnAxis, 5, 30, "s'", 8, 0}};
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    const Pt l1Plan = plan.Stored(L1PlanOnAxis);
-    const Pt l1Front = front.Stored(L1FrontOnAxis);
-    const Pt k1Front = front.Stored(K1FrontOnAxis);
-    const Pt s1Plan = plan.Stored(S1PlanOnAxis);
-    front.Labels(h, Times, Italic,
-                 {{l1Plan, 15, 28, "l'"},
-                  {l1Front, -38, -35, "l'' = s''"},
-                  {k1Front, -5, 12, "k'"},
-                  {k1Front, 2, -27, "k''"},
-                  {s1Plan, 5, 30, "s'"}});
-    front.Labels(14, Times, Regular,
-                 {{l1Plan, 21, 38, "1"},
-                  {l1Front, 4, -25, "1"},
-                  {l1Front, -32, -25, "1"},
-                  {k1Front, 5, 22, "1"},
-                  {k1Front, 12, -17, "1"},
-                  {s1Plan, 13, 40, "1"}});
+    for (const ParallelName& n : ParallelNames) {
+        n.view->Labels(h, Times, Italic, {{n.end, n.dx, n.dy, n.text}});
+    }
+    for (const ParallelName& n : ParallelNames) {
+        const double dy = n.dy + IndexBelowName;
+        if (n.sIndexDx != 0) n.view->Labels(14, Times, Regular, {{n.end, n.dx + n.sIndexDx, dy, "1"}});
+        n.view->Labels(14, Times, Regular, {{n.end, n.dx + n.indexDx, dy, "1"}});
+    }
 }
 // The red marks of A, front then plan.
 void AMarked() {
