@@ -13,10 +13,16 @@ namespace {
 // through two points each, in design units (x, plan y, front z).
 constexpr double AxisY = 275;
 constexpr double AxisEnd = 423.5;
+// The drawing's side of the window, left of the pages (what the redrawn
+// summary wipes).
+constexpr double DrawingRight = 420;
 constexpr Pt3 GivenA = {280.5, 528, 22};
-constexpr Pt3 GivenPl = {33, 363, 203.5}, GivenQl = {154, 478.5, 55};
-constexpr Pt3 GivenPs = {88, 297, 225.5}, GivenQs = {214.5, 495, 77};
-constexpr Pt3 GivenPk = {316.8, 500.5, 55}, GivenQk = {379.5, 319, 225.5};
+constexpr Pt3 GivenPl = {33, 363, 203.5};
+constexpr Pt3 GivenQl = {154, 478.5, 55};
+constexpr Pt3 GivenPs = {88, 297, 225.5};
+constexpr Pt3 GivenQs = {214.5, 495, 77};
+constexpr Pt3 GivenPk = {316.8, 500.5, 55};
+constexpr Pt3 GivenQk = {379.5, 319, 225.5};
 // The points 1 (and 2, one with it in the front view) and 3 are taken on
 // the parallels at these distances from A'' in the front view.
 constexpr double AToPoint1 = 130;
@@ -42,6 +48,9 @@ constexpr double Point5Aside = 1;
 constexpr Pt Point1FrontMarkShift = {0, 1};
 constexpr Pt OPlanMarkShift = {1, 3};
 constexpr Pt OFrontMarkShift = {0, 1};
+// The marks of points found on the way are open: white inside, this big
+// (the given and end points are the kit's full dots).
+constexpr double OpenMarkRadius = 2;
 // From EqualSegmentsSummed on, the pages of the task and of item "1)" stand 85 units
 // higher (moved as whole pixels by the page printer).
 constexpr double SummaryPageShift = -85;
@@ -115,9 +124,13 @@ void Construct() {
     P[Qs] = GivenQs;
     P[Pk] = GivenPk;
     P[Qk] = GivenQk;
-    const double lFront = LFrontSlope(), kFront = KFrontSlope();
-    const double lPlan = plan.Slope(Pl, Ql), sPlan = plan.Slope(Ps, Qs), kPlan = plan.Slope(Pk, Qk);
-    const Pt aFront = front.Stored(A), aPlan = plan.Stored(A);
+    const double lFront = LFrontSlope();
+    const double kFront = KFrontSlope();
+    const double lPlan = plan.Slope(Pl, Ql);
+    const double sPlan = plan.Slope(Ps, Qs);
+    const double kPlan = plan.Slope(Pk, Qk);
+    const Pt aFront = front.Stored(A);
+    const Pt aPlan = plan.Stored(A);
     // The parallels through A, as far as the axis.
     front.Set(L1FrontOnAxis, PointAtY(aFront, lFront, AxisY));
     front.Set(K1FrontOnAxis, PointAtY(aFront, kFront, AxisY));
@@ -297,6 +310,12 @@ void SummaryPages() {
 }
 
 // ---------------------------------------------------------- the drawing
+// Names of table points in black Times: every step names its points in black.
+void Names(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(h, Times, style, names);
+}
+
 void ThickAxis() { front.Line(ThickPen(Black), {0, AxisY}, {AxisEnd, AxisY}); }
 void GivenLines() {
     Both(ThickPen(DarkBlue), Pl, Ql);
@@ -322,34 +341,56 @@ void Parallels() {
     plan.Line(p, A, S1PlanOnAxis);
     plan.Line(p, A, K1PlanOnAxis);
 }
+// The names of the parallels by their ends on the axis (the k' of k1 is
+// placed from k1's end in the front view), each index "1" IndexBelowName
+// lower and indexDx right of its name's corner; "l'' = s''" carries the index
+// of s'' too, sIndexDx right of its corner.
+struct ParallelName {
+    const View* view;
+    int end;
+    double dx, dy;
+    const char* text;
+    double indexDx;
+    double sIndexDx;
+};
+constexpr double IndexBelowName = 10;
+const ParallelName ParallelNames[] = {{&plan, L1PlanOnAxis, 15, 28, "l'", 6, 0},
+                                      {&front, L1FrontOnAxis, -38, -35, "l'' = s''", 6, 42},
+                                      {&front, K1FrontOnAxis, -5, 12, "k'", 10, 0},
+                                      {&front, K1FrontOnAxis, 2, -27, "k''", 10, 0},
+                                      {&plan, S1PlanOnAxis, 5, 30, "s'", 8, 0}};
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    const Pt l1Plan = plan.Stored(L1PlanOnAxis), l1Front = front.Stored(L1FrontOnAxis);
-    const Pt k1Front = front.Stored(K1FrontOnAxis), s1Plan = plan.Stored(S1PlanOnAxis);
-    front.Labels(h, Times, Italic,
-                 {{l1Plan, 15, 28, "l'"},
-                  {l1Front, -38, -35, "l'' = s''"},
-                  {k1Front, -5, 12, "k'"},
-                  {k1Front, 2, -27, "k''"},
-                  {s1Plan, 5, 30, "s'"}});
-    front.Labels(14, Times, Regular,
-                 {{l1Plan, 21, 38, "1"},
-                  {l1Front, 4, -25, "1"},
-                  {l1Front, -32, -25, "1"},
-                  {k1Front, 5, 22, "1"},
-                  {k1Front, 12, -17, "1"},
-                  {s1Plan, 13, 40, "1"}});
+    for (const ParallelName& n : ParallelNames) {
+        n.view->Labels(h, Times, Italic, {{n.end, n.dx, n.dy, n.text}});
+    }
+    for (const ParallelName& n : ParallelNames) {
+        const double dy = n.dy + IndexBelowName;
+        if (n.sIndexDx != 0) n.view->Labels(14, Times, Regular, {{n.end, n.dx + n.sIndexDx, dy, "1"}});
+        n.view->Labels(14, Times, Regular, {{n.end, n.dx + n.indexDx, dy, "1"}});
+    }
+}
+// The red marks of A, front then plan.
+void AMarked() {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dots({A});
 }
 void BasePicture() {
     ThickAxis();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    plan.Dots({A}, 3);
+    AMarked();
     GivenLines();
     BaseLabels();
 }
-void Equal() { front.Labels(22, Times, Italic, {{Pt{0, 0}, 575, 50, "|AK| = |AS| = |AL|"}}); }
+// The equality of the three segments, written at the top right.
+constexpr Pt EqualityAt = {575, 50};
+void EqualityOfSegments() {
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{EqualityAt, 0, 0, "|AK| = |AS| = |AL|"}});
+}
+// The names of L, S and K in the summary (S'' is placed from L'': the two
+// lie on l'' = s'').
 void LskLabels() {
-    front.Labels(20, Times, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
+    Names(front, 20, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
     plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
 }
 void TrianglesLSK(Pen pen) {
@@ -359,12 +400,18 @@ void TrianglesLSK(Pen pen) {
         v->Line(pen, K, L);
     }
 }
-void OLabels(double fdx) {
-    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
-    front.Labels(19, Times, Italic, {{O, fdx, -2, "O''"}});
+// The names of O: O' right of its mark, O'' left of it, a unit nearer in
+// the pictures redrawn after the centre is found.
+constexpr TableLabel OPlanName = {O, 8, -10, "O'"};
+constexpr TableLabel OFrontNameWhenFound = {O, -30, -2, "O''"};
+constexpr TableLabel OFrontNameRedrawn = {O, -29, -2, "O''"};
+void ONamesRedrawn() {
+    Names(plan, 19, Italic, {OPlanName});
+    Names(front, 19, Italic, {OFrontNameRedrawn});
 }
+// The marks of O' and O'' (free points, drawn alike by either view).
 void ODots() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift, front.Stored(O) + OFrontMarkShift}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift, front.Stored(O) + OFrontMarkShift});
 }
 void BisectorLines() {
     plan.Line(ThinPen(Red), BisectorLKEnd, P6);
@@ -377,8 +424,25 @@ void LinkOf(int i, Pen pen) {
     TwoViewLink(pen, front, plan, i);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    plan.Dots({i}, 2);
-    front.Dots({i}, 2);
+    plan.Dots({i}, OpenMarkRadius);
+    front.Dots({i}, OpenMarkRadius);
+}
+
+// The plan names of the points 4 and 5, written when their links are drawn.
+constexpr TableLabel Point4PlanName = {P4, 5, -18, "4'"};
+constexpr TableLabel Point5PlanName = {P5, 5, 1, "5'"};
+
+// A step: the link of a point found in the front view, and its name in the plan.
+template <const TableLabel& PlanName>
+void LinkToPlanNamed() {
+    LinkOf(PlanName.point, LinkPen);
+    Names(plan, 16, Regular, {PlanName});
+}
+
+// A step: the link of a point wiped (drawn over in white), its marks drawn again.
+template <int Point>
+void LinkWiped() {
+    LinkOf(Point, ThinPen(White));
 }
 
 void GivenLinesAndPoint() {
@@ -390,56 +454,78 @@ void GivenLinesAndPoint() {
 
 void ParallelsThroughA() {
     Parallels();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    plan.Dots({A}, 3);
+    AMarked();
     ParallelLabels(20);
     PrintPage(Page2, 0);
 }
 
 void PointsOnTheParallels() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Point1FrontMarkShift, front.Stored(P3)}, 3);
-    front.Labels(16, Times, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Point1FrontMarkShift, front.Stored(P3)});
+    Names(front, 16, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
     PrintPage(Page3);
 }
 
 void LinksOfPoints123() {
     for (int i : {P1, P2, P3}) TwoViewLink(LinkPen, front, plan, i);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3}, 3);
-    plan.Labels(
-        16, Times, Regular,
-        {{plan.Stored(P1), 10, -10, "1'"}, {Pt{P[P1].x, P[P2].y}, 10, -10, "2'"}, {plan.Stored(P3), -20, 0, "3'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3});
+    Names(plan, 16, Regular, {{P1, 10, -10, "1'"}, {P2, 10, -10, "2'"}, {P3, -20, 0, "3'"}});
 }
 
 void LinksOfPoints123Wiped() {
     for (int i : {P1, P2, P3}) TwoViewLink(ThinPen(White), front, plan, i);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3}, 3);
-    front.Dots({P1, P2, P3}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3});
+    front.Dots({P1, P2, P3});
 }
 
+// The names Δy1, Δy2, Δy3 of the height differences: each "y" at its
+// point's x plus its own offset, HeightNameBelow1 under 1', the triangle
+// sign before it and the index after it.
+struct HeightDifferenceName {
+    int point;
+    double dx;
+    const char* index;
+};
+constexpr HeightDifferenceName HeightDifferenceNames[] = {{P1, -17, "1"}, {P2, -87, "2"}, {P3, 72, "3"}};
+constexpr double HeightNameBelow1 = 45;
+constexpr Pt HeightSignFromName = {-13, 15};
+constexpr Pt HeightIndexFromName = {8, 10};
+constexpr double HeightSignSize = 9;
+
+// The legs of the height differences in the plan run down from the level
+// of A' at these x: through 1', Leg2Aside left of 2', Leg3Aside right of 3'.
+double Leg2X() { return P[P2].x - Leg2Aside; }
+double Leg3X() { return P[P3].x + Leg3Aside; }
+Pt LegTop(double x) { return {x, P[A].y}; }
+
 void HeightDifferences() {
-    const double x2 = P[P2].x - Leg2Aside, x3 = P[P3].x + Leg3Aside;
-    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {P[P1].x - Leg2Aside, P[A].y});
+    const double x2 = Leg2X();
+    const double x3 = Leg3X();
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), LegTop(x2));
     plan.Line(ThinPen(DarkGreen), plan.Stored(P2), {x2, P[P2].y});
-    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {x3, P[A].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), LegTop(x3));
     plan.Line(ThinPen(DarkGreen), plan.Stored(P3), {x3, P[P3].y});
-    plan.Line(ThickPen(Magenta), {P[P1].x, P[A].y}, plan.Stored(P1));
-    plan.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
-    plan.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A}, 3);
-    // The names Δy1, Δy2, Δy3 of the three height differences, 60 below 1'
-    // beside their legs (the legs of 2 and 3 stand Leg2Aside and Leg3Aside
-    // off their points): the sign, then "y" and its index.
+    plan.Line(ThickPen(Magenta), LegTop(P[P1].x), plan.Stored(P1));
+    plan.Line(ThickPen(Magenta), LegTop(x2), {x2, P[P2].y});
+    plan.Line(ThickPen(Magenta), LegTop(x3), {x3, P[P3].y});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A});
+    // The names beside the legs (those of 2 and 3 stand Leg2Aside and
+    // Leg3Aside off their points), all on the level of 1'.
     Select(ThinPen(Black));
-    const double y = P[P1].y + 60;
-    for (const double x : {P[P1].x - 30, P[P2].x - 100, P[P3].x + 59}) {
-        plan.TriangleSign({x, y}, 9);
+    for (const HeightDifferenceName& n : HeightDifferenceNames) {
+        plan.TriangleSign(
+            {P[n.point].x + (n.dx + HeightSignFromName.x), P[P1].y + (HeightNameBelow1 + HeightSignFromName.y)},
+            HeightSignSize);
     }
-    plan.Labels(
-        20, Times, Italic,
-        {{plan.Stored(P1), -17, 45, "y"}, {Pt{P[P2].x, P[P1].y}, -87, 45, "y"}, {Pt{P[P3].x, P[P1].y}, 72, 45, "y"}});
-    plan.Labels(
-        14, Times, Regular,
-        {{plan.Stored(P1), -9, 55, "1"}, {Pt{P[P2].x, P[P1].y}, -79, 55, "2"}, {Pt{P[P3].x, P[P1].y}, 80, 55, "3"}});
+    // Under 1' at the x of each point: the names, then their indices.
+    const auto under1 = [](const HeightDifferenceName& n) { return Pt{P[n.point].x, P[P1].y}; };
+    SelectTextColour(BlackText);
+    for (const HeightDifferenceName& n : HeightDifferenceNames) {
+        plan.Labels(20, Times, Italic, {{under1(n), n.dx, HeightNameBelow1, "y"}});
+    }
+    for (const HeightDifferenceName& n : HeightDifferenceNames) {
+        plan.Labels(14, Times, Regular,
+                    {{under1(n), n.dx + HeightIndexFromName.x, HeightNameBelow1 + HeightIndexFromName.y, n.index}});
+    }
 }
 
 void TrueLengthEnds() {
@@ -447,19 +533,19 @@ void TrueLengthEnds() {
     front.Line(ThickPen(Magenta), P2, E2);
     front.Line(ThickPen(Magenta), P3, E3);
     Select(ThinPen(Purple));
-    const Pt t2 = PointAt(front.Stored(P2), front.Stored(E2), 0.4),
-             t1 = PointAt(front.Stored(P1), front.Stored(E1), 0.5),
-             t3 = PointAt(front.Stored(P3), front.Stored(E3), 0.5);
+    const Pt t2 = PointAt(front.Stored(P2), front.Stored(E2), 0.4);
+    const Pt t1 = Midpoint(front.Stored(P1), front.Stored(E1));
+    const Pt t3 = Midpoint(front.Stored(P3), front.Stored(E3));
     front.Tick(t2, -6, 2, 6, -2);
     front.Tick(t1, -6, 2, 6, -2);
     front.Tick(t1, -1, 7, 11, 3);
     front.Tick(t3, -6, -4, 6, 4);
     front.Tick(t3, -11, -2, 1, 6);
     front.Tick(t3, -1, -6, 11, 2);
-    // The ticks of the height differences in the plan, at their middles.
-    const Pt d1 = {P[P1].x, 0.5 * (P[A].y + P[P1].y)};
-    const Pt d2 = {P[P2].x - Leg2Aside, 0.5 * (P[A].y + P[P2].y)};
-    const Pt d3 = {P[P3].x + Leg3Aside, 0.5 * (P[A].y + P[P3].y)};
+    // The ticks of the height differences in the plan, at their legs' middles.
+    const Pt d1 = Midpoint(LegTop(P[P1].x), plan.Stored(P1));
+    const Pt d2 = Midpoint(LegTop(Leg2X()), {Leg2X(), P[P2].y});
+    const Pt d3 = Midpoint(LegTop(Leg3X()), {Leg3X(), P[P3].y});
     plan.Tick(d1, -5, 2, 5, -2);
     plan.Tick(d1, -5, 8, 5, 4);
     plan.Tick(d2, -5, 12, 5, 8);
@@ -495,28 +581,27 @@ void EndsInFront() {
     front.Line(ThickPen(Magenta), F1, L);
     front.Line(ThickPen(Magenta), F2, S);
     front.Line(ThickPen(Magenta), F3, K);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
-    front.Labels(20, Times, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
-    Equal();
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K});
+    Names(front, 20, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
+    EqualityOfSegments();
 }
 
 void EndsInPlan() {
     for (int i : {L, S, K}) TwoViewLink(LinkPen, front, plan, i);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
-    plan.Dots({L, S, K}, 3);
-    plan.Labels(20, Times, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K});
+    plan.Dots({L, S, K});
+    Names(plan, 20, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
 }
 
 // The red marks of A, L, S and K in both views, each point front then plan.
 void GivenPointsMarked() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    plan.Dots({A}, 3);
-    front.Dots({L}, 3);
-    plan.Dots({L}, 3);
-    front.Dots({S}, 3);
-    plan.Dots({S}, 3);
-    front.Dots({K}, 3);
-    plan.Dots({K}, 3);
+    AMarked();
+    front.Dots({L});
+    plan.Dots({L});
+    front.Dots({S});
+    plan.Dots({S});
+    front.Dots({K});
+    plan.Dots({K});
 }
 
 void EqualSegmentsSummed() {
@@ -528,7 +613,7 @@ void EqualSegmentsSummed() {
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
-    Equal();
+    EqualityOfSegments();
     SummaryPages();
 }
 
@@ -540,18 +625,11 @@ void TriangleLSK() {
 void MidpointOfSK() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    front.Dots({P4}, 2);
-    front.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
-    front.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
-    front.Labels(16, Times, Regular, {{P4, 2, -18, "4''"}});
+    front.Dots({P4}, OpenMarkRadius);
+    front.Tick(Midpoint(front.Stored(P4), front.Stored(S)), -2, -5, 2, 5);
+    front.Tick(Midpoint(front.Stored(P4), front.Stored(K)), -2, -5, 2, 5);
+    Names(front, 16, Regular, {{P4, 2, -18, "4''"}});
 }
-
-void LinkOf4() {
-    LinkOf(P4, LinkPen);
-    plan.Labels(16, Times, Regular, {{P4, 5, -18, "4'"}});
-}
-
-void LinkOf4Wiped() { LinkOf(P4, ThinPen(White)); }
 
 void BisectorOfSKInFront() {
     front.Line(ThinPen(Red), P4, BisectorSKEnd);
@@ -563,33 +641,26 @@ void BisectorOfSKInFront() {
 void Point5() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    front.Dots({P5}, 2);
-    front.Labels(16, Times, Regular, {{P5, 4, 2, "5''"}});
+    front.Dots({P5}, OpenMarkRadius);
+    Names(front, 16, Regular, {{P5, 4, 2, "5''"}});
 }
-
-void LinkOf5() {
-    LinkOf(P5, LinkPen);
-    plan.Labels(16, Times, Regular, {{P5, 5, 1, "5'"}});
-}
-
-void LinkOf5Wiped() { LinkOf(P5, ThinPen(White)); }
 
 void Line45InPlan() {
     plan.Line(ThinPen(Red), P4, Line45End);
     Select(ColorBrush(White));
-    plan.Dots({P5}, 2);
+    plan.Dots({P5}, OpenMarkRadius);
 }
 
 void MidpointOfLK() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    plan.Dots({P6}, 2);
+    plan.Dots({P6}, OpenMarkRadius);
     for (const Pt tickAt :
          {PointAt(plan.Stored(P6), plan.Stored(L), 0.4), PointAt(plan.Stored(P6), plan.Stored(K), 0.5)}) {
         plan.Tick(tickAt, -2, -5, 2, 5);
         plan.Tick(tickAt, 3, -6, 7, 4);
     }
-    plan.Labels(16, Times, Regular, {{P6, -14, -15, "6'"}});
+    Names(plan, 16, Regular, {{P6, -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
@@ -600,14 +671,14 @@ void BisectorOfLKInPlan() {
 }
 
 void CentreInPlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift}, 3);
-    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift});
+    Names(plan, 19, Italic, {OPlanName});
 }
 
 void CentreInFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + OFrontMarkShift}, 3);
-    front.Labels(19, Times, Italic, {{O, -30, -2, "O''"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + OFrontMarkShift});
+    Names(front, 19, Italic, {OFrontNameWhenFound});
 }
 
 void LinkOfOWiped() {
@@ -616,7 +687,7 @@ void LinkOfOWiped() {
 }
 
 void TrianglesRedrawn() {
-    WhiteToBottomEdge(0, 0, 420);
+    WhiteToBottomEdge(0, 0, DrawingRight);
     ThickAxis();
     GivenLines();
     Parallels();
@@ -626,7 +697,7 @@ void TrianglesRedrawn() {
     BaseLabels();
     ParallelLabels(21);
     LskLabels();
-    OLabels(-29);
+    ONamesRedrawn();
 }
 
 void SoughtLine() { Both(ThickPen(Red), A, SoughtLineEnd); }
@@ -635,13 +706,12 @@ void Answer() {
     ClearScreen();
     ThickAxis();
     GivenLines();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    plan.Dots({A}, 3);
-    front.Dots({O}, 3);
-    plan.Dots({O}, 3);
-    Both(ThickPen(Red), A, SoughtLineEnd);
+    AMarked();
+    front.Dots({O});
+    plan.Dots({O});
+    SoughtLine();
     BaseLabels();
-    OLabels(-29);
+    ONamesRedrawn();
     SummaryPages();
     PrintPage(Page5);
 }
@@ -650,8 +720,10 @@ void Answer() {
 const StepRoutine Steps[] = {
     GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped,
     HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan,
-    EqualSegmentsSummed, TriangleLSK, MidpointOfSK, LinkOf4, LinkOf4Wiped, BisectorOfSKInFront, Point5, LinkOf5,
-    LinkOf5Wiped, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped,
+    EqualSegmentsSummed, TriangleLSK,
+    MidpointOfSK, LinkToPlanNamed<Point4PlanName>, LinkWiped<P4>, BisectorOfSKInFront,
+    Point5, LinkToPlanNamed<Point5PlanName>, LinkWiped<P5>, Line45InPlan,
+    MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped,
     TrianglesRedrawn, SoughtLine, Answer,
 };
 // clang-format on
