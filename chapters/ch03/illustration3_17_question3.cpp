@@ -7,7 +7,16 @@ namespace quiz3_17 {
 namespace {
 
 // The axis of the drawings that show it spans the box from x 8 to x 200.
-constexpr double AxisFromX = 8, AxisToX = 200;
+constexpr double AxisFromX = 8;
+constexpr double AxisToX = 200;
+
+// A given point of space in its box: its x and the offsets of its front
+// and of its plan from the axis.
+struct BoxPoint {
+    double x, front, plan;
+};
+Sp Placed(BoxPoint p) { return S3(p.x, p.front, p.plan); }
+Pt Placed(Pt p) { return BoxPt(p.x, p.y); }
 
 // A point found in one view and linked to the other: in the front view,
 // its plan on the line h1h2 below it (or on the axis); in the plan, its
@@ -26,6 +35,8 @@ Pt ExtendedPast(Pt a, Pt b, double t) { return WeightedSum(1 + t, a, -t, b); }
 struct PlaneTraces {
     Pt f, x, h;
 };
+// Traces given in the box's own offsets, placed in the box being drawn.
+PlaneTraces Placed(const PlaneTraces& t) { return {Placed(t.f), Placed(t.x), Placed(t.h)}; }
 // The traces of the two planes, thick.
 void Traces(const PlaneTraces& sigma, const PlaneTraces& omega) {
     Select(ThickPen(Black));
@@ -42,23 +53,43 @@ void AxisAndLinks(std::initializer_list<Sp> points) {
     for (const Sp& p : points) box.Line(p.f, p.h);
 }
 
+// The radii of the marks: of the points found, and of the auxiliary points
+// they are found from.
+constexpr double FoundMark = 3;
+constexpr double AuxiliaryMark = 2;
+
 // The name of a trace at a design offset from its point, its index and its
 // plane's name at their places after the letter: after an f, 5 right and 10
-// down, then 13 right and 1 up; after the wider h, 9 and 17 right.
+// down, then 13 right and 1 up; after the wider h, 9 and 17 right, less
+// planeCloser where a name keeps its plane nearer the index.
 TraceName FrontTraceName(Pt p, double dx, double dy, const char* plane) {
     return {p, "f", dx, dy, dx + 5, dy + 10, plane, dx + 13, dy - 1};
 }
-TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane) {
-    return {p, "h", dx, dy, dx + 9, dy + 10, plane, dx + 17, dy - 1};
+TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
+    return {p, "h", dx, dy, dx + 9, dy + 10, plane, dx + 17 - planeCloser, dy - 1};
 }
-constexpr double TraceLetterH = 19, TraceIndexH = 13, TracePlaneH = 21;
+constexpr double TraceLetterH = 19;
+constexpr double TraceIndexH = 13;
+constexpr double TracePlaneH = 21;
+
+// Drawing 1's givens: the triangle ABC and the frontally projecting plane
+// Σ by its traces.
+struct TriangleAndPlane {
+    BoxPoint a, b, c;
+    PlaneTraces sigma;
+};
+constexpr TriangleAndPlane WrongEdges = {{40, -25, 35},
+                                         {170, -70, 55},
+                                         {140, -10, 15},
+                                         {{20, -65}, {130, 0}, {130, 72}}};
 
 // Wrong: the plane is frontally projecting and K'', L'' are where f0 crosses
 // A''B'' and A''C'', but K' is taken on A'C' and L' on A'B'.
 void ProjectingPlaneLinkedToWrongEdges() {
     UseBox6(1);
-    const Pt f = BoxPt(20, -65), x = BoxPt(130, 0), h = BoxPt(130, 72);
-    const Sp a = S3(40, -25, 35), b = S3(170, -70, 55), c = S3(140, -10, 15);
+    const PlaneTraces sigma = Placed(WrongEdges.sigma);
+    const Pt f = sigma.f, x = sigma.x, h = sigma.h;
+    const Sp a = Placed(WrongEdges.a), b = Placed(WrongEdges.b), c = Placed(WrongEdges.c);
     const Sp k = WithPlanOn(Meet(f, x, a.f, b.f), a.h, c.h);
     const Sp l = WithPlanOn(Meet(f, x, a.f, c.f), a.h, b.h);
 
@@ -72,7 +103,7 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Line(k.h, l.h);
     box.Line(k.f, l.f);
     AxisAndLinks({k, l});
-    box.Dots({k.f, l.f, k.h, l.h}, 3);
+    box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
     box.Labels(19, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
@@ -81,11 +112,20 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
 
+// Drawing 2's givens: the planes Σ and Ω by their traces.
+constexpr PlaneTraces MAndNSigma = {{70, -70}, {170, 0}, {10, 50}};
+constexpr PlaneTraces MAndNOmega = {{195, -50}, {30, 0}, {100, 70}};
+// The leaders to the names of f0(Ω) and h0(Σ): a slant from the foot to a
+// bend, then a level run of 40 units away from the trace under the name.
+constexpr Pt FOmegaLeaderBend = {-15, -10};
+constexpr Pt HSigmaLeaderBend = {25, 30};
+constexpr double LeaderRun = 40;
+
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
 void TracesMeetInMAndN() {
     UseBox6(2);
-    const PlaneTraces sigma{BoxPt(70, -70), BoxPt(170, 0), BoxPt(10, 50)};
-    const PlaneTraces omega{BoxPt(195, -50), BoxPt(30, 0), BoxPt(100, 70)};
+    const PlaneTraces sigma = Placed(MAndNSigma);
+    const PlaneTraces omega = Placed(MAndNOmega);
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
     // The line's extensions: past M by MN's own length, past N by 0.8 of it.
@@ -95,9 +135,8 @@ void TracesMeetInMAndN() {
     // of those traces, 0.45 of the way from their ends at the axis to M'' and N'.
     const Pt fOmegaLeaderFoot = WeightedSum(0.45, m.f, 0.55, omega.x);
     const Pt hSigmaLeaderFoot = WeightedSum(0.45, n.h, 0.55, sigma.x);
-    // Each leader: a slant from its foot, then a level run under the name.
-    const Pt fOmegaLeaderBend{-15, -10}, fOmegaLeaderEnd{-55, -10};
-    const Pt hSigmaLeaderBend{25, 30}, hSigmaLeaderEnd{65, 30};
+    const Pt fOmegaLeaderEnd = FOmegaLeaderBend + Pt{-LeaderRun, 0};
+    const Pt hSigmaLeaderEnd = HSigmaLeaderBend + Pt{LeaderRun, 0};
 
     Traces(sigma, omega);
     Select(Result);
@@ -109,31 +148,37 @@ void TracesMeetInMAndN() {
     box.Line(n.f, pastN.f);
     box.Line(n.h, pastN.h);
     AxisAndLinks({m, n});
-    box.Dots({m.f, n.h, m.h, n.f}, 3);
-    box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + fOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
-    box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + hSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
+    box.Dots({m.f, n.h, m.h, n.f}, FoundMark);
+    box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + FOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
+    box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + HSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
     // The names of h0(Ω) and h0(Σ) keep their plane's name a unit or two
-    // nearer the index than the usual place.
+    // nearer the index than the usual place.  The name of f0(Ω), over its
+    // leader's level run, is placed from f0(Σ)'s end, as that of f0(Σ) is.
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
-                    {FrontTraceName(sigma.f, -39, -5, "(S)"),
-                     {omega.h, "h", 5, -17, 14, -7, "(W)", 21, -18},
-                     FrontTraceName(sigma.f, -45, 23, "(W)"),
-                     {hSigmaLeaderFoot, "h", 28, 7, 37, 17, "(S)", 43, 6}});
+                    {FrontTraceName(sigma.f, -39, -5, "(S)"), PlanTraceName(omega.h, 5, -17, "(W)", 1),
+                     FrontTraceName(sigma.f, -45, 23, "(W)"), PlanTraceName(hSigmaLeaderFoot, 28, 7, "(S)", 2)});
 }
+
+// Drawing 3's givens: the planes by their traces.  h0(Ω) is parallel to
+// h0(Σ): from xΩ, 120 units to the right of xΣ's 90 to its end, it drops
+// 120/90 of h0(Σ)'s 50.
+constexpr double HSigmaDrop = 50;
+constexpr double HSigmaRun = 90;
+constexpr double HOmegaRun = 120;
+constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {100, 0}, {190, HSigmaDrop}};
+constexpr PlaneTraces ParallelPlanOmega = {{140, -72}, {30, 0}, {150, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
 // a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
 // not on f0(Ω).
 void ParallelPlanTracesWrongPoint() {
     UseBox6(3);
-    // h0(Ω) is parallel to h0(Σ): from xΩ, 120 units to the right of xΣ's
-    // 90 to its end, it drops 120/90 of h0(Σ)'s 50.
-    const double hSigmaDrop = 50, hSigmaRun = 90, hOmegaRun = 120;
-    const PlaneTraces sigma{BoxPt(40, -70), BoxPt(100, 0), BoxPt(190, hSigmaDrop)};
-    const PlaneTraces omega{BoxPt(140, -72), BoxPt(30, 0), BoxPt(150, hOmegaRun * (hSigmaDrop / hSigmaRun))};
-    // f0(Ω) falls 10 units in 33.
-    const double fOmegaSlope = -10.0 / 33;
-    const Sp n = WithPlanOnAxis(Meet(sigma.f, Slope(sigma.f, sigma.x), omega.f, fOmegaSlope));
+    const PlaneTraces sigma = Placed(ParallelPlanSigma);
+    const PlaneTraces omega = Placed(ParallelPlanOmega);
+    // The wrong N'': where f0(Σ) meets, not f0(Ω), but a line from f0(Ω)'s
+    // end that falls 10 units in 33.
+    const double wrongLineSlope = -10.0 / 33;
+    const Sp n = WithPlanOnAxis(Meet(sigma.f, Slope(sigma.f, sigma.x), omega.f, wrongLineSlope));
     const double slopePlan = Slope(sigma.x, sigma.h);
     // The line of intersection runs to the box's x 190 on the right and is
     // extended 45 units back to the left of N.
@@ -148,7 +193,8 @@ void ParallelPlanTracesWrongPoint() {
     box.Line(n.f, (n.f + extensionBack));
     box.Line(n.h, PointAtX(n.h, slopePlan, (n.h + extensionBack).x));
     AxisAndLinks({n});
-    box.Dots({n.f, n.h}, 3);
+    box.Dots({n.f, n.h}, FoundMark);
+
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
                     {FrontTraceName(sigma.f, 19, -5, "(S)"), FrontTraceName(omega.f, 4, -3, "(W)"),
                      PlanTraceName(sigma.h, -29, -35, "(S)"), PlanTraceName(omega.h, -62, -13, "(W)")});
