@@ -200,12 +200,19 @@ void ParallelPlanTracesWrongPoint() {
                      PlanTraceName(sigma.h, -29, -35, "(S)"), PlanTraceName(omega.h, -62, -13, "(W)")});
 }
 
+// Drawing 4's givens: the triangles ABC and DEF.
+struct TwoTriangles {
+    BoxPoint a, b, c, d, e, f;
+};
+constexpr TwoTriangles CutTriangles = {{40, -50, 10}, {110, -63, 65}, {170, -10, 43},
+                                       {30, -15, 60}, {140, -67, 5},  {185, -30, 30}};
+
 // Right: two triangles; the frontally projecting planes through DE and DF
 // cut ABC along 1-2 and 3-4, which gives K and L; visibility is shown.
 void TrianglesCutByProjectingPlanes() {
     UseBox6(4);
-    const Sp a = S3(40, -50, 10), b = S3(110, -63, 65), c = S3(170, -10, 43);
-    const Sp d = S3(30, -15, 60), e = S3(140, -67, 5), f = S3(185, -30, 30);
+    const Sp a = Placed(CutTriangles.a), b = Placed(CutTriangles.b), c = Placed(CutTriangles.c);
+    const Sp d = Placed(CutTriangles.d), e = Placed(CutTriangles.e), f = Placed(CutTriangles.f);
     // The plane through DE cuts A''C'' at 1 and B''C'' at 2; its line 1-2
     // meets D'E' at K'.  The plane through DF gives 3, 4 and L alike.
     const Sp one = WithPlanOn(Meet(d.f, e.f, a.f, c.f), a.h, c.h);
@@ -249,18 +256,15 @@ void TrianglesCutByProjectingPlanes() {
     Select(Result);
     box.Line(k.h, l.h);
     box.Line(k.f, l.f);
+    // The link lines, the plans 1'2' and 3'4' of the cutting lines, and the
+    // marks of the cut points and of K and L.
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    box.Line(one.f, one.h);
-    box.Line(two.f, two.h);
+    for (const Sp& p : {one, two, k, three, four, l}) box.Line(p.f, p.h);
     box.Line(two.h, one.h);
-    box.Line(k.f, k.h);
-    box.Line(three.f, three.h);
-    box.Line(four.f, four.h);
     box.Line(three.h, four.h);
-    box.Line(l.f, l.h);
-    box.Dots({one.f, two.f, one.h, two.h, three.f, four.f, three.h, four.h}, 2);
-    box.Dots({k.h, k.f, l.h, l.f}, 3);
+    box.Dots({one.f, two.f, one.h, two.h, three.f, four.f, three.h, four.h}, AuxiliaryMark);
+    box.Dots({k.h, k.f, l.h, l.f}, FoundMark);
     box.Labels(18, Times, Italic,
                {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
                 BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
@@ -268,17 +272,29 @@ void TrianglesCutByProjectingPlanes() {
                 BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
 }
 
+// Drawing 5's givens: a = a1a2 and b = a2a3 cross at a2; m = m1m2 and
+// n = n1n2 are parallel; the two frontal planes by the depths of their
+// horizontal traces, drawn from x 10 to 190.
+struct CrossingAndParallelLines {
+    BoxPoint a1, a2, a3, m1, m2, n1, n2;
+    double nearPlaneDepth, farPlaneDepth;
+};
+constexpr CrossingAndParallelLines CrossingAndParallel = {
+    {15, -5, 25}, {60, -45, 65}, {80, -25, 15}, {105, -20, 10}, {160, -60, 70}, {135, 0, 10}, {190, -40, 70}, 50, 32};
+constexpr double FrontalTraceFromX = 10;
+constexpr double FrontalTraceToX = 190;
+
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
 // lines m, n are cut by two frontal planes, which gives only the frontal
 // projection of the line of intersection.
 void FrontalPlanesGiveFrontOnly() {
     UseBox6(5);
-    // a = a1a2 and b = a2a3 cross at a2; m = m1m2 and n = n1n2 are parallel.
-    const Sp a1 = S3(15, -5, 25), a2 = S3(60, -45, 65), a3 = S3(80, -25, 15);
-    const Sp m1 = S3(105, -20, 10), m2 = S3(160, -60, 70);
-    const Sp n1 = S3(135, 0, 10), n2 = S3(190, -40, 70);
-    // The horizontal traces of the two frontal planes, drawn from x 10 to 190.
-    const double nearPlaneDepth = 50, farPlaneDepth = 32, traceFromX = 10, traceToX = 190;
+    const Sp a1 = Placed(CrossingAndParallel.a1), a2 = Placed(CrossingAndParallel.a2),
+             a3 = Placed(CrossingAndParallel.a3);
+    const Sp m1 = Placed(CrossingAndParallel.m1), m2 = Placed(CrossingAndParallel.m2);
+    const Sp n1 = Placed(CrossingAndParallel.n1), n2 = Placed(CrossingAndParallel.n2);
+    const double nearPlaneDepth = CrossingAndParallel.nearPlaneDepth;
+    const double farPlaneDepth = CrossingAndParallel.farPlaneDepth;
     const double nearY = BoxPt(0, nearPlaneDepth).y, farY = BoxPt(0, farPlaneDepth).y;
     // The point of the line pq in the frontal plane of horizontal trace y.
     auto inFrontalPlane = [](const Sp& p, const Sp& q, double y) {
@@ -307,28 +323,33 @@ void FrontalPlanesGiveFrontOnly() {
     Select(Result);
     box.Line(pastK, pastL);
     Select(ThinPen(Black));
-    for (double depth : {nearPlaneDepth, farPlaneDepth}) box.Line(BoxPt(traceFromX, depth), BoxPt(traceToX, depth));
+    for (double depth : {nearPlaneDepth, farPlaneDepth})
+        box.Line(BoxPt(FrontalTraceFromX, depth), BoxPt(FrontalTraceToX, depth));
     for (const Sp* p : {&aNear, &aFar, &bNear, &mNear, &nNear, &nFar}) box.Line(p->f, p->h);
     box.Line(nNear.f, kF);
     box.Line(aNear.f, kF);
     box.Line(aFar.f, lF);
     box.Line(nFar.f, lF);
     box.Dots({aNear.f, aNear.h, aFar.f, aFar.h, bNear.f, bNear.h, mNear.f, mNear.h, nNear.f, nNear.h, nFar.h, nFar.f},
-             2);
-    box.Dots({kF, lF}, 3);
+             AuxiliaryMark);
+    box.Dots({kF, lF}, FoundMark);
     box.Labels(18, Times, Italic,
                {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
                 BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
                 BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});
 }
 
+// Drawing 6's givens: the planes by their traces.
+constexpr PlaneTraces BelowAxisSigma = {{10, -70}, {50, 0}, {190, 60}};
+constexpr PlaneTraces BelowAxisOmega = {{175, -65}, {105, 0}, {160, 70}};
+
 // Right: the frontal traces meet only on their extensions below the axis;
 // M'' is that point, N' = h0(Σ) x h0(Ω), and the line runs through M and N
 // across the box.
 void FrontalTracesMeetBelowAxis() {
     UseBox6(6);
-    const PlaneTraces sigma{BoxPt(10, -70), BoxPt(50, 0), BoxPt(190, 60)};
-    const PlaneTraces omega{BoxPt(175, -65), BoxPt(105, 0), BoxPt(160, 70)};
+    const PlaneTraces sigma = Placed(BelowAxisSigma);
+    const PlaneTraces omega = Placed(BelowAxisOmega);
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
     // The line of intersection is drawn up to x 190, its extension back to x 15.
@@ -345,14 +366,20 @@ void FrontalTracesMeetBelowAxis() {
     box.Line(n.h, OnLineAtX(m.h, n.h, extensionFromX));
     box.Line(n.f, OnLineAtX(n.f, m.f, extensionFromX));
     AxisAndLinks({n, m});
-    box.Dots({n.h, n.f, m.f, m.h}, 3);
+    box.Dots({n.h, n.f, m.f, m.h}, FoundMark);
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
                     {FrontTraceName(sigma.f, 19, -5, "(S)"), FrontTraceName(omega.f, -46, -10, "(W)"),
                      PlanTraceName(sigma.h, -29, -32, "(S)"), PlanTraceName(omega.h, -54, -16, "(W)")});
 }
 
+// The question over the boxes, in two lines: the first from the window's
+// left, the second, shorter, set to the right under it.
+constexpr Pt QuestionAt = {40, 10};
+constexpr Pt QuestionTailAt = {300, 35};
+
 }  // namespace
 }  // namespace quiz3_17
+
 
 void quiz3_17::DrawQuestion3() {
     using namespace quiz3_17;
@@ -362,6 +389,6 @@ void quiz3_17::DrawQuestion3() {
     TrianglesCutByProjectingPlanes();
     FrontalPlanesGiveFrontOnly();
     FrontalTracesMeetBelowAxis();
-    HeadingText(40, 10, "3. Отметьте чертежи, на которых пересечение");
-    HeadingText(300, 35, "плоскостей  найдено  правильно");
+    HeadingText(QuestionAt.x, QuestionAt.y, "3. Отметьте чертежи, на которых пересечение");
+    HeadingText(QuestionTailAt.x, QuestionTailAt.y, "плоскостей  найдено  правильно");
 }
