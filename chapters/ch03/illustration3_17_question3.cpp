@@ -88,17 +88,16 @@ constexpr TriangleAndPlane WrongEdges = {{40, -25, 35},
 void ProjectingPlaneLinkedToWrongEdges() {
     UseBox6(1);
     const PlaneTraces sigma = Placed(WrongEdges.sigma);
-    const Pt f = sigma.f, x = sigma.x, h = sigma.h;
     const Sp a = Placed(WrongEdges.a), b = Placed(WrongEdges.b), c = Placed(WrongEdges.c);
-    const Sp k = WithPlanOn(Meet(f, x, a.f, b.f), a.h, c.h);
-    const Sp l = WithPlanOn(Meet(f, x, a.f, c.f), a.h, b.h);
+    const Sp k = WithPlanOn(Meet(sigma.f, sigma.x, a.f, b.f), a.h, c.h);
+    const Sp l = WithPlanOn(Meet(sigma.f, sigma.x, a.f, c.f), a.h, b.h);
 
     Select(ThickPen(Black));
     Select(Figure);
     box.Polygon({a.f, b.f, c.f});
     box.Polygon({a.h, b.h, c.h});
-    box.Line(f, k.f);
-    box.Path({l.f, x, h});
+    box.Line(sigma.f, k.f);
+    box.Path({l.f, sigma.x, sigma.h});
     Select(Result);
     box.Line(k.h, l.h);
     box.Line(k.f, l.f);
@@ -107,9 +106,9 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Labels(19, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-                BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
-    box.Labels(13, Times, Regular, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
-    box.Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
+                BoxLabel(sigma.f, 23, -10, "f"), BoxLabel(sigma.h, -40, -18, "h")});
+    box.Labels(13, Times, Regular, {BoxLabel(sigma.f, 28, 0, "0"), BoxLabel(sigma.h, -31, -8, "0")});
+    box.Labels(21, Symbol, Regular, {BoxLabel(sigma.f, 36, -11, "(S)"), BoxLabel(sigma.h, -24, -19, "(S)")});
 }
 
 // Drawing 2's givens: the planes Σ and Ω by their traces.
