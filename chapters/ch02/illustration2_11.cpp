@@ -24,8 +24,12 @@ struct TwoViews {
 namespace TriangleScene {
 // The triangle and M; MK runs 150 units back along its front view, ML 100
 // on.
-constexpr Pt3 GivenA = {70, 390, 70}, GivenB = {180, 340, 200}, GivenC = {320, 500, 110}, GivenM = {260, 360, 210};
-constexpr double MKLength = 150, MLLength = 100;
+constexpr Pt3 GivenA = {70, 390, 70};
+constexpr Pt3 GivenB = {180, 340, 200};
+constexpr Pt3 GivenC = {320, 500, 110};
+constexpr Pt3 GivenM = {260, 360, 210};
+constexpr double MKLength = 150;
+constexpr double MLLength = 100;
 
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
 PointTable<PointCount> P;
@@ -68,17 +72,23 @@ namespace ParallelsScene {
 // a from its start to its end, b from its start, parallel to a up to x
 // 350; M; k' chosen in the plan; k'' drawn 65 units past 1'' and 2''; ML
 // 100 units along a', LK 160 units back along k''.
-constexpr Pt3 GivenAStart = {120, 320, 90}, GivenAEnd = {320, 420, 240}, GivenBStart = {150, 400, 40};
+constexpr Pt3 GivenAStart = {120, 320, 90};
+constexpr Pt3 GivenAEnd = {320, 420, 240};
+constexpr Pt3 GivenBStart = {150, 400, 40};
 constexpr double BEndX = 350;
-constexpr Pt3 GivenM = {80, 440, 180}, GivenKLineStart = {160, 460}, GivenKLineEnd = {340, 330};
-constexpr double KFrontOverrun = 65, MLLength = 100, LKLength = 160;
+constexpr Pt3 GivenM = {80, 440, 180};
+constexpr Pt3 GivenKLineStart = {160, 460};
+constexpr Pt3 GivenKLineEnd = {340, 330};
+constexpr double KFrontOverrun = 65;
+constexpr double MLLength = 100;
+constexpr double LKLength = 160;
 // The given plane's patch about a and b, a parallelogram in each view with
 // its corners 1 and 2 along a and 4 and 3 along b.  Corner 1 stands off a's
 // start, corner 4 off b's start; corner 2 is on a parallel to a, a little
-// past a's end (in the plan the parallel through corner 1, in the front one
-// through a point just below and before a''s start, so that the patch
-// widens towards a's end); corner 3 completes the front parallelogram, and
-// the plan's corner 3, above it, is on the parallel to a' through corner 4.
+// past a's end (in the plan the parallel through corner 1, in the front the
+// parallel through a point a little before a''s start and below it);
+// corner 3 completes the front parallelogram, and the plan's corner 3,
+// under it, is on the parallel to a' through corner 4.
 constexpr Pt FrontCorner1FromA = {-40, -10};
 constexpr Pt PlanCorner1FromA = {-40, -35};
 constexpr Pt FrontCorner2LineFromA = {-25, 3};
@@ -170,10 +180,16 @@ namespace TracesScene {
 // edge to x 400; the traces meet on it.
 constexpr double AxisY = 270;
 constexpr double AxisEnd = 400;
-constexpr Pt3 GivenTracesMeet = {150, AxisY, AxisY}, GivenFTraceEnd = {350, 0, 40}, GivenHTraceEnd = {330, 440, 0},
-              GivenM = {100, 390, 170};
-constexpr double HRun = 90, FRun = 120, HFrontOverrun = 30, HFrontAnswerOverrun = 20, FPlanOverrun = 40,
-                 FPlanAnswerOverrun = 30;
+constexpr Pt3 GivenTracesMeet = {150, AxisY, AxisY};
+constexpr Pt3 GivenFTraceEnd = {350, 0, 40};
+constexpr Pt3 GivenHTraceEnd = {330, 440, 0};
+constexpr Pt3 GivenM = {100, 390, 170};
+constexpr double HRun = 90;
+constexpr double FRun = 120;
+constexpr double HFrontOverrun = 30;
+constexpr double HFrontAnswerOverrun = 20;
+constexpr double FPlanOverrun = 40;
+constexpr double FPlanAnswerOverrun = 30;
 
 enum : int {
     TracesMeet,
