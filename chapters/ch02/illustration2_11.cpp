@@ -24,8 +24,12 @@ struct TwoViews {
 namespace TriangleScene {
 // The triangle and M; MK runs 150 units back along its front view, ML 100
 // on.
-constexpr Pt3 GivenA = {70, 390, 70}, GivenB = {180, 340, 200}, GivenC = {320, 500, 110}, GivenM = {260, 360, 210};
-constexpr double MKLength = 150, MLLength = 100;
+constexpr Pt3 GivenA = {70, 390, 70};
+constexpr Pt3 GivenB = {180, 340, 200};
+constexpr Pt3 GivenC = {320, 500, 110};
+constexpr Pt3 GivenM = {260, 360, 210};
+constexpr double MKLength = 150;
+constexpr double MLLength = 100;
 
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
 PointTable<PointCount> P;
@@ -68,19 +72,29 @@ namespace ParallelsScene {
 // a from its start to its end, b from its start, parallel to a up to x
 // 350; M; k' chosen in the plan; k'' drawn 65 units past 1'' and 2''; ML
 // 100 units along a', LK 160 units back along k''.
-constexpr Pt3 GivenAStart = {120, 320, 90}, GivenAEnd = {320, 420, 240}, GivenBStart = {150, 400, 40};
+constexpr Pt3 GivenAStart = {120, 320, 90};
+constexpr Pt3 GivenAEnd = {320, 420, 240};
+constexpr Pt3 GivenBStart = {150, 400, 40};
 constexpr double BEndX = 350;
-constexpr Pt3 GivenM = {80, 440, 180}, GivenKLineStart = {160, 460}, GivenKLineEnd = {340, 330};
-constexpr double KFrontOverrun = 65, MLLength = 100, LKLength = 160;
-// The given plane's patch about a and b, a parallelogram in each view: its
-// first corner 40 units before a's start, 10 above a'' (35 above a'); its
-// second 3 units past a's end, at the height that a line of a's slope
-// reaches from 3 units below a'' (from the first corner's height in the
-// plan) over a run 28 units (43 in the plan) longer than a's; its fourth
-// at b's start, 20 above b'' (10 below b'); its third completes it.
-constexpr double PatchBefore = 40, PatchPastEnd = 3, FrontPatchAboveA = 10, FrontPatchEdgeDrop = 3,
-                 FrontPatchRunPastA = 28, FrontPatchAboveB = 20, PlanPatchAboveA = 35, PlanPatchRunPastA = 43,
-                 PlanPatchBelowB = 10;
+constexpr Pt3 GivenM = {80, 440, 180};
+constexpr Pt3 GivenKLineStart = {160, 460};
+constexpr Pt3 GivenKLineEnd = {340, 330};
+constexpr double KFrontOverrun = 65;
+constexpr double MLLength = 100;
+constexpr double LKLength = 160;
+// The given plane's patch about a and b, a parallelogram in each view with
+// its corners 1 and 2 along a and 4 and 3 along b.  Corner 1 stands off a's
+// start, corner 4 off b's start; corner 2 is on a parallel to a, a little
+// past a's end (in the plan the parallel through corner 1, in the front the
+// parallel through a point a little before a''s start and below it);
+// corner 3 completes the front parallelogram, and the plan's corner 3,
+// under it, is on the parallel to a' through corner 4.
+constexpr Pt FrontCorner1FromA = {-40, -10};
+constexpr Pt PlanCorner1FromA = {-40, -35};
+constexpr Pt FrontCorner2LineFromA = {-25, 3};
+constexpr double Corner2PastA = 3;
+constexpr Pt FrontCorner4FromB = {0, -20};
+constexpr Pt PlanCorner4FromB = {0, 10};
 
 enum : int {
     AStart,
@@ -125,18 +139,17 @@ void Construct() {
     PointAtX(V.front, BEnd, BStart, FrontSlopeOfA(), BEndX);
     PointAtX(V.plan, BEnd, BStart, PlanSlopeOfA(), BEndX);
 
-    V.front.Set(FrontCorner1, P[AStart].x - PatchBefore, P[AStart].z - FrontPatchAboveA);
-    V.front.Set(FrontCorner2, P[AEnd].x + PatchPastEnd,
-                P[AStart].z + FrontPatchEdgeDrop + (P[AEnd].x - P[AStart].x + FrontPatchRunPastA) * FrontSlopeOfA());
-    V.front.Set(FrontCorner4, P[BStart].x, P[BStart].z - FrontPatchAboveB);
+    const double corner2X = P[AEnd].x + Corner2PastA;
+    V.front.Set(FrontCorner1, V.front.Stored(AStart) + FrontCorner1FromA);
+    V.front.Set(FrontCorner2, PointAtX(V.front.Stored(AStart) + FrontCorner2LineFromA, FrontSlopeOfA(), corner2X));
+    V.front.Set(FrontCorner4, V.front.Stored(BStart) + FrontCorner4FromB);
     V.front.Set(FrontCorner3,
                 V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
-    V.plan.Set(PlanCorner1, P[AStart].x - PatchBefore, P[AStart].y - PlanPatchAboveA);
-    V.plan.Set(PlanCorner2, P[AEnd].x + PatchPastEnd,
-               P[AStart].y - PlanPatchAboveA + (P[AEnd].x + PlanPatchRunPastA - P[AStart].x) * PlanSlopeOfA());
-    V.plan.Set(PlanCorner4, P[BStart].x, P[BStart].y + PlanPatchBelowB);
-    V.plan.Set(PlanCorner3, P[FrontCorner3].x,
-               P[BStart].y + PlanPatchBelowB + (P[FrontCorner3].x - P[BStart].x) * PlanSlopeOfA());
+    V.plan.Set(PlanCorner1, V.plan.Stored(AStart) + PlanCorner1FromA);
+    V.plan.Set(PlanCorner2, PointAtX(V.plan.Stored(PlanCorner1), PlanSlopeOfA(), corner2X));
+    V.plan.Set(PlanCorner4, V.plan.Stored(BStart) + PlanCorner4FromB);
+    V.plan.Set(PlanCorner3, PointAtX(V.plan.Stored(PlanCorner4), PlanSlopeOfA(), P[FrontCorner3].x));
+
 
     // 1 and 2 where k' meets a' and b', carried onto a'' and b''.
     V.plan.Meet(KLineOnA, AStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
@@ -163,10 +176,20 @@ namespace TracesScene {
 // The traces and M; h ends 90 units on from M across, f 120; h'' is drawn
 // 30 units past h's end (20 in the answer), f' 40 past f's (30 in the
 // answer).
-constexpr Pt3 GivenTracesMeet = {150, 270, 270}, GivenFTraceEnd = {350, 0, 40}, GivenHTraceEnd = {330, 440, 0},
-              GivenM = {100, 390, 170};
-constexpr double HRun = 90, FRun = 120, HFrontOverrun = 30, HFrontAnswerOverrun = 20, FPlanOverrun = 40,
-                 FPlanAnswerOverrun = 30;
+// The projection axis, at height 270 in both views, drawn from the left
+// edge to x 400; the traces meet on it.
+constexpr double AxisY = 270;
+constexpr double AxisEnd = 400;
+constexpr Pt3 GivenTracesMeet = {150, AxisY, AxisY};
+constexpr Pt3 GivenFTraceEnd = {350, 0, 40};
+constexpr Pt3 GivenHTraceEnd = {330, 440, 0};
+constexpr Pt3 GivenM = {100, 390, 170};
+constexpr double HRun = 90;
+constexpr double FRun = 120;
+constexpr double HFrontOverrun = 30;
+constexpr double HFrontAnswerOverrun = 20;
+constexpr double FPlanOverrun = 40;
+constexpr double FPlanAnswerOverrun = 30;
 
 enum : int {
     TracesMeet,
@@ -201,28 +224,31 @@ void Construct() {
 }
 }  // namespace TracesScene
 
-// The axis of the drawing.
-constexpr double AxisY = 270;
-
-// The text colours of this illustration's pages that no other uses.
-constexpr COLORREF WineText = 1310830;  // (110, 0, 20)
+// The colour of the opening rule's text, which no other page uses.
+constexpr COLORREF WineText = RGB(110, 0, 20);
 
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
 
-// The marks of a point's two views, front first: M in blue, the others
-// white.
-void MarksM(const TwoViews& v, int k) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    v.front.Dot(k);
-    v.plan.Dot(k);
+// The marks of a point's two views, front first, outlined in blue: M's
+// filled blue, the others' white.
+constexpr Colour MFill = DarkBlue;
+constexpr Colour PointFill = White;
+void Marks(const TwoViews& v, Colour fill, int k) {
+    v.front.Dots(ThinPen(DarkBlue), ColorBrush(fill), {k});
+    v.plan.Dots(ThinPen(DarkBlue), ColorBrush(fill), {k});
 }
-void WhiteMarks(const TwoViews& v, int k) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.front.Dot(k);
-    v.plan.Dot(k);
+
+// The names of points seen in both views, in Times italic of height h: each
+// point's name in the plan, then in the front view.
+struct PlanAndFront {
+    TableLabel plan, front;
+};
+void PlanAndFrontLabels(const TwoViews& v, double h, std::initializer_list<PlanAndFront> names) {
+    for (const PlanAndFront& name : names) {
+        v.plan.Labels(h, Times, Italic, {name.plan});
+        v.front.Labels(h, Times, Italic, {name.front});
+    }
 }
 
 // Both projections of the segment between the points i and j.
@@ -245,18 +271,13 @@ void FirstVariant() {
     SetCaption("    2.11  Параллельные  плоскости");
     Triangle(V.plan, GivenBrush, A, B, C);
     Triangle(V.front, GivenBrush, A, B, C);
-    for (int k : {A, B, C}) WhiteMarks(V, k);
-    MarksM(V, M);
+    for (int k : {A, B, C}) Marks(V, PointFill, k);
+    Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    V.front.Labels(20, Times, Italic,
-                   {{V.front.Stored(A), -20, -14, "A''"},
-                    {V.front.Stored(B), -8, 4, "B''"},
-                    {V.front.Stored(C), 8, -12, "C''"},
-                    {V.plan.Stored(A), -19, -10, "A'"},
-                    {V.plan.Stored(B), -7, -21, "B'"},
-                    {V.plan.Stored(C), 7, -7, "C'"},
-                    {V.front.Stored(M), -8, 4, "M''"},
-                    {V.plan.Stored(M), -7, -22, "M'"}});
+    V.front.Labels(20, Times, Italic, {{A, -20, -14, "A''"}, {B, -8, 4, "B''"}, {C, 8, -12, "C''"}});
+    V.plan.Labels(20, Times, Italic, {{A, -19, -10, "A'"}, {B, -7, -21, "B'"}, {C, 7, -7, "C'"}});
+    V.front.Labels(20, Times, Italic, {{M, -8, 4, "M''"}});
+    V.plan.Labels(20, Times, Italic, {{M, -7, -22, "M'"}});
     Text2_11Page1();
 }
 
@@ -264,29 +285,31 @@ void FirstVariant() {
 void SoughtLineFromM(int end) {
     using namespace TriangleScene;
     SegmentBoth(V, M, end);
-    WhiteMarks(V, end);
+    Marks(V, PointFill, end);
     SelectTextColour(BlackText);
 }
 
 void LineMKParallelToAB() {
     using namespace TriangleScene;
     SoughtLineFromM(K);
-    V.front.Labels(20, Times, Italic, {{V.front.Stored(K), -28, 0, "K''"}, {V.plan.Stored(K), -8, -24, "K'"}});
+    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K''"}});
+    V.plan.Labels(20, Times, Italic, {{K, -8, -24, "K'"}});
     Text2_11Page2();
 }
 
 void LineMLParallelToBC() {
     using namespace TriangleScene;
     SoughtLineFromM(L);
-    V.front.Labels(20, Times, Italic, {{V.front.Stored(L), -5, 4, "L''"}, {V.plan.Stored(L), 0, -22, "L'"}});
+    V.front.Labels(20, Times, Italic, {{L, -5, 4, "L''"}});
+    V.plan.Labels(20, Times, Italic, {{L, 0, -22, "L'"}});
 }
 
 void PlaneMKL() {
     using namespace TriangleScene;
     V.plan.Line(LinePen, K, L);
     V.front.Line(LinePen, K, L);
-    WhiteMarks(V, L);
-    WhiteMarks(V, K);
+    Marks(V, PointFill, L);
+    Marks(V, PointFill, K);
 }
 
 void VisibilityOfPlanes() {
@@ -296,14 +319,14 @@ void VisibilityOfPlanes() {
     Triangle(V.front, SoughtBrush, M, K, L);
     Triangle(V.plan, SoughtBrush, M, K, L);
     Triangle(V.front, GivenBrush, A, B, C);
-    MarksM(V, M);
+    Marks(V, MFill, M);
     Select(HiddenPen);
     V.plan.Line(MKPlanOnBC, KLPlanOnBC);
     V.front.Line(K, MKFrontOnBC);
     V.front.Line(K, KLFrontOnBC);
-    WhiteMarks(V, L);
-    WhiteMarks(V, K);
-    V.front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    Marks(V, PointFill, L);
+    Marks(V, PointFill, K);
+    V.front.Dots(ThinPen(DarkBlue), ColorBrush(PointFill), {A, B, C});
     SelectTextColour(BlackText);
     V.front.Labels(20, Times, Italic, {{K, -28, 0, "K''"}});
 }
@@ -319,15 +342,13 @@ void SecondVariant() {
     V.plan.Polygon({PlanCorner1, PlanCorner2, PlanCorner3, PlanCorner4});
     SegmentBoth(V, AStart, AEnd);
     SegmentBoth(V, BStart, BEnd);
-    MarksM(V, M);
+    Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    V.plan.Labels(21, Times, Italic,
-                  {{V.plan.Stored(M), -12, -25, "M'"},
-                   {V.front.Stored(M), -31, -17, "M''"},
-                   {V.plan.Stored(AEnd), -15, 2, "a'"},
-                   {V.front.Stored(AEnd), -5, -27, "a''"},
-                   {V.plan.Stored(BEnd), -15, -28, "b'"},
-                   {Pt{P[AEnd].x, P[BEnd].z}, -5, -10, "b''"}});
+    // b'' stands under a'''s end, clear of b'''s own.
+    PlanAndFrontLabels(V, 21,
+                       {{{M, -12, -25, "M'"}, {M, -31, -17, "M''"}},
+                        {{AEnd, -15, 2, "a'"}, {AEnd, -5, -27, "a''"}},
+                        {{BEnd, -15, -28, "b'"}, {BEnd, -35, -10, "b''"}}});
     Text2_11Page1();
 }
 
@@ -342,15 +363,12 @@ void LineKInPlan() {
 void LineKMeetsParallels() {
     using namespace ParallelsScene;
     Select(LinkPen);
-    for (int k : {KLineOnA, KLineOnB}) V.plan.Line(V.front.Stored(k), V.plan.Stored(k));
+    for (int k : {KLineOnA, KLineOnB}) TwoViewLink(V.front, V.plan, k);
     V.plan.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
     V.front.Dots({KLineOnA, KLineOnB});
     SelectTextColour(BlackText);
-    V.plan.Labels(16, Times, Regular,
-                  {{V.plan.Stored(KLineOnA), -4, 5, "1'"},
-                   {V.plan.Stored(KLineOnB), -3, 5, "2'"},
-                   {V.front.Stored(KLineOnA), 4, -15, "1''"},
-                   {V.front.Stored(KLineOnB), 4, -15, "2''"}});
+    V.plan.Labels(16, Times, Regular, {{KLineOnA, -4, 5, "1'"}, {KLineOnB, -3, 5, "2'"}});
+    V.front.Labels(16, Times, Regular, {{KLineOnA, 4, -15, "1''"}, {KLineOnB, 4, -15, "2''"}});
 }
 
 void LineKInFront() {
@@ -365,48 +383,57 @@ void LineLParallelToA() {
     using namespace ParallelsScene;
     V.plan.Line(LinePen, M, L);
     V.front.Line(LinePen, M, L);
-    WhiteMarks(V, L);
+    Marks(V, PointFill, L);
     SelectTextColour(BlackText);
-    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(L), 6, -8, "L'"}, {V.front.Stored(L), 6, -8, "L''"}});
+    PlanAndFrontLabels(V, 21, {{{L, 6, -8, "L'"}, {L, 6, -8, "L''"}}});
 }
 
 void PointKOfLineK() {
     using namespace ParallelsScene;
     SegmentBoth(V, L, K);
-    WhiteMarks(V, K);
-    WhiteMarks(V, L);
+    Marks(V, PointFill, K);
+    Marks(V, PointFill, L);
     SelectTextColour(BlackText);
-    V.front.Labels(21, Times, Italic, {{V.front.Stored(K), -32, -10, "K''"}, {V.plan.Stored(K), 6, 0, "K'"}});
+    V.front.Labels(21, Times, Italic, {{K, -32, -10, "K''"}});
+    V.plan.Labels(21, Times, Italic, {{K, 6, 0, "K'"}});
 }
 
 void PlaneThroughM() {
     using namespace ParallelsScene;
     SegmentBoth(V, M, K);
-    WhiteMarks(V, K);
+    Marks(V, PointFill, K);
 }
 
 void SecondVariantAnswer() {
     using namespace ParallelsScene;
     Triangle(V.plan, SoughtBrush, L, K, M);
     Triangle(V.front, SoughtBrush, L, K, M);
-    MarksM(V, M);
-    WhiteMarks(V, K);
-    WhiteMarks(V, L);
+    Marks(V, MFill, M);
+    Marks(V, PointFill, K);
+    Marks(V, PointFill, L);
 }
 
 // ------------------------------------------------------------ variant 3
+// The traces' names f''0(S) and h'0(S): f''0 above and before the front
+// trace's end, h'0 below and before the horizontal one's, each index about
+// half the letter's height lower and the plane's name five units higher.
+constexpr TraceInBrackets FTraceName = {"f", "''", "S", -15, -27, 12, -5};
+constexpr TraceInBrackets HTraceName = {"h", "'", "S", -10, 3, 11, -5};
+constexpr double TraceLetterHeight = 22;
+constexpr double TracePlaneHeight = 30;
+constexpr double TraceIndexHeight = 14;
+
 void ThirdVariant() {
     using namespace TracesScene;
     Construct();
     ClearScreen();
-    V.plan.ProjectionAxis(AxisY, 400, AxisPen);
+    V.plan.ProjectionAxis(AxisY, AxisEnd, AxisPen);
     V.plan.Path(LinePen, {V.front.Stored(FTraceEnd), V.plan.Stored(TracesMeet), V.plan.Stored(HTraceEnd)});
-    MarksM(V, M);
-    const Pt fTrace = V.front.Stored(FTraceEnd), hTrace = V.plan.Stored(HTraceEnd);
+    Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    DrawTraceInBrackets(V.plan, fTrace, {"f", "''", "S", -15, -27, 12, -5}, 22, 30, 14);
-    DrawTraceInBrackets(V.plan, hTrace, {"h", "'", "S", -10, 3, 11, -5}, 22, 30, 14);
-    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M'"}, {V.front.Stored(M), -31, -17, "M''"}});
+    DrawTraceInBrackets(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    DrawTraceInBrackets(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    PlanAndFrontLabels(V, 21, {{{M, -12, -25, "M'"}, {M, -31, -17, "M''"}}});
     Text2_11Page1();
 }
 
@@ -415,7 +442,7 @@ void HorizontalThroughM() {
     V.front.Line(LinePen, M, HFrontEnd);
     V.plan.Line(LinePen, M, HEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(HEnd), -40, -20, "h'"}, {V.front.Stored(HEnd), -40, 4, "h''"}});
+    PlanAndFrontLabels(V, 21, {{{HEnd, -40, -20, "h'"}, {HEnd, -40, 4, "h''"}}});
     Text2_11Page4();
 }
 
@@ -424,19 +451,22 @@ void FrontalThroughM() {
     V.plan.Line(M, FPlanEnd);
     V.front.Line(M, FEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(19, Times, Italic,
-                  {{Pt{P[HEnd].x, P[M].y}, -12, -24, "f'"}, {Pt{P[HEnd].x, P[FEnd].z}, -18, 20, "f''"}});
+    // f' and f'' stand back from f's end, above and below h's end.
+    PlanAndFrontLabels(V, 19, {{{FEnd, -42, -24, "f'"}, {FEnd, -48, 20, "f''"}}});
 }
 
 void ThirdVariantAnswer() {
     using namespace TracesScene;
-    V.plan.Polygon(ThinPen(White), SoughtBrush, {V.plan.Stored(M), V.plan.Stored(HEnd), V.plan.Stored(FPlanEnd)});
+    Select(ThinPen(White));
+    Select(SoughtBrush);
+    V.plan.Polygon({M, HEnd, FPlanEnd});
     V.front.Polygon({M, HFrontEnd, FEnd});
+
     V.front.Line(LinePen, M, HFrontAnswerEnd);
     V.plan.Line(LinePen, M, HEnd);
     V.plan.Line(LinePen, M, FPlanAnswerEnd);
     V.front.Line(LinePen, M, FEnd);
-    MarksM(V, M);
+    Marks(V, MFill, M);
 }
 
 // clang-format off

@@ -7,7 +7,16 @@ namespace quiz3_17 {
 namespace {
 
 // The axis of the drawings that show it spans the box from x 8 to x 200.
-constexpr double AxisFromX = 8, AxisToX = 200;
+constexpr double AxisFromX = 8;
+constexpr double AxisToX = 200;
+
+// A given point of space in its box: its x and the offsets of its front
+// and of its plan from the axis.
+struct BoxPoint {
+    double x, front, plan;
+};
+Sp Placed(BoxPoint p) { return S3(p.x, p.front, p.plan); }
+Pt Placed(Pt p) { return BoxPt(p.x, p.y); }
 
 // A point found in one view and linked to the other: in the front view,
 // its plan on the line h1h2 below it (or on the axis); in the plan, its
@@ -26,6 +35,8 @@ Pt ExtendedPast(Pt a, Pt b, double t) { return WeightedSum(1 + t, a, -t, b); }
 struct PlaneTraces {
     Pt f, x, h;
 };
+// Traces given in the box's own offsets, placed in the box being drawn.
+PlaneTraces Placed(const PlaneTraces& t) { return {Placed(t.f), Placed(t.x), Placed(t.h)}; }
 // The traces of the two planes, thick.
 void Traces(const PlaneTraces& sigma, const PlaneTraces& omega) {
     Select(ThickPen(Black));
@@ -42,50 +53,78 @@ void AxisAndLinks(std::initializer_list<Sp> points) {
     for (const Sp& p : points) box.Line(p.f, p.h);
 }
 
+// The radii of the marks: of the points found, and of the auxiliary points
+// they are found from.
+constexpr double FoundMark = 3;
+constexpr double AuxiliaryMark = 2;
+
 // The name of a trace at a design offset from its point, its index and its
 // plane's name at their places after the letter: after an f, 5 right and 10
-// down, then 13 right and 1 up; after the wider h, 9 and 17 right.
+// down, then 13 right and 1 up; after the wider h, 9 and 17 right, less
+// planeCloser where a name keeps its plane nearer the index.
 TraceName FrontTraceName(Pt p, double dx, double dy, const char* plane) {
     return {p, "f", dx, dy, dx + 5, dy + 10, plane, dx + 13, dy - 1};
 }
-TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane) {
-    return {p, "h", dx, dy, dx + 9, dy + 10, plane, dx + 17, dy - 1};
+TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
+    return {p, "h", dx, dy, dx + 9, dy + 10, plane, dx + 17 - planeCloser, dy - 1};
 }
-constexpr double TraceLetterH = 19, TraceIndexH = 13, TracePlaneH = 21;
+constexpr double TraceLetterH = 19;
+constexpr double TraceIndexH = 13;
+constexpr double TracePlaneH = 21;
+
+// Drawing 1's givens: the triangle ABC and the frontally projecting plane
+// Σ by its traces.
+struct TriangleAndPlane {
+    BoxPoint a, b, c;
+    PlaneTraces sigma;
+};
+constexpr TriangleAndPlane WrongEdges = {{40, -25, 35},
+                                         {170, -70, 55},
+                                         {140, -10, 15},
+                                         {{20, -65}, {130, 0}, {130, 72}}};
 
 // Wrong: the plane is frontally projecting and K'', L'' are where f0 crosses
 // A''B'' and A''C'', but K' is taken on A'C' and L' on A'B'.
 void ProjectingPlaneLinkedToWrongEdges() {
     UseBox6(1);
-    const Pt f = BoxPt(20, -65), x = BoxPt(130, 0), h = BoxPt(130, 72);
-    const Sp a = S3(40, -25, 35), b = S3(170, -70, 55), c = S3(140, -10, 15);
-    const Sp k = WithPlanOn(Meet(f, x, a.f, b.f), a.h, c.h);
-    const Sp l = WithPlanOn(Meet(f, x, a.f, c.f), a.h, b.h);
+    const PlaneTraces sigma = Placed(WrongEdges.sigma);
+    const Sp a = Placed(WrongEdges.a), b = Placed(WrongEdges.b), c = Placed(WrongEdges.c);
+    const Sp k = WithPlanOn(Meet(sigma.f, sigma.x, a.f, b.f), a.h, c.h);
+    const Sp l = WithPlanOn(Meet(sigma.f, sigma.x, a.f, c.f), a.h, b.h);
 
     Select(ThickPen(Black));
     Select(Figure);
     box.Polygon({a.f, b.f, c.f});
     box.Polygon({a.h, b.h, c.h});
-    box.Line(f, k.f);
-    box.Path({l.f, x, h});
+    box.Line(sigma.f, k.f);
+    box.Path({l.f, sigma.x, sigma.h});
     Select(Result);
     box.Line(k.h, l.h);
     box.Line(k.f, l.f);
     AxisAndLinks({k, l});
-    box.Dots({k.f, l.f, k.h, l.h}, 3);
+    box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
     box.Labels(19, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-                BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
-    box.Labels(13, Times, Regular, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
-    box.Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
+                BoxLabel(sigma.f, 23, -10, "f"), BoxLabel(sigma.h, -40, -18, "h")});
+    box.Labels(13, Times, Regular, {BoxLabel(sigma.f, 28, 0, "0"), BoxLabel(sigma.h, -31, -8, "0")});
+    box.Labels(21, Symbol, Regular, {BoxLabel(sigma.f, 36, -11, "(S)"), BoxLabel(sigma.h, -24, -19, "(S)")});
 }
+
+// Drawing 2's givens: the planes Σ and Ω by their traces.
+constexpr PlaneTraces MAndNSigma = {{70, -70}, {170, 0}, {10, 50}};
+constexpr PlaneTraces MAndNOmega = {{195, -50}, {30, 0}, {100, 70}};
+// The leaders to the names of f0(Ω) and h0(Σ): a slant from the foot to a
+// bend, then a level run of 40 units away from the trace under the name.
+constexpr Pt FOmegaLeaderBend = {-15, -10};
+constexpr Pt HSigmaLeaderBend = {25, 30};
+constexpr double LeaderRun = 40;
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
 void TracesMeetInMAndN() {
     UseBox6(2);
-    const PlaneTraces sigma{BoxPt(70, -70), BoxPt(170, 0), BoxPt(10, 50)};
-    const PlaneTraces omega{BoxPt(195, -50), BoxPt(30, 0), BoxPt(100, 70)};
+    const PlaneTraces sigma = Placed(MAndNSigma);
+    const PlaneTraces omega = Placed(MAndNOmega);
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
     // The line's extensions: past M by MN's own length, past N by 0.8 of it.
@@ -95,9 +134,8 @@ void TracesMeetInMAndN() {
     // of those traces, 0.45 of the way from their ends at the axis to M'' and N'.
     const Pt fOmegaLeaderFoot = WeightedSum(0.45, m.f, 0.55, omega.x);
     const Pt hSigmaLeaderFoot = WeightedSum(0.45, n.h, 0.55, sigma.x);
-    // Each leader: a slant from its foot, then a level run under the name.
-    const Pt fOmegaLeaderBend{-15, -10}, fOmegaLeaderEnd{-55, -10};
-    const Pt hSigmaLeaderBend{25, 30}, hSigmaLeaderEnd{65, 30};
+    const Pt fOmegaLeaderEnd = FOmegaLeaderBend + Pt{-LeaderRun, 0};
+    const Pt hSigmaLeaderEnd = HSigmaLeaderBend + Pt{LeaderRun, 0};
 
     Traces(sigma, omega);
     Select(Result);
@@ -109,31 +147,37 @@ void TracesMeetInMAndN() {
     box.Line(n.f, pastN.f);
     box.Line(n.h, pastN.h);
     AxisAndLinks({m, n});
-    box.Dots({m.f, n.h, m.h, n.f}, 3);
-    box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + fOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
-    box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + hSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
+    box.Dots({m.f, n.h, m.h, n.f}, FoundMark);
+    box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + FOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
+    box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + HSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
     // The names of h0(Ω) and h0(Σ) keep their plane's name a unit or two
-    // nearer the index than the usual place.
+    // nearer the index than the usual place.  The name of f0(Ω), over its
+    // leader's level run, is placed from f0(Σ)'s end, as that of f0(Σ) is.
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
-                    {FrontTraceName(sigma.f, -39, -5, "(S)"),
-                     {omega.h, "h", 5, -17, 14, -7, "(W)", 21, -18},
-                     FrontTraceName(sigma.f, -45, 23, "(W)"),
-                     {hSigmaLeaderFoot, "h", 28, 7, 37, 17, "(S)", 43, 6}});
+                    {FrontTraceName(sigma.f, -39, -5, "(S)"), PlanTraceName(omega.h, 5, -17, "(W)", 1),
+                     FrontTraceName(sigma.f, -45, 23, "(W)"), PlanTraceName(hSigmaLeaderFoot, 28, 7, "(S)", 2)});
 }
+
+// Drawing 3's givens: the planes by their traces.  h0(Ω) is parallel to
+// h0(Σ): from xΩ, 120 units to the right of xΣ's 90 to its end, it drops
+// 120/90 of h0(Σ)'s 50.
+constexpr double HSigmaDrop = 50;
+constexpr double HSigmaRun = 90;
+constexpr double HOmegaRun = 120;
+constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {100, 0}, {190, HSigmaDrop}};
+constexpr PlaneTraces ParallelPlanOmega = {{140, -72}, {30, 0}, {150, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
 // a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
 // not on f0(Ω).
 void ParallelPlanTracesWrongPoint() {
     UseBox6(3);
-    // h0(Ω) is parallel to h0(Σ): from xΩ, 120 units to the right of xΣ's
-    // 90 to its end, it drops 120/90 of h0(Σ)'s 50.
-    const double hSigmaDrop = 50, hSigmaRun = 90, hOmegaRun = 120;
-    const PlaneTraces sigma{BoxPt(40, -70), BoxPt(100, 0), BoxPt(190, hSigmaDrop)};
-    const PlaneTraces omega{BoxPt(140, -72), BoxPt(30, 0), BoxPt(150, hOmegaRun * (hSigmaDrop / hSigmaRun))};
-    // f0(Ω) falls 10 units in 33.
-    const double fOmegaSlope = -10.0 / 33;
-    const Sp n = WithPlanOnAxis(Meet(sigma.f, Slope(sigma.f, sigma.x), omega.f, fOmegaSlope));
+    const PlaneTraces sigma = Placed(ParallelPlanSigma);
+    const PlaneTraces omega = Placed(ParallelPlanOmega);
+    // The wrong N'': where f0(Σ) meets, not f0(Ω), but a line from f0(Ω)'s
+    // end that falls 10 units in 33.
+    const double wrongLineSlope = -10.0 / 33;
+    const Sp n = WithPlanOnAxis(Meet(sigma.f, Slope(sigma.f, sigma.x), omega.f, wrongLineSlope));
     const double slopePlan = Slope(sigma.x, sigma.h);
     // The line of intersection runs to the box's x 190 on the right and is
     // extended 45 units back to the left of N.
@@ -148,18 +192,26 @@ void ParallelPlanTracesWrongPoint() {
     box.Line(n.f, (n.f + extensionBack));
     box.Line(n.h, PointAtX(n.h, slopePlan, (n.h + extensionBack).x));
     AxisAndLinks({n});
-    box.Dots({n.f, n.h}, 3);
+    box.Dots({n.f, n.h}, FoundMark);
+
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
                     {FrontTraceName(sigma.f, 19, -5, "(S)"), FrontTraceName(omega.f, 4, -3, "(W)"),
                      PlanTraceName(sigma.h, -29, -35, "(S)"), PlanTraceName(omega.h, -62, -13, "(W)")});
 }
 
+// Drawing 4's givens: the triangles ABC and DEF.
+struct TwoTriangles {
+    BoxPoint a, b, c, d, e, f;
+};
+constexpr TwoTriangles CutTriangles = {{40, -50, 10}, {110, -63, 65}, {170, -10, 43},
+                                       {30, -15, 60}, {140, -67, 5},  {185, -30, 30}};
+
 // Right: two triangles; the frontally projecting planes through DE and DF
 // cut ABC along 1-2 and 3-4, which gives K and L; visibility is shown.
 void TrianglesCutByProjectingPlanes() {
     UseBox6(4);
-    const Sp a = S3(40, -50, 10), b = S3(110, -63, 65), c = S3(170, -10, 43);
-    const Sp d = S3(30, -15, 60), e = S3(140, -67, 5), f = S3(185, -30, 30);
+    const Sp a = Placed(CutTriangles.a), b = Placed(CutTriangles.b), c = Placed(CutTriangles.c);
+    const Sp d = Placed(CutTriangles.d), e = Placed(CutTriangles.e), f = Placed(CutTriangles.f);
     // The plane through DE cuts A''C'' at 1 and B''C'' at 2; its line 1-2
     // meets D'E' at K'.  The plane through DF gives 3, 4 and L alike.
     const Sp one = WithPlanOn(Meet(d.f, e.f, a.f, c.f), a.h, c.h);
@@ -203,18 +255,15 @@ void TrianglesCutByProjectingPlanes() {
     Select(Result);
     box.Line(k.h, l.h);
     box.Line(k.f, l.f);
+    // The link lines, the plans 1'2' and 3'4' of the cutting lines, and the
+    // marks of the cut points and of K and L.
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    box.Line(one.f, one.h);
-    box.Line(two.f, two.h);
+    for (const Sp& p : {one, two, k, three, four, l}) box.Line(p.f, p.h);
     box.Line(two.h, one.h);
-    box.Line(k.f, k.h);
-    box.Line(three.f, three.h);
-    box.Line(four.f, four.h);
     box.Line(three.h, four.h);
-    box.Line(l.f, l.h);
-    box.Dots({one.f, two.f, one.h, two.h, three.f, four.f, three.h, four.h}, 2);
-    box.Dots({k.h, k.f, l.h, l.f}, 3);
+    box.Dots({one.f, two.f, one.h, two.h, three.f, four.f, three.h, four.h}, AuxiliaryMark);
+    box.Dots({k.h, k.f, l.h, l.f}, FoundMark);
     box.Labels(18, Times, Italic,
                {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
                 BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
@@ -222,17 +271,29 @@ void TrianglesCutByProjectingPlanes() {
                 BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
 }
 
+// Drawing 5's givens: a = a1a2 and b = a2a3 cross at a2; m = m1m2 and
+// n = n1n2 are parallel; the two frontal planes by the depths of their
+// horizontal traces, drawn from x 10 to 190.
+struct CrossingAndParallelLines {
+    BoxPoint a1, a2, a3, m1, m2, n1, n2;
+    double nearPlaneDepth, farPlaneDepth;
+};
+constexpr CrossingAndParallelLines CrossingAndParallel = {
+    {15, -5, 25}, {60, -45, 65}, {80, -25, 15}, {105, -20, 10}, {160, -60, 70}, {135, 0, 10}, {190, -40, 70}, 50, 32};
+constexpr double FrontalTraceFromX = 10;
+constexpr double FrontalTraceToX = 190;
+
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
 // lines m, n are cut by two frontal planes, which gives only the frontal
 // projection of the line of intersection.
 void FrontalPlanesGiveFrontOnly() {
     UseBox6(5);
-    // a = a1a2 and b = a2a3 cross at a2; m = m1m2 and n = n1n2 are parallel.
-    const Sp a1 = S3(15, -5, 25), a2 = S3(60, -45, 65), a3 = S3(80, -25, 15);
-    const Sp m1 = S3(105, -20, 10), m2 = S3(160, -60, 70);
-    const Sp n1 = S3(135, 0, 10), n2 = S3(190, -40, 70);
-    // The horizontal traces of the two frontal planes, drawn from x 10 to 190.
-    const double nearPlaneDepth = 50, farPlaneDepth = 32, traceFromX = 10, traceToX = 190;
+    const Sp a1 = Placed(CrossingAndParallel.a1), a2 = Placed(CrossingAndParallel.a2),
+             a3 = Placed(CrossingAndParallel.a3);
+    const Sp m1 = Placed(CrossingAndParallel.m1), m2 = Placed(CrossingAndParallel.m2);
+    const Sp n1 = Placed(CrossingAndParallel.n1), n2 = Placed(CrossingAndParallel.n2);
+    const double nearPlaneDepth = CrossingAndParallel.nearPlaneDepth;
+    const double farPlaneDepth = CrossingAndParallel.farPlaneDepth;
     const double nearY = BoxPt(0, nearPlaneDepth).y, farY = BoxPt(0, farPlaneDepth).y;
     // The point of the line pq in the frontal plane of horizontal trace y.
     auto inFrontalPlane = [](const Sp& p, const Sp& q, double y) {
@@ -261,28 +322,33 @@ void FrontalPlanesGiveFrontOnly() {
     Select(Result);
     box.Line(pastK, pastL);
     Select(ThinPen(Black));
-    for (double depth : {nearPlaneDepth, farPlaneDepth}) box.Line(BoxPt(traceFromX, depth), BoxPt(traceToX, depth));
+    for (double depth : {nearPlaneDepth, farPlaneDepth})
+        box.Line(BoxPt(FrontalTraceFromX, depth), BoxPt(FrontalTraceToX, depth));
     for (const Sp* p : {&aNear, &aFar, &bNear, &mNear, &nNear, &nFar}) box.Line(p->f, p->h);
     box.Line(nNear.f, kF);
     box.Line(aNear.f, kF);
     box.Line(aFar.f, lF);
     box.Line(nFar.f, lF);
     box.Dots({aNear.f, aNear.h, aFar.f, aFar.h, bNear.f, bNear.h, mNear.f, mNear.h, nNear.f, nNear.h, nFar.h, nFar.f},
-             2);
-    box.Dots({kF, lF}, 3);
+             AuxiliaryMark);
+    box.Dots({kF, lF}, FoundMark);
     box.Labels(18, Times, Italic,
                {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
                 BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
                 BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});
 }
 
+// Drawing 6's givens: the planes by their traces.
+constexpr PlaneTraces BelowAxisSigma = {{10, -70}, {50, 0}, {190, 60}};
+constexpr PlaneTraces BelowAxisOmega = {{175, -65}, {105, 0}, {160, 70}};
+
 // Right: the frontal traces meet only on their extensions below the axis;
 // M'' is that point, N' = h0(Σ) x h0(Ω), and the line runs through M and N
 // across the box.
 void FrontalTracesMeetBelowAxis() {
     UseBox6(6);
-    const PlaneTraces sigma{BoxPt(10, -70), BoxPt(50, 0), BoxPt(190, 60)};
-    const PlaneTraces omega{BoxPt(175, -65), BoxPt(105, 0), BoxPt(160, 70)};
+    const PlaneTraces sigma = Placed(BelowAxisSigma);
+    const PlaneTraces omega = Placed(BelowAxisOmega);
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
     // The line of intersection is drawn up to x 190, its extension back to x 15.
@@ -299,14 +365,20 @@ void FrontalTracesMeetBelowAxis() {
     box.Line(n.h, OnLineAtX(m.h, n.h, extensionFromX));
     box.Line(n.f, OnLineAtX(n.f, m.f, extensionFromX));
     AxisAndLinks({n, m});
-    box.Dots({n.h, n.f, m.f, m.h}, 3);
+    box.Dots({n.h, n.f, m.f, m.h}, FoundMark);
     TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
                     {FrontTraceName(sigma.f, 19, -5, "(S)"), FrontTraceName(omega.f, -46, -10, "(W)"),
                      PlanTraceName(sigma.h, -29, -32, "(S)"), PlanTraceName(omega.h, -54, -16, "(W)")});
 }
 
+// The question over the boxes, in two lines: the first from the window's
+// left, the second, shorter, set to the right under it.
+constexpr Pt QuestionAt = {40, 10};
+constexpr Pt QuestionTailAt = {300, 35};
+
 }  // namespace
 }  // namespace quiz3_17
+
 
 void quiz3_17::DrawQuestion3() {
     using namespace quiz3_17;
@@ -316,6 +388,6 @@ void quiz3_17::DrawQuestion3() {
     TrianglesCutByProjectingPlanes();
     FrontalPlanesGiveFrontOnly();
     FrontalTracesMeetBelowAxis();
-    HeadingText(40, 10, "3. Отметьте чертежи, на которых пересечение");
-    HeadingText(300, 35, "плоскостей  найдено  правильно");
+    HeadingText(QuestionAt.x, QuestionAt.y, "3. Отметьте чертежи, на которых пересечение");
+    HeadingText(QuestionTailAt.x, QuestionTailAt.y, "плоскостей  найдено  правильно");
 }
