@@ -173,41 +173,45 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
 
-// The samples of an arc of m'' between the plans `from` and `to`: each at
-// its plan's distance from O carried to the left arc about `centre`.
-Pt* SampleArc(Pt* out, int from, int to, int count, Pt centre, double r) {
-    for (int i = 1; i <= count; ++i) {
-        const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1.0 / MeridianSamplesOnAnArc) * i);
-        *out++ = {q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))};
+// The samples of m'' in order, each appended after the last.
+struct HalfMeridianSamples {
+    std::array<Pt, FrontalHalfMeridianCount> m{};
+    std::size_t count = 0;
+    void Add(Pt p) { m[count++] = p; }
+    // The samples of an arc of m'' after the plan `from` up to `steps`
+    // equal steps towards `to`: each at its plan's distance from O carried
+    // to the left arc about `centre`.
+    void AddArc(int from, int to, int steps, Pt centre, double r) {
+        for (int i = 1; i <= steps; ++i) {
+            const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1.0 / MeridianSamplesOnAnArc) * i);
+            Add({q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))});
+        }
     }
-    return out;
-}
-// The points before `mirror` mirrored about its level, nearest first,
-// after it.
-Pt* MirrorBefore(Pt* mirror, int count) {
-    for (int j = 1; j <= count; ++j) mirror[j] = MirroredAbout(mirror->y, mirror[-j]);
-    return mirror + count + 1;
-}
+    // The n samples before the last mirrored about the last one's level,
+    // nearest first.
+    void AddMirrorBeforeLast(int n) {
+        const std::size_t pivot = count - 1;
+        for (int j = 1; j <= n; ++j) Add(MirroredAbout(m[pivot].y, m[pivot - j]));
+    }
+};
 
 // m'': from 3'' at the top edge along the left neck arc to 4'' and mirrored
 // about the neck, on through 3'' on the belly, A'' and 2'' above the
-// equator, along the left belly arc to 1'' and mirrored about the equator.
+// equator, along the left belly arc to 1'' and mirrored about the equator
+// (FrontalHalfMeridianCount samples in all).
 std::array<Pt, FrontalHalfMeridianCount> SampledHalfMeridian() {
-    std::array<Pt, FrontalHalfMeridianCount> m;
-    Pt* out = m.data();
-    *out++ = front.Stored(Point3OnTopEdge);
-    out = SampleArc(out, Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre),
-                    RadiusOfNeckArc);
-    *out = front.Stored(Point4OnNeck);
-    out = MirrorBefore(out, MeridianSamplesOnAnArc - 1);
-    *out++ = front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0};
-    *out++ = front.Stored(A);
-    *out++ = front.Stored(Point2AboveEquator);
-    out = SampleArc(out, Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre),
-                    RadiusOfBellyArc);
-    *out = front.Stored(Point1OnEquator);
-    MirrorBefore(out, MeridianSamplesOnAnArc);
-    return m;
+    HalfMeridianSamples s;
+    s.Add(front.Stored(Point3OnTopEdge));
+    s.AddArc(Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre), RadiusOfNeckArc);
+    s.Add(front.Stored(Point4OnNeck));
+    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc - 1);
+    s.Add(front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0});
+    s.Add(front.Stored(A));
+    s.Add(front.Stored(Point2AboveEquator));
+    s.AddArc(Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre), RadiusOfBellyArc);
+    s.Add(front.Stored(Point1OnEquator));
+    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc);
+    return s.m;
 }
 
 }  // namespace
