@@ -259,6 +259,7 @@ constexpr COLORREF SlateBlueText = 13120050;    // (50, 50, 200)
 constexpr COLORREF AzureText = 16727040;        // (0, 60, 255)
 constexpr COLORREF VioletBlueText = 16711830;   // (150, 0, 255)
 constexpr COLORREF OrchidText = 12477620;       // orchid (180, 100, 190)
+constexpr COLORREF SalmonText = 0x7878d2;       // salmon (210, 120, 120)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(COLORREF colour);

@@ -127,7 +127,7 @@ void Text6_11Page2();
 void Text6_11Page3();
 void Text6_11Page4();
 void Text6_12Page1();
-void Text6_12Page2(int dimmed);
+void Text6_12Page2(bool dimmed);
 void Text6_12Page3();
 void Text6_12Page4();
 void Text6_12Page5();

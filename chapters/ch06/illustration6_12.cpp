@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
-
-
 // ---------------------------------------------------------------- givens
 // The axis X at AxisY (drawn to AxisEndX); the cone's apex K, its base on
 // the horizontal plane of radius BaseRadius about K's plumb; the point A and
@@ -37,19 +34,29 @@ constexpr double CentreLineOverhang = 8;
 constexpr double CentreLineBeyondBaseCircle = 15;
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
-// The right-angle sign at the foot G: its side, and its dot this far right
-// of the middle of the sign's corners.
+// The right-angle sign at the foot G: its side, and how far right of the
+// middle of its side ends its dot stands (inside the sign's corner, which
+// opens to the right there).
 constexpr double SignSide = 13;
-constexpr Pt SignDotShift = {1, 0};
+constexpr double SignDotRightOfMiddle = 1;
 // The leaders to the names of m'' and m': from M1'' (its start, its bend,
 // its end), and from the leader's start on m' (its bend, its end).
-constexpr Pt FrontLeaderStart = {55, 0}, FrontLeaderBend = {25, -35}, FrontLeaderEnd = {5, -35};
-constexpr Pt PlanLeaderBend = {25, 40}, PlanLeaderEnd = {42, 40};
+constexpr Pt FrontLeaderStart = {55, 0};
+constexpr Pt FrontLeaderBend = {25, -35};
+constexpr Pt FrontLeaderEnd = {5, -35};
+constexpr Pt PlanLeaderBend = {25, 40};
+constexpr Pt PlanLeaderEnd = {42, 40};
+// The name Ф'' of the cone's outline in the new frontal view, set above its
+// side from the base to the apex K'', this far from K''.
+constexpr PointLabel NewOutlineName = {-70, -140, "Ф''"};
 
 // ---------------------------------------------------------- the points
 // The cone's apex K, the point A, the point B given by B'' and its two
-// answers B1, B2 (B' found); the ends of the base's diameter parallel to X1;
-// M1 and M2, the ends of the parallel m'' of the sphere S(A, R) through B'';
+// answers B1, B2 (B' found); the base's centre and the ends of its diameter
+// parallel to X (BaseLeft, BaseRight) and to X1 (BaseEnd1, BaseEnd2); A's
+// foot on the plane of the base, where A's linking line meets X;
+// M1 and M2, the ends of the parallel m'' of the sphere S(A, R) through B''
+// (M1 also the left end of m' in the plan);
 // the foot G of the perpendicular from A'' to the cone's outline and the
 // ends of the cone's axis line in the new frontal view; where the leader of
 // m' starts; the ends of the new axis.  The new system (axis X1 parallel to
@@ -61,6 +68,10 @@ enum : int {
     B,
     B1,
     B2,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    AOnBasePlane,
     BaseEnd1,
     BaseEnd2,
     M1,
@@ -93,31 +104,35 @@ void Construct() {
     P[K] = GivenK;
     P[A] = GivenA;
     P[B] = GivenB;
+    P[BaseCentre] = {P[K].x, P[K].y, AxisY};
+    P[BaseLeft] = {P[K].x - BaseRadius, P[K].y, AxisY};
+    P[BaseRight] = {P[K].x + BaseRadius, P[K].y, AxisY};
+    P[AOnBasePlane] = {P[A].x, P[A].y, AxisY};
     const double ak = AKPlanSlope();
     const Pt kPlan = plan.Stored(K);
     // The base's centre stands on X1 in the new view, the apex the cone's
     // height above it.
-    footOnX1.Set(K, LineCircleCrossing(kPlan, BaseRadius + X1FromBase, kPlan, -1 / ak, true));
+    footOnX1.Set(K, PointAlong(kPlan, -1 / ak, BaseRadius + X1FromBase, LargerX));
     const Pt baseCentre = footOnX1.Stored(K);
-    footOnX1.Set(AxisStart, LineCircleCrossing(baseCentre, X1Before, baseCentre, ak, false));
-    footOnX1.Set(AxisEnd, LineCircleCrossing(baseCentre, X1After, baseCentre, ak, true));
-    newFront.Set(BaseEnd1, LineCircleCrossing(baseCentre, BaseRadius, baseCentre, ak, false));
-    newFront.Set(BaseEnd2, LineCircleCrossing(baseCentre, BaseRadius, baseCentre, ak, true));
-    plan.Set(BaseEnd1, LineCircleCrossing(kPlan, BaseRadius, kPlan, ak, false));
-    plan.Set(BaseEnd2, LineCircleCrossing(kPlan, BaseRadius, kPlan, ak, true));
-    newFront.Set(K, LineCircleCrossing(baseCentre, AxisY - P[K].z, baseCentre, -1 / ak, true));
-    newFront.Set(ConeAxisEnd1, LineCircleCrossing(baseCentre, CentreLineOverhang, baseCentre, -1 / ak, false));
-    newFront.Set(ConeAxisEnd2,
-                 LineCircleCrossing(newFront.Stored(K), CentreLineOverhang, newFront.Stored(K), -1 / ak, true));
+    footOnX1.Set(AxisStart, PointAlong(baseCentre, ak, X1Before, SmallerX));
+    footOnX1.Set(AxisEnd, PointAlong(baseCentre, ak, X1After, LargerX));
+    newFront.Set(BaseEnd1, PointAlong(baseCentre, ak, BaseRadius, SmallerX));
+    newFront.Set(BaseEnd2, PointAlong(baseCentre, ak, BaseRadius, LargerX));
+    plan.Set(BaseEnd1, PointAlong(kPlan, ak, BaseRadius, SmallerX));
+    plan.Set(BaseEnd2, PointAlong(kPlan, ak, BaseRadius, LargerX));
+    newFront.Set(K, PointAlong(baseCentre, -1 / ak, AxisY - P[K].z, LargerX));
+    newFront.Set(ConeAxisEnd1, PointAlong(baseCentre, -1 / ak, CentreLineOverhang, SmallerX));
+    newFront.Set(ConeAxisEnd2, PointAlong(newFront.Stored(K), -1 / ak, CentreLineOverhang, LargerX));
     // A in the new view, and its distance R to the outline there.
     footOnX1.Set(A, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
-    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[A].z, footOnX1.Stored(A), -1 / ak, true));
+    newFront.Set(A, PointAlong(footOnX1.Stored(A), -1 / ak, AxisY - P[A].z, LargerX));
     const double generator = GeneratorNewFrontSlope();
     newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
     const double r = SphereRadius();
-    front.Set(M1, LineCircleCrossing(front.Stored(A), r, front.Stored(B), 0, false).x, P[B].z);
-    front.Set(M2, LineCircleCrossing(front.Stored(A), r, front.Stored(B), 0, true).x, P[B].z);
+    const Crossings level = IntersectLineCircle(front.Stored(A), r, front.Stored(B), 0);
+    P[M1] = {level.a.x, P[A].y, P[B].z};
+    P[M2] = {level.b.x, P[A].y, P[B].z};
     const double m = ParallelMRadius();
     const double leaderX = P[M1].x + MLeaderFromM1, leaderDx = leaderX - P[A].x;
     plan.Set(MLeaderStart, leaderX, P[A].y + HalfChordAt(m, leaderDx));
@@ -169,21 +184,23 @@ const TextLine Page5Lines[] = {
 
 void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 103}); }
 // A label in Times of height h at its offset from p, with a bar along its
-// top edge from barFrom to barTo design units across.
-void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barFrom, double barTo) {
+// top edge barLength design units long, from barIndent right of the label's
+// left.
+void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barLength, double barIndent = 0) {
+    const double barFrom = label.dx + barIndent;
     sheet.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    sheet.LabelBar(p, barFrom, barTo, label.dy);
+    sheet.LabelBar(p, barFrom, barFrom + barLength, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
-    sheet.Line(Pt{P[K].x, AxisY}, plan.Stored(K));
+    sheet.Line(front.Stored(BaseCentre), plan.Stored(K));
     sheet.PathTo(footOnX1.Stored(K));
     sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(BaseEnd1));
     sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(BaseEnd2));
 }
 void Heights(Pen pen) {
     Select(pen);
-    sheet.Line(front.Stored(K), Pt{P[K].x, AxisY});
+    sheet.Line(front.Stored(K), front.Stored(BaseCentre));
     sheet.Line(footOnX1.Stored(K), newFront.Stored(K));
 }
 // The cone's axis in both views, from above the apex to below the base's
@@ -194,9 +211,9 @@ void VerticalCentre() {
 }
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
-    sheet.Line(Pt{P[A].x, AxisY}, plan.Stored(A));
+    sheet.Line(front.Stored(AOnBasePlane), plan.Stored(A));
     sheet.PathTo(footOnX1.Stored(A));
-    sheet.Line(green, front.Stored(A), {P[A].x, AxisY});
+    sheet.Line(green, front.Stored(A), front.Stored(AOnBasePlane));
     sheet.Line(green, footOnX1.Stored(A), newFront.Stored(A));
 }
 
@@ -252,10 +269,10 @@ MORLIN_PAGE("6.12", Page4);
 
 void Text6_12Page1() { PrintPage(Page1); }
 // Each under the rule, which is drawn first.
-void Text6_12Page2(int dimmed) {
+void Text6_12Page2(bool dimmed) {
     if (TextHidden) return;
     PageRule();
-    PrintPage(dimmed == 0 ? Page2 : Page2Dimmed);
+    PrintPage(dimmed ? Page2Dimmed : Page2);
 }
 void Text6_12Page3() {
     if (TextHidden) return;
@@ -282,11 +299,11 @@ void GivenConeAndPoints() {
               {P[K].x + BaseRadius + CentreLineBeyondBaseCircle, P[K].y});
     VerticalCentre();
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A), front.Stored(B)});
-    plan.Dots({K}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {K}, 2);
     Select(ThickPen(DarkBlue));
-    front.Line(Pt{P[K].x - BaseRadius, AxisY}, Pt{P[K].x + BaseRadius, AxisY});
+    front.Line(BaseLeft, BaseRight);
     front.PathTo(front.Stored(K));
-    front.PathTo(Pt{P[K].x - BaseRadius, AxisY});
+    front.PathTo(front.Stored(BaseLeft));
     plan.EllipseOutline(plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
     sheet.Labels(20, Times, Italic,
@@ -295,27 +312,26 @@ void GivenConeAndPoints() {
                   {front.Stored(B), 5, 2, "B''"},
                   {front.Stored(K), 10, -10, "K''"},
                   {plan.Stored(K), 10, -18, "K'"}});
-    sheet.Labels(22, Times, Regular,
-                 {{Pt{0, AxisY}, 10, -22, "X"},
-                  {Pt{P[K].x + BaseRadius, P[K].z}, -50, 60, "Ф''"},
-                  {Pt{P[K].x + BaseRadius, P[K].y}, -20, -90, "Ф'"}});
+    sheet.Labels(
+        22, Times, Regular,
+        {{Pt{0, AxisY}, 10, -22, "X"}, {front.Stored(K), 40, 60, "Ф''"}, {plan.Stored(BaseRight), -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
-void Method() { Text6_12Page2(0); }
+void Method() { Text6_12Page2(false); }
 
 void LineAKInPlan() {
     plan.Line(ThickPen(Red), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots({K}, 2);
-    Text6_12Page2(1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {K}, 2);
+    Text6_12Page2(true);
     Text6_12Page3();
 }
 
 void NewAxis() {
     footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    BarLabel(footOnX1.Stored(AxisStart), {13, -7, "X"}, 21, Regular, 13, 27);
+    BarLabel(footOnX1.Stored(AxisStart), {13, -7, "X"}, 21, Regular, 14);
 }
 
 void ConeInNewFront() {
@@ -326,11 +342,14 @@ void ConeInNewFront() {
     newFront.PathTo(newFront.Stored(K));
     newFront.PathTo(newFront.Stored(BaseEnd1));
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(K), {12, 0, "K''"}, 20, Italic, 12, 35);
-    BarLabel(newFront.Stored(K), {-70, -140, "Ф''"}, 22, Regular, -70, -48);
+    BarLabel(newFront.Stored(K), {12, 0, "K''"}, 20, Italic, 23);
+    BarLabel(newFront.Stored(K), NewOutlineName, 22, Regular, 22);
 }
 
-void ConeOutlineInNewFront() {
+// The links and heights of the cone wiped in white, and what the wipe
+// crossed drawn again: the base circle, the axis; the cone's axis in the new
+// view.
+void ConeLinksWipedAxisInNewFront() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
@@ -343,7 +362,7 @@ void AInNewFront() {
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(A), {10, -12, "A''"}, 20, Italic, 11, 30);
+    BarLabel(newFront.Stored(A), {10, -12, "A''"}, 20, Italic, 19, 1);
 }
 
 void LinksOfAWiped() {
@@ -353,19 +372,12 @@ void LinksOfAWiped() {
 
 void DistanceToGenerator() {
     const double k = GeneratorNewFrontSlope();
-    const Pt foot = newFront.Stored(G);
-    const Pt w1 = LineCircleCrossing(foot, SignSide, foot, -1 / k, false);
-    const Pt w2 = LineCircleCrossing(foot, SignSide, foot, k, true);
-    const Pt w3 = LineCircleCrossing(w1, SignSide, w1, k, true);
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    newFront.Line(w1, w3);
-    newFront.PathTo(w2);
-    newFront.Dots({PointAt(w1, w2, 0.5) + SignDotShift}, 2);
+    newFront.RightAngleSign(SignCornersOnCircles(newFront.Stored(G), SignSide, -1 / k, k, {SmallerX, LargerX, LargerX},
+                                                 SignDotRightOfMiddle),
+                            2);
     newFront.Line(ThickPen(Red), A, G);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    Select(ColorBrush(White));
-    newFront.Dots({G}, 2);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {G}, 2);
     SelectTextColour(BlackText);
     newFront.Labels(20, Times, Italic, {{G, -24, 18, "R"}});
     Text6_12Page4();
@@ -390,11 +402,11 @@ void ParallelInFront() {
 
 void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
-    sheet.Line(ThinPen(DarkGreen), front.Stored(M1), {P[M1].x, P[A].y});
+    sheet.Line(ThinPen(DarkGreen), front.Stored(M1), plan.Stored(M1));
     Select(ThickPen(Red));
     plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
-    plan.Line(leader, leader + PlanLeaderBend);
+    plan.Line(ThinPen(DarkBlue), leader, leader + PlanLeaderBend);
     plan.PathTo(leader + PlanLeaderEnd);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
@@ -410,8 +422,12 @@ void PointsOfB() {
 }
 
 const StepRoutine Steps[] = {
-    GivenConeAndPoints, Method,        LineAKInPlan,        NewAxis,          ConeInNewFront,  ConeOutlineInNewFront,
-    AInNewFront,        LinksOfAWiped, DistanceToGenerator, CirclesOfRadiusR, ParallelInFront, ParallelInPlan,
+    GivenConeAndPoints,  Method,
+    LineAKInPlan,        NewAxis,
+    ConeInNewFront,      ConeLinksWipedAxisInNewFront,
+    AInNewFront,         LinksOfAWiped,
+    DistanceToGenerator, CirclesOfRadiusR,
+    ParallelInFront,     ParallelInPlan,
     PointsOfB,
 };
 

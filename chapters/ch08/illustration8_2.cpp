@@ -8,39 +8,53 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
 
-// Every free value in design units, drawn through one Drawing; the
-// construction's points seen in the plan (x, y) and the front (x, z).
+// The free points (levels and rings of the parallels, leaders) drawn in
+// design units through the view d; the construction's points seen in the
+// plan (x, y) and the front (x, z) views of the table below.
 const View d(DesignUnits);
 
 // The givens: the body's base, its belly arcs' radius and centres, its
 // neck arcs' radius and height, the axis and the plan's centre, and the
 // point A''.
-constexpr double BaseY = 340, RadiusOfBellyArc = 160, RightBellyCentreX = 150, LeftBellyCentreX = 210;
-constexpr double RadiusOfNeckArc = 70, NeckY = 80;
-constexpr double AxisX = 180, PlanCentreX = AxisX, PlanCentreY = 400;
-constexpr double AFrontX = 245, AFrontY = 150;
+constexpr double BaseY = 340;
+constexpr double RadiusOfBellyArc = 160;
+constexpr double RightBellyCentreX = 150;
+constexpr double LeftBellyCentreX = 210;
+constexpr double RadiusOfNeckArc = 70;
+constexpr double NeckY = 80;
+constexpr double AxisX = 180;
+constexpr double PlanCentreX = AxisX;
+constexpr double PlanCentreY = 400;
+constexpr double AFrontX = 245;
+constexpr double AFrontY = 150;
+// The equator stands this share of the belly radius above the base, the
+// top edge this share of the neck radius above the neck.
+constexpr double EquatorAboveBaseShare = 0.55;
+constexpr double TopEdgeAboveNeckShare = 0.8;
 // 5' divides 4'3' at this share from 4'; 6' halves 1'2'.
 constexpr double ShareOf5From4 = 0.35;
 // m' is named near 1', a tenth of the way to 4'.
 constexpr double ShareOfMNameFrom1 = 0.1;
-// m'' is sampled on each arc at this many equal steps along m'.
-constexpr double StepsOnAnArc = MeridianSamplesOnAnArc;
 // m'' bends one unit left of 3'' below the neck.
 constexpr double BendLeftOf3Below = 1;
 // The centre lines' overhangs: the plan's level one beyond the equator's
 // circle, the axis below the base and above the top edge, the plan's
 // upright one above its centre and below the equator's circle.
-constexpr double PlanLevelOverhang = 25, AxisBelowBase = 10, AxisAboveTopEdge = 20;
-constexpr double PlanUprightAboveCentre = 10, PlanUprightBelowEquator = 20;
-// The equator stands 0.55 of the belly radius above the base, the top edge
-// 0.8 of the neck radius above the neck; the equator's radius is the belly
-// radius less the belly centres' half spread.
-constexpr double EquatorY = BaseY - 0.55 * RadiusOfBellyArc, TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
+constexpr double PlanLevelOverhang = 25;
+constexpr double AxisBelowBase = 10;
+constexpr double AxisAboveTopEdge = 20;
+constexpr double PlanUprightAboveCentre = 10;
+constexpr double PlanUprightBelowEquator = 20;
+// The heights of the equator and the top edge; the equator's radius is the
+// belly radius less the belly centres' half spread.
+constexpr double EquatorY = BaseY - EquatorAboveBaseShare * RadiusOfBellyArc;
+constexpr double TopEdgeY = NeckY - TopEdgeAboveNeckShare * RadiusOfNeckArc;
 constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightBellyCentreX) / 2;
 
 // Where the level line at height y meets a circle: a its left crossing, b
@@ -124,8 +138,7 @@ Table Construct() {
     p[BaseRight] = {LevelCrossings(rightBelly, RadiusOfBellyArc, BaseY).b.x, PlanCentreY, BaseY};
     p[TopLeft] = {LevelCrossings({leftNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).b.x, PlanCentreY, TopEdgeY};
     p[TopRight] = {LevelCrossings({rightNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).a.x, PlanCentreY, TopEdgeY};
-    const double aPlanY = PlanCentreY +
-                          ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
+    const double aPlanY = PlanCentreY + HalfChordAt(RadiusOfParallelA, AFrontX - AxisX);
     p[A] = {AFrontX, aPlanY, AFrontY};
     const double slopeOfM = Slope(PlanCentreX, PlanCentreY, AFrontX, aPlanY);
     const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck(p));
@@ -160,41 +173,45 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
 
-// The samples of an arc of m'' between the plans `from` and `to`: each at
-// its plan's distance from O carried to the left arc about `centre`.
-Pt* SampleArc(Pt* out, int from, int to, int count, Pt centre, double r) {
-    for (int i = 1; i <= count; ++i) {
-        const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1 / StepsOnAnArc) * i);
-        *out++ = {q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))};
+// The samples of m'' in order, each appended after the last.
+struct HalfMeridianSamples {
+    std::array<Pt, FrontalHalfMeridianCount> m{};
+    std::size_t count = 0;
+    void Add(Pt p) { m[count++] = p; }
+    // The samples of an arc of m'' after the plan `from` up to `steps`
+    // equal steps towards `to`: each at its plan's distance from O carried
+    // to the left arc about `centre`.
+    void AddArc(int from, int to, int steps, Pt centre, double r) {
+        for (int i = 1; i <= steps; ++i) {
+            const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1.0 / MeridianSamplesOnAnArc) * i);
+            Add({q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))});
+        }
     }
-    return out;
-}
-// The points before `mirror` mirrored about its level, nearest first,
-// after it.
-Pt* MirrorBefore(Pt* mirror, int count) {
-    for (int j = 1; j <= count; ++j) mirror[j] = MirroredAbout(mirror->y, mirror[-j]);
-    return mirror + count + 1;
-}
+    // The n samples before the last mirrored about the last one's level,
+    // nearest first.
+    void AddMirrorBeforeLast(int n) {
+        const std::size_t pivot = count - 1;
+        for (int j = 1; j <= n; ++j) Add(MirroredAbout(m[pivot].y, m[pivot - j]));
+    }
+};
 
 // m'': from 3'' at the top edge along the left neck arc to 4'' and mirrored
 // about the neck, on through 3'' on the belly, A'' and 2'' above the
-// equator, along the left belly arc to 1'' and mirrored about the equator.
+// equator, along the left belly arc to 1'' and mirrored about the equator
+// (FrontalHalfMeridianCount samples in all).
 std::array<Pt, FrontalHalfMeridianCount> SampledHalfMeridian() {
-    std::array<Pt, FrontalHalfMeridianCount> m;
-    Pt* out = m.data();
-    *out++ = front.Stored(Point3OnTopEdge);
-    out = SampleArc(out, Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre),
-                    RadiusOfNeckArc);
-    *out = front.Stored(Point4OnNeck);
-    out = MirrorBefore(out, MeridianSamplesOnAnArc - 1);
-    *out++ = front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0};
-    *out++ = front.Stored(A);
-    *out++ = front.Stored(Point2AboveEquator);
-    out = SampleArc(out, Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre),
-                    RadiusOfBellyArc);
-    *out = front.Stored(Point1OnEquator);
-    MirrorBefore(out, MeridianSamplesOnAnArc);
-    return m;
+    HalfMeridianSamples s;
+    s.Add(front.Stored(Point3OnTopEdge));
+    s.AddArc(Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre), RadiusOfNeckArc);
+    s.Add(front.Stored(Point4OnNeck));
+    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc - 1);
+    s.Add(front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0});
+    s.Add(front.Stored(A));
+    s.Add(front.Stored(Point2AboveEquator));
+    s.AddArc(Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre), RadiusOfBellyArc);
+    s.Add(front.Stored(Point1OnEquator));
+    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc);
+    return s.m;
 }
 
 }  // namespace
@@ -273,6 +290,12 @@ void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, S
 void PointNames(int i, const View& view, double dx, double dy, const char* text) {
     view.Labels(20, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
+// Names stand this far above the shelves of their leaders; m'' is named on
+// its curve this far below and left of A''.
+constexpr double ShelfNameRise = 20;
+constexpr Pt MeridianNameBelowA = {-3, 70};
+// The drawing's band, left of the pages, ends at this x.
+constexpr double DrawingBandRightX = 400;
 void IndexNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
     view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
@@ -315,8 +338,30 @@ void VaseCentreLines() {
 // A's two projections, dotted.
 void DotsOfA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(A), front.Stored(A)}); }
 
-void LeaderOfA() { LeaderToShelf(d, front.Stored(A), 35, -15, 55); }
-void LeaderOfM() { LeaderToShelf(d, plan.Stored(MName), 50, -40, 70); }
+// A leader from a point to the shelf its name stands on: the elbow at
+// (elbowDx, elbowDy) from the point, the shelf level from there to shelfEndDx.
+struct Leader {
+    double elbowDx, elbowDy, shelfEndDx;
+};
+// The leaders of A'' and A' (up right and down left), of m' from where it
+// is named, and of 3'' on the belly.
+constexpr Leader LeaderOfAFront = {35, -15, 55};
+constexpr Leader LeaderOfAPlan = {-20, 80, -40};
+constexpr Leader LeaderOfMPlan = {50, -40, 70};
+constexpr Leader LeaderOf3OnBelly = {40, -40, 60};
+void DrawLeader(Pt p, const Leader& l) { LeaderToShelf(d, p, l.elbowDx, l.elbowDy, l.shelfEndDx); }
+// A name's offset on the shelf of a leader: `along` right of the shelf's
+// left end, `rise` above the shelf.
+Pt OnShelf(const Leader& l, double along, double rise) {
+    return {std::min(l.elbowDx, l.shelfEndDx) + along, l.elbowDy - rise};
+}
+// The name of a point of a table on a leader's shelf.
+void NameOnShelf(int i, const View& view, const Leader& l, double along, const char* text) {
+    const Pt at = OnShelf(l, along, ShelfNameRise);
+    PointNames(i, view, at.x, at.y, text);
+}
+void LeaderOfA() { DrawLeader(front.Stored(A), LeaderOfAFront); }
+void LeaderOfM() { DrawLeader(plan.Stored(MName), LeaderOfMPlan); }
 
 // ------------------------------------ a point carried to the front on its parallel
 // The highest of a carried point's frontal projections.
@@ -372,7 +417,7 @@ void PointFrontStep(int k) {
     Select(ThinPen(DarkGreen));
     PointLink(c);
     for (int i : c.frontal)
-        if (i == LedToItsName) LeaderToShelf(d, front.Stored(i), 40, -40, 60);
+        if (i == LedToItsName) DrawLeader(front.Stored(i), LeaderOf3OnBelly);
     PointRings(c);
     for (const IndexName& n : c.names)
         if (n.text) IndexNumber(n);
@@ -441,7 +486,7 @@ void GivenVaseAndPointA() {
     LeaderOfA();
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     VaseCentreLines();
-    PointNames(A, front, 41, -35, "A''");
+    NameOnShelf(A, front, LeaderOfAFront, 6, "A''");
     Text8_2Page1();
 }
 
@@ -460,9 +505,9 @@ void ParallelOfA() {
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
     d.Line(front.Stored(A), plan.Stored(A));
-    LeaderToShelf(d, plan.Stored(A), -20, 80, -40);
+    DrawLeader(plan.Stored(A), LeaderOfAPlan);
     DotsOfA();
-    PointNames(A, plan, -35, 60, "A'");
+    NameOnShelf(A, plan, LeaderOfAPlan, 5, "A'");
 }
 
 void ParallelLinksErased() {
@@ -477,7 +522,7 @@ void HalfMeridianPlan() {
     Select(ThickPen(Red));
     plan.Line(Point1OnEquator, Point4OnNeck);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    PointNames(MName, plan, 55, -60, "m'");
+    NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
     Text8_2Page3();
 }
 
@@ -546,11 +591,12 @@ void HalfMeridianFront() {
     Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);
     FrontalRings();
-    PointNames(A, front, -3, 70, "m''");
+    PointNames(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''");
 }
 
-void CleanResult() {
-    WhiteToBottomEdge(0, 0, 400);
+// The drawing's band wiped to its foot, and the result drawn clean on it.
+void DrawingWipedCleanResult() {
+    WhiteToBottomEdge(0, 0, DrawingBandRightX);
     LeaderOfM();
     Select(ThickPen(DarkBlue));
     BodyOutline();
@@ -558,8 +604,8 @@ void CleanResult() {
     d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();
     DotsOfA();
-    PointNames(MName, plan, 55, -60, "m'");
-    PointNames(A, front, -3, 70, "m''");
+    NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
+    PointNames(A, front, MeridianNameBelowA.x, MeridianNameBelowA.y, "m''");
     PointNames(A, front, -26, -5, "A''");
     PointNames(A, plan, -20, -3, "A'");
 }
@@ -567,7 +613,7 @@ void CleanResult() {
 // clang-format off
 const StepRoutine Steps[] = {
     GivenVaseAndPointA, ParallelOfA, PointAPlan, ParallelLinksErased, HalfMeridianPlan, PointsOnMeridianPlan, Parallel1, Point1Front, Parallel2, Point2Front, Parallel3, Point3Front, Parallel4, Point4Front, FirstLinksErased,
-    Point5Plan, Parallel5, Point5Front, Point6Plan, Parallel6, Point6Front, LaterLinksErased, BrokenLineThroughPoints, HalfMeridianFront, CleanResult,
+    Point5Plan, Parallel5, Point5Front, Point6Plan, Parallel6, Point6Front, LaterLinksErased, BrokenLineThroughPoints, HalfMeridianFront, DrawingWipedCleanResult,
 };
 // clang-format on
 
