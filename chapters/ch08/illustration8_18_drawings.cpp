@@ -64,6 +64,18 @@ void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
 void UpperHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {1, 0}, {-1, 0}); }
 void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
 
+// The horizontal view of a level tube of radius r between the circles about
+// `left` and `right`: the inner half of each circle hidden, the outer halves
+// and the two level lines joining the circles drawn as outline.
+void LevelTubePlan(Pt left, Pt right, double r) {
+    RightHalf(Hidden, left, r);
+    LeftHalf(Hidden, right, r);
+    LeftHalf(Outline, left, r);
+    RightHalf(Outline, right, r);
+    sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
+    sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
+}
+
 // A centre line across a circle of radius r about c, level or upright,
 // overhanging it by `over`.
 void LevelCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
@@ -110,12 +122,7 @@ void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
     sheet.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
     UprightCentreLine(lower, r, AxisOverhang);
     UprightCentreLine(upper, r, AxisOverhang);
-    RightHalf(Hidden, lower, r);
-    LeftHalf(Hidden, upper, r);
-    LeftHalf(Outline, lower, r);
-    RightHalf(Outline, upper, r);
-    sheet.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
-    sheet.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
+    LevelTubePlan(lower, upper, r);
     FrontalOutline(box, l, r, u, r);
     sheet.Line(CentrePen, box.Front(l), box.Front(u));
 }
@@ -144,12 +151,7 @@ void Q2Torus(AnswerBox box) {
     UpperHalf(CentrePen, front, CircleRadius);
     UpperHalf(Outline, front, ro);
     UpperHalf(Outline, front, InnerOutlineRadius);
-    RightHalf(Hidden, left, r);
-    LeftHalf(Hidden, right, r);
-    LeftHalf(Outline, left, r);
-    RightHalf(Outline, right, r);
-    sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
-    sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
+    LevelTubePlan(left, right, r);
 }
 
 // A right circular cone whose axis is parallel to the frontal plane and
