@@ -90,6 +90,12 @@ void ThinCross(Pt c, double h) {
     sheet.Line(ThinPen(Black), c - Pt{h, 0}, c + Pt{h, 0});
     sheet.Line(ThinPen(Black), c - Pt{0, h}, c + Pt{0, h});
 }
+// An equal-length mark: the thin stroke of half-length h through p
+// perpendicular to the line of slope k (not level) that it marks.
+void MarkAcross(Pt p, double k, double h) {
+    const double ul = std::hypot(1, -1 / k);
+    sheet.Line(ThinPen(Black), Pt{p.x - h / ul, p.y + h / k / ul}, Pt{p.x + h / ul, p.y - h / k / ul});
+}
 // The small white marks of the ends and the bend of a line on a surface.
 void EndAndBendDots(Pt start, Pt bend, Pt end) {
     for (const Pt& p : {start, bend, end}) sheet.Dots(ThinPen(Black), ColorBrush(White), {p});
@@ -182,11 +188,9 @@ void Q2Cone(AnswerBox box) {
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, y0});
     const Pt mid = Midpoint(baseCentre, baseRight);
-    const double ul = std::hypot(1, -1 / baseSlope), h = MarkHalfLength;
-    sheet.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
-               Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
-    sheet.Line(ThinPen(Black), Pt{baseCentre.x - h, box.middle + PlanMarkY + PlanMarkHalfRise},
-               Pt{baseCentre.x + h, box.middle + PlanMarkY - PlanMarkHalfRise});
+    MarkAcross(mid, baseSlope, MarkHalfLength);
+    sheet.Line(ThinPen(Black), Pt{baseCentre.x - MarkHalfLength, box.middle + PlanMarkY + PlanMarkHalfRise},
+               Pt{baseCentre.x + MarkHalfLength, box.middle + PlanMarkY - PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
