@@ -240,15 +240,19 @@ void Q4Cone(AnswerBox box) {
     constexpr double BaseRadius = 40, ApexY = 87, AAcross = -0.5, ADown = 0.6, CentreDotRadius = 1.5;
     const double rd = BaseRadius;
     const Pt centre = box.Front(BaseCentre);
+    // The horizontal view: the base's edge from its left to its right end,
+    // the apex on the axis.
+    const Pt baseLeft = box.At(BaseCentre.x - rd, BaseCentre.y), baseRight = box.At(BaseCentre.x + rd, BaseCentre.y);
+    const Pt apex = box.At(BaseCentre.x, ApexY);
     // A lies on the parallel of radius rho, seen from above as the level line
-    // where the cone is rho wide.
+    // where the contour from the apex to the base's right end is rho across
+    // from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double hy = box.middle + ApexY - (ApexY - BaseCentre.y) / rd * rho;
+    const double hy = apex.y + Slope(apex, baseRight) * rho;
     LevelCentreLine(centre, rd, AxisOverhang);
     sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
-    sheet.Path(Outline, {box.At(BaseCentre.x - rd, BaseCentre.y), box.At(BaseCentre.x + rd, BaseCentre.y),
-                         box.At(BaseCentre.x, ApexY), box.At(BaseCentre.x - rd, BaseCentre.y)});
+    sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
     sheet.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
