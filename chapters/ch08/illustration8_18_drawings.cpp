@@ -96,6 +96,13 @@ void MarkAcross(Pt p, double k, double h) {
     const double ul = std::hypot(1, -1 / k);
     sheet.Line(ThinPen(Black), Pt{p.x - h / ul, p.y + h / k / ul}, Pt{p.x + h / ul, p.y - h / k / ul});
 }
+// Wipes the disc of radius r about c to white (its pen and brush left
+// selected), clearing what was drawn there for a label.
+void WipeDisc(Pt c, double r) {
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    sheet.FilledCircle(c, r);
+}
 // The small white marks of the ends and the bend of a line on a surface.
 void EndAndBendDots(Pt start, Pt bend, Pt end) {
     for (const Pt& p : {start, bend, end}) sheet.Dots(ThinPen(Black), ColorBrush(White), {p});
@@ -313,10 +320,8 @@ void Q4Prism(AnswerBox box) {
     front.Line(Hidden, BackLower, BackUpper);
     const Pt af = PointAt(front.Stored(MiddleLower), front.Stored(FrontUpper), AShare);
     const Pt ah = PointAt(plan.Stored(MiddleLower), plan.Stored(FrontUpper), AShare);
-    // The white disc wipes the hidden edge where A'' is named.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    sheet.FilledCircle(af + LabelDiscOffset, LabelDiscRadius);
+    // The hidden edge is wiped where A'' is named.
+    WipeDisc(af + LabelDiscOffset, LabelDiscRadius);
     plan.Line(Outline, BackLower, BackUpper);
     plan.Line(Outline, FrontLower, FrontUpper);
     plan.Path(Outline, {BackUpper, MiddleUpper, FrontUpper, BackUpper});
