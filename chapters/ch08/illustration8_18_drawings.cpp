@@ -64,6 +64,18 @@ void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
 void UpperHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {1, 0}, {-1, 0}); }
 void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
 
+// The horizontal view of a level tube of radius r between the circles about
+// `left` and `right`: the inner half of each circle hidden, the outer halves
+// and the two level lines joining the circles drawn as outline.
+void LevelTubePlan(Pt left, Pt right, double r) {
+    RightHalf(Hidden, left, r);
+    LeftHalf(Hidden, right, r);
+    LeftHalf(Outline, left, r);
+    RightHalf(Outline, right, r);
+    sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
+    sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
+}
+
 // A centre line across a circle of radius r about c, level or upright,
 // overhanging it by `over`.
 void LevelCentreLine(Pt c, double r, double over) { sheet.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
@@ -77,6 +89,19 @@ void CircleCentreLines(Pt c, double r) {
 void ThinCross(Pt c, double h) {
     sheet.Line(ThinPen(Black), c - Pt{h, 0}, c + Pt{h, 0});
     sheet.Line(ThinPen(Black), c - Pt{0, h}, c + Pt{0, h});
+}
+// An equal-length mark: the thin stroke of half-length h through p
+// perpendicular to the line of slope k (not level) that it marks.
+void MarkAcross(Pt p, double k, double h) {
+    const double ul = std::hypot(1, -1 / k);
+    sheet.Line(ThinPen(Black), Pt{p.x - h / ul, p.y + h / k / ul}, Pt{p.x + h / ul, p.y - h / k / ul});
+}
+// Wipes the disc of radius r about c to white (its pen and brush left
+// selected), clearing what was drawn there for a label.
+void WipeDisc(Pt c, double r) {
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    sheet.FilledCircle(c, r);
 }
 // The small white marks of the ends and the bend of a line on a surface.
 void EndAndBendDots(Pt start, Pt bend, Pt end) {
@@ -110,12 +135,7 @@ void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
     sheet.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
     UprightCentreLine(lower, r, AxisOverhang);
     UprightCentreLine(upper, r, AxisOverhang);
-    RightHalf(Hidden, lower, r);
-    LeftHalf(Hidden, upper, r);
-    LeftHalf(Outline, lower, r);
-    RightHalf(Outline, upper, r);
-    sheet.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
-    sheet.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
+    LevelTubePlan(lower, upper, r);
     FrontalOutline(box, l, r, u, r);
     sheet.Line(CentrePen, box.Front(l), box.Front(u));
 }
@@ -144,12 +164,7 @@ void Q2Torus(AnswerBox box) {
     UpperHalf(CentrePen, front, CircleRadius);
     UpperHalf(Outline, front, ro);
     UpperHalf(Outline, front, InnerOutlineRadius);
-    RightHalf(Hidden, left, r);
-    LeftHalf(Hidden, right, r);
-    LeftHalf(Outline, left, r);
-    RightHalf(Outline, right, r);
-    sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
-    sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
+    LevelTubePlan(left, right, r);
 }
 
 // A right circular cone whose axis is parallel to the frontal plane and
@@ -180,11 +195,9 @@ void Q2Cone(AnswerBox box) {
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, y0});
     const Pt mid = Midpoint(baseCentre, baseRight);
-    const double ul = std::hypot(1, -1 / baseSlope), h = MarkHalfLength;
-    sheet.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
-               Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
-    sheet.Line(ThinPen(Black), Pt{baseCentre.x - h, box.middle + PlanMarkY + PlanMarkHalfRise},
-               Pt{baseCentre.x + h, box.middle + PlanMarkY - PlanMarkHalfRise});
+    MarkAcross(mid, baseSlope, MarkHalfLength);
+    sheet.Line(ThinPen(Black), Pt{baseCentre.x - MarkHalfLength, box.middle + PlanMarkY + PlanMarkHalfRise},
+               Pt{baseCentre.x + MarkHalfLength, box.middle + PlanMarkY - PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
@@ -234,15 +247,19 @@ void Q4Cone(AnswerBox box) {
     constexpr double BaseRadius = 40, ApexY = 87, AAcross = -0.5, ADown = 0.6, CentreDotRadius = 1.5;
     const double rd = BaseRadius;
     const Pt centre = box.Front(BaseCentre);
+    // The horizontal view: the base's edge from its left to its right end,
+    // the apex on the axis.
+    const Pt baseLeft = box.At(BaseCentre.x - rd, BaseCentre.y), baseRight = box.At(BaseCentre.x + rd, BaseCentre.y);
+    const Pt apex = box.At(BaseCentre.x, ApexY);
     // A lies on the parallel of radius rho, seen from above as the level line
-    // where the cone is rho wide.
+    // where the contour from the apex to the base's right end is rho across
+    // from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double hy = box.middle + ApexY - (ApexY - BaseCentre.y) / rd * rho;
+    const double hy = apex.y + Slope(apex, baseRight) * rho;
     LevelCentreLine(centre, rd, AxisOverhang);
     sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
-    sheet.Path(Outline, {box.At(BaseCentre.x - rd, BaseCentre.y), box.At(BaseCentre.x + rd, BaseCentre.y),
-                         box.At(BaseCentre.x, ApexY), box.At(BaseCentre.x - rd, BaseCentre.y)});
+    sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
     sheet.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
@@ -303,10 +320,8 @@ void Q4Prism(AnswerBox box) {
     front.Line(Hidden, BackLower, BackUpper);
     const Pt af = PointAt(front.Stored(MiddleLower), front.Stored(FrontUpper), AShare);
     const Pt ah = PointAt(plan.Stored(MiddleLower), plan.Stored(FrontUpper), AShare);
-    // The white disc wipes the hidden edge where A'' is named.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    sheet.FilledCircle(af + LabelDiscOffset, LabelDiscRadius);
+    // The hidden edge is wiped where A'' is named.
+    WipeDisc(af + LabelDiscOffset, LabelDiscRadius);
     plan.Line(Outline, BackLower, BackUpper);
     plan.Line(Outline, FrontLower, FrontUpper);
     plan.Path(Outline, {BackUpper, MiddleUpper, FrontUpper, BackUpper});
