@@ -148,6 +148,7 @@ void TracesMeetInMAndN() {
     box.Line(n.h, pastN.h);
     AxisAndLinks({m, n});
     box.Dots({m.f, n.h, m.h, n.f}, FoundMark);
+    Select(ThinPen(Black));
     box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + FOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
     box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + HSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
     // The names of h0(Ω) and h0(Σ) keep their plane's name a unit or two
@@ -161,11 +162,15 @@ void TracesMeetInMAndN() {
 // Drawing 3's givens: the planes by their traces.  h0(Ω) is parallel to
 // h0(Σ): from xΩ, 120 units to the right of xΣ's 90 to its end, it drops
 // 120/90 of h0(Σ)'s 50.
+constexpr double SigmaAxisX = 100;
+constexpr double OmegaAxisX = 30;
 constexpr double HSigmaDrop = 50;
 constexpr double HSigmaRun = 90;
 constexpr double HOmegaRun = 120;
-constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {100, 0}, {190, HSigmaDrop}};
-constexpr PlaneTraces ParallelPlanOmega = {{140, -72}, {30, 0}, {150, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
+constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {SigmaAxisX, 0}, {SigmaAxisX + HSigmaRun, HSigmaDrop}};
+constexpr PlaneTraces ParallelPlanOmega = {{140, -72},
+                                           {OmegaAxisX, 0},
+                                           {OmegaAxisX + HOmegaRun, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
 // a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
