@@ -283,8 +283,15 @@ struct CrossingAndParallelLines {
     BoxPoint a1, a2, a3, m1, m2, n1, n2;
     double nearPlaneDepth, farPlaneDepth;
 };
-constexpr CrossingAndParallelLines CrossingAndParallel = {
-    {15, -5, 25}, {60, -45, 65}, {80, -25, 15}, {105, -20, 10}, {160, -60, 70}, {135, 0, 10}, {190, -40, 70}, 50, 32};
+constexpr CrossingAndParallelLines CrossingAndParallel = {.a1 = {15, -5, 25},
+                                                          .a2 = {60, -45, 65},
+                                                          .a3 = {80, -25, 15},
+                                                          .m1 = {105, -20, 10},
+                                                          .m2 = {160, -60, 70},
+                                                          .n1 = {135, 0, 10},
+                                                          .n2 = {190, -40, 70},
+                                                          .nearPlaneDepth = 50,
+                                                          .farPlaneDepth = 32};
 constexpr double FrontalTraceFromX = 10;
 constexpr double FrontalTraceToX = 190;
 
