@@ -103,12 +103,16 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Line(k.f, l.f);
     AxisAndLinks({k, l});
     box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
-    box.Labels(19, Times, Italic,
+    // The trace names at the places the other drawings' names take, but set
+    // with the point names: all letters, then the indices, then the planes.
+    const TraceName f = FrontTraceName(sigma.f, 23, -10, "(S)");
+    const TraceName h = PlanTraceName(sigma.h, -40, -18, "(S)", 1);
+    box.Labels(TraceLetterH, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-                BoxLabel(sigma.f, 23, -10, "f"), BoxLabel(sigma.h, -40, -18, "h")});
-    box.Labels(13, Times, Regular, {BoxLabel(sigma.f, 28, 0, "0"), BoxLabel(sigma.h, -31, -8, "0")});
-    box.Labels(21, Symbol, Regular, {BoxLabel(sigma.f, 36, -11, "(S)"), BoxLabel(sigma.h, -24, -19, "(S)")});
+                BoxLabel(f.p, f.lx, f.ly, f.letter), BoxLabel(h.p, h.lx, h.ly, h.letter)});
+    box.Labels(TraceIndexH, Times, Regular, {BoxLabel(f.p, f.zx, f.zy, "0"), BoxLabel(h.p, h.zx, h.zy, "0")});
+    box.Labels(TracePlaneH, Symbol, Regular, {BoxLabel(f.p, f.px, f.py, f.plane), BoxLabel(h.p, h.px, h.py, h.plane)});
 }
 
 // Drawing 2's givens: the planes Σ and Ω by their traces.
