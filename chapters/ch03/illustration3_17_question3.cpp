@@ -103,12 +103,16 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Line(k.f, l.f);
     AxisAndLinks({k, l});
     box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
-    box.Labels(19, Times, Italic,
+    // The trace names at the places the other drawings' names take, but set
+    // with the point names: all letters, then the indices, then the planes.
+    const TraceName f = FrontTraceName(sigma.f, 23, -10, "(S)");
+    const TraceName h = PlanTraceName(sigma.h, -40, -18, "(S)", 1);
+    box.Labels(TraceLetterH, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-                BoxLabel(sigma.f, 23, -10, "f"), BoxLabel(sigma.h, -40, -18, "h")});
-    box.Labels(13, Times, Regular, {BoxLabel(sigma.f, 28, 0, "0"), BoxLabel(sigma.h, -31, -8, "0")});
-    box.Labels(21, Symbol, Regular, {BoxLabel(sigma.f, 36, -11, "(S)"), BoxLabel(sigma.h, -24, -19, "(S)")});
+                BoxLabel(f.p, f.lx, f.ly, f.letter), BoxLabel(h.p, h.lx, h.ly, h.letter)});
+    box.Labels(TraceIndexH, Times, Regular, {BoxLabel(f.p, f.zx, f.zy, "0"), BoxLabel(h.p, h.zx, h.zy, "0")});
+    box.Labels(TracePlaneH, Symbol, Regular, {BoxLabel(f.p, f.px, f.py, f.plane), BoxLabel(h.p, h.px, h.py, h.plane)});
 }
 
 // Drawing 2's givens: the planes Σ and Ω by their traces.
@@ -119,6 +123,9 @@ constexpr PlaneTraces MAndNOmega = {{195, -50}, {30, 0}, {100, 70}};
 constexpr Pt FOmegaLeaderBend = {-15, -10};
 constexpr Pt HSigmaLeaderBend = {25, 30};
 constexpr double LeaderRun = 40;
+// The line MN is drawn on past M by MN's own length, past N by 0.8 of it.
+constexpr double MNPastM = 1;
+constexpr double MNPastN = 0.8;
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
 void TracesMeetInMAndN() {
@@ -127,9 +134,8 @@ void TracesMeetInMAndN() {
     const PlaneTraces omega = Placed(MAndNOmega);
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
-    // The line's extensions: past M by MN's own length, past N by 0.8 of it.
-    const Sp pastM = {ExtendedPast(m.f, n.f, 1), ExtendedPast(m.h, n.h, 1)};
-    const Sp pastN = {ExtendedPast(n.f, m.f, 0.8), ExtendedPast(n.h, m.h, 0.8)};
+    const Sp pastM = {ExtendedPast(m.f, n.f, MNPastM), ExtendedPast(m.h, n.h, MNPastM)};
+    const Sp pastN = {ExtendedPast(n.f, m.f, MNPastN), ExtendedPast(n.h, m.h, MNPastN)};
     // The names of f0(Ω) and h0(Σ) stand at the ends of leaders from points
     // of those traces, 0.45 of the way from their ends at the axis to M'' and N'.
     const Pt fOmegaLeaderFoot = WeightedSum(0.45, m.f, 0.55, omega.x);
@@ -148,6 +154,7 @@ void TracesMeetInMAndN() {
     box.Line(n.h, pastN.h);
     AxisAndLinks({m, n});
     box.Dots({m.f, n.h, m.h, n.f}, FoundMark);
+    Select(ThinPen(Black));
     box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + FOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
     box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + HSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
     // The names of h0(Ω) and h0(Σ) keep their plane's name a unit or two
@@ -161,11 +168,19 @@ void TracesMeetInMAndN() {
 // Drawing 3's givens: the planes by their traces.  h0(Ω) is parallel to
 // h0(Σ): from xΩ, 120 units to the right of xΣ's 90 to its end, it drops
 // 120/90 of h0(Σ)'s 50.
+constexpr double SigmaAxisX = 100;
+constexpr double OmegaAxisX = 30;
 constexpr double HSigmaDrop = 50;
 constexpr double HSigmaRun = 90;
 constexpr double HOmegaRun = 120;
-constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {100, 0}, {190, HSigmaDrop}};
-constexpr PlaneTraces ParallelPlanOmega = {{140, -72}, {30, 0}, {150, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
+constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {SigmaAxisX, 0}, {SigmaAxisX + HSigmaRun, HSigmaDrop}};
+constexpr PlaneTraces ParallelPlanOmega = {{140, -72},
+                                           {OmegaAxisX, 0},
+                                           {OmegaAxisX + HOmegaRun, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
+// The line of intersection runs to the box's x 190 on the right and is
+// extended 45 units back to the left of N.
+constexpr double ParallelLineToX = 190;
+constexpr Pt ParallelLineExtensionBack = {-45, 0};
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
 // a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
@@ -179,10 +194,8 @@ void ParallelPlanTracesWrongPoint() {
     const double wrongLineSlope = -10.0 / 33;
     const Sp n = WithPlanOnAxis(Meet(sigma.f, Slope(sigma.f, sigma.x), omega.f, wrongLineSlope));
     const double slopePlan = Slope(sigma.x, sigma.h);
-    // The line of intersection runs to the box's x 190 on the right and is
-    // extended 45 units back to the left of N.
-    const double lineEndX = BoxPt(190, 0).x;
-    const Pt extensionBack{-45, 0};
+    const double lineEndX = BoxPt(ParallelLineToX, 0).x;
+    const Pt extensionBack = ParallelLineExtensionBack;
 
     Traces(sigma, omega);
     Select(Result);
@@ -278,10 +291,21 @@ struct CrossingAndParallelLines {
     BoxPoint a1, a2, a3, m1, m2, n1, n2;
     double nearPlaneDepth, farPlaneDepth;
 };
-constexpr CrossingAndParallelLines CrossingAndParallel = {
-    {15, -5, 25}, {60, -45, 65}, {80, -25, 15}, {105, -20, 10}, {160, -60, 70}, {135, 0, 10}, {190, -40, 70}, 50, 32};
+constexpr CrossingAndParallelLines CrossingAndParallel = {.a1 = {15, -5, 25},
+                                                          .a2 = {60, -45, 65},
+                                                          .a3 = {80, -25, 15},
+                                                          .m1 = {105, -20, 10},
+                                                          .m2 = {160, -60, 70},
+                                                          .n1 = {135, 0, 10},
+                                                          .n2 = {190, -40, 70},
+                                                          .nearPlaneDepth = 50,
+                                                          .farPlaneDepth = 32};
 constexpr double FrontalTraceFromX = 10;
 constexpr double FrontalTraceToX = 190;
+// The front of the line KL found is drawn on past K by 0.8 of KL, past L by
+// 1.5 of it.
+constexpr double KLPastK = 0.8;
+constexpr double KLPastL = 1.5;
 
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
 // lines m, n are cut by two frontal planes, which gives only the frontal
@@ -308,8 +332,7 @@ void FrontalPlanesGiveFrontOnly() {
     // plane (in the far one, parallel to those of the near one).
     const Pt kF = Meet(mNear.f, nNear.f, aNear.f, bNear.f);
     const Pt lF = Meet(mFar.f, Slope(mNear.f, nNear.f), aFar.f, Slope(aNear.f, bNear.f));
-    // The front of the line KL drawn on past K by 0.8 of KL, past L by 1.5.
-    const Pt pastK = ExtendedPast(kF, lF, 0.8), pastL = ExtendedPast(lF, kF, 1.5);
+    const Pt pastK = ExtendedPast(kF, lF, KLPastK), pastL = ExtendedPast(lF, kF, KLPastL);
 
     Select(ThickPen(Black));
     Select(ColorBrush(White));
@@ -341,6 +364,9 @@ void FrontalPlanesGiveFrontOnly() {
 // Drawing 6's givens: the planes by their traces.
 constexpr PlaneTraces BelowAxisSigma = {{10, -70}, {50, 0}, {190, 60}};
 constexpr PlaneTraces BelowAxisOmega = {{175, -65}, {105, 0}, {160, 70}};
+// The line of intersection is drawn up to x 190, its extension back to x 15.
+constexpr double BelowAxisLineToX = 190;
+constexpr double BelowAxisExtensionFromX = 15;
 
 // Right: the frontal traces meet only on their extensions below the axis;
 // M'' is that point, N' = h0(Σ) x h0(Ω), and the line runs through M and N
@@ -351,8 +377,8 @@ void FrontalTracesMeetBelowAxis() {
     const PlaneTraces omega = Placed(BelowAxisOmega);
     const Sp n = WithFrontOnAxis(Meet(sigma.h, sigma.x, omega.h, omega.x));
     const Sp m = WithPlanOnAxis(Meet(sigma.f, sigma.x, omega.f, omega.x));
-    // The line of intersection is drawn up to x 190, its extension back to x 15.
-    const double extensionFromX = BoxPt(15, 0).x, lineEndX = BoxPt(190, 0).x;
+    const double extensionFromX = BoxPt(BelowAxisExtensionFromX, 0).x;
+    const double lineEndX = BoxPt(BelowAxisLineToX, 0).x;
 
     Traces(sigma, omega);
     Select(Result);
