@@ -160,6 +160,9 @@ void ComputeInclinedPlane() {
     d.Set(NOnHorizon, Points[P].x - Distance(d, P1, N1), Points[P].y);
     d.Set(LOnBase, Points[LOnHorizon].x, Points[Base].y);
     d.Set(NOnBase, Points[NOnHorizon].x, Points[Base].y);
+    // The numbers change between k and the base line: k's crossings 4 and 2
+    // (next to each other) come onto the base as Two and Four, whose printed
+    // numbers follow the entries; 1 and 3 keep theirs.
     d.Set(One, Points[P].x + Distance(d, P1, Trace1), Points[Base].y);
     d.Set(Two, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
     d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
@@ -297,6 +300,21 @@ void DeltaZLabels() {
              {FreeLabel{five, 18, -38, "z"}, FreeLabel{front.Stored(CornerE), 18, -38, "z"}});
 }
 
+// Lines that stand in an earlier step and again in the redrawn plane, each
+// in the pen it selects: the trace k, the right-angle sign at P1, the height
+// Δz over 5, the raised edges' lines to L', the vanishing line L'N'.
+void TraceK() { d.Line(ThickPen(Black), TraceKStart, TraceKEnd); }
+void RightAngleSignAtP1() {
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
+                     SignDotRadius);
+}
+void HeightOverFive() { d.Line(ThickPen(Purple), Five, DeltaTop); }
+void RaisedEdgesToL() {
+    d.Line(ThinPen(DarkBlue), CImage, LImage);
+    d.Line(BImage, LImage);
+}
+void LineLN() { d.Line(ThickPen(Red), LImage, NOnHorizon); }
+
 // ------------------------------------------------------------- stage 1
 void RectangleGiven() {
     SetCaption("    15.17    Наклонная  плоскость");
@@ -311,9 +329,8 @@ void RectangleGiven() {
 void ProfileLinksWiped() { ProfileLinks(ThinPen(White), ThinPen(White)); }
 
 void PictureTraceAndStandpoint() {
-    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
-                     SignDotRadius);
+    TraceK();
+    RightAngleSignAtP1();
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName});
@@ -418,8 +435,7 @@ void HeightLineToFive() {
 }
 
 void HeightDeltaZ() {
-    Select(ThickPen(Purple));
-    d.Line(Five, DeltaTop);
+    HeightOverFive();
     ImagePen();
     d.Dot(Five);
     DeltaZLabels();
@@ -443,8 +459,7 @@ void RectanglePerspective() {
 
 void VanishingPointL() {
     Select(ColorBrush(DarkBlue));
-    d.Line(ThinPen(DarkBlue), CImage, LImage);
-    d.Line(BImage, LImage);
+    RaisedEdgesToL();
     d.Dots({LImage}, ImageDotRadius);
     d.Labels(LetterHeight, Times, Italic, {LImageName});
     d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -2, -25, "= N'"}});
@@ -462,8 +477,7 @@ void LOverN() {
 }
 
 void VanishingLineLN() {
-    Select(ThickPen(Red));
-    d.Line(LImage, NOnHorizon);
+    LineLN();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
     d.Dot(NOnHorizon, ImageDotRadius);
 }
@@ -472,17 +486,14 @@ void InclinedPlaneRedrawn() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
-    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
+    TraceK();
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& p : {d.Stored(LImage), d.Stored(NOnHorizon), d.Stored(P)}) d.Tick(p, 0, 0, 0, LinkStub);
-    Select(ThickPen(Red));
-    d.Line(LImage, NOnHorizon);
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
-                     SignDotRadius);
-    Select(ThickPen(Purple));
-    d.Line(Five, DeltaTop);
-    Select(ThinPen(DarkBlue));
+    LineLN();
+    RightAngleSignAtP1();
+    HeightOverFive();
+    RaisedEdgesToL();
     Select(ColorBrush(DarkBlue));
     const Pt nh = d.Stored(NOnHorizon);
     d.Line(S1, P1);
@@ -490,8 +501,6 @@ void InclinedPlaneRedrawn() {
     d.Line(S1, N1);
     d.Line(d.Stored(E1Image), nh);
     d.Line(d.Stored(BImage), nh);
-    d.Line(CImage, LImage);
-    d.Line(BImage, LImage);
     d.Line(DeltaTop, CImage);
     d.Dots({S1, P1, L1, N1, P});
     d.Dot(nh);
