@@ -256,17 +256,24 @@ void ProfileLinks(Pen mitre, Pen links) {
     d.Path({CornerC, ProfileLinkBendC, B3});
 }
 
+// The rectangle's corner letters in one view, and their index there.
+void CornerLetters(const View& view) {
+    view.Labels(LetterHeight, Times, Italic,
+                {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+}
+void CornerIndices(const View& view, const char* index) {
+    view.Labels(
+        IndexHeight, Times, Regular,
+        {{CornerA, 16, -14, index}, {CornerB, 16, 11, index}, {CornerC, -9, 11, index}, {CornerE, -9, -14, index}});
+}
+
 void LabelsOfThreeViews() {
     const Pt b3 = d.Stored(B3), a3 = d.Stored(A3);
-    d.Labels(LetterHeight, Times, Italic,
-             {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
-    front.Labels(LetterHeight, Times, Italic,
-                 {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+    CornerLetters(d);
+    CornerLetters(front);
     d.Labels(LetterHeight, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
-    d.Labels(IndexHeight, Times, Regular,
-             {{CornerA, 16, -14, "1"}, {CornerB, 16, 11, "1"}, {CornerC, -9, 11, "1"}, {CornerE, -9, -14, "1"}});
-    front.Labels(IndexHeight, Times, Regular,
-                 {{CornerA, 16, -14, "2"}, {CornerB, 16, 11, "2"}, {CornerC, -9, 11, "2"}, {CornerE, -9, -14, "2"}});
+    CornerIndices(d, "1");
+    CornerIndices(front, "2");
     d.Labels(IndexHeight, Times, Regular,
              {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
               FreeLabel{a3, 35, -17, "3"}});
