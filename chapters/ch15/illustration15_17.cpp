@@ -54,45 +54,56 @@ constexpr double LinkStub = 20, PrincipalLinkStub = 50;
 constexpr Pt VLeaderBend = {30, 30}, VLeaderEnd = {50, 30};
 constexpr double SignDotRadius = 1.8;
 
-// The file's points.  The rectangle's corners A, E, C, B, each one entry
-// seen in the plan (x, y) and in the front view (x, z); A3 and B3 of the
-// profile view (drawn in the plan's plane, at the heights of E and C in
-// front).  The plan of the picture plane: its trace k, the standpoint S1
-// and the foot P1 of the principal ray, the right-angle sign at P1, the
-// vanishing points L1 and N1 of the plan's directions, the points 1-4
-// where the rays from S1 cross k.  The picture: the base line's left end
-// Base and the principal point P, with the foot of P on the base line;
-// L' and N' on the horizon and their feet on the base line; the points 1-4
-// carried onto the base line; the perspective of the plan (C1Image ...
-// B1Image), the point 5 on the base line and the height DeltaTop raised
-// above it, CImage and BImage, the vanishing point LImage of the ascending
-// edges.  The circle: the measuring points U1, V1 and their images, the
-// rectangle's centre and its foot on A'E', the circle's centre on the base
-// line, the side E0 C0 brought onto the picture plane, its middle and the
-// circle's points on it and their images on the edges E'C' and A'B', the
-// circle's diameter on the base line and its images on A'E', the lower
-// corners of the circle's square below the base line, the circle's points
-// on its diagonals, their feet on the base line and on A'E', the
-// perspective of the circumscribed square, the points where the circle's
-// perspective touches it and the ones on its diagonals.  The end K of the
-// 45-degree line through E'', the bends of the links from the plan to the
-// profile view, the ends of the base line and of the horizon, the foot of
-// L' on the base line.
+// The file's points, each one entry: the plan and the picture are seen
+// through d as (x, y), the rectangle's front view through front as (x, z).
 // clang-format off
 enum : int {
-    CornerA, CornerE, CornerC, CornerB, A3, B3,
+    // The three views: the rectangle's corners; A3 = E3 and B3 = C3 of the
+    // profile view (in the plan's plane, at the heights of E and C); the end
+    // K of the 45-degree line through E'' and the bends of the links.
+    CornerA, CornerE, CornerC, CornerB, A3, B3, KEnd, ProfileLinkBendE, ProfileLinkBendC,
+    // The plan of the picture plane: the ends of its trace k, the
+    // standpoint S1, the foot P1 of the principal ray and the right-angle
+    // sign there; the vanishing points L1, N1 of the rectangle's sides on k;
+    // the crossings of k with the rays from S1 through A and C and the
+    // perpendicular to k and the line along y through E, named 4, 1, 3, 2.
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
     L1, N1, Trace4, Trace1, Trace3, Trace2,
-    Base, P, POnBase, LOnHorizon, NOnHorizon, LOnBase, NOnBase, One, Two, Three, Four,
-    C1Image, E1Image, A1Image, B1Image, Five, DeltaTop, CImage, BImage, LImage,
-    U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase, E0, C0,
-    SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
+    // The picture: the base line k and the horizon h, the principal point
+    // P and its foot; L', N' on the horizon and their feet L1, N1 on the
+    // base; k's crossings laid off on the base.
+    Base, BaseRight, HorizonLeft, HorizonRight, P, POnBase,
+    LOnHorizon, NOnHorizon, LOnBase, NOnBase, One, Two, Three, Four,
+    // The perspective of the plan A1 B1 C1 E1; the point 5 where N'C1 meets
+    // the base and the height Δz raised over it; the raised C', B' and the
+    // vanishing point L' of the ascending edges, with its foot on the base.
+    C1Image, E1Image, A1Image, B1Image, Five, DeltaTop, CImage, BImage, LImage, LImageFoot,
+    // The circle: the measuring points U1, V1 on k and their images U', V'
+    // on the horizon; the rectangle's centre, the line from L' through it
+    // meeting A'E', the circle's centre on the base.
+    U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase,
+    // The side E'C' brought onto the picture plane as E0 C0; its middle and
+    // the circle's two points on it (Side...), carried along the rays from
+    // U' onto the edge E'C' (Edge...) and along the rays to N' onto the
+    // opposite edge A'B' (Opposite...).
+    E0, C0, SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
     OppositeMiddle, OppositeCircle1, OppositeCircle2,
-    BaseCircleLeft, BaseCircleRight, AECircleLeft, AECircleRight,
-    Diagonal1, Diagonal2, DiagonalOnBase1, DiagonalOnBase2, DiagonalFoot1, DiagonalFoot2,
+    // The circle's diameter on the base, the lower corners of its square
+    // below the base, the diameter's ends carried from V' onto A'E'.
+    BaseCircleLeft, BaseCircleRight, BaseSquareLeft, BaseSquareRight, AECircleLeft, AECircleRight,
+    // The circumscribed square's perspective: its corners on the lines from
+    // L' through AECircleLeft/Right (Left/Right) and on the chords through
+    // EdgeCircle1/2 (1/2); where the circle's perspective touches it, on the
+    // middle chord (TouchLeft/Right) and on the line L' CentreOnAE (Touch1/2).
     SquareLeft1, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
-    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, KEnd, BaseSquareLeft, BaseSquareRight,
-    ProfileLinkBendE, ProfileLinkBendC, BaseRight, HorizonLeft, HorizonRight, LImageFoot, PointCount
+    // The circle's points on its diagonals at 45 degrees on the base,
+    // their feet on the base and their images on A'E'; the perspective's
+    // points on the square's diagonals SquareLeft1 SquareRight2 (1, 3) and
+    // SquareLeft2 SquareRight1 (2, 4), on the lines from L' through
+    // DiagonalFoot1 (1, 2) and DiagonalFoot2 (3, 4).
+    Diagonal1, Diagonal2, DiagonalOnBase1, DiagonalOnBase2, DiagonalFoot1, DiagonalFoot2,
+    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
+    PointCount
 };
 // clang-format on
 PointTable<PointCount> Points;
@@ -160,6 +171,9 @@ void ComputeInclinedPlane() {
     d.Set(NOnHorizon, Points[P].x - Distance(d, P1, N1), Points[P].y);
     d.Set(LOnBase, Points[LOnHorizon].x, Points[Base].y);
     d.Set(NOnBase, Points[NOnHorizon].x, Points[Base].y);
+    // The numbers change between k and the base line: k's crossings 4 and 2
+    // (next to each other) come onto the base as Two and Four, whose printed
+    // numbers follow the entries; 1 and 3 keep theirs.
     d.Set(One, Points[P].x + Distance(d, P1, Trace1), Points[Base].y);
     d.Set(Two, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
     d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
@@ -242,17 +256,24 @@ void ProfileLinks(Pen mitre, Pen links) {
     d.Path({CornerC, ProfileLinkBendC, B3});
 }
 
+// The rectangle's corner letters in one view, and their index there.
+void CornerLetters(const View& view) {
+    view.Labels(LetterHeight, Times, Italic,
+                {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+}
+void CornerIndices(const View& view, const char* index) {
+    view.Labels(
+        IndexHeight, Times, Regular,
+        {{CornerA, 16, -14, index}, {CornerB, 16, 11, index}, {CornerC, -9, 11, index}, {CornerE, -9, -14, index}});
+}
+
 void LabelsOfThreeViews() {
     const Pt b3 = d.Stored(B3), a3 = d.Stored(A3);
-    d.Labels(LetterHeight, Times, Italic,
-             {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
-    front.Labels(LetterHeight, Times, Italic,
-                 {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+    CornerLetters(d);
+    CornerLetters(front);
     d.Labels(LetterHeight, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
-    d.Labels(IndexHeight, Times, Regular,
-             {{CornerA, 16, -14, "1"}, {CornerB, 16, 11, "1"}, {CornerC, -9, 11, "1"}, {CornerE, -9, -14, "1"}});
-    front.Labels(IndexHeight, Times, Regular,
-                 {{CornerA, 16, -14, "2"}, {CornerB, 16, 11, "2"}, {CornerC, -9, 11, "2"}, {CornerE, -9, -14, "2"}});
+    CornerIndices(d, "1");
+    CornerIndices(front, "2");
     d.Labels(IndexHeight, Times, Regular,
              {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
               FreeLabel{a3, 35, -17, "3"}});
@@ -297,6 +318,21 @@ void DeltaZLabels() {
              {FreeLabel{five, 18, -38, "z"}, FreeLabel{front.Stored(CornerE), 18, -38, "z"}});
 }
 
+// Lines that stand in an earlier step and again in the redrawn plane, each
+// in the pen it selects: the trace k, the right-angle sign at P1, the height
+// Δz over 5, the raised edges' lines to L', the vanishing line L'N'.
+void TraceK() { d.Line(ThickPen(Black), TraceKStart, TraceKEnd); }
+void RightAngleSignAtP1() {
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
+                     SignDotRadius);
+}
+void HeightOverFive() { d.Line(ThickPen(Purple), Five, DeltaTop); }
+void RaisedEdgesToL() {
+    d.Line(ThinPen(DarkBlue), CImage, LImage);
+    d.Line(BImage, LImage);
+}
+void LineLN() { d.Line(ThickPen(Red), LImage, NOnHorizon); }
+
 // ------------------------------------------------------------- stage 1
 void RectangleGiven() {
     SetCaption("    15.17    Наклонная  плоскость");
@@ -311,9 +347,8 @@ void RectangleGiven() {
 void ProfileLinksWiped() { ProfileLinks(ThinPen(White), ThinPen(White)); }
 
 void PictureTraceAndStandpoint() {
-    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
-                     SignDotRadius);
+    TraceK();
+    RightAngleSignAtP1();
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName});
@@ -418,8 +453,7 @@ void HeightLineToFive() {
 }
 
 void HeightDeltaZ() {
-    Select(ThickPen(Purple));
-    d.Line(Five, DeltaTop);
+    HeightOverFive();
     ImagePen();
     d.Dot(Five);
     DeltaZLabels();
@@ -443,8 +477,7 @@ void RectanglePerspective() {
 
 void VanishingPointL() {
     Select(ColorBrush(DarkBlue));
-    d.Line(ThinPen(DarkBlue), CImage, LImage);
-    d.Line(BImage, LImage);
+    RaisedEdgesToL();
     d.Dots({LImage}, ImageDotRadius);
     d.Labels(LetterHeight, Times, Italic, {LImageName});
     d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -2, -25, "= N'"}});
@@ -462,8 +495,7 @@ void LOverN() {
 }
 
 void VanishingLineLN() {
-    Select(ThickPen(Red));
-    d.Line(LImage, NOnHorizon);
+    LineLN();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
     d.Dot(NOnHorizon, ImageDotRadius);
 }
@@ -472,17 +504,14 @@ void InclinedPlaneRedrawn() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
-    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
+    TraceK();
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& p : {d.Stored(LImage), d.Stored(NOnHorizon), d.Stored(P)}) d.Tick(p, 0, 0, 0, LinkStub);
-    Select(ThickPen(Red));
-    d.Line(LImage, NOnHorizon);
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
-                     SignDotRadius);
-    Select(ThickPen(Purple));
-    d.Line(Five, DeltaTop);
-    Select(ThinPen(DarkBlue));
+    LineLN();
+    RightAngleSignAtP1();
+    HeightOverFive();
+    RaisedEdgesToL();
     Select(ColorBrush(DarkBlue));
     const Pt nh = d.Stored(NOnHorizon);
     d.Line(S1, P1);
@@ -490,8 +519,6 @@ void InclinedPlaneRedrawn() {
     d.Line(S1, N1);
     d.Line(d.Stored(E1Image), nh);
     d.Line(d.Stored(BImage), nh);
-    d.Line(CImage, LImage);
-    d.Line(BImage, LImage);
     d.Line(DeltaTop, CImage);
     d.Dots({S1, P1, L1, N1, P});
     d.Dot(nh);
