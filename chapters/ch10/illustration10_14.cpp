@@ -631,29 +631,26 @@ void AllPointsClean() {
 
 void LineWithVisibility() { DrawVisibility(SectionLine()); }
 
-// clang-format off
-constexpr StepRoutine Steps[] = {
-    GivenCylinders, PointLViews, GeneratorLinesThroughL, TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
-    LimitingPlanes, LimitingTracesClean, LimitingGeneratorsFront, LimitingCrossings, LimitingPointsShown,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         GeneratorLinesThroughL,
+                                   TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
+                                   LimitingPlanes,        LimitingTracesClean, LimitingGeneratorsFront,
+                                   LimitingCrossings,     LimitingPointsShown};
+// The three presses of one shown plane, run once for each.
+constexpr StepRoutine ShownPlanePresses[] = {ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar};
+constexpr StepRoutine Closing[] = {LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility};
 
-// Each shown plane takes its three presses; the limiting planes one
-// LimitingCrossings each.
-constexpr int EntriesOf(StepRoutine step) {
-    int n = 0;
-    for (StepRoutine s : Steps) n += s == step;
-    return n;
-}
-static_assert(EntriesOf(ShownPlaneTrace) == ShownPlanes && EntriesOf(ShownPlanePoints) == ShownPlanes &&
-              EntriesOf(PointsFoundSoFar) == ShownPlanes);
-static_assert(EntriesOf(LimitingCrossings) == 2);
+constexpr std::size_t StepCount = std::size(Opening) + ShownPlanes * std::size(ShownPlanePresses) + std::size(Closing);
+
+// The opening, the shown planes' presses once per plane, the closing.
+constexpr std::array<StepRoutine, StepCount> Steps = [] {
+    std::array<StepRoutine, StepCount> all{};
+    std::size_t i = 0;
+    for (StepRoutine s : Opening) all[i++] = s;
+    for (int plane = 0; plane < ShownPlanes; ++plane)
+        for (StepRoutine s : ShownPlanePresses) all[i++] = s;
+    for (StepRoutine s : Closing) all[i++] = s;
+    return all;
+}();
 
 }  // namespace
 
