@@ -140,9 +140,11 @@ Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 
 // The radii of the sections: by the touching plane, by the trial plane that
 // misses (half the touching one), by coarse plane n and dense plane n.
-[[gnu::noinline]] double TouchingRadius() {
-    return std::hypot(ProfileX(P[Touching].y) - SphereProfileX, P[Touching].z - SphereFrontY);
+// The radius of the sphere's section through the point of depth planY and height z.
+double SectionRadiusThrough(double planY, double z) {
+    return std::hypot(ProfileX(planY) - SphereProfileX, z - SphereFrontY);
 }
+[[gnu::noinline]] double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
 double TrialRadius() { return TouchingRadius() / 2; }
 double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
 double DenseRadius(int n) {
@@ -174,8 +176,10 @@ void Construct() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
     const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                             {SphereProfileX, SphereFrontY}, centreLineSlope);
-    P[Touching] = PointOfProfile(0, touchingCrossings.b);
-    P[Touching].x = PlaneX(TouchingRadius());
+    // Its depth and height give the radius of its section, and that the plane's x.
+    const double touchingDepth = PlanYOfProfile(touchingCrossings.b.x);
+    const double touchingHeight = touchingCrossings.b.y;
+    P[Touching] = {PlaneX(SectionRadiusThrough(touchingDepth, touchingHeight)), touchingDepth, touchingHeight};
     for (int n = 1; n <= CoarsePlanes; ++n) PlanePoints(CoarseRadius(n), CoarseA(n - 1), CoarseB(n - 1));
     for (int n = 1; n <= DensePlanes; ++n) PlanePoints(DenseRadius(n), LineA(n - 1), LineB(n - 1));
     // On the central plane, where the outlines cross in the profile view.
