@@ -225,29 +225,37 @@ void BranchRun(const View& v, const Branch& branch, int first, int last, SampleM
 
 void TraceAt(double x) { plan.LineDown(x); }
 
+constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
+// The top of the section of the plane at x of radius r, in the front view
+// (on the plane's trace) and in the profile view (on the circle): the ends
+// of the section's link line.
+struct SectionTop {
+    Pt onFront, onProfile;
+};
+SectionTop TopOfSection(double x, double r) { return {{x, SphereFrontY - r}, {SphereProfileX, SphereFrontY - r}}; }
+
 // The section of the plane at x of radius r: its link line, the circle in
 // the profile view and the open dots at the link's ends.
-constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
 void SphereSectionCircle(double x, double r) {
-    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
-    front.Line(ThinPen(DarkGreen), onFront, onProfile);
+    const SectionTop top = TopOfSection(x, r);
+    front.Line(ThinPen(DarkGreen), top.onFront, top.onProfile);
     Select(ThickPen(Teal));
     profile.EllipseOutline(SphereProfileCentre, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    front.Dot(onFront);
-    profile.Dot(onProfile);
+    front.Dot(top.onFront);
+    profile.Dot(top.onProfile);
 }
 // The section, its dots and the plane's trace wiped in white.
 void WipeSection(double x, double r) {
-    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
+    const SectionTop top = TopOfSection(x, r);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    front.Dot(onFront);
-    profile.Dot(onProfile);
+    front.Dot(top.onFront);
+    profile.Dot(top.onProfile);
     profile.EllipseOutline(SphereProfileCentre, r, r);
     TraceAt(x);
-    front.Line(onFront, onProfile);
+    front.Line(top.onFront, top.onProfile);
 }
 
 // The three link lines of a point's profile: across to its front view, down
