@@ -467,13 +467,19 @@ void TouchingPointLinks() {
     plan.Dot(Touching);
 }
 
-void TouchingErased() {
+// Wipes the plane at x with its section of radius r and the link lines and
+// profile dots of the points it found, then draws the figure again.
+void WipePlaneAndItsPoints(double x, double r, std::initializer_list<int> points) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(Touching);
-    WipeSection(P[Touching].x, TouchingRadius());
-    profile.Dot(ProfileOf(Touching));
+    for (int k : points) PointLinks(k);
+    WipeSection(x, r);
+    for (int k : points) profile.Dot(ProfileOf(k));
     RedrawFigureAndProfile();
+}
+
+void TouchingErased() {
+    WipePlaneAndItsPoints(P[Touching].x, TouchingRadius(), {Touching});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     front.Dot(Touching);
@@ -515,14 +521,7 @@ void LevelPointLinks() {
 }
 
 void LevelErased() {
-    Select(ThickPen(White));
-    Select(ColorBrush(White));
-    PointLinks(PointA());
-    PointLinks(PointB());
-    WipeSection(P[PointA()].x, CoarseRadius(S.plane));
-    profile.Dot(ProfileOf(PointA()));
-    profile.Dot(ProfileOf(PointB()));
-    RedrawFigureAndProfile();
+    WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
     SectionSampleDots(S.plane, false);
     if (S.plane < CoarsePlanes) {
         GoToStep(LevelPlane);
