@@ -21,28 +21,34 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The projection axis between the plan and the front view (design y), and
 // the axis of the profile view (design x).
-constexpr double AxisY = 285, ProfileAxisX = 400;
+constexpr double AxisY = 285;
+constexpr double ProfileAxisX = 400;
 
 // The cylinder: its ends, its outlines and axis in the front view and in
 // the plan, its radius, and the centre of its circle in the profile view
 // (on the axis's front y).
-constexpr double CylinderLeftX = 20, CylinderRightX = 375;
-constexpr double CylinderFrontTop = AxisY - 275, CylinderFrontBottom = AxisY - 95;
+constexpr double CylinderLeftX = 20;
+constexpr double CylinderRightX = 375;
+constexpr double CylinderFrontTop = AxisY - 275;
+constexpr double CylinderFrontBottom = AxisY - 95;
 constexpr double CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
 constexpr double CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
-constexpr double CylinderPlanTop = AxisY + 35, CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
+constexpr double CylinderPlanTop = AxisY + 35;
+constexpr double CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
 constexpr double CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
 constexpr double CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
 // The sphere: its centre's x, front and plan y and profile x, its radius.
 constexpr double SphereX = (CylinderLeftX + CylinderRightX) / 2;
-constexpr double SphereFrontY = AxisY - 145, SpherePlanY = AxisY + 140;
+constexpr double SphereFrontY = AxisY - 145;
+constexpr double SpherePlanY = AxisY + 140;
 constexpr double SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
 constexpr double SphereRadius = 120;
 constexpr Pt3 SphereCentre = {SphereX, SpherePlanY, SphereFrontY};
 constexpr Pt SphereFront = ProjectionOf(SphereCentre, Projection::Front);
 constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan);
 // How far the centre lines run past an outline, across and along the axis.
-constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
+constexpr double CentreLineOverhang = 10;
+constexpr double CentreLineEndOverhang = 5;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that the line's points
@@ -54,7 +60,8 @@ constexpr int DensePlanes = 60;
 // where the outlines cross in the profile view (CentralPoint).  The whole
 // line runs on through the mirror images of points 60 down to 0 (its
 // points 62 to 122 = LinePoints - 1) about the sphere's centre line.
-constexpr int CentralPoint = DensePlanes + 1, LinePoints = 2 * CentralPoint + 1;
+constexpr int CentralPoint = DensePlanes + 1;
+constexpr int LinePoints = 2 * CentralPoint + 1;
 // The plan's mirror images are taken about a line this far left of the
 // sphere's centre line.
 constexpr double PlanMirrorLeft = 1;
@@ -66,7 +73,8 @@ constexpr double PlanMirrorLeft = 1;
 // two; branch B's plan is seen from its point BSeenFrom, as the drawing
 // shows it, to that point's mirror, the far outline hidden from there to
 // the mirror of the point before.
-constexpr int ASeenFrom = 53, BSeenFrom = 37;
+constexpr int ASeenFrom = 53;
+constexpr int BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
 // ----------------------------------------------------------------- points
