@@ -181,7 +181,7 @@ void Construct() {
     P[AxisLeft] = {CylinderLeftX - CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     P[AxisRight] = {CylinderRightX + CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     // The touching plane touches the cylinder's circle on the centres' line.
-    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
+    const double centreLineSlope = Slope(Pt{CylinderProfileX, CylinderFrontY}, Pt{SphereProfileX, SphereFrontY});
     const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                             {SphereProfileX, SphereFrontY}, centreLineSlope);
     // Its depth and height give the radius of its section, and that the plane's x.
