@@ -24,26 +24,36 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The projection axis (the front view's z of the horizontal plane, on which
 // the lower bases stand) and the right edge of the drawing's side.
-constexpr double AxisY = 260, DrawingRight = 455;
+constexpr double AxisY = 260;
+constexpr double DrawingRight = 455;
 // The first cylinder: its base an ellipse of semi-axes A1 (along x) and B1,
 // its lower base and top centres; the second: its base a circle of radius
 // R2, its top and lower base centres.  Both tops stand at one height.
-constexpr double A1 = 82, B1 = 70, R2 = 60;
-constexpr Pt3 GivenBase1Centre = {145, 352, AxisY}, GivenTop1Centre = {280, 460, 10};
-constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z}, GivenBase2Centre = {370, 330, AxisY};
+constexpr double A1 = 82;
+constexpr double B1 = 70;
+constexpr double R2 = 60;
+constexpr Pt3 GivenBase1Centre = {145, 352, AxisY};
+constexpr Pt3 GivenTop1Centre = {280, 460, 10};
+constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z};
+constexpr Pt3 GivenBase2Centre = {370, 330, AxisY};
 // The point L through which the directing plane is drawn.
 constexpr Pt3 GivenPointL = {197, AxisY + 220, AxisY - 80};
 // The trace m' of a plane parallel to the directing plane: its start, a
 // step right of K1' at the plan's y TraceMY, and its end a step right of K2'.
-constexpr double TraceMPastK1 = 65, TraceMY = AxisY + 285, TraceMEndPastK2 = 155;
+constexpr double TraceMPastK1 = 65;
+constexpr double TraceMY = AxisY + 285;
+constexpr double TraceMEndPastK2 = 155;
 // The shown planes divide the band between the limiting traces in fifths,
 // but for the second, whose trace is drawn SecondPlaneCloser nearer the
 // first; the planes after it keep the even step from there.
-constexpr double PlaneShare = 0.2, SecondPlaneCloser = 12;
+constexpr double PlaneShare = 0.2;
+constexpr double SecondPlaneCloser = 12;
 constexpr int CloserPlane = 1;
 // The marks of the line's points, of its points found so far and of the
 // cylinders' axes' ends.
-constexpr double MarkRadius = 3, SmallMarkRadius = 2, CentreCrossHalf = 5;
+constexpr double MarkRadius = 3;
+constexpr double SmallMarkRadius = 2;
+constexpr double CentreCrossHalf = 5;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -513,7 +523,9 @@ void PointLViews() {
 // A white disc, of the labels' size, wipes the lines where the label of K2
 // stands, above and right of the trace.
 void WipeWhereK2LabelStands() {
-    constexpr double ClearingRight = 6, ClearingUp = 12, ClearingRadius = 12;
+    constexpr double ClearingRight = 6;
+    constexpr double ClearingUp = 12;
+    constexpr double ClearingRadius = 12;
     front.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + ClearingRight, AxisY - ClearingUp}},
                ClearingRadius);
 }
@@ -631,29 +643,26 @@ void AllPointsClean() {
 
 void LineWithVisibility() { DrawVisibility(SectionLine()); }
 
-// clang-format off
-constexpr StepRoutine Steps[] = {
-    GivenCylinders, PointLViews, GeneratorLinesThroughL, TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
-    LimitingPlanes, LimitingTracesClean, LimitingGeneratorsFront, LimitingCrossings, LimitingPointsShown,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar,
-    LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         GeneratorLinesThroughL,
+                                   TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
+                                   LimitingPlanes,        LimitingTracesClean, LimitingGeneratorsFront,
+                                   LimitingCrossings,     LimitingPointsShown};
+// The three presses of one shown plane, run once for each.
+constexpr StepRoutine ShownPlanePresses[] = {ShownPlaneTrace, ShownPlanePoints, PointsFoundSoFar};
+constexpr StepRoutine Closing[] = {LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility};
 
-// Each shown plane takes its three presses; the limiting planes one
-// LimitingCrossings each.
-constexpr int EntriesOf(StepRoutine step) {
-    int n = 0;
-    for (StepRoutine s : Steps) n += s == step;
-    return n;
-}
-static_assert(EntriesOf(ShownPlaneTrace) == ShownPlanes && EntriesOf(ShownPlanePoints) == ShownPlanes &&
-              EntriesOf(PointsFoundSoFar) == ShownPlanes);
-static_assert(EntriesOf(LimitingCrossings) == 2);
+constexpr std::size_t StepCount = std::size(Opening) + ShownPlanes * std::size(ShownPlanePresses) + std::size(Closing);
+
+// The opening, the shown planes' presses once per plane, the closing.
+constexpr std::array<StepRoutine, StepCount> Steps = [] {
+    std::array<StepRoutine, StepCount> all{};
+    std::size_t i = 0;
+    for (StepRoutine s : Opening) all[i++] = s;
+    for (int plane = 0; plane < ShownPlanes; ++plane)
+        for (StepRoutine s : ShownPlanePresses) all[i++] = s;
+    for (StepRoutine s : Closing) all[i++] = s;
+    return all;
+}();
 
 }  // namespace
 

@@ -21,28 +21,34 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The projection axis between the plan and the front view (design y), and
 // the axis of the profile view (design x).
-constexpr double AxisY = 285, ProfileAxisX = 400;
+constexpr double AxisY = 285;
+constexpr double ProfileAxisX = 400;
 
 // The cylinder: its ends, its outlines and axis in the front view and in
 // the plan, its radius, and the centre of its circle in the profile view
 // (on the axis's front y).
-constexpr double CylinderLeftX = 20, CylinderRightX = 375;
-constexpr double CylinderFrontTop = AxisY - 275, CylinderFrontBottom = AxisY - 95;
+constexpr double CylinderLeftX = 20;
+constexpr double CylinderRightX = 375;
+constexpr double CylinderFrontTop = AxisY - 275;
+constexpr double CylinderFrontBottom = AxisY - 95;
 constexpr double CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
 constexpr double CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
-constexpr double CylinderPlanTop = AxisY + 35, CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
+constexpr double CylinderPlanTop = AxisY + 35;
+constexpr double CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
 constexpr double CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
 constexpr double CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
 // The sphere: its centre's x, front and plan y and profile x, its radius.
 constexpr double SphereX = (CylinderLeftX + CylinderRightX) / 2;
-constexpr double SphereFrontY = AxisY - 145, SpherePlanY = AxisY + 140;
+constexpr double SphereFrontY = AxisY - 145;
+constexpr double SpherePlanY = AxisY + 140;
 constexpr double SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
 constexpr double SphereRadius = 120;
 constexpr Pt3 SphereCentre = {SphereX, SpherePlanY, SphereFrontY};
 constexpr Pt SphereFront = ProjectionOf(SphereCentre, Projection::Front);
 constexpr Pt SpherePlan = ProjectionOf(SphereCentre, Projection::Plan);
 // How far the centre lines run past an outline, across and along the axis.
-constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
+constexpr double CentreLineOverhang = 10;
+constexpr double CentreLineEndOverhang = 5;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that the line's points
@@ -54,7 +60,8 @@ constexpr int DensePlanes = 60;
 // where the outlines cross in the profile view (CentralPoint).  The whole
 // line runs on through the mirror images of points 60 down to 0 (its
 // points 62 to 122 = LinePoints - 1) about the sphere's centre line.
-constexpr int CentralPoint = DensePlanes + 1, LinePoints = 2 * CentralPoint + 1;
+constexpr int CentralPoint = DensePlanes + 1;
+constexpr int LinePoints = 2 * CentralPoint + 1;
 // The plan's mirror images are taken about a line this far left of the
 // sphere's centre line.
 constexpr double PlanMirrorLeft = 1;
@@ -66,7 +73,8 @@ constexpr double PlanMirrorLeft = 1;
 // two; branch B's plan is seen from its point BSeenFrom, as the drawing
 // shows it, to that point's mirror, the far outline hidden from there to
 // the mirror of the point before.
-constexpr int ASeenFrom = 53, BSeenFrom = 37;
+constexpr int ASeenFrom = 53;
+constexpr int BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
 // ----------------------------------------------------------------- points
@@ -140,9 +148,11 @@ Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 
 // The radii of the sections: by the touching plane, by the trial plane that
 // misses (half the touching one), by coarse plane n and dense plane n.
-[[gnu::noinline]] double TouchingRadius() {
-    return std::hypot(ProfileX(P[Touching].y) - SphereProfileX, P[Touching].z - SphereFrontY);
+// The radius of the sphere's section through the point of depth planY and height z.
+double SectionRadiusThrough(double planY, double z) {
+    return std::hypot(ProfileX(planY) - SphereProfileX, z - SphereFrontY);
 }
+[[gnu::noinline]] double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
 double TrialRadius() { return TouchingRadius() / 2; }
 double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
 double DenseRadius(int n) {
@@ -171,11 +181,13 @@ void Construct() {
     P[AxisLeft] = {CylinderLeftX - CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     P[AxisRight] = {CylinderRightX + CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     // The touching plane touches the cylinder's circle on the centres' line.
-    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
+    const double centreLineSlope = Slope(Pt{CylinderProfileX, CylinderFrontY}, Pt{SphereProfileX, SphereFrontY});
     const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                             {SphereProfileX, SphereFrontY}, centreLineSlope);
-    P[Touching] = PointOfProfile(0, touchingCrossings.b);
-    P[Touching].x = PlaneX(TouchingRadius());
+    // Its depth and height give the radius of its section, and that the plane's x.
+    const double touchingDepth = PlanYOfProfile(touchingCrossings.b.x);
+    const double touchingHeight = touchingCrossings.b.y;
+    P[Touching] = {PlaneX(SectionRadiusThrough(touchingDepth, touchingHeight)), touchingDepth, touchingHeight};
     for (int n = 1; n <= CoarsePlanes; ++n) PlanePoints(CoarseRadius(n), CoarseA(n - 1), CoarseB(n - 1));
     for (int n = 1; n <= DensePlanes; ++n) PlanePoints(DenseRadius(n), LineA(n - 1), LineB(n - 1));
     // On the central plane, where the outlines cross in the profile view.
@@ -221,29 +233,37 @@ void BranchRun(const View& v, const Branch& branch, int first, int last, SampleM
 
 void TraceAt(double x) { plan.LineDown(x); }
 
+constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
+// The top of the section of the plane at x of radius r, in the front view
+// (on the plane's trace) and in the profile view (on the circle): the ends
+// of the section's link line.
+struct SectionTop {
+    Pt onFront, onProfile;
+};
+SectionTop TopOfSection(double x, double r) { return {{x, SphereFrontY - r}, {SphereProfileX, SphereFrontY - r}}; }
+
 // The section of the plane at x of radius r: its link line, the circle in
 // the profile view and the open dots at the link's ends.
-constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
 void SphereSectionCircle(double x, double r) {
-    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
-    front.Line(ThinPen(DarkGreen), onFront, onProfile);
+    const SectionTop top = TopOfSection(x, r);
+    front.Line(ThinPen(DarkGreen), top.onFront, top.onProfile);
     Select(ThickPen(Teal));
     profile.EllipseOutline(SphereProfileCentre, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    front.Dot(onFront);
-    profile.Dot(onProfile);
+    front.Dot(top.onFront);
+    profile.Dot(top.onProfile);
 }
 // The section, its dots and the plane's trace wiped in white.
 void WipeSection(double x, double r) {
-    const Pt onFront = {x, SphereFrontY - r}, onProfile = {SphereProfileX, SphereFrontY - r};
+    const SectionTop top = TopOfSection(x, r);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    front.Dot(onFront);
-    profile.Dot(onProfile);
+    front.Dot(top.onFront);
+    profile.Dot(top.onProfile);
     profile.EllipseOutline(SphereProfileCentre, r, r);
     TraceAt(x);
-    front.Line(onFront, onProfile);
+    front.Line(top.onFront, top.onProfile);
 }
 
 // The three link lines of a point's profile: across to its front view, down
@@ -455,13 +475,19 @@ void TouchingPointLinks() {
     plan.Dot(Touching);
 }
 
-void TouchingErased() {
+// Wipes the plane at x with its section of radius r and the link lines and
+// profile dots of the points it found, then draws the figure again.
+void WipePlaneAndItsPoints(double x, double r, std::initializer_list<int> points) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(Touching);
-    WipeSection(P[Touching].x, TouchingRadius());
-    profile.Dot(ProfileOf(Touching));
+    for (int k : points) PointLinks(k);
+    WipeSection(x, r);
+    for (int k : points) profile.Dot(ProfileOf(k));
     RedrawFigureAndProfile();
+}
+
+void TouchingErased() {
+    WipePlaneAndItsPoints(P[Touching].x, TouchingRadius(), {Touching});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     front.Dot(Touching);
@@ -503,14 +529,7 @@ void LevelPointLinks() {
 }
 
 void LevelErased() {
-    Select(ThickPen(White));
-    Select(ColorBrush(White));
-    PointLinks(PointA());
-    PointLinks(PointB());
-    WipeSection(P[PointA()].x, CoarseRadius(S.plane));
-    profile.Dot(ProfileOf(PointA()));
-    profile.Dot(ProfileOf(PointB()));
-    RedrawFigureAndProfile();
+    WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
     SectionSampleDots(S.plane, false);
     if (S.plane < CoarsePlanes) {
         GoToStep(LevelPlane);
