@@ -171,7 +171,7 @@ void TraceAxisAndLines() {
     // The axis X a unit above the front view's base, broken about the view.
     d.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
            View::Offset(front.Stored(CornerG), 0, -AxisAbove));
-    d.Tick(front.Stored(CornerE), 0, -AxisAbove, AxisBeyondE, -AxisAbove);
+    front.Tick(CornerE, 0, -AxisAbove, AxisBeyondE, -AxisAbove);
     d.LineToRightEdge(d.Stored(BaseStart));
     d.LineToRightEdge(d.Stored(HorizonStart));
     d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnRay), d.Stored(SignDot)},
@@ -208,7 +208,7 @@ constexpr DataLabelPlaces FirstDataLabels = {3.0, {-5.0, 6.0}, false};
 constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
 
 void DataLabels(const DataLabelPlaces& places) {
-    d.Labels(LetterHeight, Times, Regular, {{front.Stored(CornerE), 60, -20, "X"}});
+    front.Labels(LetterHeight, Times, Regular, {{CornerE, 60, -20, "X"}});
     d.Labels(LetterHeight, Times, Italic,
              {{front.Stored(CornerB), -24, -8, "B''"},
               {d.Stored(CornerB), -21, -10, "B'"},
