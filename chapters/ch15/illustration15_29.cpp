@@ -159,7 +159,7 @@ View::Offset HeightTop() { return View::Offset(front.Stored(AHeightFront), Heigh
 // way round they come.
 void RectBetween(const View& v, int i, int j) {
     const Pt a = v.Stored(i), b = v.Stored(j);
-    d.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    v.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen(Black), black
@@ -171,7 +171,7 @@ void TraceAxisAndLines() {
     // The axis X a unit above the front view's base, broken about the view.
     d.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
            View::Offset(front.Stored(CornerG), 0, -AxisAbove));
-    d.Tick(front.Stored(CornerE), 0, -AxisAbove, AxisBeyondE, -AxisAbove);
+    front.Tick(CornerE, 0, -AxisAbove, AxisBeyondE, -AxisAbove);
     d.LineToRightEdge(d.Stored(BaseStart));
     d.LineToRightEdge(d.Stored(HorizonStart));
     d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnRay), d.Stored(SignDot)},
@@ -187,10 +187,8 @@ void GivenViews() {
 }
 
 void GivenCorners() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(CornerB), d.Stored(CornerG), d.Stored(CornerE), d.Stored(CornerC), front.Stored(CornerG),
-            front.Stored(CornerB), front.Stored(CornerC), front.Stored(CornerE)},
-           MarkRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerB, CornerG, CornerE, CornerC}, MarkRadius);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, CornerB, CornerC, CornerE}, MarkRadius);
 }
 
 void FBarBar() {
@@ -210,7 +208,7 @@ constexpr DataLabelPlaces FirstDataLabels = {3.0, {-5.0, 6.0}, false};
 constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
 
 void DataLabels(const DataLabelPlaces& places) {
-    d.Labels(LetterHeight, Times, Regular, {{front.Stored(CornerE), 60, -20, "X"}});
+    front.Labels(LetterHeight, Times, Regular, {{CornerE, 60, -20, "X"}});
     d.Labels(LetterHeight, Times, Italic,
              {{front.Stored(CornerB), -24, -8, "B''"},
               {d.Stored(CornerB), -21, -10, "B'"},
@@ -470,8 +468,8 @@ void HeightOfA() {
 void FrontViewOfA() {
     d.Line(ThinPen(DarkGreen), d.Stored(AFound), front.Stored(AFound));
     d.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(front.Stored(AFound), 0, 0));
-    d.Dot(front.Stored(AFound), MarkRadius);
-    d.Labels(LetterHeight, Times, Italic, {{front.Stored(AFound), -25, -10, "A''"}});
+    front.Dot(AFound, MarkRadius);
+    front.Labels(LetterHeight, Times, Italic, {{AFound, -25, -10, "A''"}});
 }
 
 const StepRoutine Steps[] = {
