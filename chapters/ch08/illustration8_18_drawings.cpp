@@ -28,11 +28,12 @@ constexpr double CentreLineOverhang = 6, AxisOverhang = 8;
 // An answer box: its left edge and its middle, where a drawing stands.
 struct AnswerBox {
     double left, middle;
-    // A box position: x from the box's left edge, y from its middle.
-    Pt At(double a, double b) const { return {left + a, middle + b}; }
+    // A design point of the box: x from the box's left edge, y from its
+    // middle.
+    Pt Place(double a, double b) const { return {left + a, middle + b}; }
     // A point in space in box units, in the horizontal and the frontal view.
-    Pt Plan(Pt3 p) const { return At(p.x, p.y); }
-    Pt Front(Pt3 p) const { return At(p.x, p.z); }
+    Pt Plan(Pt3 p) const { return Place(p.x, p.y); }
+    Pt Front(Pt3 p) const { return Place(p.x, p.z); }
     // The same point in the drawing's space, for a table that the views
     // show: x, y and z from the box's left edge and middle.
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
@@ -155,7 +156,7 @@ void Q2Torus(AnswerBox box) {
     constexpr double CircleRadius = 50, TubeRadius = 33, InnerOutlineRadius = 19, AxisEndOverhang = 5;
     const double r = TubeRadius, ro = CircleRadius + TubeRadius;
     const Pt front = box.Front(Centre), plan = box.Plan(Centre);
-    const Pt left = box.At(Centre.x - CircleRadius, Centre.y), right = box.At(Centre.x + CircleRadius, Centre.y);
+    const Pt left = box.Place(Centre.x - CircleRadius, Centre.y), right = box.Place(Centre.x + CircleRadius, Centre.y);
     sheet.Line(CentrePen, left - Pt{r + AxisOverhang, 0}, right + Pt{r + AxisOverhang, 0});
     LevelCentreLine(front, ro, AxisOverhang);
     UprightCentreLine(left, r, CentreLineOverhang);
@@ -249,15 +250,16 @@ void Q4Cone(AnswerBox box) {
     const Pt centre = box.Front(BaseCentre);
     // The horizontal view: the base's edge from its left to its right end,
     // the apex on the axis.
-    const Pt baseLeft = box.At(BaseCentre.x - rd, BaseCentre.y), baseRight = box.At(BaseCentre.x + rd, BaseCentre.y);
-    const Pt apex = box.At(BaseCentre.x, ApexY);
+    const Pt baseLeft = box.Place(BaseCentre.x - rd, BaseCentre.y),
+             baseRight = box.Place(BaseCentre.x + rd, BaseCentre.y);
+    const Pt apex = box.Place(BaseCentre.x, ApexY);
     // A lies on the parallel of radius rho, seen from above as the level line
     // where the contour from the apex to the base's right end is rho across
     // from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
     const double hy = apex.y + Slope(apex, baseRight) * rho;
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
+    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.Place(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
@@ -364,7 +366,7 @@ void Q4Cylinder(AnswerBox box) {
     ThinCross(uh, CrossHalfSize);
     // The generator through A: frontal view parallel to the axis between
     // the base lines, horizontal view on the front halves of both circles.
-    const Pt af = box.At(AFront.x, AFront.y);
+    const Pt af = box.Place(AFront.x, AFront.y);
     const double kf = Slope(lf, uf);
     const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
     const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
@@ -388,15 +390,15 @@ void Q5Cylinder(AnswerBox box) {
     constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
-    sheet.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.At(BaseCentre.x, AxisBottom));
+    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Place(BaseCentre.x, AxisBottom));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
     Select(Outline);
     Select(ColorBrush(White));
-    sheet.Rectangle(box.At(BaseCentre.x - r, TopZ), box.At(BaseCentre.x + r, BaseCentre.z));
-    sheet.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.Front(BaseCentre));
-    const Pt pieceStart = box.At(PieceStart.x, PieceStart.y), bend = box.At(BaseCentre.x + r - BendInside, PieceEnd.y),
-             pieceEnd = box.At(PieceEnd.x, PieceEnd.y);
+    sheet.Rectangle(box.Place(BaseCentre.x - r, TopZ), box.Place(BaseCentre.x + r, BaseCentre.z));
+    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Front(BaseCentre));
+    const Pt pieceStart = box.Place(PieceStart.x, PieceStart.y),
+             bend = box.Place(BaseCentre.x + r - BendInside, PieceEnd.y), pieceEnd = box.Place(PieceEnd.x, PieceEnd.y);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -443,7 +445,7 @@ void Q5ObliqueCylinder(AnswerBox box) {
         .lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
     constexpr double LevelPieceZ = -65, PieceStartX = 167, BendX = 127, GeneratorPieceEndZ = -30;
     ObliqueCylinder(box, Cylinder);
-    const Pt pieceStart = box.At(PieceStartX, LevelPieceZ), bend = box.At(BendX, LevelPieceZ);
+    const Pt pieceStart = box.Place(PieceStartX, LevelPieceZ), bend = box.Place(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
@@ -462,14 +464,14 @@ void Q5Cone(AnswerBox box) {
     constexpr double PieceStartInside = 15, PieceStartZ = -7, GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
     const double r = Radius;
-    const Pt s = box.At(BaseCentre.x, ApexZ);
+    const Pt s = box.Place(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.At(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline, {s, box.At(BaseCentre.x + r, BaseCentre.z), box.At(BaseCentre.x - r, BaseCentre.z), s});
+    sheet.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline, {s, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), s});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    const Pt pieceStart = box.At(BaseCentre.x + r - PieceStartInside, PieceStartZ);
+    const Pt pieceStart = box.Place(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
     const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle + GeneratorPieceEndZ);
     sheet.Line(DottedPen(Black), s, pieceEnd);

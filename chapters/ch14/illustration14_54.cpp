@@ -19,10 +19,18 @@ constexpr double Unit = 3.35;  // design units per unit of the construction
 // and b (right of a's start, deeper, as high) of one run and rise; A (right
 // of them, on the ground in the plan), B (right of A, deeper than b, at the
 // height of the frontals' ends) and C' (right of B).
-constexpr double AStartDepth = 10, AStartRise = 50, FrontalRun = 40, FrontalRise = 30;
-constexpr double BStartRight = 30, BStartDepth = 40;
-constexpr double PointARight = 60, PointARise = 15, PointBRightOfA = 30, PointBDeeperThanFrontalB = 10,
-                 PointCRightOfB = 15, PointCDepth = 10;
+constexpr double AStartDepth = 10;
+constexpr double AStartRise = 50;
+constexpr double FrontalRun = 40;
+constexpr double FrontalRise = 30;
+constexpr double BStartRight = 30;
+constexpr double BStartDepth = 40;
+constexpr double PointARight = 60;
+constexpr double PointARise = 15;
+constexpr double PointBRightOfA = 30;
+constexpr double PointBDeeperThanFrontalB = 10;
+constexpr double PointCRightOfB = 15;
+constexpr double PointCDepth = 10;
 // Design lengths: h' back from a's start and on past b's start; the stubs of
 // the links from the frontals' starts and C'; n'' on past C.
 constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
