@@ -96,13 +96,7 @@ const SetLine Page1Runs[] = {
                                 {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 135),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page1);
 
 // clang-format off
@@ -120,12 +114,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
@@ -136,12 +125,7 @@ const SetLine Page3Runs[] = {
     {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page3);
 
 // clang-format off
@@ -157,12 +141,7 @@ const SetLine Page4Runs[] = {
     {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page4);
 
 // "y   − y" with the indices B and A, at a point plus a design offset: each

@@ -222,27 +222,19 @@ const SetLine Page6[] = {
 };
 // clang-format on
 
-// The pages: the chapter's body, set line by line; the statement (page 1)
-// ends in its separator, drawn to the window's edge.
-constexpr PageDescription SetPage(PageItems<SetLine> lines, SeparatorRule rule = {}) {
-    return {.height = Ch14Body,
-            .colour = BlackText,
-            .lines = {},
-            .setsTextFontHeight = true,
-            .rule = rule,
-            .setLines = lines};
-}
-const PageDescription Page1Text = SetPage(Page1, StatementRule(420, 77));
+// The pages; the statement (page 1) ends in its separator, drawn to the
+// window's edge.
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(420, 77)});
 MORLIN_PAGE("14.40", Page1Text);
-const PageDescription Page2Text = SetPage(Page2);
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.40", Page2Text);
-const PageDescription Page3Text = SetPage(Page3);
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.40", Page3Text);
-const PageDescription Page4Text = SetPage(Page4);
+const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.40", Page4Text);
-const PageDescription Page5Text = SetPage(Page5);
+const PageDescription Page5Text = ProblemPage(Page5);
 MORLIN_PAGE("14.40", Page5Text);
-const PageDescription Page6Text = SetPage(Page6);
+const PageDescription Page6Text = ProblemPage(Page6);
 MORLIN_PAGE("14.40", Page6Text);
 
 // The pages in order; a stage that redraws the screen reprints the pages

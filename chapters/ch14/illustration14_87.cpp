@@ -166,12 +166,7 @@ const SetLine Page1Runs[] = {
                                 FilledRingRun(1, 4, GivenBlue), {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 135),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135)});
 MORLIN_PAGE("14.87", Page1);
 
 // Σ, ⊥, ∩ and Π in the Symbol face; Ф1 and Π1 with their indices.
@@ -197,11 +192,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " Ф"), {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.87", Page2);
 
 // ∈, ⊥, ∠ and Π in the Symbol face; the bars mark the turned line b̄.
@@ -228,11 +219,7 @@ const SetLine Page3Runs[] = {
     {495, 495, 435, BlackText, {{RunFont::Body, 0, "извольную горизонталь плоскости)"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- steps
