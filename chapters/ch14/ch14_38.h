@@ -268,14 +268,14 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.40: its named points, in design units
 // The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
-// and the ends of the lines a1, b1, c1 through it (a1 ends in entries of
-// its own in the two views); the points of c1 and b1 at the depth
-// difference from K, and the point of a1 there (at the depth of OnB1); the
-// ends of the right triangles'
-// hypotenuses, the equal segments on them, their feet A'', C'', B'' (the
-// level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
-// the points where the perpendicular through a' meets b' and c', their
-// midpoint, and p'.
+// and the ends drawn of the lines a1, b1, c1 through it (a1 is drawn to
+// one point of it in the front view, A1FrontEnd, and to another in the
+// plan, A1PlanEnd); the points of c1 and b1 at the depth difference from
+// K, and the point of a1 there (at the depth of OnB1); the ends of the
+// right triangles' hypotenuses, the equal segments on them, their feet
+// A'', C'', B'' (the level plane ABC), the midpoints of A'B' and A'C' and
+// the circumcentre; the points where the perpendicular through a's lower
+// end meets b' and c', their midpoint, and p'.
 namespace equal_inclination14_40 {
 // clang-format off
 enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1FrontEnd, C1End, A1PlanEnd, OnA1,

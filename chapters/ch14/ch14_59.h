@@ -347,10 +347,14 @@ ProblemPoints Points();
 namespace leg_on_line {
 // clang-format off
 enum Point : int {
-    A, N,           // the line a
-    B2, B3,         // the line b
-    B1, KEnd, FEnd, HEnd, One, C1,
-    Leg, OnTrue, C, B, TickLeg, LeaderFoot,
+    A, N,           // the line a: the vertex A and a's far end
+    B2, B3,         // the two points given of the horizontal b
+    B1, KEnd,       // a free point of a, and the end drawn of k through it
+    FEnd, HEnd,     // the ends drawn of f and h, the lines of Σ through A
+    One, C1,        // 1, where f meets k's level plane Λ; C1, where Σ meets k
+    Leg, OnTrue,    // the true-length triangle's leg end; |AC| laid off on it
+    C, B,           // the triangle's vertices found
+    TickLeg, LeaderFoot,  // the tick on the leg, the foot of |AC|'s leader
     PointCount,
 };
 // clang-format on

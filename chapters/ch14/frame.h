@@ -28,6 +28,28 @@ constexpr Banded Ch14Index = FixedHeight(15);
 // places above it, where a comma then touches an italic letter's foot).
 constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 1};
 
+// The form of most pages of the chapter: the black body at `height`, no
+// text lines, its lines set by their gaps, the body height left in
+// TextFontHeight for the labels of later steps; a statement's separator
+// `rule`, the runs' fonts and the colour the page leaves where a page
+// gives them.
+struct ProblemPageForm {
+    Banded height = Ch14Body;
+    SeparatorRule rule = {};
+    RunFonts flowFonts = DefaultRunFonts;
+    COLORREF colourAfter = KeepColour;
+};
+constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm form = {}) {
+    return {.height = form.height,
+            .colour = BlackText,
+            .lines = {},
+            .setsTextFontHeight = true,
+            .colourAfter = form.colourAfter,
+            .rule = form.rule,
+            .flowFonts = form.flowFonts,
+            .setLines = lines};
+}
+
 // "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;
 

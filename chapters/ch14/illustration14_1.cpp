@@ -51,13 +51,8 @@ const SetLine Page1Lines[] = {
                              WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines,
+                                          {.height = Body, .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.1", Page1);
 
 // clang-format off
@@ -70,12 +65,7 @@ const SetLine Page2Lines[] = {
     {25, 25, 180, BlackText, {{RunFont::Body, 0, "сферу, касается её или проходит мимо."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page24Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Body, .flowFonts = Page24Runs});
 MORLIN_PAGE("14.1", Page2);
 
 const TextLine Page3Number[] = {{35, 210, "1)"}};

@@ -71,13 +71,8 @@ const SetLine Page2Lines[] = {
                                 WithinBlanks(RunFont::Symbol, " - a.", -1)}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(414, 85),
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines,
+                                          {.height = PageBody, .rule = StatementRule(414, 85), .flowFonts = Page2Runs});
 MORLIN_PAGE("14.10", Page2);
 
 // clang-format off
@@ -95,12 +90,7 @@ const SetLine Page3Lines[] = {
     {415, 415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .flowFonts = Page3Runs});
 MORLIN_PAGE("14.10", Page3);
 
 const TextLine Page4Lines[] = {

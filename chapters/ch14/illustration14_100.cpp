@@ -312,13 +312,7 @@ const SetLine Page1Lines[] = {
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(460, 117),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 117), .colourAfter = BlackText});
 MORLIN_PAGE("14.100", Page1);
 
 // clang-format off
@@ -361,11 +355,7 @@ const SetLine Page2Lines[] = {
                                 BarOverLetters(5, 2)}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.100", Page2);
 
 }  // namespace

@@ -476,12 +476,7 @@ const SetLine Page1Lines[] = {
     {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(455, 137),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(455, 137)});
 MORLIN_PAGE("14.101", Page1);
 
 // clang-format off
@@ -516,11 +511,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, "EBL."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.101", Page2);
 
 }  // namespace

@@ -332,13 +332,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "1 : 2.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77), .colourAfter = BlackText});
 MORLIN_PAGE("14.102", Page1);
 
 // clang-format off
@@ -363,11 +357,7 @@ const SetLine Page2Lines[] = {
     {486, 486, 365, BlackText, {{RunFont::Body, 0, "отношением  осей  1 : 2,  угол"}, {RunFont::Symbol, 5, "a", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.102", Page2);
 
 // clang-format off
@@ -388,11 +378,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 6, "–  искомая  плоскость."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines);
 MORLIN_PAGE("14.102", Page3);
 
 }  // namespace

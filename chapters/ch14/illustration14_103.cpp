@@ -326,12 +326,7 @@ const SetLine Page1Lines[] = {
     {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(465, 117),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(465, 117)});
 MORLIN_PAGE("14.103", Page1);
 
 // clang-format off
@@ -383,11 +378,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.103", Page2);
 
 }  // namespace

@@ -303,12 +303,7 @@ const SetLine Page1Lines[] = {
     {457, 457, 90, BlackText, {{RunFont::Body, 0, "Найти  центр  сферы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(447, 117),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(447, 117)});
 MORLIN_PAGE("14.104", Page1);
 
 // clang-format off
@@ -354,11 +349,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 5, "n"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.104", Page2);
 
 // Items 3 to 5.  The projections on П4 carry bars: each barred name follows
@@ -428,11 +419,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Italic, 5, "=>  O',  O''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines);
 MORLIN_PAGE("14.104", Page3);
 
 }  // namespace

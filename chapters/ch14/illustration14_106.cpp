@@ -261,13 +261,7 @@ const SetLine Page1Lines[] = {
     {510, 510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(500, 77),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(500, 77), .colourAfter = BlackText});
 MORLIN_PAGE("14.106", Page1);
 
 // clang-format off
@@ -292,11 +286,7 @@ const SetLine Page2Lines[] = {
     {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.106", Page2);
 
 }  // namespace

@@ -312,11 +312,7 @@ const SetLine Page2Lines[] = {
     {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.107", Page2);
 
 }  // namespace

@@ -341,11 +341,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений – два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.108", Page2);
 
 }  // namespace

@@ -300,11 +300,7 @@ const SetLine Page2Lines[] = {
     {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  –  одно."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.109", Page2);
 
 }  // namespace

@@ -53,12 +53,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};

@@ -367,11 +367,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 535, BlackText, {{RunFont::Body, 0, "нуса  и  обратным  поворотом."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.110", Page2);
 
 }  // namespace

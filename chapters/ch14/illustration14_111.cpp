@@ -177,11 +177,7 @@ const SetLine Page2Lines[] = {
     {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекающимися  прямыми."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.111", Page2);
 
 }  // namespace

@@ -299,11 +299,7 @@ const SetLine Page2Lines[] = {
     {480, 480, 393, BlackText, {{RunFont::Body, 0, "на  тот  же  угол."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.112", Page2);
 
 // clang-format off
@@ -346,11 +342,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Index, 0, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines);
 MORLIN_PAGE("14.112", Page3);
 
 }  // namespace

@@ -56,12 +56,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};

@@ -98,12 +98,7 @@ const SetLine Page3Lines[] = {
 // clang-format on
 constexpr RunFonts Page3Runs =
     {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page3Runs,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines, {.flowFonts = Page3Runs});
 MORLIN_PAGE("14.16", Page3);
 
 const TextLine Page4Lines[] = {

@@ -45,14 +45,8 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(442, 95),
-                               .flowFonts = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(
+    Page1Lines, {.rule = StatementRule(442, 95), .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.17", Page1);
 
 // clang-format off
@@ -72,7 +66,7 @@ const SetLine Page2Lines[] = {
 };
 constexpr RunFonts Page2Runs =
     {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true, .flowFonts = Page2Runs, .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};

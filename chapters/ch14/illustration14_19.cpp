@@ -50,13 +50,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 55),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 55), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.19", Page1);
 
 // clang-format off
@@ -75,12 +69,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " по принадлежности.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.19", Page2);
 
 // -------------------------------------------------------------- construction

@@ -168,12 +168,7 @@ const SetLine Page3Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.20", Page3);
 
 // clang-format off
@@ -194,12 +189,7 @@ const SetLine Page4Runs[] = {
     {530, 530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.20", Page4);
 
 // A label of a projection on П4: the letters and the bar over them.

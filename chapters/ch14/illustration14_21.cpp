@@ -50,13 +50,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "найти  точку  встречи."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 115),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 115), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.21", Page1);
 
 // clang-format off
@@ -76,12 +70,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 265, BlackText, {{RunFont::Body, 0, "дикулярной  основанию"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.21", Page2);
 
 // clang-format off
@@ -91,12 +80,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AB, |AM| = |MB|")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.21", Page3);
 
 // clang-format off

@@ -19,17 +19,22 @@ namespace {
 
 // ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from; A (its depth GroundY),
-// B'' and the end of n'' in units of the construction of Unit design units,
-// x from LeftX and heights up from GroundY.
+// measured from, and the x they are laid out from.  The problem states its
+// sizes in units of its own, drawn Unit design units each: A's height (A
+// stands at x LeftX, its depth GroundY), and how far B'' and the end of n''
+// stand right of A and up from GroundY.
 constexpr double GroundY = 380, LeftX = 130, Unit = 1.4;
-constexpr double AHeight = 100, BX = 130, BHeight = 180, NEndX = 50, NEndHeight = 230;
+constexpr double AHeight = 100;
+constexpr double BAcross = 130, BHeight = 180;
+constexpr double NEndAcross = 50, NEndHeight = 230;
 // How R is named: its arrow from B'' at LeaderAngle degrees, the leader's
 // foot this share of the way to the arrow's tip, the leader up from the foot
 // to its bend, and the line the name stands on from there back to its end;
 // the name a little over that end.
 constexpr double LeaderAngle = 80, LeaderFootShare = 0.2;
 constexpr Pt LeaderBend = {70, -110}, UnderlineEnd = {-70, -110}, RNameOverUnderline = {5, -23};
+// The arrowhead's length at R's tip.
+constexpr double RArrowLength = 12;
 // The right-angle signs: their sides and dots.
 constexpr double SignSide = 13, SignDot = 2;
 // The link from M'' down to M' starts this far below M'', clear of its sign.
@@ -49,8 +54,8 @@ double FrontSlopeAB() { return f.Slope(A, B); }
 // M (and of B and C, BC being a frontal) below A.
 void Construct() {
     P[A] = {LeftX, GroundY, GroundY - AHeight * Unit};
-    f.Set(B, LeftX + BX * Unit, GroundY - BHeight * Unit);
-    f.Set(NEnd, LeftX + NEndX * Unit, GroundY - NEndHeight * Unit);
+    f.Set(B, LeftX + BAcross * Unit, GroundY - BHeight * Unit);
+    f.Set(NEnd, LeftX + NEndAcross * Unit, GroundY - NEndHeight * Unit);
     f.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
     f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);
     SetMidpoint(f, TickBM, B, M);
@@ -96,13 +101,7 @@ const SetLine Page1Runs[] = {
                                 {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 135),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page1);
 
 // clang-format off
@@ -120,12 +119,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
@@ -136,12 +130,7 @@ const SetLine Page3Runs[] = {
     {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page3);
 
 // clang-format off
@@ -157,25 +146,25 @@ const SetLine Page4Runs[] = {
     {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.22", Page4);
 
 // "y   − y" with the indices B and A, at a point plus a design offset: each
 // index a little after and below its y, the second further on past the
 // minus, which is wider than a hyphen.
 constexpr double FirstIndexAfter = 8, SecondIndexAfter = 44, IndexDrop = 10;
-void DepthLabel(Pt p, double dx, double dy) {
-    h.Labels(20, Times, Italic, {{p, dx, dy, "y   − y"}});
-    h.Labels(15, Times, Italic,
-             {{p, dx + FirstIndexAfter, dy + IndexDrop, "B"}, {p, dx + SecondIndexAfter, dy + IndexDrop, "A"}});
+void DepthLabel(const View& view, int point, Pt offset) {
+    const double dx = offset.x, dy = offset.y;
+    view.Labels(20, Times, Italic, {{point, dx, dy, "y   − y"}});
+    view.Labels(
+        15, Times, Italic,
+        {{point, dx + FirstIndexAfter, dy + IndexDrop, "B"}, {point, dx + SecondIndexAfter, dy + IndexDrop, "A"}});
 }
 
 Pt DepthEnd() { return Pt{P[A].x, P[M].y}; }
+// Where "y   − y" stands beside the depth A''K in the front view and beside
+// the depth laid off from A' in the plan.
+constexpr Pt DepthLabelInFront = {40, 30}, DepthLabelInPlan = {8, 60};
 
 // The equal-halves ticks on B''M'' and M''C'', each rising to the right
 // TickHalf units either side of its point.
@@ -197,7 +186,8 @@ void Given() {
     TwoViewLink(FirstLink, f, h, A);
     Select(PointPen);
     Select(ColorBrush(White));
-    f.Dots({f.Stored(A), h.Stored(A), f.Stored(B)});
+    f.Dots({A, B});
+    h.Dots({A});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
     h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}});
@@ -231,7 +221,8 @@ void TrueSide() {
     f.ArcInDesignBox(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip));
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), 12, View::BackTowardsSmallerX, View::WholeHead);
+    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), RArrowLength, View::BackTowardsSmallerX,
+                View::WholeHead);
     const Pt foot = f.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
     f.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
     f.Dots(PointPen, ColorBrush(White), {C});
@@ -244,18 +235,18 @@ void RightTriangle() {
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(White), {B, A});
-    DepthLabel(f.Stored(A), 40, 30);
+    DepthLabel(f, A, DepthLabelInFront);
 }
 
 void DepthOfMidpoint() {
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
     h.Dots(PointPen, ColorBrush(White), {A});
-    DepthLabel(h.Stored(A), 8, 60);
+    DepthLabel(h, A, DepthLabelInPlan);
 }
 
 void PlansOfBC() {
-    f.Line(ThickLinkPen, f.Stored(C), h.Stored(C));
-    f.Line(f.Stored(B), h.Stored(B));
+    TwoViewLink(ThickLinkPen, f, h, C);
+    TwoViewLink(f, h, B);
     h.Line(SidePen, C, B);
     h.Dots(PointPen, ColorBrush(White), {C, B});
     f.Dots({B, C});
@@ -281,15 +272,15 @@ void Triangle() {
     Select(FaceBrush);
     f.Polygon({A, B, C});
     h.Polygon({A, B, C});
-    h.Line(BisectorPen, h.Stored(A), h.Stored(M));
+    h.Line(BisectorPen, A, M);
     f.Line(A, M);
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
-    f.Line(ThickLinkPen, f.Stored(M), h.Stored(M));
-    h.Dots(PointPen, ColorBrush(White),
-           {h.Stored(C), h.Stored(B), h.Stored(A), f.Stored(C), f.Stored(B), f.Stored(A), h.Stored(M), f.Stored(M)}, 3);
+    TwoViewLink(ThickLinkPen, f, h, M);
+    h.Dots(PointPen, ColorBrush(White), {C, B, A, M});
+    f.Dots({C, B, A, M});
     f.RightAngleSign(SignAtM(TowardsC), SignDot);
     TicksOnFront();
-    DepthLabel(h.Stored(A), 8, 60);
+    DepthLabel(h, A, DepthLabelInPlan);
     NLabel();
 }
 

@@ -61,13 +61,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 75),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.25", Page1);
 
 // clang-format off
@@ -84,12 +78,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " b")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.25", Page2);
 
 // clang-format off
@@ -111,12 +100,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.25", Page3);
 
 // clang-format off
@@ -128,12 +112,7 @@ const SetLine Page4Runs[] = {
     {470, 470, 330, BlackText, {{RunFont::Body, 0, "вдоль направления"}, WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.25", Page4);
 
 // clang-format off
@@ -143,12 +122,7 @@ const SetLine Page5Runs[] = {
     {500, 500, 380, BlackText, {{RunFont::Italic, 0, "BC || AD,  CD || AB"}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.25", Page5);
 
 // Read off the table: b'' ∥ f'' and b' ∥ h'; A''L'' and A'L'; |AB|, the

@@ -45,13 +45,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " f'.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(440, 80),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 80), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.31", Page1);
 
 // clang-format off
@@ -66,12 +60,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " делит отрезок пополам.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.31", Page2);
 
 // clang-format off
@@ -81,12 +70,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.31", Page3);
 
 // clang-format off
@@ -99,12 +83,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Italic, " f''   =>   K''")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.31", Page4);
 
 // clang-format off
@@ -118,12 +97,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.31", Page5);
 
 // -------------------------------------------------------------- construction

@@ -42,13 +42,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(420, 77),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.33", Page1);
 
 // clang-format off
@@ -66,12 +60,7 @@ const SetLine Page2Runs[] = {
     {440, 440, 165, BlackText, {{RunFont::Body, 0, "пройдёт  искомая  прямая."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.33", Page2);
 
 // clang-format off
@@ -82,12 +71,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " d")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.33", Page3);
 
 // clang-format off
@@ -100,12 +84,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " b,  b || a.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.33", Page4);
 
 // -------------------------------------------------------------- construction

@@ -40,13 +40,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " –  его  биссектриса.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(450, 57),
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 57), .flowFonts = Ch14Runs});
 MORLIN_PAGE("14.36", Page1);
 
 // clang-format off
@@ -58,12 +52,7 @@ const SetLine Page2Runs[] = {
     {441, 441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.36", Page2);
 
 // clang-format off
@@ -77,12 +66,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a''")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.36", Page3);
 
 // clang-format off
@@ -96,12 +80,7 @@ const SetLine Page4Runs[] = {
                                 {RunFont::Italic, 1, "|"}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.36", Page4);
 
 // clang-format off
@@ -142,12 +121,7 @@ const SetLine Page6Runs[] = {
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " => C', A'")}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Ch14Runs,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = ProblemPage(Page6Runs, {.flowFonts = Ch14Runs});
 MORLIN_PAGE("14.36", Page6);
 
 // An italic label with the subscript "0" at its own offset, both from the

@@ -44,6 +44,8 @@ constexpr double GammaEnd = 380, GammaLetterX = 365;
 constexpr double LeftGeneratorLength = 280, RightGeneratorLength = 245;
 constexpr double AxisOverhang = 15, CentreLineOverhang = 10;
 constexpr Pt ThreeFrontLeader[] = {{-55, 50}, {-78, 50}}, ThreePlanLeader[] = {{-40, 25}, {-57, 25}};
+// The name 3'' stands this far from its leader's end (up and right of it).
+constexpr Pt ThreeNameBeyondLeader = {6, -18};
 constexpr Pt FourMarkOffset = {1, 1};
 constexpr double CentreIndexHeight = 14, ResultIndexHeight = 15;
 constexpr double DrawingRight = 405;
@@ -162,7 +164,8 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.4", Page2);
 
 // -------------------------------------------------------------------- steps
-void GammaLabel() {
+// The names of the given: a'' and a', and Γ at its trace's right end.
+void NamesOfGivens() {
     SelectTextColour(BlackText);
     f.Labels(22, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
     h.Labels(22, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
@@ -180,7 +183,9 @@ void AxisLines() {
     h.Line(Pt{AxisX, CylinderTop - AxisOverhang}, Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
     h.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
-void TraceOfGamma() { f.Line(Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
+// Γ'', the plane's frontal trace, from the window's left edge; red while
+// the construction is drawn, dark blue with the result.
+void TraceOfGamma(Pen pen) { f.Line(pen, Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
 void MarksFourFive() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + FourMarkOffset, h.Stored(Five)});
 }
@@ -207,10 +212,9 @@ void Given() {
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
-    Select(ThickPen(Red));
-    TraceOfGamma();
+    TraceOfGamma(ThickPen(Red));
     AxisLines();
-    GammaLabel();
+    NamesOfGivens();
     Text14_4Page1();
 }
 
@@ -263,7 +267,9 @@ void GeneratorK2() {
 void PointThreeFront() {
     Leader(f, Three, ThreeFrontLeader);
     f.Dots(ThinPen(Red), ColorBrush(White), {Three});
-    f.Labels(16, Times, Regular, {{Three, -72, 32, "3''"}});
+    f.Labels(16, Times, Regular,
+             {{Three, ThreeFrontLeader[1].x + ThreeNameBeyondLeader.x, ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y,
+               "3''"}});
 }
 
 void PointThreePlan() {
@@ -319,12 +325,12 @@ void Result() {
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     SpheresAboutO1O2();
-    TraceOfGamma();
+    TraceOfGamma(ThickPen(DarkBlue));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     f.Dots({O1, O2});
     MarksFourFive();
     AxisLines();
-    GammaLabel();
+    NamesOfGivens();
     PlanLettersOfCentres();
     FrontLettersOfCentres();
     PlanIndicesOfCentres(ResultIndexHeight);

@@ -19,97 +19,133 @@ using namespace equal_inclination14_40;
 
 namespace {
 
-// The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 215, LeftX = 80;
-
-// The design units per unit of the construction, the y of the axis X and
-// the equal segments KA, KB, KC laid off on the generators.
-constexpr double Unit = 1.75, AxisXLevel = GroundY + 50, SegmentK = 150;
-
 const View h(DesignUnits, Points, Projection::Plan);
 const View f(DesignUnits, Points, Projection::Front);
 
+// ------------------------------------------------------------------ givens
+// The design y the given points' heights (up) and depths (down) are
+// measured from, the x they are laid out from, and the design units per
+// unit of the construction.
+constexpr double GroundY = 215, LeftX = 80;
+constexpr double Unit = 1.75;
+
+// The given lines, each from its lower end to its upper end: b's ends in
+// space; a's lower end from b's, its upper end by its run across and its
+// rise, its plan perpendicular to b's; c's the same, its plan parallel to
+// b's.  K, the apex of the cone, in space.
+constexpr Pt3 GivenB0 = {LeftX, GroundY + 100 * Unit, GroundY};
+constexpr Pt3 RunOfB = {100 * Unit, -50 * Unit, -109.75 * Unit};
+constexpr Pt3 A0FromB0 = {70 * Unit, 70 * Unit, 0};
+constexpr double RunOfA = -51 * Unit, RiseOfA = -110 * Unit;
+constexpr Pt3 C0FromB0 = {110 * Unit, -10 * Unit, -10 * Unit};
+constexpr double RunOfC = -70 * Unit, RiseOfC = -75 * Unit;
+constexpr Pt3 GivenK = {LeftX + 75 * Unit, GroundY + 120 * Unit, GroundY - 105 * Unit};
+
+// The lengths drawn of the generators through K (a1's plan has its own),
+// the depth difference from K at which the right triangles are laid, and
+// the equal segments KA, KB, KC laid off on the generators.
+constexpr double GeneratorLength = 190, A1PlanLength = 140;
+constexpr double DepthDifference = 45;
+constexpr double SegmentK = 150;
+
+// The y of the axis X, and its ends: its left end beyond b's lower end
+// (nearer after the screen clears for the feet), its right end beyond c's.
+constexpr double AxisXLevel = GroundY + 50;
+constexpr double AxisXLeftOverhang = 50, AxisXLeftOverhangNear = 20, AxisXRightOverhang = 80;
+// How far the green stubs run below the given lines' lower ends, and the
+// length of the axes k and p in the front view.
+constexpr double StubLength = 35, AxisLength = 200;
+
+// --------------------------------------------------- solvers of this plan
+// The point `run` across from `from` on the line whose plan has slope k
+// (through `from`), or whose plan is perpendicular to that slope, risen by
+// `rise`.
+Pt3 AlongPlanSlope(Pt3 from, double run, double rise, double k) {
+    const double x = from.x + run;
+    return {x, from.y + k * (x - from.x), from.z + rise};
+}
+Pt3 AcrossPlanSlope(Pt3 from, double run, double rise, double k) {
+    const double x = from.x + run;
+    return {x, from.y - (x - from.x) / k, from.z + rise};
+}
+// The point of the plan line through `through` perpendicular to the slope
+// k whose y is y, and whose x is x.
+Pt NormalAtY(Pt through, double k, double y) { return {through.x - (y - through.y) * k, y}; }
+Pt NormalAtX(Pt through, double k, double x) { return {x, through.y - (x - through.x) / k}; }
+
 // Entry into := the foot in the frontal view of the perpendicular from
 // entry from to the line through K of slope k.
-void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
-}
+void FrontFootOn(int into, int from, double k) { f.Set(into, IntersectLines(f.Stored(from), -1 / k, f.Stored(K), k)); }
 
-// The slopes of the given lines: a', b', c' parallel in the plan; a'', b''
-// and c''.
+// The slopes of the given lines: b' and c' parallel in the plan, a'
+// perpendicular to them; a'', b'' and c''.
 double PlanSlopeOfLines() { return h.Slope(LineB0, LineB1); }
 double FrontSlopeOfA() { return f.Slope(LineA0, LineA1); }
 double FrontSlopeOfB() { return f.Slope(LineB0, LineB1); }
 double FrontSlopeOfC() { return f.Slope(LineC1, LineC0); }
 // The radius of the circle tangent to a', b', c' about p'.
-double TangentRadius() { return std::hypot(Points[MidBC].x - Points[OnBPlan].x, Points[MidBC].y - Points[OnBPlan].y); }
+double TangentRadius() { return Distance(h.Stored(MidBC), h.Stored(OnBPlan)); }
 
 // -------------------------------------------------------------- construction
 // The given a, b, c; K and the generators a1, b1, c1 through it parallel to
-// them; the points of the generators at the depth difference Δy from K,
-// the right triangles on them turned into the frontal plane, the equal
-// segments KA, KB, KC on their hypotenuses and their feet A'', B'', C''
-// (the level plane ABC), then A', B', C' and the circumcentre of A'B'C' on
-// the cone's axis k; the circle tangent to a', b', c' about p'.
+// them; the points of the generators at the depth difference from K, the
+// right triangles on them turned into the frontal plane, the equal segments
+// KA, KB, KC on their hypotenuses and their feet A'', B'', C'' (the level
+// plane ABC), then A', B', C' and the circumcentre of A'B'C' on the cone's
+// axis k; the circle tangent to a', b', c' about p'.
 void Construct() {
-    Points[LineB0].x = LeftX;
-    Points[LineB0].z = GroundY;
-    Points[LineB0].y = GroundY + 100 * Unit;
-    Points[LineB1].x = Points[LineB0].x + 100 * Unit;
-    Points[LineB1].z = Points[LineB0].z - 109.75 * Unit;
-    Points[LineB1].y = Points[LineB0].y - 50 * Unit;
+    Points[LineB0] = GivenB0;
+    Points[LineB1] = GivenB0 + RunOfB;
     const double planSlope = PlanSlopeOfLines();
-    Points[LineA0].x = Points[LineB0].x + 70 * Unit;
-    Points[LineA0].z = Points[LineB0].z;
-    Points[LineA0].y = Points[LineB0].y + 70 * Unit;
-    Points[LineA1].x = Points[LineA0].x - 51 * Unit;
-    Points[LineA1].z = Points[LineA0].z - 110 * Unit;
-    Points[LineA1].y = Points[LineA0].y - (Points[LineA1].x - Points[LineA0].x) / planSlope;
-    Points[LineC0].x = Points[LineB0].x + 110 * Unit;
-    Points[LineC0].z = Points[LineB0].z - 10 * Unit;
-    Points[LineC0].y = Points[LineB0].y - 10 * Unit;
-    Points[LineC1].x = Points[LineC0].x - 70 * Unit;
-    Points[LineC1].z = Points[LineC0].z - 75 * Unit;
-    Points[LineC1].y = Points[LineC0].y + planSlope * (Points[LineC1].x - Points[LineC0].x);
+    Points[LineA0] = GivenB0 + A0FromB0;
+    Points[LineA1] = AcrossPlanSlope(Points[LineA0], RunOfA, RiseOfA, planSlope);
+    Points[LineC0] = GivenB0 + C0FromB0;
+    Points[LineC1] = AlongPlanSlope(Points[LineC0], RunOfC, RiseOfC, planSlope);
     const double frontSlopeA = FrontSlopeOfA(), frontSlopeB = FrontSlopeOfB(), frontSlopeC = FrontSlopeOfC();
-    Points[K].x = LeftX + 75 * Unit;
-    Points[K].z = GroundY - 105 * Unit;
-    Points[K].y = GroundY + 120 * Unit;
-    PointAlong(f, B1End, K, frontSlopeB, 190, SmallerX);
-    PointAlong(f, A1FrontEnd, K, frontSlopeA, 190, LargerX);
-    PointAlong(f, C1End, K, frontSlopeC, 190, LargerX);
-    Points[C1End].y = Points[K].y + planSlope * (Points[C1End].x - Points[K].x);
-    Points[B1End].y = Points[K].y + planSlope * (Points[B1End].x - Points[K].x);
-    h.Set(A1PlanEnd, PointAlong(h.Stored(K), -1 / planSlope, 140, LargerX));
-    Points[OnC1].y = Points[K].y - 45;
-    Points[OnB1].y = Points[K].y + 45;
-    Points[OnC1].x = Points[K].x + (Points[OnC1].y - Points[K].y) / planSlope;
-    Points[OnB1].x = Points[K].x + (Points[OnB1].y - Points[K].y) / planSlope;
-    Points[OnA1].x = Points[K].x - (Points[OnB1].y - Points[K].y) * planSlope;
-    Points[OnA1].y = Points[OnB1].y;
-    Points[OnC1].z = Points[K].z + frontSlopeC * (Points[OnC1].x - Points[K].x);
-    Points[OnA1].z = Points[K].z + frontSlopeA * (Points[OnA1].x - Points[K].x);
-    Points[OnB1].z = Points[K].z + frontSlopeB * (Points[OnB1].x - Points[K].x);
-    f.Set(TurnedA1, PointAlong(f.Stored(OnA1), -1 / frontSlopeA, Points[OnB1].y - Points[K].y, SmallerX));
-    f.Set(TurnedC1, PointAlong(f.Stored(OnC1), -1 / frontSlopeC, Points[K].y - Points[OnC1].y, LargerX));
-    f.Set(TurnedB1, PointAlong(f.Stored(OnB1), -1 / frontSlopeB, Points[OnB1].y - Points[K].y, SmallerX));
+
+    Points[K] = GivenK;
+    const Pt kPlan = h.Stored(K), kFront = f.Stored(K);
+    PointAlong(f, B1End, K, frontSlopeB, GeneratorLength, SmallerX);
+    PointAlong(f, A1FrontEnd, K, frontSlopeA, GeneratorLength, LargerX);
+    PointAlong(f, C1End, K, frontSlopeC, GeneratorLength, LargerX);
+    h.Set(C1End, PointAtX(kPlan, planSlope, Points[C1End].x));
+    h.Set(B1End, PointAtX(kPlan, planSlope, Points[B1End].x));
+    h.Set(A1PlanEnd, PointAlong(kPlan, -1 / planSlope, A1PlanLength, LargerX));
+
+    // The generators' points at the depth difference: c1's nearer the
+    // axis X, b1's and a1's farther.
+    h.Set(OnC1, PointAtY(kPlan, planSlope, kPlan.y - DepthDifference));
+    h.Set(OnB1, PointAtY(kPlan, planSlope, kPlan.y + DepthDifference));
+    h.Set(OnA1, NormalAtY(kPlan, planSlope, Points[OnB1].y));
+    f.Set(OnC1, PointAtX(kFront, frontSlopeC, Points[OnC1].x));
+    f.Set(OnA1, PointAtX(kFront, frontSlopeA, Points[OnA1].x));
+    f.Set(OnB1, PointAtX(kFront, frontSlopeB, Points[OnB1].x));
+    const double depthFar = Points[OnB1].y - kPlan.y, depthNear = kPlan.y - Points[OnC1].y;
+    f.Set(TurnedA1, PointAlong(f.Stored(OnA1), -1 / frontSlopeA, depthFar, SmallerX));
+    f.Set(TurnedC1, PointAlong(f.Stored(OnC1), -1 / frontSlopeC, depthNear, LargerX));
+    f.Set(TurnedB1, PointAlong(f.Stored(OnB1), -1 / frontSlopeB, depthFar, SmallerX));
     PointAlong(f, SegmentA, K, f.Slope(K, TurnedA1), SegmentK, SmallerX);
     PointAlong(f, SegmentC, K, f.Slope(K, TurnedC1), SegmentK, LargerX);
     PointAlong(f, SegmentB, K, f.Slope(K, TurnedB1), SegmentK, SmallerX);
     FrontFootOn(A, SegmentA, frontSlopeA);
     FrontFootOn(C, SegmentC, frontSlopeC);
     FrontFootOn(B, SegmentB, frontSlopeB);
-    Points[A].y = Points[K].y - (Points[A].x - Points[K].x) / planSlope;
-    Points[C].y = Points[K].y + planSlope * (Points[C].x - Points[K].x);
-    Points[B].y = Points[K].y + planSlope * (Points[B].x - Points[K].x);
+    h.Set(A, NormalAtX(kPlan, planSlope, Points[A].x));
+    h.Set(C, PointAtX(kPlan, planSlope, Points[C].x));
+    h.Set(B, PointAtX(kPlan, planSlope, Points[B].x));
+
+    // The circumcentre of A'B'C', where the perpendicular bisectors of A'B'
+    // and A'C' meet.
     const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
-    h.Set(MidAB, (Points[A].x + Points[B].x) / 2, (Points[A].y + Points[B].y) / 2);
-    h.Set(MidAC, (Points[A].x + Points[C].x) / 2, (Points[A].y + Points[C].y) / 2);
+    h.Set(MidAB, Midpoint(h.Stored(A), h.Stored(B)));
+    h.Set(MidAC, Midpoint(h.Stored(A), h.Stored(C)));
     h.Meet(Circumcentre, MidAB, -1 / planSlopeAB, MidAC, -1 / planSlopeAC);
+
+    // p', halfway between b' and c' on the perpendicular through a's lower
+    // end, at the tangent radius from b'.
     h.Meet(OnBPlan, LineB0, planSlope, LineA0, -1 / planSlope);
     h.Meet(OnCPlan, LineC0, planSlope, LineA0, -1 / planSlope);
-    h.Set(MidBC, (Points[OnBPlan].x + Points[OnCPlan].x) / 2, (Points[OnBPlan].y + Points[OnCPlan].y) / 2);
+    h.Set(MidBC, Midpoint(h.Stored(OnBPlan), h.Stored(OnCPlan)));
     h.Set(P, PointAlong(h.Stored(MidBC), planSlope, TangentRadius(), LargerX));
 }
 
@@ -186,51 +222,36 @@ const SetLine Page6[] = {
 };
 // clang-format on
 
-// The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(420, 77),
-                                   .setLines = Page1};
+// The pages; the statement (page 1) ends in its separator, drawn to the
+// window's edge.
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(420, 77)});
 MORLIN_PAGE("14.40", Page1Text);
-
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.40", Page2Text);
-
-const PageDescription Page3Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page3};
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.40", Page3Text);
-
-const PageDescription Page4Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page4};
+const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.40", Page4Text);
-
-const PageDescription Page5Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page5};
+const PageDescription Page5Text = ProblemPage(Page5);
 MORLIN_PAGE("14.40", Page5Text);
-
-const PageDescription Page6Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page6};
+const PageDescription Page6Text = ProblemPage(Page6);
 MORLIN_PAGE("14.40", Page6Text);
 
+// The pages in order; a stage that redraws the screen reprints the pages
+// up to its own.
+const PageDescription* const Pages[] = {&Page1Text, &Page2Text, &Page3Text, &Page4Text, &Page5Text, &Page6Text};
+void PagesThrough(int last) {
+    for (int page = 0; page < last; ++page) PrintPage(*Pages[page]);
+}
+
 // ------------------------------------------------- what the stages redraw
+// The axis X from `leftOverhang` left of b's lower end to beyond c's, and
+// its name.
+void AxisX(double leftOverhang) {
+    h.Line(ThinPen(Black), Pt{LeftX - leftOverhang, AxisXLevel}, Pt{Points[LineC0].x + AxisXRightOverhang, AxisXLevel});
+}
+void AxisXName() { h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}}); }
+
 void GivenLinesABC(Pen pen) {
     Select(pen);
     f.Line(LineB0, LineB1);
@@ -244,8 +265,8 @@ void GivenLinesABC(Pen pen) {
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        f.Line(f.Stored(i), Pt{Points[i].x, Points[i].z + 35});
-        h.Line(h.Stored(i), Pt{Points[i].x, Points[i].y - 35});
+        f.Line(f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
+        h.Line(h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
     }
 }
 
@@ -297,17 +318,17 @@ void KNames() {
     KIndices();
 }
 
-// The two depth differences: extension lines, the dimension line and its
-// four heads, filled black.
+// The two depth differences: extension lines from C1', K' and B1' to
+// ExtensionBeyondC right of c's lower end, the dimension line across them
+// at DimensionBeyondC and its four heads, filled black.
+constexpr double ExtensionBeyondC = 60, DimensionBeyondC = 55;
 void DepthDimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double xe = Points[LineC0].x + 60, xd = Points[LineC0].x + 55;
-    h.Line(h.Stored(OnC1), Pt{xe, Points[OnC1].y});
-    h.Line(h.Stored(K), Pt{xe, Points[K].y});
-    h.Line(h.Stored(OnB1), Pt{xe, Points[OnB1].y});
-    h.Line(Pt{xd, Points[OnB1].y}, Pt{xd, Points[OnC1].y});
-    const Pt atK = {xd, Points[K].y}, atC1 = {xd, Points[OnC1].y}, atB1 = {xd, Points[OnB1].y};
+    const double extensionEnd = Points[LineC0].x + ExtensionBeyondC, dimensionX = Points[LineC0].x + DimensionBeyondC;
+    for (int i : {OnC1, K, OnB1}) h.Line(h.Stored(i), Pt{extensionEnd, Points[i].y});
+    h.Line(Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
+    const Pt atK = {dimensionX, Points[K].y}, atC1 = {dimensionX, Points[OnC1].y}, atB1 = {dimensionX, Points[OnB1].y};
     h.ArrowHead(atK, 200, 10, 0, 2);
     h.ArrowHead(atC1, 200, 10, 1, 2);
     h.ArrowHead(atK, 200, 10, 1, 2);
@@ -333,26 +354,24 @@ void Given() {
     GivenStubs();
     Select(ColorBrush(White));
     GivenMarkers(ThinPen(DarkBlue));
-    LabelsOfLinesABC(0);
-    Text14_40Page1();
+    LabelsOfLinesABC(BlackText);
+    PrintPage(Page1Text);
 }
 
 void LinesThroughK() {
-    h.Line(ThinPen(Black), Pt{LeftX - 50, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
+    AxisX(AxisXLeftOverhang);
     KLines();
     RedK();
     KNames();
-    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
-    Text14_40Page1();
-    Text14_40Page2();
-    Text14_40Page3();
+    AxisXName();
+    PagesThrough(3);
 }
 
 void DepthDifferences() {
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
-    h.Dots({h.Stored(OnC1), h.Stored(OnB1), h.Stored(OnA1)});
+    h.Dots({OnC1, OnB1, OnA1});
     DepthDifferenceNames();
 }
 
@@ -363,35 +382,33 @@ void PointsAtDepthDifference() {
     GivenMarkers(ThinPen(LightGrey));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    h.Line(ThinPen(Black), Pt{LeftX - 50, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
+    AxisX(AxisXLeftOverhang);
     DepthDimensions();
     Select(ThinPen(Green));
     TwoViewLink(h, f, OnC1);
     TwoViewLink(h, f, OnB1);
-    h.Line(h.Stored(OnA1), f.Stored(OnA1));
+    TwoViewLink(h, f, OnA1);
     RedK();
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(OnC1), h.Stored(OnB1), h.Stored(OnA1)}, 3);
-    f.Dots({f.Stored(OnC1), f.Stored(OnA1), f.Stored(OnB1)}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnB1, OnA1}, 3);
+    f.Dots({OnC1, OnA1, OnB1}, 3);
     SelectTextColour(BlackText);
     KLetters();
     KIndices();
-    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
+    AxisXName();
     DepthDifferenceNames();
-    Text14_40Page1();
-    Text14_40Page2();
-    Text14_40Page3();
+    PagesThrough(3);
 }
 
 void RightTrianglesOnGenerators() {
     Select(ThickPen(Olive));
-    f.Line(f.Stored(OnA1), f.Stored(TurnedA1));
+    f.Line(OnA1, TurnedA1);
     f.Line(OnC1, TurnedC1);
     f.Line(OnB1, TurnedB1);
     Select(ThickPen(Red));
     f.Line(K, TurnedA1);
     f.Line(K, TurnedC1);
     f.Line(K, TurnedB1);
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(OnC1), f.Stored(OnA1), f.Stored(OnB1)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnA1, OnB1});
 }
 
 void EqualSegmentsOnHypotenuses() {
@@ -419,7 +436,7 @@ void FeetABC() {
 void GeneratorsWithFeet() {
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
-    h.Line(ThinPen(Black), Pt{LeftX - 20, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
+    AxisX(AxisXLeftOverhangNear);
     KLines();
     RedK();
     f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
@@ -430,11 +447,8 @@ void GeneratorsWithFeet() {
               {Pt{Points[B].x, Points[A].z}, -22, -12, "B''"},
               {Pt{Points[C].x, Points[A].z}, 11, -12, "C''"}});
     KNames();
-    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
-    Text14_40Page1();
-    Text14_40Page2();
-    Text14_40Page3();
-    Text14_40Page4();
+    AxisXName();
+    PagesThrough(4);
 }
 
 void FrontalOfLevelPlaneABC() {
@@ -460,25 +474,23 @@ void CircumcentreOfABC() {
     h.Line(MidAC, Circumcentre);
 }
 
-void KAxis(double x) { f.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Points[K].z + 200}); }
+// The front view of the upright axis at x (k through K, p through p'),
+// from K's height down.
+void UprightAxis(double x) { f.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Points[K].z + AxisLength}); }
 
 void ConeAxisK() {
-    KAxis(Points[K].x);
+    UprightAxis(Points[K].x);
     f.Labels(20, Times, Italic, {{K, 10, 50, "k''"}});
-    Text14_40Page5();
+    PrintPage(Page5Text);
 }
 
 void GivenWithAxisK() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(Points[K].x);
+    UprightAxis(Points[K].x);
     RedK();
-    LabelsOfLinesABC(0);
-    Text14_40Page1();
-    Text14_40Page2();
-    Text14_40Page3();
-    Text14_40Page4();
-    Text14_40Page5();
+    LabelsOfLinesABC(BlackText);
+    PagesThrough(5);
 }
 
 void CircleTangentToLines() {
@@ -492,26 +504,21 @@ void CircleTangentToLines() {
 }
 
 void CylinderAxisP() {
-    KAxis(Points[P].x);
+    UprightAxis(Points[P].x);
     f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 10, 50, "p''"}});
 }
 
 void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(Points[P].x);
+    UprightAxis(Points[P].x);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Dots({P});
-    LabelsOfLinesABC(0);
+    LabelsOfLinesABC(BlackText);
     f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
     h.Labels(20, Times, Italic, {{P, 8, -12, "p'"}});
-    Text14_40Page1();
-    Text14_40Page2();
-    Text14_40Page3();
-    Text14_40Page4();
-    Text14_40Page5();
-    Text14_40Page6();
+    PagesThrough(6);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -77,19 +77,10 @@ const SetLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(450, 77),
-                                   .setLines = Page1};
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(450, 77)});
 MORLIN_PAGE("14.42", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.42", Page2Text);
 
 // --------------------------------------------------------- construction

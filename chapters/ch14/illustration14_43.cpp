@@ -109,33 +109,16 @@ const SetLine Page4[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(450, 55),
-                                   .setLines = Page1};
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(450, 55)});
 MORLIN_PAGE("14.43", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.43", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page3};
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.43", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page4};
+const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.43", Page4Text);
 
 // --------------------------------------------------------- construction

@@ -146,47 +146,22 @@ const SetLine Page6[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(440, 97),
-                                   .setLines = Page1};
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(440, 97)});
 MORLIN_PAGE("14.44", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.44", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page3};
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.44", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page4};
+const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.44", Page4Text);
 
-const PageDescription Page5Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page5};
+const PageDescription Page5Text = ProblemPage(Page5);
 MORLIN_PAGE("14.44", Page5Text);
 
-const PageDescription Page6Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page6};
+const PageDescription Page6Text = ProblemPage(Page6);
 MORLIN_PAGE("14.44", Page6Text);
 
 // --------------------------------------------------------- construction

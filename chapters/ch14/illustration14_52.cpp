@@ -124,26 +124,13 @@ const SetLine Page3[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(460, 97),
-                                   .setLines = Page1};
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(460, 97)});
 MORLIN_PAGE("14.52", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.52", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page3};
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.52", Page3Text);
 
 // Slopes read off the table: f'', to which the link lines to the new view

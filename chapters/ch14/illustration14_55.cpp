@@ -94,26 +94,13 @@ const SetLine Page3[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .rule = StatementRule(440, 57),
-                                   .setLines = Page1};
+const PageDescription Page1Text = ProblemPage(Page1, {.rule = StatementRule(440, 57)});
 MORLIN_PAGE("14.55", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page2};
+const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.55", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body,
-                                   .colour = BlackText,
-                                   .lines = {},
-                                   .setsTextFontHeight = true,
-                                   .setLines = Page3};
+const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.55", Page3Text);
 
 

@@ -150,14 +150,8 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(382, 75),
-                               .flowFonts = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(
+    Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.6", Page1);
 
 // clang-format off
@@ -173,12 +167,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};

@@ -66,12 +66,7 @@ const SetLine Page2Lines[] = {
 // clang-format on
 constexpr RunFonts Page2Runs =
     {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14BodyWide,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Ch14BodyWide, .flowFonts = Page2Runs});
 const PageDescription Page2Red = {.height = Ch14BodyWide,
                                   .colour = RedText,
                                   .lines = {},

@@ -41,6 +41,14 @@ constexpr double SampleTickReach = 5;
 // The link line's start above C1' that the true-length triangle wipes, and
 // where the tick across the leg Δz stands in the front, above A''s level.
 constexpr double LinkErasedAboveC1 = 18, DeltaZTickAboveA = 30;
+// The right-angle signs: their sides' length and the dot in their corner.
+constexpr double SignSide = 13, SignDot = 2;
+// The ticks across Δz (front) and across the leg (plan): half their run
+// and half their rise.
+constexpr double TickHalfRun = 6, FrontTickRise = 2, PlanTickHalfRise = 3;
+// The leader to "|AC|": from its foot up and left to its bend, then level
+// to its end; the name over the end.
+constexpr Pt LengthLeaderBend = {-10, -30}, LengthLeaderEnd = {-50, -30};
 
 PointTable<PointCount> P;
 
@@ -153,8 +161,9 @@ void HorizontalK() {
 
 // The plane Σ(h, f) through A perpendicular to a.
 void PlaneThroughA() {
-    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN(), FrontSlopeAN(), -1, 1, 13}, 2);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN(), PlanSlopeAN(), -1, 1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN(), FrontSlopeAN(), -1, 1, SignSide},
+                         SignDot);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN(), PlanSlopeAN(), -1, 1, SignSide}, SignDot);
     Select(PlanePen);
     front.Line(A, FEnd);
     plan.Line(plan.Stored(A), Pt{P[FEnd].x - ParallelOverreach, P[A].y});
@@ -219,9 +228,10 @@ void TrueLengthAC1() {
     Select(SignPen);
     Select(ColorBrush(Black));
     const Pt deltaZTick = {P[C1].x, P[A].z - DeltaZTickAboveA};  // the tick across Δz in the front
-    front.Line(Pt{deltaZTick.x - 6, deltaZTick.y}, Pt{deltaZTick.x + 6, deltaZTick.y - 2});
-    plan.Tick(TickLeg, -6, 3, 6, -3);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1(), PlanSlopeAC1(), -1, 1, 13}, 2);
+    front.Line(deltaZTick - Pt{TickHalfRun, 0}, deltaZTick + Pt{TickHalfRun, -FrontTickRise});
+    plan.Tick(TickLeg, -TickHalfRun, PlanTickHalfRise, TickHalfRun, -PlanTickHalfRise);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1(), PlanSlopeAC1(), -1, 1, SignSide},
+                        SignDot);
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
@@ -231,8 +241,8 @@ void TrueLengthAC1() {
 
 // |AC| laid off on the true-length line, named by a leader.
 void LengthAC() {
-    const Pt f = plan.Stored(LeaderFoot);
-    plan.Path(SignPen, {plan.Stored(LeaderFoot), Pt{f.x - 10, f.y - 30}, Pt{f.x - 50, f.y - 30}});
+    const Pt foot = plan.Stored(LeaderFoot);
+    plan.Path(SignPen, {foot, foot + LengthLeaderBend, foot + LengthLeaderEnd});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
     plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
 }

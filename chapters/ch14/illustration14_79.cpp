@@ -57,12 +57,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(452, 97),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(452, 97)});
 MORLIN_PAGE("14.79", Page1);
 
 // ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
@@ -91,11 +86,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " М", -2), WithinBlanks(RunFont::Italic, " n")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures

@@ -49,12 +49,7 @@ const SetLine Page1Runs[] = {
     {490, 490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(450, 95),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 95)});
 MORLIN_PAGE("14.80", Page1);
 
 // Σ and its parentheses in the Symbol face, two units higher.
@@ -78,11 +73,7 @@ const SetLine Page2Runs[] = {
     {480, 480, 320, BlackText, {{RunFont::Body, 0, "Задача  имеет  три  решения."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.80", Page2);
 
 // --------------------------------------------------------- construction

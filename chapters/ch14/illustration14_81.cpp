@@ -57,12 +57,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 77)});
 MORLIN_PAGE("14.81", Page1);
 
 // clang-format off
@@ -77,11 +72,7 @@ const SetLine Page2Runs[] = {
     {500, 500, 140, BlackText, {{RunFont::Body, 0, "Решений – два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures

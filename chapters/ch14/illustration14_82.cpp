@@ -60,13 +60,8 @@ const SetLine Page1Runs[] = {
 };
 // clang-format on
 // The indices of the two z are italic letters of 14.
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 97),
-                               .flowFonts = {.index2 = 14},
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs,
+                                          {.rule = StatementRule(460, 97), .flowFonts = RunFonts{.index2 = 14}});
 MORLIN_PAGE("14.82", Page1);
 
 // clang-format off
@@ -79,11 +74,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 180, BlackText, {{RunFont::Body, 0, "ружности."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures

@@ -52,12 +52,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Italic, 1, ",  |CS| ="}, WithinBlanks(RunFont::Body, " 45.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(455, 68),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(455, 68)});
 MORLIN_PAGE("14.83", Page1);
 
 // clang-format off
@@ -69,11 +64,7 @@ const SetLine Page2Runs[] = {
     {465, 465, 150, BlackText, {{RunFont::Body, 0, "проекций."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures

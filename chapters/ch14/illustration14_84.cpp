@@ -51,12 +51,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(453, 97),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(453, 97)});
 MORLIN_PAGE("14.84", Page1);
 
 // Σ and ∩ in the Symbol face.
@@ -73,11 +68,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " d  =  |BD|  =  |B'D'|.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.84", Page2);
 
 // --------------------------------------------------------- construction

@@ -59,12 +59,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " m.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(452, 77),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(452, 77)});
 MORLIN_PAGE("14.85", Page1);
 
 // clang-format off
@@ -85,11 +80,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 275, BlackText, {{RunFont::Body, 0, "3)  Ф'', Ф'"}, WithinBlanks(RunFont::Italic, " =>  n'', n'")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.85", Page2);
 
 // clang-format off
@@ -104,11 +95,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " R.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.85", Page3);
 
 // ------------------------------------------------------------- figures

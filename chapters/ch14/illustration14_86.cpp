@@ -50,12 +50,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(470, 117),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 117)});
 MORLIN_PAGE("14.86", Page1);
 
 // clang-format off
@@ -73,11 +68,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " |AB| = R  =>  A', B', O'  =>  O''")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.86", Page2);
 
 // ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
@@ -97,11 +88,7 @@ const SetLine Page3Runs[] = {
     {670, 670, 410, BlackText, {{RunFont::Symbol, 0, "S", -2}, {RunFont::Italic, 1, "''  =  C''D''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.86", Page3);
 
 // ------------------------------------------------------------- figures

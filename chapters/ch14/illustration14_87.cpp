@@ -65,6 +65,10 @@ constexpr Pt HNameFront = {80, -12}, FNameFront = {73, 20};
 constexpr Pt DegreeRingFromA = {119, -24}, AngleValueFromA = {101, -28};
 constexpr Pt H1NameFront = {-10, 3}, H1IndexFront = {0, 14}, JNameFront = {8, -5};
 constexpr double DegreeRingSize = 2.5;
+// f' right of A'; b̄'' and b̄' past the end of b̄, each with its bar over it.
+constexpr Pt FNamePlan = {60, -25};
+constexpr Pt BNameFront = {10, -15}, BNamePlan = {8, -22};
+constexpr double BBarLength = 18;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -166,12 +170,7 @@ const SetLine Page1Runs[] = {
                                 FilledRingRun(1, 4, GivenBlue), {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 135),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135)});
 MORLIN_PAGE("14.87", Page1);
 
 // Σ, ⊥, ∩ and Π in the Symbol face; Ф1 and Π1 with their indices.
@@ -197,11 +196,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " Ф"), {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.87", Page2);
 
 // ∈, ⊥, ∠ and Π in the Symbol face; the bars mark the turned line b̄.
@@ -228,21 +223,18 @@ const SetLine Page3Runs[] = {
     {495, 495, 435, BlackText, {{RunFont::Body, 0, "извольную горизонталь плоскости)"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- steps
 
 // An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
-// the design point, on the line of slope k, its length l design units.
-void SignArrowHead(Pt tip, double k, double l, int side) {
+// the design point of the view, on the line of slope k, its length l design
+// units.
+void SignArrowHead(const View& view, Pt tip, double k, double l, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.ArrowHead(tip, k, l, side, 2);
+    view.ArrowHead(tip, k, l, side, 2);
 }
 
 // A point marked in both views, as the drawing marks its points.
@@ -320,8 +312,8 @@ void AuxiliaryCone() {
     front.Line(S1, InnerRight);
     plan.Circle(S1, InnerRadius());
     front.Line(SignPen, DimStart, DimEnd);
-    SignArrowHead(front.Stored(DimStart), normal, DimensionArrow, 0);
-    SignArrowHead(front.Stored(DimEnd), normal, DimensionArrow, 1);
+    SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, 0);
+    SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
     plan.Labels(20, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
@@ -409,7 +401,7 @@ void PlaneSigma() {
     front.Labels(20, Times, Italic, {{Pt{P[HEnd].x, P[HEnd].z} + HNameFront, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, -30, "h'"}});
     front.Labels(20, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{A, 60, -25, "f'"}});
+    plan.Labels(20, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane, and the
@@ -422,15 +414,15 @@ void FrontalAt30() {
     Select(SignPen);
     Select(ColorBrush(Black));
     front.Arc(aFront, AngleArcRadius, AngleArcRadius, Pt{aFront.x + AngleArcRadius, aFront.y}, front.Stored(ArcEnd30));
-    SignArrowHead(front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, 1);
-    SignArrowHead({aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow, 0);
+    SignArrowHead(front, front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, 1);
+    SignArrowHead(front, {aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow, 0);
     const Pt ring = aFront + DegreeRingFromA;
     DegreeSign(ring.x, ring.y, DegreeRingSize);
-    front.LabelBar(BBarEnd, 10, 28, -15);
-    plan.LabelBar(BBarEnd, 8, 26, -22);
+    front.LabelBar(BBarEnd, BNameFront.x, BNameFront.x + BBarLength, BNameFront.y);
+    plan.LabelBar(BBarEnd, BNamePlan.x, BNamePlan.x + BBarLength, BNamePlan.y);
     front.Labels(16, Times, Regular, {{aFront + AngleValueFromA, 0, 0, "30"}});
-    front.Labels(20, Times, Italic, {{BBarEnd, 10, -15, "b''"}});
-    plan.Labels(20, Times, Italic, {{BBarEnd, 8, -22, "b'"}});
+    front.Labels(20, Times, Italic, {{BBarEnd, BNameFront.x, BNameFront.y, "b''"}});
+    plan.Labels(20, Times, Italic, {{BBarEnd, BNamePlan.x, BNamePlan.y, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.

@@ -46,12 +46,7 @@ const SetLine Page1Runs[] = {
     {480, 480, 70, BlackText, {{RunFont::Body, 0, "му  конусу"}, WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(470, 97),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 97)});
 MORLIN_PAGE("14.88", Page1);
 
 // Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
@@ -73,12 +68,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " f''.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = {22, 1},
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = RunFonts{22, 1}});
 MORLIN_PAGE("14.88", Page2);
 
 // --------------------------------------------------------- construction

@@ -50,12 +50,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " KS.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 75),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75)});
 MORLIN_PAGE("14.89", Page1);
 
 // Π in the Symbol face with its index; the bars mark the new view.
@@ -89,12 +84,7 @@ const SetLine Page2Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = {22, 1},
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = RunFonts{22, 1}});
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures

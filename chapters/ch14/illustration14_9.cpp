@@ -44,14 +44,9 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(430, 115),
-                               .flowFonts = Page1Runs,
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(
+    Page1Lines,
+    {.height = PageBody, .rule = StatementRule(430, 115), .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.9", Page1);
 
 // clang-format off
@@ -70,13 +65,8 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines,
+                                          {.height = PageBody, .flowFonts = Page2Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.9", Page2);
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};

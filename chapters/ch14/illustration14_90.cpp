@@ -131,12 +131,7 @@ const SetLine Page1Runs[] = {
     {490, 490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 117),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 117)});
 MORLIN_PAGE("14.90", Page1);
 
 // Γ, Σ and ± in the Symbol face; the radii with their indices, italic
@@ -159,11 +154,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 245, BlackText, {{RunFont::Body, 0, "тыре  решения."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures

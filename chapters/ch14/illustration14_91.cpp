@@ -55,12 +55,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(450, 75),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 75)});
 MORLIN_PAGE("14.91", Page1);
 
 // clang-format off
@@ -78,11 +73,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 160, BlackText, {{RunFont::Body, 0, "ляр  к  ней  в  точке"}, WithinBlanks(RunFont::Italic, " O.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.91", Page2);
 
 // --------------------------------------------------------- construction

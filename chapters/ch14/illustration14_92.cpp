@@ -46,12 +46,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Italic, 1, "''", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(440, 75),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 75)});
 MORLIN_PAGE("14.92", Page1);
 
 // Σ, Γ, Λ and ∩ in the Symbol face.
@@ -76,11 +71,7 @@ const SetLine Page2Runs[] = {
     {450, 450, 240, BlackText, {{RunFont::Body, 0, "екций."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.92", Page2);
 
 // --------------------------------------------------------- construction

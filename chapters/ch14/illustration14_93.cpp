@@ -53,12 +53,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " n.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(470, 77),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(470, 77)});
 MORLIN_PAGE("14.93", Page1);
 
 // Φ and its parentheses in the Symbol face.
@@ -77,11 +72,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 180, BlackText, {{RunFont::Body, 0, "плоскость  касается  сферы."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.93", Page2);
 
 // --------------------------------------------------------- construction

@@ -58,12 +58,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 97),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 97)});
 MORLIN_PAGE("14.94", Page1);
 
 // Π with its indices in the Symbol face; the bars mark the new view.
@@ -91,11 +86,7 @@ const SetLine Page2Runs[] = {
     {680, 680, 295, BlackText, {{RunFont::Italic, 0, "=>  A''B''"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.94", Page2);
 
 // --------------------------------------------------------- construction

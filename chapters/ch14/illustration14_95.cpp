@@ -47,12 +47,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "ные  друг  к  другу."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 77)});
 MORLIN_PAGE("14.95", Page1);
 
 // clang-format off
@@ -63,11 +58,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "ному  из  центра  сферы."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.95", Page2);
 
 // --------------------------------------------------------- construction

@@ -67,12 +67,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "фронталь,  касательную  к  сфере."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 97),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 97)});
 MORLIN_PAGE("14.96", Page1);
 
 // Ф1 in the Symbol face with its index.
@@ -91,11 +86,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 180, BlackText, {{RunFont::Body, 0, "сательную  к  сфере  Ф."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- steps

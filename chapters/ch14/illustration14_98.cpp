@@ -304,12 +304,7 @@ const SetLine Page1Lines[] = {
     {468, 468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77)});
 MORLIN_PAGE("14.98", Page1);
 
 // clang-format off
@@ -335,11 +330,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.98", Page2);
 
 // clang-format off
@@ -361,11 +352,7 @@ const SetLine Page3Lines[] = {
     {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'',  Ф''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines);
 MORLIN_PAGE("14.98", Page3);
 
 }  // namespace

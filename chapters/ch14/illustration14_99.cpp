@@ -355,12 +355,7 @@ const SetLine Page1Lines[] = {
     {485, 485, 90, BlackText, {{RunFont::Body, 0, "расположен  над  точкой  касания."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(478, 115),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(478, 115)});
 MORLIN_PAGE("14.99", Page1);
 
 // clang-format off
@@ -407,11 +402,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 4, "a  =>  A"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines);
 MORLIN_PAGE("14.99", Page2);
 
 }  // namespace

@@ -79,12 +79,7 @@ const SetLine Page2Item1[] = {
                                 {RunFont::Symbol, 5, "S.", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .setLines = Page2Item1};
+const PageDescription Page2 = ProblemPage(Page2Item1, {.colourAfter = BlackText});
 MORLIN_PAGE("14.60", Page2);
 
 // ----------------------------------------------------------- items 2 to 4

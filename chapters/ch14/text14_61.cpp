@@ -20,13 +20,7 @@ const SetLine Page1InLines[] = {
                                {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(450, 57),
-                               .setLines = Page1InLines};
+const PageDescription Page1 = ProblemPage(Page1InLines, {.rule = StatementRule(450, 57), .colourAfter = BlackText});
 MORLIN_PAGE("14.61", Page1);
 
 // --------------------------------------------------- the idea, items 1-3

@@ -92,12 +92,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 5, "B'C'  =>  L''  =>  C''"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .setLines = Page2Flow};
+const PageDescription Page2 = ProblemPage(Page2Flow, {.colourAfter = BlackText});
 MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
@@ -128,11 +123,7 @@ const SetLine Page3Item3[] = {
                                 BarOverLetters(13, 2)}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Item3};
+const PageDescription Page3 = ProblemPage(Page3Item3);
 MORLIN_PAGE("14.62", Page3);
 }  // namespace
 

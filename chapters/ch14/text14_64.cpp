@@ -21,13 +21,7 @@ const SetLine Page1Flow[] = {
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(450, 77),
-                               .setLines = Page1Flow};
+const PageDescription Page1 = ProblemPage(Page1Flow, {.rule = StatementRule(450, 77), .colourAfter = BlackText});
 MORLIN_PAGE("14.64", Page1);
 
 // ------------------------------------------------------------------ the idea

@@ -43,21 +43,10 @@ constexpr LineTable<N> Lowered(const SetLine (&lines)[N], double dy) {
 constexpr double Drop = 180;
 constexpr LineTable<3> Page1LowLines = Lowered(Page1Lines, Drop);
 
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77), .colourAfter = BlackText});
 MORLIN_PAGE("14.65", Page1);
-const PageDescription Page1Low = {.height = Ch14Body,
-                                  .colour = BlackText,
-                                  .lines = {},
-                                  .setsTextFontHeight = true,
-                                  .colourAfter = BlackText,
-                                  .rule = StatementRule(460, 77 + Drop),
-                                  .setLines = Page1LowLines.items};
+const PageDescription Page1Low = ProblemPage(Page1LowLines.items,
+                                             {.rule = StatementRule(460, 77 + Drop), .colourAfter = BlackText});
 MORLIN_PAGE("14.65", Page1Low);
 
 // --------------------------------------------------- the idea, items 1-3

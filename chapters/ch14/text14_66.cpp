@@ -24,13 +24,7 @@ const SetLine Page1Flow[] = {
                                {RunFont::Italic, 5, "f.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(465, 77),
-                               .setLines = Page1Flow};
+const PageDescription Page1 = ProblemPage(Page1Flow, {.rule = StatementRule(465, 77), .colourAfter = BlackText});
 MORLIN_PAGE("14.66", Page1);
 
 // ------------------------------------------- the idea, items 1-3, solutions

@@ -103,11 +103,7 @@ const SetLine Page3Lines[] = {
                                 {Page3Sign, 5, "З G", -2}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Lines};
+const PageDescription Page3 = ProblemPage(Page3Lines);
 MORLIN_PAGE("14.71", Page3);
 
 }  // namespace

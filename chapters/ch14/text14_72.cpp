@@ -81,12 +81,7 @@ const SetLine Page2Item3[] = {
                                 {RunFont::Body, 5, "откладываем"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .setLines = Page2Item3};
+const PageDescription Page2 = ProblemPage(Page2Item3, {.colourAfter = BlackText});
 MORLIN_PAGE("14.72", Page2);
 
 }  // namespace

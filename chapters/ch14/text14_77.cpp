@@ -15,13 +15,7 @@ const SetLine Page1Flow[] = {
                                {RunFont::Body, 5, "–  его  нижнее  ребро."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .rule = StatementRule(435, 57),
-                               .setLines = Page1Flow};
+const PageDescription Page1 = ProblemPage(Page1Flow, {.rule = StatementRule(435, 57), .colourAfter = BlackText});
 MORLIN_PAGE("14.77", Page1);
 
 // ------------------------------------------------------------------ the idea
