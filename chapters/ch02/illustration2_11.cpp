@@ -22,14 +22,14 @@ struct TwoViews {
 // sought lines MK || AB and ML || BC; where MK and KL, in each view, cross
 // the side BC, the ends of the hidden parts of the sought triangle.
 namespace TriangleScene {
-// The triangle and M; MK runs 150 units back (towards smaller x) along its
-// front view, ML 100 on.
+// The triangle and M; MK is 150 units long in the front view, running back
+// (towards smaller x, so its length is signed), ML 100 units on.
 constexpr Pt3 GivenA = {70, 390, 70};
 constexpr Pt3 GivenB = {180, 340, 200};
 constexpr Pt3 GivenC = {320, 500, 110};
 constexpr Pt3 GivenM = {260, 360, 210};
-constexpr double MKRun = -150;
-constexpr double MLRun = 100;
+constexpr double MKLength = -150;
+constexpr double MLLength = 100;
 
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
 PointTable<PointCount> P;
@@ -41,10 +41,10 @@ double FrontSlopeOfBC() { return V.front.Slope(B, C); }
 double PlanSlopeOfBC() { return V.plan.Slope(B, C); }
 
 // Entry `into` on the parallel through M of the slopes (front, plan): its
-// front `run` units along from M'' (back, towards smaller x, when run is
-// negative), its plan on the link line there.
-void ParallelThroughM(int into, double front, double plan, double run) {
-    V.front.Set(into, V.front.Stored(M) + SlopeVector(front, run));
+// front `length` units along from M'' (back, towards smaller x, when the
+// length is negative), its plan on the link line there.
+void ParallelThroughM(int into, double front, double plan, double length) {
+    V.front.Set(into, V.front.Stored(M) + SlopeVector(front, length));
     PointAtX(V.plan, into, M, plan, P[into].x);
 }
 
@@ -53,8 +53,8 @@ void Construct() {
     P[B] = GivenB;
     P[C] = GivenC;
     P[M] = GivenM;
-    ParallelThroughM(K, FrontSlopeOfAB(), PlanSlopeOfAB(), MKRun);
-    ParallelThroughM(L, FrontSlopeOfBC(), PlanSlopeOfBC(), MLRun);
+    ParallelThroughM(K, FrontSlopeOfAB(), PlanSlopeOfAB(), MKLength);
+    ParallelThroughM(L, FrontSlopeOfBC(), PlanSlopeOfBC(), MLLength);
     V.front.Meet(MKFrontOnBC, B, FrontSlopeOfBC(), M, FrontSlopeOfAB());
     V.front.Meet(KLFrontOnBC, B, FrontSlopeOfBC(), K, V.front.Slope(K, L));
     V.plan.Meet(MKPlanOnBC, B, PlanSlopeOfBC(), M, PlanSlopeOfAB());
@@ -350,7 +350,7 @@ void SecondVariant() {
     SegmentBoth(V, BStart, BEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    // b'' stands under a'''s end, clear of b'''s own.
+    // b'' stands below b'' and left of its end, above a'''s end.
     PlanAndFrontLabels(V, ParallelsLabelHeight,
                        {NamesOfM(M),
                         {{AEnd, -15, 2, "a'"}, {AEnd, -5, -27, "a''"}},
