@@ -22,13 +22,13 @@ struct TwoViews {
 // sought lines MK || AB and ML || BC; where MK and KL, in each view, cross
 // the side BC, the ends of the hidden parts of the sought triangle.
 namespace TriangleScene {
-// The triangle and M; MK runs 150 units back along its front view, ML 100
-// on.
+// The triangle and M; MK is 150 units long in the front view, running back
+// (towards smaller x, so its length is signed), ML 100 units on.
 constexpr Pt3 GivenA = {70, 390, 70};
 constexpr Pt3 GivenB = {180, 340, 200};
 constexpr Pt3 GivenC = {320, 500, 110};
 constexpr Pt3 GivenM = {260, 360, 210};
-constexpr double MKLength = 150;
+constexpr double MKLength = -150;
 constexpr double MLLength = 100;
 
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
@@ -40,12 +40,11 @@ double PlanSlopeOfAB() { return V.plan.Slope(B, A); }
 double FrontSlopeOfBC() { return V.front.Slope(B, C); }
 double PlanSlopeOfBC() { return V.plan.Slope(B, C); }
 
-// Entry `into` on the parallel through M of the slopes (front, plan), its
-// front `length` along from M'' (towards smaller x when `back`), its plan
-// on the link line there.
-void ParallelThroughM(int into, double front, double plan, double length, bool back) {
-    const Pt step = SlopeVector(front, length);
-    V.front.Set(into, back ? V.front.Stored(M) - step : V.front.Stored(M) + step);
+// Entry `into` on the parallel through M of the slopes (front, plan): its
+// front `length` units along from M'' (back, towards smaller x, when the
+// length is negative), its plan on the link line there.
+void ParallelThroughM(int into, double front, double plan, double length) {
+    V.front.Set(into, V.front.Stored(M) + SlopeVector(front, length));
     PointAtX(V.plan, into, M, plan, P[into].x);
 }
 
@@ -54,8 +53,8 @@ void Construct() {
     P[B] = GivenB;
     P[C] = GivenC;
     P[M] = GivenM;
-    ParallelThroughM(K, FrontSlopeOfAB(), PlanSlopeOfAB(), MKLength, true);
-    ParallelThroughM(L, FrontSlopeOfBC(), PlanSlopeOfBC(), MLLength, false);
+    ParallelThroughM(K, FrontSlopeOfAB(), PlanSlopeOfAB(), MKLength);
+    ParallelThroughM(L, FrontSlopeOfBC(), PlanSlopeOfBC(), MLLength);
     V.front.Meet(MKFrontOnBC, B, FrontSlopeOfBC(), M, FrontSlopeOfAB());
     V.front.Meet(KLFrontOnBC, B, FrontSlopeOfBC(), K, V.front.Slope(K, L));
     V.plan.Meet(MKPlanOnBC, B, PlanSlopeOfBC(), M, PlanSlopeOfAB());
@@ -64,10 +63,10 @@ void Construct() {
 }  // namespace TriangleScene
 
 // Variant 2: the parallels a and b from start to end, the point M, the
-// auxiliary line k (k' from KLineStart to KLineEnd, k'' from
-// KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it meets
-// a and b, the ends L and K of the sought lines ML || a and MK || k, and the
-// corners of the given plane's parallelogram in each view.
+// auxiliary line k of the given plane (k' from KLineStart to KLineEnd, k''
+// from KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it
+// meets a and b; the sought plane by ML || a and LK || k, and the corners
+// of the given plane's patch.
 namespace ParallelsScene {
 // a from its start to its end, b from its start, parallel to a up to x
 // 350; M; k' chosen in the plan; k'' drawn 65 units past 1'' and 2''; ML
@@ -82,19 +81,12 @@ constexpr Pt3 GivenKLineEnd = {340, 330};
 constexpr double KFrontOverrun = 65;
 constexpr double MLLength = 100;
 constexpr double LKLength = 160;
-// The given plane's patch about a and b, a parallelogram in each view with
-// its corners 1 and 2 along a and 4 and 3 along b.  Corner 1 stands off a's
-// start, corner 4 off b's start; corner 2 is on a parallel to a, a little
-// past a's end (in the plan the parallel through corner 1, in the front the
-// parallel through a point a little before a''s start and below it);
-// corner 3 completes the front parallelogram, and the plan's corner 3,
-// under it, is on the parallel to a' through corner 4.
-constexpr Pt FrontCorner1FromA = {-40, -10};
-constexpr Pt PlanCorner1FromA = {-40, -35};
-constexpr Pt FrontCorner2LineFromA = {-25, 3};
-constexpr double Corner2PastA = 3;
-constexpr Pt FrontCorner4FromB = {0, -20};
-constexpr Pt PlanCorner4FromB = {0, 10};
+// The given plane shown as a patch about a and b: a parallelogram drawn by
+// eye a little beyond the lines' ends (an extent of the plane, not a
+// construction), three corners given, the fourth completing it.
+constexpr Pt3 GivenPatchBeforeA = {80, 285, 80};
+constexpr Pt3 GivenPatchPastA = {323, 406.5, 264};
+constexpr Pt3 GivenPatchBeforeB = {150, 410, 20};
 
 enum : int {
     AStart,
@@ -110,14 +102,10 @@ enum : int {
     K,
     KLineFrontStart,
     KLineFrontEnd,
-    FrontCorner1,
-    FrontCorner2,
-    FrontCorner3,
-    FrontCorner4,
-    PlanCorner1,
-    PlanCorner2,
-    PlanCorner3,
-    PlanCorner4,
+    PatchBeforeA,
+    PatchPastA,
+    PatchPastB,
+    PatchBeforeB,
     PointCount
 };
 PointTable<PointCount> P;
@@ -135,21 +123,12 @@ void Construct() {
     P[M] = GivenM;
     P[KLineStart] = GivenKLineStart;
     P[KLineEnd] = GivenKLineEnd;
-    P[BEnd].x = BEndX;
     PointAtX(V.front, BEnd, BStart, FrontSlopeOfA(), BEndX);
     PointAtX(V.plan, BEnd, BStart, PlanSlopeOfA(), BEndX);
-
-    const double corner2X = P[AEnd].x + Corner2PastA;
-    V.front.Set(FrontCorner1, V.front.Stored(AStart) + FrontCorner1FromA);
-    V.front.Set(FrontCorner2, PointAtX(V.front.Stored(AStart) + FrontCorner2LineFromA, FrontSlopeOfA(), corner2X));
-    V.front.Set(FrontCorner4, V.front.Stored(BStart) + FrontCorner4FromB);
-    V.front.Set(FrontCorner3,
-                V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
-    V.plan.Set(PlanCorner1, V.plan.Stored(AStart) + PlanCorner1FromA);
-    V.plan.Set(PlanCorner2, PointAtX(V.plan.Stored(PlanCorner1), PlanSlopeOfA(), corner2X));
-    V.plan.Set(PlanCorner4, V.plan.Stored(BStart) + PlanCorner4FromB);
-    V.plan.Set(PlanCorner3, PointAtX(V.plan.Stored(PlanCorner4), PlanSlopeOfA(), P[FrontCorner3].x));
-
+    P[PatchBeforeA] = GivenPatchBeforeA;
+    P[PatchPastA] = GivenPatchPastA;
+    P[PatchBeforeB] = GivenPatchBeforeB;
+    P[PatchPastB] = P[PatchPastA] + P[PatchBeforeB] - P[PatchBeforeA];
 
     // 1 and 2 where k' meets a' and b', carried onto a'' and b''.
     V.plan.Meet(KLineOnA, AStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
@@ -171,13 +150,12 @@ void Construct() {
 // Variant 3: the point of the axis where the traces meet, the traces' far
 // ends, the point M, the ends of the horizontal h and the frontal f through
 // M, and the ends of their views drawn past those (h'' and f', which run
-// along the axis).
+// level, along the axis).
 namespace TracesScene {
-// The traces and M; h ends 90 units on from M across, f 120; h'' is drawn
-// 30 units past h's end (20 in the answer), f' 40 past f's (30 in the
-// answer).
 // The projection axis, at height 270 in both views, drawn from the left
-// edge to x 400; the traces meet on it.
+// edge to x 400; the traces meet on it.  M; h ends 90 units on from M
+// across, f 120; h'' is drawn 30 units past h's end (20 in the answer), f'
+// 40 past f's (30 in the answer).
 constexpr double AxisY = 270;
 constexpr double AxisEnd = 400;
 constexpr Pt3 GivenTracesMeet = {150, AxisY, AxisY};
@@ -215,12 +193,18 @@ void Construct() {
     P[FTraceEnd] = GivenFTraceEnd;
     P[HTraceEnd] = GivenHTraceEnd;
     P[M] = GivenM;
-    P[HEnd] = {P[M].x + HRun, P[M].y + HRun * PlanSlopeOfHTrace(), P[M].z};
-    P[FEnd] = {P[M].x + FRun, P[M].y, P[M].z + FRun * FrontSlopeOfFTrace()};
-    V.front.Set(HFrontEnd, P[HEnd].x + HFrontOverrun, P[M].z);
-    V.front.Set(HFrontAnswerEnd, P[HEnd].x + HFrontAnswerOverrun, P[M].z);
-    V.plan.Set(FPlanEnd, P[FEnd].x + FPlanOverrun, P[M].y);
-    V.plan.Set(FPlanAnswerEnd, P[FEnd].x + FPlanAnswerOverrun, P[M].y);
+    // h at M's height, its plan parallel to the horizontal trace; f at M's
+    // depth, its front parallel to the frontal trace.
+    P[HEnd] = P[M];
+    PointAtX(V.plan, HEnd, M, PlanSlopeOfHTrace(), P[M].x + HRun);
+    P[FEnd] = P[M];
+    PointAtX(V.front, FEnd, M, FrontSlopeOfFTrace(), P[M].x + FRun);
+    // h'' and f' run level: their ends past h's and f's are those ends moved
+    // across.
+    V.front.Set(HFrontEnd, P[HEnd].x + HFrontOverrun, P[HEnd].z);
+    V.front.Set(HFrontAnswerEnd, P[HEnd].x + HFrontAnswerOverrun, P[HEnd].z);
+    V.plan.Set(FPlanEnd, P[FEnd].x + FPlanOverrun, P[FEnd].y);
+    V.plan.Set(FPlanAnswerEnd, P[FEnd].x + FPlanAnswerOverrun, P[FEnd].y);
 }
 }  // namespace TracesScene
 
@@ -250,6 +234,8 @@ void PlanAndFrontLabels(const TwoViews& v, double h, std::initializer_list<PlanA
         v.front.Labels(h, Times, Italic, {name.front});
     }
 }
+// The names M' and M'' of variants 2 and 3, at the entry m of each.
+constexpr PlanAndFront NamesOfM(int m) { return {{m, -12, -25, "M'"}, {m, -31, -17, "M''"}}; }
 
 // Both projections of the segment between the points i and j.
 void SegmentBoth(const TwoViews& v, int i, int j) {
@@ -264,7 +250,20 @@ void Triangle(const View& view, Brush brush, int a, int b, int c) {
     view.Polygon({a, b, c});
 }
 
+// A patch of a plane in one view: the polygon of the corners filled in
+// brush, its edges in white, so that it wipes the lines its edges run along
+// (a step draws again the lines it keeps).
+void PatchWipingItsEdges(const View& view, Brush brush, std::initializer_list<int> corners) {
+    Select(ThinPen(White));
+    Select(brush);
+    view.Polygon(corners);
+}
+
 // ------------------------------------------------------------ variant 1
+constexpr double TriangleLabelHeight = 20;
+// K'' stands left of K, where MK and KL leave it clear.
+constexpr TableLabel KFrontName = {TriangleScene::K, -28, 0, "K''"};
+
 void FirstVariant() {
     using namespace TriangleScene;
     Construct();
@@ -274,40 +273,40 @@ void FirstVariant() {
     for (int k : {A, B, C}) Marks(V, PointFill, k);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    V.front.Labels(20, Times, Italic, {{A, -20, -14, "A''"}, {B, -8, 4, "B''"}, {C, 8, -12, "C''"}});
-    V.plan.Labels(20, Times, Italic, {{A, -19, -10, "A'"}, {B, -7, -21, "B'"}, {C, 7, -7, "C'"}});
-    V.front.Labels(20, Times, Italic, {{M, -8, 4, "M''"}});
-    V.plan.Labels(20, Times, Italic, {{M, -7, -22, "M'"}});
+    V.front.Labels(TriangleLabelHeight, Times, Italic, {{A, -20, -14, "A''"}, {B, -8, 4, "B''"}, {C, 8, -12, "C''"}});
+    V.plan.Labels(TriangleLabelHeight, Times, Italic, {{A, -19, -10, "A'"}, {B, -7, -21, "B'"}, {C, 7, -7, "C'"}});
+    V.front.Labels(TriangleLabelHeight, Times, Italic, {{M, -8, 4, "M''"}});
+    V.plan.Labels(TriangleLabelHeight, Times, Italic, {{M, -7, -22, "M'"}});
     Text2_11Page1();
 }
 
-// The sought line from M to `end`, with its end's marks.
+// The sought line from M to `end` in both views, with its end's marks.
 void SoughtLineFromM(int end) {
     using namespace TriangleScene;
     SegmentBoth(V, M, end);
     Marks(V, PointFill, end);
-    SelectTextColour(BlackText);
 }
 
 void LineMKParallelToAB() {
     using namespace TriangleScene;
     SoughtLineFromM(K);
-    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K''"}});
-    V.plan.Labels(20, Times, Italic, {{K, -8, -24, "K'"}});
+    SelectTextColour(BlackText);
+    V.front.Labels(TriangleLabelHeight, Times, Italic, {KFrontName});
+    V.plan.Labels(TriangleLabelHeight, Times, Italic, {{K, -8, -24, "K'"}});
     Text2_11Page2();
 }
 
 void LineMLParallelToBC() {
     using namespace TriangleScene;
     SoughtLineFromM(L);
-    V.front.Labels(20, Times, Italic, {{L, -5, 4, "L''"}});
-    V.plan.Labels(20, Times, Italic, {{L, 0, -22, "L'"}});
+    SelectTextColour(BlackText);
+    V.front.Labels(TriangleLabelHeight, Times, Italic, {{L, -5, 4, "L''"}});
+    V.plan.Labels(TriangleLabelHeight, Times, Italic, {{L, 0, -22, "L'"}});
 }
 
 void PlaneMKL() {
     using namespace TriangleScene;
-    V.plan.Line(LinePen, K, L);
-    V.front.Line(LinePen, K, L);
+    SegmentBoth(V, K, L);
     Marks(V, PointFill, L);
     Marks(V, PointFill, K);
 }
@@ -315,38 +314,45 @@ void PlaneMKL() {
 void VisibilityOfPlanes() {
     using namespace TriangleScene;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
-    // MKL lies above ABC.
+    // MKL lies above ABC: each view's upper triangle is filled over the
+    // other, and what it hides of the other is drawn dashed.
     Triangle(V.front, SoughtBrush, M, K, L);
     Triangle(V.plan, SoughtBrush, M, K, L);
     Triangle(V.front, GivenBrush, A, B, C);
     Marks(V, MFill, M);
-    Select(HiddenPen);
-    V.plan.Line(MKPlanOnBC, KLPlanOnBC);
-    V.front.Line(K, MKFrontOnBC);
-    V.front.Line(K, KLFrontOnBC);
+    V.plan.Line(HiddenPen, MKPlanOnBC, KLPlanOnBC);
+    V.front.Line(HiddenPen, K, MKFrontOnBC);
+    V.front.Line(HiddenPen, K, KLFrontOnBC);
     Marks(V, PointFill, L);
     Marks(V, PointFill, K);
     V.front.Dots(ThinPen(DarkBlue), ColorBrush(PointFill), {A, B, C});
     SelectTextColour(BlackText);
-    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K''"}});
+    V.front.Labels(TriangleLabelHeight, Times, Italic, {KFrontName});
 }
 
 // ------------------------------------------------------------ variant 2
+constexpr double ParallelsLabelHeight = 21;
+constexpr double PointNumberHeight = 16;
+
+// The points 1 and 2 of k on a and b, dotted in red in one view.
+void PointsOfKOnParallels(const View& view) {
+    using namespace ParallelsScene;
+    view.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
+}
+
 void SecondVariant() {
     using namespace ParallelsScene;
     Construct();
     ClearScreen();
-    Select(ThinPen(White));
-    Select(PlaneBrush);
-    V.front.Polygon({FrontCorner1, FrontCorner2, FrontCorner3, FrontCorner4});
-    V.plan.Polygon({PlanCorner1, PlanCorner2, PlanCorner3, PlanCorner4});
+    for (const View& view : {V.front, V.plan})
+        PatchWipingItsEdges(view, PlaneBrush, {PatchBeforeA, PatchPastA, PatchPastB, PatchBeforeB});
     SegmentBoth(V, AStart, AEnd);
     SegmentBoth(V, BStart, BEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    // b'' stands under a'''s end, clear of b'''s own.
-    PlanAndFrontLabels(V, 21,
-                       {{{M, -12, -25, "M'"}, {M, -31, -17, "M''"}},
+    // b'' stands below b'' and left of its end, above a'''s end.
+    PlanAndFrontLabels(V, ParallelsLabelHeight,
+                       {NamesOfM(M),
                         {{AEnd, -15, 2, "a'"}, {AEnd, -5, -27, "a''"}},
                         {{BEnd, -15, -28, "b'"}, {BEnd, -35, -10, "b''"}}});
     Text2_11Page1();
@@ -356,46 +362,44 @@ void LineKInPlan() {
     using namespace ParallelsScene;
     V.plan.Line(LinePen, KLineStart, KLineEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(21, Times, Italic, {{KLineEnd, -9, 11, "k'"}});
+    V.plan.Labels(ParallelsLabelHeight, Times, Italic, {{KLineEnd, -9, 11, "k'"}});
     Text2_11Page3();
 }
 
 void LineKMeetsParallels() {
     using namespace ParallelsScene;
-    Select(LinkPen);
-    for (int k : {KLineOnA, KLineOnB}) TwoViewLink(V.front, V.plan, k);
-    V.plan.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
-    V.front.Dots({KLineOnA, KLineOnB});
+    for (int k : {KLineOnA, KLineOnB}) TwoViewLink(LinkPen, V.front, V.plan, k);
+    PointsOfKOnParallels(V.plan);
+    PointsOfKOnParallels(V.front);
     SelectTextColour(BlackText);
-    V.plan.Labels(16, Times, Regular, {{KLineOnA, -4, 5, "1'"}, {KLineOnB, -3, 5, "2'"}});
-    V.front.Labels(16, Times, Regular, {{KLineOnA, 4, -15, "1''"}, {KLineOnB, 4, -15, "2''"}});
+    V.plan.Labels(PointNumberHeight, Times, Regular, {{KLineOnA, -4, 5, "1'"}, {KLineOnB, -3, 5, "2'"}});
+    V.front.Labels(PointNumberHeight, Times, Regular, {{KLineOnA, 4, -15, "1''"}, {KLineOnB, 4, -15, "2''"}});
 }
 
 void LineKInFront() {
     using namespace ParallelsScene;
     V.front.Line(LinePen, KLineFrontStart, KLineFrontEnd);
-    V.front.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
+    PointsOfKOnParallels(V.front);
     SelectTextColour(BlackText);
-    V.front.Labels(21, Times, Italic, {{KLineFrontEnd, 16, 2, "k''"}});
+    V.front.Labels(ParallelsLabelHeight, Times, Italic, {{KLineFrontEnd, 16, 2, "k''"}});
 }
 
 void LineLParallelToA() {
     using namespace ParallelsScene;
-    V.plan.Line(LinePen, M, L);
-    V.front.Line(LinePen, M, L);
+    SegmentBoth(V, M, L);
     Marks(V, PointFill, L);
     SelectTextColour(BlackText);
-    PlanAndFrontLabels(V, 21, {{{L, 6, -8, "L'"}, {L, 6, -8, "L''"}}});
+    PlanAndFrontLabels(V, ParallelsLabelHeight, {{{L, 6, -8, "L'"}, {L, 6, -8, "L''"}}});
 }
 
-void PointKOfLineK() {
+void LineLKParallelToK() {
     using namespace ParallelsScene;
     SegmentBoth(V, L, K);
     Marks(V, PointFill, K);
     Marks(V, PointFill, L);
     SelectTextColour(BlackText);
-    V.front.Labels(21, Times, Italic, {{K, -32, -10, "K''"}});
-    V.plan.Labels(21, Times, Italic, {{K, 6, 0, "K'"}});
+    V.front.Labels(ParallelsLabelHeight, Times, Italic, {{K, -32, -10, "K''"}});
+    V.plan.Labels(ParallelsLabelHeight, Times, Italic, {{K, 6, 0, "K'"}});
 }
 
 void PlaneThroughM() {
@@ -414,6 +418,8 @@ void SecondVariantAnswer() {
 }
 
 // ------------------------------------------------------------ variant 3
+constexpr double TracesLabelHeight = 21;
+constexpr double FrontalLabelHeight = 19;
 // The traces' names f''0(S) and h'0(S): f''0 above and before the front
 // trace's end, h'0 below and before the horizontal one's, each index about
 // half the letter's height lower and the plane's name five units higher.
@@ -428,12 +434,13 @@ void ThirdVariant() {
     Construct();
     ClearScreen();
     V.plan.ProjectionAxis(AxisY, AxisEnd, AxisPen);
-    V.plan.Path(LinePen, {V.front.Stored(FTraceEnd), V.plan.Stored(TracesMeet), V.plan.Stored(HTraceEnd)});
+    V.front.Line(LinePen, FTraceEnd, TracesMeet);
+    V.plan.Line(LinePen, TracesMeet, HTraceEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
     DrawTraceInBrackets(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
     DrawTraceInBrackets(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
-    PlanAndFrontLabels(V, 21, {{{M, -12, -25, "M'"}, {M, -31, -17, "M''"}}});
+    PlanAndFrontLabels(V, TracesLabelHeight, {NamesOfM(M)});
     Text2_11Page1();
 }
 
@@ -442,26 +449,25 @@ void HorizontalThroughM() {
     V.front.Line(LinePen, M, HFrontEnd);
     V.plan.Line(LinePen, M, HEnd);
     SelectTextColour(BlackText);
-    PlanAndFrontLabels(V, 21, {{{HEnd, -40, -20, "h'"}, {HEnd, -40, 4, "h''"}}});
+    PlanAndFrontLabels(V, TracesLabelHeight, {{{HEnd, -40, -20, "h'"}, {HEnd, -40, 4, "h''"}}});
     Text2_11Page4();
 }
 
 void FrontalThroughM() {
     using namespace TracesScene;
-    V.plan.Line(M, FPlanEnd);
-    V.front.Line(M, FEnd);
+    V.plan.Line(LinePen, M, FPlanEnd);
+    V.front.Line(LinePen, M, FEnd);
     SelectTextColour(BlackText);
-    // f' and f'' stand back from f's end, above and below h's end.
-    PlanAndFrontLabels(V, 19, {{{FEnd, -42, -24, "f'"}, {FEnd, -48, 20, "f''"}}});
+    // f' and f'' stand back from f's end, f' above its line, f'' below.
+    PlanAndFrontLabels(V, FrontalLabelHeight, {{{FEnd, -42, -24, "f'"}, {FEnd, -48, 20, "f''"}}});
 }
 
+// The sought plane's patch between h and f: its white edges wipe h'' and f'
+// past their answer ends, and h and f are drawn again up to those ends.
 void ThirdVariantAnswer() {
     using namespace TracesScene;
-    Select(ThinPen(White));
-    Select(SoughtBrush);
-    V.plan.Polygon({M, HEnd, FPlanEnd});
-    V.front.Polygon({M, HFrontEnd, FEnd});
-
+    PatchWipingItsEdges(V.plan, SoughtBrush, {M, HEnd, FPlanEnd});
+    PatchWipingItsEdges(V.front, SoughtBrush, {M, HFrontEnd, FEnd});
     V.front.Line(LinePen, M, HFrontAnswerEnd);
     V.plan.Line(LinePen, M, HEnd);
     V.plan.Line(LinePen, M, FPlanAnswerEnd);
@@ -471,8 +477,10 @@ void ThirdVariantAnswer() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    FirstVariant, LineMKParallelToAB, LineMLParallelToBC, PlaneMKL, VisibilityOfPlanes, SecondVariant, LineKInPlan, LineKMeetsParallels, LineKInFront, LineLParallelToA, PointKOfLineK, PlaneThroughM, SecondVariantAnswer, ThirdVariant,
-    HorizontalThroughM, FrontalThroughM, ThirdVariantAnswer,
+    FirstVariant, LineMKParallelToAB, LineMLParallelToBC, PlaneMKL, VisibilityOfPlanes,
+    SecondVariant, LineKInPlan, LineKMeetsParallels, LineKInFront, LineLParallelToA, LineLKParallelToK,
+    PlaneThroughM, SecondVariantAnswer,
+    ThirdVariant, HorizontalThroughM, FrontalThroughM, ThirdVariantAnswer,
 };
 // clang-format on
 
