@@ -94,21 +94,21 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
                                     },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ChosenBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
                                         for (int b = 0; b < 5; ++b) dealt[b] = AnswerFlags[8 + b];
                                         ClickStageBox(2, 1);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(ChosenBox, 1);
-                                        EXPECT_EQ(PairedBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 1);
+                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
                                         for (int b = 0; b < 5; ++b) EXPECT_EQ(AnswerFlags[8 + b], dealt[b]);
                                         ClickStageBox(2, 3);
                                     },
                                     [&dealt] {
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[10], dealt[0]);
-                                        EXPECT_EQ(PairedBox, 3);
+                                        EXPECT_EQ(quiz13_9::Selection.paired, 3);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
@@ -118,15 +118,15 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
                                         ClickStageBox(2, 5);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(ChosenBox, 5);
-                                        EXPECT_EQ(PairedBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 5);
+                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[12], dealt[4]);
                                         ClickBeside();
                                     },
                                     [] {
-                                        EXPECT_EQ(ChosenBox, 0);
-                                        EXPECT_EQ(PairedBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -145,12 +145,12 @@ TEST(Exercise13_9, HitAreasAreStrict) {
                                         bt::Click(708, 535);
                                     },
                                     [] {
-                                        EXPECT_EQ(ChosenBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
                                         EXPECT_EQ(ExerciseMode13_9, 1);
                                         bt::Click(605, 45 + 66 + 6);
                                     },
                                     [] {
-                                        EXPECT_EQ(ChosenBox, 1);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 1);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -175,7 +175,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 2);
                                     },
                                     [] {
-                                        EXPECT_EQ(ChosenBox, 2);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 2);
                                         ClickDone();
                                     },
                                     [] {
@@ -185,8 +185,8 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 4);
                                     },
                                     [] {
-                                        EXPECT_EQ(ChosenBox, 2);
-                                        EXPECT_EQ(PairedBox, 0);
+                                        EXPECT_EQ(quiz13_9::Selection.chosen, 2);
+                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

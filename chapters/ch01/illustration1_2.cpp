@@ -142,11 +142,16 @@ void Construct() {
 // orthogonal projection, with their signs, whose sides end on the two
 // sides near the vertex.
 namespace RightAngleScene {
-// The angle's points and their images.  The signs' sides end 15 units
-// across from the vertex along AB and A'B', 7 along AC and 11 along A'C'
-// (which runs flatter than AC), so that each side is some 15 units long.
+// The angle's points and their images, each image straight below its
+// point in the picture, by the point's height over the plane (C stands
+// higher than A and B).  The signs' sides end 15 units across from the
+// vertex along AB and A'B', 7 along AC and 11 along A'C' (which runs
+// flatter than AC), so that each side is some 15 units long.
 constexpr Pt GivenB = {140, 220}, GivenA = {300, 300}, GivenC = {355, 190};
-constexpr Pt GivenBImage = {140, 370}, GivenAImage = {300, 450}, GivenCImage = {355, 400};
+constexpr double HeightOfB = 150, HeightOfA = 150, HeightOfC = 210;
+constexpr Pt GivenBImage = GivenB + Pt{0, HeightOfB};
+constexpr Pt GivenAImage = GivenA + Pt{0, HeightOfA};
+constexpr Pt GivenCImage = GivenC + Pt{0, HeightOfC};
 constexpr double SignRunOnAB = 15, SignRunOnAC = 7, ImageSignRunOnAC = 11;
 
 // clang-format off
@@ -400,6 +405,9 @@ namespace {
 // The body lines in black, in the banded height (22 in the band over 1.35
 // on page 6, 23 elsewhere).
 constexpr Banded Body = BandedHeight(22, 23, 21.5, 20.5);
+constexpr Banded Page6Body = BandedHeight(22, 22, 21.5, 20.5);
+// The title of the pages that open a stage, at its x.
+constexpr TitleLine StageTitle(double x) { return {x, 30, "Параллельное проецирование", 27, BlueText}; }
 
 const TextLine Page1Lines[] = {
     {485, 60, "П – плоскость проекций"},
@@ -409,7 +417,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {450, 30, "Параллельное проецирование", 27, BlueText},
+                               .title = StageTitle(450),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page1);
 
@@ -439,7 +447,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
+                               .title = StageTitle(440),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page4);
 
@@ -455,7 +463,7 @@ const TextLine Page6Lines[] = {
     {400, 182, "но отношению длин их проекций"},
     {480, 205, "|AB| : |CD| = |A'B'| : |C'D'|"},
 };
-const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
+const PageDescription Page6 = {.height = Page6Body,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .setsTextFontHeight = true};
@@ -478,7 +486,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .title = {440, 30, "Параллельное проецирование", 27, BlueText},
+                               .title = StageTitle(440),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page8);
 

@@ -18,31 +18,36 @@ constexpr int QuestionCount = int(std::size(quiz2_18::Count)) - 1;
 // The red "?" of a wrong answer: bold Times of this height.
 constexpr double WrongMarkHeight = 28;
 
-// Where the "?" of answer k of question q stands, in design units:
-// questions 1 and 2 are statement rows, 3 a four-box board, 4 and 5 six-box
-// boards.
-Pt QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
-    if (question == 2) return WrongMarkAtRow(Answers.rowTop7[k]);
-    if (question == 3) return WrongMarkAtSlot4(k);
-    return WrongMarkAtSlot6(k);
-}
+// Where the "?" of answer k (from 1) stands, in design units, by the layout
+// of its question: questions 1 and 2 are statement rows (2 on rows of its
+// own), 3 a four-box board, 4 and 5 six-box boards.
+Pt OnStatementRow(int k) { return WrongMarkAtRow(Answers.rowTop[k]); }
+Pt OnSecondQuestionRow(int k) { return WrongMarkAtRow(Answers.rowTop7[k]); }
+using MarkPlace = Pt (*)(int k);
+constexpr MarkPlace MarkPlaceOf[] = {nullptr,          OnStatementRow,   OnSecondQuestionRow,
+                                     WrongMarkAtSlot4, WrongMarkAtSlot6, WrongMarkAtSlot6};
+static_assert(std::size(MarkPlaceOf) == QuestionCount + 1, "a mark place for every question");
 
 }  // namespace
 
-void quiz2_18::Score() {
+namespace quiz2_18 {
+
+void Score() {
     const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(WrongMarkHeight, Times, Bold);
     int right = 0, wrong = 0;
-    quiz2_18::ShownPoints = quiz2_18::Points(question, &right, &wrong);
+    ShownPoints = Points(question, &right, &wrong);
     if (question >= 1 && question <= QuestionCount) {
-        for (int k = 1; k <= quiz2_18::Count[question]; ++k) {
-            const int entry = quiz2_18::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !quiz2_18::IsRight(entry)) WrongMarkAt(QuestionMarkPosition(question, k));
+        // Answer k of the question is AnswerFlags[First[question] + k - 1].
+        for (int k = 1; k <= Count[question]; ++k) {
+            const int entry = First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !IsRight(entry)) WrongMarkAt(MarkPlaceOf[question](k));
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, quiz2_18::ShownPoints);
+    DrawExerciseScoreLine(right, wrong, ShownPoints);
     ExerciseMode2_18 = Mode2_18ScoreShown;
 }
+
+}  // namespace quiz2_18

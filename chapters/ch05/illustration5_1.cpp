@@ -54,6 +54,13 @@ constexpr double HEndX = 40, HOnABShift = 1;
 // X2Overhangs.
 constexpr double COnX1Distance = 65, X1HalfLength = 90, EdgeToX2 = 180, X2Overhang = 13;
 
+// The axis X of each problem is drawn from AxisLeftX to its right end.
+constexpr double AxisLeftX = 10, SegmentAxisRightX = 220, TriangleAxisRightX = 250;
+// The right-angle signs at the feet on the new axes: on the side of the
+// line's normal (not flipped), not lifted, their dot of radius SignDot.
+constexpr bool SignNotFlipped = false;
+constexpr double SignNotLifted = 0, SignDot = 2;
+
 constexpr Pen GivenPen = ThickPen(DarkBlue);
 constexpr Pen NewLinkPen = ThinPen(Red);
 constexpr Brush FaceBrush = PlaneQuadBrush;
@@ -157,7 +164,7 @@ void ConstructSegment() {
     P[X1Start].x = P[A].x + X1StartRightOfA;
     P[X1Start].y = SegmentAxisY + X1StartBelowAxis;
     P[X1End].y = SegmentAxisY + X1EndBelowAxis;
-    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeH;
+    P[X1End].x = PointAtY(plan.Stored(X1Start), slopeH, P[X1End].y).x;
     plan.Meet(AOnX1, A, -1 / slopeH, X1Start, slopeH);
     plan.Meet(BOnX1, B, -1 / slopeH, X1Start, slopeH);
     PointAlong(plan, A1, AOnX1, -1 / slopeH, SegmentAxisY - P[A].z, LargerX);
@@ -213,7 +220,7 @@ void GivenSegment() {
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ConstructSegment();
     SelectTextColour(BlackText);
-    plan.Line(AxisPen, Pt{10, SegmentAxisY}, Pt{220, SegmentAxisY});
+    plan.Line(AxisPen, Pt{AxisLeftX, SegmentAxisY}, Pt{SegmentAxisRightX, SegmentAxisY});
     Select(GivenPen);
     front.Line(A, B);
     plan.Line(A, B);
@@ -259,7 +266,8 @@ void SegmentAsFrontal() {
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
     OpenDots(plan, {A1, B1});
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SegmentPlanSlope(), false, 0), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SegmentPlanSlope(), SignNotFlipped, SignNotLifted),
+                        SignDot);
     plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
@@ -284,8 +292,10 @@ void SegmentAsPoint() {
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), false, 0), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), SignNotFlipped, SignNotLifted),
+                        SignDot);
     plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
+    // The indices 2 after the primes of A' and of B'.
     plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
@@ -294,7 +304,7 @@ void GivenTriangle() {
     const View &plan = trianglePlan, &front = triangleFront;
     ConstructTriangle();
     ClearScreen();
-    plan.Line(AxisPen, Pt{10, TriangleAxisY}, Pt{250, TriangleAxisY});
+    plan.Line(AxisPen, Pt{AxisLeftX, TriangleAxisY}, Pt{TriangleAxisRightX, TriangleAxisY});
     Select(GivenPen);
     Select(FaceBrush);
     front.Polygon({A, B, C});
@@ -303,7 +313,7 @@ void GivenTriangle() {
     for (int i : {A, B, C}) TwoViewLink(front, plan, i);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
-    plan.Labels(20, Times, Regular, {{Pt{10, TriangleAxisY}, 0, 4, "X"}});
+    plan.Labels(20, Times, Regular, {{Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"}});
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(A), -23, -12, "A'"},
                  {plan.Stored(B), 5, -17, "B'"},
@@ -332,7 +342,8 @@ void NewAxisNormalToH() {
     using namespace Triangle;
     const View& plan = trianglePlan;
     plan.Line(AxisPen, X1Start, X1End);
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), false, 0), 2);
+    plan.RightAngleSign(
+        RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), SignNotFlipped, SignNotLifted), SignDot);
     plan.Line(ThickPen(Teal), C, COnX1);
     OpenDots(plan, {C});
     plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
@@ -377,7 +388,8 @@ void LinksToSecondAxis() {
     const double slopeEdge = EdgeSlope();
     const Pt up = UpwardNormal(slopeEdge, 1);
     const Pt normal2 = SlopeVector(-1 / slopeEdge, 1);
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, (normal2.y > 0) == (up.y > 0), 1), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, (normal2.y > 0) == (up.y > 0), 1),
+                        SignDot);
 }
 
 void TrueShape() {

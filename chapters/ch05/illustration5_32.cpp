@@ -66,8 +66,7 @@ void Construct() {
     SetAxisPoint(plan, front, AxisY, A, GivenA.x, GivenA.above, GivenA.below);
 
     const double slopeMFront = MFrontSlope(), slopeMPlan = MPlanSlope();
-    P[One].y = P[A].y;
-    P[One].x = P[MStart].x + (P[A].y - P[MStart].y) / slopeMPlan;
+    plan.Set(One, PointAtY(plan.Stored(MStart), slopeMPlan, P[A].y));
     PointAtX(front, One, MStart, slopeMFront, P[One].x);
 
     const double slopeF = FrontalSlope();
@@ -107,7 +106,7 @@ void Construct() {
     // and down onto m'.
     for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
         front.Meet(end, end1, slopeF, MStart, slopeMFront);
-        P[end].y = P[MStart].y + (P[end].x - P[MStart].x) * slopeMPlan;
+        PointAtX(plan, end, MStart, slopeMPlan, P[end].x);
     }
 }
 
@@ -117,8 +116,13 @@ const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с 
 
 const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и  строим  отрезки."}};
 
-// Both pages stand left by the page shift of the smallest screens.
+// Page 1 stands left by the page shift of the smallest screens, page 2
+// five units further left (its first line follows the plane's name).
 constexpr Banded NarrowShift = ShiftBy(-15);
+constexpr Banded Page2Shift = ShiftBy(-20);
+// The rule under the statement, from its left end (moved with the page) to
+// the window's edge.
+constexpr Pt RuleStart = {385, 70};
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
 // and the full stop the ring.
@@ -151,7 +155,7 @@ const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .lines 
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy(-20),
+                               .shift = Page2Shift,
                                .runs = Page2Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
@@ -166,11 +170,19 @@ void GivenLabels() {
     plan.Labels(19, Times, Italic, {{MEnd, -30, -7, "m'"}});
 }
 
+// The given line m in both views, and the given point A.
+void LineM() {
+    front.Line(ThickPen(DarkBlue), MStart, MEnd);
+    plan.Line(MStart, MEnd);
+}
+void PointA() {
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
+}
+
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
-    Select(ThickPen(DarkBlue));
-    front.Line(MStart, MEnd);
-    plan.Line(MStart, MEnd);
+    LineM();
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
@@ -178,8 +190,7 @@ void DrawFinalPicture() {
     front.Line(A, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     plan.Dots({B, C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots({A});
+    PointA();
     GivenLabels();
     front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
     plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
@@ -198,7 +209,7 @@ void Text5_32Page1() { PrintPage(Page1); }
 void Text5_32Page2() {
     const View shifted = plan.ShiftedWithPage(NarrowShift);
     if (!PrintPage(Page2)) return;
-    shifted.LineToRightEdge(ThinPen(DarkBlue), Pt{385, 70});
+    shifted.LineToRightEdge(ThinPen(DarkBlue), RuleStart);
 }
 
 namespace {
@@ -206,11 +217,8 @@ namespace {
 void Given() {
     SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
     Construct();
-    Select(ThickPen(DarkBlue));
-    front.Line(MStart, MEnd);
-    plan.Line(MStart, MEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots({A});
+    LineM();
+    PointA();
     plan.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
     GivenLabels();
@@ -243,6 +251,7 @@ void LinkToFirstNewView(int end, int onX1, int end1) {
     front.Path({plan.Stored(end), front.Stored(end), front.Stored(onX1), front.Stored(end1)});
 }
 
+constexpr Pt M1NameBoxTopLeft = {-40, -12}, M1NameBoxBottomRight = {-12, 10};
 void PlaneOnEdge() {
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
@@ -250,8 +259,9 @@ void PlaneOnEdge() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1});
     Select(ThickPen(DarkBlue));
     front.Line(MStart1, MEnd1);
+    // The links under the name m'1 cleared for it.
     const Pt mEnd1 = front.Stored(MEnd1);
-    front.WhiteBox(mEnd1 + Pt{-40, -12}, mEnd1 + Pt{-12, 10});
+    front.WhiteBox(mEnd1 + M1NameBoxTopLeft, mEnd1 + M1NameBoxBottomRight);
     front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
     front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }

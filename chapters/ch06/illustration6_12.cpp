@@ -32,6 +32,11 @@ constexpr double X1After = 135;
 // the new view), and past the base circle in the plan.
 constexpr double CentreLineOverhang = 8;
 constexpr double CentreLineBeyondBaseCircle = 15;
+// The marks of the points: filled dark blue; the cone's apex K (and its
+// base's centre in the plan) and the foot G smaller than the others.
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(DarkBlue);
+constexpr double CentreMarkRadius = 2;
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
 // The right-angle sign at the foot G: its side, and how far right of the
@@ -182,7 +187,9 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 103}); }
+// The rule under the statement, from its left end to the window's edge.
+constexpr Pt RuleStart = {455, 103};
+void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
 // A label in Times of height h at its offset from p, with a bar along its
 // top edge barLength design units long, from barIndent right of the label's
 // left.
@@ -278,12 +285,13 @@ void Text6_12Page3() {
     if (TextHidden) return;
     PageRule();
     PrintPage(Page3);
+    // The bars over the new axis X, over A'' and over Ф'' of the formula.
     const TextLine& formula = Page3Formula[0];
-    const char* f = formula.text;
     const double h = PageBody.Height();
-    BarOverPageLetters(Page3, formula, h, 0, 1);
-    BarOverPageLetters(Page3, formula, h, std::strstr(f, "A''") - f, 3);
-    BarOverPageLetters(Page3, formula, h, std::strstr(f, "Ф''") - f, 4);
+    for (const char* name : {"X", "A''", "Ф''"}) {
+        const std::size_t at = static_cast<std::size_t>(std::strstr(formula.text, name) - formula.text);
+        BarOverPageLetters(Page3, formula, h, at, std::strlen(name));
+    }
 }
 void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
@@ -298,8 +306,8 @@ void GivenConeAndPoints() {
     plan.Line(CentrePen, {P[K].x - BaseRadius - CentreLineBeyondBaseCircle, P[K].y},
               {P[K].x + BaseRadius + CentreLineBeyondBaseCircle, P[K].y});
     VerticalCentre();
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A), front.Stored(B)});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {K}, 2);
+    sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
+    plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     Select(ThickPen(DarkBlue));
     front.Line(BaseLeft, BaseRight);
     front.PathTo(front.Stored(K));
@@ -322,8 +330,8 @@ void Method() { Text6_12Page2(false); }
 
 void LineAKInPlan() {
     plan.Line(ThickPen(Red), A, K);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {K}, 2);
+    plan.Dots(PointPen, PointBrush, {A});
+    plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     Text6_12Page2(true);
     Text6_12Page3();
 }
@@ -360,14 +368,14 @@ void ConeLinksWipedAxisInNewFront() {
 
 void AInNewFront() {
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    newFront.Dots(PointPen, PointBrush, {A});
     SelectTextColour(BlackText);
     BarLabel(newFront.Stored(A), {10, -12, "A''"}, 20, Italic, 19, 1);
 }
 
 void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
+    sheet.Dots(PointPen, PointBrush, {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
 }
 
 void DistanceToGenerator() {
@@ -376,8 +384,8 @@ void DistanceToGenerator() {
                                                  SignDotRightOfMiddle),
                             2);
     newFront.Line(ThickPen(Red), A, G);
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {G}, 2);
+    newFront.Dots(PointPen, PointBrush, {A});
+    newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
     SelectTextColour(BlackText);
     newFront.Labels(20, Times, Italic, {{G, -24, 18, "R"}});
     Text6_12Page4();
@@ -392,7 +400,7 @@ void CirclesOfRadiusR() {
 void ParallelInFront() {
     const Pt m1 = front.Stored(M1);
     front.Line(ThickPen(Red), M1, M2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
+    front.Dots(PointPen, PointBrush, {B});
     Select(ThinPen(Black));
     front.Line(m1 + FrontLeaderStart, m1 + FrontLeaderBend);
     front.PathTo(m1 + FrontLeaderEnd);
@@ -405,7 +413,7 @@ void ParallelInPlan() {
     sheet.Line(ThinPen(DarkGreen), front.Stored(M1), plan.Stored(M1));
     Select(ThickPen(Red));
     plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
+    front.Dots(PointPen, PointBrush, {B});
     plan.Line(ThinPen(DarkBlue), leader, leader + PlanLeaderBend);
     plan.PathTo(leader + PlanLeaderEnd);
     SelectTextColour(BlackText);
@@ -414,7 +422,7 @@ void ParallelInPlan() {
 
 void PointsOfB() {
     sheet.Line(ThinPen(DarkGreen), front.Stored(B), plan.Stored(B1));
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
+    sheet.Dots(PointPen, PointBrush, {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
     plan.Labels(16, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});

@@ -158,14 +158,20 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
-void DrawFigure() {
-    Select(ThickPen(DarkBlue));
+// The cones' outlines in the pen in force: their generators and the first
+// cone's base, and the second cone's base where `secondBase` asks for it.
+void ConeOutlines(bool secondBase) {
     d.Line(Apex1, End1a);
     d.Line(Apex1, End1b);
     d.Line(End1a, End1b);
     d.Line(Apex2, End2a);
     d.Line(Apex2, End2b);
-    d.Line(End2a, End2b);
+    if (secondBase) d.Line(End2a, End2b);
+}
+
+void DrawFigure() {
+    Select(ThickPen(DarkBlue));
+    ConeOutlines(true);
     AxesOfCones();
     Select(ThickPen(Red));
     SphereOutline();
@@ -196,8 +202,14 @@ void ChordsOfContact() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     TangentMarks();
-    d.Labels(21, Times, Italic, {{Touch1b, 45, 15, "a''"}, {Touch2b, 8, -55, "a''"}});
-    d.Labels(14, Times, Regular, {{Touch1b, 55, 25, "1"}, {Touch2b, 18, -45, "2"}});
+    // Each chord's name a'' with its index stands beside the chord, out
+    // past the end of it that its cone's outline does not cross.
+    constexpr Pt NameOfChord1 = {45, 15}, NameOfChord2 = {8, -55}, IndexAfterName = {10, 10};
+    d.Labels(21, Times, Italic,
+             {{Touch1b, NameOfChord1.x, NameOfChord1.y, "a''"}, {Touch2b, NameOfChord2.x, NameOfChord2.y, "a''"}});
+    d.Labels(14, Times, Regular,
+             {{Touch1b, NameOfChord1.x + IndexAfterName.x, NameOfChord1.y + IndexAfterName.y, "1"},
+              {Touch2b, NameOfChord2.x + IndexAfterName.x, NameOfChord2.y + IndexAfterName.y, "2"}});
 }
 
 void ChordsCrossInA() {
@@ -230,14 +242,18 @@ void SecondConicChord() {
     d.Dots({PointA, Point3});
 }
 
-// The cones' outlines wiped in white, to be drawn again as seen and hidden.
+// The cones' outlines wiped in white, to be drawn again as seen and hidden
+// (the second cone's base is seen whole and stays).
 void WipeOutlines() {
     Select(ThickPen(White));
-    d.Line(Apex1, End1a);
-    d.Line(Apex1, End1b);
-    d.Line(Apex2, End2a);
-    d.Line(Apex2, End2b);
-    d.Line(End1a, End1b);
+    ConeOutlines(false);
+}
+
+// The seen pieces of the outlines with the second cone's base, in the pen
+// in force.
+void SeenOutlines() {
+    VisibleParts();
+    d.Line(End2a, End2b);
 }
 
 void OutlinesSeenAndHidden() {
@@ -259,8 +275,7 @@ void VisibleResult() {
     // The drawing's side cleared down the window's whole height.
     WhiteToBottomEdge(0, 0, DrawingRight);
     Select(ThickPen(DarkBlue));
-    VisibleParts();
-    d.Line(End2a, End2b);
+    SeenOutlines();
     Conics();
     Select(DashedPen(Blue));
     HiddenParts();
@@ -281,8 +296,7 @@ void ConesAndConicsAlone() {
     // The wiped lines crossed the outlines and axes: those come back whole
     // before the conics.
     Select(ThickPen(DarkBlue));
-    VisibleParts();
-    d.Line(End2a, End2b);
+    SeenOutlines();
     AxesOfCones();
     Select(ThickPen(DarkBlue));
     Conics();

@@ -39,6 +39,11 @@ constexpr double KOnX = 300, LOnY = 315, MOnZ = 286;
 constexpr Pt3 ASpace = {315, 190, 325}, BSpace = {25.455, 40.452, 90};
 constexpr double LineOverhang = 0.2;
 
+// Where the names stand off their points: Σ inside the triangle KLM, right
+// of and below O; Γ below and right of A, over its trace; the heights z of
+// A and B on their projectors above A' and B', each with its index.
+constexpr Pt SigmaNameFromO = {120, 40}, GammaNameFromA = {50, 70};
+
 // ---------------------------------------------------------- construction
 // Each entry is one point of space as the picture shows it: x across, z the
 // height of the point itself, y the height of its projection on the plane
@@ -93,6 +98,7 @@ void Construct() {
     MeetInBothViews(secondary, picture, Point2, {A, traceOfGamma}, {O, secondary.Slope(O, YAxisEnd)},
                     {M, picture.Slope(M, L)});
     secondary.Meet(Point1, A, traceOfGamma, K, secondary.Slope(K, L));
+    // 1 lies in xOy: the point is its own projection.
     P[Point1].z = P[Point1].y;
     picture.Meet(N, A, picture.Slope(A, B), Point1, picture.Slope(Point2, Point1));
     PointAtX(secondary, N, A, traceOfGamma, P[N].x);
@@ -117,7 +123,7 @@ void GivenDots() {
 }
 void LabelsOfKLM() {
     picture.Labels(21, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    picture.Labels(26, Symbol, Regular, {{O, 120, 40, "S"}});
+    picture.Labels(26, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
 }
 
 void Given() {
@@ -151,7 +157,7 @@ void TraceOfGamma() {
     secondary.Line(A, Point2);
     Select(ThinPen(DarkBlue));
     secondary.Dots({A, B});
-    picture.Labels(26, Symbol, Regular, {{A, 50, 70, "G"}});
+    picture.Labels(26, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
 }
 
 void TracesMeet() {
@@ -164,8 +170,7 @@ void TracesMeet() {
 void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
     TwoViewLink(secondary, picture, Point2);
-    Select(ThinPen(Red));
-    picture.Dots({Point2});
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
     secondary.Dots({Point2});
     picture.Labels(16, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
@@ -173,15 +178,13 @@ void PointTwoRaised() {
 void LineOfPlanes() {
     Select(ThickPen(Teal));
     picture.Line(Point2, Point1);
-    Select(ThinPen(Red));
-    picture.Dots({Point1});
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
     secondary.Dots({Point2});
     picture.Dots({Point2});
 }
 
 void PointN() {
-    Select(ThinPen(Red));
-    picture.Dots({N});
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {N});
     picture.Labels(21, Times, Italic, {{N, -23, -2, "N"}});
 }
 

@@ -12,15 +12,21 @@
 // The exercise's mode: ExerciseMode13_9 holds one of these.
 enum : short { Mode13_9Off, Mode13_9Answering, Mode13_9ScoreShown };
 extern short ExerciseMode13_9;
-// The boxes of an ordering question chosen by the clicks: the first one
-// highlighted and the one exchanged with it (1-based, 0 for none).  The
-// question's step clears both; the click handler sets them.
-extern short ChosenBox, PairedBox;
 
 void Illustration13_9();
 void Quiz13_9Click(LPARAM lParam);
 namespace quiz13_9 {
 void Score();
+
+// The boxes of an ordering question chosen by the clicks (1-based, 0 for
+// none): the one a first click highlighted and the one a second click
+// exchanges with it.  The question's step clears both; the click handler
+// sets them.
+struct BoxSelection {
+    short chosen = 0;
+    short paired = 0;
+};
+extern BoxSelection Selection;
 
 // The ordering questions 2..4: the number of boxes, the first entry of
 // their stages in AnswerFlags, and whether box b may hold stage s.

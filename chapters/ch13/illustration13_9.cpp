@@ -17,7 +17,7 @@
 #include <utility>
 
 short ExerciseMode13_9 = Mode13_9Off;
-short ChosenBox = 0, PairedBox = 0;
+quiz13_9::BoxSelection quiz13_9::Selection;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr Pt HeadingAt = {40, 10}, PromptAt = {80, 35};
 // RowSpacing apart; the first TrueStatements of them are true.
 struct Statement {
     const char* text;
-    const char* second;  // a second line 23 units lower, or null
+    const char* second;  // a second line SecondLineBelow lower, or null
     double secondX;
 };
 const Statement Statements[] = {
@@ -151,9 +151,9 @@ void DrawOrderingQuestion(int question) {
     Select(ColorBrush(White));
     DrawPictureFrame(FrameLeft, shown.frameRight);
     quiz13_9::DrawPicture(question);
+    // The construction leaves its own brush; the boxes are white inside.
     Select(ColorBrush(White));
-    ChosenBox = 0;
-    PairedBox = 0;
+    quiz13_9::Selection = {};
     for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, quiz13_9::BoxInBrush, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);

@@ -4,8 +4,8 @@
 // ExerciseMode13_9 is above 0.  The "готово" button shows the score panel
 // (mode 1) or moves on to the next question (mode 2).  In mode 1 a click on
 // a statement's tick square ticks it or takes the tick back (question 1); on
-// the ordering questions the first click on a box highlights it (ChosenBox),
-// a click on a second box (PairedBox) exchanges the two stages, a click on
+// the ordering questions the first click on a box highlights it (quiz13_9::Selection.chosen),
+// a click on a second box (quiz13_9::Selection.paired) exchanges the two stages, a click on
 // either box of the pair exchanges them back, a click on a third box starts
 // a new pair and a click beside the boxes clears the highlight.  Every hit
 // test is strict: a point on a border is outside.
@@ -305,44 +305,45 @@ bool InBox(int question, int b, double x, double y) {
 }
 
 void Swap(int question) {
+    const quiz13_9::BoxSelection& selection = quiz13_9::Selection;
     short* stage = &AnswerFlags[quiz13_9::First(question)];
-    const short s = stage[ChosenBox - 1];
-    stage[ChosenBox - 1] = stage[PairedBox - 1];
-    stage[PairedBox - 1] = s;
-    quiz13_9::StageBox(question, 1, ChosenBox);
-    quiz13_9::StageBox(question, 1, PairedBox);
+    const short s = stage[selection.chosen - 1];
+    stage[selection.chosen - 1] = stage[selection.paired - 1];
+    stage[selection.paired - 1] = s;
+    quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, selection.chosen);
+    quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, selection.paired);
 }
 
 void DrawAllBoxes(int question) {
-    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, 0, b);
+    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, quiz13_9::BoxWhite, b);
 }
 
 void ClickBoxes(int question, double x, double y) {
+    quiz13_9::BoxSelection& selection = quiz13_9::Selection;
     int b = 0;
     for (int k = 1; k <= quiz13_9::Boxes(question) && b == 0; ++k)
         if (InBox(question, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
-        ChosenBox = 0;
-        PairedBox = 0;
+        selection = {};
         return;
     }
-    if (ChosenBox == 0) {
-        ChosenBox = static_cast<short>(b);
-        PairedBox = 0;
-        quiz13_9::StageBox(question, 1, b);
-    } else if (ChosenBox == b && PairedBox == 0) {
+    if (selection.chosen == 0) {
+        selection.chosen = static_cast<short>(b);
+        selection.paired = 0;
+        quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, b);
+    } else if (selection.chosen == b && selection.paired == 0) {
         // The chosen box again: nothing.
-    } else if (ChosenBox == b || PairedBox == b) {
+    } else if (selection.chosen == b || selection.paired == b) {
         Swap(question);
-    } else if (PairedBox == 0) {
-        PairedBox = static_cast<short>(b);
+    } else if (selection.paired == 0) {
+        selection.paired = static_cast<short>(b);
         Swap(question);
     } else {
         DrawAllBoxes(question);
-        ChosenBox = static_cast<short>(b);
-        PairedBox = 0;
-        quiz13_9::StageBox(question, 1, b);
+        selection.chosen = static_cast<short>(b);
+        selection.paired = 0;
+        quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, b);
     }
 }
 

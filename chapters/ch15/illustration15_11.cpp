@@ -144,7 +144,7 @@ namespace TwoViewProblem {
 enum : int {
     AxisLeft, AxisRight, PlanBaseLeft, PlanBaseRight, A, AOnLine, B, BOnLine, ALineEnd, BLineEnd,   // the axis, k of the plan, A, a's point at a1's end (a2 runs through it), B, b's, the ends of a2 and b2
     PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
-    HorizonPlaneLevel, Mark2, Mark1, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
+    Mark2, Mark1, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // 2 and 1 on the horizon plane's trace (front), in the plan, on k, in the picture, on h
     LImage, LImage1, L,   // L', L'1, L of the plan
     PointCount
 };
@@ -153,6 +153,10 @@ enum : int {
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
 }  // namespace TwoViewProblem
+
+// The height of the horizon plane's trace in the front view: the eye
+// height above the axis.
+double HorizonPlaneHeight() { return TwoViewProblem::P[TwoViewProblem::AxisLeft].y - EyeHeight; }
 
 void ComputeProblem() {
     using namespace TwoViewProblem;
@@ -188,12 +192,13 @@ void ComputeProblem() {
     d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A].x), P[PictureBaseLeft].y);
     d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B].z));
     d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A].z));
-    // The trace of the horizon plane: a horizontal, given by its height.
-    front.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - EyeHeight);
-    front.Meet(Mark2, B, m2, HorizonPlaneLevel, 0);
-    front.Meet(Mark1, A, m2, HorizonPlaneLevel, 0);
+    // 2 and 1 where a2 and b2 meet the horizon plane's trace, a horizontal.
+    const Pt onHorizonPlane = {0, HorizonPlaneHeight()};
+    front.Set(Mark2, Meet(front.Stored(B), m2, onHorizonPlane, 0));
+    front.Set(Mark1, Meet(front.Stored(A), m2, onHorizonPlane, 0));
     PointAtX(d, Mark2, B, m1, P[Mark2].x);
     PointAtX(d, Mark1, A, m1, P[Mark1].x);
+    // The rays from S1 to 2 and 1 meet k, each set on k's line exactly.
     d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2), PlanBaseLeft, 0);
     P[Mark2OnBase].y = P[PlanBaseLeft].y;
     d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1), PlanBaseLeft, 0);
@@ -281,7 +286,7 @@ void PerspectivesOverSecondary() {
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
-    const double horizonPlaneY = P[HorizonPlaneLevel].z;
+    const double horizonPlaneY = HorizonPlaneHeight();
     const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
     d.Line({d.Stored(AxisRight), -PictureSignInset, 0}, {axisRightOnPlane, -PictureSignInset, 0});

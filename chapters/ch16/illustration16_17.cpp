@@ -49,8 +49,8 @@ constexpr double CubeSide = 80, CubeDepth = 40;
 // in front of the tower, its height and length, and its depth behind its
 // front right corner A; the plinth's height (half the terrace's on the
 // terrace), the marks of the wing's panels, the pilasters set in from the
-// tower's edges and begun below its top; the storey height, four storeys
-// to 70 units, and the tower's storey lines, the first ones behind the
+// tower's edges and begun below its top; the storey height, WingStoreys
+// storeys to WingStoreysHeight units, and the tower's storey lines, the first ones behind the
 // wing.
 constexpr double Scale = 1.5;
 constexpr Pt WingCorner = {50, 520};
@@ -59,7 +59,8 @@ constexpr double TowerSetBack = 20, TowerWidth = 70, TowerDepth = 50, TowerAbove
 constexpr double TerraceDepth = 20, TerraceHeight = 20, TerraceLength = 180, TerraceBackDepth = 85;
 constexpr double TowerHeight = WingHeight + TowerAboveWing, TowerAboveTerrace = TowerHeight - TerraceHeight;
 constexpr double PlinthHeight = 20, PanelMarkLength = 20, PilasterInset = 5, PilasterBelowTop = 25;
-constexpr double StoreyHeight = 70 * Scale / 4;
+constexpr double WingStoreysHeight = 70, WingStoreys = 4;
+constexpr double StoreyHeight = WingStoreysHeight * Scale / WingStoreys;
 constexpr int TowerStoreys = 10, StoreysBehindWing = 4;
 
 constexpr double LetterHeight = 17;     // names of points, Times italic
@@ -73,6 +74,7 @@ Pt AlongX(double t) { return {t * std::cos(Radians(XAxisAngle)), t * std::sin(Ra
 Pt AlongY(double t) { return {-t * std::cos(Radians(YAxisAngle)), t * std::sin(Radians(YAxisAngle))}; }
 void From(int into, int i, Pt by) { d.Set(into, P[i].x + by.x, P[i].y + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, P[i].x, P[i].y - h); }
+void Lower(int into, int i, double h) { d.Set(into, P[i].x, P[i].y + h); }
 
 void ComputeDimetricBuilding() {
     const double s = Scale;
@@ -100,7 +102,7 @@ void ComputeDimetricBuilding() {
     From(TowerLeftFoot, WingBackRightTop, AlongX(-TowerSetBack * s));
     Raise(TowerTopLeft, TowerLeftFoot, TowerAboveWing * s);
     From(B, TowerTopLeft, AlongX(TowerWidth * s));
-    Raise(BPlan, B, -TowerHeight * s);
+    Lower(BPlan, B, TowerHeight * s);
     From(TerraceFrontLeft, BPlan, AlongY(-TerraceDepth * s));
     Raise(TerraceTopLeft, TerraceFrontLeft, TerraceHeight * s);
     From(TowerBackRight, TerraceTopLeft, AlongY(-TowerDepth * s));
@@ -108,8 +110,8 @@ void ComputeDimetricBuilding() {
     From(D, C, AlongX(-TowerWidth * s));
     From(A, TerraceTopLeft, AlongX(TerraceLength * s));
     From(TerraceBackRight, A, AlongY(-TerraceBackDepth * s));
-    Raise(TerraceBackRightFoot, TerraceBackRight, -TerraceHeight * s);
-    Raise(APlan, A, -TerraceHeight * s);
+    Lower(TerraceBackRightFoot, TerraceBackRight, TerraceHeight * s);
+    Lower(APlan, A, TerraceHeight * s);
     PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
     PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
@@ -151,7 +153,7 @@ void ComputeDimetricBuilding() {
     d.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
     From(DFoot, TowerBackRight, AlongX(-TowerWidth * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
-    Raise(Break4Foot, Break4, -TerraceHeight * s);
+    Lower(Break4Foot, Break4, TerraceHeight * s);
     PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
@@ -199,6 +201,12 @@ void TowerStorey(int k) {
                                    ? View::Offset{PlinthWingBack, 0, -k * StoreyHeight}
                                    : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * StoreyHeight};
     d.Path({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
+}
+
+// The storey lines 1 to `storeys` between the upright edges through the
+// entries a and b, each StoreyHeight above the one below.
+void StoreyLinesBetween(int a, int b, int storeys) {
+    for (int k = 1; k <= storeys; ++k) d.Line({a, 0, -k * StoreyHeight}, {b, 0, -k * StoreyHeight});
 }
 
 void BuildingEdges() {
@@ -293,8 +301,7 @@ void OwnShadowAndTerrace() {
     d.Line(PlinthTerraceBack, PlinthTerraceFront);
     d.Line(PlinthWingBack, PlinthWingFrontRight);
     d.Tick(SidePanel, 0, 0, 0, -PanelMarkLength * Scale);
-    for (int i = 1; i <= TowerStoreys; ++i)
-        d.Line({TerraceTopLeft, 0, -i * StoreyHeight}, {PlinthTowerCorner, 0, -i * StoreyHeight});
+    StoreyLinesBetween(TerraceTopLeft, PlinthTowerCorner, TowerStoreys);
 }
 void ShadowOfA() {
     Select(RayPen);
@@ -414,8 +421,7 @@ void WingShadowFilled() {
     d.Line(WingBackRightTop, WingShadowTop);
     Select(LinePen);
     Select(ColorBrush(White));
-    for (int k = 1; k <= StoreyLeft.count; ++k)
-        d.Line({PlinthWingBack, 0, -k * StoreyHeight}, {PlinthTowerCorner, 0, -k * StoreyHeight});
+    StoreyLinesBetween(PlinthWingBack, PlinthTowerCorner, StoreyLeft.count);
     d.Line(PlinthWingBack, PlinthTowerCorner);
     d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }

@@ -46,7 +46,7 @@ constexpr double BFromA = 25, BDepth = 110;
 constexpr double DFromB = 30, DDepth = 30;
 constexpr double CFromD = 40, CDepthPastA = 30;
 constexpr double ApexHeight = 115;
-constexpr Pt LightSignAt = {60, AxisY};
+constexpr Pt LightSignAt = ACorner;  // the light's sign stands at A's corner
 constexpr double LightSign = 30;
 
 // The points in space, plan (x, y) below the axis, front (x, z) above it:
@@ -66,6 +66,7 @@ const View front(DesignUnitsOnPixels, P, Projection::Front);
 // plan, from the corner to the imaginary shadow of the apex, meets it.
 void BreakOnAxis(int brk, int corner) {
     plan.Meet(brk, corner, plan.Slope(corner, ImaginaryShadow), AxisLeft, 0);
+    // On the axis the front view shows the point where the plan does.
     P[brk].z = P[brk].y;
 }
 
@@ -168,9 +169,11 @@ void EdgeShadowsFromTheBreaks() {
     front.Labels(NumberHeight, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
 }
 
-// The cast shadow, broken on the axis; the pyramid hides 1-K.  The shadow
-// is filled with no outline of its own (a white one over the paper), then
-// the lines it covered are drawn again.
+// The cast shadow, broken on the axis: its corners on the horizontal plane
+// seen in the plan, those on the frontal plane in the front view (the two
+// views share the drawing's design space, the axis between them); the
+// pyramid hides 1-K.  The shadow is filled with no outline of its own (a
+// white one over the paper), then the lines it covered are drawn again.
 void CastShadowOfThePyramid() {
     Select(ErasePen);
     Select(CastBrush);
@@ -226,7 +229,7 @@ constexpr double AxisAngle = 30;
 constexpr double Unit = 1.3;
 constexpr double PlaneWidth = 200, PlaneHeight = 120, PlaneDepth = 120;
 constexpr double LightSignRight = 150, LightSign = 30;
-constexpr double BaseUnit = 1.56;
+constexpr double BaseUnit = 1.56;  // the planes' Unit and a fifth more: 1.2 x 1.3
 constexpr Pt ALeftOfO = {40, 5};
 constexpr Pt BFromA = {50, 15}, CFromB = {25, -30};
 constexpr double PrismHeight = 115;
