@@ -9,7 +9,7 @@
 // ground, then draw the contours, fill the shadows and end with the clean
 // picture.
 //
-// Everything is computed at step 0 in design units, in the building's own
+// Everything is computed at the first step in design units, in the building's own
 // table (ch16_15.h); the contours of the cast shadows are lists of its
 // entries.
 #include "chapters/ch16/ch16_15.h"
