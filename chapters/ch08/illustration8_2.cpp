@@ -218,6 +218,8 @@ Table Construct() {
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// The rings where a parallel meets the outline, smaller than the points'.
+constexpr double OutlineRingRadius = 2;
 // The point of a parallel of radius r on the body's left outline, at height
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
@@ -306,6 +308,7 @@ constexpr int LedToItsName = Point3OnBelly;
 void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
 void PointNames(int i, const View& view, double dx, double dy, const char* text) {
+    SelectTextColour(BlackText);
     view.Labels(20, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
 // Names stand this far above the shelves of their leaders; m'' is named on
@@ -315,6 +318,7 @@ constexpr Pt MeridianNameBelowA = {-3, 70};
 // The drawing's band, left of the pages, ends at this x.
 constexpr double DrawingBandRightX = 400;
 void IndexNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
+    SelectTextColour(BlackText);
     view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
 void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
@@ -411,9 +415,9 @@ void ParallelLevels(const CarriedPoint& c) {
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
     const double r = c.radius(P);
-    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
     for (int i : c.frontal)
-        if (i != NoPoint) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, 2);
+        if (i != NoPoint) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
@@ -516,7 +520,8 @@ void ParallelOfA() {
     MeridianHalf(RadiusOfParallelA);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     d.Dots(ThinPen(Red), ColorBrush(White),
-           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)}, 2);
+           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
+           OutlineRingRadius);
     Text8_2Page2();
 }
 
@@ -576,7 +581,7 @@ void ParallelInPlan(int k) {
 
 void Point5Plan() {
     ParallelInPlan(Point5);
-    plan.Labels(15, Times, Regular, {{Name5At, 13, -9, "5'"}});
+    IndexNumber(15, Name5At, plan, 13, -9, "5'");
 }
 void Parallel5() { ParallelStep(Point5); }
 void Point5Front() { PointFrontStep(Point5); }
@@ -600,7 +605,9 @@ void BrokenLineThroughPoints() {
     FrontalRings();
 }
 
-void HalfMeridianFront() {
+// The broken line wiped in white and what it crossed drawn again, the
+// curve m'' through the points drawn in its place.
+void BrokenLineWipedHalfMeridianFront() {
     Select(ThickPen(White));
     BrokenLineThrough();
     RedrawStanding(CarriedCount);
@@ -627,12 +634,33 @@ void DrawingWipedCleanResult() {
     PointNames(A, plan, -20, -3, "A'");
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenVaseAndPointA, ParallelOfA, PointAPlan, ParallelLinksErased, HalfMeridianPlan, PointsOnMeridianPlan, Parallel1, Point1Front, Parallel2, Point2Front, Parallel3, Point3Front, Parallel4, Point4Front, FirstLinksErased,
-    Point5Plan, Parallel5, Point5Front, Point6Plan, Parallel6, Point6Front, LaterLinksErased, BrokenLineThroughPoints, HalfMeridianFront, DrawingWipedCleanResult,
+    GivenVaseAndPointA,
+    ParallelOfA,
+    PointAPlan,
+    ParallelLinksErased,
+    HalfMeridianPlan,
+    PointsOnMeridianPlan,
+    Parallel1,
+    Point1Front,
+    Parallel2,
+    Point2Front,
+    Parallel3,
+    Point3Front,
+    Parallel4,
+    Point4Front,
+    FirstLinksErased,
+    Point5Plan,
+    Parallel5,
+    Point5Front,
+    Point6Plan,
+    Parallel6,
+    Point6Front,
+    LaterLinksErased,
+    BrokenLineThroughPoints,
+    BrokenLineWipedHalfMeridianFront,
+    DrawingWipedCleanResult,
 };
-// clang-format on
 
 }  // namespace
 
