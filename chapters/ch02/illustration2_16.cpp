@@ -64,7 +64,9 @@ struct GivenPoint {
 // The light each face of a picture takes, its colour's share of full light
 // (Shade): the faces turned to the light brightest, those turned further
 // from it darker.
-constexpr double FullLight = 1.0, HalfTurnedLight = 0.9, TurnedAwayLight = 0.8;
+constexpr double FullLight = 1.0;
+constexpr double HalfTurnedLight = 0.9;
+constexpr double TurnedAwayLight = 0.8;
 
 // The tints of a pyramid's or a prism's three seen side faces, from the left.
 constexpr Brush SideFaceFills[] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
@@ -352,8 +354,12 @@ constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
 // right) at LastBaseCornerAngle degrees down from the right, the others
 // back round from there; the top's corners evenly on an ellipse TopScale
 // the base's, the first at 0 degrees.
-constexpr double CentreX = 200, BaseAboveGround = 30, TopCentreY = 90;
-constexpr double BaseHalfWidth = 122, BaseHalfDepth = 71, LastBaseCornerAngle = 45;
+constexpr double CentreX = 200;
+constexpr double BaseAboveGround = 30;
+constexpr double TopCentreY = 90;
+constexpr double BaseHalfWidth = 122;
+constexpr double BaseHalfDepth = 71;
+constexpr double LastBaseCornerAngle = 45;
 constexpr double TopScale = 0.6;
 constexpr PointFamily BaseCorners{Vertex1, Vertex6 - Vertex1};
 PointTable<PointCount> Construct() {
@@ -425,7 +431,10 @@ void PrismatoidFaces() {
     using namespace PrismatoidScene;
     // The seen faces from the one turned to the light round to the right,
     // each darker than the one before; the top takes the front face's light.
-    constexpr double Light671 = 0.95, Light615 = 0.88, Light695 = 0.83, Light459 = 0.78;
+    constexpr double Light671 = 0.95;
+    constexpr double Light615 = 0.88;
+    constexpr double Light695 = 0.83;
+    constexpr double Light459 = 0.78;
     ShadedFace(picture, CornsilkFace, FullLight, {Vertex7, Vertex1, Vertex2});
     ShadedFace(picture, CreamFace, Light671, {Vertex6, Vertex7, Vertex1});
     ShadedFace(picture, CreamFace, Light615, {Vertex6, Vertex1, Vertex5});

@@ -20,9 +20,10 @@ void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_
     v.Labels(h, Times, style, labels);
 }
 // A point's name with its index: the italic letter at its offset from the
-// point, the upright index (IndexHeight, or none) indexFromLetter after the
-// letter's offset.
+// point, the upright index of IndexHeight (NoIndex for a letter alone)
+// indexFromLetter after the letter's offset.
 constexpr double IndexHeight = 14;
+constexpr const char* NoIndex = nullptr;
 struct IndexedLabel {
     int point;
     double dx, dy;
@@ -325,7 +326,9 @@ void Branches(PointFamily points) {
 // before l2 and are drawn to l1; M lies between their points and the rest.
 constexpr Pt CentreO2 = {350, 510}, PointM2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-constexpr double L1RightX = 660, K1EndX = 750, K2EndX = 50;
+constexpr double L1RightX = 660;
+constexpr double K1EndX = 750;
+constexpr double K2EndX = 50;
 constexpr int RaysDrawnToL1 = 3;
 
 // The rays of the pencil through O: each where it meets l1, as a share of
@@ -410,7 +413,10 @@ void PointStep(int k) {
 // to y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
 // Parts equal parts.
 constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327}, OriginO3 = {92, 525};
-constexpr double XAxis3Left = 40, XAxis3Right = 700, YAxis3Below = 20, YAxis3Top = 325;
+constexpr double XAxis3Left = 40;
+constexpr double XAxis3Right = 700;
+constexpr double YAxis3Below = 20;
+constexpr double YAxis3Top = 325;
 constexpr Pt XName3BeforeEnd = {-18, 3}, YName3BesideTop = {-18, 10};
 constexpr int Parts = 5;
 static_assert(Parts <= static_cast<int>(std::size(Numerals)) + 1);
@@ -828,7 +834,7 @@ void ImaginaryAxis() {
     Ring(fociPlane, B1, SmallRingRadius);
     Ring(fociPlane, B2, SmallRingRadius);
     static constexpr IndexedLabel Names[] = {
-        {B1, 6, -24, "B", "1"}, {B2, 6, 4, "B", "2"}, {O, SemiAxisBLetter.x, SemiAxisBLetter.y, "b", nullptr}};
+        {B1, 6, -24, "B", "1"}, {B2, 6, 4, "B", "2"}, {O, SemiAxisBLetter.x, SemiAxisBLetter.y, "b", NoIndex}};
     IndexedLabels(fociPlane, 18, Names);
 }
 
@@ -885,8 +891,8 @@ void GivenAsymptotes() {
     CentreRing(pencilPlane, O);
     static constexpr IndexedLabel Names[] = {{K1End, -10, 4, "k", "1", {8, 10}},
                                              {K2End, -12, 5, "k", "2", {9, 10}},
-                                             {M, 0, -22, "M", nullptr},
-                                             {O, -6, 4, "O", nullptr}};
+                                             {M, 0, -22, "M", NoIndex},
+                                             {O, -6, 4, "O", NoIndex}};
     IndexedLabels(pencilPlane, 19, Names);
     Text7_15Page4();
 }

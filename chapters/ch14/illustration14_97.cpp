@@ -32,15 +32,23 @@ constexpr double SphereRadius = 27 * Unit;
 // Ā, as A lies on П1), drawn from X1Before before Ā to X1After beyond it; b
 // on П4 past 1̄ by a share of ĀK̄1; the axis x2 across O's link line
 // X2FromO beyond Ō on П4, X2Half each side of it.
-constexpr double BFrontReach = 290, BPlanReach = 2.9, NewAxisFromA = 125, X1Before = 30, X1After = 335;
-constexpr double BNewBeyond = 0.3, X2FromO = 70, X2Half = 125;
+constexpr double BFrontReach = 290;
+constexpr double BPlanReach = 2.9;
+constexpr double NewAxisFromA = 125;
+constexpr double X1Before = 30;
+constexpr double X1After = 335;
+constexpr double BNewBeyond = 0.3;
+constexpr double X2FromO = 70;
+constexpr double X2Half = 125;
 // The axis x2 is drawn again at the lower right, with 2 of b's point view at
 // X2Copy and the axis from X2CopyLeft to the right edge: П5 is built over
 // it.  The ticks of BD's equal halves stand TickShare of the way from B to
 // 1 and from 1 to D; the axis x is drawn from AxisStart, its name X at
 // XNameAt.
 constexpr Pt X2Copy = {570, 530};
-constexpr double X2CopyLeft = 470, TickShare = 0.6, AxisStart = 10;
+constexpr double X2CopyLeft = 470;
+constexpr double TickShare = 0.6;
+constexpr double AxisStart = 10;
 constexpr Pt XNameAt = {15, AxisY - 21};
 // The centre lines of the sphere's outlines past the outline, and the
 // centre line of П4's outline past it.

@@ -5,7 +5,7 @@
 // measuring point N; its heights, laid off on an inclined line through the
 // upper near corner, come onto the near edge by parallels, and lines from
 // L give the plinth, the windows and the door.  Points in design units in
-// the file's own table, all computed at step 0.
+// the file's own table, all computed as the first step draws.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -17,14 +17,23 @@ namespace {
 // The facade: its near lower corner, its width and height, the plinth; two
 // windows as far in from either edge, a door as far in from each window.
 constexpr Pt FacadeCorner = {30, 520};
-constexpr double FacadeWidth = 300, FacadeHeight = 220, PlinthHeight = 30;
-constexpr double WindowInset = 50, WindowWidth = 40, WindowHeight = 80, SillAbovePlinth = 35;
+constexpr double FacadeWidth = 300;
+constexpr double FacadeHeight = 220;
+constexpr double PlinthHeight = 30;
+constexpr double WindowInset = 50;
+constexpr double WindowWidth = 40;
+constexpr double WindowHeight = 80;
+constexpr double SillAbovePlinth = 35;
 constexpr double DoorFromWindow = 30, DoorHeight = 145;
 // The wall's perspective: h right of the facade and above it, to the
 // window's right; L on h; the near edge E'C' below and right of L, its
 // height a fraction of the facade's; A' the given width left of E' on LE'.
-constexpr double HorizonRightOfFacade = 60, HorizonAboveFacade = 30, HorizonRightEnd = 785;
-constexpr double LRightOfHorizon = 40, NearEdgeRightOfL = 270, NearEdgeBelowHorizon = 250;
+constexpr double HorizonRightOfFacade = 60;
+constexpr double HorizonAboveFacade = 30;
+constexpr double HorizonRightEnd = 785;
+constexpr double LRightOfHorizon = 40;
+constexpr double NearEdgeRightOfL = 270;
+constexpr double NearEdgeBelowHorizon = 250;
 constexpr double NearEdgeShare = 0.9, FarEdgeLeftOfNear = 135;
 constexpr double HeightScaleAngle = 70;  // degrees: the inclined scale of heights through C'
 

@@ -21,7 +21,9 @@ constexpr Pt FrontA = {40, 190};
 constexpr double FrontAToB = 40;     // B right of A
 constexpr double PlanBBelowA = 210;  // B's plan below A's front view
 constexpr double SquareSide = 90;
-constexpr double ApexBeforeE = 5, ApexHeight = 150, ApexPlanBelowA = 20;
+constexpr double ApexBeforeE = 5;
+constexpr double ApexHeight = 150;
+constexpr double ApexPlanBelowA = 20;
 // The station: the principal ray from C towards the point a share TowardsE
 // along AE, P1 on it CToP1 from C, S1 P1ToS1 beyond P1; k through P1 across
 // the ray, from KBeforeP1 before P1 to KAfterP1 after it.
