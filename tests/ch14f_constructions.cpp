@@ -43,13 +43,13 @@ struct Case {
 // the bisector A1 and to AL, so the plane through b and L touches it.
 void TangentPlaneTouchesTheSphere() {
     using plane_tangent_along_bisector::A, plane_tangent_along_bisector::B, plane_tangent_along_bisector::C,
-        plane_tangent_along_bisector::O, plane_tangent_along_bisector::K1, plane_tangent_along_bisector::L;
+        plane_tangent_along_bisector::O, plane_tangent_along_bisector::One, plane_tangent_along_bisector::L;
     const P3 ol = Minus(Space(L), Space(O));
     EXPECT_NEAR(Norm(ol), plane_tangent_along_bisector::Found().sphereRadius, 0.05);
-    EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
+    EXPECT_NEAR(DotOf(ol, Minus(Space(One), Space(A))) / Norm(ol), 0, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
     // The bisector: 1 is as far from AB as from AC.
-    EXPECT_NEAR(FromLine(Space(K1), Space(A), Space(B)), FromLine(Space(K1), Space(A), Space(C)), 0.01);
+    EXPECT_NEAR(FromLine(Space(One), Space(A), Space(B)), FromLine(Space(One), Space(A), Space(C)), 0.01);
 }
 
 // 14.98: the centre is as far from AB as from AC, and the radius drawn is

@@ -43,6 +43,18 @@ using namespace ill2_16;
 
 namespace {
 
+// A pictorial view draws its table's x and y as the picture's own across
+// and down, as a plan shows them; its entries' z stays 0.
+constexpr Projection PictureSheet = Projection::Plan;
+
+// The heights of the pictures' letters, their indices, the prismatoid's
+// vertex numbers and the captions (the first page's a size smaller).
+constexpr double LetterHeight = 20;
+constexpr double IndexHeight = 15;
+constexpr double NumberHeight = 16;
+constexpr double CaptionHeight = 26;
+constexpr double FirstPageCaptionHeight = 24;
+
 // A given point of a picture: its entry and its place.
 struct GivenPoint {
     int entry;
@@ -52,7 +64,9 @@ struct GivenPoint {
 // The light each face of a picture takes, its colour's share of full light
 // (Shade): the faces turned to the light brightest, those turned further
 // from it darker.
-constexpr double FullLight = 1.0, HalfTurnedLight = 0.9, TurnedAwayLight = 0.8;
+constexpr double FullLight = 1.0;
+constexpr double HalfTurnedLight = 0.9;
+constexpr double TurnedAwayLight = 0.8;
 
 // The tints of a pyramid's or a prism's three seen side faces, from the left.
 constexpr Brush SideFaceFills[] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
@@ -108,7 +122,7 @@ PointTable<PointCount> Construct() {
     return p;
 }
 PointTable<PointCount> P = Construct();
-const View picture(DesignUnits, P, Projection::Plan);
+const View picture(DesignUnits, P, PictureSheet);
 // The captions' places under the pyramid and under the prism (top left).
 constexpr Pt ConvexCaption{115, 200}, NonConvexCaption{125, 490};
 }  // namespace SolidsScene
@@ -129,6 +143,8 @@ void Solids() {
     picture.Path(EdgePen, {S, A});
     picture.Path(EdgePen, {S, D});
     picture.Path(EdgePen, {A, B, C, D});
+    // The hidden base edges DE and EA run on from D, their dashes from
+    // where the seen edges end.
     Select(HiddenPen);
     picture.PathTo(E);
     picture.PathTo(A);
@@ -171,7 +187,7 @@ PointTable<PointCount> Construct() {
     return p;
 }
 PointTable<PointCount> P = Construct();
-const View picture(DesignUnits, P, Projection::Plan);
+const View picture(DesignUnits, P, PictureSheet);
 // The section's step erases the pyramid's top down to this y.
 constexpr double ApexErasedDownTo = 200;
 // The caption's place under the picture (top left).
@@ -199,7 +215,7 @@ PointTable<PointCount> Construct() {
     return p;
 }
 PointTable<PointCount> P = Construct();
-const View picture(DesignUnits, P, Projection::Plan);
+const View picture(DesignUnits, P, PictureSheet);
 // The faces' step erases the prism's upper part down to this y.
 constexpr double UpperPartErasedDownTo = 240;
 // The caption's place under the picture (top left).
@@ -209,37 +225,60 @@ constexpr Pt Caption{150, 293};
 // The names of a base ABCDE, its corners the five entries from a.
 void BaseLabels(const View& view, int a) {
     BlackLabels(
-        view, 20, Italic,
+        view, LetterHeight, Italic,
         {{a, -19, -11, "A"}, {a + 1, -3, 4, "B"}, {a + 2, -3, 4, "C"}, {a + 3, 7, -11, "D"}, {a + 4, -3, 4, "E"}});
 }
 void PyramidLabels() { BaseLabels(PyramidScene::picture, PyramidScene::A); }
 
-void PyramidPicture() {
+// The pyramid's outline SA, SD and ABCD, its hidden edges DE, EA and SE,
+// and its corners' markers.
+void PyramidOutlineAndHiddenEdges() {
     using namespace PyramidScene;
-    ClearScreen();
-    for (int k = A; k <= D; ++k) picture.Path(EdgePen, {S, k});
-    picture.Path(EdgePen, {A, B, C, D});
-    picture.Path(HiddenPen, {D, E, A});
-    picture.Path(HiddenPen, {S, E});
-    Markers(picture, {S, A, B, C, D, E});
-    SelectTextColour(BlackText);
-    PyramidLabels();
-    BlackLabels(picture, 20, Italic, {{S, -4, -24, "S"}});
-    Text2_16Page1(2);
-    Text2_16Page2();
-}
-
-void PyramidFaces() {
-    using namespace PyramidScene;
-    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
-        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], picture, {S, A + k, A + k + 1});
     picture.Path(EdgePen, {S, A});
     picture.Path(EdgePen, {S, D});
     picture.Path(EdgePen, {A, B, C, D});
     picture.Path(HiddenPen, {D, E, A});
     picture.Path(HiddenPen, {S, E});
     Markers(picture, {S, A, B, C, D, E});
-    BlackLabels(picture, 20, Italic, {{E, -3, 4, "E"}});
+}
+
+void PyramidPicture() {
+    using namespace PyramidScene;
+    ClearScreen();
+    picture.Path(EdgePen, {S, B});
+    picture.Path(EdgePen, {S, C});
+    PyramidOutlineAndHiddenEdges();
+    PyramidLabels();
+    BlackLabels(picture, LetterHeight, Italic, {{S, -4, -24, "S"}});
+    Text2_16Page1(2);
+    Text2_16Page2();
+}
+
+// The seen side faces tinted over the edges SB and SC, the outline drawn
+// again over their borders, and the letter E the tint covered.
+void PyramidFaces() {
+    using namespace PyramidScene;
+    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
+        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], picture, {S, A + k, A + k + 1});
+    PyramidOutlineAndHiddenEdges();
+    BlackLabels(picture, LetterHeight, Italic, {{E, -3, 4, "E"}});
+}
+
+// A top corner's name: its letter at its offset from the corner, and the
+// index 1 after it, indexAfter right of the letter's offset and IndexDrop
+// below it.
+struct TopCornerLabel {
+    int entry;
+    double dx, dy;
+    const char* letter;
+    double indexAfter;
+};
+constexpr double IndexDrop = 10;
+void TopCornerLabels(const View& view, std::initializer_list<TopCornerLabel> corners) {
+    SelectTextColour(BlackText);
+    for (const TopCornerLabel& c : corners) view.Labels(LetterHeight, Times, Italic, {{c.entry, c.dx, c.dy, c.letter}});
+    for (const TopCornerLabel& c : corners)
+        view.Labels(IndexHeight, Times, Regular, {{c.entry, c.dx + c.indexAfter, c.dy + IndexDrop, "1"}});
 }
 
 // A solid of base ABCDE and top A1B1C1D1E1, each five entries from a and
@@ -260,10 +299,11 @@ void TruncatedPyramid() {
     TintedBetweenBaseAndTop(picture, A, A1);
     Markers(picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
-    BlackLabels(picture, 20, Italic,
-                {{A1, -25, -18, "A"}, {B1, -22, -10, "B"}, {C1, 7, -3, "C"}, {D1, 7, -12, "D"}, {E1, -3, -23, "E"}});
-    BlackLabels(picture, 15, Regular,
-                {{A1, -15, -8, "1"}, {B1, -12, 0, "1"}, {C1, 18, 7, "1"}, {D1, 18, -2, "1"}, {E1, 7, -13, "1"}});
+    TopCornerLabels(picture, {{A1, -25, -18, "A", 10},
+                              {B1, -22, -10, "B", 10},
+                              {C1, 7, -3, "C", 11},
+                              {D1, 7, -12, "D", 11},
+                              {E1, -3, -23, "E", 10}});
 }
 
 // ------------------------------------------------------------ the prism
@@ -274,10 +314,11 @@ void PrismMarkersAndLabels() {
         Markers(picture, {k + Base.count});
     }
     BaseLabels(picture, A);
-    BlackLabels(picture, 20, Italic,
-                {{A1, -23, -12, "A"}, {B1, -26, -6, "B"}, {C1, 2, 2, "C"}, {D1, 7, -10, "D"}, {E1, 0, 4, "E"}});
-    BlackLabels(picture, 15, Regular,
-                {{A1, -13, -2, "1"}, {B1, -16, 4, "1"}, {C1, 14, 12, "1"}, {D1, 20, 0, "1"}, {E1, 10, 14, "1"}});
+    TopCornerLabels(picture, {{A1, -23, -12, "A", 10},
+                              {B1, -26, -6, "B", 10},
+                              {C1, 2, 2, "C", 12},
+                              {D1, 7, -10, "D", 13},
+                              {E1, 0, 4, "E", 10}});
 }
 
 void PrismPicture() {
@@ -313,8 +354,12 @@ constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
 // right) at LastBaseCornerAngle degrees down from the right, the others
 // back round from there; the top's corners evenly on an ellipse TopScale
 // the base's, the first at 0 degrees.
-constexpr double CentreX = 200, BaseAboveGround = 30, TopCentreY = 90;
-constexpr double BaseHalfWidth = 122, BaseHalfDepth = 71, LastBaseCornerAngle = 45;
+constexpr double CentreX = 200;
+constexpr double BaseAboveGround = 30;
+constexpr double TopCentreY = 90;
+constexpr double BaseHalfWidth = 122;
+constexpr double BaseHalfDepth = 71;
+constexpr double LastBaseCornerAngle = 45;
 constexpr double TopScale = 0.6;
 constexpr PointFamily BaseCorners{Vertex1, Vertex6 - Vertex1};
 PointTable<PointCount> Construct() {
@@ -334,7 +379,7 @@ PointTable<PointCount> Construct() {
     return p;
 }
 PointTable<PointCount> P = Construct();
-const View picture(DesignUnits, P, Projection::Plan);
+const View picture(DesignUnits, P, PictureSheet);
 // The caption's place under the picture (top left).
 constexpr Pt Caption{120, 333};
 }  // namespace PrismatoidScene
@@ -344,8 +389,16 @@ void PrismatoidMarkers() {
     Markers(picture, {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex9, Vertex6, Vertex7, Vertex8});
 }
 
+// The prismatoid's hidden edges 4-8, 3-8, 4-3 and 3-2.
+void PrismatoidHiddenEdges() {
+    using namespace PrismatoidScene;
+    picture.Path(HiddenPen, {Vertex4, Vertex8});
+    picture.Path(HiddenPen, {Vertex3, Vertex8});
+    picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
+}
+
 void PrismatoidNumber(int vertex, double dx, double dy, const char* text) {
-    BlackLabels(PrismatoidScene::picture, 16, Regular, {{vertex, dx, dy, text}});
+    BlackLabels(PrismatoidScene::picture, NumberHeight, Regular, {{vertex, dx, dy, text}});
 }
 
 void PrismatoidPage() {
@@ -360,9 +413,7 @@ void PrismatoidPage() {
                    {Vertex1, Vertex7},
                    {Vertex2, Vertex7}})
         picture.Path(EdgePen, {e.first, e.second});
-    picture.Path(HiddenPen, {Vertex4, Vertex8});
-    picture.Path(HiddenPen, {Vertex3, Vertex8});
-    picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
+    PrismatoidHiddenEdges();
     PrismatoidMarkers();
     PrismatoidNumber(Vertex1, -2, 4, "1");
     PrismatoidNumber(Vertex2, -14, -8, "2");
@@ -380,16 +431,17 @@ void PrismatoidFaces() {
     using namespace PrismatoidScene;
     // The seen faces from the one turned to the light round to the right,
     // each darker than the one before; the top takes the front face's light.
-    constexpr double Light671 = 0.95, Light615 = 0.88, Light695 = 0.83, Light459 = 0.78;
+    constexpr double Light671 = 0.95;
+    constexpr double Light615 = 0.88;
+    constexpr double Light695 = 0.83;
+    constexpr double Light459 = 0.78;
     ShadedFace(picture, CornsilkFace, FullLight, {Vertex7, Vertex1, Vertex2});
     ShadedFace(picture, CreamFace, Light671, {Vertex6, Vertex7, Vertex1});
     ShadedFace(picture, CreamFace, Light615, {Vertex6, Vertex1, Vertex5});
     ShadedFace(picture, CreamFace, Light615, {Vertex9, Vertex6, Vertex7, Vertex8});
     ShadedFace(picture, CreamFace, Light695, {Vertex6, Vertex9, Vertex5});
     ShadedFace(picture, CreamFace, Light459, {Vertex4, Vertex5, Vertex9});
-    picture.Path(HiddenPen, {Vertex4, Vertex8});
-    picture.Path(HiddenPen, {Vertex3, Vertex8});
-    picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
+    PrismatoidHiddenEdges();
     picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4, Vertex9, Vertex8, Vertex7, Vertex2});
     PrismatoidMarkers();
     PrismatoidNumber(Vertex3, -13, -12, "3");
@@ -397,11 +449,8 @@ void PrismatoidFaces() {
 }
 
 // ------------------------------------------------------------ text pages
-// The second block of the first page, and the fifth page's copy of it 260
-// units higher: each line at its own design y, as a page's lines are set
-// (a shifted print of the block would round the shift once, and its lines
-// would stand a pixel off at some sizes).
-const TextLine DrawingBlock[] = {
+// The second block of the first page, on drawings.
+constexpr TextLine DrawingBlock[] = {
     {420, 280, "На чертеже многогранник представляют про-"},
     {398, 300, "екции его вершин и рёбер. При этом невидимые"},
     {400, 320, "рёбра  (заслоняемые другими гранями)  изобра-"},
@@ -414,19 +463,22 @@ const TextLine DrawingBlock[] = {
     {400, 460, "очерковым многоугольником, стороны которо-"},
     {400, 480, "го  –  видимые  рёбра."},
 };
-const TextLine Page5Lines[] = {
-    {420, 20, "На чертеже многогранник представляют про-"},
-    {398, 40, "екции его вершин и рёбер. При этом невидимые"},
-    {400, 60, "рёбра  (заслоняемые другими гранями)  изобра-"},
-    {400, 80, "жаются  штриховыми или опускаются.  Для на-"},
-    {400, 100, "глядности применяется также тонирование гра-"},
-    {400, 120, "ней,   имитирующее   освещённость  от некоего"},
-    {400, 140, "внешнего  источника."},
-    {420, 160, "Внутренняя  часть  проекции многогранника"},
-    {400, 180, "на  чертеже  отделена  от  остальной плоскости"},
-    {400, 200, "очерковым многоугольником, стороны которо-"},
-    {400, 220, "го  –  видимые  рёбра."},
+// A block of page lines each standing dy higher than in the block given,
+// every line at a design y of its own.
+template <int N>
+struct RaisedBlock {
+    TextLine lines[N];
 };
+template <int N>
+constexpr RaisedBlock<N> Raised(const TextLine (&block)[N], double dy) {
+    RaisedBlock<N> raised{};
+    for (int i = 0; i < N; ++i) raised.lines[i] = {block[i].x, block[i].y - dy, block[i].text};
+    return raised;
+}
+// The fifth page repeats the block on drawings, its first line at the
+// page's top line.
+constexpr double PageTopLineY = 20;
+constexpr RaisedBlock Page5Block = Raised(DrawingBlock, DrawingBlock[0].y - PageTopLineY);
 const TextLine SurfaceBlock[] = {
     {420, 20, "Многогранной поверхностью  называется по-"},
     {400, 40, "верхность,   образованная  множеством плоских"},
@@ -443,32 +495,23 @@ const TextLine SurfaceBlock[] = {
     {400, 260, "ность  только  в  двух  точках."},
 };
 
-// A caption under a pictorial view, its top-left corner at the design
-// place given, in the text colour in force.
+// A caption under a pictorial view, in black, its top-left corner at the
+// design place given.
 void ViewCaption(Pt at, double h, const char* text) {
+    SelectTextColour(BlackText);
     SolidsScene::picture.Labels(h, Times, Italic, {{at, 0, 0, text}});
 }
 
-// clang-format off
 const TextLine Page2Lines[] = {
-    {40, 280, "Многогранник,  одна из граней которого"},
-    {20, 300, "n-угольник  (основание),  а  остальные  –"},
-    {20, 320, "треугольники  (боковые грани), называется"},
-    {20, 340, "пирамидой.   Усечённая  пирамида получа-"},
-    {20, 360, "ется в результате отсечения  части пирами-"},
-    {20, 380, "ды  плоскостью."},
+    {40, 280, "Многогранник,  одна из граней которого"},     {20, 300, "n-угольник  (основание),  а  остальные  –"},
+    {20, 320, "треугольники  (боковые грани), называется"},  {20, 340, "пирамидой.   Усечённая  пирамида получа-"},
+    {20, 360, "ется в результате отсечения  части пирами-"}, {20, 380, "ды  плоскостью."},
 };
-// clang-format on
-// clang-format off
 const TextLine Page3Lines[] = {
-    {40, 320, "Многогранник, две грани которого лежат"},
-    {20, 340, "в  параллельных плоскостях  (основания), а"},
-    {20, 360, "остальные грани – параллелограммы (боко-"},
-    {20, 380, "вые  грани),  называется  n-угольной приз-"},
-    {20, 400, "мой.  Если боковые  грани  – прямоугольни-"},
-    {20, 420, "ки,  призма  называется  прямой."},
+    {40, 320, "Многогранник, две грани которого лежат"},     {20, 340, "в  параллельных плоскостях  (основания), а"},
+    {20, 360, "остальные грани – параллелограммы (боко-"},   {20, 380, "вые  грани),  называется  n-угольной приз-"},
+    {20, 400, "мой.  Если боковые  грани  – прямоугольни-"}, {20, 420, "ки,  призма  называется  прямой."},
 };
-// clang-format on
 const TextLine Page4Lines[] = {
     {40, 360, "В призматоиде  параллельные основания"},
     {20, 380, "представляют собой многоугольники с про-"},
@@ -481,36 +524,31 @@ const TextLine Page6Lines[] = {
     {20, 440, "О том,  что это  именно куб, свидетельствует"},
     {20, 460, "равенство  рёбер  и прямоугольность граней."},
 };
-// clang-format off
 const TextLine Page7Lines[] = {
-    {470, 20, "На рис. фронтальной и горизонтальной"},
-    {450, 40, "проекциями представлена призма."},
-    {470, 60, "В том,  что это именно  призма, можно"},
-    {450, 80, "убедиться, проверив, что четырёхуголь-"},
-    {450, 100, "ники  оснований  –  плоские."},
-    {470, 120, "Видимость  рёбер  устанавливаем спо-"},
+    {470, 20, "На рис. фронтальной и горизонтальной"},  {450, 40, "проекциями представлена призма."},
+    {470, 60, "В том,  что это именно  призма, можно"}, {450, 80, "убедиться, проверив, что четырёхуголь-"},
+    {450, 100, "ники  оснований  –  плоские."},         {470, 120, "Видимость  рёбер  устанавливаем спо-"},
     {450, 140, "собом  конкурирующих  точек."},
 };
-// clang-format on
-// clang-format off
 const TextLine Page8Lines[] = {
-    {475, 170, "Если  требуется  на  обеих проекциях"},
-    {450, 190, "многогранника  построить  точку, лежа-"},
-    {450, 210, "щую на одной из  его граней, то следует"},
-    {450, 230, "при помощи какой-либо прямой ''связать''"},
-    {450, 250, "точку  с  соответствующей гранью."},
-    {475, 270, "На  рис. точка  N  построена  на грани"},
+    {475, 170, "Если  требуется  на  обеих проекциях"},    {450, 190, "многогранника  построить  точку, лежа-"},
+    {450, 210, "щую на одной из  его граней, то следует"}, {450, 230, "при помощи какой-либо прямой ''связать''"},
+    {450, 250, "точку  с  соответствующей гранью."},       {475, 270, "На  рис. точка  N  построена  на грани"},
 };
 // The face's name CC₁DD₁, one word: each index after its letter, the
 // next letters after the index, the words a blank after it.
 constexpr SetFont PageIndex = SetFont(FixedHeight(15), Times, Regular);
-// clang-format off
 const SetLine Page8SetLines[] = {
-    {450, 450, 290, BlackText, {{RunFont::Body, 0, "CC"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 1, "DD"},
-                                {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "при  помощи отрезка  EF."}}},
+    {450,
+     450,
+     290,
+     BlackText,
+     {{RunFont::Body, 0, "CC"},
+      {PageIndex, 1, "1", 10},
+      {RunFont::Body, 1, "DD"},
+      {PageIndex, 1, "1", 10},
+      {RunFont::Body, 5, "при  помощи отрезка  EF."}}},
 };
-// clang-format on
-// clang-format on
 const TextLine Page9Lines[] = {
     {410, 20, "Но заметим, что в ряде случаев двух проекций"},
     {387, 40, "для  определения  многогранника в пространстве"},
@@ -544,16 +582,23 @@ const TextLine Page12Lines[] = {
 };
 // L'₁, K'₁ and SK₁: each index after its letter and primes, the words after
 // the index.
-// clang-format off
 const SetLine Page12SetLines[] = {
-    {442, 442, 90, BlackText, {{RunFont::Body, 0, "Точки  L' и  L'"}, {PageIndex, 1, "1", 10},
-                               {RunFont::Body, 5, "находим с помощью гори-"}}},
-    {442, 442, 130, BlackText, {{RunFont::Body, 0, "Точки  K' и  K'"}, {PageIndex, 1, "1", 10},
-                                {RunFont::Body, 5, "находим  с помощью пря-"}}},
-    {426, 426, 150, BlackText, {{RunFont::Body, 0, "мой  SK"}, {PageIndex, 1, "1", 10},
-                                {RunFont::Body, 5, "на грани  SBC  (и  SK  на  SAC)."}}},
+    {442,
+     442,
+     90,
+     BlackText,
+     {{RunFont::Body, 0, "Точки  L' и  L'"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "находим с помощью гори-"}}},
+    {442,
+     442,
+     130,
+     BlackText,
+     {{RunFont::Body, 0, "Точки  K' и  K'"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "находим  с помощью пря-"}}},
+    {426,
+     426,
+     150,
+     BlackText,
+     {{RunFont::Body, 0, "мой  SK"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "на грани  SBC  (и  SK  на  SAC)."}}},
 };
-// clang-format on
 
 // A page of body lines alone, in the body height of the chapter's pages and
 // the text colour given.
@@ -566,12 +611,17 @@ PageDescription BodyPage(PageItems<TextLine> lines, COLORREF colour) {
 // other variant greys both.
 constexpr Banded Page1Height = TwoLevelHeightFrom(21, 22, 20);
 const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
-const PageDescription Page1Surfaces = {.height = Page1Height,
-                                       .colour = BlackText,
-                                       .lines = SurfaceBlock,
-                                       .runs = Page1DrawingGrey,
-                                       .setsTextFontHeight = true,
-                                       .colourAfter = BlackText};
+// The block on surfaces in the colour given, the block on drawings after
+// it in grey.
+constexpr PageDescription Page1SurfacesIn(COLORREF colour) {
+    return {.height = Page1Height,
+            .colour = colour,
+            .lines = SurfaceBlock,
+            .runs = Page1DrawingGrey,
+            .setsTextFontHeight = true,
+            .colourAfter = BlackText};
+}
+const PageDescription Page1Surfaces = Page1SurfacesIn(BlackText);
 MORLIN_PAGE("2.16", Page1Surfaces);
 const PageDescription Page1Drawings = {.height = Page1Height,
                                        .colour = BlackText,
@@ -580,12 +630,7 @@ const PageDescription Page1Drawings = {.height = Page1Height,
                                        .heading = SurfaceBlock,
                                        .headingColour = GreyText};
 MORLIN_PAGE("2.16", Page1Drawings);
-const PageDescription Page1Grey = {.height = Page1Height,
-                                   .colour = GreyText,
-                                   .lines = SurfaceBlock,
-                                   .runs = Page1DrawingGrey,
-                                   .setsTextFontHeight = true,
-                                   .colourAfter = BlackText};
+const PageDescription Page1Grey = Page1SurfacesIn(GreyText);
 MORLIN_PAGE("2.16", Page1Grey);
 
 const PageDescription Page2 = BodyPage(Page2Lines, BlackText);
@@ -597,11 +642,11 @@ MORLIN_PAGE("2.16", Page3);
 const PageDescription Page4 = BodyPage(Page4Lines, BlackText);
 MORLIN_PAGE("2.16", Page4);
 
-// Page 5: the first page's block on drawings in grey, 260 units higher,
+// Page 5: the first page's block on drawings in grey at the page's top,
 // black left selected.
 const PageDescription Page5 = {.height = PageBody2,
                                .colour = GreyText,
-                               .lines = Page5Lines,
+                               .lines = Page5Block.lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page5);
@@ -640,38 +685,74 @@ const PageDescription Page9 = BodyPage(Page9Lines, BlackText);
 MORLIN_PAGE("2.16", Page9);
 const PageDescription Page9Grey = BodyPage(Page9Lines, GreyText);
 MORLIN_PAGE("2.16", Page9Grey);
-// clang-format off
 const StepRoutine Steps[] = {
-    Solids, PyramidPicture, PyramidFaces, TruncatedPyramid, PrismPicture, PrismFaces, PrismatoidPage, PrismatoidFaces, CubeInTwoViews, PrismInTwoViews, DiagonalsOfBases, DiagonalsErased, CompetingPointsOnA1D1, VisibleEdgeInFront,
-    CompetingPointsInPlan, VisibleEdgeInPlan, PointOnFacePage, PlanOfN, SegmentEFInPlan, FrontOfEAndF, SegmentEFInFront, FrontOfN, TwoViewsNotEnough, PossibleSolids, PrismatoidInTwoViews, MongeLine,
-    ProfileOfBase, ProfileOfTop, ProfileProjection, TetrahedronWithCutOut, LevelLineOnSBC, PlanOfLAndL1, LineSKInFront, PointTwoOnBase, LineSKInPlan, PlanOfKAndK1, ProfileEdgesKL, HiddenEdgeOfCutOut,
-    EdgesThroughM, EdgesParallelToBaseThroughK, EdgesParallelToBaseThroughM, FinishedDrawing,
+    Solids,
+    PyramidPicture,
+    PyramidFaces,
+    TruncatedPyramid,
+    PrismPicture,
+    PrismFaces,
+    PrismatoidPage,
+    PrismatoidFaces,
+    CubeInTwoViews,
+    PrismInTwoViews,
+    DiagonalsOfBases,
+    DiagonalsErased,
+    CompetingPointsOnA1D1,
+    VisibleEdgeInFront,
+    CompetingPointsInPlan,
+    VisibleEdgeInPlan,
+    PointOnFacePage,
+    PlanOfN,
+    SegmentEFInPlan,
+    FrontOfEAndF,
+    SegmentEFInFront,
+    FrontOfN,
+    TwoViewsNotEnough,
+    PossibleSolids,
+    PrismatoidInTwoViews,
+    MongeLine,
+    ProfileOfBase,
+    ProfileOfTop,
+    ProfileProjection,
+    TetrahedronWithCutOut,
+    LevelLineOnSBC,
+    PlanOfLAndL1,
+    LineSKInFront,
+    PointTwoOnBase,
+    LineSKInPlan,
+    PlanOfKAndK1,
+    ProfileEdgesKL,
+    HiddenEdgeOfCutOut,
+    EdgesThroughM,
+    EdgesParallelToBaseThroughK,
+    EdgesParallelToBaseThroughM,
+    FinishedDrawing,
 };
-// clang-format on
 
 }  // namespace
 
 void Text2_16Page1(int variant) {
     if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
     if (variant == 1) {
-        ViewCaption(SolidsScene::ConvexCaption, 24, "Выпуклый");
-        ViewCaption(SolidsScene::NonConvexCaption, 24, "Невыпуклый");
+        ViewCaption(SolidsScene::ConvexCaption, FirstPageCaptionHeight, "Выпуклый");
+        ViewCaption(SolidsScene::NonConvexCaption, FirstPageCaptionHeight, "Невыпуклый");
     }
 }
 
 void Text2_16Page2() {
     if (!PrintPage(Page2)) return;
-    ViewCaption(PyramidScene::Caption, 26, "Пирамида");
+    ViewCaption(PyramidScene::Caption, CaptionHeight, "Пирамида");
 }
 
 void Text2_16Page3() {
     if (!PrintPage(Page3)) return;
-    ViewCaption(PrismScene::Caption, 26, "Призма");
+    ViewCaption(PrismScene::Caption, CaptionHeight, "Призма");
 }
 
 void Text2_16Page4() {
     if (!PrintPage(Page4)) return;
-    ViewCaption(PrismatoidScene::Caption, 26, "Призматоид");
+    ViewCaption(PrismatoidScene::Caption, CaptionHeight, "Призматоид");
 }
 
 void Text2_16Page5() { PrintPage(Page5); }
@@ -687,7 +768,8 @@ void Text2_16Page11() { PrintPage(Page11); }
 
 void Text2_16Page12() { PrintPage(Page12); }
 
-// The card: a tetrahedron behind a cube, in the thick pen.
+// The card: a tetrahedron behind a cube, in the thick pen; item 16 of the
+// chapter's grid, its one-line title at (14, 912).
 void Card2_16() {
     static const CardStroke Sketch[] = {
         {'T', 'Q', 4, {106, 1008, 170, 1053, 234, 1008, 170, 934}},

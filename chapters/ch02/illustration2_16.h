@@ -21,9 +21,9 @@ constexpr Pen MongePen = ThickPen(Black);    // the Monge line
 constexpr Pen LeaderPen = ThinPen(Black);    // leader line of a label
 
 // The levels the stages measure their heights from: the pictorial views
-// and the cube (steps 1-8); the prism and the prismatoid on the two-view
-// drawing (steps 9-21 and 24-28); the two rectangles (22-23); the
-// tetrahedron (29-41), 45 units below the prismatoid's axis.
+// and the cube; the prism and the prismatoid on the two-view drawing; the
+// two rectangles of two views that do not tell a solid; the tetrahedron,
+// 45 units below the prismatoid's axis.
 constexpr double PictureGround = 260;
 constexpr double PrismAxisY = 280;
 constexpr double RectanglesAxisY = 410;
@@ -39,8 +39,8 @@ void Markers(const View& view, std::initializer_list<Pt> points);
 void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> labels);
 void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels);
 
-// The steps of the later stages: the prism 8-21, the profile 22-28, the
-// cut-out 29-41.
+// The steps of the later stages: the prism in two views, the profile, the
+// tetrahedron's cut-out.
 void CubeInTwoViews(), PrismInTwoViews(), DiagonalsOfBases(), DiagonalsErased(), CompetingPointsOnA1D1(),
     VisibleEdgeInFront(), CompetingPointsInPlan();
 void VisibleEdgeInPlan(), PointOnFacePage(), PlanOfN(), SegmentEFInPlan(), FrontOfEAndF(), SegmentEFInFront(),

@@ -19,9 +19,25 @@ void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_
     SelectTextColour(BlackText);
     v.Labels(h, Times, style, labels);
 }
-void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+// A point's name with its index: the italic letter at its offset from the
+// point, the upright index of IndexHeight (NoIndex for a letter alone)
+// indexFromLetter after the letter's offset.
+constexpr double IndexHeight = 14;
+constexpr const char* NoIndex = nullptr;
+struct IndexedLabel {
+    int point;
+    double dx, dy;
+    const char* letter;
+    const char* index;
+    Pt indexFromLetter = {10, 10};
+};
+void IndexedLabels(const View& v, double h, std::span<const IndexedLabel> labels) {
     SelectTextColour(BlackText);
-    v.Labels(h, Times, style, labels);
+    for (const IndexedLabel& l : labels) v.Labels(h, Times, Italic, {{l.point, l.dx, l.dy, l.letter}});
+    for (const IndexedLabel& l : labels)
+        if (l.index)
+            v.Labels(IndexHeight, Times, Regular,
+                     {{l.point, l.dx + l.indexFromLetter.x, l.dy + l.indexFromLetter.y, l.index}});
 }
 // A point found or given, marked by a red ring, white inside.
 constexpr double RingRadius = 3, SmallRingRadius = 2;
@@ -213,19 +229,23 @@ void Axes(Pen pen) {
 
 // A dimension from the measured point down to the line at y (its extension
 // line runs on past it) and across to the y axis, with a head at each end;
-// its letter stands at O plus an offset.  The dimension lines of c (O to F1)
-// and of a (O to V1), one above the other; the heads at their ends, whole
-// notched ones along a nearly level slope, their backs inwards.
+// its letter stands letterAlong right of O, LetterAboveDimension above the
+// line.  The dimension lines of c (O to F1) and of a (O to V1), one above
+// the other; the heads at their ends, whole notched ones along a nearly
+// level slope, their backs inwards.
 constexpr double ExtensionPastDimension = 5;
-constexpr double HeadSlope = 0.01, HeadLength = 10;
+// The heads' slope, a hundredth off level: their barbs stand a hair off
+// the upright through their backs.
+constexpr double HeadSlope = 0.01;
+constexpr double HeadLength = 10;
+constexpr double LetterAboveDimension = 19;
 struct DimensionLine {
     int measured;
-    double y;
-    Pt letterAt;
+    double y, letterAlong;
     const char* letter;
 };
-constexpr DimensionLine FocalDimension = {ByFoci::F1, 510, {45, 106}, "c"};
-constexpr DimensionLine VertexDimension = {ByFoci::V1, 470, {35, 66}, "a"};
+constexpr DimensionLine FocalDimension = {ByFoci::F1, 510, 45, "c"};
+constexpr DimensionLine VertexDimension = {ByFoci::V1, 470, 35, "a"};
 void Dimension(const DimensionLine& d) {
     using namespace ByFoci;
     const Pt from = fociPlane.Stored(d.measured);
@@ -237,7 +257,8 @@ void Dimension(const DimensionLine& d) {
     fociPlane.ArrowHead(Pt{CentreO.x, d.y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
 }
 void DimensionLetter(const DimensionLine& d) {
-    HyperbolaLabels(fociPlane, 18, Italic, {{ByFoci::O, d.letterAt.x, d.letterAt.y, d.letter}});
+    HyperbolaLabels(fociPlane, 18, Italic,
+                    {{ByFoci::O, d.letterAlong, d.y - LetterAboveDimension - CentreO.y, d.letter}});
 }
 
 void FocalMarks() {
@@ -252,13 +273,13 @@ void VertexRings() {
 }
 void FociLabels() {
     using namespace ByFoci;
-    HyperbolaLabels(fociPlane, 18, Italic, {{F1, 4, 4, "F"}, {F2, -20, 4, "F"}});
-    HyperbolaLabels(fociPlane, 14, Regular, {{F1, 14, 14, "1"}, {F2, -10, 14, "2"}});
+    static constexpr IndexedLabel Names[] = {{F1, 4, 4, "F", "1"}, {F2, -20, 4, "F", "2"}};
+    IndexedLabels(fociPlane, 18, Names);
 }
 void HyperbolaVertexLabels() {
     using namespace ByFoci;
-    HyperbolaLabels(fociPlane, 18, Italic, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
-    HyperbolaLabels(fociPlane, 14, Regular, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
+    static constexpr IndexedLabel Names[] = {{V1, -18, 4, "A", "1"}, {V2, 4, 4, "A", "2"}};
+    IndexedLabels(fociPlane, 18, Names);
 }
 void AxisNames() {
     using namespace ByFoci;
@@ -305,7 +326,9 @@ void Branches(PointFamily points) {
 // before l2 and are drawn to l1; M lies between their points and the rest.
 constexpr Pt CentreO2 = {350, 510}, PointM2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-constexpr double L1RightX = 660, K1EndX = 750, K2EndX = 50;
+constexpr double L1RightX = 660;
+constexpr double K1EndX = 750;
+constexpr double K2EndX = 50;
 constexpr int RaysDrawnToL1 = 3;
 
 // The rays of the pencil through O: each where it meets l1, as a share of
@@ -390,7 +413,10 @@ void PointStep(int k) {
 // to y YAxis3Top, its name Y beside its top.  MC and MB are each cut into
 // Parts equal parts.
 constexpr Pt VertexA3 = {350, 525}, PointM3 = {638, 327}, OriginO3 = {92, 525};
-constexpr double XAxis3Left = 40, XAxis3Right = 700, YAxis3Below = 20, YAxis3Top = 325;
+constexpr double XAxis3Left = 40;
+constexpr double XAxis3Right = 700;
+constexpr double YAxis3Below = 20;
+constexpr double YAxis3Top = 325;
 constexpr Pt XName3BeforeEnd = {-18, 3}, YName3BesideTop = {-18, 10};
 constexpr int Parts = 5;
 static_assert(Parts <= static_cast<int>(std::size(Numerals)) + 1);
@@ -441,14 +467,31 @@ void Construct() {
 // higher); punctuation touches the run before.  The headings of the constructions are in this colour:
 constexpr COLORREF Heading = OrchidText;
 
+// A page of set lines in black (the text colour it leaves selected) of
+// the body height given, its indices of indexHeight, after the blocks
+// `runs`.
+constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageItems<SetLine> setLines,
+                                       PageItems<PageBlock> runs = {}) {
+    const RunFonts fonts = {.index = indexHeight};
+    return {.height = height,
+            .colour = BlackText,
+            .lines = {},
+            .runs = runs,
+            .setsTextFontHeight = true,
+            .colourAfter = BlackText,
+            .flowFonts = fonts,
+            .setLines = setLines};
+}
+// The body height of the pages but the third.
+constexpr Banded PageHeight = TwoLevelHeight(21, 19.5);
+
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
 const TextLine Page1Lines[] = {
     {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
     {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
 };
-const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title},
-                               {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {PageHeight, BlackText, Page1Lines}};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {50, 50, 75, BlueText, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
@@ -494,14 +537,7 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
-                               .colour = BlackText,
-                               .lines = {},
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = {.index = 15},
-                               .setLines = Page1SetLines};
+constexpr PageDescription Page1 = SetLinesPage(PageHeight, 15, Page1SetLines, Page1Runs);
 MORLIN_PAGE("7.15", Page1);
 
 // clang-format off
@@ -534,13 +570,7 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Body, 5, "являются асимптотами гиперболы.", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = TwoLevelHeight(21, 19.5),
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = {.index = 15},
-                               .setLines = Page2SetLines};
+constexpr PageDescription Page2 = SetLinesPage(PageHeight, 15, Page2SetLines);
 MORLIN_PAGE("7.15", Page2);
 
 // clang-format off
@@ -581,13 +611,7 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Body, 5, "1."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = {.index = 15},
-                               .setLines = Page3SetLines};
+constexpr PageDescription Page3 = SetLinesPage(TwoLevelHeight(21, 20), 15, Page3SetLines);
 MORLIN_PAGE("7.15", Page3);
 
 // clang-format off
@@ -645,13 +669,7 @@ const SetLine Page4SetLines[] = {
     {432, 432, 189, BlackText, {{RunFont::Body, 0, "принадлежат гиперболе."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = TwoLevelHeight(21, 19.5),
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = {.index = 14},
-                               .setLines = Page4SetLines};
+constexpr PageDescription Page4 = SetLinesPage(PageHeight, 14, Page4SetLines);
 MORLIN_PAGE("7.15", Page4);
 
 // clang-format off
@@ -695,13 +713,7 @@ const SetLine Page5SetLines[] = {
     {432, 432, 272, BlackText, {{RunFont::Body, 0, "лучей принадлежат гиперболе."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = TwoLevelHeight(21, 19.5),
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText,
-                               .flowFonts = {.index = 15},
-                               .setLines = Page5SetLines};
+constexpr PageDescription Page5 = SetLinesPage(PageHeight, 15, Page5SetLines);
 MORLIN_PAGE("7.15", Page5);
 
 }  // namespace
@@ -751,7 +763,8 @@ void FocalPointOnFigure(int k) {
 void FirstFocalPoint() { FocalPointOnFigure(0); }
 
 // A press a FocalPoints: the figure of the three first presses again with
-// the focal points up to one more than the press before.
+// the focal points up to one more than the press before, in one pass: its
+// lines, marks and rings first, then its names.
 void FocalPoints() {
     ClearScreen();
     Axes(DashDotPen(Black));
@@ -790,6 +803,9 @@ void OtherQuarters() {
     Ring(fociPlane, ByFoci::V2);
 }
 
+// The semi-axes' letters a and b beside their halves of the axes, from O.
+constexpr Pt SemiAxisALetter = {35, -20}, SemiAxisBLetter = {6, -42};
+
 void Hyperbola() {
     using namespace ByFoci;
     ClearScreen();
@@ -802,7 +818,7 @@ void Hyperbola() {
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
-    HyperbolaLabels(fociPlane, 18, Italic, {{O, 5, 13, "O"}, {O, 35, -20, "a"}});
+    HyperbolaLabels(fociPlane, 18, Italic, {{O, 5, 13, "O"}, {O, SemiAxisALetter.x, SemiAxisALetter.y, "a"}});
     Text7_15Page1();
     Text7_15Page2();
 }
@@ -817,8 +833,9 @@ void ImaginaryAxis() {
     VertexRings();
     Ring(fociPlane, B1, SmallRingRadius);
     Ring(fociPlane, B2, SmallRingRadius);
-    HyperbolaLabels(fociPlane, 18, Italic, {{B1, 6, -24, "B"}, {B2, 6, 4, "B"}, {O, 6, -42, "b"}});
-    HyperbolaLabels(fociPlane, 14, Regular, {{B1, 16, -14, "1"}, {B2, 16, 14, "2"}});
+    static constexpr IndexedLabel Names[] = {
+        {B1, 6, -24, "B", "1"}, {B2, 6, 4, "B", "2"}, {O, SemiAxisBLetter.x, SemiAxisBLetter.y, "b", NoIndex}};
+    IndexedLabels(fociPlane, 18, Names);
 }
 
 void AsymptotesK1K2() {
@@ -826,8 +843,8 @@ void AsymptotesK1K2() {
     fociPlane.Line(ThickPen(Teal), K1From, K1To);
     fociPlane.Line(K2From, K2To);
     fociPlane.Dots(ThinPen(Teal), ColorBrush(White), {O}, SmallRingRadius);
-    HyperbolaLabels(fociPlane, 18, Italic, {{K1From, -67, 15, "k"}, {K2From, 48, 15, "k"}});
-    HyperbolaLabels(fociPlane, 14, Regular, {{K1From, -58, 24, "1"}, {K2From, 55, 24, "2"}});
+    static constexpr IndexedLabel Names[] = {{K1From, -67, 15, "k", "1", {9, 9}}, {K2From, 48, 15, "k", "2", {7, 9}}};
+    IndexedLabels(fociPlane, 18, Names);
 }
 
 void BranchesAndPointM() {
@@ -872,23 +889,25 @@ void GivenAsymptotes() {
     pencilPlane.Line(O, K2End);
     pencilPlane.RedDot(M);
     CentreRing(pencilPlane, O);
-    HyperbolaLabels(pencilPlane, 19, Italic,
-                    {{K1End, -10, 4, "k"}, {K2End, -12, 5, "k"}, {M, 0, -22, "M"}, {O, -6, 4, "O"}});
-    HyperbolaLabels(pencilPlane, 14, Regular, {{K1End, -2, 14, "1"}, {K2End, -3, 15, "2"}});
+    static constexpr IndexedLabel Names[] = {{K1End, -10, 4, "k", "1", {8, 10}},
+                                             {K2End, -12, 5, "k", "2", {9, 10}},
+                                             {M, 0, -22, "M", NoIndex},
+                                             {O, -6, 4, "O", NoIndex}};
+    IndexedLabels(pencilPlane, 19, Names);
     Text7_15Page4();
 }
 
-// The name of l2 and its index stand above its top end.
-constexpr Pt L2NameAboveTop = {10, -20}, L2IndexAboveTop = {16, -10};
+// The names of l1 and l2 stand above their right and top ends.
+constexpr Pt L1NameAboveRight = {0, -25}, L2NameAboveTop = {10, -20};
 
 void GivenLines() {
     using namespace ByAsymptotes;
     pencilPlane.Line(ThickPen(Teal), L1Left, L1Right);
     pencilPlane.Line(L2Top, L2Bottom);
     pencilPlane.RedDot(M);
-    const Pt l1Right = pencilPlane.Stored(L1Right), l2Top = pencilPlane.Stored(L2Top);
-    HyperbolaLabels(pencilPlane, 19, Italic, {{l1Right, 0, -25, "l"}, {l2Top + L2NameAboveTop, 0, 0, "l"}});
-    HyperbolaLabels(pencilPlane, 14, Regular, {{l1Right, 6, -15, "1"}, {l2Top + L2IndexAboveTop, 0, 0, "2"}});
+    static constexpr IndexedLabel Names[] = {{L1Right, L1NameAboveRight.x, L1NameAboveRight.y, "l", "1", {6, 10}},
+                                             {L2Top, L2NameAboveTop.x, L2NameAboveTop.y, "l", "2", {6, 10}}};
+    IndexedLabels(pencilPlane, 19, Names);
 }
 
 void AsymptoteBranch() {
@@ -912,8 +931,8 @@ void GivenPointAndAxes() {
     vertexPlane.RedDot(M);
     HyperbolaLabels(vertexPlane, 18, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
     HyperbolaLabels(vertexPlane, 18, Regular,
-                    {{vertexPlane.Stored(YAxisTop) + YName3BesideTop, 0, 0, "Y"},
-                     {vertexPlane.Stored(XAxisRight) + XName3BeforeEnd, 0, 0, "X"}});
+                    {{YAxisTop, YName3BesideTop.x, YName3BesideTop.y, "Y"},
+                     {XAxisRight, XName3BeforeEnd.x, XName3BeforeEnd.y, "X"}});
     Text7_15Page5();
 }
 

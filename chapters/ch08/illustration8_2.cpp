@@ -70,7 +70,8 @@ const double RadiusOfParallelA = LevelCrossings({RightBellyCentreX, EquatorY}, R
 // m' is named, and the six points of m' carried to the front, each on its
 // parallel (2, 3, 5 and 6 meet it twice in the front, on the base or above
 // the equator, at the top edge or on the belly, above or below the neck or
-// the equator).
+// the equator); where 5' is named, level with it at 4''s x.  Then the
+// samples of the half-meridian m through A, in space.
 enum : int {
     RightBellyCentre,
     LeftBellyCentre,
@@ -92,8 +93,23 @@ enum : int {
     Point5BelowNeck,
     Point6AboveEquator,
     Point6BelowEquator,
-    PointCount
+    Name5At,
+    SingleCount
 };
+// m'' in order, from the top edge down: 3'' there, MeridianSamplesOnAnArc
+// - 1 samples along the left neck arc and 4'' (NeckArc); the arc mirrored
+// about the neck, nearest first (NeckArcBelow); 3'' on the belly, bent
+// BendLeftOf3Below left, A'' and 2'' above the equator, MeridianSamplesOnAnArc
+// samples along the left belly arc and 1'' (BellyArc); the arc mirrored about
+// the equator, nearest first (BellyArcBelow).
+constexpr int ArcSamples = MeridianSamplesOnAnArc;
+constexpr PointFamily NeckArc{SingleCount, ArcSamples + 1};
+constexpr PointFamily NeckArcBelow{NeckArc.End(), ArcSamples - 1};
+constexpr PointFamily BellyArc{NeckArcBelow.End(), ArcSamples + 4};
+constexpr PointFamily BellyArcBelow{BellyArc.End(), ArcSamples};
+constexpr PointFamily HalfMeridian{NeckArc.first, BellyArcBelow.End() - NeckArc.first};
+static_assert(HalfMeridian.count == static_cast<int>(FrontalHalfMeridianCount));
+constexpr int PointCount = HalfMeridian.End();
 using Table = PointTable<PointCount>;
 
 // The radii of the parallels of the equator (a given's), the base, the top edge and the
@@ -115,8 +131,26 @@ double UpperArcY(Pt centre, double r, double x) {
 }
 // The point at distance r from O on the ray of slope k.
 Pt PointOnRay(double k, double r) { return PointsAlong({PlanCentreX, PlanCentreY}, k, r).b; }
-// A point mirrored about the level line at y.
-Pt MirroredAbout(double y, Pt p) { return {p.x, 2 * y - p.y}; }
+// A point mirrored in space about the level plane at height z.
+Pt3 MirroredAbout(double z, Pt3 p) { return {p.x, p.y, 2 * z - p.z}; }
+// The samples of m along a left arc of the front, about `centre` (x, z) of
+// radius r, at the steps 1 to `steps` of MeridianSamplesOnAnArc equal steps
+// from the plan `from` towards `to`: each sample's plan on m', its height
+// that of the arc at its plan's distance from O, into the family from its
+// entry `into` on.
+void SampleArc(Table& t, PointFamily into, int first, Pt3 from, Pt3 to, int steps, Pt centre, double r) {
+    for (int i = 1; i <= steps; ++i) {
+        const Pt q = PointAt({from.x, from.y}, {to.x, to.y}, (1.0 / MeridianSamplesOnAnArc) * i);
+        t[into(first + i - 1)] = {q.x, q.y,
+                                  UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))};
+    }
+}
+// The mirror images of an arc's samples about the level of the point after
+// them (the family's last), nearest first, into the family `into`.
+void MirrorArc(Table& t, PointFamily arc, PointFamily into) {
+    const Pt3 pivot = t[arc(arc.count - 1)];
+    for (int j = 1; j <= into.count; ++j) t[into(j - 1)] = MirroredAbout(pivot.z, t[arc(arc.count - 1 - j)]);
+}
 
 // The construction from the givens: the outline (the neck arcs touch the
 // belly arcs at the neck's height; the base and the top edge end on the
@@ -163,60 +197,43 @@ Table Construct() {
     p[Point6AboveEquator] = {point6.x, point6.y};
     p[Point6AboveEquator].z = UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - RadiusInPlan(p[Point6AboveEquator]));
     p[Point6BelowEquator] = {point6.x, point6.y, 2 * EquatorY - p[Point6AboveEquator].z};
+    p[Name5At] = {point4.x, point5.y};
+
+    // m: down the neck arc from 3 at the top edge to 4 and mirrored about
+    // the neck; on through 3 on the belly, A and 2 above the equator, down
+    // the belly arc to 1 and mirrored about the equator.
+    p[NeckArc(0)] = p[Point3OnTopEdge];
+    SampleArc(p, NeckArc, 1, p[Point3OnTopEdge], p[Point4OnNeck], ArcSamples - 1, {leftNeckX, NeckY}, RadiusOfNeckArc);
+    p[NeckArc(ArcSamples)] = p[Point4OnNeck];
+    MirrorArc(p, NeckArc, NeckArcBelow);
+    p[BellyArc(0)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
+    p[BellyArc(1)] = p[A];
+    p[BellyArc(2)] = p[Point2AboveEquator];
+    SampleArc(p, BellyArc, 3, p[Point2OnBase], p[Point1OnEquator], ArcSamples, leftBelly, RadiusOfBellyArc);
+    p[BellyArc(ArcSamples + 3)] = p[Point1OnEquator];
+    MirrorArc(p, BellyArc, BellyArcBelow);
     return p;
 }
 
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// The rings where a parallel meets the outline, smaller than the points'.
+constexpr double OutlineRingRadius = 2;
 // The point of a parallel of radius r on the body's left outline, at height
 // z in the front (or at the plan's centre line).
 Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
 
-// The samples of m'' in order, each appended after the last.
-struct HalfMeridianSamples {
-    std::array<Pt, FrontalHalfMeridianCount> m{};
-    std::size_t count = 0;
-    void Add(Pt p) { m[count++] = p; }
-    // The samples of an arc of m'' after the plan `from` up to `steps`
-    // equal steps towards `to`: each at its plan's distance from O carried
-    // to the left arc about `centre`.
-    void AddArc(int from, int to, int steps, Pt centre, double r) {
-        for (int i = 1; i <= steps; ++i) {
-            const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1.0 / MeridianSamplesOnAnArc) * i);
-            Add({q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))});
-        }
-    }
-    // The n samples before the last mirrored about the last one's level,
-    // nearest first.
-    void AddMirrorBeforeLast(int n) {
-        const std::size_t pivot = count - 1;
-        for (int j = 1; j <= n; ++j) Add(MirroredAbout(m[pivot].y, m[pivot - j]));
-    }
-};
-
-// m'': from 3'' at the top edge along the left neck arc to 4'' and mirrored
-// about the neck, on through 3'' on the belly, A'' and 2'' above the
-// equator, along the left belly arc to 1'' and mirrored about the equator
-// (FrontalHalfMeridianCount samples in all).
-std::array<Pt, FrontalHalfMeridianCount> SampledHalfMeridian() {
-    HalfMeridianSamples s;
-    s.Add(front.Stored(Point3OnTopEdge));
-    s.AddArc(Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre), RadiusOfNeckArc);
-    s.Add(front.Stored(Point4OnNeck));
-    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc - 1);
-    s.Add(front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0});
-    s.Add(front.Stored(A));
-    s.Add(front.Stored(Point2AboveEquator));
-    s.AddArc(Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre), RadiusOfBellyArc);
-    s.Add(front.Stored(Point1OnEquator));
-    s.AddMirrorBeforeLast(MeridianSamplesOnAnArc);
-    return s.m;
+// m'' as the front shows its samples.
+std::array<Pt, FrontalHalfMeridianCount> FrontOfHalfMeridian() {
+    std::array<Pt, FrontalHalfMeridianCount> m;
+    for (int k = 0; k < HalfMeridian.count; ++k) m[k] = front.Stored(HalfMeridian(k));
+    return m;
 }
 
 }  // namespace
 
-const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian = SampledHalfMeridian();
+const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian = FrontOfHalfMeridian();
 
 namespace {
 
@@ -229,16 +246,18 @@ struct IndexName {
     const char* text;
 };
 // The six points carried from m' to the front, each on its parallel: the
-// parallel's radius (of the table) and pen, its frontal projections (the second -1 where
-// it meets the parallel once), the one on an edge of the body whose level
-// is drawn already (-1 if none), whether the parallel is drawn in the plan
-// too, and the names of the frontal projections.
+// parallel's radius (of the table) and pen, its frontal projections (the
+// second NoPoint where it meets the parallel once), the one on an edge of
+// the body whose level is drawn already (NoPoint if none), whether the
+// parallel is drawn in the plan too, and the names of the frontal
+// projections.
+constexpr int NoPoint = -1;
 struct CarriedPoint {
     double (*radius)(const Table&);
     Pen pen;
     int frontal[2];
-    int onEdge;
-    bool inPlan;
+    int onEdge = NoPoint;
+    bool inPlan = false;
     IndexName names[3];
 };
 enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
@@ -247,40 +266,41 @@ enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
 // erased.
 constexpr IndexName NamesOf2OnBase[] = {{15, Point2OnBase, 3, 2, "2''"}, {13, Point2OnBase, 10, 10, "1"}};
 
-const CarriedPoint Carried[CarriedCount] = {
-    {RadiusOfEquatorParallel,
-     ThickPen(DarkBlue),
-     {Point1OnEquator, -1},
-     -1,
-     false,
-     {{16, Point1OnEquator, 5, 2, "1''"}}},
-    {RadiusOfBottom,
-     ThinPen(DarkBlue),
-     {Point2OnBase, Point2AboveEquator},
-     Point2OnBase,
-     false,
-     {{16, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
-    {RadiusOfTopEdge,
-     ThinPen(DarkBlue),
-     {Point3OnTopEdge, Point3OnBelly},
-     Point3OnTopEdge,
-     false,
-     {{16, Point3OnTopEdge, -3, -18, "3''"}, {16, Point3OnBelly, 44, -63, "3''"}, {14, Point3OnBelly, 51, -55, "1"}}},
-    {RadiusOfNeck, ThickPen(DarkBlue), {Point4OnNeck, -1}, -1, false, {{16, Point4OnNeck, -18, 2, "4''"}}},
-    {RadiusOfParallel5,
-     ThickPen(Olive),
-     {Point5AboveNeck, Point5BelowNeck},
-     -1,
-     true,
-     {{16, Point5AboveNeck, -17, 2, "5''"}, {16, Point5BelowNeck, -17, 1, "5''"}, {13, Point5BelowNeck, -10, 8, "1"}}},
-    {RadiusOfParallel6,
-     ThickPen(Olive),
-     {Point6AboveEquator, Point6BelowEquator},
-     -1,
-     true,
-     {{16, Point6AboveEquator, -17, 2, "6''"},
-      {16, Point6BelowEquator, -21, 1, "6''"},
-      {13, Point6BelowEquator, -14, 8, "1"}}},
+constexpr CarriedPoint Carried[CarriedCount] = {
+    {.radius = RadiusOfEquatorParallel,
+     .pen = ThickPen(DarkBlue),
+     .frontal = {Point1OnEquator, NoPoint},
+     .names = {{16, Point1OnEquator, 5, 2, "1''"}}},
+    {.radius = RadiusOfBottom,
+     .pen = ThinPen(DarkBlue),
+     .frontal = {Point2OnBase, Point2AboveEquator},
+     .onEdge = Point2OnBase,
+     .names = {{16, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
+    {.radius = RadiusOfTopEdge,
+     .pen = ThinPen(DarkBlue),
+     .frontal = {Point3OnTopEdge, Point3OnBelly},
+     .onEdge = Point3OnTopEdge,
+     .names = {{16, Point3OnTopEdge, -3, -18, "3''"},
+               {16, Point3OnBelly, 44, -63, "3''"},
+               {14, Point3OnBelly, 51, -55, "1"}}},
+    {.radius = RadiusOfNeck,
+     .pen = ThickPen(DarkBlue),
+     .frontal = {Point4OnNeck, NoPoint},
+     .names = {{16, Point4OnNeck, -18, 2, "4''"}}},
+    {.radius = RadiusOfParallel5,
+     .pen = ThickPen(Olive),
+     .frontal = {Point5AboveNeck, Point5BelowNeck},
+     .inPlan = true,
+     .names = {{16, Point5AboveNeck, -17, 2, "5''"},
+               {16, Point5BelowNeck, -17, 1, "5''"},
+               {13, Point5BelowNeck, -10, 8, "1"}}},
+    {.radius = RadiusOfParallel6,
+     .pen = ThickPen(Olive),
+     .frontal = {Point6AboveEquator, Point6BelowEquator},
+     .inPlan = true,
+     .names = {{16, Point6AboveEquator, -17, 2, "6''"},
+               {16, Point6BelowEquator, -21, 1, "6''"},
+               {13, Point6BelowEquator, -14, 8, "1"}}},
 };
 // 3'' on the belly is named at the end of a leader.
 constexpr int LedToItsName = Point3OnBelly;
@@ -288,6 +308,7 @@ constexpr int LedToItsName = Point3OnBelly;
 void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
 void PointNames(int i, const View& view, double dx, double dy, const char* text) {
+    SelectTextColour(BlackText);
     view.Labels(20, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
 // Names stand this far above the shelves of their leaders; m'' is named on
@@ -297,6 +318,7 @@ constexpr Pt MeridianNameBelowA = {-3, 70};
 // The drawing's band, left of the pages, ends at this x.
 constexpr double DrawingBandRightX = 400;
 void IndexNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
+    SelectTextColour(BlackText);
     view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
 void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
@@ -367,7 +389,7 @@ void LeaderOfM() { DrawLeader(plan.Stored(MName), LeaderOfMPlan); }
 // The highest of a carried point's frontal projections.
 double HighestFront(const CarriedPoint& c) {
     double z = P[c.frontal[0]].z;
-    if (c.frontal[1] >= 0 && P[c.frontal[1]].z < z) z = P[c.frontal[1]].z;
+    if (c.frontal[1] != NoPoint && P[c.frontal[1]].z < z) z = P[c.frontal[1]].z;
     return z;
 }
 
@@ -387,20 +409,20 @@ void ParallelLevels(const CarriedPoint& c) {
     const double r = c.radius(P);
     Select(c.pen);
     for (int i : c.frontal)
-        if (i >= 0 && i != c.onEdge) ParallelLevel(r, P[i].z);
+        if (i != NoPoint && i != c.onEdge) ParallelLevel(r, P[i].z);
 }
 // The rings where the parallel meets the outline: in the plan and at each
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
     const double r = c.radius(P);
-    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, OutlineRingRadius);
     for (int i : c.frontal)
-        if (i >= 0) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, 2);
+        if (i != NoPoint) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, OutlineRingRadius);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
     for (int i : c.frontal)
-        if (i >= 0) front.Dots(ThinPen(Red), ColorBrush(White), {i});
+        if (i != NoPoint) front.Dots(ThinPen(Red), ColorBrush(White), {i});
     plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
 }
 
@@ -498,7 +520,8 @@ void ParallelOfA() {
     MeridianHalf(RadiusOfParallelA);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     d.Dots(ThinPen(Red), ColorBrush(White),
-           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)}, 2);
+           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
+           OutlineRingRadius);
     Text8_2Page2();
 }
 
@@ -558,8 +581,7 @@ void ParallelInPlan(int k) {
 
 void Point5Plan() {
     ParallelInPlan(Point5);
-    // 5' is named level with it, beside 4'.
-    d.Labels(15, Times, Regular, {{{P[Point4OnNeck].x, P[Point5AboveNeck].y}, 13, -9, "5'"}});
+    IndexNumber(15, Name5At, plan, 13, -9, "5'");
 }
 void Parallel5() { ParallelStep(Point5); }
 void Point5Front() { PointFrontStep(Point5); }
@@ -583,7 +605,9 @@ void BrokenLineThroughPoints() {
     FrontalRings();
 }
 
-void HalfMeridianFront() {
+// The broken line wiped in white and what it crossed drawn again, the
+// curve m'' through the points drawn in its place.
+void BrokenLineWipedHalfMeridianFront() {
     Select(ThickPen(White));
     BrokenLineThrough();
     RedrawStanding(CarriedCount);
@@ -610,12 +634,33 @@ void DrawingWipedCleanResult() {
     PointNames(A, plan, -20, -3, "A'");
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenVaseAndPointA, ParallelOfA, PointAPlan, ParallelLinksErased, HalfMeridianPlan, PointsOnMeridianPlan, Parallel1, Point1Front, Parallel2, Point2Front, Parallel3, Point3Front, Parallel4, Point4Front, FirstLinksErased,
-    Point5Plan, Parallel5, Point5Front, Point6Plan, Parallel6, Point6Front, LaterLinksErased, BrokenLineThroughPoints, HalfMeridianFront, DrawingWipedCleanResult,
+    GivenVaseAndPointA,
+    ParallelOfA,
+    PointAPlan,
+    ParallelLinksErased,
+    HalfMeridianPlan,
+    PointsOnMeridianPlan,
+    Parallel1,
+    Point1Front,
+    Parallel2,
+    Point2Front,
+    Parallel3,
+    Point3Front,
+    Parallel4,
+    Point4Front,
+    FirstLinksErased,
+    Point5Plan,
+    Parallel5,
+    Point5Front,
+    Point6Plan,
+    Parallel6,
+    Point6Front,
+    LaterLinksErased,
+    BrokenLineThroughPoints,
+    BrokenLineWipedHalfMeridianFront,
+    DrawingWipedCleanResult,
 };
-// clang-format on
 
 }  // namespace
 
@@ -679,9 +724,12 @@ MORLIN_PAGE("8.2", Page3);
 
 void Text8_2Page1() { PrintPage(Page1); }
 
+// The rule over the first stage, from the pages' left margin to the edge.
+constexpr Pt Page2RuleStart = {435, 110};
+
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 110});
+    d.LineToRightEdge(ThinPen(DarkBlue), Page2RuleStart);
 }
 
 void Text8_2Page3() { PrintPage(Page3); }

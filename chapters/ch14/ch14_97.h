@@ -54,22 +54,16 @@ double PrimeDotX(int i);
 }  // namespace ill14_114
 
 // The points each problem keeps, after its steps (ProblemPoints).
-// 14.97's points: in both views the angle BAC, the sphere's centre O, D on
-// AC as far from A as B, 1 (K1) midway between B and D, the point of
-// contact L; then points of one view: the ticks of the equal lengths on AB,
-// AD, B1 and 1D, the ends of b'', of b' and of b on П4; on П4 Ā, the ends of
-// the axis x1, 1's foot on x1, 1̄, Ō; the points 3 and 2 of x2 and its ends;
-// on the copy of x2 the points 2 and 3, b's point view B̄ and Ō on П5, L̄
-// on П5, 4; 4 on x2, the ends of Ō's centre line on П4, L̄ on П4 and L's
-// foot on x1.
+// 14.97's points in space: in both views the angle BAC, the sphere's
+// centre O, D on AC as far from A as B, 1 midway between B and D, the point
+// of contact L; then points of one view: the ticks of the equal lengths on
+// AB, AD, B1 and 1D, the ends of b'' and of b'.  The points of the new
+// planes П4 and П5 are points of the sheet, in a table of their own.
 namespace plane_tangent_along_bisector {
 // clang-format off
 enum Point : int {
-    A, B, C, O, D, K1, L,
+    A, B, C, O, D, One, L,
     TickOnAB, TickOnAD, TickOnB1, TickOn1D, BFrontEnd, BPlanEnd,
-    Abar, X1Start, X1End, FootOf1OnX1, K1bar, BOnPi4End, ObarOnPi4,
-    ThreeOnX2, X2Start, X2End, TwoOnX2, TwoOnCopy, ThreeOnCopy, Bbar, ObarOnPi5, LbarOnPi5, FourOnCopy,
-    FourOnX2, CentreLineOnPi4Start, CentreLineOnPi4End, LbarOnPi4, FootOfLOnX1,
     PointCount,
 };
 // clang-format on

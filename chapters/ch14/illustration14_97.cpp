@@ -3,10 +3,10 @@
 // plane (П4 parallel to b) shows b in true length, a second (П5 perpendicular
 // to b) shows it as a point, from which the tangent to the sphere's circle
 // gives the point of contact L, carried back to both views.  The point table
-// P is in design units: x, the horizontal projection's y as y, the frontal
-// one's as z; the points of the new planes П4 and П5 (barred) and of the
-// ticks are points of the sheet, set and drawn through one view (their
-// names in ch14_97.h).
+// P holds the points in space (names in ch14_97.h), in design units: x, the
+// horizontal projection's y as y, the frontal one's as z; the points of the
+// new planes П4 and П5 (barred) are points of the sheet, in a table of
+// their own.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -32,15 +32,23 @@ constexpr double SphereRadius = 27 * Unit;
 // Ā, as A lies on П1), drawn from X1Before before Ā to X1After beyond it; b
 // on П4 past 1̄ by a share of ĀK̄1; the axis x2 across O's link line
 // X2FromO beyond Ō on П4, X2Half each side of it.
-constexpr double BFrontReach = 290, BPlanReach = 2.9, NewAxisFromA = 125, X1Before = 30, X1After = 335;
-constexpr double BNewBeyond = 0.3, X2FromO = 70, X2Half = 125;
+constexpr double BFrontReach = 290;
+constexpr double BPlanReach = 2.9;
+constexpr double NewAxisFromA = 125;
+constexpr double X1Before = 30;
+constexpr double X1After = 335;
+constexpr double BNewBeyond = 0.3;
+constexpr double X2FromO = 70;
+constexpr double X2Half = 125;
 // The axis x2 is drawn again at the lower right, with 2 of b's point view at
 // X2Copy and the axis from X2CopyLeft to the right edge: П5 is built over
 // it.  The ticks of BD's equal halves stand TickShare of the way from B to
 // 1 and from 1 to D; the axis x is drawn from AxisStart, its name X at
 // XNameAt.
 constexpr Pt X2Copy = {570, 530};
-constexpr double X2CopyLeft = 470, TickShare = 0.6, AxisStart = 10;
+constexpr double X2CopyLeft = 470;
+constexpr double TickShare = 0.6;
+constexpr double AxisStart = 10;
 constexpr Pt XNameAt = {15, AxisY - 21};
 // The centre lines of the sphere's outlines past the outline, and the
 // centre line of П4's outline past it.
@@ -59,9 +67,38 @@ constexpr Pt X2NameByRightEdge = {40, -25}, X2IndexByRightEdge = {26, -15};
 constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2}, TickAcrossAD = {-6, 4, 6, -4};
 constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
+// The points of the sheet that the new planes П4 and П5 show: on П4 Ā, the
+// ends of the axis x1, 1's foot on x1, 1̄, the end of b, Ō; the points 3
+// and 2 of x2 and its ends; on the copy of x2 the points 2 and 3, b's point
+// view B̄ and Ō on П5, L̄ on П5, 4; 4 on x2, the ends of Ō's centre line on
+// П4, L̄ on П4 and L's foot on x1.
+// clang-format off
+enum SheetPoint : int {
+    Abar, X1Start, X1End, FootOf1OnX1, OneOnPi4, BOnPi4End, ObarOnPi4,
+    ThreeOnX2, X2Start, X2End, TwoOnX2, TwoOnCopy, ThreeOnCopy, Bbar, ObarOnPi5, LbarOnPi5, FourOnCopy,
+    FourOnX2, CentreLineOnPi4Start, CentreLineOnPi4End, LbarOnPi4, FootOfLOnX1,
+    SheetPointCount,
+};
+// clang-format on
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the new planes
-const View v(DesignUnits, P, Projection::Front);  // frontal view
+PointTable<SheetPointCount> Sheet;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
+const View sheet(DesignUnits, Sheet, Projection::Plan);  // П4 and П5 as the sheet shows them
+
+// The heights of the points' letters, of the names of lines, axes and the
+// sphere, of the numbered points and of the indices.
+constexpr double LetterHeight = 19;
+constexpr double NameHeight = 20;
+constexpr double NumberHeight = 16;
+constexpr double IndexHeight = 15;
+// The dots of the points, and the smaller ones of the points on x2 and its
+// copy.
+constexpr double DotRadius = 3;
+constexpr double AxisDotRadius = 2;
+// The copy of x2 runs on to the right edge, this far short of it.
+constexpr double X2CopyShortOfEdge = 20;
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -71,90 +108,95 @@ void Construct() {
     P[C] = P[A] + Unit * CFromA;
     P[O] = {P[C].x + OXFromC * Unit, P[A].y + OYFromA * Unit, P[A].z};
 
-    // D on A'C' as far from A' as B is from A (AB is a frontal), 1 midway
-    // between B and D: A1 is the bisector b; the ticks of the equal lengths.
-    h.Set(D, PointAlong(h.Stored(A), h.Slope(A, C), Distance(v, B, A), LargerX));
-    P[D].z = AxisY;
-    SetMidpoint(v, TickOnAB, A, B);
-    SetMidpoint(h, TickOnAD, A, D);
-    SetMidpoint(h, K1, B, D);
-    SetMidpoint(v, K1, B, D);
-    v.Set(TickOnB1, PointAt(v.Stored(B), v.Stored(K1), TickShare));
-    v.Set(TickOn1D, PointAt(v.Stored(K1), v.Stored(D), TickShare));
-    const double planSlopeB = h.Slope(A, K1);
-    v.Set(BFrontEnd, PointAlong(v.Stored(A), v.Slope(A, K1), BFrontReach, LargerX));
-    h.Set(BPlanEnd, PointAt(h.Stored(A), h.Stored(K1), BPlanReach));
+    // D on A'C' as far from A' as B is from A (AB is a frontal), level with
+    // A as C is; 1 midway between B and D: A1 is the bisector b; the ticks of
+    // the equal lengths.
+    plan.Set(D, PointAlong(plan.Stored(A), plan.Slope(A, C), Distance(front, B, A), LargerX));
+    P[D].z = P[A].z;
+    SetMidpoint(front, TickOnAB, A, B);
+    SetMidpoint(plan, TickOnAD, A, D);
+    SetMidpoint(plan, One, B, D);
+    SetMidpoint(front, One, B, D);
+    front.Set(TickOnB1, PointAt(front.Stored(B), front.Stored(One), TickShare));
+    front.Set(TickOn1D, PointAt(front.Stored(One), front.Stored(D), TickShare));
+    const double planSlopeB = plan.Slope(A, One);
+    front.Set(BFrontEnd, PointAlong(front.Stored(A), front.Slope(A, One), BFrontReach, LargerX));
+    plan.Set(BPlanEnd, PointAt(plan.Stored(A), plan.Stored(One), BPlanReach));
 
-    // П4 parallel to b: the axis x1 through Ā; K̄1 at 1's height off x1, Ō.
-    h.Set(Abar, PointAlong(h.Stored(A), -1 / planSlopeB, NewAxisFromA, SmallerX));
-    h.Set(X1Start, PointAlong(h.Stored(Abar), planSlopeB, X1Before, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(Abar), planSlopeB, X1After, LargerX));
-    h.Meet(FootOf1OnX1, K1, -1 / planSlopeB, Abar, planSlopeB);
-    h.Set(K1bar, PointAlong(h.Stored(FootOf1OnX1), -1 / planSlopeB, P[K1].z - AxisY, SmallerX));
-    h.Set(BOnPi4End, PointAt(h.Stored(Abar), h.Stored(K1bar), 1 + BNewBeyond));
-    h.Meet(ObarOnPi4, O, -1 / planSlopeB, Abar, planSlopeB);
+    // П4 parallel to b: the axis x1 through Ā; 1̄ at 1's height off x1, Ō.
+    sheet.Set(Abar, PointAlong(plan.Stored(A), -1 / planSlopeB, NewAxisFromA, SmallerX));
+    sheet.Set(X1Start, PointAlong(sheet.Stored(Abar), planSlopeB, X1Before, SmallerX));
+    sheet.Set(X1End, PointAlong(sheet.Stored(Abar), planSlopeB, X1After, LargerX));
+    sheet.Set(FootOf1OnX1, Meet(plan.Stored(One), -1 / planSlopeB, sheet.Stored(Abar), planSlopeB));
+    sheet.Set(OneOnPi4, PointAlong(sheet.Stored(FootOf1OnX1), -1 / planSlopeB, P[One].z - AxisY, SmallerX));
+    sheet.Set(BOnPi4End, PointAt(sheet.Stored(Abar), sheet.Stored(OneOnPi4), 1 + BNewBeyond));
+    sheet.Set(ObarOnPi4, Meet(plan.Stored(O), -1 / planSlopeB, sheet.Stored(Abar), planSlopeB));
 
     // П5 perpendicular to b: the axis x2 square to b on П4, b's point 2 on it
     // and O's 3; on the copy of x2, 2 and 3 as far apart, b's point view and
     // Ō at their heights over x2.
-    const double newSlopeB = h.Slope(Abar, K1bar);
-    h.Set(ThreeOnX2, PointAlong(h.Stored(ObarOnPi4), newSlopeB, X2FromO, LargerX));
-    const Crossings x2Ends = PointsAlong(h.Stored(ThreeOnX2), -1 / newSlopeB, X2Half);
-    h.Set(X2Start, x2Ends.a);
-    h.Set(X2End, x2Ends.b);
-    h.Meet(TwoOnX2, K1bar, newSlopeB, ThreeOnX2, -1 / newSlopeB);
-    h.Set(TwoOnCopy, X2Copy);
-    h.Set(ThreeOnCopy, X2Copy.x + Distance(h, TwoOnX2, ThreeOnX2), X2Copy.y);
-    h.Set(Bbar, X2Copy.x, X2Copy.y - Distance(h, FootOf1OnX1, K1));
-    h.Set(ObarOnPi5, P[ThreeOnCopy].x, X2Copy.y - Distance(h, ObarOnPi4, O));
+    const double newSlopeB = sheet.Slope(Abar, OneOnPi4);
+    sheet.Set(ThreeOnX2, PointAlong(sheet.Stored(ObarOnPi4), newSlopeB, X2FromO, LargerX));
+    const Crossings x2Ends = PointsAlong(sheet.Stored(ThreeOnX2), -1 / newSlopeB, X2Half);
+    sheet.Set(X2Start, x2Ends.a);
+    sheet.Set(X2End, x2Ends.b);
+    sheet.Meet(TwoOnX2, OneOnPi4, newSlopeB, ThreeOnX2, -1 / newSlopeB);
+    sheet.Set(TwoOnCopy, X2Copy);
+    sheet.Set(ThreeOnCopy, X2Copy.x + Distance(sheet, TwoOnX2, ThreeOnX2), X2Copy.y);
+    sheet.Set(Bbar, X2Copy.x, X2Copy.y - Distance(sheet.Stored(FootOf1OnX1), plan.Stored(One)));
+    sheet.Set(ObarOnPi5, Sheet[ThreeOnCopy].x, X2Copy.y - Distance(sheet.Stored(ObarOnPi4), plan.Stored(O)));
 
     // L̄ on П5: the tangent from b's point view to the sphere's outline; its
     // 4 on the copy of x2, 4 on x2, L̄ on П4 level with Ō; L back in plan
     // (as far from x1 as L̄ is from x2) and in front (at L̄'s height over x1).
-    h.Set(LbarOnPi5,
-          EllipseTangentsFromPoint(P[ObarOnPi5].x, P[ObarOnPi5].y, SphereRadius, SphereRadius, P[Bbar].x, P[Bbar].y).b);
-    h.Set(FourOnCopy, P[LbarOnPi5].x, X2Copy.y);
-    h.Set(FourOnX2, PointAlong(h.Stored(TwoOnX2), -1 / newSlopeB, P[LbarOnPi5].x - X2Copy.x, LargerX));
-    const Crossings newCentreLine = PointsAlong(h.Stored(ObarOnPi4), -1 / newSlopeB, SphereRadius + NewCentreOverhang);
-    h.Set(CentreLineOnPi4Start, newCentreLine.a);
-    h.Set(CentreLineOnPi4End, newCentreLine.b);
-    h.Meet(LbarOnPi4, CentreLineOnPi4Start, -1 / newSlopeB, FourOnX2, newSlopeB);
-    h.Meet(FootOfLOnX1, Abar, planSlopeB, LbarOnPi4, -1 / planSlopeB);
-    h.Set(L, PointsAlong(h.Stored(FootOfLOnX1), -1 / planSlopeB, X2Copy.y - P[LbarOnPi5].y).b);
-    P[L].z = AxisY - Distance(h, FootOfLOnX1, LbarOnPi4);
+    sheet.Set(LbarOnPi5, EllipseTangentsFromPoint(Sheet[ObarOnPi5].x, Sheet[ObarOnPi5].y, SphereRadius, SphereRadius,
+                                                  Sheet[Bbar].x, Sheet[Bbar].y)
+                             .b);
+    sheet.Set(FourOnCopy, Sheet[LbarOnPi5].x, X2Copy.y);
+    sheet.Set(FourOnX2, PointAlong(sheet.Stored(TwoOnX2), -1 / newSlopeB, Sheet[LbarOnPi5].x - X2Copy.x, LargerX));
+    const Crossings newCentreLine = PointsAlong(sheet.Stored(ObarOnPi4), -1 / newSlopeB,
+                                                SphereRadius + NewCentreOverhang);
+    sheet.Set(CentreLineOnPi4Start, newCentreLine.a);
+    sheet.Set(CentreLineOnPi4End, newCentreLine.b);
+    sheet.Meet(LbarOnPi4, CentreLineOnPi4Start, -1 / newSlopeB, FourOnX2, newSlopeB);
+    sheet.Meet(FootOfLOnX1, Abar, planSlopeB, LbarOnPi4, -1 / planSlopeB);
+    plan.Set(L, PointsAlong(sheet.Stored(FootOfLOnX1), -1 / planSlopeB, X2Copy.y - Sheet[LbarOnPi5].y).b);
+    P[L].z = AxisY - Distance(sheet, FootOfLOnX1, LbarOnPi4);
 }
 
 // ------------------------------------------------------------- steps
 // The centre lines of a sphere's outline about o, across it and past it.
 void CentreLines(Pt o) {
-    h.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
-    h.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+    plan.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
+    plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
 }
 
 void Given() {
     Construct();
     SetCaption("    14.97  Касательная  плоскость");
     Select(ThickPen(DarkBlue));
-    v.Path({B, A, C});
-    h.Path({B, A, C});
-    v.Circle(O, SphereRadius);
-    h.Circle(O, SphereRadius);
+    front.Path({B, A, C});
+    plan.Path({B, A, C});
+    front.Circle(O, SphereRadius);
+    plan.Circle(O, SphereRadius);
     Select(CentreLine);
-    CentreLines(v.Stored(O));
-    CentreLines(h.Stored(O));
+    CentreLines(front.Stored(O));
+    CentreLines(plan.Stored(O));
     Select(LinkPen);
-    for (int i : {B, C, A}) TwoViewLink(v, h, i);
+    for (int i : {B, C, A}) TwoViewLink(front, plan, i);
     Select(ThinPen(DarkBlue));
     for (int i : {A, B, C}) {
-        v.Dots({i}, 3);
-        h.Dots({i}, 3);
+        front.Dots({i}, DotRadius);
+        plan.Dots({i}, DotRadius);
     }
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
-    h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
-    LabelFont(20, Times, Regular);
-    v.Label(v.Stored(O), PhiName.x, PhiName.y, "Ф''");
-    h.Label(h.Stored(O), PhiName.x, PhiName.y, "Ф'");
+    front.Labels(LetterHeight, Times, Italic,
+                 {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
+    plan.Labels(LetterHeight, Times, Italic,
+                {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
+    LabelFont(NameHeight, Times, Regular);
+    front.Label(front.Stored(O), PhiName.x, PhiName.y, "Ф''");
+    plan.Label(plan.Stored(O), PhiName.x, PhiName.y, "Ф'");
     ReleaseFont();
     Text14_97Page1();
 }
@@ -162,209 +204,222 @@ void Given() {
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
     Select(ThinPen(Black));
-    v.Tick(TickOnAB, TickAcrossAB);
-    h.Tick(TickOnAD, TickAcrossAD);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
-    h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
+    front.Tick(TickOnAB, TickAcrossAB);
+    plan.Tick(TickOnAD, TickAcrossAD);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {D}, DotRadius);
+    plan.Labels(LetterHeight, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
 void PointDFront() {
-    TwoViewLink(LinkPen, v, h, D);
+    TwoViewLink(LinkPen, front, plan, D);
     Select(ThinPen(DarkBlue));
-    h.Dots({D}, 3);
-    v.Dots({D}, 3);
-    v.Labels(19, Times, Italic, {{D, 7, -20, "D''"}});
+    plan.Dots({D}, DotRadius);
+    front.Dots({D}, DotRadius);
+    front.Labels(LetterHeight, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
 void SegmentBD() {
     Select(ThickPen(DarkBlue));
-    v.Line(B, D);
-    h.Line(B, D);
+    front.Line(B, D);
+    plan.Line(B, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({B}, 3);
-    h.Dots({B}, 3);
-    h.Dots({D}, 3);
-    v.Dots({D}, 3);
+    front.Dots({B}, DotRadius);
+    plan.Dots({B}, DotRadius);
+    plan.Dots({D}, DotRadius);
+    front.Dots({D}, DotRadius);
 }
 
 // 1, the midpoint of BD, its halves ticked.
 void PointOneFront() {
     Select(ThinPen(Black));
     for (int t : {TickOnB1, TickOn1D})
-        for (const TickOffsets& stroke : DoubleTickAcrossBD) v.Tick(t, stroke);
-    v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
-    v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
+        for (const TickOffsets& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
+    front.Dots(ThinPen(Red), NoBrush, {One}, DotRadius);
+    front.Labels(NumberHeight, Times, Regular, {{One, 8, -2, "1''"}});
 }
 
 void PointOnePlan() {
-    TwoViewLink(LinkPen, v, h, K1);
+    TwoViewLink(LinkPen, front, plan, One);
     Select(ThinPen(Red));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
-    h.Labels(16, Times, Regular, {{K1, 4, -18, "1'"}});
+    front.Dots({One}, DotRadius);
+    plan.Dots({One}, DotRadius);
+    plan.Labels(NumberHeight, Times, Regular, {{One, 4, -18, "1'"}});
 }
 
 // The bisector b = A1 in both views.
 void BisectorB() {
     Select(ThickPen(Red));
-    v.Line(A, BFrontEnd);
-    h.Line(A, BPlanEnd);
+    front.Line(A, BFrontEnd);
+    plan.Line(A, BPlanEnd);
     Select(ThinPen(Red));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
+    front.Dots({One}, DotRadius);
+    plan.Dots({One}, DotRadius);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, 3);
-    h.Dots({A}, 3);
-    v.Labels(20, Times, Italic, {{K1, 40, -43, "b''"}});
-    h.Labels(20, Times, Italic, {{BPlanEnd, -20, 0, "b'"}});
+    front.Dots({A}, DotRadius);
+    plan.Dots({A}, DotRadius);
+    front.Labels(NameHeight, Times, Italic, {{One, 40, -43, "b''"}});
+    plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, -20, 0, "b'"}});
 }
 
 // The new axis x1 parallel to b', and Ā on it.
 void NewAxisX1() {
     Select(ThinPen(Black));
-    h.Line(X1Start, X1End);
-    LineAcross(h, Pt{AxisStart, AxisY}, v, v.Stored(A));
-    h.LabelBar(Abar, -15, 2, 7);
-    h.Line(LinkPen, A, Abar);
+    sheet.Line(X1Start, X1End);
+    LineAcross(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
+    sheet.LabelBar(Abar, -15, 2, 7);
+    LineAcross(LinkPen, plan, A, sheet, Abar);
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, 3);
-    v.Dots({A}, 3);
-    h.Dots({Abar}, 3);
-    h.Labels(20, Times, Regular, {{XNameAt, 0, 0, "X"}, {h.Stored(X1Start), -5, -25, "X"}});
-    h.Labels(15, Times, Regular, {{X1Start, 9, -15, "1"}});
-    h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
+    plan.Dots({A}, DotRadius);
+    front.Dots({A}, DotRadius);
+    sheet.Dots({Abar}, DotRadius);
+    plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {sheet.Stored(X1Start), -5, -25, "X"}});
+    sheet.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{Abar, -15, 7, "A''"}});
+}
+
+// The links of 1 and O from the plan to П4.
+void LinksToPi4(Pen pen) {
+    Select(pen);
+    LineAcross(plan, One, sheet, FootOf1OnX1);
+    LineAcross(plan, O, sheet, ObarOnPi4);
 }
 
 // b on П4 in true length, and the sphere's outline there.
 void BisectorOnPi4() {
-    Select(LinkPen);
-    h.Line(K1, FootOf1OnX1);
-    h.Line(O, ObarOnPi4);
+    LinksToPi4(LinkPen);
     Select(ThickPen(Green));
-    h.Line(FootOf1OnX1, K1bar);
-    LineAcross(h, Pt{P[K1].x, AxisY}, v, v.Stored(K1));
-    h.Line(ThickPen(Red), Abar, BOnPi4End);
+    sheet.Line(FootOf1OnX1, OneOnPi4);
+    LineAcross(plan, Pt{P[One].x, AxisY}, front, front.Stored(One));
+    sheet.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
-    h.Circle(ObarOnPi4, SphereRadius);
+    sheet.Circle(ObarOnPi4, SphereRadius);
     Select(ThinPen(Red));
-    v.Dots({K1}, 3);
-    h.Dots({K1, K1bar}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, 3);
-    h.LabelBar(K1bar, 8, 23, -13);
-    h.LabelBar(K1bar, -60, -42, -27);
-    h.LabelBar(ObarOnPi4, 14, 32, -13);
-    h.LabelBar(ObarOnPi4, PhiNameOnPi4.x, PhiBarOnPi4End, PhiNameOnPi4.y);
-    h.Labels(16, Times, Regular, {{K1bar, 8, -13, "1''"}});
-    h.Labels(20, Times, Italic, {{K1bar, -60, -27, "b''"}});
-    h.Labels(19, Times, Italic, {{ObarOnPi4, 13, -13, "O''"}});
-    h.Labels(20, Times, Regular, {{ObarOnPi4, PhiNameOnPi4.x, PhiNameOnPi4.y, "Ф''"}});
+    front.Dots({One}, DotRadius);
+    plan.Dots({One}, DotRadius);
+    sheet.Dots({OneOnPi4}, DotRadius);
+    sheet.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, DotRadius);
+    sheet.LabelBar(OneOnPi4, 8, 23, -13);
+    sheet.LabelBar(OneOnPi4, -60, -42, -27);
+    sheet.LabelBar(ObarOnPi4, 14, 32, -13);
+    sheet.LabelBar(ObarOnPi4, PhiNameOnPi4.x, PhiBarOnPi4End, PhiNameOnPi4.y);
+    sheet.Labels(NumberHeight, Times, Regular, {{OneOnPi4, 8, -13, "1''"}});
+    sheet.Labels(NameHeight, Times, Italic, {{OneOnPi4, -60, -27, "b''"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi4, 13, -13, "O''"}});
+    sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi4, PhiNameOnPi4.x, PhiNameOnPi4.y, "Ф''"}});
 }
 
 // The new axis x2 square to b on П4, b's point 2 and O's 3 on it.
 void NewAxisX2() {
     Select(LinkPen);
-    h.Line(BOnPi4End, TwoOnX2);
-    h.Line(ObarOnPi4, ThreeOnX2);
-    h.Line(ThinPen(Black), X2Start, X2End);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {TwoOnX2, ThreeOnX2}, 2);
-    h.Labels(20, Times, Regular, {{X2End, 0, 5, "X"}});
-    h.Labels(15, Times, Regular, {{X2End, 14, 15, "2"}});
-    h.Labels(16, Times, Regular, {{TwoOnX2, 10, -8, "2"}, {ThreeOnX2, 10, -8, "3"}});
+    sheet.Line(BOnPi4End, TwoOnX2);
+    sheet.Line(ObarOnPi4, ThreeOnX2);
+    sheet.Line(ThinPen(Black), X2Start, X2End);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {TwoOnX2, ThreeOnX2}, AxisDotRadius);
+    sheet.Labels(NameHeight, Times, Regular, {{X2End, 0, 5, "X"}});
+    sheet.Labels(IndexHeight, Times, Regular, {{X2End, 14, 15, "2"}});
+    sheet.Labels(NumberHeight, Times, Regular, {{TwoOnX2, 10, -8, "2"}, {ThreeOnX2, 10, -8, "3"}});
 }
 
 void PointsTwoThreeOnCopy() {
-    h.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, 20);
-    h.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, 2);
-    h.Labels(16, Times, Regular, {{TwoOnCopy, -3, 4, "2"}, {ThreeOnCopy, -3, 4, "3"}});
+    sheet.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
+    sheet.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {{TwoOnCopy, -3, 4, "2"}, {ThreeOnCopy, -3, 4, "3"}});
     // The axis's name x2 at the right edge, above the axis.
-    h.LabelsByRightEdge(20, Times, Regular, {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
-    h.LabelsByRightEdge(15, Times, Regular, {{{X2IndexByRightEdge.x, X2Copy.y + X2IndexByRightEdge.y}, 0, 0, "2"}});
+    sheet.LabelsByRightEdge(NameHeight, Times, Regular,
+                            {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
+    sheet.LabelsByRightEdge(IndexHeight, Times, Regular,
+                            {{{X2IndexByRightEdge.x, X2Copy.y + X2IndexByRightEdge.y}, 0, 0, "2"}});
 }
 
-// b's point view and the sphere's outline on П5.
-void SphereOnPi5() {
+// b's point view and the sphere's outline on П5, the links that carry b and
+// O there, from the plan through П4, in purple.
+void SphereOnPi5ByItsLinks() {
     Select(ThickPen(Purple));
-    h.Line(TwoOnCopy, Bbar);
-    h.Line(ThreeOnCopy, ObarOnPi5);
-    h.Line(K1, FootOf1OnX1);
-    h.Line(O, ObarOnPi4);
+    sheet.Line(TwoOnCopy, Bbar);
+    sheet.Line(ThreeOnCopy, ObarOnPi5);
+    LinksToPi4(ThickPen(Purple));
     Select(ThickPen(DarkBlue));
-    h.Circle(ObarOnPi5, SphereRadius);
+    sheet.Circle(ObarOnPi5, SphereRadius);
     Select(CentreLine);
-    const Pt o = h.Stored(ObarOnPi5);
-    h.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
-    h.Line(o, Pt{o.x, o.y - SphereRadius});
-    h.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, 2);
+    const Pt o = sheet.Stored(ObarOnPi5);
+    sheet.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+    sheet.Line(o, Pt{o.x, o.y - SphereRadius});
+    sheet.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
     Select(ColorBrush(White));
-    h.Dots({Bbar, K1}, 3);
-    h.LabelBar(Bbar, -22, -6, -12);
-    h.LabelBar(ObarOnPi5, 8, 24, -20);
-    h.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
-    h.Labels(20, Times, Italic, {{Bbar, -22, -12, "b'"}});
-    h.Labels(19, Times, Italic, {{ObarOnPi5, 8, -20, "O'"}});
-    h.Labels(20, Times, Regular, {{ObarOnPi5, PhiNameOnPi5.x, PhiNameOnPi5.y, "Ф'"}});
+    sheet.Dots({Bbar}, DotRadius);
+    plan.Dots({One}, DotRadius);
+    sheet.LabelBar(Bbar, -22, -6, -12);
+    sheet.LabelBar(ObarOnPi5, 8, 24, -20);
+    sheet.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
+    sheet.Labels(NameHeight, Times, Italic, {{Bbar, -22, -12, "b'"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi5, 8, -20, "O'"}});
+    sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi5, PhiNameOnPi5.x, PhiNameOnPi5.y, "Ф'"}});
 }
 
 // The plane sought on П5: the tangent from b's point view touching at L̄.
 void ContactOnPi5() {
-    h.Line(ThickPen(DarkBlue), Bbar, LbarOnPi5);
-    h.Dots(ThinPen(Red), NoBrush, {Bbar}, 3);
+    sheet.Line(ThickPen(DarkBlue), Bbar, LbarOnPi5);
+    sheet.Dots(ThinPen(Red), NoBrush, {Bbar}, DotRadius);
     Select(ColorBrush(Red));
-    h.Dots({LbarOnPi5}, 3);
-    h.LabelBar(LbarOnPi5, 9, 26, -3);
-    h.Labels(19, Times, Italic, {{LbarOnPi5, 9, -3, "L'"}});
+    sheet.Dots({LbarOnPi5}, DotRadius);
+    sheet.LabelBar(LbarOnPi5, 9, 26, -3);
+    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi5, 9, -3, "L'"}});
 }
 
 void PointFourOnCopy() {
-    h.Line(LinkPen, LbarOnPi5, FourOnCopy);
-    h.Dots(ThinPen(Red), NoBrush, {LbarOnPi5}, 3);
-    h.Dots({FourOnCopy}, 2);
-    h.Labels(16, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
+    sheet.Line(LinkPen, LbarOnPi5, FourOnCopy);
+    sheet.Dots(ThinPen(Red), NoBrush, {LbarOnPi5}, DotRadius);
+    sheet.Dots({FourOnCopy}, AxisDotRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
 }
 
 void PointFourOnPi4() {
-    h.Dots(ThinPen(Red), NoBrush, {FourOnX2}, 2);
-    h.Labels(16, Times, Regular, {{FourOnX2, 10, -8, "4"}});
+    sheet.Dots(ThinPen(Red), NoBrush, {FourOnX2}, AxisDotRadius);
+    sheet.Labels(NumberHeight, Times, Regular, {{FourOnX2, 10, -8, "4"}});
 }
 
 // L̄ on П4, level with Ō.
 void ContactOnPi4() {
-    h.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
-    h.Line(LinkPen, FourOnX2, LbarOnPi4);
-    h.Dots(ThinPen(Red), NoBrush, {FourOnX2}, 2);
-    h.Dots({LbarOnPi4}, 3);
-    h.LabelBar(LbarOnPi4, 14, 31, -10);
-    h.Labels(19, Times, Italic, {{LbarOnPi4, 13, -10, "L''"}});
+    sheet.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
+    sheet.Line(LinkPen, FourOnX2, LbarOnPi4);
+    sheet.Dots(ThinPen(Red), NoBrush, {FourOnX2}, AxisDotRadius);
+    sheet.Dots({LbarOnPi4}, DotRadius);
+    sheet.LabelBar(LbarOnPi4, 14, 31, -10);
+    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, 13, -10, "L''"}});
 }
 
-void ContactPlan() {
-    h.Line(LinkPen, LbarOnPi4, FootOfLOnX1);
+// L in plan, and the links that carry it back from П5 through П4, in
+// purple.
+void ContactPlanByItsLinks() {
+    sheet.Line(LinkPen, LbarOnPi4, FootOfLOnX1);
     Select(ThickPen(Purple));
-    h.Line(FootOfLOnX1, L);
-    h.Line(LbarOnPi5, FourOnCopy);
+    LineAcross(sheet, FootOfLOnX1, plan, L);
+    sheet.Line(LbarOnPi5, FourOnCopy);
     Select(ThinPen(Red));
-    h.Dots({LbarOnPi5}, 3);
-    h.Dots({FourOnCopy}, 2);
-    h.Dots({LbarOnPi4, L}, 3);
-    h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
+    sheet.Dots({LbarOnPi5}, DotRadius);
+    sheet.Dots({FourOnCopy}, AxisDotRadius);
+    sheet.Dots({LbarOnPi4}, DotRadius);
+    plan.Dots({L}, DotRadius);
+    plan.Labels(LetterHeight, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
 void ContactFront() {
     Select(ThickPen(DarkGreen));
-    h.Line(LbarOnPi4, FootOfLOnX1);
-    LineAcross(h, Pt{P[L].x, AxisY}, v, v.Stored(L));
-    h.Line(LinkPen, h.Stored(L), Pt{P[L].x, AxisY});
+    sheet.Line(LbarOnPi4, FootOfLOnX1);
+    LineAcross(plan, Pt{P[L].x, AxisY}, front, front.Stored(L));
+    plan.Line(LinkPen, plan.Stored(L), Pt{P[L].x, AxisY});
     Select(ThinPen(Red));
-    h.Dots({LbarOnPi4, L}, 3);
-    v.Dots({L}, 3);
-    v.Labels(19, Times, Italic, {{L, -25, -9, "L''"}});
+    sheet.Dots({LbarOnPi4}, DotRadius);
+    plan.Dots({L}, DotRadius);
+    front.Dots({L}, DotRadius);
+    front.Labels(LetterHeight, Times, Italic, {{L, -25, -9, "L''"}});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given,  PointDPlan,  PointDFront,  SegmentBD,  PointOneFront,  PointOnePlan,  BisectorB,  NewAxisX1,  BisectorOnPi4,
-                             NewAxisX2,  PointsTwoThreeOnCopy, SphereOnPi5, ContactOnPi5, PointFourOnCopy, PointFourOnPi4, ContactOnPi4, ContactPlan, ContactFront};
-// clang-format on
+const StepRoutine Steps[] = {
+    Given,        PointDPlan,      PointDFront,    SegmentBD,    PointOneFront,         PointOnePlan,
+    BisectorB,    NewAxisX1,       BisectorOnPi4,  NewAxisX2,    PointsTwoThreeOnCopy,  SphereOnPi5ByItsLinks,
+    ContactOnPi5, PointFourOnCopy, PointFourOnPi4, ContactOnPi4, ContactPlanByItsLinks, ContactFront};
 
 // clang-format off
 const SetLine Page1Lines[] = {

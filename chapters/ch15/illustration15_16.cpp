@@ -5,7 +5,7 @@
 // measuring point N; its heights, laid off on an inclined line through the
 // upper near corner, come onto the near edge by parallels, and lines from
 // L give the plinth, the windows and the door.  Points in design units in
-// the file's own table, all computed at step 0.
+// the file's own table, all computed as the first step draws.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -17,14 +17,23 @@ namespace {
 // The facade: its near lower corner, its width and height, the plinth; two
 // windows as far in from either edge, a door as far in from each window.
 constexpr Pt FacadeCorner = {30, 520};
-constexpr double FacadeWidth = 300, FacadeHeight = 220, PlinthHeight = 30;
-constexpr double WindowInset = 50, WindowWidth = 40, WindowHeight = 80, SillAbovePlinth = 35;
+constexpr double FacadeWidth = 300;
+constexpr double FacadeHeight = 220;
+constexpr double PlinthHeight = 30;
+constexpr double WindowInset = 50;
+constexpr double WindowWidth = 40;
+constexpr double WindowHeight = 80;
+constexpr double SillAbovePlinth = 35;
 constexpr double DoorFromWindow = 30, DoorHeight = 145;
 // The wall's perspective: h right of the facade and above it, to the
 // window's right; L on h; the near edge E'C' below and right of L, its
 // height a fraction of the facade's; A' the given width left of E' on LE'.
-constexpr double HorizonRightOfFacade = 60, HorizonAboveFacade = 30, HorizonRightEnd = 785;
-constexpr double LRightOfHorizon = 40, NearEdgeRightOfL = 270, NearEdgeBelowHorizon = 250;
+constexpr double HorizonRightOfFacade = 60;
+constexpr double HorizonAboveFacade = 30;
+constexpr double HorizonRightEnd = 785;
+constexpr double LRightOfHorizon = 40;
+constexpr double NearEdgeRightOfL = 270;
+constexpr double NearEdgeBelowHorizon = 250;
 constexpr double NearEdgeShare = 0.9, FarEdgeLeftOfNear = 135;
 constexpr double HeightScaleAngle = 70;  // degrees: the inclined scale of heights through C'
 
@@ -39,6 +48,7 @@ constexpr Pt HeightNumberAt = {7, -7};
 constexpr double EightBeforeCornerDx = -20;
 // The result alone: the picture cleared from the window's left edge and
 // this far above h down to the bottom right.
+constexpr double WindowLeftEdge = 0;
 constexpr double ResultClearedAboveHorizon = 30;
 
 // ------------------------------------------------------------ the points
@@ -67,10 +77,10 @@ struct HeightMark {
     int from;
     const char* number;
 };
-const HeightMark HeightMarks[] = {{PlinthRight, "9"},
-                                  {Window2SillLeft, "10"},
-                                  {Window2TopLeft, "11"},
-                                  {DoorRightTop, "12"}};
+constexpr HeightMark HeightMarks[] = {{PlinthRight, "9"},
+                                      {Window2SillLeft, "10"},
+                                      {Window2TopLeft, "11"},
+                                      {DoorRightTop, "12"}};
 static_assert(std::size(HeightMarks) == LevelCount, "one mark for each height");
 
 // The scale's marks of widths, numbered from A's 1 to E's 8: the facade's
@@ -81,7 +91,7 @@ struct WidthMark {
     const char* number;
     Level low, high;
 };
-const WidthMark WidthMarks[] = {
+constexpr WidthMark WidthMarks[] = {
     {Window1SillLeft, "2", SillLevel, WindowTopLevel}, {Window1SillRight, "3", SillLevel, WindowTopLevel},
     {DoorLeftFoot, "4", PlinthLevel, DoorTopLevel},    {DoorRightFoot, "5", PlinthLevel, DoorTopLevel},
     {Window2SillLeft, "6", SillLevel, WindowTopLevel}, {Window2SillRight, "7", SillLevel, WindowTopLevel}};
@@ -103,16 +113,17 @@ constexpr PointFamily NearEdgeHeight{InclinedMark.End(), LevelCount};
 constexpr PointFamily RightEdgeHeight{NearEdgeHeight.End(), LevelCount};
 constexpr int PointCount = RightEdgeHeight.End();
 PointTable<PointCount> P;
-// Drawn about whole pixels: every mark's dot, its number and the rays
-// through it stand about the mark's one pixel, so a ray leaves its dot at
-// the dot's centre at every size of the window.
+// Every mark's dot, its number and the rays through it stand about the
+// one place the kit gives the mark (DesignUnitsOnPixels), so that a ray
+// leaves its dot at the dot's centre.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The width whose foot on the facade is `foot`.
-int WidthOf(int foot) {
-    int k = 0;
-    while (k + 1 < WidthCount && WidthMarks[k].foot != foot) ++k;
-    return k;
+// The width whose foot on the facade is `foot`, found as the program is
+// built: a foot of no width does not compile.
+consteval int WidthOf(int foot) {
+    for (int k = 0; k < WidthCount; ++k)
+        if (WidthMarks[k].foot == foot) return k;
+    throw "no width rises from this foot";
 }
 
 // --------------------------------------------------------- the construction
@@ -223,22 +234,20 @@ void FacadeAndWallLetters() {
 }
 
 // A window or the door in the wall's perspective, between the edges rising
-// from two feet of the facade: a window closed along its sill, the door
+// at the widths left and right: a window closed along its sill, the door
 // open at its foot.
-void WindowOnWall(int leftFoot, int rightFoot) {
-    const int left = WidthOf(leftFoot), right = WidthOf(rightFoot);
+void WindowOnWall(int left, int right) {
     d.Path(ThickPen(DarkBlue), {EdgeLow(left), EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
 }
 
-void DoorOnWall() {
-    const int left = WidthOf(DoorLeftFoot), right = WidthOf(DoorRightFoot);
+void DoorOnWall(int left, int right) {
     d.Path(ThickPen(DarkBlue), {EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
 }
 
 void WindowsAndDoorOnWall() {
-    WindowOnWall(Window1SillLeft, Window1SillRight);
-    WindowOnWall(Window2SillLeft, Window2SillRight);
-    DoorOnWall();
+    WindowOnWall(WidthOf(Window1SillLeft), WidthOf(Window1SillRight));
+    WindowOnWall(WidthOf(Window2SillLeft), WidthOf(Window2SillRight));
+    DoorOnWall(WidthOf(DoorLeftFoot), WidthOf(DoorRightFoot));
 }
 
 void PlinthOnWall() { d.Line(ThickPen(DarkBlue), NearEdgeHeight(PlinthLevel), PlinthFar); }
@@ -258,6 +267,7 @@ void FacadeFeetLinked() {
     for (int k = 0; k < WidthCount; ++k) d.Line(WidthMarks[k].foot, GroundFoot(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
+    SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(A), WidthNumberAt.x, WidthNumberAt.y, "= 1");
     for (int k = 0; k < WidthCount; ++k) {
@@ -280,6 +290,7 @@ void ScaleMarks(bool fromS1) {
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
     ScaleMarks(true);
+    SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(S1), WidthNumberAt.x, WidthNumberAt.y, "1");
     for (int k = 0; k < WidthCount; ++k)
@@ -291,6 +302,7 @@ void MeasuringPointN() {
     d.Line(ThickPen(Red), S1, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
+    SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic, {{N, -3, -20, "N"}});
 }
 
@@ -311,11 +323,18 @@ void WallBaseMarks() {
     for (int i : WallBase) d.Dot(i, MarkRadius);
 }
 
-// The rays to N wiped in white (C' named again where they crossed its
-// letter), the rays from the scale to the wall's base drawn instead.
-void RaysToNWipedRaysToWallBase() {
+// The rays to N wiped in white, and the letter C' they crossed written
+// again.
+void RaysToNWiped() {
     RaysToN(ThinPen(White));
+    SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic, {CImageLetter});
+}
+
+// The rays to N wiped, the rays from the scale to the wall's base drawn
+// instead, the marks they cross on top.
+void RaysToNWipedRaysToWallBase() {
+    RaysToNWiped();
     Select(ThinPen(Red));
     for (int k = 0; k < WidthCount; ++k) d.Line(ScaleMark(k), WallBase(k));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
@@ -336,6 +355,7 @@ void FacadeHeightsAcross() {
         if (HeightMarks[level].from != PlinthRight) d.Line(HeightMarks[level].from, RightEdgeHeight(level));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
+    SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     for (int level = 0; level < LevelCount; ++level) {
         d.Dot(RightEdgeHeight(level), level == SillLevel ? SillMarkRadius : MarkRadius);
@@ -355,6 +375,7 @@ void InclinedMarks() {
 void InclinedHeightScale() {
     d.Line(ThinPen(DarkBlue), CImage, InclinedFoot);
     InclinedMarks();
+    SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(InclinedFoot), HeightNumberAt.x, HeightNumberAt.y, "8");
     for (int level = 0; level < LevelCount; ++level)
@@ -394,7 +415,7 @@ void Plinth() {
 }
 
 void ResultAlone() {
-    d.WhiteBoxToBottomRight(Pt{0, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon);
+    d.WhiteBoxToBottomRight(Pt{WindowLeftEdge, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon);
     Facade();
     WallPerspective();
     WindowsAndDoorOnWall();

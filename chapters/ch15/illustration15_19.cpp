@@ -4,9 +4,9 @@
 // the square's sides, the traces of the sides and the visual rays on the
 // base line); the apex by bringing its height onto the picture plane at an
 // arbitrary point 6 of the base line, carried to its depth through a point
-// 7 of the horizon.  Distances along the base line and heights are enlarged
-// 1.65 times.  Points in design units in the file's own table, all
-// computed at the first step.
+// 7 of the horizon.  Distances along the base line and heights are
+// enlarged.  The points in space are one table, seen in plan and front; the
+// picture's points a table of their own; all computed at the first step.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -21,15 +21,26 @@ constexpr Pt FrontA = {40, 190};
 constexpr double FrontAToB = 40;     // B right of A
 constexpr double PlanBBelowA = 210;  // B's plan below A's front view
 constexpr double SquareSide = 90;
-constexpr double ApexBeforeE = 5, ApexHeight = 150, ApexPlanBelowA = 20;
-// The station: the principal ray from C towards the point 0.4 along AE,
-// P1 on it 30 from C, S1 100 beyond P1; k through P1 across the ray.
-constexpr double TowardsE = 0.4, CToP1 = 30, P1ToS1 = 100, KBeforeP1 = 200, KAfterP1 = 155;
+constexpr double ApexBeforeE = 5;
+constexpr double ApexHeight = 150;
+constexpr double ApexPlanBelowA = 20;
+// The station: the principal ray from C towards the point a share TowardsE
+// along AE, P1 on it CToP1 from C, S1 P1ToS1 beyond P1; k through P1 across
+// the ray, from KBeforeP1 before P1 to KAfterP1 after it.
+constexpr double TowardsE = 0.4;
+constexpr double CToP1 = 30;
+constexpr double P1ToS1 = 100;
+constexpr double KBeforeP1 = 200;
+constexpr double KAfterP1 = 155;
 constexpr double RightAngleSide = 11;  // the sign at point 1
-// The picture: k' from 30 right of S1 at its level, h the eye height
-// above it, the principal point left of the frame's right end; the
-// height brought onto the picture at 6, carried through 7 on h.
-constexpr double PictureLeftOfS1 = 30, PictureBaseY = 520, PictureRight = 790, EyeHeight = 270;
+// The picture: k' from PictureLeftOfS1 right of S1 at the level
+// PictureBaseY to PictureRight, h the eye height above it, the principal
+// point left of the frame's right end; the height brought onto the picture
+// at 6, carried through 7 on h.
+constexpr double PictureLeftOfS1 = 30;
+constexpr double PictureBaseY = 520;
+constexpr double PictureRight = 790;
+constexpr double EyeHeight = 270;
 constexpr double PrincipalLeftOfRight = 178;
 constexpr double SixRightOfK = 60, SevenRightOfSix = 70;
 // Distances along the base line and heights are enlarged.
@@ -44,12 +55,18 @@ constexpr double VertexDotRadius = 2, SignDotRadius = 1.5;
 // lines, the dimension line a little short of their ends, and the leader
 // from it to the Δ, that far below the apex's level and that long; the Δ
 // stands above the leader's end, a little in from it.
-constexpr double ExtensionLength = 50, DimensionLineAt = 45, DeltaLeaderDrop = 75, DeltaLeaderEnd = 20;
+constexpr double ExtensionLength = 50;
+constexpr double DimensionLineAt = 45;
+constexpr double DeltaLeaderDrop = 75;
+constexpr double DeltaLeaderEnd = 20;
 constexpr double DeltaAboveLeader = 19, DeltaInFromLeaderEnd = 6;
 // In the picture: the stubs of the link lines off k' and h; the leader of
 // the Δ beside the height over 6, the Δ above its left end; the level stubs
 // at T'1 and at the height carried to its depth.
-constexpr double LinkStub = 20, PictureDeltaLeaderDrop = 120, PictureDeltaLeaderLength = 20, LevelStub = 50;
+constexpr double LinkStub = 20;
+constexpr double PictureDeltaLeaderDrop = 120;
+constexpr double PictureDeltaLeaderLength = 20;
+constexpr double LevelStub = 50;
 constexpr double PictureDeltaAboveLeader = 20, PictureDeltaInFromLeaderEnd = 5;
 
 // ------------------------------------------------------------ the points
@@ -57,7 +74,8 @@ constexpr double PictureDeltaAboveLeader = 20, PictureDeltaInFromLeaderEnd = 5;
 // front view (x, z); P1, the trace k, S1, the vanishing points' plans F1
 // and L1, the points 1-5 on k and the right-angle sign at 1 (on k, on the ray, the
 // corner, the dot); the ends of the dimension of the apex's height in the
-// front view, at C's x.  Then the perspective: the ends of k' and of h;
+// front view, at C's x.  Then, in the picture's own table, the
+// perspective: the ends of k' and of h;
 // the principal point P and its foot P1 on k'; the vanishing points F and
 // L on h and their feet on k'; the points 1-5 of k carried onto k'; T'1,
 // the vertices C', B', E', A'; the height brought onto the picture over 6,
@@ -67,19 +85,22 @@ constexpr double PictureDeltaAboveLeader = 20, PictureDeltaInFromLeaderEnd = 5;
 enum : int {
     A, B, C, E, T, P1, KStart, KEnd, S1, F1, L1,
     PlanPoint1, PlanPoint2, PlanPoint3, PlanPoint4, PlanPoint5, MarkOnK, MarkOnRay, MarkCorner, MarkDot,
-    DimensionBase, DimensionTop,
+    DimensionBase, DimensionTop, SpacePointCount
+};
+enum : int {
     BaseLeft, BaseRight, HorizonLeft, HorizonRight, PrincipalOnBase, PrincipalOnHorizon,
     FOnBase, FOnHorizon, LOnBase, LOnHorizon, One, Two, Three, Four, Five,
-    T1Image, CImage, BImage, EImage, AImage, Six, Top, Seven, DepthFoot, DepthTop, TImage, PointCount
+    T1Image, CImage, BImage, EImage, AImage, Six, Top, Seven, DepthFoot, DepthTop, TImage, PicturePointCount
 };
 // clang-format on
-PointTable<PointCount> P;
-// The plan, the front view and the picture (drawn in the plan's plane),
-// drawn about whole pixels: a point's dot, its ticks and the rays through
-// it leave its one pixel, so that the rays meet at their dots' centres at
-// every size of the window.
-const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front),
-    picture(DesignUnitsOnPixels, P, Projection::Plan);
+PointTable<SpacePointCount> P;
+PointTable<PicturePointCount> Picture;
+// The plan and the front view of the points in space, and the picture, a
+// flat drawing of its own table.  A point's dot, its ticks and the rays
+// through it stand about the one place the kit gives the point
+// (DesignUnitsOnPixels), so that the rays meet at their dots' centres.
+const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
+const View picture(DesignUnitsOnPixels, Picture, Projection::Plan);
 
 // --------------------------------------------------------- the construction
 void ComputePyramid() {
@@ -87,62 +108,63 @@ void ComputePyramid() {
     front.Set(B, P[A].x + FrontAToB, P[A].z);
     plan.Set(B, P[B].x, P[A].z + PlanBBelowA);
     plan.Set(A, P[A].x, P[B].y - HalfChordAt(SquareSide, P[A].x - P[B].x));
-    const double m = plan.Slope(A, B);
-    PointAlong(plan, E, A, -1 / m, SquareSide, LargerX);
-    PointAlong(plan, C, E, m, SquareSide, LargerX);
+    const double sideAB = plan.Slope(A, B);  // of AB and EC; AE and BC across it
+    PointAlong(plan, E, A, -1 / sideAB, SquareSide, LargerX);
+    PointAlong(plan, C, E, sideAB, SquareSide, LargerX);
     P[E].z = P[C].z = P[A].z;  // the base is horizontal
     front.Set(T, P[E].x - ApexBeforeE, P[A].z - ApexHeight);
     plan.Set(T, P[T].x, P[A].z + ApexPlanBelowA);
-    const double p = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
-    const double kk = -1 / p;  // the trace k
-    PointAlong(plan, P1, C, p, CToP1, LargerX);
-    PointAlong(plan, KStart, P1, kk, KBeforeP1, SmallerX);
-    PointAlong(plan, KEnd, P1, kk, KAfterP1, LargerX);
-    PointAlong(plan, S1, P1, p, P1ToS1, LargerX);
-    plan.Meet(F1, P1, kk, S1, -1 / m);
-    plan.Meet(L1, P1, kk, S1, m);
-    plan.Meet(PlanPoint1, P1, kk, T, p);
-    plan.Meet(PlanPoint2, P1, kk, S1, plan.Slope(S1, T));
-    plan.Meet(PlanPoint3, P1, kk, S1, plan.Slope(S1, E));
-    plan.Meet(PlanPoint4, P1, kk, C, m);
-    plan.Meet(PlanPoint5, P1, kk, B, m);
-    PointAlong(plan, MarkOnK, PlanPoint1, kk, RightAngleSide, LargerX);
-    PointAlong(plan, MarkOnRay, PlanPoint1, p, RightAngleSide, SmallerX);
-    PointAlong(plan, MarkCorner, MarkOnK, p, RightAngleSide, SmallerX);
+    const double principalRay = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
+    const double traceK = -1 / principalRay;
+    PointAlong(plan, P1, C, principalRay, CToP1, LargerX);
+    PointAlong(plan, KStart, P1, traceK, KBeforeP1, SmallerX);
+    PointAlong(plan, KEnd, P1, traceK, KAfterP1, LargerX);
+    PointAlong(plan, S1, P1, principalRay, P1ToS1, LargerX);
+    plan.Meet(F1, P1, traceK, S1, -1 / sideAB);
+    plan.Meet(L1, P1, traceK, S1, sideAB);
+    plan.Meet(PlanPoint1, P1, traceK, T, principalRay);
+    plan.Meet(PlanPoint2, P1, traceK, S1, plan.Slope(S1, T));
+    plan.Meet(PlanPoint3, P1, traceK, S1, plan.Slope(S1, E));
+    plan.Meet(PlanPoint4, P1, traceK, C, sideAB);
+    plan.Meet(PlanPoint5, P1, traceK, B, sideAB);
+    PointAlong(plan, MarkOnK, PlanPoint1, traceK, RightAngleSide, LargerX);
+    PointAlong(plan, MarkOnRay, PlanPoint1, principalRay, RightAngleSide, SmallerX);
+    PointAlong(plan, MarkCorner, MarkOnK, principalRay, RightAngleSide, SmallerX);
     Lerp(plan, MarkDot, MarkOnK, MarkOnRay, 0.5);
     front.Set(DimensionBase, P[C].x, P[A].z);
     front.Set(DimensionTop, P[C].x, P[T].z);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
     picture.Set(BaseLeft, P[S1].x + PictureLeftOfS1, PictureBaseY);
-    picture.Set(HorizonRight, PictureRight, P[BaseLeft].y - EyeHeight);
-    picture.Set(BaseRight, P[HorizonRight].x, P[BaseLeft].y);
-    picture.Set(HorizonLeft, P[BaseLeft].x, P[HorizonRight].y);
-    picture.Set(PrincipalOnBase, P[HorizonRight].x - PrincipalLeftOfRight, P[BaseLeft].y);
-    picture.Set(PrincipalOnHorizon, P[PrincipalOnBase].x, P[HorizonRight].y);
+    picture.Set(HorizonRight, PictureRight, Picture[BaseLeft].y - EyeHeight);
+    picture.Set(BaseRight, Picture[HorizonRight].x, Picture[BaseLeft].y);
+    picture.Set(HorizonLeft, Picture[BaseLeft].x, Picture[HorizonRight].y);
+    picture.Set(PrincipalOnBase, Picture[HorizonRight].x - PrincipalLeftOfRight, Picture[BaseLeft].y);
+    picture.Set(PrincipalOnHorizon, Picture[PrincipalOnBase].x, Picture[HorizonRight].y);
     const struct {
         int into, from;
         double side;
     } carried[] = {{FOnBase, F1, -1},      {LOnBase, L1, 1},       {One, PlanPoint1, 1},  {Two, PlanPoint2, 1},
                    {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1}, {Five, PlanPoint5, -1}};
     for (const auto& c : carried)
-        picture.Set(c.into, P[PrincipalOnBase].x + c.side * Enlarged * Distance(plan, P1, c.from), P[BaseLeft].y);
-    picture.Set(FOnHorizon, P[FOnBase].x, P[HorizonRight].y);
-    picture.Set(LOnHorizon, P[LOnBase].x, P[HorizonRight].y);
+        picture.Set(c.into, Picture[PrincipalOnBase].x + c.side * Enlarged * Distance(plan, P1, c.from),
+                    Picture[BaseLeft].y);
+    picture.Set(FOnHorizon, Picture[FOnBase].x, Picture[HorizonRight].y);
+    picture.Set(LOnHorizon, Picture[LOnBase].x, Picture[HorizonRight].y);
     const Pt f = picture.Stored(FOnHorizon);
-    picture.Set(T1Image, PointAtX(picture.Stored(One), picture.Slope(One, PrincipalOnHorizon), P[Two].x));
+    picture.Set(T1Image, PointAtX(picture.Stored(One), picture.Slope(One, PrincipalOnHorizon), Picture[Two].x));
     const double toL = picture.Slope(Four, LOnHorizon);
-    picture.Set(CImage, PointAtX(picture.Stored(Four), toL, P[PrincipalOnBase].x));
-    picture.Set(EImage, PointAtX(picture.Stored(Four), toL, P[Three].x));
+    picture.Set(CImage, PointAtX(picture.Stored(Four), toL, Picture[PrincipalOnBase].x));
+    picture.Set(EImage, PointAtX(picture.Stored(Four), toL, Picture[Three].x));
     const double fiveToL = picture.Slope(Five, LOnHorizon);
     picture.Set(BImage, Meet(f, Slope(f, picture.Stored(CImage)), picture.Stored(Five), fiveToL));
     picture.Set(AImage, Meet(f, Slope(f, picture.Stored(EImage)), picture.Stored(Five), fiveToL));
     // The apex's height over 6, carried through 7 on h to T'1's level.
-    picture.Set(Top, P[BaseLeft].x + SixRightOfK, P[BaseLeft].y - ApexHeight * Enlarged);
-    picture.Set(Six, P[Top].x, P[BaseLeft].y);
-    picture.Set(Seven, P[Top].x + SevenRightOfSix, P[HorizonRight].y);
+    picture.Set(Top, Picture[BaseLeft].x + SixRightOfK, Picture[BaseLeft].y - ApexHeight * Enlarged);
+    picture.Set(Six, Picture[Top].x, Picture[BaseLeft].y);
+    picture.Set(Seven, Picture[Top].x + SevenRightOfSix, Picture[HorizonRight].y);
     picture.Meet(DepthFoot, Six, picture.Slope(Six, Seven), T1Image, 0);
-    PointAtX(picture, DepthTop, Top, picture.Slope(Top, Seven), P[DepthFoot].x);
-    picture.Set(TImage, P[T1Image].x, P[DepthTop].y);
+    PointAtX(picture, DepthTop, Top, picture.Slope(Top, Seven), Picture[DepthFoot].x);
+    picture.Set(TImage, Picture[T1Image].x, Picture[DepthTop].y);
 }
 
 // ------------------------------------------------------------- the steps
