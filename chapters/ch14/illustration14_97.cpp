@@ -432,12 +432,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77),
-                               .setLines = Page1Lines};
+const PageDescription Page1 = ProblemPage(Page1Lines, {.rule = StatementRule(460, 77)});
 MORLIN_PAGE("14.97", Page1);
 
 // clang-format off
@@ -465,12 +460,7 @@ const SetLine Page2Lines[] = {
     {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .flowFonts = {.faces = {{14, Symbol, Regular}}},
-                               .setLines = Page2Lines};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = RunFonts{.faces = {{14, Symbol, Regular}}}});
 MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
