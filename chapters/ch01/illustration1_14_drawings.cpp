@@ -93,10 +93,10 @@ constexpr Element Quad(Pt3 a, Pt3 b, Pt3 c, Pt3 d) {
 constexpr Element NameEl(Op op, double h, Pt3 at, Projection view, Pt offset, const char* text) {
     return TextEl(op, h, {at.x + offset.x, (view == Projection::Front ? at.z : at.y) + offset.y}, text);
 }
-// The heights of the labels: the names of lines (those of the boxes of four
-// lines a unit smaller), of points (the boxes of triangles' a unit smaller),
-// the numbers of points, the indices of traces and of plans, and the names
-// of planes with their primes.
+// The heights of the labels: the names of lines (a unit smaller in boxes 4
+// and 5 of questions 5 and 6), of points (a unit smaller in box 1 of
+// question 7 and in question 9), the numbers of points, the indices of
+// traces and of plans, and the names of planes with their primes.
 constexpr double LineNameHeight = 21;
 constexpr double SmallLineNameHeight = 20;
 constexpr double PointNameHeight = 19;
@@ -161,7 +161,8 @@ constexpr Pt3 A = {120, 16, -85}, B = {120, 80, -5};
 constexpr Pt3 P = AtShares(A, B, 0.5, 0.18);
 }  // namespace box2_2
 namespace box2_3 {
-// P is also where the profile line a crosses AB.
+// P is also where the profile line a crosses AB; a is named in the height
+// of the points' names.
 constexpr Pt3 A = {40, 15, -40}, B = {200, 80, -55}, aStart = {96, 89, -89}, aEnd = {96, 8, -8};
 constexpr Pt3 P = A + 0.35 * (B - A);
 }  // namespace box2_3
@@ -198,8 +199,8 @@ constexpr Element Q2B3[] = {
     PointName(box2_3::A, InPlan, {-22, -8}, "A'"),
     PointName(box2_3::B, InPlan, {8, -9}, "B'"),
     PointName(box2_3::P, InPlan, {5, -18.95}, "P'"),
-    PointName(box2_3::aStart, InFront, {6, 1.7}, "a''"),
-    PointName(box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
+    NameEl(ItalicLabel, PointNameHeight, box2_3::aStart, InFront, {6, 1.7}, "a''"),
+    NameEl(ItalicLabel, PointNameHeight, box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
 constexpr Element Q2B4[] = {
     Line(Drawn, box2_4::A, box2_4::B),
     Mark(OpenDot, SegmentPointMark, box2_4::A), Mark(OpenDot, SegmentPointMark, box2_4::B), Mark(Dot, SegmentPointMark, box2_4::P),
