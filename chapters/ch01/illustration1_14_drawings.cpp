@@ -163,7 +163,10 @@ constexpr Pt3 P = AtShares(A, B, 0.5, 0.18);
 namespace box2_3 {
 // P is also where the profile line a crosses AB; a is named in the height
 // of the points' names.
-constexpr Pt3 A = {40, 15, -40}, B = {200, 80, -55}, aStart = {96, 89, -89}, aEnd = {96, 8, -8};
+constexpr Pt3 A = {40, 15, -40};
+constexpr Pt3 B = {200, 80, -55};
+constexpr Pt3 aStart = {96, 89, -89};
+constexpr Pt3 aEnd = {96, 8, -8};
 constexpr Pt3 P = A + 0.35 * (B - A);
 }  // namespace box2_3
 namespace box2_4 {
@@ -327,7 +330,10 @@ namespace box5_5 {
 constexpr Pt3 A = {100, 70, -12}, B = {100, 12, -70};
 }  // namespace box5_5
 namespace box5_1 {
-constexpr Pt3 aStart = {20, 35, -30}, aEnd = {130, 60, -60}, bStart = {70, 10, -60}, bEnd = {180, 35, -10};
+constexpr Pt3 aStart = {20, 35, -30};
+constexpr Pt3 aEnd = {130, 60, -60};
+constexpr Pt3 bStart = {70, 10, -60};
+constexpr Pt3 bEnd = {180, 35, -10};
 }  // namespace box5_1
 constexpr Element Q5B1[] = {
     Line(Drawn, box5_1::aStart, box5_1::aEnd), Line(Drawn, box5_1::bStart, box5_1::bEnd),
@@ -336,7 +342,10 @@ constexpr Element Q5B1[] = {
     LineName(box5_1::aStart, InPlan, {5, -21}, "a'"),
     LineName(box5_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
 namespace box5_2 {
-constexpr Pt3 hStart = {25, 25, -25}, hEnd = {170, 65, -25}, fStart = {42, 49, -5}, fEnd = {196, 49, -49};
+constexpr Pt3 hStart = {25, 25, -25};
+constexpr Pt3 hEnd = {170, 65, -25};
+constexpr Pt3 fStart = {42, 49, -5};
+constexpr Pt3 fEnd = {196, 49, -49};
 // The link of the point where h and f meet, where f's front reaches h's
 // height: the drawing sets it a unit left of that meet.
 constexpr double LinkLeftOfMeet = 1;
@@ -350,7 +359,10 @@ constexpr Element Q5B2[] = {
     LineName(box5_2::hStart, InPlan, {-3, -21}, "h'"),
     LineName(box5_2::fEnd, InPlan, {-20, -25}, "f'"), EndOf};
 namespace box5_3 {
-constexpr Pt3 aStart = {20, 20, -60}, aEnd = {160, 50, -5}, bStart = {40, 0, 50}, bEnd = {180, -40, 33.2};
+constexpr Pt3 aStart = {20, 20, -60};
+constexpr Pt3 aEnd = {160, 50, -5};
+constexpr Pt3 bStart = {40, 0, 50};
+constexpr Pt3 bEnd = {180, -40, 33.2};
 // The link where a'' crosses b' (at x 116.84, taken to a tenth), from a''
 // to b''.
 constexpr double LinkX = 116.8;
@@ -362,7 +374,10 @@ constexpr Element Q5B3[] = {
     LineName(box5_3::bEnd, InPlan, {-17, -19}, "b'"),
     LineName(box5_3::aStart, InPlan, {-3, 5}, "a'"), LineNameAt({163, 14.2}, "b''"), EndOf};
 namespace box5_4 {
-constexpr Pt3 wStart = {100, 10, -10}, wEnd = {100, 73, -73}, aStart = {180, 12.9, -18.6}, aEnd = {30, 66.5, -61.5};
+constexpr Pt3 wStart = {100, 10, -10};
+constexpr Pt3 wEnd = {100, 73, -73};
+constexpr Pt3 aStart = {180, 12.9, -18.6};
+constexpr Pt3 aEnd = {30, 66.5, -61.5};
 }  // namespace box5_4
 constexpr Element Q5B4[] = {
     Line(Drawn, box5_4::wStart, box5_4::wEnd), Line(Drawn, box5_4::aStart, box5_4::aEnd),
@@ -386,7 +401,10 @@ namespace box6_5 {
 constexpr Pt3 A = {100, 65, -12}, B = {100, 12, -63};
 }  // namespace box6_5
 namespace box6_1 {
-constexpr Pt3 aStart = {20, 25, -30}, aEnd = {130, 60, -60}, bStart = {70, 25, -60}, bEnd = {180, 37, -10};
+constexpr Pt3 aStart = {20, 25, -30};
+constexpr Pt3 aEnd = {130, 60, -60};
+constexpr Pt3 bStart = {70, 25, -60};
+constexpr Pt3 bEnd = {180, 37, -10};
 }  // namespace box6_1
 constexpr Element Q6B1[] = {
     Line(Drawn, box6_1::aStart, box6_1::aEnd), Line(Drawn, box6_1::bStart, box6_1::bEnd),
@@ -395,7 +413,10 @@ constexpr Element Q6B1[] = {
     LineName(box6_1::aStart, InPlan, {5, -21}, "a'"),
     LineName(box6_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
 namespace box6_3 {
-constexpr Pt3 bStart = {20, 20, -60}, bEnd = {160, 50, -3}, aStart = {40, 0, 65}, aEnd = {180, -40, 18.8};
+constexpr Pt3 bStart = {20, 20, -60};
+constexpr Pt3 bEnd = {160, 50, -3};
+constexpr Pt3 aStart = {40, 0, 65};
+constexpr Pt3 aEnd = {180, -40, 18.8};
 // The link where b'' crosses a' (at x 114.85, taken to a tenth), from b''
 // to a''.
 constexpr double LinkX = 114.8;
@@ -407,7 +428,10 @@ constexpr Element Q6B3[] = {
     LineName(box6_3::aEnd, InPlan, {-17, -19}, "a'"),
     LineName(box6_3::bStart, InPlan, {-3, 5}, "b'"), LineNameAt({163, -0.2}, "a''"), EndOf};
 namespace box6_4 {
-constexpr Pt3 bStart = {20, 13, -13}, bEnd = {180, 63, -63}, aStart = {20, -27, 37}, aEnd = {180, 23, -13};
+constexpr Pt3 bStart = {20, 13, -13};
+constexpr Pt3 bEnd = {180, 63, -63};
+constexpr Pt3 aStart = {20, -27, 37};
+constexpr Pt3 aEnd = {180, 23, -13};
 }  // namespace box6_4
 constexpr Element Q6B4[] = {
     Line(Drawn, box6_4::bStart, box6_4::bEnd), Line(Drawn, box6_4::aStart, box6_4::aEnd),
@@ -430,8 +454,14 @@ constexpr Element Q6B6[] = {
 // second line's plan stands above its front; boxes 2 and 6 show a view that
 // is no line's (two plans; the fronts of two lines over one plan of both).
 namespace box7_1 {
-constexpr Pt3 LeftStart = {55, 7, -7}, LeftEnd = {55, 67, -67}, RightStart = {145, 7, -7}, RightEnd = {145, 67, -67};
-constexpr Pt3 LeftA = {55, 60, -14}, LeftB = {55, 14, -60}, RightA = {145, 14, -14}, RightB = {145, 60, -60};
+constexpr Pt3 LeftStart = {55, 7, -7};
+constexpr Pt3 LeftEnd = {55, 67, -67};
+constexpr Pt3 RightStart = {145, 7, -7};
+constexpr Pt3 RightEnd = {145, 67, -67};
+constexpr Pt3 LeftA = {55, 60, -14};
+constexpr Pt3 LeftB = {55, 14, -60};
+constexpr Pt3 RightA = {145, 14, -14};
+constexpr Pt3 RightB = {145, 60, -60};
 }  // namespace box7_1
 constexpr Element Q7B1[] = {
     Line(Drawn, box7_1::LeftStart, box7_1::LeftEnd), Line(Drawn, box7_1::RightStart, box7_1::RightEnd),
@@ -462,7 +492,10 @@ constexpr Element Q7B3[] = {
     LineName(box7_3::aLow, InFront, {8, -20}, "a''"), LineName(box7_3::aLow, InPlan, {-3, 3}, "a'"),
     LineName(box7_3::bNear, InFront, {-5, -24}, "b''"), LineName(box7_3::bNear, InPlan, {8, -35}, "b'"), EndOf};
 namespace box7_4 {
-constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, 5, -15}, bEnd = {190, 35, -65};
+constexpr Pt3 aStart = {20, 30, -15};
+constexpr Pt3 aEnd = {130, 60, -65};
+constexpr Pt3 bStart = {80, 5, -15};
+constexpr Pt3 bEnd = {190, 35, -65};
 }  // namespace box7_4
 constexpr Element Q7B4[] = {
     Line(Drawn, box7_4::aStart, box7_4::aEnd), Line(Drawn, box7_4::bStart, box7_4::bEnd),
@@ -471,7 +504,10 @@ constexpr Element Q7B4[] = {
     LineName(box7_4::bEnd, InFront, {-25, 15}, "b''"),
     LineName(box7_4::bEnd, InPlan, {-25, -27}, "b'"), EndOf};
 namespace box7_5 {
-constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, -15, 5}, bEnd = {190, -65, 35};
+constexpr Pt3 aStart = {20, 30, -15};
+constexpr Pt3 aEnd = {130, 60, -65};
+constexpr Pt3 bStart = {80, -15, 5};
+constexpr Pt3 bEnd = {190, -65, 35};
 }  // namespace box7_5
 constexpr Element Q7B5[] = {
     Line(Drawn, box7_5::aStart, box7_5::aEnd), Line(Drawn, box7_5::bStart, box7_5::bEnd),
@@ -491,15 +527,22 @@ namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
 // below that line.
-constexpr Pt3 A = {40, 17, -17}, B = {100, 59, -39.9}, C = {150, 34, -59};
+constexpr Pt3 A = {40, 17, -17};
+constexpr Pt3 B = {100, 59, -39.9};
+constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
 }  // namespace box8_3
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
-constexpr Pt3 K1 = {35, 30, -20}, K2 = {115, 30, -65}, K3 = {175, 65, -55}, K4 = {95, 65, -10};
+constexpr Pt3 K1 = {35, 30, -20};
+constexpr Pt3 K2 = {115, 30, -65};
+constexpr Pt3 K3 = {175, 65, -55};
+constexpr Pt3 K4 = {95, 65, -10};
 }  // namespace box8_5
 namespace box8_6 {
-constexpr Pt3 A = {35, 30, -20}, B = {125, 55, -60}, C = {175, 30, -20};
+constexpr Pt3 A = {35, 30, -20};
+constexpr Pt3 B = {125, 55, -60};
+constexpr Pt3 C = {175, 30, -20};
 }  // namespace box8_6
 constexpr Element Q8B1[] = {
     TracesEl({50, -70}, {50, 5}, {160, 65}), AxisAt(5),
@@ -554,19 +597,25 @@ constexpr Element Q8B6[] = {
 // Planes in general position.
 namespace box9_2 {
 // ABC with its side AC horizontal.
-constexpr Pt3 A = {35, 25, -20}, B = {165, 65, -20}, C = {120, 25, -60};
+constexpr Pt3 A = {35, 25, -20};
+constexpr Pt3 B = {165, 65, -20};
+constexpr Pt3 C = {120, 25, -60};
 }  // namespace box9_2
 namespace box9_4 {
 // ABC with its horizontal h through B, which meets AC at 1: the point of
 // AC's front view at B's height, on h.
-constexpr Pt3 A = {45, 25, -17}, B = {165, 35, -30}, C = {115, 59.6, -62};
+constexpr Pt3 A = {45, 25, -17};
+constexpr Pt3 B = {165, 35, -30};
+constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt OneInFront = PointAtY(ProjectionOf(A, InFront), FrontSlope(A, C), B.z);
 constexpr Pt3 One = {OneInFront.x, B.y, B.z};
 }  // namespace box9_4
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B'.
-constexpr Pt3 A = {35, 30, -30}, B = {165, 62.5, -17}, C = {95, 45, -60};
+constexpr Pt3 A = {35, 30, -30};
+constexpr Pt3 B = {165, 62.5, -17};
+constexpr Pt3 C = {95, 45, -60};
 }  // namespace box9_5
 constexpr Element Q9B1[] = {
     L(Drawn, {15, -30}, {190, -30}), L(Drawn, {15, 50}, {190, 50}), AxisAt(0),

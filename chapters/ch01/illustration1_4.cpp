@@ -127,8 +127,10 @@ constexpr double LinkOverrun = 15;
 // clang-format off
 enum : int { A, B, C, D, E, F, G, H, I, J, K, VertexCount };
 // clang-format on
-constexpr PointFamily FarSide{0, VertexCount}, SlotFarSide{FarSide.End(), VertexCount},
-    SlotNearSide{SlotFarSide.End(), VertexCount}, NearSide{SlotNearSide.End(), VertexCount};
+constexpr PointFamily FarSide{0, VertexCount};
+constexpr PointFamily SlotFarSide{FarSide.End(), VertexCount};
+constexpr PointFamily SlotNearSide{SlotFarSide.End(), VertexCount};
+constexpr PointFamily NearSide{SlotNearSide.End(), VertexCount};
 PointTable<NearSide.End()> Figure;
 
 // The figure's front view, plan and profile view: the profile's x is the
@@ -159,8 +161,7 @@ void ConstructFigure() {
     const double notchFloor = top + NotchDepth * m;
     const double slotFloor = base - SlotAboveBase * m;
     const double slotRoof = top + SlotBelowTop * m;
-    const double slantSlope = (top - slantFoot) / (slantTop - left);
-    const double slotOnSlant = left + (slotRoof - slantFoot) / slantSlope;
+    const double slotOnSlant = PointAtY({left, slantFoot}, Slope(Pt{left, slantFoot}, Pt{slantTop, top}), slotRoof).x;
     // The places down the plan: the far face, the near one and the slot's
     // sides.
     const double farFace = FigureOrigin.y + OffsetDepth;
@@ -492,7 +493,9 @@ void ProjectionsOfBox() {
     ProfileOfBox();
 }
 
-void ProjectionsOnly() {
+// The box in the oblique view wiped in white: its faces with their edges,
+// and the projecting lines.
+void BoxInSpaceWiped() {
     Select(ColorBrush(White));
     Select(ThickPen(White));
     FaceSeen(TopFace);
@@ -500,6 +503,11 @@ void ProjectionsOnly() {
     FaceSeen(OuterFace);
     Select(ThinPen(White));
     ProjectingLines();
+}
+
+// The projections left alone, drawn again where the wipe crossed them.
+void ProjectionsOnly() {
+    BoxInSpaceWiped();
     Select(ThickPen(Blue));
     FrontOfBox();
     PlanOfBox();
@@ -527,7 +535,9 @@ void CutAlongY() {
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
-void HorizontalPlaneTurned() {
+// The horizontal plane at rest wiped in white: its letter, its outer edges,
+// the plan of the box and the plan's links.
+void HorizontalPlaneAtRestWiped() {
     TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
     Select(ThickPen(White));
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
@@ -537,13 +547,20 @@ void HorizontalPlaneTurned() {
     v.Line(PlanOf(Base1), Pt{ProfileOf(Base1).x, PlanOf(Base1).y});
     v.Line(PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y});
     PlanOfBox();
+}
+
+void HorizontalPlaneTurned() {
+    HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
     ItalicAt(TrihedralNameHeight, UnfoldedPlanOf(YAxisEnd), -22, -23, "Y");
     PlaneLetter(UnfoldedPlanOf(HorizontalCorner), 7, -30, 23, -18, "1");
 }
 
-void ProfilePlaneTurned() {
+// The profile plane at rest wiped in white: its letter and the name of Y,
+// the cut along Y, the profile of the box, the plane's outer edges and the
+// profile's links.
+void ProfilePlaneAtRestWiped() {
     TakeOff(Seen(ProfileCorner), ProfileLetterCover);
     TakeOff(Seen(YAxisEnd), YNameCover);
     Select(ThickPen(White));
@@ -555,6 +572,10 @@ void ProfilePlaneTurned() {
     v.Line(Pt{ProfileOf(Base1).x, PlanOf(Base1).y}, ProfileOf(Base1));
     v.Line(OnZAxis(Base1), ProfileOf(Base1));
     v.Line(OnZAxis(Top1), ProfileOf(Top1));
+}
+
+void ProfilePlaneTurned() {
+    ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
     ItalicAt(TrihedralNameHeight, UnfoldedProfileOf(YAxisEnd), -20, -23, "Y");
@@ -583,19 +604,21 @@ void HeadsAndOriginNames() {
     NameOriginViews();
 }
 
-// The box's own edges from corner 1 taken as the axes of its views: the
-// trihedral's edges painted over, the origin's three views dotted, the
-// axes' heads and names.
+// The edges of the box's views away from corner 1, in the pen given.
+void FarEdgesOfViews(Pen pen) {
+    Select(pen);
+    v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
+    v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
+    v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
+}
+
+// The box's own edges from corner 1 taken as the axes of its views: its
+// other edges wiped and drawn again thin, the origin's three views dotted,
+// the axes' heads and names.
 void AxesOfTheBox() {
-    Select(ThickPen(White));
-    auto farEdges = [] {
-        v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
-        v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
-        v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
-    };
-    farEdges();
+    FarEdgesOfViews(ThickPen(White));
     DotOriginViews();
-    farEdges();
+    FarEdgesOfViews(ThinPen(Blue));
     HeadsAndOriginNames();
     v.Label(UnfoldedPlanOf(Base2), 7, 3, "X'");
     v.Label(FrontOf(Base2), 7, -19, "X''");
