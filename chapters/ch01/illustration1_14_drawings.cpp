@@ -9,6 +9,8 @@
 // draws its front and then its plan; an element of the box itself (an axis,
 // a trace, a label, a view that is no view of a line) stands where its
 // points stand, at (x, y).
+#include <array>
+
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -16,27 +18,29 @@
 
 namespace {
 
+// What an element draws, by its part in the drawing.
 enum Op {
     End,
-    Thick,         // thick line p0-p1
-    Thin,          // thin line p0-p1
-    Dotted,        // dotted black line (DottedPen(Black))
-    RedThin,       // red thin line
-    PolyThick,     // thick polyline p0..p(n-1)
-    StubDown,      // thin stroke of length size down from p0
-    StubUp,        // the same upwards
-    LinkStubs,     // in space: the link line's ends at p0, a stroke of length
-                   // size down from its front and one up from its plan
-    LinkLine,      // in space: the thin link line from p0's front to its plan
-    Dot,           // black dot of radius size at p0, outlined thin black
-    OpenDot,       // white dot of radius size at p0, outlined thin black
-    PaleOpenDot,   // the same filled pale cyan (243, 251, 251), DoneButtonBrush
-    Figure,        // triangle p0 p1 p2 filled pale blue, outlined thick
-    GreyBlueBand,  // parallelogram p0..p3 filled grey-blue (220, 220, 240,
-                   // ButtonBrush), outlined white
-    ItalicLabel,   // label in italic Times of height size
-    UprightLabel,  // label in upright Times of height size
-    GreekLabel,    // label in the Symbol face of height 22
+    Drawn,                // a line of the drawing, thick, p0-p1
+    Construction,         // an axis, a link or a trace line, thin, p0-p1
+    Continued,            // a trace run on past the axis, dotted black
+    PlaneHorizontal,      // a plane's horizontal line, thin red
+    Traces,               // a plane's traces meeting on the axis, a thick polyline p0..p(n-1)
+    StubDown,             // thin stroke of length size down from p0
+    StubUp,               // the same upwards
+    LinkStubs,            // in space: the link line's ends at p0, a stroke of length
+                          // size down from its front and one up from its plan
+    LinkLine,             // in space: the thin link line from p0's front to its plan
+    Dot,                  // black dot of radius size at p0, outlined thin black
+    OpenDot,              // white dot of radius size at p0, outlined thin black
+    PaleOpenDot,          // the same filled pale cyan (243, 251, 251), DoneButtonBrush
+    FilledTriangle,       // triangle p0 p1 p2 filled pale blue, outlined thick
+    FilledParallelogram,  // parallelogram p0..p3 filled grey-blue (220, 220, 240,
+                          // ButtonBrush), outlined white
+    ItalicLabel,          // label in italic Times of height size
+    UprightLabel,         // label in upright Times of height size
+    GreekLabel,           // label in the Symbol face of height size, whose
+                          // Latin letters are set as Greek ones
 };
 
 // Which views of the box an element's points are drawn in.
@@ -57,37 +61,85 @@ struct Element {
 };
 
 constexpr double Stub = 10;  // a link line's stroke at a vertex of a plane
+// The radii of the marks of points: the points of question 2's segments and
+// of question 7's profile lines, and every other.
+constexpr double SegmentPointMark = 3;
+constexpr double PointMark = 2;
 
 // Shorthands for the tables: elements of the box,
 constexpr Element L(Op op, Pt a, Pt b) { return {op, Seen::InBox, 0, nullptr, 2, {{a.x, a.y}, {b.x, b.y}}}; }
-constexpr Element CircleEl(Op op, double r, Pt a) { return {op, Seen::InBox, r, nullptr, 1, {{a.x, a.y}}}; }
 constexpr Element TextEl(Op op, double h, Pt a, const char* text) {
     return {op, Seen::InBox, h, text, 1, {{a.x, a.y}}};
 }
-constexpr Element PolyThickEl(Pt a, Pt b, Pt c) {
-    return {PolyThick, Seen::InBox, 0, nullptr, 3, {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}};
+constexpr Element TracesEl(Pt a, Pt b, Pt c) {
+    return {Traces, Seen::InBox, 0, nullptr, 3, {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}};
 }
 // and elements of points in space,
-constexpr Projection InFront = Projection::Front, InPlan = Projection::Plan;
+constexpr Projection InFront = Projection::Front;
+constexpr Projection InPlan = Projection::Plan;
 constexpr Element Line(Op op, Pt3 a, Pt3 b, Seen seen = Seen::BothViews) { return {op, seen, 0, nullptr, 2, {a, b}}; }
 constexpr Element Links(Pt3 a, double length = Stub) { return {LinkStubs, Seen::BothViews, length, nullptr, 1, {a}}; }
+constexpr Element StubEl(Op op, Pt3 a, Seen seen) { return {op, seen, Stub, nullptr, 1, {a}}; }
 constexpr Element Link(Pt3 a) { return {LinkLine, Seen::BothViews, 0, nullptr, 1, {a}}; }
 constexpr Element Mark(Op op, double r, Pt3 a, Seen seen = Seen::BothViews) { return {op, seen, r, nullptr, 1, {a}}; }
 constexpr Element Tri(Pt3 a, Pt3 b, Pt3 c, Seen seen = Seen::BothViews) {
-    return {Figure, seen, 0, nullptr, 3, {a, b, c}};
+    return {FilledTriangle, seen, 0, nullptr, 3, {a, b, c}};
 }
 constexpr Element Quad(Pt3 a, Pt3 b, Pt3 c, Pt3 d) {
-    return {GreyBlueBand, Seen::BothViews, 0, nullptr, 4, {a, b, c, d}};
+    return {FilledParallelogram, Seen::BothViews, 0, nullptr, 4, {a, b, c, d}};
 }
 // and the name of a point in space set at a design offset from its front
 // or its plan.
 constexpr Element NameEl(Op op, double h, Pt3 at, Projection view, Pt offset, const char* text) {
     return TextEl(op, h, {at.x + offset.x, (view == Projection::Front ? at.z : at.y) + offset.y}, text);
 }
+// The heights of the labels: the names of lines (a unit smaller in boxes 4
+// and 5 of questions 5 and 6), of points (a unit smaller in box 1 of
+// question 7 and in question 9), the numbers of points, the indices of
+// traces and of plans, and the names of planes with their primes.
+constexpr double LineNameHeight = 21;
+constexpr double SmallLineNameHeight = 20;
+constexpr double PointNameHeight = 19;
+constexpr double SmallPointNameHeight = 18;
+constexpr double NumberNameHeight = 16;
+constexpr double IndexHeight = 14;
+constexpr double PlaneNameHeight = 22;
+constexpr Element LineName(Pt3 at, Projection view, Pt offset, const char* text) {
+    return NameEl(ItalicLabel, LineNameHeight, at, view, offset, text);
+}
+constexpr Element SmallLineName(Pt3 at, Projection view, Pt offset, const char* text) {
+    return NameEl(ItalicLabel, SmallLineNameHeight, at, view, offset, text);
+}
+constexpr Element PointName(Pt3 at, Projection view, Pt offset, const char* text) {
+    return NameEl(ItalicLabel, PointNameHeight, at, view, offset, text);
+}
+constexpr Element SmallPointName(Pt3 at, Projection view, Pt offset, const char* text) {
+    return NameEl(ItalicLabel, SmallPointNameHeight, at, view, offset, text);
+}
+constexpr Element NumberName(Pt3 at, Projection view, Pt offset, const char* text) {
+    return NameEl(UprightLabel, NumberNameHeight, at, view, offset, text);
+}
+// The same set where they stand in the box: a line's name, the index of a
+// trace or a plan, a plane's name (in the Symbol face: "S" is set as a
+// sigma, "W" as an omega, "Q" as a theta) and the primes after it.
+constexpr Element LineNameAt(Pt at, const char* text) { return TextEl(ItalicLabel, LineNameHeight, at, text); }
+constexpr Element IndexAt(Pt at, const char* text) { return TextEl(UprightLabel, IndexHeight, at, text); }
+constexpr Element PlaneNameAt(Pt at, const char* text) { return TextEl(GreekLabel, PlaneNameHeight, at, text); }
+constexpr Element PrimesAt(Pt at, const char* text) { return TextEl(ItalicLabel, PlaneNameHeight, at, text); }
+// The plane names as the Symbol face sets them: (Σ), (Ω), (Θ) and Ω.
+constexpr const char* BracketedSigma = "(S)";
+constexpr const char* BracketedOmega = "(W)";
+constexpr const char* BracketedTheta = "(Q)";
+constexpr const char* Omega = "W";
 constexpr Element EndOf = {End, Seen::InBox, 0, nullptr, 0, {}};
 
+// The slope of the front view of the line through a and b, and the place of
+// that front at x.
+constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
+constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(ProjectionOf(a, InFront), FrontSlope(a, b), x); }
+
 // The axis x12 between the views of a plane.
-constexpr Element AxisAt(double y) { return L(Thin, {10, y}, {195, y}); }
+constexpr Element AxisAt(double y) { return L(Construction, {10, y}, {195, y}); }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
@@ -109,8 +161,12 @@ constexpr Pt3 A = {120, 16, -85}, B = {120, 80, -5};
 constexpr Pt3 P = AtShares(A, B, 0.5, 0.18);
 }  // namespace box2_2
 namespace box2_3 {
-// P is also where the profile line a crosses AB.
-constexpr Pt3 A = {40, 15, -40}, B = {200, 80, -55}, aStart = {96, 89, -89}, aEnd = {96, 8, -8};
+// P is also where the profile line a crosses AB; a is named in the height
+// of the points' names.
+constexpr Pt3 A = {40, 15, -40};
+constexpr Pt3 B = {200, 80, -55};
+constexpr Pt3 aStart = {96, 89, -89};
+constexpr Pt3 aEnd = {96, 8, -8};
 constexpr Pt3 P = A + 0.35 * (B - A);
 }  // namespace box2_3
 namespace box2_4 {
@@ -119,44 +175,44 @@ constexpr Pt3 P = AtShares(A, B, 0.7, 0.3);
 }  // namespace box2_4
 
 constexpr Element Q2B1[] = {
-    Line(Thick, box2_1::A, box2_1::B),
+    Line(Drawn, box2_1::A, box2_1::B),
     Links(box2_1::A, 15), Links(box2_1::B, 15), Links(box2_1::P, 15),
-    Mark(PaleOpenDot, 3, box2_1::A), Mark(PaleOpenDot, 3, box2_1::B), Mark(Dot, 3, box2_1::P),
-    NameEl(ItalicLabel, 19, box2_1::A, InFront, {-27, -12}, "A''"),
-    NameEl(ItalicLabel, 19, box2_1::B, InFront, {8, -10}, "B''"),
-    NameEl(ItalicLabel, 19, box2_1::P, InFront, {-5, -24}, "P''"),
-    NameEl(ItalicLabel, 19, box2_1::A, InPlan, {-24, -12}, "A'"),
-    NameEl(ItalicLabel, 19, box2_1::B, InPlan, {8, -10}, "B'"),
-    NameEl(ItalicLabel, 19, box2_1::P, InPlan, {-6, 7}, "P'"), EndOf};
+    Mark(PaleOpenDot, SegmentPointMark, box2_1::A), Mark(PaleOpenDot, SegmentPointMark, box2_1::B), Mark(Dot, SegmentPointMark, box2_1::P),
+    PointName(box2_1::A, InFront, {-27, -12}, "A''"),
+    PointName(box2_1::B, InFront, {8, -10}, "B''"),
+    PointName(box2_1::P, InFront, {-5, -24}, "P''"),
+    PointName(box2_1::A, InPlan, {-24, -12}, "A'"),
+    PointName(box2_1::B, InPlan, {8, -10}, "B'"),
+    PointName(box2_1::P, InPlan, {-6, 7}, "P'"), EndOf};
 constexpr Element Q2B2[] = {
-    Line(Thick, box2_2::A, box2_2::B),
-    Mark(OpenDot, 3, box2_2::A), Mark(OpenDot, 3, box2_2::B), Mark(Dot, 3, box2_2::P),
-    NameEl(ItalicLabel, 19, box2_2::A, InFront, {8, -8}, "A''"),
-    NameEl(ItalicLabel, 19, box2_2::B, InFront, {8, -10}, "B''"),
-    NameEl(ItalicLabel, 19, box2_2::P, InFront, {-27, -9}, "P''"),
-    NameEl(ItalicLabel, 19, box2_2::A, InPlan, {8, -8}, "A'"),
-    NameEl(ItalicLabel, 19, box2_2::B, InPlan, {8, -9}, "B'"),
-    NameEl(ItalicLabel, 19, box2_2::P, InPlan, {-22, -10}, "P'"), EndOf};
+    Line(Drawn, box2_2::A, box2_2::B),
+    Mark(OpenDot, SegmentPointMark, box2_2::A), Mark(OpenDot, SegmentPointMark, box2_2::B), Mark(Dot, SegmentPointMark, box2_2::P),
+    PointName(box2_2::A, InFront, {8, -8}, "A''"),
+    PointName(box2_2::B, InFront, {8, -10}, "B''"),
+    PointName(box2_2::P, InFront, {-27, -9}, "P''"),
+    PointName(box2_2::A, InPlan, {8, -8}, "A'"),
+    PointName(box2_2::B, InPlan, {8, -9}, "B'"),
+    PointName(box2_2::P, InPlan, {-22, -10}, "P'"), EndOf};
 constexpr Element Q2B3[] = {
-    Line(Thick, box2_3::A, box2_3::B), Line(Thick, box2_3::aStart, box2_3::aEnd),
-    Mark(OpenDot, 3, box2_3::A), Mark(OpenDot, 3, box2_3::B), Mark(Dot, 3, box2_3::P),
-    NameEl(ItalicLabel, 19, box2_3::A, InFront, {-26, -8}, "A''"),
-    NameEl(ItalicLabel, 19, box2_3::B, InFront, {8, -10}, "B''"),
-    NameEl(ItalicLabel, 19, box2_3::P, InFront, {5, 2.95}, "P''"),
-    NameEl(ItalicLabel, 19, box2_3::A, InPlan, {-22, -8}, "A'"),
-    NameEl(ItalicLabel, 19, box2_3::B, InPlan, {8, -9}, "B'"),
-    NameEl(ItalicLabel, 19, box2_3::P, InPlan, {5, -18.95}, "P'"),
-    NameEl(ItalicLabel, 19, box2_3::aStart, InFront, {6, 1.7}, "a''"),
-    NameEl(ItalicLabel, 19, box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
+    Line(Drawn, box2_3::A, box2_3::B), Line(Drawn, box2_3::aStart, box2_3::aEnd),
+    Mark(OpenDot, SegmentPointMark, box2_3::A), Mark(OpenDot, SegmentPointMark, box2_3::B), Mark(Dot, SegmentPointMark, box2_3::P),
+    PointName(box2_3::A, InFront, {-26, -8}, "A''"),
+    PointName(box2_3::B, InFront, {8, -10}, "B''"),
+    PointName(box2_3::P, InFront, {5, 2.95}, "P''"),
+    PointName(box2_3::A, InPlan, {-22, -8}, "A'"),
+    PointName(box2_3::B, InPlan, {8, -9}, "B'"),
+    PointName(box2_3::P, InPlan, {5, -18.95}, "P'"),
+    NameEl(ItalicLabel, PointNameHeight, box2_3::aStart, InFront, {6, 1.7}, "a''"),
+    NameEl(ItalicLabel, PointNameHeight, box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
 constexpr Element Q2B4[] = {
-    Line(Thick, box2_4::A, box2_4::B),
-    Mark(OpenDot, 3, box2_4::A), Mark(OpenDot, 3, box2_4::B), Mark(Dot, 3, box2_4::P),
-    NameEl(ItalicLabel, 19, box2_4::A, InFront, {8, -7}, "A''"),
-    NameEl(ItalicLabel, 19, box2_4::B, InFront, {8, -10}, "B''"),
-    NameEl(ItalicLabel, 19, box2_4::P, InFront, {-27, -9}, "P''"),
-    NameEl(ItalicLabel, 19, box2_4::B, InPlan, {8, -8}, "B'"),
-    NameEl(ItalicLabel, 19, box2_4::A, InPlan, {8, -11}, "A'"),
-    NameEl(ItalicLabel, 19, box2_4::P, InPlan, {-22, -10}, "P'"), EndOf};
+    Line(Drawn, box2_4::A, box2_4::B),
+    Mark(OpenDot, SegmentPointMark, box2_4::A), Mark(OpenDot, SegmentPointMark, box2_4::B), Mark(Dot, SegmentPointMark, box2_4::P),
+    PointName(box2_4::A, InFront, {8, -7}, "A''"),
+    PointName(box2_4::B, InFront, {8, -10}, "B''"),
+    PointName(box2_4::P, InFront, {-27, -9}, "P''"),
+    PointName(box2_4::B, InPlan, {8, -8}, "B'"),
+    PointName(box2_4::A, InPlan, {8, -11}, "A'"),
+    PointName(box2_4::P, InPlan, {-22, -10}, "P'"), EndOf};
 
 // ------------------------------------------------------------ question 3
 // Lines parallel to the frontal plane.
@@ -164,27 +220,34 @@ namespace box3_1 {
 constexpr Pt3 aStart = {45, 80, -45}, aEnd = {180, 15, -45};
 }  // namespace box3_1
 constexpr Element Q3B1[] = {
-    Line(Thick, box3_1::aStart, box3_1::aEnd),
-    NameEl(ItalicLabel, 21, box3_1::aStart, InFront, {10, -24}, "a''"),
-    NameEl(ItalicLabel, 21, box3_1::aStart, InPlan, {10, -32}, "a'"), EndOf};
+    Line(Drawn, box3_1::aStart, box3_1::aEnd),
+    LineName(box3_1::aStart, InFront, {10, -24}, "a''"),
+    LineName(box3_1::aStart, InPlan, {10, -32}, "a'"), EndOf};
 namespace box3_2 {
 constexpr Pt3 bStart = {40, 38, -85}, bEnd = {190, 38, -45};
 }  // namespace box3_2
 constexpr Element Q3B2[] = {
-    Line(Thick, box3_2::bStart, box3_2::bEnd),
-    NameEl(ItalicLabel, 21, box3_2::bEnd, InFront, {-15, -26}, "b''"),
-    NameEl(ItalicLabel, 21, box3_2::bEnd, InPlan, {-15, 5}, "b'"), EndOf};
-// n is a projecting line: its plan is a point, marked with its link line's end.
+    Line(Drawn, box3_2::bStart, box3_2::bEnd),
+    LineName(box3_2::bEnd, InFront, {-15, -26}, "b''"),
+    LineName(box3_2::bEnd, InPlan, {-15, 5}, "b'"), EndOf};
+// n is a projecting line: its plan is a point, marked with its link line's
+// end and a dot.
+namespace box3_3 {
+constexpr Pt3 nTop = {120, 50, -85}, nFoot = {120, 50, 0};
+// The plan's dot stands half a unit right of the link's end.
+constexpr Pt3 DotBesideLink = {0.5, 0, 0};
+}  // namespace box3_3
 constexpr Element Q3B3[] = {
-    L(Thick, {120, -85}, {120, 0}), L(Thin, {120, 50}, {120, 40}), CircleEl(Dot, 2, {120.5, 50}),
-    TextEl(ItalicLabel, 21, {130, -60}, "n''"), TextEl(ItalicLabel, 21, {130, 42}, "n'"), EndOf};
+    Line(Drawn, box3_3::nTop, box3_3::nFoot, Seen::FrontOnly), StubEl(StubUp, box3_3::nFoot, Seen::PlanOnly),
+    Mark(Dot, PointMark, box3_3::nFoot + box3_3::DotBesideLink, Seen::PlanOnly),
+    LineName(box3_3::nTop, InFront, {10, 25}, "n''"), LineName(box3_3::nFoot, InPlan, {10, -8}, "n'"), EndOf};
 namespace box3_4 {
 constexpr Pt3 mStart = {30, 35, -55}, mEnd = {210, 35, -55};
 }  // namespace box3_4
 constexpr Element Q3B4[] = {
-    Line(Thick, box3_4::mStart, box3_4::mEnd),
-    NameEl(ItalicLabel, 21, box3_4::mStart, InFront, {10, -22}, "m''"),
-    NameEl(ItalicLabel, 21, box3_4::mStart, InPlan, {10, 5}, "m'"), EndOf};
+    Line(Drawn, box3_4::mStart, box3_4::mEnd),
+    LineName(box3_4::mStart, InFront, {10, -22}, "m''"),
+    LineName(box3_4::mStart, InPlan, {10, 5}, "m'"), EndOf};
 
 // ------------------------------------------------------------ question 4
 // Horizontal lines.  In boxes 1, 5 and 6 the plan stands above the front.
@@ -192,206 +255,270 @@ namespace box4_1 {
 constexpr Pt3 mStart = {20, -10, -40}, mEnd = {175, -10, 60};
 }  // namespace box4_1
 constexpr Element Q4B1[] = {
-    Line(Thick, box4_1::mStart, box4_1::mEnd),
-    NameEl(ItalicLabel, 21, box4_1::mEnd, InPlan, {-30, -22}, "m'"),
-    NameEl(ItalicLabel, 21, box4_1::mEnd, InFront, {-40, -8}, "m''"), EndOf};
+    Line(Drawn, box4_1::mStart, box4_1::mEnd),
+    LineName(box4_1::mEnd, InPlan, {-30, -22}, "m'"),
+    LineName(box4_1::mEnd, InFront, {-40, -8}, "m''"), EndOf};
 namespace box4_2 {
 constexpr Pt3 aStart = {25, 0, -40}, aEnd = {180, 55, -40};
 }  // namespace box4_2
 constexpr Element Q4B2[] = {
-    Line(Thick, box4_2::aStart, box4_2::aEnd),
-    NameEl(ItalicLabel, 21, box4_2::aEnd, InFront, {-40, 2}, "a''"),
-    NameEl(ItalicLabel, 21, box4_2::aEnd, InPlan, {-30, -32}, "a'"), EndOf};
+    Line(Drawn, box4_2::aStart, box4_2::aEnd),
+    LineName(box4_2::aEnd, InFront, {-40, 2}, "a''"),
+    LineName(box4_2::aEnd, InPlan, {-30, -32}, "a'"), EndOf};
 namespace box4_3 {
 constexpr Pt3 aStart = {25, 60, -10}, aEnd = {190, 20, -50};
 }  // namespace box4_3
 constexpr Element Q4B3[] = {
-    Line(Thick, box4_3::aStart, box4_3::aEnd),
-    NameEl(ItalicLabel, 21, box4_3::aEnd, InFront, {-40, -14}, "a''"),
-    NameEl(ItalicLabel, 21, box4_3::aEnd, InPlan, {-30, 7}, "a'"), EndOf};
-// b is a projecting line: its front is a point, marked with its link line's end.
+    Line(Drawn, box4_3::aStart, box4_3::aEnd),
+    LineName(box4_3::aEnd, InFront, {-40, -14}, "a''"),
+    LineName(box4_3::aEnd, InPlan, {-30, 7}, "a'"), EndOf};
+// b is a projecting line: its front is a point, marked with a dot and its
+// link line's end.
+namespace box4_4 {
+constexpr Pt3 bFar = {95, -10, -45}, bNear = {95, 70, -45};
+}  // namespace box4_4
 constexpr Element Q4B4[] = {
-    L(Thick, {95, -10}, {95, 70}), CircleEl(Dot, 2, {95, -45}), L(Thin, {95, -45}, {95, -35}),
-    TextEl(ItalicLabel, 21, {102, -57}, "b''"), TextEl(ItalicLabel, 21, {102, 20}, "b'"), EndOf};
+    Line(Drawn, box4_4::bFar, box4_4::bNear, Seen::PlanOnly), Mark(Dot, PointMark, box4_4::bFar, Seen::FrontOnly),
+    StubEl(StubDown, box4_4::bFar, Seen::FrontOnly),
+    LineName(box4_4::bFar, InFront, {7, -12}, "b''"), LineName(box4_4::bFar, InPlan, {7, 30}, "b'"), EndOf};
 namespace box4_5 {
 constexpr Pt3 pStart = {25, -35, 45}, pEnd = {185, -35, 45};
 }  // namespace box4_5
 constexpr Element Q4B5[] = {
-    Line(Thick, box4_5::pStart, box4_5::pEnd),
-    NameEl(ItalicLabel, 21, box4_5::pStart, InFront, {30, 2}, "p''"),
-    NameEl(ItalicLabel, 21, box4_5::pStart, InPlan, {30, 3}, "p'"), EndOf};
-// b is a projecting line: its plan is a point.
+    Line(Drawn, box4_5::pStart, box4_5::pEnd),
+    LineName(box4_5::pStart, InFront, {30, 2}, "p''"),
+    LineName(box4_5::pStart, InPlan, {30, 3}, "p'"), EndOf};
+// b is a projecting line: its plan is a point, marked with a dot and its
+// link line's end.
+namespace box4_6 {
+constexpr Pt3 bTop = {90, -60, -5}, bFoot = {90, -60, 65};
+}  // namespace box4_6
 constexpr Element Q4B6[] = {
-    L(Thick, {90, -5}, {90, 65}), CircleEl(Dot, 2, {90, -60}), L(Thin, {90, -60}, {90, -50}),
-    TextEl(ItalicLabel, 21, {97, -72}, "b'"), TextEl(ItalicLabel, 21, {97, 25}, "b''"), EndOf};
+    Line(Drawn, box4_6::bTop, box4_6::bFoot, Seen::FrontOnly), Mark(Dot, PointMark, box4_6::bTop, Seen::PlanOnly),
+    StubEl(StubDown, box4_6::bTop, Seen::PlanOnly),
+    LineName(box4_6::bTop, InPlan, {7, -12}, "b'"), LineName(box4_6::bTop, InFront, {7, 30}, "b''"), EndOf};
+
+// ------------------------------------------------------------ questions 5, 6
+// Box 5 of both questions: a profile segment AB beside the line a, meeting
+// it in question 5 and not in question 6; the names of A and B at their
+// offsets from their views.
+namespace lineBesideAB {
+constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
+}  // namespace lineBesideAB
+struct NamesOfAB {
+    Pt aFront, aPlan, bFront, bPlan;
+};
+constexpr std::array<Element, 11> SegmentABBesideLineA(Pt3 A, Pt3 B, NamesOfAB names) {
+    return {Line(Drawn, A, B), Line(Drawn, lineBesideAB::aStart, lineBesideAB::aEnd),
+            Mark(Dot, PointMark, A), Mark(Dot, PointMark, B),
+            PointName(A, InFront, names.aFront, "A''"),
+            PointName(A, InPlan, names.aPlan, "A'"),
+            PointName(B, InFront, names.bFront, "B''"),
+            PointName(B, InPlan, names.bPlan, "B'"),
+            SmallLineName(lineBesideAB::aStart, InFront, {-2, 7}, "a''"),
+            SmallLineName(lineBesideAB::aStart, InPlan, {-2, -24}, "a'"), EndOf};
+}
+// Box 6 of both: the plans of a and b are one line; b's front only is drawn
+// apart, with its name.
+constexpr Element BFrontApart = L(Drawn, {35, -10}, {190, -60});
+constexpr Element BFrontName = LineNameAt({155, -72}, "b''");
 
 // ------------------------------------------------------------ question 5
 // Pairs of lines that meet.  Box 2 of question 5 is also box 2 of question 6.
 // In box 3 the second line's plan stands above its front.
 namespace box5_5 {
 constexpr Pt3 A = {100, 70, -12}, B = {100, 12, -70};
-constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
 }  // namespace box5_5
 namespace box5_1 {
-constexpr Pt3 aStart = {20, 35, -30}, aEnd = {130, 60, -60}, bStart = {70, 10, -60}, bEnd = {180, 35, -10};
+constexpr Pt3 aStart = {20, 35, -30};
+constexpr Pt3 aEnd = {130, 60, -60};
+constexpr Pt3 bStart = {70, 10, -60};
+constexpr Pt3 bEnd = {180, 35, -10};
 }  // namespace box5_1
 constexpr Element Q5B1[] = {
-    Line(Thick, box5_1::aStart, box5_1::aEnd), Line(Thick, box5_1::bStart, box5_1::bEnd),
-    NameEl(ItalicLabel, 21, box5_1::aStart, InFront, {5, -26}, "a''"),
-    NameEl(ItalicLabel, 21, box5_1::bEnd, InFront, {-18, -30}, "b''"),
-    NameEl(ItalicLabel, 21, box5_1::aStart, InPlan, {5, -21}, "a'"),
-    NameEl(ItalicLabel, 21, box5_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
+    Line(Drawn, box5_1::aStart, box5_1::aEnd), Line(Drawn, box5_1::bStart, box5_1::bEnd),
+    LineName(box5_1::aStart, InFront, {5, -26}, "a''"),
+    LineName(box5_1::bEnd, InFront, {-18, -30}, "b''"),
+    LineName(box5_1::aStart, InPlan, {5, -21}, "a'"),
+    LineName(box5_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
 namespace box5_2 {
-constexpr Pt3 hStart = {25, 25, -25}, hEnd = {170, 65, -25}, fStart = {42, 49, -5}, fEnd = {196, 49, -49};
+constexpr Pt3 hStart = {25, 25, -25};
+constexpr Pt3 hEnd = {170, 65, -25};
+constexpr Pt3 fStart = {42, 49, -5};
+constexpr Pt3 fEnd = {196, 49, -49};
+// The link of the point where h and f meet, where f's front reaches h's
+// height: the drawing sets it a unit left of that meet.
+constexpr double LinkLeftOfMeet = 1;
+constexpr double LinkX = PointAtY(ProjectionOf(fStart, InFront), FrontSlope(fStart, fEnd), hStart.z).x - LinkLeftOfMeet;
 }  // namespace box5_2
 constexpr Element Q5B2[] = {
-    Line(Thick, box5_2::hStart, box5_2::hEnd), Line(Thick, box5_2::fStart, box5_2::fEnd),
-    L(Thin, {111, 49}, {111, -25}),
-    NameEl(ItalicLabel, 21, box5_2::hStart, InFront, {-3, -22}, "h''"),
-    NameEl(ItalicLabel, 21, box5_2::fEnd, InFront, {-20, -20}, "f''"),
-    NameEl(ItalicLabel, 21, box5_2::hStart, InPlan, {-3, -21}, "h'"),
-    NameEl(ItalicLabel, 21, box5_2::fEnd, InPlan, {-20, -25}, "f'"), EndOf};
+    Line(Drawn, box5_2::hStart, box5_2::hEnd), Line(Drawn, box5_2::fStart, box5_2::fEnd),
+    L(Construction, {box5_2::LinkX, box5_2::fStart.y}, {box5_2::LinkX, box5_2::hStart.z}),
+    LineName(box5_2::hStart, InFront, {-3, -22}, "h''"),
+    LineName(box5_2::fEnd, InFront, {-20, -20}, "f''"),
+    LineName(box5_2::hStart, InPlan, {-3, -21}, "h'"),
+    LineName(box5_2::fEnd, InPlan, {-20, -25}, "f'"), EndOf};
 namespace box5_3 {
-constexpr Pt3 aStart = {20, 20, -60}, aEnd = {160, 50, -5}, bStart = {40, 0, 50}, bEnd = {180, -40, 33.2};
+constexpr Pt3 aStart = {20, 20, -60};
+constexpr Pt3 aEnd = {160, 50, -5};
+constexpr Pt3 bStart = {40, 0, 50};
+constexpr Pt3 bEnd = {180, -40, 33.2};
+// The link where a'' crosses b' (at x 116.84, taken to a tenth), from a''
+// to b''.
+constexpr double LinkX = 116.8;
 }  // namespace box5_3
 constexpr Element Q5B3[] = {
-    L(Thin, {116.8, -22.0}, {116.8, 40.8}),
-    Line(Thick, box5_3::aStart, box5_3::aEnd), Line(Thick, box5_3::bStart, box5_3::bEnd),
-    NameEl(ItalicLabel, 21, box5_3::aStart, InFront, {-3, 8}, "a''"),
-    NameEl(ItalicLabel, 21, box5_3::bEnd, InPlan, {-17, -19}, "b'"),
-    NameEl(ItalicLabel, 21, box5_3::aStart, InPlan, {-3, 5}, "a'"), TextEl(ItalicLabel, 21, {163, 14.2}, "b''"), EndOf};
+    L(Construction, FrontAtX(box5_3::aStart, box5_3::aEnd, box5_3::LinkX), FrontAtX(box5_3::bStart, box5_3::bEnd, box5_3::LinkX)),
+    Line(Drawn, box5_3::aStart, box5_3::aEnd), Line(Drawn, box5_3::bStart, box5_3::bEnd),
+    LineName(box5_3::aStart, InFront, {-3, 8}, "a''"),
+    LineName(box5_3::bEnd, InPlan, {-17, -19}, "b'"),
+    LineName(box5_3::aStart, InPlan, {-3, 5}, "a'"), LineNameAt({163, 14.2}, "b''"), EndOf};
 namespace box5_4 {
-constexpr Pt3 wStart = {100, 10, -10}, wEnd = {100, 73, -73}, aStart = {180, 12.9, -18.6}, aEnd = {30, 66.5, -61.5};
+constexpr Pt3 wStart = {100, 10, -10};
+constexpr Pt3 wEnd = {100, 73, -73};
+constexpr Pt3 aStart = {180, 12.9, -18.6};
+constexpr Pt3 aEnd = {30, 66.5, -61.5};
 }  // namespace box5_4
 constexpr Element Q5B4[] = {
-    Line(Thick, box5_4::wStart, box5_4::wEnd), Line(Thick, box5_4::aStart, box5_4::aEnd),
-    NameEl(ItalicLabel, 20, box5_4::wEnd, InFront, {7, -3}, "w''"),
-    NameEl(ItalicLabel, 20, box5_4::wEnd, InPlan, {7, -15}, "w'"),
-    NameEl(ItalicLabel, 20, box5_4::aEnd, InFront, {-2, 7}, "a''"),
-    NameEl(ItalicLabel, 20, box5_4::aEnd, InPlan, {-2, -24}, "a'"), EndOf};
-constexpr Element Q5B5[] = {
-    Line(Thick, box5_5::A, box5_5::B), Line(Thick, box5_5::aStart, box5_5::aEnd),
-    Mark(Dot, 2, box5_5::A), Mark(Dot, 2, box5_5::B),
-    NameEl(ItalicLabel, 19, box5_5::A, InFront, {7, -8}, "A''"),
-    NameEl(ItalicLabel, 19, box5_5::A, InPlan, {7, -12}, "A'"),
-    NameEl(ItalicLabel, 19, box5_5::B, InFront, {7, -4}, "B''"),
-    NameEl(ItalicLabel, 19, box5_5::B, InPlan, {7, -6}, "B'"),
-    NameEl(ItalicLabel, 20, box5_5::aStart, InFront, {-2, 7}, "a''"),
-    NameEl(ItalicLabel, 20, box5_5::aStart, InPlan, {-2, -24}, "a'"), EndOf};
-// The plans of a and b are one line; b's front only is drawn apart.
+    Line(Drawn, box5_4::wStart, box5_4::wEnd), Line(Drawn, box5_4::aStart, box5_4::aEnd),
+    SmallLineName(box5_4::wEnd, InFront, {7, -3}, "w''"),
+    SmallLineName(box5_4::wEnd, InPlan, {7, -15}, "w'"),
+    SmallLineName(box5_4::aEnd, InFront, {-2, 7}, "a''"),
+    SmallLineName(box5_4::aEnd, InPlan, {-2, -24}, "a'"), EndOf};
+constexpr auto Q5B5 = SegmentABBesideLineA(box5_5::A, box5_5::B, {{7, -8}, {7, -12}, {7, -4}, {7, -6}});
 namespace box5_6 {
 constexpr Pt3 aStart = {20, 20, -50}, aEnd = {180, 50, -20};
 }  // namespace box5_6
 constexpr Element Q5B6[] = {
-    Line(Thick, box5_6::aStart, box5_6::aEnd), L(Thick, {35, -10}, {190, -60}),
-    NameEl(ItalicLabel, 21, box5_6::aStart, InFront, {10, -19}, "a''"),
-    NameEl(ItalicLabel, 21, box5_6::aEnd, InPlan, {-75, -35}, "a' = b'"),
-    TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
+    Line(Drawn, box5_6::aStart, box5_6::aEnd), BFrontApart,
+    LineName(box5_6::aStart, InFront, {10, -19}, "a''"),
+    LineName(box5_6::aEnd, InPlan, {-75, -35}, "a' = b'"),
+    BFrontName, EndOf};
 
 // ------------------------------------------------------------ question 6
 // Skew lines.  In box 3 the second line's plan stands above its front.
 namespace box6_5 {
 constexpr Pt3 A = {100, 65, -12}, B = {100, 12, -63};
-constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
 }  // namespace box6_5
 namespace box6_1 {
-constexpr Pt3 aStart = {20, 25, -30}, aEnd = {130, 60, -60}, bStart = {70, 25, -60}, bEnd = {180, 37, -10};
+constexpr Pt3 aStart = {20, 25, -30};
+constexpr Pt3 aEnd = {130, 60, -60};
+constexpr Pt3 bStart = {70, 25, -60};
+constexpr Pt3 bEnd = {180, 37, -10};
 }  // namespace box6_1
 constexpr Element Q6B1[] = {
-    Line(Thick, box6_1::aStart, box6_1::aEnd), Line(Thick, box6_1::bStart, box6_1::bEnd),
-    NameEl(ItalicLabel, 21, box6_1::aStart, InFront, {5, -26}, "a''"),
-    NameEl(ItalicLabel, 21, box6_1::bEnd, InFront, {-18, -30}, "b''"),
-    NameEl(ItalicLabel, 21, box6_1::aStart, InPlan, {5, -21}, "a'"),
-    NameEl(ItalicLabel, 21, box6_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
+    Line(Drawn, box6_1::aStart, box6_1::aEnd), Line(Drawn, box6_1::bStart, box6_1::bEnd),
+    LineName(box6_1::aStart, InFront, {5, -26}, "a''"),
+    LineName(box6_1::bEnd, InFront, {-18, -30}, "b''"),
+    LineName(box6_1::aStart, InPlan, {5, -21}, "a'"),
+    LineName(box6_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
 namespace box6_3 {
-constexpr Pt3 bStart = {20, 20, -60}, bEnd = {160, 50, -3}, aStart = {40, 0, 65}, aEnd = {180, -40, 18.8};
+constexpr Pt3 bStart = {20, 20, -60};
+constexpr Pt3 bEnd = {160, 50, -3};
+constexpr Pt3 aStart = {40, 0, 65};
+constexpr Pt3 aEnd = {180, -40, 18.8};
+// The link where b'' crosses a' (at x 114.85, taken to a tenth), from b''
+// to a''.
+constexpr double LinkX = 114.8;
 }  // namespace box6_3
 constexpr Element Q6B3[] = {
-    L(Thin, {114.8, -21.4}, {114.8, 40.3}),
-    Line(Thick, box6_3::bStart, box6_3::bEnd), Line(Thick, box6_3::aStart, box6_3::aEnd),
-    NameEl(ItalicLabel, 21, box6_3::bStart, InFront, {-3, 8}, "b''"),
-    NameEl(ItalicLabel, 21, box6_3::aEnd, InPlan, {-17, -19}, "a'"),
-    NameEl(ItalicLabel, 21, box6_3::bStart, InPlan, {-3, 5}, "b'"), TextEl(ItalicLabel, 21, {163, -0.2}, "a''"), EndOf};
+    L(Construction, FrontAtX(box6_3::bStart, box6_3::bEnd, box6_3::LinkX), FrontAtX(box6_3::aStart, box6_3::aEnd, box6_3::LinkX)),
+    Line(Drawn, box6_3::bStart, box6_3::bEnd), Line(Drawn, box6_3::aStart, box6_3::aEnd),
+    LineName(box6_3::bStart, InFront, {-3, 8}, "b''"),
+    LineName(box6_3::aEnd, InPlan, {-17, -19}, "a'"),
+    LineName(box6_3::bStart, InPlan, {-3, 5}, "b'"), LineNameAt({163, -0.2}, "a''"), EndOf};
 namespace box6_4 {
-constexpr Pt3 bStart = {20, 13, -13}, bEnd = {180, 63, -63}, aStart = {20, -27, 37}, aEnd = {180, 23, -13};
+constexpr Pt3 bStart = {20, 13, -13};
+constexpr Pt3 bEnd = {180, 63, -63};
+constexpr Pt3 aStart = {20, -27, 37};
+constexpr Pt3 aEnd = {180, 23, -13};
 }  // namespace box6_4
 constexpr Element Q6B4[] = {
-    Line(Thick, box6_4::bStart, box6_4::bEnd), Line(Thick, box6_4::aStart, box6_4::aEnd),
-    NameEl(ItalicLabel, 20, box6_4::bEnd, InFront, {-40, -10}, "b''"),
-    NameEl(ItalicLabel, 20, box6_4::bEnd, InPlan, {-48, -10}, "b'"),
-    NameEl(ItalicLabel, 20, box6_4::aEnd, InFront, {-25, -15}, "a''"),
-    NameEl(ItalicLabel, 20, box6_4::aEnd, InPlan, {-30, -3}, "a'"), EndOf};
-constexpr Element Q6B5[] = {
-    Line(Thick, box6_5::A, box6_5::B), Line(Thick, box6_5::aStart, box6_5::aEnd),
-    Mark(Dot, 2, box6_5::A), Mark(Dot, 2, box6_5::B),
-    NameEl(ItalicLabel, 19, box6_5::A, InFront, {7, -7}, "A''"),
-    NameEl(ItalicLabel, 19, box6_5::A, InPlan, {8, -12}, "A'"),
-    NameEl(ItalicLabel, 19, box6_5::B, InFront, {7, -6}, "B''"),
-    NameEl(ItalicLabel, 19, box6_5::B, InPlan, {7, -6}, "B'"),
-    NameEl(ItalicLabel, 20, box6_5::aStart, InFront, {-2, 7}, "a''"),
-    NameEl(ItalicLabel, 20, box6_5::aStart, InPlan, {-2, -24}, "a'"), EndOf};
-// The plans of a and b are one line; b's front only is drawn apart.
+    Line(Drawn, box6_4::bStart, box6_4::bEnd), Line(Drawn, box6_4::aStart, box6_4::aEnd),
+    SmallLineName(box6_4::bEnd, InFront, {-40, -10}, "b''"),
+    SmallLineName(box6_4::bEnd, InPlan, {-48, -10}, "b'"),
+    SmallLineName(box6_4::aEnd, InFront, {-25, -15}, "a''"),
+    SmallLineName(box6_4::aEnd, InPlan, {-30, -3}, "a'"), EndOf};
+constexpr auto Q6B5 = SegmentABBesideLineA(box6_5::A, box6_5::B, {{7, -7}, {8, -12}, {7, -6}, {7, -6}});
 namespace box6_6 {
 constexpr Pt3 aStart = {20, 35, -50}, aEnd = {180, 50, -15};
 }  // namespace box6_6
 constexpr Element Q6B6[] = {
-    Line(Thick, box6_6::aStart, box6_6::aEnd), L(Thick, {35, -10}, {190, -60}),
-    NameEl(ItalicLabel, 21, box6_6::aStart, InFront, {10, -19}, "a''"),
-    NameEl(ItalicLabel, 21, box6_6::aStart, InPlan, {70, -18}, "a' = b'"),
-    TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
+    Line(Drawn, box6_6::aStart, box6_6::aEnd), BFrontApart,
+    LineName(box6_6::aStart, InFront, {10, -19}, "a''"),
+    LineName(box6_6::aStart, InPlan, {70, -18}, "a' = b'"),
+    BFrontName, EndOf};
 
 // ------------------------------------------------------------ question 7
 // Parallel lines.  In box 1 two profile lines through A and B, in box 5 the
-// second line's plan stands above its front; boxes 2, 3 and 6 show a view
-// that is no line's (two plans, two projecting lines, one plan of both).
+// second line's plan stands above its front; boxes 2 and 6 show a view that
+// is no line's (two plans; the fronts of two lines over one plan of both).
 namespace box7_1 {
-constexpr Pt3 LeftStart = {55, 7, -7}, LeftEnd = {55, 67, -67}, RightStart = {145, 7, -7}, RightEnd = {145, 67, -67};
-constexpr Pt3 LeftA = {55, 60, -14}, LeftB = {55, 14, -60}, RightA = {145, 14, -14}, RightB = {145, 60, -60};
+constexpr Pt3 LeftStart = {55, 7, -7};
+constexpr Pt3 LeftEnd = {55, 67, -67};
+constexpr Pt3 RightStart = {145, 7, -7};
+constexpr Pt3 RightEnd = {145, 67, -67};
+constexpr Pt3 LeftA = {55, 60, -14};
+constexpr Pt3 LeftB = {55, 14, -60};
+constexpr Pt3 RightA = {145, 14, -14};
+constexpr Pt3 RightB = {145, 60, -60};
 }  // namespace box7_1
 constexpr Element Q7B1[] = {
-    Line(Thick, box7_1::LeftStart, box7_1::LeftEnd), Line(Thick, box7_1::RightStart, box7_1::RightEnd),
-    Mark(PaleOpenDot, 3, box7_1::LeftA), Mark(PaleOpenDot, 3, box7_1::LeftB),
-    Mark(PaleOpenDot, 3, box7_1::RightA), Mark(PaleOpenDot, 3, box7_1::RightB),
-    NameEl(ItalicLabel, 18, box7_1::LeftA, InFront, {8, -11}, "A''"),
-    NameEl(ItalicLabel, 18, box7_1::LeftB, InFront, {8, -9}, "B''"),
-    NameEl(ItalicLabel, 18, box7_1::LeftA, InPlan, {8, -11}, "A'"),
-    NameEl(ItalicLabel, 18, box7_1::LeftB, InPlan, {8, -9}, "B'"),
-    NameEl(ItalicLabel, 18, box7_1::RightA, InFront, {8, -11}, "A''"),
-    NameEl(ItalicLabel, 18, box7_1::RightB, InFront, {8, -9}, "B''"),
-    NameEl(ItalicLabel, 18, box7_1::RightB, InPlan, {8, -11}, "B'"),
-    NameEl(ItalicLabel, 18, box7_1::RightA, InPlan, {8, -9}, "A'"), EndOf};
+    Line(Drawn, box7_1::LeftStart, box7_1::LeftEnd), Line(Drawn, box7_1::RightStart, box7_1::RightEnd),
+    Mark(PaleOpenDot, SegmentPointMark, box7_1::LeftA), Mark(PaleOpenDot, SegmentPointMark, box7_1::LeftB),
+    Mark(PaleOpenDot, SegmentPointMark, box7_1::RightA), Mark(PaleOpenDot, SegmentPointMark, box7_1::RightB),
+    SmallPointName(box7_1::LeftA, InFront, {8, -11}, "A''"),
+    SmallPointName(box7_1::LeftB, InFront, {8, -9}, "B''"),
+    SmallPointName(box7_1::LeftA, InPlan, {8, -11}, "A'"),
+    SmallPointName(box7_1::LeftB, InPlan, {8, -9}, "B'"),
+    SmallPointName(box7_1::RightA, InFront, {8, -11}, "A''"),
+    SmallPointName(box7_1::RightB, InFront, {8, -9}, "B''"),
+    SmallPointName(box7_1::RightB, InPlan, {8, -11}, "B'"),
+    SmallPointName(box7_1::RightA, InPlan, {8, -9}, "A'"), EndOf};
 constexpr Element Q7B2[] = {
-    L(Thin, {15, -20}, {190, -20}),
-    L(Thick, {30, 60}, {95, 5}), L(Thick, {110, 50}, {175, -5}),
-    TextEl(ItalicLabel, 21, {50, 5}, "h'"), TextEl(ItalicLabel, 21, {140, 30}, "h'"),
-    TextEl(UprightLabel, 14, {61, 15}, "1"), TextEl(UprightLabel, 14, {151, 40}, "2"), EndOf};
+    L(Construction, {15, -20}, {190, -20}),
+    L(Drawn, {30, 60}, {95, 5}), L(Drawn, {110, 50}, {175, -5}),
+    LineNameAt({50, 5}, "h'"), LineNameAt({140, 30}, "h'"),
+    IndexAt({61, 15}, "1"), IndexAt({151, 40}, "2"), EndOf};
+// Box 3: two projecting lines, a's plan a point and b's front a point, each
+// marked with a dot.
+namespace box7_3 {
+constexpr Pt3 aLow = {55, 30, 10}, aHigh = {55, 30, -65};
+constexpr Pt3 bNear = {135, 65, -30}, bFar = {135, -10, -30};
+}  // namespace box7_3
 constexpr Element Q7B3[] = {
-    L(Thick, {55, 10}, {55, -65}), L(Thick, {135, 65}, {135, -10}),
-    CircleEl(Dot, 2, {55, 30}), CircleEl(Dot, 2, {135, -30}),
-    TextEl(ItalicLabel, 21, {63, -10}, "a''"), TextEl(ItalicLabel, 21, {52, 33}, "a'"),
-    TextEl(ItalicLabel, 21, {130, -54}, "b''"), TextEl(ItalicLabel, 21, {143, 30}, "b'"), EndOf};
+    Line(Drawn, box7_3::aLow, box7_3::aHigh, Seen::FrontOnly), Line(Drawn, box7_3::bNear, box7_3::bFar, Seen::PlanOnly),
+    Mark(Dot, PointMark, box7_3::aLow, Seen::PlanOnly), Mark(Dot, PointMark, box7_3::bNear, Seen::FrontOnly),
+    LineName(box7_3::aLow, InFront, {8, -20}, "a''"), LineName(box7_3::aLow, InPlan, {-3, 3}, "a'"),
+    LineName(box7_3::bNear, InFront, {-5, -24}, "b''"), LineName(box7_3::bNear, InPlan, {8, -35}, "b'"), EndOf};
 namespace box7_4 {
-constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, 5, -15}, bEnd = {190, 35, -65};
+constexpr Pt3 aStart = {20, 30, -15};
+constexpr Pt3 aEnd = {130, 60, -65};
+constexpr Pt3 bStart = {80, 5, -15};
+constexpr Pt3 bEnd = {190, 35, -65};
 }  // namespace box7_4
 constexpr Element Q7B4[] = {
-    Line(Thick, box7_4::aStart, box7_4::aEnd), Line(Thick, box7_4::bStart, box7_4::bEnd),
-    NameEl(ItalicLabel, 21, box7_4::aStart, InFront, {8, -30}, "a''"),
-    NameEl(ItalicLabel, 21, box7_4::aStart, InPlan, {8, 10}, "a'"),
-    NameEl(ItalicLabel, 21, box7_4::bEnd, InFront, {-25, 15}, "b''"),
-    NameEl(ItalicLabel, 21, box7_4::bEnd, InPlan, {-25, -27}, "b'"), EndOf};
+    Line(Drawn, box7_4::aStart, box7_4::aEnd), Line(Drawn, box7_4::bStart, box7_4::bEnd),
+    LineName(box7_4::aStart, InFront, {8, -30}, "a''"),
+    LineName(box7_4::aStart, InPlan, {8, 10}, "a'"),
+    LineName(box7_4::bEnd, InFront, {-25, 15}, "b''"),
+    LineName(box7_4::bEnd, InPlan, {-25, -27}, "b'"), EndOf};
 namespace box7_5 {
-constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, -15, 5}, bEnd = {190, -65, 35};
+constexpr Pt3 aStart = {20, 30, -15};
+constexpr Pt3 aEnd = {130, 60, -65};
+constexpr Pt3 bStart = {80, -15, 5};
+constexpr Pt3 bEnd = {190, -65, 35};
 }  // namespace box7_5
 constexpr Element Q7B5[] = {
-    Line(Thick, box7_5::aStart, box7_5::aEnd), Line(Thick, box7_5::bStart, box7_5::bEnd),
-    NameEl(ItalicLabel, 21, box7_5::aStart, InFront, {8, -30}, "a''"),
-    NameEl(ItalicLabel, 21, box7_5::aStart, InPlan, {8, 10}, "a'"),
-    NameEl(ItalicLabel, 21, box7_5::bEnd, InPlan, {-25, 14}, "b'"),
-    NameEl(ItalicLabel, 21, box7_5::bEnd, InFront, {-25, -27}, "b''"), EndOf};
+    Line(Drawn, box7_5::aStart, box7_5::aEnd), Line(Drawn, box7_5::bStart, box7_5::bEnd),
+    LineName(box7_5::aStart, InFront, {8, -30}, "a''"),
+    LineName(box7_5::aStart, InPlan, {8, 10}, "a'"),
+    LineName(box7_5::bEnd, InPlan, {-25, 14}, "b'"),
+    LineName(box7_5::bEnd, InFront, {-25, -27}, "b''"), EndOf};
 constexpr Element Q7B6[] = {
-    L(Thick, {20, -5}, {140, -65}), L(Thick, {60, 5}, {180, -55}), L(Thick, {20, 25}, {180, 65}),
-    TextEl(ItalicLabel, 21, {55, -50}, "a''"), TextEl(ItalicLabel, 21, {115, -20}, "b''"),
-    TextEl(ItalicLabel, 21, {95, 22}, "a' = b'"), EndOf};
+    L(Drawn, {20, -5}, {140, -65}), L(Drawn, {60, 5}, {180, -55}), L(Drawn, {20, 25}, {180, 65}),
+    LineNameAt({55, -50}, "a''"), LineNameAt({115, -20}, "b''"),
+    LineNameAt({95, 22}, "a' = b'"), EndOf};
 
 // ------------------------------------------------------------ question 8
 // Projecting planes.  Boxes 1, 2 and 4 give a plane by its traces f0 and h0
@@ -400,137 +527,150 @@ namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
 // below that line.
-constexpr Pt3 A = {40, 17, -17}, B = {100, 59, -39.9}, C = {150, 34, -59};
+constexpr Pt3 A = {40, 17, -17};
+constexpr Pt3 B = {100, 59, -39.9};
+constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
 }  // namespace box8_3
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
-constexpr Pt3 K1 = {35, 30, -20}, K2 = {115, 30, -65}, K3 = {175, 65, -55}, K4 = {95, 65, -10};
+constexpr Pt3 K1 = {35, 30, -20};
+constexpr Pt3 K2 = {115, 30, -65};
+constexpr Pt3 K3 = {175, 65, -55};
+constexpr Pt3 K4 = {95, 65, -10};
 }  // namespace box8_5
 namespace box8_6 {
-constexpr Pt3 A = {35, 30, -20}, B = {125, 55, -60}, C = {175, 30, -20};
+constexpr Pt3 A = {35, 30, -20};
+constexpr Pt3 B = {125, 55, -60};
+constexpr Pt3 C = {175, 30, -20};
 }  // namespace box8_6
 constexpr Element Q8B1[] = {
-    PolyThickEl({50, -70}, {50, 5}, {160, 65}), AxisAt(5),
-    TextEl(ItalicLabel, 21, {62, -60}, "f"), TextEl(UprightLabel, 14, {69, -49}, "0"),
-    TextEl(GreekLabel, 22, {77, -62}, "(S)"),
-    TextEl(ItalicLabel, 21, {140, 32}, "h"), TextEl(UprightLabel, 14, {152, 42}, "0"),
-    TextEl(GreekLabel, 22, {160, 30}, "(S)"),
+    TracesEl({50, -70}, {50, 5}, {160, 65}), AxisAt(5),
+    LineNameAt({62, -60}, "f"), IndexAt({69, -49}, "0"),
+    PlaneNameAt({77, -62}, BracketedSigma),
+    LineNameAt({140, 32}, "h"), IndexAt({152, 42}, "0"),
+    PlaneNameAt({160, 30}, BracketedSigma),
     EndOf};
 constexpr Element Q8B2[] = {
-    AxisAt(0), L(Thick, {20, -65}, {165, 60}),
-    TextEl(ItalicLabel, 21, {50, -68}, "f"), TextEl(UprightLabel, 14, {56, -57}, "0"),
-    TextEl(GreekLabel, 22, {65, -70}, "(S)"),
-    TextEl(ItalicLabel, 21, {98, 45}, "h"), TextEl(UprightLabel, 14, {109, 55}, "0"),
-    TextEl(GreekLabel, 22, {118, 43}, "(S)"),
+    AxisAt(0), L(Drawn, {20, -65}, {165, 60}),
+    LineNameAt({50, -68}, "f"), IndexAt({56, -57}, "0"),
+    PlaneNameAt({65, -70}, BracketedSigma),
+    LineNameAt({98, 45}, "h"), IndexAt({109, 55}, "0"),
+    PlaneNameAt({118, 43}, BracketedSigma),
     EndOf};
 constexpr Element Q8B3[] = {
-    Tri(box8_3::A, box8_3::C, box8_3::B, Seen::PlanOnly), Line(Thick, box8_3::A, box8_3::C, Seen::FrontOnly),
+    Tri(box8_3::A, box8_3::C, box8_3::B, Seen::PlanOnly), Line(Drawn, box8_3::A, box8_3::C, Seen::FrontOnly),
     Link(box8_3::A), Links(box8_3::C), Links(box8_3::B), AxisAt(0),
-    Mark(OpenDot, 2, box8_3::A + box8_3::RingBelowLine, Seen::FrontOnly), Mark(OpenDot, 2, box8_3::C),
-    Mark(OpenDot, 2, box8_3::B + box8_3::RingBelowLine, Seen::FrontOnly),
-    Mark(OpenDot, 2, box8_3::A, Seen::PlanOnly), Mark(OpenDot, 2, box8_3::B, Seen::PlanOnly),
-    NameEl(ItalicLabel, 19, box8_3::A, InFront, {-12, -22}, "A''"),
-    NameEl(ItalicLabel, 19, box8_3::C, InFront, {9, -10}, "C''"),
-    NameEl(ItalicLabel, 19, box8_3::B, InFront, {-10, -21}, "B''"),
-    NameEl(ItalicLabel, 19, box8_3::A, InPlan, {-21, -12}, "A'"),
-    NameEl(ItalicLabel, 19, box8_3::C, InPlan, {8, -12}, "C'"),
-    NameEl(ItalicLabel, 19, box8_3::B, InPlan, {8, -3}, "B'"), EndOf};
+    Mark(OpenDot, PointMark, box8_3::A + box8_3::RingBelowLine, Seen::FrontOnly), Mark(OpenDot, PointMark, box8_3::C),
+    Mark(OpenDot, PointMark, box8_3::B + box8_3::RingBelowLine, Seen::FrontOnly),
+    Mark(OpenDot, PointMark, box8_3::A, Seen::PlanOnly), Mark(OpenDot, PointMark, box8_3::B, Seen::PlanOnly),
+    PointName(box8_3::A, InFront, {-12, -22}, "A''"),
+    PointName(box8_3::C, InFront, {9, -10}, "C''"),
+    PointName(box8_3::B, InFront, {-10, -21}, "B''"),
+    PointName(box8_3::A, InPlan, {-21, -12}, "A'"),
+    PointName(box8_3::C, InPlan, {8, -12}, "C'"),
+    PointName(box8_3::B, InPlan, {8, -3}, "B'"), EndOf};
 constexpr Element Q8B4[] = {
-    L(Thick, {15, -20}, {190, -20}), AxisAt(10),
-    TextEl(ItalicLabel, 21, {67, -50}, "f"), TextEl(UprightLabel, 14, {74, -39}, "0"),
-    TextEl(GreekLabel, 22, {82, -52}, "(S)"),
+    L(Drawn, {15, -20}, {190, -20}), AxisAt(10),
+    LineNameAt({67, -50}, "f"), IndexAt({74, -39}, "0"),
+    PlaneNameAt({82, -52}, BracketedSigma),
     EndOf};
 constexpr Element Q8B5[] = {
     Quad(box8_5::K1, box8_5::K2, box8_5::K3, box8_5::K4),
-    Line(Thick, box8_5::K1, box8_5::K2), Line(Thick, box8_5::K4, box8_5::K3), AxisAt(5),
+    Line(Drawn, box8_5::K1, box8_5::K2), Line(Drawn, box8_5::K4, box8_5::K3), AxisAt(5),
     Links(box8_5::K1), Links(box8_5::K2), Links(box8_5::K3), Links(box8_5::K4),
-    Mark(OpenDot, 2, box8_5::K1), Mark(OpenDot, 2, box8_5::K2), Mark(OpenDot, 2, box8_5::K3), Mark(OpenDot, 2, box8_5::K4),
-    TextEl(GreekLabel, 22, {90, -45}, "W"), TextEl(ItalicLabel, 22, {105, -45}, "''"),
-    TextEl(GreekLabel, 22, {105, 40}, "W"), TextEl(ItalicLabel, 22, {120, 40}, "'"), EndOf};
+    Mark(OpenDot, PointMark, box8_5::K1), Mark(OpenDot, PointMark, box8_5::K2), Mark(OpenDot, PointMark, box8_5::K3), Mark(OpenDot, PointMark, box8_5::K4),
+    PlaneNameAt({90, -45}, Omega), PrimesAt({105, -45}, "''"),
+    PlaneNameAt({105, 40}, Omega), PrimesAt({120, 40}, "'"), EndOf};
 constexpr Element Q8B6[] = {
     Tri(box8_6::A, box8_6::B, box8_6::C), AxisAt(5),
     Links(box8_6::A), Links(box8_6::B), Links(box8_6::C),
-    Mark(OpenDot, 2, box8_6::A), Mark(OpenDot, 2, box8_6::B), Mark(OpenDot, 2, box8_6::C),
-    NameEl(ItalicLabel, 19, box8_6::A, InFront, {-12, -22}, "A''"),
-    NameEl(ItalicLabel, 19, box8_6::C, InFront, {-5, -23}, "C''"),
-    NameEl(ItalicLabel, 19, box8_6::B, InFront, {8, -15}, "B''"),
-    NameEl(ItalicLabel, 19, box8_6::A, InPlan, {-21, -12}, "A'"),
-    NameEl(ItalicLabel, 19, box8_6::C, InPlan, {-4, 3}, "C'"),
-    NameEl(ItalicLabel, 19, box8_6::B, InPlan, {8, -3}, "B'"), EndOf};
+    Mark(OpenDot, PointMark, box8_6::A), Mark(OpenDot, PointMark, box8_6::B), Mark(OpenDot, PointMark, box8_6::C),
+    PointName(box8_6::A, InFront, {-12, -22}, "A''"),
+    PointName(box8_6::C, InFront, {-5, -23}, "C''"),
+    PointName(box8_6::B, InFront, {8, -15}, "B''"),
+    PointName(box8_6::A, InPlan, {-21, -12}, "A'"),
+    PointName(box8_6::C, InPlan, {-4, 3}, "C'"),
+    PointName(box8_6::B, InPlan, {8, -3}, "B'"), EndOf};
 
 // ------------------------------------------------------------ question 9
 // Planes in general position.
 namespace box9_2 {
 // ABC with its side AC horizontal.
-constexpr Pt3 A = {35, 25, -20}, B = {165, 65, -20}, C = {120, 25, -60};
+constexpr Pt3 A = {35, 25, -20};
+constexpr Pt3 B = {165, 65, -20};
+constexpr Pt3 C = {120, 25, -60};
 }  // namespace box9_2
 namespace box9_4 {
 // ABC with its horizontal h through B, which meets AC at 1: the point of
 // AC's front view at B's height, on h.
-constexpr Pt3 A = {45, 25, -17}, B = {165, 35, -30}, C = {115, 59.6, -62};
+constexpr Pt3 A = {45, 25, -17};
+constexpr Pt3 B = {165, 35, -30};
+constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
-constexpr Pt OneInFront = PointAtY({A.x, A.z}, (C.z - A.z) / (C.x - A.x), B.z);
+constexpr Pt OneInFront = PointAtY(ProjectionOf(A, InFront), FrontSlope(A, C), B.z);
 constexpr Pt3 One = {OneInFront.x, B.y, B.z};
 }  // namespace box9_4
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B'.
-constexpr Pt3 A = {35, 30, -30}, B = {165, 62.5, -17}, C = {95, 45, -60};
+constexpr Pt3 A = {35, 30, -30};
+constexpr Pt3 B = {165, 62.5, -17};
+constexpr Pt3 C = {95, 45, -60};
 }  // namespace box9_5
 constexpr Element Q9B1[] = {
-    L(Thick, {15, -30}, {190, -30}), L(Thick, {15, 50}, {190, 50}), AxisAt(0),
-    TextEl(ItalicLabel, 21, {67, -57}, "f"), TextEl(UprightLabel, 14, {74, -46}, "0"),
-    TextEl(GreekLabel, 22, {82, -59}, "(W)"),
-    TextEl(ItalicLabel, 21, {67, 24}, "h"), TextEl(UprightLabel, 14, {78, 35}, "0"),
-    TextEl(GreekLabel, 22, {85, 22}, "(W)"),
+    L(Drawn, {15, -30}, {190, -30}), L(Drawn, {15, 50}, {190, 50}), AxisAt(0),
+    LineNameAt({67, -57}, "f"), IndexAt({74, -46}, "0"),
+    PlaneNameAt({82, -59}, BracketedOmega),
+    LineNameAt({67, 24}, "h"), IndexAt({78, 35}, "0"),
+    PlaneNameAt({85, 22}, BracketedOmega),
     EndOf};
 constexpr Element Q9B2[] = {
     Tri(box9_2::A, box9_2::C, box9_2::B), AxisAt(0),
     Links(box9_2::A), Links(box9_2::C), Links(box9_2::B),
-    Mark(OpenDot, 2, box9_2::A), Mark(OpenDot, 2, box9_2::C), Mark(OpenDot, 2, box9_2::B),
-    NameEl(ItalicLabel, 18, box9_2::A, InFront, {-12, -22}, "A''"),
-    NameEl(ItalicLabel, 18, box9_2::C, InFront, {8, -12}, "C''"),
-    NameEl(ItalicLabel, 18, box9_2::B, InFront, {3, -20}, "B''"),
-    NameEl(ItalicLabel, 18, box9_2::A, InPlan, {-22, -12}, "A'"),
-    NameEl(ItalicLabel, 18, box9_2::C, InPlan, {8, -12}, "C'"),
-    NameEl(ItalicLabel, 18, box9_2::B, InPlan, {8, -10}, "B'"), EndOf};
+    Mark(OpenDot, PointMark, box9_2::A), Mark(OpenDot, PointMark, box9_2::C), Mark(OpenDot, PointMark, box9_2::B),
+    SmallPointName(box9_2::A, InFront, {-12, -22}, "A''"),
+    SmallPointName(box9_2::C, InFront, {8, -12}, "C''"),
+    SmallPointName(box9_2::B, InFront, {3, -20}, "B''"),
+    SmallPointName(box9_2::A, InPlan, {-22, -12}, "A'"),
+    SmallPointName(box9_2::C, InPlan, {8, -12}, "C'"),
+    SmallPointName(box9_2::B, InPlan, {8, -10}, "B'"), EndOf};
 constexpr Element Q9B3[] = {
-    PolyThickEl({185, -65}, {80, 0}, {20, 70}), AxisAt(0),
-    L(Dotted, {80, 0}, {98, -21}), L(Dotted, {80, 0}, {48.5, 19.5}),
-    TextEl(ItalicLabel, 21, {122, -72}, "f"), TextEl(UprightLabel, 14, {129, -61}, "0"),
-    TextEl(GreekLabel, 22, {137, -74}, "(S)"),
-    TextEl(ItalicLabel, 21, {42, 49}, "h"), TextEl(UprightLabel, 14, {53, 60}, "0"),
-    TextEl(GreekLabel, 22, {60, 47}, "(S)"),
+    TracesEl({185, -65}, {80, 0}, {20, 70}), AxisAt(0),
+    L(Continued, {80, 0}, {98, -21}), L(Continued, {80, 0}, {48.5, 19.5}),
+    LineNameAt({122, -72}, "f"), IndexAt({129, -61}, "0"),
+    PlaneNameAt({137, -74}, BracketedSigma),
+    LineNameAt({42, 49}, "h"), IndexAt({53, 60}, "0"),
+    PlaneNameAt({60, 47}, BracketedSigma),
     EndOf};
 constexpr Element Q9B4[] = {
-    Tri(box9_4::A, box9_4::C, box9_4::B), Line(RedThin, box9_4::B, box9_4::HEnd), AxisAt(0),
+    Tri(box9_4::A, box9_4::C, box9_4::B), Line(PlaneHorizontal, box9_4::B, box9_4::HEnd), AxisAt(0),
     Links(box9_4::A), Links(box9_4::C), Links(box9_4::B), Link(box9_4::One),
-    Mark(OpenDot, 2, box9_4::A), Mark(OpenDot, 2, box9_4::C), Mark(OpenDot, 2, box9_4::B), Mark(OpenDot, 2, box9_4::One),
-    NameEl(ItalicLabel, 18, box9_4::A, InFront, {-25, -8}, "A''"),
-    NameEl(ItalicLabel, 18, box9_4::C, InFront, {10, -13}, "C''"),
-    NameEl(ItalicLabel, 18, box9_4::B, InFront, {8, -12}, "B''"),
-    NameEl(ItalicLabel, 18, box9_4::A, InPlan, {-22, -12}, "A'"),
-    NameEl(ItalicLabel, 18, box9_4::C, InPlan, {8, -2}, "C'"),
-    NameEl(ItalicLabel, 18, box9_4::B, InPlan, {8, -10}, "B'"),
-    NameEl(UprightLabel, 16, box9_4::One, InFront, {-6, -18}, "1''"),
-    NameEl(UprightLabel, 16, box9_4::One, InPlan, {-6, 4}, "1'"), EndOf};
+    Mark(OpenDot, PointMark, box9_4::A), Mark(OpenDot, PointMark, box9_4::C), Mark(OpenDot, PointMark, box9_4::B), Mark(OpenDot, PointMark, box9_4::One),
+    SmallPointName(box9_4::A, InFront, {-25, -8}, "A''"),
+    SmallPointName(box9_4::C, InFront, {10, -13}, "C''"),
+    SmallPointName(box9_4::B, InFront, {8, -12}, "B''"),
+    SmallPointName(box9_4::A, InPlan, {-22, -12}, "A'"),
+    SmallPointName(box9_4::C, InPlan, {8, -2}, "C'"),
+    SmallPointName(box9_4::B, InPlan, {8, -10}, "B'"),
+    NumberName(box9_4::One, InFront, {-6, -18}, "1''"),
+    NumberName(box9_4::One, InPlan, {-6, 4}, "1'"), EndOf};
 constexpr Element Q9B5[] = {
-    Tri(box9_5::A, box9_5::C, box9_5::B, Seen::FrontOnly), Line(Thick, box9_5::A, box9_5::B, Seen::PlanOnly),
+    Tri(box9_5::A, box9_5::C, box9_5::B, Seen::FrontOnly), Line(Drawn, box9_5::A, box9_5::B, Seen::PlanOnly),
     AxisAt(0),
     Links(box9_5::A), Links(box9_5::C), Links(box9_5::B),
-    Mark(OpenDot, 2, box9_5::A), Mark(OpenDot, 2, box9_5::C), Mark(OpenDot, 2, box9_5::B),
-    NameEl(ItalicLabel, 18, box9_5::A, InFront, {-12, -22}, "A''"),
-    NameEl(ItalicLabel, 18, box9_5::C, InFront, {8, -13}, "C''"),
-    NameEl(ItalicLabel, 18, box9_5::B, InFront, {3, -20}, "B''"),
-    NameEl(ItalicLabel, 18, box9_5::A, InPlan, {-22, -12}, "A'"),
-    NameEl(ItalicLabel, 18, box9_5::C, InPlan, {-8, 4}, "C'"),
-    NameEl(ItalicLabel, 18, box9_5::B, InPlan, {8, -10}, "B'"), EndOf};
+    Mark(OpenDot, PointMark, box9_5::A), Mark(OpenDot, PointMark, box9_5::C), Mark(OpenDot, PointMark, box9_5::B),
+    SmallPointName(box9_5::A, InFront, {-12, -22}, "A''"),
+    SmallPointName(box9_5::C, InFront, {8, -13}, "C''"),
+    SmallPointName(box9_5::B, InFront, {3, -20}, "B''"),
+    SmallPointName(box9_5::A, InPlan, {-22, -12}, "A'"),
+    SmallPointName(box9_5::C, InPlan, {-8, 4}, "C'"),
+    SmallPointName(box9_5::B, InPlan, {8, -10}, "B'"), EndOf};
 constexpr Element Q9B6[] = {
-    L(Thick, {185, -65}, {20, 70}), AxisAt(0),
-    TextEl(ItalicLabel, 21, {122, -70}, "f"), TextEl(UprightLabel, 14, {129, -59}, "0"),
-    TextEl(GreekLabel, 22, {137, -72}, "(Q)"),
-    TextEl(ItalicLabel, 21, {50, 49}, "h"), TextEl(UprightLabel, 14, {61, 60}, "0"),
-    TextEl(GreekLabel, 22, {68, 47}, "(Q)"),
+    L(Drawn, {185, -65}, {20, 70}), AxisAt(0),
+    LineNameAt({122, -70}, "f"), IndexAt({129, -59}, "0"),
+    PlaneNameAt({137, -72}, BracketedTheta),
+    LineNameAt({50, 49}, "h"), IndexAt({61, 60}, "0"),
+    PlaneNameAt({68, 47}, BracketedTheta),
     EndOf};
 // clang-format on
 
@@ -548,8 +688,8 @@ constexpr int FirstDrawnQuestion = 2;
 constexpr const Element* Question2[] = {Q2B1, Q2B2, Q2B3, Q2B4};
 constexpr const Element* Question3[] = {Q3B1, Q3B2, Q3B3, Q3B4};
 constexpr const Element* Question4[] = {Q4B1, Q4B2, Q4B3, Q4B4, Q4B5, Q4B6};
-constexpr const Element* Question5[] = {Q5B1, Q5B2, Q5B3, Q5B4, Q5B5, Q5B6};
-constexpr const Element* Question6[] = {Q6B1, Q5B2, Q6B3, Q6B4, Q6B5, Q6B6};
+constexpr const Element* Question5[] = {Q5B1, Q5B2, Q5B3, Q5B4, Q5B5.data(), Q5B6};
+constexpr const Element* Question6[] = {Q6B1, Q5B2, Q6B3, Q6B4, Q6B5.data(), Q6B6};
 constexpr const Element* Question7[] = {Q7B1, Q7B2, Q7B3, Q7B4, Q7B5, Q7B6};
 constexpr const Element* Question8[] = {Q8B1, Q8B2, Q8B3, Q8B4, Q8B5, Q8B6};
 constexpr const Element* Question9[] = {Q9B1, Q9B2, Q9B3, Q9B4, Q9B5, Q9B6};
@@ -587,17 +727,17 @@ void DrawInBox(const Element& e, Pt origin) {
     case End:
     case LinkStubs:
     case LinkLine: break;
-    case Thick:
-    case Thin:
-    case Dotted:
-    case RedThin:
-        Select(e.op == Thick    ? ThickPen(Black)
-               : e.op == Thin   ? ThinPen(Black)
-               : e.op == Dotted ? DottedPen(Black)
-                                : ThinPen(Red));
+    case Drawn:
+    case Construction:
+    case Continued:
+    case PlaneHorizontal:
+        Select(e.op == Drawn          ? ThickPen(Black)
+               : e.op == Construction ? ThinPen(Black)
+               : e.op == Continued    ? DottedPen(Black)
+                                      : ThinPen(Red));
         Box.Line(InBox(origin, e.p[0]), InBox(origin, e.p[1]));
         break;
-    case PolyThick:
+    case Traces:
         Select(ThickPen(Black));
         Box.Line(InBox(origin, e.p[0]), InBox(origin, e.p[1]));
         for (int i = 2; i < e.n; ++i) Box.PathTo(InBox(origin, e.p[i]));
@@ -612,12 +752,12 @@ void DrawInBox(const Element& e, Pt origin) {
     case Dot: DrawCircleElement(e, origin, ColorBrush(Black)); break;
     case OpenDot: DrawCircleElement(e, origin, ColorBrush(White)); break;
     case PaleOpenDot: DrawCircleElement(e, origin, DoneButtonBrush); break;
-    case Figure:
+    case FilledTriangle:
         Select(ThickPen(Black));
         Select(PaleLavenderBrush);
         DrawPolygon(e, origin);
         break;
-    case GreyBlueBand:
+    case FilledParallelogram:
         Select(ThinPen(White));
         Select(ButtonBrush);
         DrawPolygon(e, origin);

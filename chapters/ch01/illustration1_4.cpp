@@ -30,24 +30,33 @@ const View v(DesignUnits);
 // extents along the three axes.
 constexpr Pt TrihedralOrigin{290, 270};
 constexpr double PlaneSide = 255;
-constexpr double BoxX = 65, BoxY = 35, BoxZ = 40;
-constexpr double BoxWidth = 155, BoxDepth = 175, BoxHeight = 110;
+constexpr Pt3 BoxCorner{65, 35, 40};
+constexpr Pt3 BoxExtents{155, 175, 110};
 // The oblique view's factor along Y: half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The path the far edge of a turning plane sweeps in the oblique view: a
-// tilted ellipse about the origin (the circle of radius PlaneSide the edge
-// runs on, seen obliquely), its semi-axes as shares of the plane's side, the
-// slope of its major axis (nearly upright for the horizontal plane, which
-// turns down about X, nearly level for the profile plane, which turns about
-// Z), and the parameters on it where each turn starts (where the path
-// passes the end of Y, the plane at rest) and stops (on the continuation of
-// Z below the origin, of X beside it).
-constexpr double TurnPathMajorShare = 1.07, TurnPathMinorShare = 0.33;
-constexpr double HorizontalTurnSlope = 7.894, ProfileTurnSlope = 0.127;
-constexpr double HorizontalTurnFrom = -1.2, HorizontalTurnTo = 0.376;
-constexpr double ProfileTurnFrom = Pi / 3 + 0.126, ProfileTurnTo = -0.375;
-// Both turns sweep their paths in steps of 0.015 pi.
+// The path the far edge of a turning plane sweeps in the oblique view, a
+// given of the drawing: a tilted ellipse about the origin near the oblique
+// picture of the circle of radius PlaneSide the edge runs on (whose
+// semi-axes are 1.068 and 0.331 of the side, its major axis of slope 8.12
+// for the horizontal plane, which turns down about X, and 0.123 for the
+// profile one, which turns about Z).  Each frame of the turn is wiped in
+// white, and a wipe takes a pixel here and there off the lines it crosses,
+// so the drawing's own path stands as given rather than the exact picture:
+// its semi-axes as shares of the side, the slope of its major axis, and the
+// parameters on it where the turn starts (where the path passes the end of
+// Y, the plane at rest) and stops (on the continuation of Z below the
+// origin, of X beside it).
+struct TurnPath {
+    double slope, from, to;
+};
+constexpr double TurnPathMajorShare = 1.07;
+constexpr double TurnPathMinorShare = 0.33;
+constexpr TurnPath HorizontalTurnPath{7.894, -1.2, 0.376};
+constexpr TurnPath ProfileTurnPath{0.127, Pi / 3 + 0.126, -0.375};
+// Both turns sweep their paths in steps of 0.015 pi, each frame shown for
+// TurnFrameShownMs milliseconds.
 constexpr double TurnStep = 0.015 * Pi;
+constexpr int TurnFrameShownMs = 8;
 
 // The point table of the first scene, in space (x along X, depth y along Y,
 // height z along Z): the ends of the three axes and the far corners of the
@@ -62,31 +71,129 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 
-void ComputeBoxScene() {
+void ConstructBox() {
     P[XAxisEnd] = {PlaneSide, 0, 0};
     P[YAxisEnd] = {0, PlaneSide, 0};
     P[ZAxisEnd] = {0, 0, PlaneSide};
     P[HorizontalCorner] = {PlaneSide, PlaneSide, 0};
     P[FrontalCorner] = {PlaneSide, 0, PlaneSide};
     P[ProfileCorner] = {0, PlaneSide, PlaneSide};
-    const double x1 = BoxX + BoxWidth, y1 = BoxY + BoxDepth, z1 = BoxZ + BoxHeight;
-    P[Base1] = {BoxX, BoxY, BoxZ};
-    P[Base2] = {x1, BoxY, BoxZ};
-    P[Base3] = {x1, y1, BoxZ};
-    P[Base4] = {BoxX, y1, BoxZ};
-    P[Top1] = {BoxX, BoxY, z1};
-    P[Top2] = {x1, BoxY, z1};
-    P[Top3] = {x1, y1, z1};
-    P[Top4] = {BoxX, y1, z1};
+    const Pt3 near = BoxCorner, far = BoxCorner + BoxExtents;
+    P[Base1] = near;
+    P[Base2] = {far.x, near.y, near.z};
+    P[Base3] = {far.x, far.y, near.z};
+    P[Base4] = {near.x, far.y, near.z};
+    P[Top1] = {near.x, near.y, far.z};
+    P[Top2] = {far.x, near.y, far.z};
+    P[Top3] = far;
+    P[Top4] = {near.x, far.y, far.z};
+}
+
+// ----------------------------------------------------------- second scene
+// The figure of the second scene: a block whose front outline runs from its
+// base's right end A left to B, up the left side to C, up a slant to the
+// top's left end D, right to E, down the notch to F and right to G above A;
+// a slot through it from right to left, its floor H-I, its roof J-K (J on
+// the notch's wall, K on the slant).  The block is that outline swept
+// through its depth; the slot takes the middle of the depth.
+//
+// Its givens, design units: the origin of the views' axes taken by default,
+// the figure's offsets from them, the scale it is drawn at, and its sizes
+// in its own units.
+constexpr Pt FigureOrigin{270, 300};
+constexpr double OffsetX = 55;
+constexpr double OffsetDepth = 15;
+constexpr double OffsetZ = 40;
+constexpr double FigureScale = 1.4;
+constexpr double Width = 110;
+constexpr double LeftSideHeight = 60;
+constexpr double SlantRun = 50;
+constexpr double SlantRise = 100;
+constexpr double TopWidth = 30;
+constexpr double NotchDepth = 80;
+constexpr double SlotAboveBase = 30;
+constexpr double SlotBelowTop = 30;
+constexpr double Depth = 130;
+constexpr double SlotInset = 30;
+// The axes of the views run this far past the figure, the links this far
+// past Monge's line.
+constexpr double AxisOverhang = 25;
+constexpr double LinkOverrun = 15;
+
+// The figure's table: each outline vertex at the four depths of the block
+// (its far face, nearest the frontal plane, the slot's far and near sides,
+// its near face).  An entry's x is its place across the front view and the
+// plan, its y its place down the plan, its z its place down the front view.
+// clang-format off
+enum : int { A, B, C, D, E, F, G, H, I, J, K, VertexCount };
+// clang-format on
+constexpr PointFamily FarSide{0, VertexCount};
+constexpr PointFamily SlotFarSide{FarSide.End(), VertexCount};
+constexpr PointFamily SlotNearSide{SlotFarSide.End(), VertexCount};
+constexpr PointFamily NearSide{SlotNearSide.End(), VertexCount};
+PointTable<NearSide.End()> Figure;
+
+// The figure's front view, plan and profile view: the profile's x is the
+// plan's y carried across Monge's line (the line of slope 1 through the
+// axes' origin, below and right of it), its height the front view's.  Out
+// of line, as the first scene's projections are: the steps call them at
+// many places.
+[[gnu::noinline]] Pt FrontView(int i) { return ProjectionOf(Figure[i], Projection::Front); }
+[[gnu::noinline]] Pt PlanView(int i) { return ProjectionOf(Figure[i], Projection::Plan); }
+constexpr double MongeShift = FigureOrigin.y - FigureOrigin.x;
+[[gnu::noinline]] Pt ProfileView(int i) { return {Figure[i].y - MongeShift, Figure[i].z}; }
+// The point of Monge's line at the plan's place of entry i.
+[[gnu::noinline]] Pt OnMongeLine(int i) { return {Figure[i].y - MongeShift, Figure[i].y}; }
+
+void ConstructFigure() {
+    const double m = FigureScale;
+    // The places across: the right side, the left side, the slant's top, the
+    // notch, and where the slot's roof meets the slant.
+    const double right = FigureOrigin.x - OffsetX;
+    const double left = right - Width * m;
+    const double slantTop = left + SlantRun * m;
+    const double notch = slantTop + TopWidth * m;
+    // The places down the front view: the base, the slant's foot, the top,
+    // the notch's floor, the slot's floor and roof.
+    const double base = FigureOrigin.y - OffsetZ;
+    const double slantFoot = base - LeftSideHeight * m;
+    const double top = slantFoot - SlantRise * m;
+    const double notchFloor = top + NotchDepth * m;
+    const double slotFloor = base - SlotAboveBase * m;
+    const double slotRoof = top + SlotBelowTop * m;
+    const double slotOnSlant = PointAtY({left, slantFoot}, Slope(Pt{left, slantFoot}, Pt{slantTop, top}), slotRoof).x;
+    // The places down the plan: the far face, the near one and the slot's
+    // sides.
+    const double farFace = FigureOrigin.y + OffsetDepth;
+    const double nearFace = farFace + Depth * m;
+    const double slotFar = farFace + SlotInset * m;
+    const double slotNear = nearFace - SlotInset * m;
+    const Pt outline[VertexCount] = {{right, base},     {left, base},        {left, slantFoot},      {slantTop, top},
+                                     {notch, top},      {notch, notchFloor}, {right, notchFloor},    {right, slotFloor},
+                                     {left, slotFloor}, {notch, slotRoof},   {slotOnSlant, slotRoof}};
+    const std::array<std::pair<PointFamily, double>, 4> depths{
+        {{FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}}};
+    for (const auto& [face, y] : depths)
+        for (int vertex = 0; vertex < VertexCount; ++vertex)
+            Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].y};
+}
+
+// Both scenes' tables from their givens.
+void Construct() {
+    ConstructBox();
+    ConstructFigure();
 }
 
 // The box's faces that look onto each plane, and the three that the oblique
 // view shows (at the top, the greatest depth and the greatest x), each a
 // run of four corners round it.
 using Face = std::array<int, 4>;
-constexpr Face FaceOnPlan{Base1, Base2, Base3, Base4}, FaceOnFront{Base1, Base2, Top2, Top1},
-    FaceOnProfile{Base1, Base4, Top4, Top1};
-constexpr Face TopFace{Top1, Top2, Top3, Top4}, NearFace{Base3, Base4, Top4, Top3}, OuterFace{Base3, Top3, Top2, Base2};
+constexpr Face FaceOnPlan{Base1, Base2, Base3, Base4};
+constexpr Face FaceOnFront{Base1, Base2, Top2, Top1};
+constexpr Face FaceOnProfile{Base1, Base4, Top4, Top1};
+constexpr Face TopFace{Top1, Top2, Top3, Top4};
+constexpr Face NearFace{Base3, Base4, Top4, Top3};
+constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 
 // The picture of a space point of the oblique view.
 Pt Picture(double x, double y, double z) {
@@ -95,8 +202,8 @@ Pt Picture(double x, double y, double z) {
 
 // An entry in the oblique view, and its horizontal, frontal and profile
 // projections there.  These projections and the drawing words below that
-// stand [[gnu::noinline]] are called at many places of the steps; inlined,
-// their copies would add some 3 kB to the program's text.
+// stand out of line are called at many places of the steps, which would
+// otherwise each hold a copy.
 Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
 [[gnu::noinline]] Pt PlanOf(int i) { return Picture(P[i].x, P[i].y, 0); }
 [[gnu::noinline]] Pt FrontOf(int i) { return TrihedralOrigin - Pt{P[i].x, P[i].z}; }
@@ -108,8 +215,8 @@ Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
 [[gnu::noinline]] Pt UnfoldedProfileOf(int i) { return {TrihedralOrigin.x + P[i].y, TrihedralOrigin.y - P[i].z}; }
 // Where the link of a corner's frontal projection meets X, and where it
 // meets Z.
-[[gnu::noinline]] Pt OnXAxis(int i) { return {FrontOf(i).x, TrihedralOrigin.y}; }
-[[gnu::noinline]] Pt OnZAxis(int i) { return {TrihedralOrigin.x, FrontOf(i).y}; }
+Pt OnXAxis(int i) { return {FrontOf(i).x, TrihedralOrigin.y}; }
+Pt OnZAxis(int i) { return {TrihedralOrigin.x, FrontOf(i).y}; }
 
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
@@ -155,8 +262,15 @@ void PlanOfBox() { Projection(FaceOnPlan, PlanOf); }
 void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
 void ProfileOfBox() { Projection(FaceOnProfile, ProfileOf); }
 
+// The heights of the trihedral's axis names and of its plane letters with
+// their subscripts, and of the axis names of the views.
+constexpr double TrihedralNameHeight = 23;
+constexpr double PlaneLetterHeight = 25;
+constexpr double PlaneSubscriptHeight = 18;
+constexpr double ViewAxisNameHeight = 17;
+
 void LabelOrigin() {
-    LabelFont(23, Times, Italic);
+    LabelFont(TrihedralNameHeight, Times, Italic);
     v.Label(TrihedralOrigin, -18, -22, "O");
     ReleaseFont();
 }
@@ -164,10 +278,10 @@ void LabelOrigin() {
 // A plane letter П with its subscript, at design offsets from a corner of
 // its plane.
 void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const char* sub) {
-    LabelFont(25, Times, Regular);
+    LabelFont(PlaneLetterHeight, Times, Regular);
     v.Label(corner, lx, ly, "П");
     ReleaseFont();
-    LabelFont(18, Times, Regular);
+    LabelFont(PlaneSubscriptHeight, Times, Regular);
     v.Label(corner, sx, sy, sub);
     ReleaseFont();
 }
@@ -175,12 +289,14 @@ void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const ch
 // A white rectangle that takes a label off the picture: its sides as design
 // offsets from the point the label is set by.  The covers of the letters
 // of the planes that turn away, and of the name of the Y axis they leave:
-// each reaches from a unit or two left of its letter to past the
-// subscript, whose digit is wider than its place at 5:4 window shapes.
+// each reaches from a unit or two left of its letter to a few units past
+// its subscript's digit, which some fonts set wider than others.
 struct Cover {
     double left, top, right, bottom;
 };
-constexpr Cover HorizontalLetterCover{-6, 4, 22, 34}, ProfileLetterCover{4, -26, 36, 4}, YNameCover{2, 4, 19, 34};
+constexpr Cover HorizontalLetterCover{-6, 4, 22, 34};
+constexpr Cover ProfileLetterCover{4, -26, 36, 4};
+constexpr Cover YNameCover{2, 4, 19, 34};
 void TakeOff(Pt at, const Cover& cover) {
     WhiteRect(at.x + cover.left, at.y + cover.top, at.x + cover.right, at.y + cover.bottom);
 }
@@ -191,18 +307,29 @@ void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
     ReleaseFont();
 }
 
-// An arrowhead at the tip of an axis: one barb and the notch as design
-// offsets from the tip, filled.
+// An arrowhead at the tip of an axis, filled with the brush in force: its
+// barb HeadLength back along the axis and HeadHalfWidth to one side, its
+// notch HeadNotch back, as design offsets from the tip.
 struct Arrowhead {
     Pt tip, barb, notch;
 };
+constexpr double HeadLength = 12;
+constexpr double HeadHalfWidth = 4;
+constexpr double HeadNotch = 10;
+// The unit directions of the screen, to say which way a head points back
+// along its axis and to which side its barb stands.
+constexpr Pt Rightward{1, 0};
+constexpr Pt Leftward{-1, 0};
+constexpr Pt Downward{0, 1};
+constexpr Pt Upward{0, -1};
+Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
 void NameOriginViews() {
     SelectTextColour(BlackText);
-    LabelFont(17, Times, Italic);
+    LabelFont(ViewAxisNameHeight, Times, Italic);
     v.Label(UnfoldedPlanOf(Base1), 7, 3, "O'");
     v.Label(FrontOf(Base1), 7, 3, "O''");
     v.Label(UnfoldedProfileOf(Base1), 7, 3, "O'''");
@@ -211,12 +338,10 @@ void NameOriginViews() {
 // The heads of the axes attached to the box at the far ends of its views'
 // edges from corner 1.
 void AttachedArrowheads() {
-    const Arrowhead heads[] = {{FrontOf(Base2), {12, 4}, {10, 0}},
-                               {UnfoldedPlanOf(Base2), {12, -4}, {10, 0}},
-                               {UnfoldedProfileOf(Base4), {-12, 4}, {-10, 0}},
-                               {FrontOf(Top1), {4, 12}, {0, 10}},
-                               {UnfoldedProfileOf(Top1), {-4, 12}, {0, 10}},
-                               {UnfoldedPlanOf(Base4), {4, -12}, {0, -10}}};
+    const Arrowhead heads[] = {
+        HeadAt(FrontOf(Base2), Rightward, Downward),          HeadAt(UnfoldedPlanOf(Base2), Rightward, Upward),
+        HeadAt(UnfoldedProfileOf(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
+        HeadAt(UnfoldedProfileOf(Top1), Downward, Leftward),  HeadAt(UnfoldedPlanOf(Base4), Upward, Rightward)};
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
@@ -232,17 +357,15 @@ struct TurningPlane {
     Pt along;
     double nearExtent, farExtent;
     Pt linkNear, linkFar;
-    double slope, from, step, to;
+    TurnPath path;
+    double step;
     bool redrawsCut;
 };
 TurningPlane HorizontalPlane() {
-    return {
-        {-1, 0},  P[Base1].x,       P[Base2].x, OnXAxis(Base1), OnXAxis(Base2), HorizontalTurnSlope, HorizontalTurnFrom,
-        TurnStep, HorizontalTurnTo, true};
+    return {{-1, 0}, P[Base1].x, P[Base2].x, OnXAxis(Base1), OnXAxis(Base2), HorizontalTurnPath, TurnStep, true};
 }
 TurningPlane ProfilePlane() {
-    return {{0, -1},          P[Base1].z,      P[Top1].z, OnZAxis(Base1), OnZAxis(Top1),
-            ProfileTurnSlope, ProfileTurnFrom, -TurnStep, ProfileTurnTo,  false};
+    return {{0, -1}, P[Base1].z, P[Top1].z, OnZAxis(Base1), OnZAxis(Top1), ProfileTurnPath, -TurnStep, false};
 }
 
 // The plane at one position of its turn, drawn or (erase) painted over in
@@ -271,16 +394,16 @@ void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, 
 // then painted over in white.
 void SweepTurn(const TurningPlane& plane) {
     const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
-    for (double angle = plane.from; plane.step > 0 ? angle <= plane.to : angle >= plane.to;
+    for (double angle = plane.path.from; plane.step > 0 ? angle <= plane.path.to : angle >= plane.path.to;
          angle = angle + plane.step) {
         const Crossings onTurnPath = EllipsePointPair(TrihedralOrigin.x, TrihedralOrigin.y,
                                                       TurnPathMajorShare * PlaneSide, TurnPathMinorShare * PlaneSide,
-                                                      plane.slope, angle);
+                                                      plane.path.slope, angle);
         const Pt edge = onTurnPath.a;
         const Pt nearCorner = PointAt(TrihedralOrigin, edge, nearShare),
                  farCorner = PointAt(TrihedralOrigin, edge, farShare);
         TurnFrame(plane, edge, nearCorner, farCorner, false);
-        Sleep(8);
+        Sleep(TurnFrameShownMs);
         TurnFrame(plane, edge, nearCorner, farCorner, true);
     }
 }
@@ -325,7 +448,7 @@ void TurnProfile() {
 
 void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
-    ComputeBoxScene();
+    Construct();
     BoxFaces();
     Select(ThickPen(Red));
     Edge(Base2, Base3);
@@ -349,8 +472,8 @@ void BoundingBoxInTrihedral() {
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    v.Label(TrihedralOrigin, -18, -22, "O");
+    LabelOrigin();
+    LabelFont(TrihedralNameHeight, Times, Italic);
     v.Label(Seen(XAxisEnd), 7, -23, "X");
     v.Label(Seen(ZAxisEnd), -20, 3, "Z");
     v.Label(Seen(YAxisEnd), 4, 4, "Y");
@@ -370,7 +493,9 @@ void ProjectionsOfBox() {
     ProfileOfBox();
 }
 
-void ProjectionsOnly() {
+// The box in the oblique view wiped in white: its faces with their edges,
+// and the projecting lines.
+void BoxInSpaceWiped() {
     Select(ColorBrush(White));
     Select(ThickPen(White));
     FaceSeen(TopFace);
@@ -378,6 +503,11 @@ void ProjectionsOnly() {
     FaceSeen(OuterFace);
     Select(ThinPen(White));
     ProjectingLines();
+}
+
+// The projections left alone, drawn again where the wipe crossed them.
+void ProjectionsOnly() {
+    BoxInSpaceWiped();
     Select(ThickPen(Blue));
     FrontOfBox();
     PlanOfBox();
@@ -405,7 +535,9 @@ void CutAlongY() {
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
-void HorizontalPlaneTurned() {
+// The horizontal plane at rest wiped in white: its letter, its outer edges,
+// the plan of the box and the plan's links.
+void HorizontalPlaneAtRestWiped() {
     TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
     Select(ThickPen(White));
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
@@ -415,13 +547,20 @@ void HorizontalPlaneTurned() {
     v.Line(PlanOf(Base1), Pt{ProfileOf(Base1).x, PlanOf(Base1).y});
     v.Line(PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y});
     PlanOfBox();
+}
+
+void HorizontalPlaneTurned() {
+    HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(23, UnfoldedPlanOf(YAxisEnd), -22, -23, "Y");
+    ItalicAt(TrihedralNameHeight, UnfoldedPlanOf(YAxisEnd), -22, -23, "Y");
     PlaneLetter(UnfoldedPlanOf(HorizontalCorner), 7, -30, 23, -18, "1");
 }
 
-void ProfilePlaneTurned() {
+// The profile plane at rest wiped in white: its letter and the name of Y,
+// the cut along Y, the profile of the box, the plane's outer edges and the
+// profile's links.
+void ProfilePlaneAtRestWiped() {
     TakeOff(Seen(ProfileCorner), ProfileLetterCover);
     TakeOff(Seen(YAxisEnd), YNameCover);
     Select(ThickPen(White));
@@ -433,9 +572,13 @@ void ProfilePlaneTurned() {
     v.Line(Pt{ProfileOf(Base1).x, PlanOf(Base1).y}, ProfileOf(Base1));
     v.Line(OnZAxis(Base1), ProfileOf(Base1));
     v.Line(OnZAxis(Top1), ProfileOf(Top1));
+}
+
+void ProfilePlaneTurned() {
+    ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(23, UnfoldedProfileOf(YAxisEnd), -20, -23, "Y");
+    ItalicAt(TrihedralNameHeight, UnfoldedProfileOf(YAxisEnd), -20, -23, "Y");
     PlaneLetter(UnfoldedProfileOf(ProfileCorner), -31, 4, -14, 16, "3");
 }
 
@@ -446,23 +589,37 @@ void MongeDrawing() {
     Text1_4Page3();
 }
 
-// The box's own edges from corner 1 taken as the axes of its views: the
-// trihedral's edges painted over, the origin's three views dotted, the
-// axes' heads and names.
-void AxesOfTheBox() {
-    Select(ThickPen(White));
-    auto farEdges = [] {
-        v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
-        v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
-        v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
-    };
-    farEdges();
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, 3);
-    v.Dots({UnfoldedPlanOf(Base1)}, 3);
-    v.Dots({UnfoldedProfileOf(Base1)}, 3);
-    farEdges();
+// The three views of the origin (corner 1) dotted in blue.
+constexpr double OriginDotRadius = 3;
+void DotOriginViews() {
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
+    v.Dots({UnfoldedPlanOf(Base1)}, OriginDotRadius);
+    v.Dots({UnfoldedProfileOf(Base1)}, OriginDotRadius);
+}
+
+// The heads of the axes attached to the box and the names of the origin's
+// views, the names' font left selected for the axes' names.
+void HeadsAndOriginNames() {
     AttachedArrowheads();
     NameOriginViews();
+}
+
+// The edges of the box's views away from corner 1, in the pen given.
+void FarEdgesOfViews(Pen pen) {
+    Select(pen);
+    v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
+    v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
+    v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
+}
+
+// The box's own edges from corner 1 taken as the axes of its views: its
+// other edges wiped and drawn again thin, the origin's three views dotted,
+// the axes' heads and names.
+void AxesOfTheBox() {
+    FarEdgesOfViews(ThickPen(White));
+    DotOriginViews();
+    FarEdgesOfViews(ThinPen(Blue));
+    HeadsAndOriginNames();
     v.Label(UnfoldedPlanOf(Base2), 7, 3, "X'");
     v.Label(FrontOf(Base2), 7, -19, "X''");
     v.Label(UnfoldedProfileOf(Base4), -28, -19, "Y'''");
@@ -481,11 +638,8 @@ void ViewsWithTheirOwnAxes() {
     v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
     Select(ThickPen(Green));
     v.Path({UnfoldedPlanOf(Base1), FrontOf(Base1), UnfoldedProfileOf(Base1)});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, 3);
-    v.Dots({UnfoldedPlanOf(Base1)}, 3);
-    v.Dots({UnfoldedProfileOf(Base1)}, 3);
-    AttachedArrowheads();
-    NameOriginViews();
+    DotOriginViews();
+    HeadsAndOriginNames();
     v.Label(UnfoldedPlanOf(Base2), 8, 3, "X");
     v.Label(FrontOf(Base2), 8, -19, "X");
     v.Label(UnfoldedProfileOf(Base4), -13, -19, "Y");
@@ -496,98 +650,29 @@ void ViewsWithTheirOwnAxes() {
     Text1_4Page5();
 }
 
-// ----------------------------------------------------------- second scene
-// The figure of the second scene: a block whose front outline runs from its
-// base's right end A left to B, up the left side to C, up a slant to the
-// top's left end D, right to E, down the notch to F and right to G above A;
-// a slot through it from right to left, its floor H-I, its roof J-K (J on
-// the notch's wall, K on the slant).  The block is that outline swept
-// through its depth; the slot takes the middle of the depth.
-//
-// Its givens, design units: the origin of the views' axes taken by default,
-// the figure's offsets from them, the scale it is drawn at, and its sizes
-// in its own units.
-constexpr Pt FigureOrigin{270, 300};
-constexpr double OffsetX = 55, OffsetDepth = 15, OffsetZ = 40;
-constexpr double FigureScale = 1.4;
-constexpr double Width = 110, LeftSideHeight = 60, SlantRun = 50, SlantRise = 100, TopWidth = 30, NotchDepth = 80;
-constexpr double SlotAboveBase = 30, SlotBelowTop = 30, Depth = 130, SlotInset = 30;
-// The axes of the views run this far past the figure, the links this far
-// past Monge's line.
-constexpr double AxisOverhang = 25, LinkOverrun = 15;
-
-// The figure's table: each outline vertex at the four depths of the block
-// (its far face, nearest the frontal plane, the slot's far and near sides,
-// its near face).  An entry's x is its place across the front view and the
-// plan, its y its place down the plan, its z its place down the front view.
-// clang-format off
-enum : int { A, B, C, D, E, F, G, H, I, J, K, VertexCount };
-// clang-format on
-constexpr PointFamily FarSide{0, VertexCount}, SlotFarSide{FarSide.End(), VertexCount},
-    SlotNearSide{SlotFarSide.End(), VertexCount}, NearSide{SlotNearSide.End(), VertexCount};
-PointTable<NearSide.End()> Figure;
-
-// The figure's front view, plan and profile view: the profile's x is the
-// plan's y carried across Monge's line (the line of slope 1 through the
-// axes' origin, below and right of it), its height the front view's.
-// (Out of line as the first scene's projections are, for the text's size.)
-[[gnu::noinline]] Pt FrontView(int i) { return ProjectionOf(Figure[i], Projection::Front); }
-[[gnu::noinline]] Pt PlanView(int i) { return ProjectionOf(Figure[i], Projection::Plan); }
-constexpr double MongeShift = FigureOrigin.y - FigureOrigin.x;
-[[gnu::noinline]] Pt ProfileView(int i) { return {Figure[i].y - MongeShift, Figure[i].z}; }
-// The point of Monge's line at the plan's place of entry i.
-[[gnu::noinline]] Pt OnMongeLine(int i) { return {Figure[i].y - MongeShift, Figure[i].y}; }
-
-void ComputeFigureScene() {
-    const double m = FigureScale;
-    // The places across: the right side, the left side, the slant's top, the
-    // notch, and where the slot's roof meets the slant.
-    const double right = FigureOrigin.x - OffsetX;
-    const double left = right - Width * m;
-    const double slantTop = left + SlantRun * m;
-    const double notch = slantTop + TopWidth * m;
-    // The places down the front view: the base, the slant's foot, the top,
-    // the notch's floor, the slot's floor and roof.
-    const double base = FigureOrigin.y - OffsetZ;
-    const double slantFoot = base - LeftSideHeight * m;
-    const double top = slantFoot - SlantRise * m;
-    const double notchFloor = top + NotchDepth * m;
-    const double slotFloor = base - SlotAboveBase * m;
-    const double slotRoof = top + SlotBelowTop * m;
-    const double slantSlope = (top - slantFoot) / (slantTop - left);
-    const double slotOnSlant = left + (slotRoof - slantFoot) / slantSlope;
-    // The places down the plan: the far face, the near one and the slot's
-    // sides.
-    const double farFace = FigureOrigin.y + OffsetDepth;
-    const double nearFace = farFace + Depth * m;
-    const double slotFar = farFace + SlotInset * m;
-    const double slotNear = nearFace - SlotInset * m;
-    const Pt outline[VertexCount] = {{right, base},     {left, base},        {left, slantFoot},      {slantTop, top},
-                                     {notch, top},      {notch, notchFloor}, {right, notchFloor},    {right, slotFloor},
-                                     {left, slotFloor}, {notch, slotRoof},   {slotOnSlant, slotRoof}};
-    const std::array<std::pair<PointFamily, double>, 4> depths{
-        {{FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}}};
-    for (const auto& [face, y] : depths)
-        for (int vertex = 0; vertex < VertexCount; ++vertex)
-            Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].y};
-}
 
 // An axis of a view blinked in: from the view's origin to its tip, the
 // arrowhead's barb and notch at the tip, and the edge of the figure the
 // axis lies on, drawn again after each blink.
 struct AxisMark {
-    Pt origin, tip, barb, notch, edgeFrom, edgeTo;
+    Pt origin;
+    Arrowhead head;
+    Pt edgeFrom, edgeTo;
 };
-// An axis's name: set at a design offset from a point of its axis, and the
-// white box that takes it off again, its sides as design offsets from that
-// point; each box reaches one unit further left, so that the overhang of
-// an italic letter goes with it.
+// An axis's name: set at a design offset from a point of its axis, and
+// taken off again by the white box of its letter, from the name's place
+// NameBox across and down; each box reaches one unit further left, so that
+// the overhang of an italic letter goes with it.  A box that would touch an
+// edge of the figure beside its letter keeps off it, shorter on the right
+// or at the foot (`short*`); the box of the front view's X reaches further
+// left (`wideLeft`) over its wider letter.
 struct AxisName {
     const char* text;
     Pt at;
     double dx, dy;
-    Cover cover;
+    double wideLeft = 0, shortRight = 0, shortBottom = 0;
 };
+constexpr double NameBox = 18;
 constexpr double ItalicOverhang = 1;
 // The axes blink AxisBlinks times, shown for AxisShownMs milliseconds and
 // gone for AxisHiddenMs, the figure's edges under them drawn again each time.
@@ -596,25 +681,27 @@ constexpr int AxisShownMs = 150;
 constexpr int AxisHiddenMs = 30;
 
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
-    LabelFont(17, Times, Italic);
+    LabelFont(ViewAxisNameHeight, Times, Italic);
     for (const AxisName& name : names) v.Label(Pt{name.at.x + name.dx, name.at.y + name.dy}, 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
         for (const bool shown : {true, false}) {
             Select(ThickPen(shown ? Red : White));
-            for (const AxisMark& axis : axes) v.Line(axis.origin, axis.tip);
+            for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
             Select(ThinPen(shown ? Red : White));
             Select(ColorBrush(shown ? Red : White));
-            for (const AxisMark& axis : axes) DrawArrowheadAt({axis.tip, axis.barb, axis.notch});
+            for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
             if (shown) Sleep(AxisShownMs);
         }
         Select(ThickPen(Blue));
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
-    for (const AxisName& name : names)
-        WhiteRect(name.at.x + name.cover.left - ItalicOverhang, name.at.y + name.cover.top,
-                  name.at.x + name.cover.right, name.at.y + name.cover.bottom);
+    for (const AxisName& name : names) {
+        const Pt place = {name.at.x + name.dx, name.at.y + name.dy};
+        WhiteRect(place.x - name.wideLeft - ItalicOverhang, place.y, place.x + NameBox - name.shortRight,
+                  place.y + NameBox - name.shortBottom);
+    }
 }
 
 // The axes taken by default blinked in along the figure's edges from its
@@ -624,22 +711,24 @@ void BlinkAxesOfViews(bool withPlan) {
     const Pt frontTop = {front.x, FrontView(FarSide(D)).y}, profileTop = ProfileView(FarSide(D));
     const Pt frontLeft = FrontView(FarSide(B)), profileNear = ProfileView(NearSide(A));
     const Pt planLeft = PlanView(FarSide(B)), planNear = PlanView(NearSide(A));
-    const AxisMark frontZ{front, {front.x, frontTop.y - AxisOverhang}, {-4, 12}, {0, 10}, FrontView(FarSide(G)), front};
-    const AxisMark frontX{front, {frontLeft.x - AxisOverhang, front.y}, {12, -4}, {10, 0}, front, frontLeft};
-    const AxisMark profileZ{profile, {profile.x, profileTop.y - AxisOverhang}, {4, 12}, {0, 10}, profileTop, profile};
-    const AxisMark profileY{profile,    {profileNear.x + AxisOverhang, profile.y}, {-12, -4}, {-10, 0}, profile,
+    const AxisMark frontZ{front, HeadAt({front.x, frontTop.y - AxisOverhang}, Downward, Leftward),
+                          FrontView(FarSide(G)), front};
+    const AxisMark frontX{front, HeadAt({frontLeft.x - AxisOverhang, front.y}, Rightward, Upward), front, frontLeft};
+    const AxisMark profileZ{profile, HeadAt({profile.x, profileTop.y - AxisOverhang}, Downward, Rightward), profileTop,
+                            profile};
+    const AxisMark profileY{profile, HeadAt({profileNear.x + AxisOverhang, profile.y}, Leftward, Upward), profile,
                             profileNear};
-    const AxisMark planX{plan, {planLeft.x - AxisOverhang, plan.y}, {12, 4}, {10, 0}, plan, planLeft};
-    const AxisMark planY{plan, {plan.x, planNear.y + AxisOverhang}, {-4, -12}, {0, -10}, plan, planNear};
-    const AxisName frontO{"O", front, 7, -10, {7, -10, 25, 8}};
-    const AxisName profileO{"O", profile, -17, -10, {-18, -10, -2, 8}};
-    const AxisName planO{"O", plan, 7, -4, {7, -4, 25, 14}};
-    const AxisName frontXName{"X", frontLeft, -20, 3, {-23, 3, -2, 21}};
-    const AxisName planXName{"X", planLeft, -20, -18, {-20, -18, -2, 0}};
-    const AxisName profileYName{"Y", profileNear, 5, 3, {5, 3, 23, 21}};
-    const AxisName planYName{"Y", planNear, 6, 10, {6, 10, 24, 28}};
-    const AxisName frontZName{"Z", frontTop, 7, -20, {7, -20, 25, -2}};
-    const AxisName profileZName{"Z", profileTop, -17, -20, {-17, -20, 1, -3}};
+    const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft};
+    const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear};
+    const AxisName frontO{"O", front, 7, -10};
+    const AxisName profileO{"O", profile, -17, -10, 1, 3};
+    const AxisName planO{"O", plan, 7, -4};
+    const AxisName frontXName{"X", frontLeft, -20, 3, 3};
+    const AxisName planXName{"X", planLeft, -20, -18};
+    const AxisName profileYName{"Y", profileNear, 5, 3};
+    const AxisName planYName{"Y", planNear, 6, 10};
+    const AxisName frontZName{"Z", frontTop, 7, -20};
+    const AxisName profileZName{"Z", profileTop, -17, -20, 0, 0, 1};
     if (withPlan) {
         BlinkAxes({frontZ, frontX, profileZ, profileY, planX, planY},
                   {frontO, profileO, planO, frontXName, planXName, profileYName, planYName, frontZName, profileZName});
@@ -662,11 +751,10 @@ void LinkLinesOfAB() {
 }
 
 void FigureInTwoViews() {
-    ComputeFigureScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    v.Path({FrontView(A), FrontView(B), FrontView(C), FrontView(D), FrontView(E), FrontView(F), FrontView(G),
-            FrontView(A)});
+    v.Path({FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
+            FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
             ProfileView(FarSide(A))});
     v.Rectangle(ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
@@ -677,8 +765,8 @@ void FigureInTwoViews() {
 // the pen given (white wipes them).
 void UpperEdgeLinks(Pen pen) {
     Select(pen);
-    v.Line(FrontView(A), ProfileView(FarSide(A)));
-    v.Line(FrontView(E), ProfileView(FarSide(D)));
+    v.Line(FrontView(FarSide(A)), ProfileView(FarSide(A)));
+    v.Line(FrontView(FarSide(E)), ProfileView(FarSide(D)));
 }
 void LinksOfUpperEdges() { UpperEdgeLinks(ThickPen(Green)); }
 
@@ -721,15 +809,15 @@ void LinksAtHeightOfFErased() { HeightLinks(ThickPen(White), G, F); }
 // view, in the pen given (white wipes them).
 void SlotLinks(Pen pen) {
     Select(pen);
-    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
-    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
+    v.Line(ProfileView(SlotFarSide(H)), FrontView(FarSide(H)));
+    v.Line(ProfileView(SlotFarSide(J)), FrontView(FarSide(J)));
 }
 
 // The slot's floor and roof, hidden in the front view.
 void HiddenEdgesOfSlot() {
     Select(DashedPen(Blue));
-    v.Line(FrontView(H), FrontView(I));
-    v.Line(FrontView(J), FrontView(K));
+    v.Line(FrontView(FarSide(H)), FrontView(FarSide(I)));
+    v.Line(FrontView(FarSide(J)), FrontView(FarSide(K)));
     SlotLinks(ThickPen(Green));
 }
 
@@ -746,13 +834,15 @@ void PlanByLinks() {
     // The leader from a point of Monge's line up to its bend and level on,
     // the name over its level part a little past the bend.
     constexpr double LeaderFromShare = 0.7;
-    constexpr Pt LeaderBend = {80, -30}, LeaderEnd = {200, -30};
-    constexpr double NamePastBend = 5, NameAboveLeader = 19;
+    constexpr Pt LeaderBend = {80, -30};
+    constexpr Pt LeaderEnd = {200, -30};
+    constexpr double NamePastBend = 5;
+    constexpr double NameAboveLeader = 19;
     const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
     Select(ThinPen(Black));
     v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
-    ItalicAt(17, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
+    ItalicAt(ViewAxisNameHeight, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
     Text1_4Page7();
 }
 
@@ -763,36 +853,32 @@ void LinksOfPlanErased() {
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
-// The links of F and D from the front view down to the plan, in the pen
-// given (white wipes them).
-void LinksOfDE(Pen pen) {
+// The links from the front view down to the plan of the notch's wall F and
+// of another edge's entry on the plan's far side, in the pen given (white
+// wipes them).
+void LinksOfFAnd(Pen pen, int other) {
     Select(pen);
-    v.Line(FrontView(F), PlanView(FarSide(F)));
-    v.Line(FrontView(D), PlanView(FarSide(D)));
+    v.Line(FrontView(FarSide(F)), PlanView(FarSide(F)));
+    v.Line(FrontView(other), PlanView(other));
 }
 
-// The plan's edges under the notch and the slant's top, by their links.
-void PlanOfEdgesDE() {
-    LinksOfDE(ThickPen(Green));
+// The plan's edges under the notch's wall and the slant's top, by their
+// links.
+void PlanOfEdgesAtFAndD() {
+    LinksOfFAnd(ThickPen(Green), FarSide(D));
     Select(ThickPen(Blue));
     v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
     v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfDEErased() { LinksOfDE(ThickPen(White)); }
+void LinksOfFAndDErased() { LinksOfFAnd(ThickPen(White), FarSide(D)); }
 
 // The links of the slot's sides from the profile view through Monge's line
-// to the plan, and those of F and K from the front view down to the plan;
-// each in the pen given (white wipes them).
+// to the plan, in the pen given (white wipes them).
 void SlotLinksThroughMongeLine(Pen pen) {
     Select(pen);
     v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
     v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
-}
-void LinksOfFK(Pen pen) {
-    Select(pen);
-    v.Line(FrontView(F), PlanView(FarSide(F)));
-    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
 }
 
 // The slot's sides in the plan, carried from the profile view across
@@ -807,7 +893,7 @@ void PlanEdgesThroughMongeLine() {
 // The slot's sides in the plan hidden between the notch and the slant,
 // where the roof J-K runs under the top; the seen sides wiped first.
 void HiddenPartOfPlan() {
-    LinksOfFK(ThickPen(Green));
+    LinksOfFAnd(ThickPen(Green), SlotFarSide(K));
     Select(ThickPen(White));
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
@@ -824,7 +910,7 @@ void HiddenPartOfPlan() {
 
 void MongeLinksErased() {
     SlotLinksThroughMongeLine(ThickPen(White));
-    LinksOfFK(ThickPen(White));
+    LinksOfFAnd(ThickPen(White), SlotFarSide(K));
 }
 
 // The construction right of the views cleared, Monge's line with it.
@@ -840,8 +926,8 @@ const StepRoutine Steps[] = {
     BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
     ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
     AxesOfViewsBlink, EdgesAtHeightOfC, LinksAtHeightOfCErased, HiddenEdgesAtHeightOfF, LinksAtHeightOfFErased,
-    HiddenEdgesOfSlot, LinksOfSlotErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesDE,
-    LinksOfDEErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared,
+    HiddenEdgesOfSlot, LinksOfSlotErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesAtFAndD,
+    LinksOfFAndDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared,
     DrawingStands, DrawingStands,
 };
 // clang-format on
@@ -853,6 +939,9 @@ void Illustration1_4() { RunStep(Steps); }
 // ------------------------------------------------------------- text pages
 
 namespace {
+
+// The title of the pages of the first scene.
+constexpr TitleLine MongeTitle = {550, 340, "Эпюр Монжа", 27, BlackText};
 
 // The pages stand right of and below this corner.
 constexpr Pt TextAreaCorner = {405, 370};
@@ -872,7 +961,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
+                               .title = MongeTitle,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page1);
 
@@ -935,8 +1024,8 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
-// The doubled axes of the overall box: its lines set 10 units further left
-// on the smallest windows (a scale up to 1.15), clear of the drawing.
+// The doubled axes of the overall box: its lines set further left on the
+// smallest band of the page rules (ShiftBy), clear of the drawing.
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
@@ -949,7 +1038,7 @@ const PageDescription Page4 = {.height = TwoLevelHeight(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .shift = ShiftBy(-10),
-                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
+                               .title = MongeTitle,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page4);
 
@@ -966,7 +1055,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
+                               .title = MongeTitle,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page5);
 
@@ -1034,6 +1123,6 @@ void Text1_4Page7() { PrintPage(Page7); }
 
 ill1_4::Findings ill1_4::Found() {
     return {{P[Base1].x, P[Base1].y},
-            {FrontView(A).x, FrontView(B).x, FrontView(A).y, FrontView(D).y, ProfileView(FarSide(A)).x,
-             ProfileView(NearSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y}};
+            {FrontView(FarSide(A)).x, FrontView(FarSide(B)).x, FrontView(FarSide(A)).y, FrontView(FarSide(D)).y,
+             ProfileView(FarSide(A)).x, ProfileView(NearSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y}};
 }
