@@ -349,10 +349,14 @@ void BothPages() {
 }
 
 // ------------------------------------------------------ the line's visibility
-// The cylinders' outlines, split where they pass behind the other cylinder
-// (at shares of their length from their first end): from an entry moved by
-// dx to another so moved, pieces alternately seen and hidden, the first
-// seen or not as `seenFirst` says.
+// The cylinders' outlines, split into pieces alternately seen and hidden,
+// the first seen or not as `seenFirst` says: each from an entry moved by dx
+// to another so moved.  The splits are given as the drawing reads them
+// off, at shares of the outline's length from its first end, to hundredths
+// (within 0.015 of the true points): in the front view the two points where
+// the line touches the outline (where its contour generator meets the
+// other cylinder); in the plan where an outline passes under the other
+// cylinder's outline, and the point where the line touches it.
 struct Outline {
     const View& view;
     int from, to;
@@ -365,10 +369,10 @@ const Outline Outlines[] = {
     {front, Base1Centre, Top1Centre, -A1, true, {0.58, 0.87}, 2},
     {front, Base1Centre, Top1Centre, A1, true, {0.2, 0.48}, 2},
     {front, Top2Centre, Base2Centre, -R2, true, {0.42, 0.8}, 2},
-    // The right outline of the second cylinder leaves the first one about a
-    // seventh of the way down from its upper base.
     {front, Top2Centre, Base2Centre, R2, true, {0.14, 0.52}, 2},
+    // Hidden from under the first cylinder's outline A to the line.
     {plan, Base2A, Top2A, 0, true, {0.36, 0.586}, 2},
+    // Seen from where it comes out from under the second's outline B.
     {plan, Base1B, Top1B, 0, false, {0.73}, 1},
 };
 // The whole line's four chains, each from its branch's point on the first
@@ -386,8 +390,9 @@ constexpr Chain Line14 = {Branch1(0), Chain14, Branch1End};
 constexpr Chain Line24 = {Branch2(0), Chain24, Branch2End};
 constexpr Chain Chains[] = {Line13, Line23, Line14, Line24};
 constexpr int LastSample = DensePlanes + 1;
-// Where the chains pass out of sight, as samples along them (the chains
-// through 2' are hidden whole in the plan):
+// Where the chains pass out of sight, as samples along them, as the
+// drawing reads them off (the chains through 2' are hidden whole in the
+// plan):
 constexpr int FrontSeenUpTo = 100;   // every chain's front
 constexpr int Plan13SeenUpTo = 10;   // the plan of the chain 1-3
 constexpr int Plan14SeenUpTo = 160;  // the plan of the chain 1-4
