@@ -58,11 +58,6 @@ constexpr double CentreCrossHalf = 5;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ----------------------------------------------------------- construction
-// The slopes of the cylinders' generators from the lower base's centre to
-// the top's, in the plan and in the front view.
-double PlanSlope(int base, int top) { return (P[top].y - P[base].y) / (P[top].x - P[base].x); }
-double FrontSlope(int base, int top) { return (P[top].z - P[base].z) / (P[top].x - P[base].x); }
-
 // The points 1', 2' where a trace of the directing slope crosses the first
 // base and 3', 4' where it crosses the second, its trace through
 // (Limit1Touch.x, traceY): all on the horizontal plane.
@@ -83,9 +78,9 @@ PlaneCuts CutsOfPlane(double traceY) {
 // view, and the first generator's plan at that x.  Kept out of line: the
 // construction calls it for each of every plane's four crossings.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = IntersectLines({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
-                                              FrontSlope(Base2Centre, Top2Centre));
-    const Pt planOfCross = PointAtX({a.x, a.y}, PlanSlope(Base1Centre, Top1Centre), generatorsCross.x);
+    const Pt generatorsCross = IntersectLines({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
+                                              front.Slope(Base2Centre, Top2Centre));
+    const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
     return {generatorsCross.x, planOfCross.y, generatorsCross.y};
 }
 
@@ -115,21 +110,21 @@ void Construct() {
     };
     for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
         const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
-                                                       P[r.centre].y, -1 / PlanSlope(Base1Centre, Top1Centre));
+                                                       P[r.centre].y, -1 / plan.Slope(Base1Centre, Top1Centre));
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
     for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / PlanSlope(Base2Centre, Top2Centre),
+        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / plan.Slope(Base2Centre, Top2Centre),
                                               R2);
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
-    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, PlanSlope(Base2Centre, Top2Centre),
-                                           {P[Base1B].x, P[Base1B].y}, PlanSlope(Base1Centre, Top1Centre));
+    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
+                                           {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
     const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
-                                                     PlanSlope(Base2Centre, Top2Centre));
+                                                     plan.Slope(Base2Centre, Top2Centre));
     P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
 
     // The lines through L parallel to the generators, to their traces K1, K2.
@@ -139,8 +134,8 @@ void Construct() {
     };
     for (const TraceThroughL& t :
          {TraceThroughL{TraceK1, Base1Centre, Top1Centre}, TraceThroughL{TraceK2, Base2Centre, Top2Centre}}) {
-        const Pt frontTrace = PointAtY({P[PointL].x, P[PointL].z}, FrontSlope(t.base, t.top), AxisY);
-        const Pt planTrace = PointAtX({P[PointL].x, P[PointL].y}, PlanSlope(t.base, t.top), frontTrace.x);
+        const Pt frontTrace = PointAtY({P[PointL].x, P[PointL].z}, front.Slope(t.base, t.top), AxisY);
+        const Pt planTrace = PointAtX({P[PointL].x, P[PointL].y}, plan.Slope(t.base, t.top), frontTrace.x);
         P[t.trace] = {frontTrace.x, planTrace.y, AxisY};
     }
     P[TraceM] = {P[TraceK1].x + TraceMPastK1, TraceMY};
@@ -201,7 +196,7 @@ void Construct() {
 
 }  // namespace
 
-double oblique_cylinders::TraceSlope() { return (P[TraceK2].y - P[TraceK1].y) / (P[TraceK2].x - P[TraceK1].x); }
+double oblique_cylinders::TraceSlope() { return plan.Slope(TraceK1, TraceK2); }
 
 namespace {
 
@@ -516,7 +511,7 @@ namespace {
 void DrawCylinders() {
     Select(ThinPen(Black));
     plan.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
-    const double k1 = -1 / PlanSlope(Base1Centre, Top1Centre), k2 = -1 / PlanSlope(Base2Centre, Top2Centre);
+    const double k1 = -1 / plan.Slope(Base1Centre, Top1Centre), k2 = -1 / plan.Slope(Base2Centre, Top2Centre);
     // Each cylinder's front outline: from its lower base's centre to its
     // top's, a semi-axis to each side.
     const auto frontOutline = [](int base, int top, double half) {
