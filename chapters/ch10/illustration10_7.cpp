@@ -239,7 +239,7 @@ void BranchRun(const View& v, const Branch& branch, int first, int last, SampleM
     const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
     if (first <= storedLast) v.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
     if (mirroredFirst <= last)
-        v.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
+        v.PointRun(branch.data(), Mirrored(mirroredFirst), Mirrored(last),
                    first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
 }
 
