@@ -76,14 +76,18 @@ TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
          },
          [] {
              EXPECT_EQ(StepIndex, 30);
-             const std::array<oc::SectionChain, 4> sectionLine = oc::SectionLine();
+             const PointFamily sweeps[] = {oc::Chain13, oc::Chain23, oc::Chain14, oc::Chain24};
              for (int c = 0; c < 8; ++c) {
                  const bool firstBranch = (c / 2) % 2 == 0;
                  const int first = firstBranch ? oc::Branch1(0) : oc::Branch2(0);
                  const int last = firstBranch ? oc::Branch1End : oc::Branch2End;
                  const bool frontal = c % 2 == 0;
-                 const oc::SectionChain& chain = sectionLine[c / 2];
-                 const auto seen = [&](int i) { return Pt{chain[i].x, frontal ? chain[i].z : chain[i].y}; };
+                 const PointFamily sweep = sweeps[c / 2];
+                 // The chain: its start, the sweep's crossings, its end.
+                 const auto seen = [&](int i) {
+                     const Pt3 p = oc::P[i == 0 ? first : i == oc::DensePlanes + 1 ? last : sweep(i - 1)];
+                     return Pt{p.x, frontal ? p.z : p.y};
+                 };
                  const Pt3 start = oc::P[first], end = oc::P[last];
                  const int lastSample = oc::DensePlanes + 1;
                  EXPECT_EQ(Pixel(seen(0)).x, Trunc(start.x * ScaleX)) << c;

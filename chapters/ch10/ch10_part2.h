@@ -60,7 +60,8 @@ void Text10_21Page2();
 namespace oblique_cylinders {
 // The auxiliary planes shown one by one between the two limiting planes,
 // and the planes of the sweep that draws the whole line.
-constexpr int ShownPlanes = 5, DensePlanes = 182;
+constexpr int ShownPlanes = 5;
+constexpr int DensePlanes = 182;
 // The drawing's points (x; y in the plan; z in the front view): the
 // centres of the first cylinder's lower base and top, its contour points
 // on them (A, B); where the contours cross in the plan and where the second
@@ -110,16 +111,17 @@ constexpr PointFamily TraceAt{SingleCount, ShownPlanes}, Cut1{TraceAt.End(), Sho
 // and through 2': the crossing on the first limiting plane, then two a shown
 // plane, with the second cylinder's generators through 3' and through 4'.
 constexpr PointFamily Branch1{Cut4.End(), 1 + 2 * ShownPlanes}, Branch2{Branch1.End(), 1 + 2 * ShownPlanes};
-extern PointTable<Branch2.End()> P;
+// The whole line from the sweep: four chains of crossings (the generator
+// through 1' or 2' with that through 3' or 4'), each a crossing on every
+// one of the DensePlanes planes that step evenly from the first limiting
+// plane to the second; a chain runs from its branch's point on the first
+// limiting plane through them to its branch's end.
+constexpr PointFamily Chain13{Branch2.End(), DensePlanes}, Chain23{Chain13.End(), DensePlanes},
+    Chain14{Chain23.End(), DensePlanes}, Chain24{Chain14.End(), DensePlanes};
+extern PointTable<Chain24.End()> P;
 // The slope of the directing plane's trace K1 K2 in the plan, which every
 // auxiliary plane's trace follows.
 double TraceSlope();
-// The whole line from the sweep: four chains of crossings (the generator
-// through 1' or 2' with that through 3' or 4': 1-3, 2-3, 1-4, 2-4), each
-// from its branch's point on the first limiting plane through the
-// DensePlanes planes to its point on the second.
-using SectionChain = std::array<Pt3, DensePlanes + 2>;
-std::array<SectionChain, 4> SectionLine();
 }  // namespace oblique_cylinders
 
 // Illustration 10.15: what its tests read.  The construction's points in

@@ -14,7 +14,7 @@
 #include "kit/space.h"
 
 namespace oblique_cylinders {
-PointTable<Branch2.End()> P;
+PointTable<Chain24.End()> P;
 }  // namespace oblique_cylinders
 
 using namespace oblique_cylinders;
@@ -58,11 +58,6 @@ constexpr double CentreCrossHalf = 5;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ----------------------------------------------------------- construction
-// The slopes of the cylinders' generators from the lower base's centre to
-// the top's, in the plan and in the front view.
-double PlanSlope(int base, int top) { return (P[top].y - P[base].y) / (P[top].x - P[base].x); }
-double FrontSlope(int base, int top) { return (P[top].z - P[base].z) / (P[top].x - P[base].x); }
-
 // The points 1', 2' where a trace of the directing slope crosses the first
 // base and 3', 4' where it crosses the second, its trace through
 // (Limit1Touch.x, traceY): all on the horizontal plane.
@@ -80,13 +75,22 @@ PlaneCuts CutsOfPlane(double traceY) {
 
 // The crossing of the first cylinder's generator through its base point a
 // with the second's through its base point b: where they cross in the front
-// view, and the first generator's plan at that x.  Out of line: the
-// construction and the sweep of the whole line call it at eight places, and
-// their inlined copies would add some 300 bytes to the program's text.
+// view, and the first generator's plan at that x.  Kept out of line: the
+// construction calls it for each of every plane's four crossings.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = IntersectLines({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
-                                              FrontSlope(Base2Centre, Top2Centre));
-    return {generatorsCross.x, a.y + (generatorsCross.x - a.x) * PlanSlope(Base1Centre, Top1Centre), generatorsCross.y};
+    const Pt generatorsCross = IntersectLines({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
+                                              front.Slope(Base2Centre, Top2Centre));
+    const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
+    return {generatorsCross.x, planOfCross.y, generatorsCross.y};
+}
+
+// The four points of the line on a plane: the crossings of the generators
+// through its cuts 1' and 2' with those through its 3' and 4'.
+struct PlaneCrossings {
+    Pt3 at13, at23, at14, at24;
+};
+PlaneCrossings CrossingsOfPlane(const PlaneCuts& c) {
+    return {Crossing(c.p1, c.p3), Crossing(c.p2, c.p3), Crossing(c.p1, c.p4), Crossing(c.p2, c.p4)};
 }
 
 // The crossings of shown plane k on a branch: with the second cylinder's
@@ -106,21 +110,21 @@ void Construct() {
     };
     for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
         const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
-                                                       P[r.centre].y, -1 / PlanSlope(Base1Centre, Top1Centre));
+                                                       P[r.centre].y, -1 / plan.Slope(Base1Centre, Top1Centre));
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
     for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / PlanSlope(Base2Centre, Top2Centre),
+        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / plan.Slope(Base2Centre, Top2Centre),
                                               R2);
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
-    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, PlanSlope(Base2Centre, Top2Centre),
-                                           {P[Base1B].x, P[Base1B].y}, PlanSlope(Base1Centre, Top1Centre));
+    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
+                                           {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
     const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
-                                                     PlanSlope(Base2Centre, Top2Centre));
+                                                     plan.Slope(Base2Centre, Top2Centre));
     P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
 
     // The lines through L parallel to the generators, to their traces K1, K2.
@@ -130,12 +134,13 @@ void Construct() {
     };
     for (const TraceThroughL& t :
          {TraceThroughL{TraceK1, Base1Centre, Top1Centre}, TraceThroughL{TraceK2, Base2Centre, Top2Centre}}) {
-        const double x = P[PointL].x + (AxisY - P[PointL].z) / FrontSlope(t.base, t.top);
-        P[t.trace] = {x, P[PointL].y + (x - P[PointL].x) * PlanSlope(t.base, t.top), AxisY};
+        const Pt frontTrace = PointAtY({P[PointL].x, P[PointL].z}, front.Slope(t.base, t.top), AxisY);
+        const Pt planTrace = PointAtX({P[PointL].x, P[PointL].y}, plan.Slope(t.base, t.top), frontTrace.x);
+        P[t.trace] = {frontTrace.x, planTrace.y, AxisY};
     }
     P[TraceM] = {P[TraceK1].x + TraceMPastK1, TraceMY};
-    const double traceMEndX = P[TraceK2].x + TraceMEndPastK2;
-    P[TraceMEnd] = {traceMEndX, P[TraceM].y + (traceMEndX - P[TraceM].x) * TraceSlope()};
+    const Pt traceMEnd = PointAtX({P[TraceM].x, P[TraceM].y}, TraceSlope(), P[TraceK2].x + TraceMEndPastK2);
+    P[TraceMEnd] = {traceMEnd.x, traceMEnd.y};
 
     // The limiting planes touch the second base; where they cut the first.
     const Crossings touches = EllipsePointsWithSlope(P[Base2Centre].x, P[Base2Centre].y, R2, R2, TraceSlope());
@@ -168,43 +173,36 @@ void Construct() {
         P[TraceAt(k)] = {P[Limit1Touch].x, traceY, AxisY};
         const PlaneCuts c = CutsOfPlane(traceY);
         P[Cut1(k)] = c.p1, P[Cut2(k)] = c.p2, P[Cut3(k)] = c.p3, P[Cut4(k)] = c.p4;
-        P[CrossingAt3(Branch1, k)] = Crossing(c.p1, c.p3);
-        P[CrossingAt3(Branch2, k)] = Crossing(c.p2, c.p3);
-        P[CrossingAt4(Branch1, k)] = Crossing(c.p1, c.p4);
-        P[CrossingAt4(Branch2, k)] = Crossing(c.p2, c.p4);
+        const PlaneCrossings x = CrossingsOfPlane(c);
+        P[CrossingAt3(Branch1, k)] = x.at13;
+        P[CrossingAt3(Branch2, k)] = x.at23;
+        P[CrossingAt4(Branch1, k)] = x.at14;
+        P[CrossingAt4(Branch2, k)] = x.at24;
+    }
+
+    // The sweep of the whole line: DensePlanes planes stepping evenly from
+    // the first limiting plane, the last within rounding of the second.
+    const double denseStep = (P[Limit2Touch].y - P[Limit1Touch].y) / DensePlanes;
+    double denseTraceY = P[Limit1Touch].y;
+    for (int i = 0; i < DensePlanes; ++i) {
+        denseTraceY += denseStep;
+        const PlaneCrossings x = CrossingsOfPlane(CutsOfPlane(denseTraceY));
+        P[Chain13(i)] = x.at13;
+        P[Chain23(i)] = x.at23;
+        P[Chain14(i)] = x.at14;
+        P[Chain24(i)] = x.at24;
     }
 }
 
 }  // namespace
 
-double oblique_cylinders::TraceSlope() { return (P[TraceK2].y - P[TraceK1].y) / (P[TraceK2].x - P[TraceK1].x); }
-
-std::array<SectionChain, 4> oblique_cylinders::SectionLine() {
-    std::array<SectionChain, 4> line;
-    const double step = (P[Limit2Touch].y - P[Limit1Touch].y) / DensePlanes;
-    double traceY = P[Limit1Touch].y;
-    // Counted, not compared: the last plane lies within rounding of the
-    // second limiting plane.
-    for (int i = 1; i <= DensePlanes; ++i) {
-        traceY += step;
-        const PlaneCuts c = CutsOfPlane(traceY);
-        line[0][i] = Crossing(c.p1, c.p3);
-        line[1][i] = Crossing(c.p2, c.p3);
-        line[2][i] = Crossing(c.p1, c.p4);
-        line[3][i] = Crossing(c.p2, c.p4);
-    }
-    line[0].front() = line[2].front() = P[Branch1(0)];
-    line[1].front() = line[3].front() = P[Branch2(0)];
-    line[0].back() = line[2].back() = P[Branch1End];
-    line[1].back() = line[3].back() = P[Branch2End];
-    return line;
-}
+double oblique_cylinders::TraceSlope() { return plan.Slope(TraceK1, TraceK2); }
 
 namespace {
 
 // ------------------------------------------------------------ drawing words
-// The words below that stand [[gnu::noinline]] are called at many places of
-// the steps; inlined, their copies would add some 2.5 kB to the text.
+// The marks and links below are kept out of line: the steps call them at
+// many places.
 [[gnu::noinline]] void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.RedDot(k, r);
     plan.RedDot(k, r);
@@ -213,19 +211,30 @@ namespace {
 // The link from a point's plan up to its front view on the axis.
 [[gnu::noinline]] void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
 
-struct ViewLabel {
-    const View& view;
+// The numbers 1 to 4 of a plane's points in a view.
+void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) { v.Labels(16, Times, Regular, labels); }
+
+// Names with an index (K1, K2, m0): each name at its entry plus its offset
+// in italics of height h, its index IndexDown below and indexRight right of
+// the name, in the index font.
+constexpr double IndexHeight = 14;
+constexpr double IndexDown = 9;
+struct IndexedName {
     int k;
-    double dx, dy;
-    const char* text;
+    Pt at;
+    const char* name;
+    const char* index;
 };
-[[gnu::noinline]] void Labels(double h, FontStyle style, std::initializer_list<ViewLabel> labels) {
-    LabelFont(h, Times, style);
-    for (const ViewLabel& l : labels) l.view.Label(l.view.Stored(l.k), l.dx, l.dy, l.text);
+void IndexedNames(const View& v, double h, double indexRight, std::initializer_list<IndexedName> names) {
+    LabelFont(h, Times, Italic);
+    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x, n.at.y, n.name);
+    ReleaseFont();
+    LabelFont(IndexHeight, Times, Regular);
+    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x + indexRight, n.at.y + IndexDown, n.index);
     ReleaseFont();
 }
-// The numbers 1 to 4 of a plane's points.
-void PointNumbers(std::initializer_list<ViewLabel> labels) { Labels(16, Regular, labels); }
+// The index of K right of its name.
+constexpr double KIndexRight = 12;
 
 void LimitingTraces() {
     Select(ThickPen(Purple));
@@ -253,8 +262,7 @@ void RedrawCylinders() {
 
 void FirstLimitingMarks() {
     for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2}) HollowDot(plan, k);
-    PointNumbers(
-        {{plan, Limit1Point1, -15, -15, "1'"}, {plan, Limit1Point2, 5, -18, "2'"}, {plan, Limit1Touch, -5, 3, "3'"}});
+    PointNumbers(plan, {{Limit1Point1, -15, -15, "1'"}, {Limit1Point2, 5, -18, "2'"}, {Limit1Touch, -5, 3, "3'"}});
 }
 
 // A limiting plane's generators (through a and b on the first base, the
@@ -272,27 +280,34 @@ void LimitingGenerators(int a, int b, int c) {
     }
 }
 
+// The offsets of the numbers 1'' to 3'' at a plane's points in the front
+// view, the same on every shown plane and on the second limiting plane.
+constexpr Pt Front1Number = {13, -18};
+constexpr Pt Front2Number = {-14, -18};
+constexpr Pt Front3Number = {3, -18};
 // Label offsets of each shown plane's points: "1'" to "4'" at its cuts in
 // the plan and "4''" at the front of its fourth.
 struct PlaneLabels {
     Pt cut1, cut2, cut3, cut4, cut4Front;
 };
-const PlaneLabels PlaneOffsets[ShownPlanes] = {
-    {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},    {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
-    {{-15, -12}, {-13, 2}, {6, 2}, {5, -15}, {-32, -16}},    {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
+const CheckedArray<PlaneLabels, ShownPlanes> PlaneOffsets = {{
+    {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},
+    {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
+    {{-15, -12}, {-13, 2}, {6, 2}, {5, -15}, {-32, -16}},
+    {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
     {{-10, -23}, {-14, -16}, {6, -17}, {7, -4}, {-32, -15}},
-};
+}};
 
 // Shown plane k: its trace across both bases, marked and numbered.
 void PlaneTrace(int k) {
+    const PlaneLabels& o = PlaneOffsets[k];
     Select(ThickPen(Red));
     plan.Line(Cut1(k), Cut4(k));
     for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) HollowDot(plan, s);
-    const PlaneLabels& o = PlaneOffsets[k];
-    PointNumbers({{plan, Cut1(k), o.cut1.x, o.cut1.y, "1'"},
-                  {plan, Cut2(k), o.cut2.x, o.cut2.y, "2'"},
-                  {plan, Cut3(k), o.cut3.x, o.cut3.y, "3'"},
-                  {plan, Cut4(k), o.cut4.x, o.cut4.y, "4'"}});
+    PointNumbers(plan, {{Cut1(k), o.cut1.x, o.cut1.y, "1'"},
+                        {Cut2(k), o.cut2.x, o.cut2.y, "2'"},
+                        {Cut3(k), o.cut3.x, o.cut3.y, "3'"},
+                        {Cut4(k), o.cut4.x, o.cut4.y, "4'"}});
 }
 
 // Shown plane k: its generators in both views and the four points of the
@@ -311,10 +326,10 @@ void PlanePoints(int k) {
     }
     for (int s : {CrossingAt3(Branch1, k), CrossingAt3(Branch2, k), CrossingAt4(Branch1, k), CrossingAt4(Branch2, k)})
         RedDotsInBothViews(s);
-    PointNumbers({{front, Cut1(k), 13, -18, "1''"},
-                  {front, Cut2(k), -14, -18, "2''"},
-                  {front, Cut3(k), 3, -18, "3''"},
-                  {front, Cut4(k), PlaneOffsets[k].cut4Front.x, PlaneOffsets[k].cut4Front.y, "4''"}});
+    PointNumbers(front, {{Cut1(k), Front1Number.x, Front1Number.y, "1''"},
+                         {Cut2(k), Front2Number.x, Front2Number.y, "2''"},
+                         {Cut3(k), Front3Number.x, Front3Number.y, "3''"},
+                         {Cut4(k), PlaneOffsets[k].cut4Front.x, PlaneOffsets[k].cut4Front.y, "4''"}});
 }
 
 // The line's points found up to shown plane k, small.
@@ -329,10 +344,14 @@ void BothPages() {
 }
 
 // ------------------------------------------------------ the line's visibility
-// The cylinders' outlines, split where they pass behind the other cylinder
-// (at shares of their length from their first end): from an entry moved by
-// dx to another so moved, pieces alternately seen and hidden, the first
-// seen or not as `seenFirst` says.
+// The cylinders' outlines, split into pieces alternately seen and hidden,
+// the first seen or not as `seenFirst` says: each from an entry moved by dx
+// to another so moved.  The splits are given as the drawing reads them
+// off, at shares of the outline's length from its first end, to hundredths
+// (within 0.015 of the true points): in the front view the two points where
+// the line touches the outline (where its contour generator meets the
+// other cylinder); in the plan where an outline passes under the other
+// cylinder's outline, and the point where the line touches it.
 struct Outline {
     const View& view;
     int from, to;
@@ -345,14 +364,30 @@ const Outline Outlines[] = {
     {front, Base1Centre, Top1Centre, -A1, true, {0.58, 0.87}, 2},
     {front, Base1Centre, Top1Centre, A1, true, {0.2, 0.48}, 2},
     {front, Top2Centre, Base2Centre, -R2, true, {0.42, 0.8}, 2},
-    // The right outline of the second cylinder leaves the first one about a
-    // seventh of the way down from its upper base.
     {front, Top2Centre, Base2Centre, R2, true, {0.14, 0.52}, 2},
+    // Hidden from under the first cylinder's outline A to the line.
     {plan, Base2A, Top2A, 0, true, {0.36, 0.586}, 2},
+    // Seen from where it comes out from under the second's outline B.
     {plan, Base1B, Top1B, 0, false, {0.73}, 1},
 };
-// Where the chains of the whole line pass out of sight, as samples of the
-// sweep (the chains through 2' are hidden whole in the plan):
+// The whole line's four chains, each from its branch's point on the first
+// limiting plane through the sweep's crossings to its branch's end; a
+// chain's samples are numbered along it from 0 (the start) to LastSample
+// (the end).
+struct Chain {
+    int start;
+    PointFamily sweep;
+    int end;
+};
+constexpr Chain Line13 = {Branch1(0), Chain13, Branch1End};
+constexpr Chain Line23 = {Branch2(0), Chain23, Branch2End};
+constexpr Chain Line14 = {Branch1(0), Chain14, Branch1End};
+constexpr Chain Line24 = {Branch2(0), Chain24, Branch2End};
+constexpr Chain Chains[] = {Line13, Line23, Line14, Line24};
+constexpr int LastSample = DensePlanes + 1;
+// Where the chains pass out of sight, as samples along them, as the
+// drawing reads them off (the chains through 2' are hidden whole in the
+// plan):
 constexpr int FrontSeenUpTo = 100;   // every chain's front
 constexpr int Plan13SeenUpTo = 10;   // the plan of the chain 1-3
 constexpr int Plan14SeenUpTo = 160;  // the plan of the chain 1-4
@@ -373,16 +408,17 @@ void OutlinePieces(const Outline& o, bool seen) {
     }
 }
 
-// A chain's samples from `first` to `last`, as the plan or the front shows
-// them.
-[[gnu::noinline]] void ChainPath(Projection seen, const SectionChain& chain, int first, int last) {
-    std::array<Pt, DensePlanes + 2> shown;
-    for (int i = first; i <= last; ++i) shown[i] = ProjectionOf(chain[i], seen);
-    (seen == Projection::Plan ? plan : front).PointPath(&shown[first], last - first + 1);
+// A chain's samples from `first` to `last`, as the view shows them.
+void ChainPath(const View& v, const Chain& chain, int first, int last) {
+    std::array<Pt, LastSample + 1> shown;
+    shown[0] = v.Stored(chain.start);
+    for (int i = 0; i < DensePlanes; ++i) shown[i + 1] = v.Stored(chain.sweep(i));
+    shown[LastSample] = v.Stored(chain.end);
+    v.PointPath(&shown[first], last - first + 1);
 }
 
 // Small marks of the finished line in both views, white inside.
-[[gnu::noinline]] void SmallMarks(int s) {
+void SmallMarks(int s) {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {s}, SmallMarkRadius);
     plan.Dots({s}, SmallMarkRadius);
 }
@@ -401,21 +437,20 @@ void WipeOutlines() {
     for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
 }
 
-void DrawVisibility(const std::array<SectionChain, 4>& line) {
-    constexpr int Last = DensePlanes + 1;
+void LineWithVisibility() {
     WipeOutlines();
     Select(ThickPen(DarkBlue));
     for (const Outline& o : Outlines) OutlinePieces(o, true);
-    for (const SectionChain& c : line) ChainPath(Projection::Front, c, 0, FrontSeenUpTo);
-    ChainPath(Projection::Plan, line[0], 0, Plan13SeenUpTo);
-    ChainPath(Projection::Plan, line[2], 0, Plan14SeenUpTo);
+    for (const Chain& c : Chains) ChainPath(front, c, 0, FrontSeenUpTo);
+    ChainPath(plan, Line13, 0, Plan13SeenUpTo);
+    ChainPath(plan, Line14, 0, Plan14SeenUpTo);
     Select(DashedPen(Blue));
     for (const Outline& o : Outlines) OutlinePieces(o, false);
-    ChainPath(Projection::Plan, line[3], 0, Last);
-    ChainPath(Projection::Plan, line[1], 0, Last);
-    ChainPath(Projection::Plan, line[2], Plan14SeenUpTo, Last);
-    ChainPath(Projection::Plan, line[0], Plan13SeenUpTo, Last);
-    for (const SectionChain& c : line) ChainPath(Projection::Front, c, FrontSeenUpTo, Last);
+    ChainPath(plan, Line24, 0, LastSample);
+    ChainPath(plan, Line23, 0, LastSample);
+    ChainPath(plan, Line14, Plan14SeenUpTo, LastSample);
+    ChainPath(plan, Line13, Plan13SeenUpTo, LastSample);
+    for (const Chain& c : Chains) ChainPath(front, c, FrontSeenUpTo, LastSample);
     for (int s : Branch1) SmallMarks(s);
     for (int s : Branch2) SmallMarks(s);
     SmallMarks(Branch1End);
@@ -476,7 +511,7 @@ namespace {
 void DrawCylinders() {
     Select(ThinPen(Black));
     plan.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
-    const double k1 = -1 / PlanSlope(Base1Centre, Top1Centre), k2 = -1 / PlanSlope(Base2Centre, Top2Centre);
+    const double k1 = -1 / plan.Slope(Base1Centre, Top1Centre), k2 = -1 / plan.Slope(Base2Centre, Top2Centre);
     // Each cylinder's front outline: from its lower base's centre to its
     // top's, a semi-axis to each side.
     const auto frontOutline = [](int base, int top, double half) {
@@ -517,7 +552,8 @@ void GivenCylinders() {
 void PointLViews() {
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{front, PointL, -24, -14, "L''"}, {plan, PointL, -23, 1, "L'"}});
+    front.Labels(20, Times, Italic, {{PointL, -24, -14, "L''"}});
+    plan.Labels(20, Times, Italic, {{PointL, -23, 1, "L'"}});
 }
 
 // A white disc, of the labels' size, wipes the lines where the label of K2
@@ -538,8 +574,7 @@ void GeneratorLinesThroughL() {
     front.RedDot(TraceK2);
     front.RedDot(PointL);
     WipeWhereK2LabelStands();
-    Labels(20, Italic, {{front, TraceK1, -18, -25, "K''"}, {front, TraceK2, -2, -25, "K''"}});
-    Labels(14, Regular, {{front, TraceK1, -6, -16, "1"}, {front, TraceK2, 10, -16, "2"}});
+    IndexedNames(front, 20, KIndexRight, {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
 }
 
 void TracesMarks() {
@@ -555,8 +590,7 @@ void TracesOfLinesThroughL() {
     plan.Line(PointL, TraceK2);
     TracesMarks();
     plan.RedDot(PointL);
-    Labels(20, Italic, {{plan, TraceK1, 4, -24, "K'"}, {plan, TraceK2, 6, -24, "K'"}});
-    Labels(14, Regular, {{plan, TraceK1, 16, -15, "1"}, {plan, TraceK2, 18, -15, "2"}});
+    IndexedNames(plan, 20, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 
 void DirectingPlaneTrace() {
@@ -587,15 +621,15 @@ void LimitingTracesClean() {
     plan.Line(TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
-    Labels(21, Italic, {{plan, TraceMEnd, -40, -22, "m'"}});
-    Labels(14, Regular, {{plan, TraceMEnd, -25, -13, "0"}});
+    // The index of m right of its wider name.
+    constexpr double MIndexRight = 15;
+    IndexedNames(plan, 21, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
 }
 
 void LimitingGeneratorsFront() {
     LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch);
-    PointNumbers({{front, Limit1Point1, -15, -18, "1''"},
-                  {front, Limit1Point2, -15, -18, "2''"},
-                  {front, Limit1Touch, -2, -18, "3''"}});
+    PointNumbers(front,
+                 {{Limit1Point1, -15, -18, "1''"}, {Limit1Point2, -15, -18, "2''"}, {Limit1Touch, -2, -18, "3''"}});
 }
 
 // Once a limiting plane: the first, then the second.
@@ -624,12 +658,10 @@ void PointsFoundSoFar() {
 
 void LastLimitingGenerators() {
     LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch);
-    PointNumbers({{plan, Limit2Point1, 6, -20, "1'"},
-                  {plan, Limit2Point2, -14, -18, "2'"},
-                  {plan, Limit2Touch, 6, -19, "3'"},
-                  {front, Limit2Point1, 13, -18, "1''"},
-                  {front, Limit2Point2, -14, -18, "2''"},
-                  {front, Limit2Touch, 3, -18, "3''"}});
+    PointNumbers(plan, {{Limit2Point1, 6, -20, "1'"}, {Limit2Point2, -14, -18, "2'"}, {Limit2Touch, 6, -19, "3'"}});
+    PointNumbers(front, {{Limit2Point1, Front1Number.x, Front1Number.y, "1''"},
+                         {Limit2Point2, Front2Number.x, Front2Number.y, "2''"},
+                         {Limit2Touch, Front3Number.x, Front3Number.y, "3''"}});
 }
 
 void AllPointsClean() {
@@ -641,7 +673,6 @@ void AllPointsClean() {
     BothPages();
 }
 
-void LineWithVisibility() { DrawVisibility(SectionLine()); }
 
 constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         GeneratorLinesThroughL,
                                    TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,

@@ -58,22 +58,20 @@ constexpr int DensePlanes = 60;
 // A branch of the line holds the touching point (0), the points of the
 // dense planes (1 to DensePlanes) and, last, its point on the central plane
 // where the outlines cross in the profile view (CentralPoint).  The whole
-// line runs on through the mirror images of points 60 down to 0 (its
-// points 62 to 122 = LinePoints - 1) about the sphere's centre line.
+// line runs on through the mirror images of points CentralPoint - 1 down to
+// 0 (its points CentralPoint + 1 to LinePoints - 1) about the sphere's
+// centre line.
 constexpr int CentralPoint = DensePlanes + 1;
 constexpr int LinePoints = 2 * CentralPoint + 1;
-// The plan's mirror images are taken about a line this far left of the
-// sphere's centre line.
+// The plan's mirror images are taken, as the drawing has them, about a
+// line this far left of the sphere's centre line (the front view's about
+// the centre line itself).
 constexpr double PlanMirrorLeft = 1;
-// Where the line's plan passes out of sight, as points of the whole line (j
-// and its mirror image 2 CentralPoint - j): branch A's plan is seen from
-// ASeenFrom, its last point below the cylinder's level outline (the 53rd
-// dense plane's lies 2.35 units under the axis, the 54th's 1.03 above), to
-// the mirror of the next, the cylinder's near outline hidden between those
-// two; branch B's plan is seen from its point BSeenFrom, as the drawing
-// shows it, to that point's mirror, the far outline hidden from there to
-// the mirror of the point before.
-constexpr int ASeenFrom = 53;
+// Where branch B's plan comes into sight, as a point of the whole line (j
+// and its mirror image 2 CentralPoint - j): the drawing shows it seen from
+// this point to its mirror, the cylinder's far outline hidden from there to
+// the mirror of the point before.  (Branch A's comes into sight where it
+// passes over the cylinder's level outline: ASeenFrom below.)
 constexpr int BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
@@ -114,9 +112,10 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The profile view's points, each its plan's depth turned about the axes'
 // crossing (ProfileX) with its front height, drawn as free points.
 const View profile(DesignUnits);
-// The coarse line's marks stand at the whole pixels the sweep's line is
-// drawn through, so that a mark and its mirror image sit on the line.
-const View SampleMarks(DesignUnitsOnPixels);
+// The coarse line's marks, placed as the sweep's line places its points,
+// so that a mark and its mirror image sit on the line.
+const View CoarseMarks(DesignUnitsOnPixels);
+constexpr double CoarseMarkRadius = 3;
 
 // What a press changes: which plane of the coarse cycle the steps show,
 // from 1 to CoarsePlanes.
@@ -142,8 +141,8 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
-// This word and those below that stand [[gnu::noinline]] are called at many
-// places; inlined, their copies would add some 1.5 kB to the program's text.
+// This word and those below that stand [[gnu::noinline]] are kept out of
+// line: the steps call them at many places.
 [[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
@@ -207,6 +206,19 @@ void Construct() {
     P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
 }
 
+// Branch A's last point under the cylinder's level outline (its points
+// from the touching point on, 0 the touching point): from there on its
+// plan is seen, to the mirror of the next point, and the cylinder's near
+// outline is hidden between those two.
+int ASeenFrom() {
+    int last = 0;
+    for (int k : LineA) {
+        if (P[k].z <= CylinderFrontY) break;
+        ++last;
+    }
+    return last;
+}
+
 // ------------------------------------------------------------ drawing words
 // A branch of the line as a view shows it: the touching point, then the
 // branch's points.
@@ -227,7 +239,7 @@ void BranchRun(const View& v, const Branch& branch, int first, int last, SampleM
     const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
     if (first <= storedLast) v.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
     if (mirroredFirst <= last)
-        v.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
+        v.PointRun(branch.data(), Mirrored(mirroredFirst), Mirrored(last),
                    first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
 }
 
@@ -275,21 +287,21 @@ void PointLinks(int point) {
     plan.Line(Pt{ProfileAxisX, P[point].y}, plan.Stored(point));
 }
 
-// A mark of the coarse line about its pixel, in the front view or the plan,
+// A mark of the coarse line at p, in the front view or the plan,
 // and its mirror image about the sphere's upright centre line.
-[[gnu::noinline]] void SampleDot(Pt p, bool mirror) {
-    SampleMarks.Dot(p, 3);
-    if (mirror) front.Dot(p, 3, FrontMirror());
+[[gnu::noinline]] void CoarseMark(Pt p, bool mirror) {
+    CoarseMarks.Dot(p, CoarseMarkRadius);
+    if (mirror) front.Dot(p, CoarseMarkRadius, FrontMirror());
 }
 // The coarse line's points up to plane `last` (the touching point first),
 // each in the front view and the plan, and their mirrors.
-void SectionSampleDots(int last, bool mirrors) {
+void CoarseLineMarks(int last, bool mirrors) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (PointFamily coarse : {CoarseA, CoarseB})
         for (const View* v : {&front, &plan}) {
-            SampleDot(v->Stored(Touching), mirrors);
-            for (int n = 1; n <= last; ++n) SampleDot(v->Stored(coarse(n - 1)), mirrors);
+            CoarseMark(v->Stored(Touching), mirrors);
+            for (int n = 1; n <= last; ++n) CoarseMark(v->Stored(coarse(n - 1)), mirrors);
         }
 }
 
@@ -335,7 +347,8 @@ void FinalPicture() {
     DrawFigure();
     DrawProfile(ProfileArc::Without);
     WipeOutlinesTheLineSplits();
-    const Pt nearHiddenFrom{planA[ASeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[ASeenFrom + 1].x, P[NearLeft].y};
+    const int aSeenFrom = ASeenFrom();
+    const Pt nearHiddenFrom{planA[aSeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[aSeenFrom + 1].x, P[NearLeft].y};
     const Pt farHiddenFrom{planB[BSeenFrom].x, P[FarLeft].y};
     const Pt farHiddenTo{planB[BSeenFrom - 1].x, P[FarLeft].y};
     Select(DashedPen(Blue));
@@ -358,14 +371,13 @@ void FinalPicture() {
     // Branch B's visible front view runs from one cut of the cylinder's
     // low front outline, through the branch, to the other.
     front.Line(front.Stored(FrontCut1), frontB[0]);
-    front.PointRun(frontB.data(), 1, CentralPoint, RunStart::FromPen);
-    front.PointRun(frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
+    BranchRun(front, frontB, 0, LinePoints - 1, FrontMirror());
     front.PathTo(FrontCut2);
-    BranchRun(plan, planA, ASeenFrom, Mirrored(ASeenFrom + 1), PlanMirror());
+    BranchRun(plan, planA, aSeenFrom, Mirrored(aSeenFrom + 1), PlanMirror());
     BranchRun(plan, planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
     Select(DashedPen(Blue));
-    BranchRun(plan, planA, 0, ASeenFrom + 1, PlanMirror());
-    BranchRun(plan, planA, Mirrored(ASeenFrom + 1), LinePoints - 1, PlanMirror());
+    BranchRun(plan, planA, 0, aSeenFrom + 1, PlanMirror());
+    BranchRun(plan, planA, Mirrored(aSeenFrom + 1), LinePoints - 1, PlanMirror());
     BranchRun(plan, planB, 0, BSeenFrom, PlanMirror());
     BranchRun(plan, planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
     Text10_7Page1();
@@ -530,14 +542,14 @@ void LevelPointLinks() {
 
 void LevelErased() {
     WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
-    SectionSampleDots(S.plane, false);
+    CoarseLineMarks(S.plane, false);
     if (S.plane < CoarsePlanes) {
         GoToStep(LevelPlane);
         ++S.plane;
     }
 }
 
-void MirrorImages() { SectionSampleDots(S.plane, true); }
+void MirrorImages() { CoarseLineMarks(S.plane, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
