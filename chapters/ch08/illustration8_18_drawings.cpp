@@ -204,17 +204,17 @@ void Q2Cone(AnswerBox box) {
     // diameter, the base an ellipse about the point under its centre, its
     // level half axis the diameter's half as seen across, its upright one
     // the base's radius.
-    const double y0 = box.Plan(BaseLeft).y;
-    const Pt planCentre = {baseCentre.x, y0};
+    const double axisPlanY = box.Plan(BaseLeft).y;
+    const Pt planCentre = {baseCentre.x, axisPlanY};
     const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
     sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
-    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, y0}, Pt{apex.x + AxisOverhang, y0});
+    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, axisPlanY}, Pt{apex.x + AxisOverhang, axisPlanY});
     UprightCentreLine(planCentre, baseRadius, CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, y0});
+    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, axisPlanY});
     MarkAcross(Midpoint(baseCentre, baseRight), baseSlope, MarkHalfLength);
     const Pt planMark = {baseCentre.x, box.middle + PlanMarkY};
     sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
@@ -223,10 +223,11 @@ void Q2Cone(AnswerBox box) {
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
     sheet.EllipseOutline(planCentre, halfAcross, baseRadius);
-    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, y0, halfAcross, baseRadius, apex.x, y0);
+    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, axisPlanY, halfAcross, baseRadius, apex.x,
+                                                        axisPlanY);
     if (tangents.count != 0) {
-        sheet.Line(Outline, Pt{apex.x, y0}, tangents.a);
-        sheet.Line(Outline, Pt{apex.x, y0}, MirrorInLevel(tangents.a, y0));
+        sheet.Line(Outline, Pt{apex.x, axisPlanY}, tangents.a);
+        sheet.Line(Outline, Pt{apex.x, axisPlanY}, MirrorInLevel(tangents.a, axisPlanY));
     }
 }
 
@@ -284,17 +285,17 @@ void Q4Cone(AnswerBox box) {
     // through the point of the contour (from the apex to the base's right
     // end) rho across from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double hy = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
+    const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
     LevelCentreLine(centre, rd, AxisOverhang);
     sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.Place(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, hy});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, parallelPlanY}, Pt{centre.x + rho, parallelPlanY});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, parallelPlanY});
     const Pt af = centre + Pt{AAcross * rd, ADown * rd};
-    PointAViews({af.x, hy, af.y}, -1, -21, 2, 2);
+    PointAViews({af.x, parallelPlanY, af.y}, -1, -21, 2, 2);
 }
 
 // A sphere; A above the equator: visible from above.
