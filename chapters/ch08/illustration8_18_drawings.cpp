@@ -434,6 +434,8 @@ void Q5Cylinder(AnswerBox box) {
     sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Place(BaseCentre.x, AxisBottom));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
+    // The frontal outline filled white over the axis, the axis drawn again
+    // over it from its top to the base's centre.
     Select(Outline);
     Select(ColorBrush(White));
     sheet.Rectangle(box.Place(BaseCentre.x - r, TopZ), box.Place(BaseCentre.x + r, BaseCentre.z));
@@ -466,11 +468,12 @@ void Q5Torus(AnswerBox box) {
     sheet.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
     sheet.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
     ThinCross(o, CrossHalfSize);
-    const Pt plan = box.Plan(Centre) - Pt{rc, 0};
-    sheet.Line(CentrePen, plan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, plan.y});
-    LeftHalf(Outline, plan, r);
-    RightHalf(Hidden, plan, r);
-    sheet.Path(Outline, {plan - Pt{0, r}, Pt{o.x, plan.y - r}, Pt{o.x, plan.y + r}, plan + Pt{0, r}});
+    const Pt sectionPlan = box.Plan(Centre) - Pt{rc, 0};
+    sheet.Line(CentrePen, sectionPlan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, sectionPlan.y});
+    LeftHalf(Outline, sectionPlan, r);
+    RightHalf(Hidden, sectionPlan, r);
+    sheet.Path(Outline, {sectionPlan - Pt{0, r}, Pt{o.x, sectionPlan.y - r}, Pt{o.x, sectionPlan.y + r},
+                         sectionPlan + Pt{0, r}});
     const double halfRoot2 = std::sqrt(0.5);
     const Pt pieceStart = o - PieceStartFromCentre * halfRoot2 * Pt{1, 1};
     const Pt bend = o - BendFromCentre * halfRoot2 * Pt{1, 1};
@@ -516,17 +519,18 @@ void Q5Cone(AnswerBox box) {
     constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
     const double r = Radius;
-    const Pt s = box.Place(BaseCentre.x, ApexZ);
+    const Pt apex = box.Place(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline, {s, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), s});
+    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline,
+               {apex, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
     const Pt pieceStart = box.Place(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
-    const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle + GeneratorPieceEndZ);
-    sheet.Line(DottedPen(Black), s, pieceEnd);
+    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
+    sheet.Line(DottedPen(Black), apex, pieceEnd);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
