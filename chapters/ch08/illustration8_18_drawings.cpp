@@ -281,9 +281,10 @@ void Q4Cone(AnswerBox box) {
     const Pt baseLeft = box.Place(BaseCentre.x - rd, BaseCentre.y),
              baseRight = box.Place(BaseCentre.x + rd, BaseCentre.y);
     const Pt apex = box.Place(BaseCentre.x, ApexY);
-    // A lies on the parallel of radius rho, seen from above as the level line
-    // through the point of the contour (from the apex to the base's right
-    // end) rho across from the axis.
+    // A lies on the parallel of radius rho (the distance of A'' from the centre
+    // in the frontal view), seen from above as the level line through the
+    // point of the contour (from the apex to the base's right end) rho
+    // across from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
     const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
     LevelCentreLine(centre, rd, AxisOverhang);
