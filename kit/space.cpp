@@ -73,6 +73,12 @@ void View::LabelBar(Pt p, double dx1, double dx2, double dy) const { ::LabelBar(
 
 void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
+void View::WhiteDisc(Pt centre, double r) const {
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    FilledCircle(centre, r);
+}
+
 void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
     ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
                       Handed(OnDevice(corners.dot))},

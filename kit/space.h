@@ -66,6 +66,11 @@ struct Pt3 {
 constexpr Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
+// The point a + t (b - a) in space, each coordinate as PointAt takes it in
+// a view: the point a share t of the way from a to b.
+constexpr Pt3 PointAtInSpace(Pt3 a, Pt3 b, double t) {
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
 
 // A tick's two ends as design offsets from the point it marks (View::Tick).
 struct TickOffsets {
@@ -896,6 +901,10 @@ public:
     void WhiteBox(Pt a, Pt b) const;
     // A white box (as WhiteBox) from the Offset a to the Offset b.
     void WhiteBox(const Offset& a, const Offset& b) const;
+    // A white disc (ThinPen(White), ColorBrush(White), both left selected)
+    // of radius r design units about a free point: what it covers is
+    // cleared.
+    void WhiteDisc(Pt centre, double r) const;
     // A white box (as WhiteBox) about entry i, its sides at design offsets
     // from the entry on the device (left, top to right, bottom), its edge
     // in ThinPen(White) or in `edge` (a wider pen whitens past the box).

@@ -5,7 +5,9 @@
 // Everything is in design units.  A drawing's points are points in space in
 // box units (x from the box's left edge, y and z down from the box's middle):
 // the horizontal view shows (x, y) below the middle, the frontal view (x, z)
-// above it.  Each drawing names its givens first and computes the rest.
+// above it.  Each drawing names its givens first and computes the rest; a
+// point it finds in both views is one point in space in design units
+// (AnswerBox::InSpace), shown by PlanOf and FrontOf.
 #include <cmath>
 #include <iterator>
 
@@ -38,6 +40,9 @@ struct AnswerBox {
     // show: x, y and z from the box's left edge and middle.
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
 };
+// A point in space in design units in the horizontal and the frontal view.
+constexpr Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
+constexpr Pt FrontOf(Pt3 p) { return ProjectionOf(p, Projection::Front); }
 
 // The frontal view of a body between two level bases: the parallelogram
 // (or trapezium) from the lower base's ends, across its centre `lowerHalf`
@@ -94,29 +99,33 @@ void ThinCross(Pt c, double h) {
 // An equal-length mark: the thin stroke of half-length h through p
 // perpendicular to the line of slope k (not level) that it marks.
 void MarkAcross(Pt p, double k, double h) {
-    const double ul = std::hypot(1, -1 / k);
-    sheet.Line(ThinPen(Black), Pt{p.x - h / ul, p.y + h / k / ul}, Pt{p.x + h / ul, p.y - h / k / ul});
-}
-// Wipes the disc of radius r about c to white (its pen and brush left
-// selected), clearing what was drawn there for a label.
-void WipeDisc(Pt c, double r) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    sheet.FilledCircle(c, r);
+    const Crossings ends = PointsAlong(p, -1 / k, h);
+    sheet.Line(ThinPen(Black), ends.a, ends.b);
 }
 // The small white marks of the ends and the bend of a line on a surface.
-void EndAndBendDots(Pt start, Pt bend, Pt end) {
-    for (const Pt& p : {start, bend, end}) sheet.Dots(ThinPen(Black), ColorBrush(White), {p});
+void EndAndBendDots(Pt start, Pt bend, Pt end) { sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end}); }
+
+// The letters of A's projections, Times italic.
+constexpr double LetterHeight = 18;
+
+// The point A of question 4 (in design units): its two projections, the
+// link between them, their marks and labels at the given offsets.
+void PointAViews(Pt3 a, double fdx, double fdy, double hdx, double hdy) {
+    const Pt f = FrontOf(a), h = PlanOf(a);
+    sheet.Line(ThinPen(Black), f, h);
+    sheet.Dots(ThinPen(Black), ColorBrush(White), {f, h});
+    SelectTextColour(BlackText);
+    sheet.Labels(LetterHeight, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
 }
 
-// The point A of question 4: its two projections, the link between them,
-// their marks and labels at the given offsets.
-void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
-    sheet.Line(ThinPen(Black), f, h);
-    sheet.Dots(ThinPen(Black), ColorBrush(White), {f});
-    sheet.Dots(ThinPen(Black), ColorBrush(White), {h});
-    SelectTextColour(BlackText);
-    sheet.Labels(18, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
+// The centre lines of a body between two circles level with each other in
+// the horizontal view: the axis's line from beyond the left circle (radius
+// leftR) to beyond the right one (rightR), and an upright centre line
+// across each circle, overhanging it by `uprightOverhang`.
+void LevelAxisCentreLines(Pt left, double leftR, Pt right, double rightR, double uprightOverhang) {
+    sheet.Line(CentrePen, left - Pt{leftR + AxisOverhang, 0}, right + Pt{rightR + AxisOverhang, 0});
+    UprightCentreLine(left, leftR, uprightOverhang);
+    UprightCentreLine(right, rightR, uprightOverhang);
 }
 
 // An oblique circular cylinder with horizontal bases: the centres of its
@@ -133,9 +142,7 @@ void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
     const double r = g.radius;
     const Pt3 l = g.lowerCentre, u = g.upperCentre;
     const Pt lower = box.Plan(l), upper = box.Plan(u);
-    sheet.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
-    UprightCentreLine(lower, r, AxisOverhang);
-    UprightCentreLine(upper, r, AxisOverhang);
+    LevelAxisCentreLines(lower, r, upper, r, AxisOverhang);
     LevelTubePlan(lower, upper, r);
     FrontalOutline(box, l, r, u, r);
     sheet.Line(CentrePen, box.Front(l), box.Front(u));
@@ -150,17 +157,22 @@ void Q2Cylinder(AnswerBox box) {
 // half in the frontal view, the tube from above in the horizontal view.
 void Q2Torus(AnswerBox box) {
     // The givens: the centre, the radii of the centre circle and of the tube,
-    // the radius of the inner outline as drawn (a little outside the tube's
-    // inner side), and how far the axis overhangs both views.
+    // and how far the axis overhangs both views.  The frontal view's inner
+    // outline is a given of its own: the drawing sets it two units outside
+    // the tube's inner side (CircleRadius - TubeRadius).
     constexpr Pt3 Centre = {122, 50, 0};
-    constexpr double CircleRadius = 50, TubeRadius = 33, InnerOutlineRadius = 19, AxisEndOverhang = 5;
+    constexpr double CircleRadius = 50;
+    constexpr double TubeRadius = 33;
+    constexpr double AxisEndOverhang = 5;
+    constexpr double InnerOutlineRadius = 19;
+    // The centres of the tube's sections in the plane of the axis, seen as
+    // the two circles of the horizontal view.
+    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0}, RightSection = Centre + Pt3{CircleRadius, 0, 0};
     const double r = TubeRadius, ro = CircleRadius + TubeRadius;
     const Pt front = box.Front(Centre), plan = box.Plan(Centre);
-    const Pt left = box.Place(Centre.x - CircleRadius, Centre.y), right = box.Place(Centre.x + CircleRadius, Centre.y);
-    sheet.Line(CentrePen, left - Pt{r + AxisOverhang, 0}, right + Pt{r + AxisOverhang, 0});
+    const Pt left = box.Plan(LeftSection), right = box.Plan(RightSection);
+    LevelAxisCentreLines(left, r, right, r, CentreLineOverhang);
     LevelCentreLine(front, ro, AxisOverhang);
-    UprightCentreLine(left, r, CentreLineOverhang);
-    UprightCentreLine(right, r, CentreLineOverhang);
     sheet.Line(CentrePen, plan + Pt{0, r + AxisEndOverhang}, front - Pt{0, ro + AxisEndOverhang});
     UpperHalf(CentrePen, front, CircleRadius);
     UpperHalf(Outline, front, ro);
@@ -176,64 +188,76 @@ void Q2Cone(AnswerBox box) {
     // plane (on the axis's line in the horizontal view), the slope of the
     // frontal view's generator from the left end to the apex, how far the
     // axis overhangs, and the equal-length marks: one across the middle of
-    // the base's right half, one on the ellipse's upright centre line.
+    // the base's right half, one on the upper half of the ellipse's upright
+    // axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
+    // either side, where the drawing sets it (near that half's middle).
     constexpr Pt3 BaseLeft = {70, 48, -12}, BaseRight = {110, 48, -87};
     constexpr double GeneratorSlope = 3.0 / 20, ConeAxisOverhang = 5;
-    constexpr double MarkHalfLength = 5, PlanMarkY = 25.5, PlanMarkHalfRise = 2.5;
+    constexpr double MarkHalfLength = 5;
+    constexpr double PlanMarkY = 25.5;
+    constexpr double PlanMarkHalfRise = 2.5;
     const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
     const Pt baseCentre = Midpoint(baseLeft, baseRight);
     const double baseSlope = Slope(baseLeft, baseRight);
     const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
-    const double y0 = box.Plan(BaseLeft).y;
-    const double a = (baseRight.x - baseLeft.x) / 2,
-                 b = std::hypot(baseRight.x - baseLeft.x, baseRight.y - baseLeft.y) / 2;
+    // The horizontal view: the axis's line at the height of the base's
+    // diameter, the base an ellipse about the point under its centre, its
+    // level half axis the diameter's half as seen across, its upright one
+    // the base's radius.
+    const double axisPlanY = box.Plan(BaseLeft).y;
+    const Pt planCentre = {baseCentre.x, axisPlanY};
+    const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
-    const Pt along = (apex - baseCentre) / std::hypot(apex.x - baseCentre.x, apex.y - baseCentre.y);
+    const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
     sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
-    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, y0}, Pt{apex.x + AxisOverhang, y0});
-    sheet.Line(CentrePen, Pt{baseCentre.x, y0 - b - CentreLineOverhang}, Pt{baseCentre.x, y0 + b + CentreLineOverhang});
+    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, axisPlanY}, Pt{apex.x + AxisOverhang, axisPlanY});
+    UprightCentreLine(planCentre, baseRadius, CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, y0});
-    const Pt mid = Midpoint(baseCentre, baseRight);
-    MarkAcross(mid, baseSlope, MarkHalfLength);
-    sheet.Line(ThinPen(Black), Pt{baseCentre.x - MarkHalfLength, box.middle + PlanMarkY + PlanMarkHalfRise},
-               Pt{baseCentre.x + MarkHalfLength, box.middle + PlanMarkY - PlanMarkHalfRise});
+    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, axisPlanY});
+    MarkAcross(Midpoint(baseCentre, baseRight), baseSlope, MarkHalfLength);
+    const Pt planMark = {baseCentre.x, box.middle + PlanMarkY};
+    sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
+               planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
-    sheet.EllipseOutline(Pt{baseCentre.x, y0}, a, b);
-    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, y0, a, b, apex.x, y0);
+    sheet.EllipseOutline(planCentre, halfAcross, baseRadius);
+    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, axisPlanY, halfAcross, baseRadius, apex.x,
+                                                        axisPlanY);
     if (tangents.count != 0) {
-        sheet.Line(Outline, Pt{apex.x, y0}, tangents.a);
-        sheet.Line(Outline, Pt{apex.x, y0}, MirrorInLevel(tangents.a, y0));
+        sheet.Line(Outline, Pt{apex.x, axisPlanY}, tangents.a);
+        sheet.Line(Outline, Pt{apex.x, axisPlanY}, MirrorInLevel(tangents.a, axisPlanY));
     }
 }
 
 // An oblique truncated cone with horizontal circular bases.
 void Q2TruncatedCone(AnswerBox box) {
     // The givens: the centres of the lower and the upper base and their
-    // radii; the lower outer tangent is drawn half a unit above the mirror
-    // image of the upper one at the small circle.
+    // radii.  The lower outer tangent's end at the small circle is a given
+    // of its own: the drawing sets it LowerTangentRise above the mirror
+    // image of the upper tangent's end.
     constexpr Pt3 LowerCentre = {75, 47, -5}, UpperCentre = {180, 47, -87};
-    constexpr double R1 = 40, R2 = 25, LowerTangentRise = 0.5;
+    constexpr double R1 = 40, R2 = 25;
+    constexpr double LowerTangentRise = 0.5;
     const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
-    sheet.Line(CentrePen, lower - Pt{R1 + AxisOverhang, 0}, upper + Pt{R2 + AxisOverhang, 0});
-    UprightCentreLine(lower, R1, CentreLineOverhang);
-    UprightCentreLine(upper, R2, CentreLineOverhang);
+    LevelAxisCentreLines(lower, R1, upper, R2, CentreLineOverhang);
     sheet.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
     FrontalOutline(box, LowerCentre, R1, UpperCentre, R2);
-    // The outer tangents touch both circles where their tangent has the
-    // slope of the line of centres raised by the difference of the radii.
+    // The outer tangents of the horizontal view: the upper one up the page
+    // touches each circle where the circle's tangent has the slope of the
+    // difference of the radii over the distance of the centres; the lower
+    // one is its mirror image in the line of centres.
     const double k = (R1 - R2) / (UpperCentre.x - LowerCentre.x);
-    const Pt t1 = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
-    const Pt t2 = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
-    const Pt b1 = MirrorInLevel(t1, lower.y), b2 = MirrorInLevel(t2, upper.y) - Pt{0, LowerTangentRise};
+    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
+    const Pt lowerOnLarge = MirrorInLevel(upperOnLarge, lower.y);
+    const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
     Circle(Outline, upper, R2);
-    sheet.Line(Outline, t1, t2);
-    sheet.Line(Outline, b1, b2);
-    ArcFrom(Outline, lower, R1, t1 - lower, b1 - lower);
-    ArcFrom(Hidden, lower, R1, b1 - lower, t1 - lower);
+    sheet.Line(Outline, upperOnLarge, upperOnSmall);
+    sheet.Line(Outline, lowerOnLarge, lowerOnSmall);
+    ArcFrom(Outline, lower, R1, upperOnLarge - lower, lowerOnLarge - lower);
+    ArcFrom(Hidden, lower, R1, lowerOnLarge - lower, upperOnLarge - lower);
 }
 
 // ---------------------------------------------------------------- question 4
@@ -245,7 +269,11 @@ void Q4Cone(AnswerBox box) {
     // view, and A in the frontal view, across and down from the centre in
     // base radii.
     constexpr Pt3 BaseCentre = {120, 5, -45};
-    constexpr double BaseRadius = 40, ApexY = 87, AAcross = -0.5, ADown = 0.6, CentreDotRadius = 1.5;
+    constexpr double BaseRadius = 40;
+    constexpr double ApexY = 87;
+    constexpr double AAcross = -0.5;
+    constexpr double ADown = 0.6;
+    constexpr double CentreDotRadius = 1.5;
     const double rd = BaseRadius;
     const Pt centre = box.Front(BaseCentre);
     // The horizontal view: the base's edge from its left to its right end,
@@ -253,21 +281,22 @@ void Q4Cone(AnswerBox box) {
     const Pt baseLeft = box.Place(BaseCentre.x - rd, BaseCentre.y),
              baseRight = box.Place(BaseCentre.x + rd, BaseCentre.y);
     const Pt apex = box.Place(BaseCentre.x, ApexY);
-    // A lies on the parallel of radius rho, seen from above as the level line
-    // where the contour from the apex to the base's right end is rho across
-    // from the axis.
+    // A lies on the parallel of radius rho (the distance of A'' from the centre
+    // in the frontal view), seen from above as the level line through the
+    // point of the contour (from the apex to the base's right end) rho
+    // across from the axis.
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double hy = apex.y + Slope(apex, baseRight) * rho;
+    const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
     LevelCentreLine(centre, rd, AxisOverhang);
     sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.Place(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, hy});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, parallelPlanY}, Pt{centre.x + rho, parallelPlanY});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, parallelPlanY});
     const Pt af = centre + Pt{AAcross * rd, ADown * rd};
-    PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
+    PointAViews({af.x, parallelPlanY, af.y}, -1, -21, 2, 2);
 }
 
 // A sphere; A above the equator: visible from above.
@@ -275,33 +304,38 @@ void Q4Sphere(AnswerBox box) {
     // The givens: the centre and the radius, and A in the frontal view,
     // across and up from the centre in radii.
     constexpr Pt3 Centre = {120, 47, -47};
-    constexpr double Radius = 42, AAcross = -0.4, AUp = -0.6;
+    constexpr double Radius = 42;
+    constexpr double AAcross = -0.4;
+    constexpr double AUp = -0.6;
     const double r = Radius;
-    const Pt cf = box.Front(Centre), ch = box.Plan(Centre);
-    CircleCentreLines(cf, r);
-    CircleCentreLines(ch, r);
-    sheet.Line(CentrePen, cf + Pt{0, r + CentreLineOverhang}, ch - Pt{0, r + CentreLineOverhang});
-    Circle(Outline, cf, r);
-    Circle(Outline, ch, r);
-    const Pt af = cf + Pt{AAcross * r, AUp * r};
+    const Pt3 o = box.InSpace(Centre);
+    CircleCentreLines(FrontOf(o), r);
+    CircleCentreLines(PlanOf(o), r);
+    sheet.Line(CentrePen, FrontOf(o) + Pt{0, r + CentreLineOverhang}, PlanOf(o) - Pt{0, r + CentreLineOverhang});
+    Circle(Outline, FrontOf(o), r);
+    Circle(Outline, PlanOf(o), r);
+    // A's parallel: the level chord through A'' in the frontal view, its
+    // half the radius of the circle it is from above; A' the point of that
+    // circle plumb under A'' up the page.
+    const Pt af = FrontOf(o) + Pt{AAcross * r, AUp * r};
     double rho = 0;
-    const Crossings level = IntersectLineCircle(cf, r, af, 0);
+    const Crossings level = IntersectLineCircle(FrontOf(o), r, af, 0);
     if (level.count > 0) {
         sheet.Line(ThinPen(Black), Pt{level.a.x, af.y}, Pt{level.b.x, af.y});
-        sheet.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, ch.y});
+        sheet.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, o.y});
         rho = (level.b.x - level.a.x) / 2;
     }
-    Circle(ThinPen(Black), ch, rho);
-    const Pt ah = {af.x, ch.y - HalfChordAt(rho, af.x - ch.x)};
-    PointAViews(af, ah, -20, 2, -4, 2);
+    Circle(ThinPen(Black), PlanOf(o), rho);
+    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, -20, 2, -4, 2);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
 // faces downwards: hidden from above.  Its vertices, each a lateral edge's
-// lower or upper end, are a table of points in space seen in both views.
+// lower or upper end, and A are a table of points in space seen in both
+// views.
 namespace prism {
-enum : int { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, VertexCount };
-PointTable<VertexCount> P;
+enum : int { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, A, PointCount };
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace prism
 void Q4Prism(AnswerBox box) {
@@ -309,21 +343,20 @@ void Q4Prism(AnswerBox box) {
     // The givens: the vertices, the lower base's three level at frontal
     // height -5 and the upper base's at -75, each lateral edge from a lower
     // vertex to the upper one of its name; A the given share of the way
-    // along the diagonal from MiddleLower to FrontUpper; a white disc beside
-    // A'' that clears the hidden edge behind its label.
-    constexpr Pt3 Vertex[VertexCount] = {{50, 20, -5},   {180, 20, -75}, {90, 50, -5},
-                                         {220, 50, -75}, {20, 80, -5},   {150, 80, -75}};
+    // along the diagonal from MiddleLower to FrontUpper; the white disc
+    // beside A'' that clears the hidden edge behind its label.
+    constexpr Pt3 Vertex[] = {{50, 20, -5}, {180, 20, -75}, {90, 50, -5}, {220, 50, -75}, {20, 80, -5}, {150, 80, -75}};
     constexpr double AShare = 0.72, LabelDiscRadius = 14;
     constexpr Pt LabelDiscOffset = {13, 0};
-    for (int v = 0; v < VertexCount; ++v) P[v] = box.InSpace(Vertex[v]);
+    static_assert(std::size(Vertex) == A, "the vertices come before A in the table");
+    for (int v = 0; v < static_cast<int>(std::size(Vertex)); ++v) P[v] = box.InSpace(Vertex[v]);
     plan.Line(Hidden, BackLower, MiddleLower);
     plan.Line(Hidden, MiddleLower, FrontLower);
     plan.Line(Hidden, MiddleLower, MiddleUpper);
     front.Line(Hidden, BackLower, BackUpper);
-    const Pt af = PointAt(front.Stored(MiddleLower), front.Stored(FrontUpper), AShare);
-    const Pt ah = PointAt(plan.Stored(MiddleLower), plan.Stored(FrontUpper), AShare);
+    P[A] = PointAtInSpace(P[MiddleLower], P[FrontUpper], AShare);
     // The hidden edge is wiped where A'' is named.
-    WipeDisc(af + LabelDiscOffset, LabelDiscRadius);
+    sheet.WhiteDisc(front.Stored(A) + LabelDiscOffset, LabelDiscRadius);
     plan.Line(Outline, BackLower, BackUpper);
     plan.Line(Outline, FrontLower, FrontUpper);
     plan.Path(Outline, {BackUpper, MiddleUpper, FrontUpper, BackUpper});
@@ -334,7 +367,7 @@ void Q4Prism(AnswerBox box) {
     front.Line(Outline, MiddleLower, FrontLower);
     front.Line(ThinPen(Black), MiddleLower, FrontUpper);
     plan.Line(ThinPen(Black), MiddleLower, FrontUpper);
-    PointAViews(af, ah, 7, -8, 6, -17);
+    PointAViews(P[A], 7, -8, 6, -17);
 }
 
 // An oblique circular cylinder; A on a generator of its front half: visible
@@ -342,40 +375,45 @@ void Q4Prism(AnswerBox box) {
 void Q4Cylinder(AnswerBox box) {
     // The givens: the centres of the lower and the upper base and their
     // radius, A in the frontal view, the crosses at the centres in the
-    // horizontal view; the far contour generator is drawn a unit above the
-    // ends of its diameters.
+    // horizontal view.  The far contour generator is a given of its own: the
+    // drawing sets it FarContourRise above the ends of its diameters.
     constexpr Pt3 LowerCentre = {70, 55, 0}, UpperCentre = {180, 35, -80};
     constexpr Pt AFront = {120, -52};
-    constexpr double Radius = 33, CrossHalfSize = 7, FarContourRise = 1;
+    constexpr double Radius = 33, CrossHalfSize = 7;
+    constexpr double FarContourRise = 1;
     const double r = Radius;
-    const Pt lf = box.Front(LowerCentre), uf = box.Front(UpperCentre);
-    const Pt lh = box.Plan(LowerCentre), uh = box.Plan(UpperCentre);
-    sheet.Line(CentrePen, lf, uf);
-    sheet.Line(CentrePen, lh, uh);
+    const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
+    sheet.Line(CentrePen, FrontOf(lower), FrontOf(upper));
+    sheet.Line(CentrePen, PlanOf(lower), PlanOf(upper));
     FrontalOutline(box, LowerCentre, r, UpperCentre, r);
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
-    const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    const Crossings lower = PointsAlong(lh, kp, r), upper = PointsAlong(uh, kp, r);
-    Circle(Outline, uh, r);
-    ArcFrom(Outline, lh, r, lower.a - lh, lower.b - lh);
-    ArcFrom(Hidden, lh, r, lower.b - lh, lower.a - lh);
-    sheet.Line(Outline, lower.a, upper.a);
-    sheet.Line(Outline, lower.b - Pt{0, FarContourRise}, upper.b - Pt{0, FarContourRise});
-    ThinCross(lh, CrossHalfSize);
-    ThinCross(uh, CrossHalfSize);
-    // The generator through A: frontal view parallel to the axis between
-    // the base lines, horizontal view on the front halves of both circles.
+    const double acrossAxis = -1 / Slope(PlanOf(lower), PlanOf(upper));
+    const Crossings lowerDiameter = PointsAlong(PlanOf(lower), acrossAxis, r),
+                    upperDiameter = PointsAlong(PlanOf(upper), acrossAxis, r);
+    Circle(Outline, PlanOf(upper), r);
+    ArcFrom(Outline, PlanOf(lower), r, lowerDiameter.a - PlanOf(lower), lowerDiameter.b - PlanOf(lower));
+    ArcFrom(Hidden, PlanOf(lower), r, lowerDiameter.b - PlanOf(lower), lowerDiameter.a - PlanOf(lower));
+    sheet.Line(Outline, lowerDiameter.a, upperDiameter.a);
+    sheet.Line(Outline, lowerDiameter.b - Pt{0, FarContourRise}, upperDiameter.b - Pt{0, FarContourRise});
+    ThinCross(PlanOf(lower), CrossHalfSize);
+    ThinCross(PlanOf(upper), CrossHalfSize);
+    // The generator through A: its ends in space on the lower and the upper
+    // base, in the frontal view on the base lines along the axis's slope,
+    // from above on the front halves of both circles; A' the point of its
+    // horizontal view plumb under A''.
     const Pt af = box.Place(AFront.x, AFront.y);
-    const double kf = Slope(lf, uf);
-    const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
-    const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
-    const Pt h2 = {g2.x, uh.y + HalfChordAt(r, g2.x - uh.x)};
-    sheet.Line(ThinPen(Black), g1, g2);
-    sheet.Line(ThinPen(Black), g1, h1);
-    sheet.Line(ThinPen(Black), h1, h2);
-    const Pt ah = PointAt(h1, h2, (af.x - h1.x) / (h2.x - h1.x));
-    PointAViews(af, ah, -18, -20, 6, -20);
+    const double kf = Slope(FrontOf(lower), FrontOf(upper));
+    auto endOn = [&](Pt3 base) {
+        const Pt front = PointAtY(af, kf, base.z);
+        return Pt3{front.x, base.y + HalfChordAt(r, front.x - base.x), front.y};
+    };
+    const Pt3 lowerEnd = endOn(lower), upperEnd = endOn(upper);
+    sheet.Line(ThinPen(Black), FrontOf(lowerEnd), FrontOf(upperEnd));
+    sheet.Line(ThinPen(Black), FrontOf(lowerEnd), PlanOf(lowerEnd));
+    sheet.Line(ThinPen(Black), PlanOf(lowerEnd), PlanOf(upperEnd));
+    const Pt ah = PointAt(PlanOf(lowerEnd), PlanOf(upperEnd), (af.x - lowerEnd.x) / (upperEnd.x - lowerEnd.x));
+    PointAViews({ah.x, ah.y, af.y}, -18, -20, 6, -20);
 }
 
 // ---------------------------------------------------------------- question 5
@@ -386,13 +424,19 @@ void Q5Cylinder(AnswerBox box) {
     // down to the bend BendInside within the right outline, then level to
     // PieceEnd.
     constexpr Pt3 BaseCentre = {120, 50, 0};
-    constexpr double Radius = 37, TopZ = -80, AxisTop = -90, AxisBottom = 92, BendInside = 15;
+    constexpr double Radius = 37;
+    constexpr double TopZ = -80;
+    constexpr double AxisTop = -90;
+    constexpr double AxisBottom = 92;
+    constexpr double BendInside = 15;
     constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
     sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Place(BaseCentre.x, AxisBottom));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
+    // The frontal outline filled white over the axis, the axis drawn again
+    // over it from its top to the base's centre.
     Select(Outline);
     Select(ColorBrush(White));
     sheet.Rectangle(box.Place(BaseCentre.x - r, TopZ), box.Place(BaseCentre.x + r, BaseCentre.z));
@@ -411,8 +455,12 @@ void Q5Torus(AnswerBox box) {
     // meridian at 45 degrees from PieceStartFromCentre to BendFromCentre
     // from the centre, then UprightPieceLength straight up.
     constexpr Pt3 Centre = {170, 55, 10};
-    constexpr double CircleRadius = 68, TubeRadius = 32, CrossHalfSize = 8;
-    constexpr double PieceStartFromCentre = 93, BendFromCentre = 48, UprightPieceLength = 50;
+    constexpr double CircleRadius = 68;
+    constexpr double TubeRadius = 32;
+    constexpr double CrossHalfSize = 8;
+    constexpr double PieceStartFromCentre = 93;
+    constexpr double BendFromCentre = 48;
+    constexpr double UprightPieceLength = 50;
     const double rc = CircleRadius, r = TubeRadius, ro = rc + r, ri = rc - r;
     const Pt o = box.Front(Centre);
     ArcFrom(Outline, o, ro, {0, -1}, {-1, 0});
@@ -421,11 +469,12 @@ void Q5Torus(AnswerBox box) {
     sheet.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
     sheet.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
     ThinCross(o, CrossHalfSize);
-    const Pt plan = box.Plan(Centre) - Pt{rc, 0};
-    sheet.Line(CentrePen, plan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, plan.y});
-    LeftHalf(Outline, plan, r);
-    RightHalf(Hidden, plan, r);
-    sheet.Path(Outline, {plan - Pt{0, r}, Pt{o.x, plan.y - r}, Pt{o.x, plan.y + r}, plan + Pt{0, r}});
+    const Pt sectionPlan = box.Plan(Centre) - Pt{rc, 0};
+    sheet.Line(CentrePen, sectionPlan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, sectionPlan.y});
+    LeftHalf(Outline, sectionPlan, r);
+    RightHalf(Hidden, sectionPlan, r);
+    sheet.Path(Outline, {sectionPlan - Pt{0, r}, Pt{o.x, sectionPlan.y - r}, Pt{o.x, sectionPlan.y + r},
+                         sectionPlan + Pt{0, r}});
     const double halfRoot2 = std::sqrt(0.5);
     const Pt pieceStart = o - PieceStartFromCentre * halfRoot2 * Pt{1, 1};
     const Pt bend = o - BendFromCentre * halfRoot2 * Pt{1, 1};
@@ -443,7 +492,10 @@ void Q5ObliqueCylinder(AnswerBox box) {
     // generator through the bend down to GeneratorPieceEndZ.
     constexpr ObliqueCylinderGivens Cylinder = {
         .lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
-    constexpr double LevelPieceZ = -65, PieceStartX = 167, BendX = 127, GeneratorPieceEndZ = -30;
+    constexpr double LevelPieceZ = -65;
+    constexpr double PieceStartX = 167;
+    constexpr double BendX = 127;
+    constexpr double GeneratorPieceEndZ = -30;
     ObliqueCylinder(box, Cylinder);
     const Pt pieceStart = box.Place(PieceStartX, LevelPieceZ), bend = box.Place(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
@@ -460,21 +512,26 @@ void Q5Cone(AnswerBox box) {
     // outline at PieceStartZ, along CurvePiece back to the bend, then along
     // the generator through the bend up to GeneratorPieceEndZ.
     constexpr Pt3 BaseCentre = {125, 50, 0};
-    constexpr double Radius = 40, ApexZ = -85, CentreDotRadius = 2;
-    constexpr double PieceStartInside = 15, PieceStartZ = -7, GeneratorPieceEndZ = -45;
+    constexpr double Radius = 40;
+    constexpr double ApexZ = -85;
+    constexpr double CentreDotRadius = 2;
+    constexpr double PieceStartInside = 15;
+    constexpr double PieceStartZ = -7;
+    constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
     const double r = Radius;
-    const Pt s = box.Place(BaseCentre.x, ApexZ);
+    const Pt apex = box.Place(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline, {s, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), s});
+    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline,
+               {apex, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
     const Pt pieceStart = box.Place(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
-    const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle + GeneratorPieceEndZ);
-    sheet.Line(DottedPen(Black), s, pieceEnd);
+    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
+    sheet.Line(DottedPen(Black), apex, pieceEnd);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -509,8 +566,8 @@ namespace cube {
 constexpr double CubeEdge = 260;
 constexpr double CubeFrontLeft = 65, CubeFrontBottomBelowTop = 380;  // from the exercise's top
 // The receding edges run at 45 degrees, half the edge long: each step back
-// and up is half the edge over the square root of two, which the drawing
-// takes to two places.
+// and up is half the edge over the square root of two.  The drawing takes
+// that root to two places, a given of its own.
 constexpr double DrawnRootOfTwo = 1.41;
 constexpr int PatchRulings = 15;
 constexpr PointFamily Front{0, 4}, Back{Front.End(), Front.count};
@@ -527,23 +584,25 @@ void quiz8_18::DrawCube() {
     picture.Set(Front(3), picture.Stored(Front(0)) - Pt{0, CubeEdge});
     for (int k = 0; k < Front.count; ++k) picture.Set(Back(k), picture.Stored(Front(k)) + Pt{depth, -depth});
     // The skew quadrilateral: the diagonals of the front and back faces and
-    // the two that join their ends.
-    const Pt a = picture.Stored(Front(3)), b = picture.Stored(Back(0)), c = picture.Stored(Front(1)),
-             e = picture.Stored(Back(2));
-    sheet.Polygon(ThinPen(White), PaleLavenderBrush, {a, b, c, e});
+    // the two that join their ends, each pair of opposite sides carrying
+    // the rulings.
+    const Pt frontTopLeft = picture.Stored(Front(3)), backLowerLeft = picture.Stored(Back(0)),
+             frontLowerRight = picture.Stored(Front(1)), backTopRight = picture.Stored(Back(2));
+    sheet.Polygon(ThinPen(White), PaleLavenderBrush, {frontTopLeft, backLowerLeft, frontLowerRight, backTopRight});
     for (int k = 0; k < Front.count; ++k) {
         const int next = (k + 1) % Front.count;
         picture.Line(ThinPen(Black), Front(k), Front(next));
         picture.Line(ThinPen(Black), Back(k), Back(next));
         picture.Line(ThinPen(Black), Front(k), Back(k));
     }
-    sheet.Line(Outline, a, b);
-    sheet.Line(Outline, c, e);
-    sheet.Line(ThinPen(DarkBlue), b, c);
-    sheet.Line(ThinPen(DarkBlue), a, e);
+    sheet.Line(Outline, frontTopLeft, backLowerLeft);
+    sheet.Line(Outline, frontLowerRight, backTopRight);
+    sheet.Line(ThinPen(DarkBlue), backLowerLeft, frontLowerRight);
+    sheet.Line(ThinPen(DarkBlue), frontTopLeft, backTopRight);
     for (int i = 1; i <= PatchRulings; ++i) {
         const double t = i / (PatchRulings + 1.0);
-        sheet.Line(ThinPen(DarkBlue), PointAt(b, a, t), PointAt(c, e, t));
+        sheet.Line(ThinPen(DarkBlue), PointAt(backLowerLeft, frontTopLeft, t),
+                   PointAt(frontLowerRight, backTopRight, t));
     }
 }
 
@@ -553,11 +612,16 @@ void quiz8_18::DrawCube() {
 // view (the hexagon with a vertex straight down and two circles).
 namespace {
 constexpr double PartAxisBelowTop = 200;  // from the exercise's top
-constexpr double ShankLeft = 60, ShankRight = 190, ShankRadius = 50, Chamfer = 10;
+constexpr double ShankLeft = 60;
+constexpr double ShankRight = 190;
+constexpr double ShankRadius = 50;
+constexpr double Chamfer = 10;
 constexpr double GrooveX = 200, GrooveRadius = 10;
 constexpr double HeadLeft = 210, HeadRight = 255;
 constexpr double EndViewX = 362, HexagonCircumradius = 80;
-constexpr double EndViewOuterRadius = 50, EndViewInnerRadius = 40, PartCentreLineOverhang = 10;
+constexpr double EndViewOuterRadius = 50;
+constexpr double EndViewInnerRadius = 40;
+constexpr double PartCentreLineOverhang = 10;
 }  // namespace
 
 void quiz8_18::DrawPart() {

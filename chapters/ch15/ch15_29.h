@@ -19,29 +19,26 @@ void Illustration15_29();
 // Its construction's own points, as the tests read them.
 namespace plane_point_from_picture {
 // The file's points.  The rectangle's corners B, C, E, G, each one entry
-// in space, its plan (x, y) and front view (x, z); A's trial position in
-// space.  The trace k through TraceMiddle, P1, the reference points 6 and
-// 7 on k (first a trial), S1, the right-angle sign at P1, L1 and F1.  The
+// in space, its plan (x, y) and front view (x, z).  The trace k through
+// TraceMiddle, P1, S1, the right-angle sign at P1, L1 and F1.  The
 // picture: the base line from BaseStart and the horizon from
 // HorizonStart; P, L and F on the base line and on the horizon; the
 // reference points 1-4 on k and on the base line, 3 raised by the
 // rectangle's height, the right-angle sign at 4; the rectangle's
 // perspective E, C, B, G with the secondary projections of C and B, the
-// vanishing point F-bar; from the trial position the points 6 and 7 of the
-// base line, A1, the top of A's height H on the line through 7, then A
-// itself and the reference point 5; from A the true points 6 and 7 of the
-// base line, A1 and H, the points 6 and 7 of k, and A found in space;
+// vanishing point F-bar; the given point A of the picture and the
+// reference point 5; from A the points 6 and 7 of the base line, A1 and
+// the top of A's height H, the points 6 and 7 of k, and A found in space;
 // the point 3 of k at the level of C' (where C'B' drawn on meets k), and
 // the top of A's true height in the front view, beside E''.
 // clang-format off
 enum : int {
-    CornerB, CornerC, CornerE, CornerG, ATrial, TraceMiddle, TraceStart, TraceEnd, P1,
-    Ref6TrialPlan, Ref7TrialPlan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1,
+    CornerB, CornerC, CornerE, CornerG, TraceMiddle, TraceStart, TraceEnd, P1,
+    S1, SignOnTrace, SignOnRay, SignCorner, L1, F1,
     BaseStart, HorizonStart, POnBase, POnHorizon, LOnBase, LOnHorizon, FOnBase, FOnHorizon,
     Ref1Plan, Ref2Plan, Ref3Plan, Ref4Plan, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref3Raised, Ref4OnBase,
-    Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
-    E, CPlanImage, BPlanImage, G, C, B, FBar,
-    Ref6TrialOnBase, Ref7TrialOnBase, A1Trial, AHeightTopTrial, A, Ref5,
+    Sign4OnTrace, Sign4OnRay, Sign4Corner,
+    E, CPlanImage, BPlanImage, G, C, B, FBar, A, Ref5,
     Ref6OnBase, Ref7OnBase, A1, AHeightTop, Ref6Plan, Ref7Plan, AFound, Ref3OnCB, AHeightFront, PointCount
 };
 // clang-format on
