@@ -37,12 +37,15 @@ constexpr double CentreLineBeyondBaseCircle = 15;
 constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush PointBrush = ColorBrush(DarkBlue);
 constexpr double CentreMarkRadius = 2;
+// The cone's name Ф inside its outline: below the apex in the front view,
+// inside the base circle from its right end in the plan.
+constexpr Pt ConeNameFront = {40, 60}, ConeNamePlan = {-20, -90};
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
 // The right-angle sign at the foot G: its side, and how far right of the
 // middle of its side ends its dot stands (inside the sign's corner, which
 // opens to the right there).
-constexpr double SignSide = 13;
+constexpr double SignSide = 13, SignDotRadius = 2;
 constexpr double SignDotRightOfMiddle = 1;
 // The leaders to the names of m'' and m': from M1'' (its start, its bend,
 // its end), and from the leader's start on m' (its bend, its end).
@@ -210,10 +213,10 @@ void Heights(Pen pen) {
     sheet.Line(front.Stored(K), front.Stored(BaseCentre));
     sheet.Line(footOnX1.Stored(K), newFront.Stored(K));
 }
-// The cone's axis in both views, from above the apex to below the base's
-// plan.
+// The cone's axis, one upright line on the sheet across both views: from
+// above the apex in the front view to below the base circle in the plan.
 void VerticalCentre() {
-    front.Line(CentrePen, {P[K].x, P[K].z - CentreLineOverhang},
+    sheet.Line(CentrePen, {P[K].x, P[K].z - CentreLineOverhang},
                {P[K].x, P[K].y + BaseRadius + CentreLineBeyondBaseCircle});
 }
 void ALinks(Pen dotted, Pen green) {
@@ -235,17 +238,16 @@ MORLIN_PAGE("6.12", Page1);
 // The solution: its heading in blue, its lines in black or, dimmed, in
 // grey (the text colour black again afterwards).
 const TextLine Page2Heading[] = {{455, 110, "Решение:"}};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .heading = Page2Heading,
-                               .headingColour = BlueText};
-const PageDescription Page2Dimmed = {.height = PageBody,
-                                     .colour = MidGreyText,
-                                     .lines = Page2Lines,
-                                     .colourAfter = BlackText,
-                                     .heading = Page2Heading,
-                                     .headingColour = BlueText};
+constexpr PageDescription SolutionPage(COLORREF colour, COLORREF colourAfter) {
+    return {.height = PageBody,
+            .colour = colour,
+            .lines = Page2Lines,
+            .colourAfter = colourAfter,
+            .heading = Page2Heading,
+            .headingColour = BlueText};
+}
+const PageDescription Page2 = SolutionPage(BlackText, KeepColour);
+const PageDescription Page2Dimmed = SolutionPage(MidGreyText, BlackText);
 MORLIN_PAGE("6.12", Page2);
 MORLIN_PAGE("6.12", Page2Dimmed);
 // The item and its formula, whose bars are measured (Text6_12Page3).
@@ -320,9 +322,10 @@ void GivenConeAndPoints() {
                   {front.Stored(B), 5, 2, "B''"},
                   {front.Stored(K), 10, -10, "K''"},
                   {plan.Stored(K), 10, -18, "K'"}});
-    sheet.Labels(
-        22, Times, Regular,
-        {{Pt{0, AxisY}, 10, -22, "X"}, {front.Stored(K), 40, 60, "Ф''"}, {plan.Stored(BaseRight), -20, -90, "Ф'"}});
+    sheet.Labels(22, Times, Regular,
+                 {{Pt{0, AxisY}, 10, -22, "X"},
+                  {front.Stored(K), ConeNameFront.x, ConeNameFront.y, "Ф''"},
+                  {plan.Stored(BaseRight), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
     Text6_12Page1();
 }
 
@@ -380,9 +383,11 @@ void LinksOfAWiped() {
 
 void DistanceToGenerator() {
     const double k = GeneratorNewFrontSlope();
+    // The sign's legs along the normal and along the outline, its corner
+    // taken on the outline's side away from A.
     newFront.RightAngleSign(SignCornersOnCircles(newFront.Stored(G), SignSide, -1 / k, k, {SmallerX, LargerX, LargerX},
                                                  SignDotRightOfMiddle),
-                            2);
+                            SignDotRadius);
     newFront.Line(ThickPen(Red), A, G);
     newFront.Dots(PointPen, PointBrush, {A});
     newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
