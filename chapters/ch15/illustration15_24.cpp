@@ -10,6 +10,8 @@
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "kit/drawing.h"
@@ -33,7 +35,21 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // The sphere's points are named in SurfacesOfSecondOrder::sphere (the
 // chapter's header, where the tests read them); the sections' entries by
 // the section's place (see Sections).
-constexpr double CentreRadius = 55;  // the section through the centre, in perspective
+//
+// The givens: the horizon h from KLeft, the trace k of the picture plane
+// to KRight; the principal point P and the measuring point D on h that far
+// right of KLeft; the centre O of the section through the sphere's centre,
+// in perspective, and its radius.
+constexpr Pt GivenKLeft = {300, 280};
+constexpr Pt GivenKRight = {790, 530};
+constexpr double PrincipalPointAcross = 180;
+constexpr double MeasuringPointAcross = 400;
+constexpr Pt GivenO = {560, 370};
+constexpr double CentreRadius = 55;
+// The drawing sets the centre carried onto k a unit left of where D's ray
+// meets k, and each pole a unit below where its plumb line meets the axis.
+constexpr double CentreOnKLeft = 1;
+constexpr double PoleDrop = 1;
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
 // on k, the plan point, the centre on the axis, the point carrying the true
@@ -66,26 +82,26 @@ double SectionRho(int centre) {
 }
 
 void ComputeSphere() {
-    d.Set(KLeft, 300, 280);
-    d.Set(KRight, 790, 530);
-    d.Set(P, Table[KLeft].x + 180, Table[KLeft].y);
-    d.Set(D, Table[KLeft].x + 400, Table[KLeft].y);
-    d.Set(O, 560, 370);
+    d.Set(KLeft, GivenKLeft);
+    d.Set(KRight, GivenKRight);
+    d.Set(P, Table[KLeft].x + PrincipalPointAcross, Table[KLeft].y);
+    d.Set(D, Table[KLeft].x + MeasuringPointAcross, Table[KLeft].y);
+    d.Set(O, GivenO);
     d.Set(O1, Table[O].x, Table[O].y + CentreRadius);
     const double plan = d.Slope(P, O1);
     MeetLevel(d, K, P, plan, Table[KRight].y);
     PointAtX(d, TrueCentre, P, d.Slope(P, O), Table[K].x);
     MeetLevel(d, CentreOnK, D, d.Slope(D, O1), Table[KRight].y);
-    Table[CentreOnK].x -= 1;
+    Table[CentreOnK].x -= CentreOnKLeft;
     const double R = SphereRadius();
     d.Set(RearOnK, Table[CentreOnK].x - R, Table[KRight].y);
     d.Set(FrontOnK, Table[CentreOnK].x + R, Table[KRight].y);
     d.Meet(RearPlan, P, plan, D, d.Slope(D, RearOnK));
     PointAtX(d, RearPole, P, d.Slope(P, O), Table[RearPlan].x);
-    Table[RearPole].y += 1;
+    Table[RearPole].y += PoleDrop;
     d.Meet(FrontPlan, P, plan, D, d.Slope(D, FrontOnK));
     PointAtX(d, FrontPole, P, d.Slope(P, O), Table[FrontPlan].x);
-    Table[FrontPole].y += 1;
+    Table[FrontPole].y += PoleDrop;
     d.Set(TrueEnd, Table[TrueCentre].x + R, Table[TrueCentre].y);
     for (const Section& s : Sections) {
         d.Set(s.onK, Table[CentreOnK].x + s.f * R, Table[KRight].y);
@@ -103,11 +119,21 @@ Pt TrueTop(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[T
 Pt TrueFoot(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[TrueCentre].y + TrueRadius(f)}; }
 
 // ------------------------------------------------------------ drawing
-// Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)), constructed ones
-// open (on ColorBrush(White)), found ones red, erasing ones white.
-// A circle of design radius about a device point, outline only.
+// Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)),
+// constructed ones open (on ColorBrush(White)), found ones red.
+//
+// The section circles about their centres in perspective, outline only, in
+// the pen in force.
 void SectionCircles(std::initializer_list<int> centres) {
     for (int c : centres) d.Ellipse(c, SectionRho(c), SectionRho(c));
+}
+// The sections drawn so far: those of Sections up to the one about the
+// centre `last`, in the order they are drawn.
+std::span<const Section> SectionsThrough(int last) {
+    std::size_t n = 0;
+    while (n < std::size(Sections) && Sections[n++].centre != last) {
+    }
+    return {Sections, n};
 }
 View::Offset MarkPlaceOf(int i) { return View::Offset(i, 1, 0); }  // a mark one unit right of its point
 
@@ -147,7 +173,7 @@ void TrueVertical(double f) { d.Line(ThickPen(DarkGreen), TrueTop(f), TrueFoot(f
 // The picture of the sphere redrawn after a region clear, over h, k and the
 // true radius: the marks of P, D, O and the poles, the lines from P and the
 // circles drawn so far.
-void RedrawSphere(std::initializer_list<int> centres, double centreDot, double poleDot) {
+void RedrawSphere(std::span<const Section> drawn, double centreDot, double poleDot) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, centreDot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {RearPole, FrontPole}, poleDot);
@@ -155,7 +181,26 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     d.Line(P, K);
     d.Line(P, TrueCentre);
     d.Ellipse(O, CentreRadius, CentreRadius);
-    SectionCircles(centres);
+    for (const Section& s : drawn) d.Ellipse(s.centre, SectionRho(s.centre), SectionRho(s.centre));
+}
+// The sphere redrawn after the region from `clear` to the bottom right is
+// cleared, with the sections drawn so far (through the one about `last`):
+// h, k, the true radius, the sphere's picture, the marks of the sections'
+// centres, of their points on k and of the tops of their true radii.
+void SphereRedrawnWithSections(Pt clear, int last, double poleDot) {
+    const std::span<const Section> drawn = SectionsThrough(last);
+    WhiteToBottomRight(clear.x, clear.y);
+    SphereHK();
+    TrueSizeGroup();
+    RedrawSphere(drawn, 1.8, poleDot);
+    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.centre}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK}, 2);
+    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.onK}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK}, 2);
+    for (const Section& s : drawn)
+        if (s.f > 0) scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(s.f)}, 2);
+    SphereLabels();
+    TrueRLabel();
 }
 
 void SphereGiven() {
@@ -282,17 +327,7 @@ void HalfSectionCircles() {
     SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
-void SphereRedrawnWithHalfSections() {
-    WhiteToBottomRight(400, 260);
-    SphereHK();
-    TrueSizeGroup();
-    RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreBackHalf, CentreFrontHalf}, 1.8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK, OnKBackHalf, OnKFrontHalf, RearOnK, FrontOnK}, 2);
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
-    SphereLabels();
-    TrueRLabel();
-}
+void SphereRedrawnWithHalfSections() { SphereRedrawnWithSections({400, 260}, CentreFrontHalf, 1.5); }
 
 void ThreeQuarterSectionsToD() {
     TrueVertical(0.75);
@@ -327,19 +362,7 @@ void ThreeQuarterSectionCircles() {
     for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), SectionRho(c));
 }
 
-void SphereRedrawnWithThreeQuarterSections() {
-    WhiteToBottomRight(350, 260);
-    SphereHK();
-    TrueSizeGroup();
-    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {CentreOnK, OnKBackHalf, OnKFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, RearOnK, FrontOnK}, 2);
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5), TrueTop(0.75)}, 2);
-    SphereLabels();
-    TrueRLabel();
-}
+void SphereRedrawnWithThreeQuarterSections() { SphereRedrawnWithSections({350, 260}, CentreBackThreeQuarters, 1.8); }
 
 void QuarterSectionCentres() {
     TrueVertical(0.25);
@@ -370,9 +393,7 @@ void SphereSections() {
     WhiteToBottomRight(350, 260);
     SphereHK();
     d.Line(ThickPen(DarkBlue), K, TrueCentre);
-    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters,
-                  CentreFrontQuarter, CentreBackQuarter},
-                 2, 1.5);
+    RedrawSphere(Sections, 2, 1.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters, CentreFrontQuarter,
             CentreBackQuarter},
@@ -419,73 +440,115 @@ const View scaled(DesignUnits, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
-// What a press changes: the scale the two views were last computed at
-// (1.25 for the given paraboloid and its sections, 2.5 for the picture
-// redrawn twice as large).
+// The givens of the paraboloid: the base's radius and the segment's height
+// before scaling; the ground line's level, the vertex that far right of its
+// left end, the plan's centre that far below the ground line less the
+// base's radius, and S2 that far above it before scaling.
+constexpr double GivenBaseRadius = 55;
+constexpr double GivenSegmentHeight = 140;
+constexpr double GroundY = 330;
+constexpr double VertexAcross = 70;
+constexpr double PlanBelowGround = 50;
+constexpr double S2AboveGround = 40;
+// The views at each scale they are drawn at: the scale, the ground line's
+// left end and its length before scaling, and S1 that far left of the
+// ground line's right end; the drawing sets the picture plane's trace a
+// unit inside the base's circle at the given scale and the upper tangent
+// point from S1 a unit lower there (traceInset, tangentDrop).
+struct ViewsGiven {
+    double scale, groundLeftX, groundLength, s1Inset, traceInset, tangentDrop;
+};
+constexpr ViewsGiven GivenViews = {1.25, 0, 230, 0, 1, 1};      // the paraboloid and its sections
+constexpr ViewsGiven EnlargedViews = {2.5, 30, 240, 10, 0, 0};  // the picture redrawn twice as large
+// The picture: the left end of k, the right end of h.
+constexpr Pt GivenKStart = {400, 510};
+constexpr double HorizonRightX = 790;
+// The drawing sets the base ellipse's centre a unit right of P and a
+// quarter unit below the middle of the square's near and far sides, and
+// its first red outline half a unit right of P.
+constexpr Pt BaseCentreShift = {1, 0.25};
+constexpr double FirstBaseOutlineShift = 0.5;
+// The names h and k at the right of the picture stand at LineNamesX
+// (EnlargedLineNamesX in the picture twice as large); the scale's note
+// "M (2 : 1)" there, its letter at ScaleLetterX and its ratio at ScaleRatioX,
+// level with the apex.
+constexpr double LineNamesX = 775;
+constexpr double EnlargedLineNamesX = 780;
+constexpr double ScaleLetterX = 700;
+constexpr double ScaleRatioX = 715;
+// The D with a bar on h, and its bar from a unit right of the letter's
+// place, BarLength long.
+constexpr Pt DBarNamePlace = {3, -19};
+constexpr double BarLength = 11;
+// Each parabola sampled in this many steps a branch (ParabolaPoints: its
+// two branches from the vertex, one after the other).
+constexpr int ParabolaStepsPerBranch = 400;
+
+// What a press changes: the views the table was last computed for.
 struct State {
-    double viewScale = 1;
+    const ViewsGiven* views = &GivenViews;
 };
 State Stage;
 
 // The base's radius and the segment's height at the scale in force; the x
-// of the picture plane's trace (a unit inside the base's circle but in the
-// enlarged views).
-double BaseRadius() { return 55 * Stage.viewScale; }
-double SegmentHeight() { return 140 * Stage.viewScale; }
-double TraceX() { return Table[PlanCentre].x + BaseRadius() - (Stage.viewScale > 2 ? 0 : 1); }
+// of the picture plane's trace.
+double BaseRadius() { return GivenBaseRadius * Stage.views->scale; }
+double SegmentHeight() { return GivenSegmentHeight * Stage.views->scale; }
+double TraceX() { return Table[PlanCentre].x + BaseRadius() - Stage.views->traceInset; }
 // The base ellipse's semi-axes in the picture, and the contour parabola's
 // height.
 double BaseSemiAxisA() { return Table[PictureP].x - Table[Side3].x; }
 double BaseSemiAxisB() { return (Table[KStart].y - Table[FarRight].y) / 2; }
 double ContourHeight() { return Table[BaseCentre].y - Table[Apex].y; }
 
-void ComputeViews(double s) {
-    Stage.viewScale = s;
-    const bool enlarged = s > 2;
-    const double x0 = enlarged ? 30 : 0;
-    const double L = BaseRadius(), H = SegmentHeight();
-    d.Set(GroundLeft, x0, 330);
-    d.Set(GroundRight, x0 + (enlarged ? 240 : 230) * s, Table[GroundLeft].y);
-    d.Set(Vertex, x0 + 70 * s, Table[GroundLeft].y - H);
-    d.Set(PlanCentre, Table[Vertex].x, Table[GroundLeft].y + L + 50);
-    d.Set(S1, Table[GroundRight].x - (enlarged ? 10 : 0), Table[PlanCentre].y);
-    d.Set(S2, Table[S1].x, Table[GroundLeft].y - 40 * s);
+void ComputeViews(const ViewsGiven& views) {
+    Stage.views = &views;
+    const double s = views.scale;
+    const double x0 = views.groundLeftX;
+    const double L = BaseRadius();
+    const double H = SegmentHeight();
+    d.Set(GroundLeft, x0, GroundY);
+    d.Set(GroundRight, x0 + views.groundLength * s, Table[GroundLeft].y);
+    d.Set(Vertex, x0 + VertexAcross * s, Table[GroundLeft].y - H);
+    d.Set(PlanCentre, Table[Vertex].x, Table[GroundLeft].y + L + PlanBelowGround);
+    d.Set(S1, Table[GroundRight].x - views.s1Inset, Table[PlanCentre].y);
+    d.Set(S2, Table[S1].x, Table[GroundLeft].y - S2AboveGround * s);
     const double trace = TraceX();
     const Crossings planTangents = TangentPointsFromPoint(d.Stored(PlanCentre), L, d.Stored(S1));
     d.Set(PlanTangent1, planTangents.a);
-    if (!enlarged) Table[PlanTangent1].y += 1;
+    Table[PlanTangent1].y += views.tangentDrop;
     d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
     PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
     d.Set(TracePoint3, trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
     const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, L, H, Table[S2].x,
                                                                Table[S2].y);
     d.Set(ContourTouch, contourTangent.a);
-    d.Set(ContourOnTrace, contourTangent.b);
     PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }
 
 void ComputePicture() {
-    d.Set(KStart, 400, 510);
-    d.Set(HRight, 790, Table[KStart].y - (Table[GroundLeft].y - Table[S2].y));
-    d.Set(PictureP, (400 + 790) / 2.0, Table[HRight].y);
+    d.Set(KStart, GivenKStart);
+    d.Set(HRight, HorizonRightX, Table[KStart].y - (Table[GroundLeft].y - Table[S2].y));
+    d.Set(PictureP, (Table[KStart].x + Table[HRight].x) / 2.0, Table[HRight].y);
     const double dist = (Table[S1].x - Table[PlanCentre].x) - BaseRadius();
     d.Set(PictureD, Table[PictureP].x - dist, Table[HRight].y);
     d.Set(PictureDBar, Table[PictureP].x + dist, Table[HRight].y);
-    d.Set(Corner1, Table[PictureP].x - BaseRadius(), 510);
-    d.Set(Corner2, Table[PictureP].x + BaseRadius(), 510);
+    d.Set(Corner1, Table[PictureP].x - BaseRadius(), Table[KStart].y);
+    d.Set(Corner2, Table[PictureP].x + BaseRadius(), Table[KStart].y);
     d.Meet(FarLeft, PictureP, d.Slope(PictureP, Corner1), PictureD, d.Slope(PictureD, Corner2));
     d.Meet(FarRight, PictureP, d.Slope(PictureP, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
     d.Meet(SquareCentre, PictureD, d.Slope(PictureD, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
     const double w = std::fabs(Table[TracePoint4].y - Table[S1].y);
     d.Set(Side3, Table[PictureP].x - w, Table[KStart].y);
     d.Set(Side4, Table[PictureP].x + w, Table[KStart].y);
-    d.Set(BaseCentre, Table[PictureP].x + 1, (Table[KStart].y + Table[FarRight].y) / 2 + 0.25);
+    d.Set(BaseCentre, Table[PictureP].x + BaseCentreShift.x,
+          (Table[KStart].y + Table[FarRight].y) / 2 + BaseCentreShift.y);
     const double hA = Table[GroundLeft].y - Table[ContourOnTrace].y;
     d.Set(Apex, Table[SquareCentre].x, Table[SquareCentre].y - hA);
 }
 
-void ComputeParaboloid(double s) {
-    ComputeViews(s);
+void ComputeParaboloid(const ViewsGiven& views) {
+    ComputeViews(views);
     ComputePicture();
 }
 
@@ -497,7 +560,7 @@ struct SectionData {
     double rho, onAxisY, centreY, a, b;  // onAxisY: the section's level on the axis
 };
 
-SectionData ComputeSection(double sectionY, double e1, double e2) {
+SectionData ComputeSection(double sectionY, double levelDrop, double axisShortening) {
     SectionData cut{};
     cut.rho = BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / SegmentHeight());
     d.Set(SectionLeft, Table[Vertex].x - cut.rho, sectionY);
@@ -506,7 +569,7 @@ SectionData ComputeSection(double sectionY, double e1, double e2) {
                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Table[PlanCentre].x + BaseRadius() - 1);
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), TraceX());
     d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
     const double traceX = Table[SectionTraceNear].x;
@@ -517,9 +580,9 @@ SectionData ComputeSection(double sectionY, double e1, double e2) {
     d.Set(SectionLeftOnTrace, traceX, leftRayY);
     d.Set(SectionRightOnTrace, traceX, rightRayY);
     d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
-    cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + e1;
-    cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + e1;
-    cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - e2;
+    cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + levelDrop;
+    cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + levelDrop;
+    cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - axisShortening;
     cut.b = leftRayY - rightRayY;
     return cut;
 }
@@ -527,15 +590,15 @@ SectionData ComputeSection(double sectionY, double e1, double e2) {
 // A point of the picture plane's trace.
 Pt PictureTraceAt(double y) { return {TraceX(), y}; }
 
-// The two branches of a parabola of 802 points (design units), each from
-// the vertex on.
+// The two branches of a parabola (design units), each from the vertex on.
 void Branches(const std::vector<POINT>& parabola) {
-    DrawPointPathScaled(parabola.data(), 401);
-    DrawPointPathScaled(parabola.data() + 401, 401);
+    const int branch = static_cast<int>(parabola.size() / 2);
+    DrawPointPathScaled(parabola.data(), branch);
+    DrawPointPathScaled(parabola.data() + branch, branch);
 }
 void ContourParabola(Pen pen) {
     const std::vector<POINT> contour = ParabolaPoints(Table[Apex].x, Table[Apex].y, BaseSemiAxisA(), ContourHeight(),
-                                                      400);
+                                                      ParabolaStepsPerBranch);
     Select(pen);
     Branches(contour);
 }
@@ -545,14 +608,13 @@ void EllipseAbout(double x, double y, double a, double b, int which) { scaled.El
 void BaseEllipseHalf(int which) {
     EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
 }
-// The italic labels of the stage (17 high unless given).
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
 
 void ParaboloidGiven() {
-    ComputeParaboloid(1.25);
+    ComputeParaboloid(GivenViews);
     const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, BaseRadius(), SegmentHeight(),
-                                                       400);
+                                                       ParabolaStepsPerBranch);
     ClearScreen();
     Select(ThinPen(Black));
     d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, 20, 0));
@@ -582,7 +644,7 @@ void ParaboloidGiven() {
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{Table[PlanCentre].x + BaseRadius() - 1, Table[s].y}); }
+void PrincipalRay(int s) { d.Line(d.Stored(s), PictureTraceAt(Table[s].y)); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
@@ -597,18 +659,20 @@ void PrincipalRays() {
 
 void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
-    d.Line(d.Stored(KStart), Pt{790, Table[KStart].y});
-    d.Line(Pt{400, Table[HRight].y}, d.Stored(HRight));
-    d.LabelBar(PictureDBar, 4, 15, -19);
+    d.Line(d.Stored(KStart), PlumbAt(HRight, KStart));
+    d.Line(PlumbAt(KStart, HRight), d.Stored(HRight));
+    d.LabelBar(PictureDBar, DBarNamePlace.x + 1, DBarNamePlace.x + 1 + BarLength, DBarNamePlace.y);
     Select(ThickPen(Black));
     d.Tick(PictureDBar, -52, -5, -48, 5);
     d.Tick(PictureD, 48, -5, 52, 5);
     scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD, PictureDBar}, 3);
-    scaled.Labels(17, Times, Italic, {{Pt{775, Table[HRight].y}, 0, -15, "h"}, {Pt{775, Table[KStart].y}, 0, 4, "k"}});
-    d.Labels(
-        17, Times, Italic,
-        {{d.Stored(PictureP), 4, -18, "P"}, {d.Stored(PictureD), -6, -19, "D"}, {d.Stored(PictureDBar), 3, -19, "D"}});
+    scaled.Labels(17, Times, Italic,
+                  {{Pt{LineNamesX, Table[HRight].y}, 0, -15, "h"}, {Pt{LineNamesX, Table[KStart].y}, 0, 4, "k"}});
+    d.Labels(17, Times, Italic,
+             {{d.Stored(PictureP), 4, -18, "P"},
+              {d.Stored(PictureD), -6, -19, "D"},
+              {d.Stored(PictureDBar), DBarNamePlace.x, DBarNamePlace.y, "D"}});
 }
 
 void SquareInPlan() {
@@ -655,12 +719,12 @@ void TangentPointsInPicture() {
 
 void BaseEllipse() {
     Select(ThinPen(Red));
-    EllipseAbout(Table[PictureP].x + 0.5, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), 0);
+    EllipseAbout(Table[PictureP].x + FirstBaseOutlineShift, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), 0);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
             PlumbAt(PictureP, BaseCentre)},
            1.6);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + 0.5, Table[BaseCentre].y}}, 1.6);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + FirstBaseOutlineShift, Table[BaseCentre].y}}, 1.6);
 }
 
 void ContourTangentFromS2() {
@@ -699,7 +763,7 @@ void ParaboloidEnlarged() {
     // so that it keeps no notch.
     PrincipalRay(S1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
-    ComputeParaboloid(2.5);
+    ComputeParaboloid(EnlargedViews);
     WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
     d.LineToRightEdge(Pt{Table[PictureD].x + 20, Table[KStart].y});
@@ -723,12 +787,12 @@ void ParaboloidEnlarged() {
               {d.Stored(PictureD), -2, -19, "D"},
               {PlumbAt(PictureP, Apex), -3, -20, "A"}});
     scaled.Labels(17, Times, Italic,
-                  {{Pt{780, Table[KStart].y}, 0, 4, "k"},
-                   {Pt{780, Table[HRight].y}, 0, -18, "h"},
-                   {Pt{700, Table[Apex].y}, 0, 20, "M"}});
+                  {{Pt{EnlargedLineNamesX, Table[KStart].y}, 0, 4, "k"},
+                   {Pt{EnlargedLineNamesX, Table[HRight].y}, 0, -18, "h"},
+                   {Pt{ScaleLetterX, Table[Apex].y}, 0, 20, "M"}});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    scaled.Labels(17, Times, Regular, {{Pt{715, Table[Apex].y}, 0, 20, "(2 : 1)"}});
+    scaled.Labels(17, Times, Regular, {{Pt{ScaleRatioX, Table[Apex].y}, 0, 20, "(2 : 1)"}});
 }
 
 void ParaboloidOutline() {
@@ -738,21 +802,39 @@ void ParaboloidOutline() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {PlumbAt(PictureP, Apex)}, 2);
 }
 
-// The section of the step: its height in the front view and its two
-// corrections.
+// A horizontal section: its level in the front view, the mean of the
+// ground line's and the vertex's levels by these weights; the drawing sets
+// its ellipse in the picture levelDrop units lower than constructed and its
+// major axis axisShortening units shorter.
 struct SectionStep {
-    double ground, vertex;  // sectionY = ground * y0 + vertex * y2
-    double e1, e2;
+    double groundWeight, vertexWeight;
+    double levelDrop, axisShortening;
 };
-constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1}, SecondCut = {0.6, 0.4, 2, 2}, ThirdCut = {0.2, 0.8, 1, 1},
-                      FourthCut = {0.85, 0.15, 0, 0};
-SectionData Recompute(const SectionStep& s) {
-    ComputeViews(1.25);
-    return ComputeSection(s.ground * Table[GroundLeft].y + s.vertex * Table[Vertex].y, s.e1, s.e2);
+constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1};
+constexpr SectionStep SecondCut = {0.6, 0.4, 2, 2};
+constexpr SectionStep ThirdCut = {0.2, 0.8, 1, 1};
+constexpr SectionStep FourthCut = {0.85, 0.15, 0, 0};
+// The section near the base lies below the horizon, so its ellipse's lower
+// half is the near one; the drawing sets that ellipse NearBaseDrop units
+// below its level on the axis and NearBaseLeft units left of the axis.
+constexpr double NearBaseDrop = 21;
+constexpr double NearBaseLeft = 1;
+// The section at the horizon's level is seen edge on: a segment of h
+// HorizonSectionHalf each side of P.
+constexpr double HorizonSectionHalf = 85;
+// The tick of a section's level on the axis.
+constexpr double LevelTick = 5;
+
+// A section's points in the views at the given scale (the enlarged picture
+// computed the table at its own), and its ellipse in the picture.
+SectionData SectionInGivenViews(const SectionStep& s) {
+    ComputeViews(GivenViews);
+    return ComputeSection(s.groundWeight * Table[GroundLeft].y + s.vertexWeight * Table[Vertex].y, s.levelDrop,
+                          s.axisShortening);
 }
 
 void SectionGiven() {
-    const SectionData cut = Recompute(FirstCut);
+    const SectionData cut = SectionInGivenViews(FirstCut);
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
@@ -792,28 +874,29 @@ void SectionEllipse(const SectionData& cut) {
     EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 1);
     Select(DashedPen(Blue));
     EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 2);
-    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + 5, cut.onAxisY});
+    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + LevelTick, cut.onAxisY});
 }
 
-void FirstSection() { SectionEllipse(Recompute(FirstCut)); }
+void FirstSection() { SectionEllipse(SectionInGivenViews(FirstCut)); }
 
 void SectionOnHorizon() {
-    d.Line(ThickPen(DarkBlue), Pt{Table[PictureP].x - 85, Table[HRight].y},
-           Pt{Table[PictureP].x + 85, Table[HRight].y});
+    d.Line(ThickPen(DarkBlue), Pt{Table[PictureP].x - HorizonSectionHalf, Table[HRight].y},
+           Pt{Table[PictureP].x + HorizonSectionHalf, Table[HRight].y});
 }
 
-void SecondSection() { SectionEllipse(Recompute(SecondCut)); }
-void ThirdSection() { SectionEllipse(Recompute(ThirdCut)); }
+void SecondSection() { SectionEllipse(SectionInGivenViews(SecondCut)); }
+void ThirdSection() { SectionEllipse(SectionInGivenViews(ThirdCut)); }
 
-void FourthSection() {
-    const SectionData cut = Recompute(FourthCut);
-    const double y = cut.onAxisY + 21, b = std::fabs(cut.b);
+void SectionNearBase() {
+    const SectionData cut = SectionInGivenViews(FourthCut);
+    const double y = cut.onAxisY + NearBaseDrop;
+    const double b = std::fabs(cut.b);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, y}}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(Table[PictureP].x - 1, y, cut.a, b, 2);
+    EllipseAbout(Table[PictureP].x - NearBaseLeft, y, cut.a, b, 2);
     Select(DashedPen(Blue));
-    EllipseAbout(Table[PictureP].x - 1, y, cut.a, b, 1);
-    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + 5, cut.onAxisY});
+    EllipseAbout(Table[PictureP].x - NearBaseLeft, y, cut.a, b, 1);
+    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + LevelTick, cut.onAxisY});
 }
 
 }  // namespace paraboloid_stage
@@ -836,7 +919,7 @@ const StepRoutine Steps[] = {
     ParaboloidOutline,
     // Its horizontal sections.
     SectionGiven, SectionWidthInPlan, SectionDepthInFront, FirstSection, SectionOnHorizon,
-    SecondSection, ThirdSection, FourthSection,
+    SecondSection, ThirdSection, SectionNearBase,
 };
 // clang-format on
 
