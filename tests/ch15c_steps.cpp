@@ -302,10 +302,11 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 
 // The sphere's measuring points, poles and section centres (step 0); the
 // paraboloid's tangent points, traces and picture at the scale 1.25
-// (step 24) and 2.5 (step 38, S 10 units left); and each section's tangent
-// point from S1, level with the base's centre, its trace on the picture
-// plane and the rays' points on it (steps 40, 45, 46, 47).  SectionTangent1 of
-// step 46 is the one a discriminant left a few ulps off 0 sent astray.
+// (step 24) and in its enlarged scene at 2.5 (step 38, S 10 units left);
+// and each section's tangent point from S1, level with the base's centre,
+// its trace on the picture plane and the rays' points on it (steps 40, 45,
+// 46, 47).  SectionTangent1 of step 46 is the one a discriminant left a few
+// ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
     {
         using namespace SurfacesOfSecondOrder::sphere;
@@ -344,14 +345,6 @@ TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
                      {24, Apex, 595, 358.33},
                      {24, Side3, 547.34, 510},
                      {24, Side4, 642.66, 510},
-                     {38, PlanTangent1, 250.56, 387.77},
-                     {38, TracePoint4, 342.5, 420.05},
-                     {38, ContourTouch, 221.60, -14.90},
-                     {38, ContourOnTrace, 342.5, 59.42},
-                     {38, FarLeft, 525.94, 460.23},
-                     {38, SquareCentre, 595, 476.87},
-                     {38, Apex, 595, 206.29},
-                     {38, PictureDBar, 872.5, 410},
                      {40, SectionTangent1, 96.95, 406.31},
                      {40, SectionTraceNear, 155.25, 419.29},
                      {40, SectionTraceFar, 155.25, 478.21},
@@ -376,6 +369,17 @@ TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
                      {47, SectionCentreOnTrace, 155.25, 295.70},
                      {47, SectionLeftOnTrace, 155.25, 291.93},
                      {47, SectionRightOnTrace, 155.25, 302.99},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::EnlargedParaboloidPoints(),
+                 {
+                     {38, PlanTangent1, 250.56, 387.77},
+                     {38, TracePoint4, 342.5, 420.05},
+                     {38, ContourTouch, 221.60, -14.90},
+                     {38, ContourOnTrace, 342.5, 59.42},
+                     {38, FarLeft, 525.94, 460.23},
+                     {38, SquareCentre, 595, 476.87},
+                     {38, Apex, 595, 206.29},
+                     {38, PictureDBar, 872.5, 410},
                  });
 }
 

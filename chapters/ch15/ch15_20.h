@@ -191,6 +191,7 @@ enum : int {
 }  // namespace paraboloid
 const View& SpherePoints();
 const View& ParaboloidPoints();
+const View& EnlargedParaboloidPoints();
 }  // namespace SurfacesOfSecondOrder
 
 // ------------------------------------------------------------ text pages

@@ -433,12 +433,6 @@ namespace {
 // paraboloid's own (SurfacesOfSecondOrder::paraboloid).
 namespace paraboloid_stage {
 using namespace SurfacesOfSecondOrder::paraboloid;
-PointTable<ParaboloidPointCount> Table;
-const View d(DesignUnitsOnPixels, Table, Projection::Plan);
-// The same points scaled, not cut to their pixels.
-const View scaled(DesignUnits, Table, Projection::Plan);
-// The point plumb with entry i at the level of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The givens of the paraboloid: the base's radius and the segment's height
 // before scaling; the ground line's level, the vertex that far right of its
@@ -484,25 +478,57 @@ constexpr double BarLength = 11;
 // two branches from the vertex, one after the other).
 constexpr int ParabolaStepsPerBranch = 400;
 
-// What a press changes: the views the table was last computed for.
-struct State {
-    const ViewsGiven* views = &GivenViews;
+// The paraboloid's two views and its picture at one scale, in a table of
+// its own: seen through d (each point at its whole device pixel, its marks
+// and labels about that pixel) and through scaled (not cut to its pixels).
+struct ParaboloidScene {
+    explicit ParaboloidScene(const ViewsGiven& given) : views(given) {}
+    ParaboloidScene(const ParaboloidScene&) = delete;
+    const ViewsGiven& views;
+    PointTable<ParaboloidPointCount> Table;
+    const View d{DesignUnitsOnPixels, Table, Projection::Plan};
+    const View scaled{DesignUnits, Table, Projection::Plan};
+
+    // The point plumb with entry i at the level of entry j.
+    Pt PlumbAt(int i, int j) const { return {Table[i].x, Table[j].y}; }
+    // The base's radius and the segment's height at the scene's scale; the
+    // x of the picture plane's trace, and a point of it.
+    double BaseRadius() const { return GivenBaseRadius * views.scale; }
+    double SegmentHeight() const { return GivenSegmentHeight * views.scale; }
+    double TraceX() const { return Table[PlanCentre].x + BaseRadius() - views.traceInset; }
+    Pt PictureTraceAt(double y) const { return {TraceX(), y}; }
+    // The base ellipse's semi-axes in the picture, and the contour
+    // parabola's height.
+    double BaseSemiAxisA() const { return Table[PictureP].x - Table[Side3].x; }
+    double BaseSemiAxisB() const { return (Table[KStart].y - Table[FarRight].y) / 2; }
+    double ContourHeight() const { return Table[BaseCentre].y - Table[Apex].y; }
+
+    void ComputeViews();
+    void ComputePicture();
+    void Compute() {
+        ComputeViews();
+        ComputePicture();
+    }
+
+    // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of
+    // design semi-axes about a design point, in the pen in force.
+    void EllipseAbout(double x, double y, double a, double b, int which) const {
+        scaled.EllipseArc({x, y}, a, b, 0, 0, which);
+    }
+    void BaseEllipseHalf(int which) const {
+        EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
+    }
+    void ContourParabola(Pen pen) const;
+    // The verticals from the square's side points 3 and 4 up to h, in the
+    // pen in force.
+    void Verticals() const {
+        for (int i : {Side3, Side4}) d.Line(d.Stored(i), PlumbAt(i, HRight));
+    }
 };
-State Stage;
+ParaboloidScene Given(GivenViews);
+ParaboloidScene Enlarged(EnlargedViews);
 
-// The base's radius and the segment's height at the scale in force; the x
-// of the picture plane's trace.
-double BaseRadius() { return GivenBaseRadius * Stage.views->scale; }
-double SegmentHeight() { return GivenSegmentHeight * Stage.views->scale; }
-double TraceX() { return Table[PlanCentre].x + BaseRadius() - Stage.views->traceInset; }
-// The base ellipse's semi-axes in the picture, and the contour parabola's
-// height.
-double BaseSemiAxisA() { return Table[PictureP].x - Table[Side3].x; }
-double BaseSemiAxisB() { return (Table[KStart].y - Table[FarRight].y) / 2; }
-double ContourHeight() { return Table[BaseCentre].y - Table[Apex].y; }
-
-void ComputeViews(const ViewsGiven& views) {
-    Stage.views = &views;
+void ParaboloidScene::ComputeViews() {
     const double s = views.scale;
     const double x0 = views.groundLeftX;
     const double L = BaseRadius();
@@ -526,7 +552,7 @@ void ComputeViews(const ViewsGiven& views) {
     PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }
 
-void ComputePicture() {
+void ParaboloidScene::ComputePicture() {
     d.Set(KStart, GivenKStart);
     d.Set(HRight, HorizonRightX, Table[KStart].y - (Table[GroundLeft].y - Table[S2].y));
     d.Set(PictureP, (Table[KStart].x + Table[HRight].x) / 2.0, Table[HRight].y);
@@ -547,29 +573,27 @@ void ComputePicture() {
     d.Set(Apex, Table[SquareCentre].x, Table[SquareCentre].y - hA);
 }
 
-void ComputeParaboloid(const ViewsGiven& views) {
-    ComputeViews(views);
-    ComputePicture();
-}
-
-// A horizontal section at the front-view height sectionY (the views at s 1.25,
-// the picture kept as it is): its circle in plan, its trace points on the
-// picture plane and the centre, the centre on the axis and the semi-axes of
-// its ellipse in the picture, twice enlarged.
+// A horizontal section at the front-view height sectionY, in the given
+// views and the enlarged picture: its circle in plan, its trace points on
+// the picture plane and the centre (entries of the given views), the centre
+// on the axis and the semi-axes of its ellipse in the picture, twice
+// enlarged.
 struct SectionData {
     double rho, onAxisY, centreY, a, b;  // onAxisY: the section's level on the axis
 };
 
 SectionData ComputeSection(double sectionY, double levelDrop, double axisShortening) {
+    const PointTable<ParaboloidPointCount>& Table = Given.Table;
+    const View& d = Given.d;
     SectionData cut{};
-    cut.rho = BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / SegmentHeight());
+    cut.rho = Given.BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / Given.SegmentHeight());
     d.Set(SectionLeft, Table[Vertex].x - cut.rho, sectionY);
     d.Set(SectionRight, Table[Vertex].x + cut.rho, sectionY);
     const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, cut.rho,
                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), TraceX());
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Given.TraceX());
     d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
     const double traceX = Table[SectionTraceNear].x;
@@ -580,15 +604,13 @@ SectionData ComputeSection(double sectionY, double levelDrop, double axisShorten
     d.Set(SectionLeftOnTrace, traceX, leftRayY);
     d.Set(SectionRightOnTrace, traceX, rightRayY);
     d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
-    cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + levelDrop;
-    cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + levelDrop;
+    cut.onAxisY = Enlarged.Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + levelDrop;
+    cut.centreY = Enlarged.Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) +
+                  levelDrop;
     cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - axisShortening;
     cut.b = leftRayY - rightRayY;
     return cut;
 }
-
-// A point of the picture plane's trace.
-Pt PictureTraceAt(double y) { return {TraceX(), y}; }
 
 // The two branches of a parabola (design units), each from the vertex on.
 void Branches(const std::vector<POINT>& parabola) {
@@ -596,40 +618,41 @@ void Branches(const std::vector<POINT>& parabola) {
     DrawPointPathScaled(parabola.data(), branch);
     DrawPointPathScaled(parabola.data() + branch, branch);
 }
-void ContourParabola(Pen pen) {
+void ParaboloidScene::ContourParabola(Pen pen) const {
     const std::vector<POINT> contour = ParabolaPoints(Table[Apex].x, Table[Apex].y, BaseSemiAxisA(), ContourHeight(),
                                                       ParabolaStepsPerBranch);
     Select(pen);
     Branches(contour);
 }
-// Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
-// semi-axes about a design point.
-void EllipseAbout(double x, double y, double a, double b, int which) { scaled.EllipseArc({x, y}, a, b, 0, 0, which); }
-void BaseEllipseHalf(int which) {
-    EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
-}
+// The steps up to the enlarged picture draw the given scene.
+const PointTable<ParaboloidPointCount>& Table = Given.Table;
+const View& d = Given.d;
+const View& scaled = Given.scaled;
+Pt PlumbAt(int i, int j) { return Given.PlumbAt(i, j); }
+Pt PictureTraceAt(double y) { return Given.PictureTraceAt(y); }
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
 
 void ParaboloidGiven() {
-    ComputeParaboloid(GivenViews);
-    const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, BaseRadius(), SegmentHeight(),
-                                                       ParabolaStepsPerBranch);
+    Given.Compute();
+    Enlarged.Compute();
+    const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, Given.BaseRadius(),
+                                                       Given.SegmentHeight(), ParabolaStepsPerBranch);
     ClearScreen();
     Select(ThinPen(Black));
     d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, 20, 0));
-    d.Line(Pt{TraceX(), Table[Vertex].y + 15}, Pt{TraceX() + 25, Table[Vertex].y + 15});
+    d.Line(Pt{Given.TraceX(), Table[Vertex].y + 15}, Pt{Given.TraceX() + 25, Table[Vertex].y + 15});
     Select(DashDotPen(Black));
     d.Line(View::Offset(Vertex, 0, -10),
-           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + BaseRadius() + 10}, 0, 0));
-    d.Line(Pt{Table[PlanCentre].x - BaseRadius() - 10, Table[PlanCentre].y},
-           Pt{Table[PlanCentre].x + BaseRadius() + 10, Table[PlanCentre].y});
+           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + Given.BaseRadius() + 10}, 0, 0));
+    d.Line(Pt{Table[PlanCentre].x - Given.BaseRadius() - 10, Table[PlanCentre].y},
+           Pt{Table[PlanCentre].x + Given.BaseRadius() + 10, Table[PlanCentre].y});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
-    d.Ellipse(PlanCentre, BaseRadius(), BaseRadius());
+    d.Ellipse(PlanCentre, Given.BaseRadius(), Given.BaseRadius());
     Branches(meridian);
-    d.Line(Pt{Table[Vertex].x - BaseRadius(), Table[GroundLeft].y},
-           Pt{Table[Vertex].x + BaseRadius(), Table[GroundLeft].y});
+    d.Line(Pt{Table[Vertex].x - Given.BaseRadius(), Table[GroundLeft].y},
+           Pt{Table[Vertex].x + Given.BaseRadius(), Table[GroundLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
     Select(ThinPen(DarkBlue));
     d.Line(PictureTraceAt(Table[PlanCentre].y + 100), PictureTraceAt(Table[PlanCentre].y - 90));
@@ -648,7 +671,7 @@ void PrincipalRay(int s) { d.Line(d.Stored(s), PictureTraceAt(Table[s].y)); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
-    const double xP = Table[PlanCentre].x + BaseRadius();
+    const double xP = Table[PlanCentre].x + Given.BaseRadius();
     PrincipalRay(S1);
     PrincipalRay(S2);
     scaled.Dots({Pt{xP, Table[S1].y}, Pt{xP, Table[S2].y}}, 2.5);
@@ -677,7 +700,7 @@ void HorizonAndDistancePoints() {
 
 void SquareInPlan() {
     Select(ThinPen(DarkBlue));
-    const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = BaseRadius();
+    const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = Given.BaseRadius();
     scaled.Path({PictureTraceAt(y3 + l), Pt{x3 - l, y3 + l}, Pt{x3 - l, y3 - l}, PictureTraceAt(y3 - l)});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
     scaled.Dots({PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
@@ -706,20 +729,17 @@ void TangentsFromS1() {
     d.Labels(15, Times, Regular, {{TracePoint4, 5, -14, "4"}, {TracePoint3, 4, 1, "3"}});
 }
 
-void Verticals() {
-    for (int i : {Side3, Side4}) d.Line(d.Stored(i), PlumbAt(i, HRight));
-}
-
 void TangentPointsInPicture() {
     Select(ThinPen(DarkBlue));
-    Verticals();
+    Given.Verticals();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Side3, Side4}, 2.5);
     d.Labels(15, Times, Regular, {{Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
 }
 
 void BaseEllipse() {
     Select(ThinPen(Red));
-    EllipseAbout(Table[PictureP].x + FirstBaseOutlineShift, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), 0);
+    Given.EllipseAbout(Table[PictureP].x + FirstBaseOutlineShift, Table[BaseCentre].y, Given.BaseSemiAxisA(),
+                       Given.BaseSemiAxisB(), 0);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
             PlumbAt(PictureP, BaseCentre)},
@@ -752,10 +772,12 @@ void ContourInPicture() {
     d.Line(ThickPen(White), SquareCentre, Apex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP}, 3);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
-    ContourParabola(ThickPen(Red));
+    Given.ContourParabola(ThickPen(Red));
 }
 
-void ParaboloidEnlarged() {
+// The given picture's contour trace link drawn again thin, the tick of the
+// plan's principal ray wiped in white.
+void ContourLinkThinTickWiped() {
     d.Line(ThickPen(White), d.Stored(ContourOnTrace), Contour11Foot());
     scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     d.Line(ThinPen(DarkBlue), d.Stored(ContourOnTrace), Contour11Foot());
@@ -763,29 +785,36 @@ void ParaboloidEnlarged() {
     // so that it keeps no notch.
     PrincipalRay(S1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
-    ComputeParaboloid(EnlargedViews);
+}
+
+// The picture twice as large, drawn from the enlarged scene.
+void EnlargedPicture() {
+    const PointTable<ParaboloidPointCount>& Table = Enlarged.Table;
+    const View& d = Enlarged.d;
+    const View& scaled = Enlarged.scaled;
     WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
     d.LineToRightEdge(Pt{Table[PictureD].x + 20, Table[KStart].y});
     d.LineToRightEdge(Pt{Table[PictureD].x - 7, Table[HRight].y});
     Select(DashedPen(Blue));
-    BaseEllipseHalf(1);
+    Enlarged.BaseEllipseHalf(1);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {PlumbAt(PictureP, Apex), PlumbAt(PictureP, BaseCentre)}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex), Enlarged.PlumbAt(PictureP, BaseCentre)},
+           2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD}, 2);
     Select(ThinPen(DarkBlue));
-    Verticals();
+    Enlarged.Verticals();
     d.Line(Corner1, PictureP);
     d.Line(Corner2, PictureP);
     d.Line(Corner2, PictureD);
     d.Line(FarLeft, FarRight);
-    BaseEllipseHalf(2);
-    ContourParabola(ThinPen(DarkBlue));
+    Enlarged.BaseEllipseHalf(2);
+    Enlarged.ContourParabola(ThinPen(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, 2);
     d.Labels(17, Times, Italic,
              {{d.Stored(PictureP), 5, -18, "P"},
               {d.Stored(PictureD), -2, -19, "D"},
-              {PlumbAt(PictureP, Apex), -3, -20, "A"}});
+              {Enlarged.PlumbAt(PictureP, Apex), -3, -20, "A"}});
     scaled.Labels(17, Times, Italic,
                   {{Pt{EnlargedLineNamesX, Table[KStart].y}, 0, 4, "k"},
                    {Pt{EnlargedLineNamesX, Table[HRight].y}, 0, -18, "h"},
@@ -795,11 +824,16 @@ void ParaboloidEnlarged() {
     scaled.Labels(17, Times, Regular, {{Pt{ScaleRatioX, Table[Apex].y}, 0, 20, "(2 : 1)"}});
 }
 
+void ParaboloidEnlarged() {
+    ContourLinkThinTickWiped();
+    EnlargedPicture();
+}
+
 void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
-    BaseEllipseHalf(2);
-    ContourParabola(ThickPen(DarkBlue));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {PlumbAt(PictureP, Apex)}, 2);
+    Enlarged.BaseEllipseHalf(2);
+    Enlarged.ContourParabola(ThickPen(DarkBlue));
+    Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, 2);
 }
 
 // A horizontal section: its level in the front view, the mean of the
@@ -822,13 +856,12 @@ constexpr double NearBaseLeft = 1;
 // The section at the horizon's level is seen edge on: a segment of h
 // HorizonSectionHalf each side of P.
 constexpr double HorizonSectionHalf = 85;
-// The tick of a section's level on the axis.
+// The tick of a section's level on the axis, to the right of it.
 constexpr double LevelTick = 5;
 
-// A section's points in the views at the given scale (the enlarged picture
-// computed the table at its own), and its ellipse in the picture.
+// A section's points in the given views, and its ellipse in the enlarged
+// picture.
 SectionData SectionInGivenViews(const SectionStep& s) {
-    ComputeViews(GivenViews);
     return ComputeSection(s.groundWeight * Table[GroundLeft].y + s.vertexWeight * Table[Vertex].y, s.levelDrop,
                           s.axisShortening);
 }
@@ -866,22 +899,30 @@ void SectionDepthInFront() {
     scaled.Labels(18, Times, Italic, {{SectionLeftOnTrace, 60, -48, "2b"}});
 }
 
+// The sections are drawn in the enlarged picture, about its axis.
+const ParaboloidScene& SectionPicture = Enlarged;
+// The point of the picture's axis (plumb through P) at the level y.
+Pt OnPictureAxis(double y) { return {SectionPicture.Table[PictureP].x, y}; }
+// The tick of a section's level on the axis.
+void LevelTickAt(double y) { SectionPicture.d.Line(OnPictureAxis(y), OnPictureAxis(y) + Pt{LevelTick, 0}); }
+
 // A section's ellipse in the picture, its front half drawn, its back half
 // dashed, its centre and its level on the axis marked.
 void SectionEllipse(const SectionData& cut) {
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, cut.centreY}}, 2);
+    const Pt centre = OnPictureAxis(cut.centreY);
+    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 1);
+    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, 1);
     Select(DashedPen(Blue));
-    EllipseAbout(Table[PictureP].x, cut.centreY, cut.a, cut.b, 2);
-    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + LevelTick, cut.onAxisY});
+    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, 2);
+    LevelTickAt(cut.onAxisY);
 }
 
 void FirstSection() { SectionEllipse(SectionInGivenViews(FirstCut)); }
 
 void SectionOnHorizon() {
-    d.Line(ThickPen(DarkBlue), Pt{Table[PictureP].x - HorizonSectionHalf, Table[HRight].y},
-           Pt{Table[PictureP].x + HorizonSectionHalf, Table[HRight].y});
+    const Pt p = SectionPicture.d.Stored(PictureP);
+    SectionPicture.d.Line(ThickPen(DarkBlue), p - Pt{HorizonSectionHalf, 0}, p + Pt{HorizonSectionHalf, 0});
 }
 
 void SecondSection() { SectionEllipse(SectionInGivenViews(SecondCut)); }
@@ -889,14 +930,14 @@ void ThirdSection() { SectionEllipse(SectionInGivenViews(ThirdCut)); }
 
 void SectionNearBase() {
     const SectionData cut = SectionInGivenViews(FourthCut);
-    const double y = cut.onAxisY + NearBaseDrop;
+    const Pt centre = OnPictureAxis(cut.onAxisY + NearBaseDrop);
     const double b = std::fabs(cut.b);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, y}}, 2);
+    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(Table[PictureP].x - NearBaseLeft, y, cut.a, b, 2);
+    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, 2);
     Select(DashedPen(Blue));
-    EllipseAbout(Table[PictureP].x - NearBaseLeft, y, cut.a, b, 1);
-    d.Line(Pt{Table[PictureP].x, cut.onAxisY}, Pt{Table[PictureP].x + LevelTick, cut.onAxisY});
+    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, 1);
+    LevelTickAt(cut.onAxisY);
 }
 
 }  // namespace paraboloid_stage
@@ -925,6 +966,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const View& SurfacesOfSecondOrder::ParaboloidPoints() { return paraboloid_stage::d; }
+const View& SurfacesOfSecondOrder::ParaboloidPoints() { return paraboloid_stage::Given.d; }
+const View& SurfacesOfSecondOrder::EnlargedParaboloidPoints() { return paraboloid_stage::Enlarged.d; }
 
 void Illustration15_24() { RunStep(Steps); }
