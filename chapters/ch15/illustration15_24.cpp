@@ -46,10 +46,22 @@ constexpr double PrincipalPointAcross = 180;
 constexpr double MeasuringPointAcross = 400;
 constexpr Pt GivenO = {560, 370};
 constexpr double CentreRadius = 55;
+// h is drawn from this far right of KLeft.
+constexpr double HorizonDrawnFrom = 100;
 // The drawing sets the centre carried onto k a unit left of where D's ray
 // meets k, and each pole a unit below where its plumb line meets the axis.
 constexpr double CentreOnKLeft = 1;
 constexpr double PoleDrop = 1;
+// The marks' radii: of the given P and D, of the points constructed, of
+// the sections' centres in perspective (O's too), and the smaller marks of
+// the poles and centres where the sphere is redrawn at the end; the heights
+// of the names and of their indices.
+constexpr double SphereGivenMark = 3;
+constexpr double SphereMark = 2;
+constexpr double SectionCentreMark = 1.8;
+constexpr double RedrawnMark = 1.5;
+constexpr double SphereNameHeight = 16;
+constexpr double SphereIndexHeight = 12;
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
 // on k, the plan point, the centre on the axis, the point carrying the true
@@ -112,9 +124,9 @@ void ComputeSphere() {
     }
 }
 
-// The lower end of the vertical carrying the true radius of the sections
-// at f R (f R right of TrueCentre), and its upper end on the horizontal
-// radius from TrueCentre to TrueEnd.
+// The vertical carrying the true radius of the sections at f R, f R right
+// of TrueCentre: its top on the horizontal radius from TrueCentre to
+// TrueEnd, its foot that true radius below.
 Pt TrueTop(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[TrueCentre].y}; }
 Pt TrueFoot(double f) { return {Table[TrueCentre].x + f * SphereRadius(), Table[TrueCentre].y + TrueRadius(f)}; }
 
@@ -139,11 +151,11 @@ View::Offset MarkPlaceOf(int i) { return View::Offset(i, 1, 0); }  // a mark one
 
 void SphereHK() {
     Select(ThickPen(Black));
-    d.Line(View::Offset(KLeft, 100, 0), View::Offset(PlumbAt(KRight, KLeft), 0, 0));
+    d.Line(View::Offset(KLeft, HorizonDrawnFrom, 0), View::Offset(PlumbAt(KRight, KLeft), 0, 0));
     d.Line(PlumbAt(KLeft, KRight), d.Stored(KRight));
 }
 void SphereLabels() {
-    d.Labels(16, Times, Italic,
+    d.Labels(SphereNameHeight, Times, Italic,
              {{d.Stored(P), -4, -20, "P"},
               {d.Stored(D), -4, -20, "D"},
               {PlumbAt(KRight, KLeft), -15, 3, "h"},
@@ -159,7 +171,7 @@ void TrueSizeGroup() {
     d.Line(TrueCentre, TrueEnd);
     d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
 }
-void TrueRLabel() { d.Labels(16, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
+void TrueRLabel() { d.Labels(SphereNameHeight, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
 // The equal-length ticks of the sphere's diameter on k, in the pen in force
 // (drawn, then wiped in white).
 void EqualLengthTicks() {
@@ -174,7 +186,7 @@ void TrueVertical(double f) { d.Line(ThickPen(DarkGreen), TrueTop(f), TrueFoot(f
 // true radius: the marks of P, D, O and the poles, the lines from P and the
 // circles drawn so far.
 void RedrawSphere(std::span<const Section> drawn, double centreDot, double poleDot) {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, SphereGivenMark);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, centreDot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {RearPole, FrontPole}, poleDot);
     Select(ThinPen(DarkBlue));
@@ -192,13 +204,13 @@ void SphereRedrawnWithSections(Pt clear, int last, double poleDot) {
     WhiteToBottomRight(clear.x, clear.y);
     SphereHK();
     TrueSizeGroup();
-    RedrawSphere(drawn, 1.8, poleDot);
-    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.centre}, 1.8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK}, 2);
-    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.onK}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK}, 2);
+    RedrawSphere(drawn, SectionCentreMark, poleDot);
+    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.centre}, SectionCentreMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK}, SphereMark);
+    for (const Section& s : drawn) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {s.onK}, SphereMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK}, SphereMark);
     for (const Section& s : drawn)
-        if (s.f > 0) scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(s.f)}, 2);
+        if (s.f > 0) scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(s.f)}, SphereMark);
     SphereLabels();
     TrueRLabel();
 }
@@ -208,15 +220,15 @@ void SphereGiven() {
     ComputeSphere();
     SphereHK();
     d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, SphereGivenMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, SectionCentreMark);
     Select(ThinPen(DarkBlue));
     d.Ellipse(O, CentreRadius, CentreRadius);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, SphereMark);
     SelectTextColour(BlackText);
     SphereLabels();
-    d.Labels(16, Times, Italic, {{O, 2, -18, "O"}, {O1, 7, -2, "O"}});
-    d.Labels(12, Times, Regular, {{O1, 17, 6, "1"}});
+    d.Labels(SphereNameHeight, Times, Italic, {{O, 2, -18, "O"}, {O1, 7, -2, "O"}});
+    d.Labels(SphereIndexHeight, Times, Regular, {{O1, 17, 6, "1"}});
     Text15_24Page1();
 }
 
@@ -224,14 +236,14 @@ void TrueRadiusAtK() {
     d.Line(ThickPen(Red), K, TrueCentre);
     d.Line(ThinPen(DarkBlue), P, K);
     d.Line(P, TrueCentre);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, K}, 2);
-    d.Labels(16, Times, Italic, {{K, 10, -50, "R"}, {K, -3, 4, "K"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, K}, SphereMark);
+    d.Labels(SphereNameHeight, Times, Italic, {{K, 10, -50, "R"}, {K, -3, 4, "K"}});
     Text15_24Page2();
 }
 
 void CentreBroughtToK() {
     d.Line(ThinPen(DarkBlue), D, CentreOnK);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, CentreOnK}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, CentreOnK}, SphereMark);
     Text15_24Page3();
 }
 
@@ -239,7 +251,7 @@ void SphereDiameterOnK() {
     d.Line(ThickPen(Red), RearOnK, FrontOnK);
     Select(ThinPen(Black));
     EqualLengthTicks();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK, RearOnK, FrontOnK}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK, RearOnK, FrontOnK}, SphereMark);
 }
 
 void DiameterEndsToD() {
@@ -247,14 +259,14 @@ void DiameterEndsToD() {
     d.Line(FrontOnK, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {View::Offset(RearOnK, 0, 0), View::Offset(FrontOnK, 0, 0), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)},
-           2);
+           SphereMark);
 }
 
 void SectionPolesOnAxis() {
     d.Line(ThinPen(DarkBlue), RearPlan, RearPole);
     d.Line(FrontPlan, FrontPole);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, SphereMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, SphereMark);
 }
 
 void AuxiliaryLinesWiped() {
@@ -266,16 +278,16 @@ void AuxiliaryLinesWiped() {
     d.Line(FrontPlan, FrontPole);
     d.Line(O, O1);
     d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
-           2);
+           SphereMark);
     d.WhiteBoxAbout(O1, 7, 0, 24, 16);
     d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
     d.Line(ThinPen(DarkBlue), P, K);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-           {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), View::Offset(O, 0, 0)}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
+           {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), View::Offset(O, 0, 0)}, SphereMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, SphereGivenMark);
     Select(ThinPen(DarkBlue));
     d.Ellipse(O, CentreRadius, CentreRadius);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK, CentreOnK}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK, CentreOnK}, SphereMark);
 }
 
 void TrueRadiusArc() {
@@ -285,7 +297,7 @@ void TrueRadiusArc() {
     d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, SphereMark);
     TrueRLabel();
 }
 
@@ -298,19 +310,20 @@ void HalfSectionsToD() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {View::Offset(OnKBackHalf, 0, 0), View::Offset(OnKFrontHalf, 0, 0), MarkPlaceOf(PlanBackHalf),
             MarkPlaceOf(PlanFrontHalf)},
-           2);
+           SphereMark);
 }
 
 void HalfSectionCentres() {
     d.Line(ThinPen(DarkBlue), PlanBackHalf, CentreBackHalf);
     d.Line(PlanFrontHalf, CentreFrontHalf);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, SphereMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)},
+           SectionCentreMark);
 }
 
 void HalfSectionHeight() {
     TrueVertical(0.5);
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, SphereMark);
 }
 
 void HalfSectionRadii() {
@@ -319,7 +332,8 @@ void HalfSectionRadii() {
     Select(ThinPen(DarkBlue));
     d.Line(TrueFoot(0.5), d.Stored(CarrierHalf));
     d.Line(CarrierHalf, P);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)},
+           SectionCentreMark);
 }
 
 void HalfSectionCircles() {
@@ -327,22 +341,23 @@ void HalfSectionCircles() {
     SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
-void SphereRedrawnWithHalfSections() { SphereRedrawnWithSections({400, 260}, CentreFrontHalf, 1.5); }
+void SphereRedrawnWithHalfSections() { SphereRedrawnWithSections({400, 260}, CentreFrontHalf, RedrawnMark); }
 
 void ThreeQuarterSectionsToD() {
     TrueVertical(0.75);
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, SphereMark);
     d.Line(ThinPen(DarkBlue), OnKFrontThreeQuarters, D);
     d.Line(OnKBackThreeQuarters, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters, PlanBackThreeQuarters}, 2);
+           {OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters, PlanBackThreeQuarters}, SphereMark);
 }
 
 void ThreeQuarterSectionCentres() {
     d.Line(ThinPen(DarkBlue), PlanFrontThreeQuarters, CentreFrontThreeQuarters);
     d.Line(PlanBackThreeQuarters, CentreBackThreeQuarters);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlanFrontThreeQuarters, PlanBackThreeQuarters, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 2);
+           {PlanFrontThreeQuarters, PlanBackThreeQuarters, CentreFrontThreeQuarters, CentreBackThreeQuarters},
+           SphereMark);
 }
 
 void ThreeQuarterSectionRadii() {
@@ -351,7 +366,8 @@ void ThreeQuarterSectionRadii() {
     Select(ThinPen(DarkBlue));
     d.Line(TrueFoot(0.75), d.Stored(CarrierThreeQuarters));
     d.Line(CarrierThreeQuarters, P);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontThreeQuarters, CentreBackThreeQuarters},
+           SectionCentreMark);
 }
 
 void ThreeQuarterSectionCircles() {
@@ -362,7 +378,9 @@ void ThreeQuarterSectionCircles() {
     for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), SectionRho(c));
 }
 
-void SphereRedrawnWithThreeQuarterSections() { SphereRedrawnWithSections({350, 260}, CentreBackThreeQuarters, 1.8); }
+void SphereRedrawnWithThreeQuarterSections() {
+    SphereRedrawnWithSections({350, 260}, CentreBackThreeQuarters, SectionCentreMark);
+}
 
 void QuarterSectionCentres() {
     TrueVertical(0.25);
@@ -371,9 +389,9 @@ void QuarterSectionCentres() {
     d.Line(OnKBackQuarter, D);
     d.Line(PlanFrontQuarter, CentreFrontQuarter);
     d.Line(PlanBackQuarter, CentreBackQuarter);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnKFrontQuarter, OnKBackQuarter}, 2);
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.25)}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontQuarter, CentreBackQuarter}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnKFrontQuarter, OnKBackQuarter}, SphereMark);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.25)}, SphereMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontQuarter, CentreBackQuarter}, SectionCentreMark);
 }
 
 void QuarterSectionRadii() {
@@ -393,13 +411,13 @@ void SphereSections() {
     WhiteToBottomRight(350, 260);
     SphereHK();
     d.Line(ThickPen(DarkBlue), K, TrueCentre);
-    RedrawSphere(Sections, 2, 1.5);
+    RedrawSphere(Sections, SphereMark, RedrawnMark);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters, CentreFrontQuarter,
             CentreBackQuarter},
-           1.5);
+           RedrawnMark);
     SphereLabels();
-    d.Labels(16, Times, Italic, {{TrueCentre, 8, 30, "R"}});
+    d.Labels(SphereNameHeight, Times, Italic, {{TrueCentre, 8, 30, "R"}});
 }
 
 void SphereOutlineEllipse() {
@@ -477,6 +495,21 @@ constexpr double BarLength = 11;
 // Each parabola sampled in this many steps a branch (ParabolaPoints: its
 // two branches from the vertex, one after the other).
 constexpr int ParabolaStepsPerBranch = 400;
+// The marks' radii: of the given points (S1, S2, P, D), of the points
+// constructed, of the points found (red), of the marks of the enlarged
+// picture and of the base ellipse's ends; the heights of the names, of the
+// picture plane's Π and the sections' lengths a and 2b, of the numbers of
+// points, of the indices of S and of the others.
+constexpr double GivenPointMark = 3;
+constexpr double ConstructedMark = 2.5;
+constexpr double FoundMark = 2;
+constexpr double EnlargedMark = 2;
+constexpr double EllipseEndMark = 1.6;
+constexpr double NameHeight = 17;
+constexpr double LargeNameHeight = 18;
+constexpr double NumberHeight = 15;
+constexpr double StandpointIndexHeight = 13;
+constexpr double IndexHeight = 12;
 
 // The paraboloid's two views and its picture at one scale, in a table of
 // its own: seen through d (each point at its whole device pixel, its marks
@@ -653,16 +686,16 @@ void ParaboloidGiven() {
     Branches(meridian);
     d.Line(Pt{Table[Vertex].x - Given.BaseRadius(), Table[GroundLeft].y},
            Pt{Table[Vertex].x + Given.BaseRadius(), Table[GroundLeft].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, GivenPointMark);
     Select(ThinPen(DarkBlue));
     d.Line(PictureTraceAt(Table[PlanCentre].y + 100), PictureTraceAt(Table[PlanCentre].y - 90));
     d.Line(PictureTraceAt(Table[GroundLeft].y), PictureTraceAt(Table[Vertex].y - 20));
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Italic, {{d.Stored(S1), -4, 5, "S"}, {d.Stored(S2), 8, -7, "S"}});
-    scaled.Labels(17, Times, Italic, {{PictureTraceAt(Table[PlanCentre].y), 8, 85, "k"}});
-    scaled.Labels(18, Symbol, Regular, {{PictureTraceAt(Table[Vertex].y), 8, -5, "P"}});
-    d.Labels(13, Times, Regular, {{S1, 5, 12, "1"}, {S2, 17, 0, "2"}});
-    scaled.Labels(12, Times, Regular, {{PictureTraceAt(Table[Vertex].y), 21, -5, "0"}});
+    d.Labels(NameHeight, Times, Italic, {{d.Stored(S1), -4, 5, "S"}, {d.Stored(S2), 8, -7, "S"}});
+    scaled.Labels(NameHeight, Times, Italic, {{PictureTraceAt(Table[PlanCentre].y), 8, 85, "k"}});
+    scaled.Labels(LargeNameHeight, Symbol, Regular, {{PictureTraceAt(Table[Vertex].y), 8, -5, "P"}});
+    d.Labels(StandpointIndexHeight, Times, Regular, {{S1, 5, 12, "1"}, {S2, 17, 0, "2"}});
+    scaled.Labels(IndexHeight, Times, Regular, {{PictureTraceAt(Table[Vertex].y), 21, -5, "0"}});
     Text15_24Page4();
 }
 
@@ -674,9 +707,10 @@ void PrincipalRays() {
     const double xP = Table[PlanCentre].x + Given.BaseRadius();
     PrincipalRay(S1);
     PrincipalRay(S2);
-    scaled.Dots({Pt{xP, Table[S1].y}, Pt{xP, Table[S2].y}}, 2.5);
-    scaled.Labels(17, Times, Italic, {{Pt{xP, Table[S1].y}, 6, 5, "P"}, {Pt{xP, Table[S2].y}, 6, 5, "P"}});
-    scaled.Labels(12, Times, Regular, {{Pt{xP, Table[S1].y}, 15, 13, "1"}, {Pt{xP, Table[S2].y}, 15, 13, "2"}});
+    scaled.Dots({Pt{xP, Table[S1].y}, Pt{xP, Table[S2].y}}, ConstructedMark);
+    scaled.Labels(NameHeight, Times, Italic, {{Pt{xP, Table[S1].y}, 6, 5, "P"}, {Pt{xP, Table[S2].y}, 6, 5, "P"}});
+    scaled.Labels(IndexHeight, Times, Regular,
+                  {{Pt{xP, Table[S1].y}, 15, 13, "1"}, {Pt{xP, Table[S2].y}, 15, 13, "2"}});
     Text15_24Page5();
 }
 
@@ -689,10 +723,10 @@ void HorizonAndDistancePoints() {
     d.Tick(PictureDBar, -52, -5, -48, 5);
     d.Tick(PictureD, 48, -5, 52, 5);
     scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD, PictureDBar}, 3);
-    scaled.Labels(17, Times, Italic,
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD, PictureDBar}, GivenPointMark);
+    scaled.Labels(NameHeight, Times, Italic,
                   {{Pt{LineNamesX, Table[HRight].y}, 0, -15, "h"}, {Pt{LineNamesX, Table[KStart].y}, 0, 4, "k"}});
-    d.Labels(17, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{d.Stored(PictureP), 4, -18, "P"},
               {d.Stored(PictureD), -6, -19, "D"},
               {d.Stored(PictureDBar), DBarNamePlace.x, DBarNamePlace.y, "D"}});
@@ -702,22 +736,24 @@ void SquareInPlan() {
     Select(ThinPen(DarkBlue));
     const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = Given.BaseRadius();
     scaled.Path({PictureTraceAt(y3 + l), Pt{x3 - l, y3 + l}, Pt{x3 - l, y3 - l}, PictureTraceAt(y3 - l)});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
-    scaled.Dots({PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
-    scaled.Labels(15, Times, Regular, {{PictureTraceAt(y3 + l), -10, 3, "1"}, {PictureTraceAt(y3 - l), -10, -17, "2"}});
-    d.Labels(15, Times, Regular, {{PlumbAt(Corner1, KStart), -3, 4, "1"}, {PlumbAt(Corner2, KStart), -3, 4, "2"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, ConstructedMark);
+    scaled.Dots({PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, ConstructedMark);
+    scaled.Labels(NumberHeight, Times, Regular,
+                  {{PictureTraceAt(y3 + l), -10, 3, "1"}, {PictureTraceAt(y3 - l), -10, -17, "2"}});
+    d.Labels(NumberHeight, Times, Regular,
+             {{PlumbAt(Corner1, KStart), -3, 4, "1"}, {PlumbAt(Corner2, KStart), -3, 4, "2"}});
 }
 
 void SquareSidesToP() {
     d.Line(ThinPen(DarkBlue), Corner1, PictureP);
     d.Line(Corner2, PictureP);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, ConstructedMark);
 }
 
 void SquareDiagonalsToD() {
     d.Line(ThinPen(DarkBlue), Corner1, PictureDBar);
     d.Line(Corner2, PictureD);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, ConstructedMark);
 }
 
 void SquareBackSide() { d.Line(ThinPen(DarkBlue), d.Stored(FarLeft), PlumbAt(FarRight, FarLeft)); }
@@ -725,15 +761,15 @@ void SquareBackSide() { d.Line(ThinPen(DarkBlue), d.Stored(FarLeft), PlumbAt(Far
 void TangentsFromS1() {
     d.Line(ThinPen(DarkBlue), PlanTangent1, S1);
     d.Line(PlanTangent2, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TracePoint4, TracePoint3}, 2.5);
-    d.Labels(15, Times, Regular, {{TracePoint4, 5, -14, "4"}, {TracePoint3, 4, 1, "3"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TracePoint4, TracePoint3}, ConstructedMark);
+    d.Labels(NumberHeight, Times, Regular, {{TracePoint4, 5, -14, "4"}, {TracePoint3, 4, 1, "3"}});
 }
 
 void TangentPointsInPicture() {
     Select(ThinPen(DarkBlue));
     Given.Verticals();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Side3, Side4}, 2.5);
-    d.Labels(15, Times, Regular, {{Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Side3, Side4}, ConstructedMark);
+    d.Labels(NumberHeight, Times, Regular, {{Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
 }
 
 void BaseEllipse() {
@@ -743,34 +779,35 @@ void BaseEllipse() {
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
             PlumbAt(PictureP, BaseCentre)},
-           1.6);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + FirstBaseOutlineShift, Table[BaseCentre].y}}, 1.6);
+           EllipseEndMark);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + FirstBaseOutlineShift, Table[BaseCentre].y}},
+                EllipseEndMark);
 }
 
 void ContourTangentFromS2() {
     d.Line(ThinPen(DarkBlue), ContourTouch, S2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourTouch}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourTouch}, FoundMark);
     Text15_24Page6();
 }
 
 Pt Contour11Foot() { return PlumbAt(ContourOnTrace, GroundLeft); }
 
 void ContourOnPicturePlane() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, FoundMark);
     d.Line(ThickPen(Red), d.Stored(ContourOnTrace), Contour11Foot());
-    scaled.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(Table[S2].y)}, 3);
-    d.Labels(17, Times, Italic, {{ContourOnTrace, 6, -16, "A"}});
-    d.Labels(12, Times, Regular, {{ContourOnTrace, 17, -9, "2"}});
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(Table[S2].y)}, GivenPointMark);
+    d.Labels(NameHeight, Times, Italic, {{ContourOnTrace, 6, -16, "A"}});
+    d.Labels(IndexHeight, Times, Regular, {{ContourOnTrace, 17, -9, "2"}});
 }
 
 void ApexHeight() {
     d.Line(ThickPen(Red), SquareCentre, Apex);
-    d.Labels(17, Times, Italic, {{Apex, -2, -18, "A"}});
+    d.Labels(NameHeight, Times, Italic, {{Apex, -2, -18, "A"}});
 }
 
 void ContourInPicture() {
     d.Line(ThickPen(White), SquareCentre, Apex);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP}, GivenPointMark);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
     Given.ContourParabola(ThickPen(Red));
 }
@@ -784,7 +821,7 @@ void ContourLinkThinTickWiped() {
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, FoundMark);
 }
 
 // The picture twice as large, drawn from the enlarged scene.
@@ -800,8 +837,8 @@ void EnlargedPicture() {
     Enlarged.BaseEllipseHalf(1);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex), Enlarged.PlumbAt(PictureP, BaseCentre)},
-           2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD}, 2);
+           EnlargedMark);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD}, EnlargedMark);
     Select(ThinPen(DarkBlue));
     Enlarged.Verticals();
     d.Line(Corner1, PictureP);
@@ -810,18 +847,18 @@ void EnlargedPicture() {
     d.Line(FarLeft, FarRight);
     Enlarged.BaseEllipseHalf(2);
     Enlarged.ContourParabola(ThinPen(DarkBlue));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, 2);
-    d.Labels(17, Times, Italic,
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, EnlargedMark);
+    d.Labels(NameHeight, Times, Italic,
              {{d.Stored(PictureP), 5, -18, "P"},
               {d.Stored(PictureD), -2, -19, "D"},
               {Enlarged.PlumbAt(PictureP, Apex), -3, -20, "A"}});
-    scaled.Labels(17, Times, Italic,
+    scaled.Labels(NameHeight, Times, Italic,
                   {{Pt{EnlargedLineNamesX, Table[KStart].y}, 0, 4, "k"},
                    {Pt{EnlargedLineNamesX, Table[HRight].y}, 0, -18, "h"},
                    {Pt{ScaleLetterX, Table[Apex].y}, 0, 20, "M"}});
-    d.Labels(15, Times, Regular,
+    d.Labels(NumberHeight, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    scaled.Labels(17, Times, Regular, {{Pt{ScaleRatioX, Table[Apex].y}, 0, 20, "(2 : 1)"}});
+    scaled.Labels(NameHeight, Times, Regular, {{Pt{ScaleRatioX, Table[Apex].y}, 0, 20, "(2 : 1)"}});
 }
 
 void ParaboloidEnlarged() {
@@ -833,7 +870,7 @@ void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
     Enlarged.BaseEllipseHalf(2);
     Enlarged.ContourParabola(ThickPen(DarkBlue));
-    Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, 2);
+    Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, EnlargedMark);
 }
 
 // A horizontal section: its level in the front view, the mean of the
@@ -872,7 +909,7 @@ void SectionGiven() {
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
     scaled.EllipseOutline(scaled.Stored(PlanCentre), cut.rho, cut.rho);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, FoundMark);
     Text15_24Page7();
 }
 
@@ -880,11 +917,11 @@ void SectionWidthInPlan() {
     Select(ThinPen(Red));
     scaled.Line(S1, SectionTangent1);
     scaled.Line(S1, SectionTangent2);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionTraceNear, SectionTraceFar}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionTraceNear, SectionTraceFar}, FoundMark);
     const double x = Table[SectionTraceNear].x, y = Table[SectionTraceNear].y;
     Select(ThinPen(Black));
     d.Path({Pt{x, y + 8}, Pt{x + 50, y - 12}, Pt{x + 70, y - 12}});
-    scaled.Labels(18, Times, Italic, {{Pt{x, y}, 56, -30, "a"}});
+    scaled.Labels(LargeNameHeight, Times, Italic, {{Pt{x, y}, 56, -30, "a"}});
 }
 
 void SectionDepthInFront() {
@@ -892,11 +929,11 @@ void SectionDepthInFront() {
     scaled.Line(S2, SectionLeft);
     scaled.Line(S2, SectionRight);
     scaled.Line(scaled.Stored(S2), Pt{Table[Vertex].x, Table[SectionLeft].y});
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionLeftOnTrace, SectionRightOnTrace}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionLeftOnTrace, SectionRightOnTrace}, FoundMark);
     const double x = Table[SectionTraceNear].x, y = Table[SectionLeftOnTrace].y;
     Select(ThinPen(Black));
     d.Path({Pt{x, y - 11}, Pt{x + 55, y - 30}, Pt{x + 80, y - 30}});
-    scaled.Labels(18, Times, Italic, {{SectionLeftOnTrace, 60, -48, "2b"}});
+    scaled.Labels(LargeNameHeight, Times, Italic, {{SectionLeftOnTrace, 60, -48, "2b"}});
 }
 
 // The sections are drawn in the enlarged picture, about its axis.
@@ -910,7 +947,7 @@ void LevelTickAt(double y) { SectionPicture.d.Line(OnPictureAxis(y), OnPictureAx
 // dashed, its centre and its level on the axis marked.
 void SectionEllipse(const SectionData& cut) {
     const Pt centre = OnPictureAxis(cut.centreY);
-    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, 2);
+    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, FoundMark);
     Select(ThickPen(DarkBlue));
     SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, 1);
     Select(DashedPen(Blue));
@@ -932,7 +969,7 @@ void SectionNearBase() {
     const SectionData cut = SectionInGivenViews(FourthCut);
     const Pt centre = OnPictureAxis(cut.onAxisY + NearBaseDrop);
     const double b = std::fabs(cut.b);
-    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, 2);
+    SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, FoundMark);
     Select(ThickPen(DarkBlue));
     SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, 2);
     Select(DashedPen(Blue));
