@@ -215,11 +215,18 @@ void SphereRedrawnWithSections(Pt clear, int last, double poleDot) {
     TrueRLabel();
 }
 
+// The radius O O1 of the section through the centre, in red, drawn a unit
+// left of its points as the drawing sets it.
+constexpr double CentreRadiusLineLeft = 1;
+void CentreRadiusLine() {
+    d.Line(ThinPen(Red), View::Offset(O, -CentreRadiusLineLeft, 0), View::Offset(O1, -CentreRadiusLineLeft, 0));
+}
+
 void SphereGiven() {
     SetCaption("    15.24    Перспектива  поверхностей  второго  порядка");
     ComputeSphere();
     SphereHK();
-    d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
+    CentreRadiusLine();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, SphereGivenMark);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, SectionCentreMark);
     Select(ThinPen(DarkBlue));
@@ -280,7 +287,7 @@ void AuxiliaryLinesWiped() {
     d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
            SphereMark);
     d.WhiteBoxAbout(O1, 7, 0, 24, 16);
-    d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
+    CentreRadiusLine();
     d.Line(ThinPen(DarkBlue), P, K);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), View::Offset(O, 0, 0)}, SphereMark);
