@@ -454,8 +454,9 @@ const View& SurfacesOfSecondOrder::SpherePoints() { return d; }
 namespace {
 
 // ------------------------------------------------------ the paraboloid
-// The two views and the picture, at the scale s: a table of the
-// paraboloid's own (SurfacesOfSecondOrder::paraboloid).
+// The paraboloid's two views and its picture, its points named in
+// SurfacesOfSecondOrder::paraboloid: a scene at the given scale and one
+// twice as large, each a table of its own.
 namespace paraboloid_stage {
 using namespace SurfacesOfSecondOrder::paraboloid;
 
@@ -673,6 +674,21 @@ Pt PictureTraceAt(double y) { return Given.PictureTraceAt(y); }
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
 
+// The given views' lines: the ground line drawn GroundLineOverhang past
+// its right end; the rule under the picture plane's name, RuleDrop below
+// the vertex's level from the trace, RuleLength long; the axes of the
+// meridian and of the plan's circle AxisOverhang past the segment; the
+// trace of the picture plane in plan from PlanTraceBelow below to
+// PlanTraceAbove above the plan's centre, in front from the ground line to
+// FrontTraceAbove above the vertex.
+constexpr double GroundLineOverhang = 20;
+constexpr double RuleDrop = 15;
+constexpr double RuleLength = 25;
+constexpr double AxisOverhang = 10;
+constexpr double PlanTraceBelow = 100;
+constexpr double PlanTraceAbove = 90;
+constexpr double FrontTraceAbove = 20;
+
 void ParaboloidGiven() {
     Given.Compute();
     Enlarged.Compute();
@@ -680,13 +696,13 @@ void ParaboloidGiven() {
                                                        Given.SegmentHeight(), ParabolaStepsPerBranch);
     ClearScreen();
     Select(ThinPen(Black));
-    d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, 20, 0));
-    d.Line(Pt{Given.TraceX(), Table[Vertex].y + 15}, Pt{Given.TraceX() + 25, Table[Vertex].y + 15});
+    d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, GroundLineOverhang, 0));
+    d.Line(Pt{Given.TraceX(), Table[Vertex].y + RuleDrop}, Pt{Given.TraceX() + RuleLength, Table[Vertex].y + RuleDrop});
     Select(DashDotPen(Black));
-    d.Line(View::Offset(Vertex, 0, -10),
-           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + Given.BaseRadius() + 10}, 0, 0));
-    d.Line(Pt{Table[PlanCentre].x - Given.BaseRadius() - 10, Table[PlanCentre].y},
-           Pt{Table[PlanCentre].x + Given.BaseRadius() + 10, Table[PlanCentre].y});
+    d.Line(View::Offset(Vertex, 0, -AxisOverhang),
+           View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + Given.BaseRadius() + AxisOverhang}, 0, 0));
+    d.Line(Pt{Table[PlanCentre].x - Given.BaseRadius() - AxisOverhang, Table[PlanCentre].y},
+           Pt{Table[PlanCentre].x + Given.BaseRadius() + AxisOverhang, Table[PlanCentre].y});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
     d.Ellipse(PlanCentre, Given.BaseRadius(), Given.BaseRadius());
@@ -695,8 +711,8 @@ void ParaboloidGiven() {
            Pt{Table[Vertex].x + Given.BaseRadius(), Table[GroundLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, GivenPointMark);
     Select(ThinPen(DarkBlue));
-    d.Line(PictureTraceAt(Table[PlanCentre].y + 100), PictureTraceAt(Table[PlanCentre].y - 90));
-    d.Line(PictureTraceAt(Table[GroundLeft].y), PictureTraceAt(Table[Vertex].y - 20));
+    d.Line(PictureTraceAt(Table[PlanCentre].y + PlanTraceBelow), PictureTraceAt(Table[PlanCentre].y - PlanTraceAbove));
+    d.Line(PictureTraceAt(Table[GroundLeft].y), PictureTraceAt(Table[Vertex].y - FrontTraceAbove));
     SelectTextColour(BlackText);
     d.Labels(NameHeight, Times, Italic, {{d.Stored(S1), -4, 5, "S"}, {d.Stored(S2), 8, -7, "S"}});
     scaled.Labels(NameHeight, Times, Italic, {{PictureTraceAt(Table[PlanCentre].y), 8, 85, "k"}});
@@ -709,6 +725,8 @@ void ParaboloidGiven() {
 // The principal ray from S1 or S2 to the picture plane's trace.
 void PrincipalRay(int s) { d.Line(d.Stored(s), PictureTraceAt(Table[s].y)); }
 
+// The principal rays and their feet P1, P2, on the base circle's tangent
+// parallel to the trace (the trace is drawn a unit inside it).
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
     const double xP = Table[PlanCentre].x + Given.BaseRadius();
@@ -797,11 +815,12 @@ void ContourTangentFromS2() {
     Text15_24Page6();
 }
 
-Pt Contour11Foot() { return PlumbAt(ContourOnTrace, GroundLeft); }
+// The foot on the ground line of the contour's point A2 on the trace.
+Pt ContourTraceFoot() { return PlumbAt(ContourOnTrace, GroundLeft); }
 
 void ContourOnPicturePlane() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, FoundMark);
-    d.Line(ThickPen(Red), d.Stored(ContourOnTrace), Contour11Foot());
+    d.Line(ThickPen(Red), d.Stored(ContourOnTrace), ContourTraceFoot());
     scaled.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(Table[S2].y)}, GivenPointMark);
     d.Labels(NameHeight, Times, Italic, {{ContourOnTrace, 6, -16, "A"}});
     d.Labels(IndexHeight, Times, Regular, {{ContourOnTrace, 17, -9, "2"}});
@@ -812,7 +831,8 @@ void ApexHeight() {
     d.Labels(NameHeight, Times, Italic, {{Apex, -2, -18, "A"}});
 }
 
-void ContourInPicture() {
+// The apex's height wiped and drawn again as the axis, and the contour.
+void ApexHeightWipedToAxisContour() {
     d.Line(ThickPen(White), SquareCentre, Apex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP}, GivenPointMark);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
@@ -822,9 +842,9 @@ void ContourInPicture() {
 // The given picture's contour trace link drawn again thin, the tick of the
 // plan's principal ray wiped in white.
 void ContourLinkThinTickWiped() {
-    d.Line(ThickPen(White), d.Stored(ContourOnTrace), Contour11Foot());
+    d.Line(ThickPen(White), d.Stored(ContourOnTrace), ContourTraceFoot());
     scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    d.Line(ThinPen(DarkBlue), d.Stored(ContourOnTrace), Contour11Foot());
+    d.Line(ThinPen(DarkBlue), d.Stored(ContourOnTrace), ContourTraceFoot());
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
@@ -903,8 +923,8 @@ constexpr double HorizonSectionHalf = 85;
 // The tick of a section's level on the axis, to the right of it.
 constexpr double LevelTick = 5;
 
-// A section's points in the given views, and its ellipse in the enlarged
-// picture.
+// A section's points, set into the given views by the step that draws it
+// (the steps after it read them), and its ellipse in the enlarged picture.
 SectionData SectionInGivenViews(const SectionStep& s) {
     return ComputeSection(s.groundWeight * Table[GroundLeft].y + s.vertexWeight * Table[Vertex].y, s.levelDrop,
                           s.axisShortening);
@@ -1000,7 +1020,7 @@ const StepRoutine Steps[] = {
     // The paraboloid.
     ParaboloidGiven, PrincipalRays, HorizonAndDistancePoints, SquareInPlan, SquareSidesToP,
     SquareDiagonalsToD, SquareBackSide, TangentsFromS1, TangentPointsInPicture, BaseEllipse,
-    ContourTangentFromS2, ContourOnPicturePlane, ApexHeight, ContourInPicture, ParaboloidEnlarged,
+    ContourTangentFromS2, ContourOnPicturePlane, ApexHeight, ApexHeightWipedToAxisContour, ParaboloidEnlarged,
     ParaboloidOutline,
     // Its horizontal sections.
     SectionGiven, SectionWidthInPlan, SectionDepthInFront, FirstSection, SectionOnHorizon,
