@@ -614,27 +614,54 @@ void ParaboloidScene::ComputePicture() {
     d.Set(Apex, Table[SquareCentre].x, Table[SquareCentre].y - hA);
 }
 
-// A horizontal section at the front-view height sectionY, in the given
-// views and the enlarged picture: its circle in plan, its trace points on
-// the picture plane and the centre (entries of the given views), the centre
-// on the axis and the semi-axes of its ellipse in the picture, twice
-// enlarged.
-struct SectionData {
-    double rho, onAxisY, centreY, a, b;  // onAxisY: the section's level on the axis
+// A horizontal section: its level in the front view, the mean of the
+// ground line's and the vertex's levels by these weights; the drawing sets
+// its ellipse in the picture levelDrop units lower than constructed and its
+// major axis axisShortening units shorter.
+struct SectionStep {
+    double groundWeight, vertexWeight;
+    double levelDrop, axisShortening;
 };
-
-SectionData ComputeSection(double sectionY, double levelDrop, double axisShortening) {
-    const PointTable<ParaboloidPointCount>& Table = Given.Table;
-    const View& d = Given.d;
+constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1};
+constexpr SectionStep SecondCut = {0.6, 0.4, 2, 2};
+constexpr SectionStep ThirdCut = {0.2, 0.8, 1, 1};
+constexpr SectionStep NearBaseCut = {0.85, 0.15, 0, 0};
+// What a section gives the enlarged picture: its circle's radius in plan,
+// its centre's level on the axis, its ellipse's centre and semi-axes.
+struct SectionData {
+    double rho, onAxisY, centreY, a, b;
+};
+// A horizontal section, a scene of its own: the given views in a table of
+// the section's (its points beside theirs: the circle's ends in front, its
+// tangent points from S1 and their traces in plan, the rays' points on the
+// trace in front), and what it gives the enlarged picture.
+struct SectionScene {
+    explicit SectionScene(const SectionStep& given) : step(given) {}
+    const SectionStep& step;
+    ParaboloidScene views{GivenViews};
     SectionData cut{};
-    cut.rho = Given.BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / Given.SegmentHeight());
+    void Compute();
+};
+SectionScene FirstSectionScene(FirstCut);
+SectionScene SecondSectionScene(SecondCut);
+SectionScene ThirdSectionScene(ThirdCut);
+SectionScene NearBaseSectionScene(NearBaseCut);
+
+void SectionScene::Compute() {
+    views.Compute();
+    const PointTable<ParaboloidPointCount>& Table = views.Table;
+    const View& d = views.d;
+    const double sectionY = step.groundWeight * Table[GroundLeft].y + step.vertexWeight * Table[Vertex].y;
+    const double levelDrop = step.levelDrop;
+    const double axisShortening = step.axisShortening;
+    cut.rho = views.BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / views.SegmentHeight());
     d.Set(SectionLeft, Table[Vertex].x - cut.rho, sectionY);
     d.Set(SectionRight, Table[Vertex].x + cut.rho, sectionY);
     const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, cut.rho,
                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Given.TraceX());
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), views.TraceX());
     d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
     const double traceX = Table[SectionTraceNear].x;
@@ -650,7 +677,6 @@ SectionData ComputeSection(double sectionY, double levelDrop, double axisShorten
                   levelDrop;
     cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - axisShortening;
     cut.b = leftRayY - rightRayY;
-    return cut;
 }
 
 // The two branches of a parabola (design units), each from the vertex on.
@@ -692,6 +718,8 @@ constexpr double FrontTraceAbove = 20;
 void ParaboloidGiven() {
     Given.Compute();
     Enlarged.Compute();
+    for (SectionScene* section : {&FirstSectionScene, &SecondSectionScene, &ThirdSectionScene, &NearBaseSectionScene})
+        section->Compute();
     const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, Given.BaseRadius(),
                                                        Given.SegmentHeight(), ParabolaStepsPerBranch);
     ClearScreen();
@@ -900,18 +928,6 @@ void ParaboloidOutline() {
     Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, EnlargedMark);
 }
 
-// A horizontal section: its level in the front view, the mean of the
-// ground line's and the vertex's levels by these weights; the drawing sets
-// its ellipse in the picture levelDrop units lower than constructed and its
-// major axis axisShortening units shorter.
-struct SectionStep {
-    double groundWeight, vertexWeight;
-    double levelDrop, axisShortening;
-};
-constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1};
-constexpr SectionStep SecondCut = {0.6, 0.4, 2, 2};
-constexpr SectionStep ThirdCut = {0.2, 0.8, 1, 1};
-constexpr SectionStep FourthCut = {0.85, 0.15, 0, 0};
 // The section near the base lies below the horizon, so its ellipse's lower
 // half is the near one; the drawing sets that ellipse NearBaseDrop units
 // below its level on the axis and NearBaseLeft units left of the axis.
@@ -923,15 +939,13 @@ constexpr double HorizonSectionHalf = 85;
 // The tick of a section's level on the axis, to the right of it.
 constexpr double LevelTick = 5;
 
-// A section's points, set into the given views by the step that draws it
-// (the steps after it read them), and its ellipse in the enlarged picture.
-SectionData SectionInGivenViews(const SectionStep& s) {
-    return ComputeSection(s.groundWeight * Table[GroundLeft].y + s.vertexWeight * Table[Vertex].y, s.levelDrop,
-                          s.axisShortening);
-}
+// The first section's construction is drawn from its own table.
+const ParaboloidScene& FirstSectionViews = FirstSectionScene.views;
 
 void SectionGiven() {
-    const SectionData cut = SectionInGivenViews(FirstCut);
+    const PointTable<ParaboloidPointCount>& Table = FirstSectionViews.Table;
+    const View& scaled = FirstSectionViews.scaled;
+    const SectionData& cut = FirstSectionScene.cut;
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
@@ -941,6 +955,9 @@ void SectionGiven() {
 }
 
 void SectionWidthInPlan() {
+    const PointTable<ParaboloidPointCount>& Table = FirstSectionViews.Table;
+    const View& d = FirstSectionViews.d;
+    const View& scaled = FirstSectionViews.scaled;
     Select(ThinPen(Red));
     scaled.Line(S1, SectionTangent1);
     scaled.Line(S1, SectionTangent2);
@@ -952,6 +969,9 @@ void SectionWidthInPlan() {
 }
 
 void SectionDepthInFront() {
+    const PointTable<ParaboloidPointCount>& Table = FirstSectionViews.Table;
+    const View& d = FirstSectionViews.d;
+    const View& scaled = FirstSectionViews.scaled;
     Select(ThinPen(Red));
     scaled.Line(S2, SectionLeft);
     scaled.Line(S2, SectionRight);
@@ -982,18 +1002,18 @@ void SectionEllipse(const SectionData& cut) {
     LevelTickAt(cut.onAxisY);
 }
 
-void FirstSection() { SectionEllipse(SectionInGivenViews(FirstCut)); }
+void FirstSection() { SectionEllipse(FirstSectionScene.cut); }
 
 void SectionOnHorizon() {
     const Pt p = SectionPicture.d.Stored(PictureP);
     SectionPicture.d.Line(ThickPen(DarkBlue), p - Pt{HorizonSectionHalf, 0}, p + Pt{HorizonSectionHalf, 0});
 }
 
-void SecondSection() { SectionEllipse(SectionInGivenViews(SecondCut)); }
-void ThirdSection() { SectionEllipse(SectionInGivenViews(ThirdCut)); }
+void SecondSection() { SectionEllipse(SecondSectionScene.cut); }
+void ThirdSection() { SectionEllipse(ThirdSectionScene.cut); }
 
 void SectionNearBase() {
-    const SectionData cut = SectionInGivenViews(FourthCut);
+    const SectionData& cut = NearBaseSectionScene.cut;
     const Pt centre = OnPictureAxis(cut.onAxisY + NearBaseDrop);
     const double b = std::fabs(cut.b);
     SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, FoundMark);
@@ -1032,5 +1052,14 @@ const StepRoutine Steps[] = {
 
 const View& SurfacesOfSecondOrder::ParaboloidPoints() { return paraboloid_stage::Given.d; }
 const View& SurfacesOfSecondOrder::EnlargedParaboloidPoints() { return paraboloid_stage::Enlarged.d; }
+const View& SurfacesOfSecondOrder::SectionPoints(paraboloid::Cut cut) {
+    switch (cut) {
+    case paraboloid::Cut::First: return paraboloid_stage::FirstSectionScene.views.d;
+    case paraboloid::Cut::Second: return paraboloid_stage::SecondSectionScene.views.d;
+    case paraboloid::Cut::Third: return paraboloid_stage::ThirdSectionScene.views.d;
+    case paraboloid::Cut::NearBase: break;
+    }
+    return paraboloid_stage::NearBaseSectionScene.views.d;
+}
 
 void Illustration15_24() { RunStep(Steps); }
