@@ -302,10 +302,11 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 
 // The sphere's measuring points, poles and section centres (step 0); the
 // paraboloid's tangent points, traces and picture at the scale 1.25
-// (step 24) and 2.5 (step 38, S 10 units left); and each section's tangent
-// point from S1, level with the base's centre, its trace on the picture
-// plane and the rays' points on it (steps 40, 45, 46, 47).  SectionTangent1 of
-// step 46 is the one a discriminant left a few ulps off 0 sent astray.
+// (step 24) and in its enlarged scene at 2.5 (step 38, S 10 units left);
+// and each section's tangent point from S1, level with the base's centre,
+// its trace on the picture plane and the rays' points on it, in the
+// section's own table (read at the steps that draw them, 40, 45, 46, 47).  SectionTangent1 of step 46 is the one a discriminant left a few
+// ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
     {
         using namespace SurfacesOfSecondOrder::sphere;
@@ -344,6 +345,45 @@ TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
                      {24, Apex, 595, 358.33},
                      {24, Side3, 547.34, 510},
                      {24, Side4, 642.66, 510},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::SectionPoints(Cut::First),
+                 {
+                     {40, SectionTangent1, 96.95, 406.31},
+                     {40, SectionTraceNear, 155.25, 419.29},
+                     {40, SectionTraceFar, 155.25, 478.21},
+                     {40, SectionCentreOnTrace, 155.25, 243.63},
+                     {40, SectionLeftOnTrace, 155.25, 250.13},
+                     {40, SectionRightOnTrace, 155.25, 233.53},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::SectionPoints(Cut::Second),
+                 {
+                     {45, SectionTangent1, 101.68, 397.42},
+                     {45, SectionTraceNear, 155.25, 412.22},
+                     {45, SectionTraceFar, 155.25, 485.28},
+                     {45, SectionCentreOnTrace, 155.25, 266.78},
+                     {45, SectionLeftOnTrace, 155.25, 269.56},
+                     {45, SectionRightOnTrace, 155.25, 261.98},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::SectionPoints(Cut::Third),
+                 {
+                     {46, SectionTangent1, 92.23, 418.37},
+                     {46, SectionTraceNear, 155.25, 428.17},
+                     {46, SectionTraceFar, 155.25, 469.33},
+                     {46, SectionCentreOnTrace, 155.25, 220.49},
+                     {46, SectionLeftOnTrace, 155.25, 228.42},
+                     {46, SectionRightOnTrace, 155.25, 209.68},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::SectionPoints(Cut::NearBase),
+                 {
+                     {47, SectionTangent1, 107.59, 388.63},
+                     {47, SectionTraceNear, 155.25, 404.56},
+                     {47, SectionTraceFar, 155.25, 492.94},
+                     {47, SectionCentreOnTrace, 155.25, 295.70},
+                     {47, SectionLeftOnTrace, 155.25, 291.93},
+                     {47, SectionRightOnTrace, 155.25, 302.99},
+                 });
+    ExpectPoints("15.24", SurfacesOfSecondOrder::EnlargedParaboloidPoints(),
+                 {
                      {38, PlanTangent1, 250.56, 387.77},
                      {38, TracePoint4, 342.5, 420.05},
                      {38, ContourTouch, 221.60, -14.90},
@@ -352,30 +392,6 @@ TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
                      {38, SquareCentre, 595, 476.87},
                      {38, Apex, 595, 206.29},
                      {38, PictureDBar, 872.5, 410},
-                     {40, SectionTangent1, 96.95, 406.31},
-                     {40, SectionTraceNear, 155.25, 419.29},
-                     {40, SectionTraceFar, 155.25, 478.21},
-                     {40, SectionCentreOnTrace, 155.25, 243.63},
-                     {40, SectionLeftOnTrace, 155.25, 250.13},
-                     {40, SectionRightOnTrace, 155.25, 233.53},
-                     {45, SectionTangent1, 101.68, 397.42},
-                     {45, SectionTraceNear, 155.25, 412.22},
-                     {45, SectionTraceFar, 155.25, 485.28},
-                     {45, SectionCentreOnTrace, 155.25, 266.78},
-                     {45, SectionLeftOnTrace, 155.25, 269.56},
-                     {45, SectionRightOnTrace, 155.25, 261.98},
-                     {46, SectionTangent1, 92.23, 418.37},
-                     {46, SectionTraceNear, 155.25, 428.17},
-                     {46, SectionTraceFar, 155.25, 469.33},
-                     {46, SectionCentreOnTrace, 155.25, 220.49},
-                     {46, SectionLeftOnTrace, 155.25, 228.42},
-                     {46, SectionRightOnTrace, 155.25, 209.68},
-                     {47, SectionTangent1, 107.59, 388.63},
-                     {47, SectionTraceNear, 155.25, 404.56},
-                     {47, SectionTraceFar, 155.25, 492.94},
-                     {47, SectionCentreOnTrace, 155.25, 295.70},
-                     {47, SectionLeftOnTrace, 155.25, 291.93},
-                     {47, SectionRightOnTrace, 155.25, 302.99},
                  });
 }
 

@@ -188,9 +188,13 @@ enum : int {
     BaseCentre, SquareCentre, Apex, ParaboloidPointCount
 };
 // clang-format on
+// The horizontal sections, each with a table of its own.
+enum class Cut { First, Second, Third, NearBase };
 }  // namespace paraboloid
 const View& SpherePoints();
 const View& ParaboloidPoints();
+const View& EnlargedParaboloidPoints();
+const View& SectionPoints(paraboloid::Cut cut);
 }  // namespace SurfacesOfSecondOrder
 
 // ------------------------------------------------------------ text pages

@@ -28,30 +28,42 @@ constexpr double ImageDotRadius = 2;      // the dots of the perspective's point
 // front view that far above the plan, BC that far above AE; the 45-degree
 // line from E'' that carries the plan's depths to the profile view.
 constexpr Pt PlanCornerA = {15, 380};
-constexpr double RectangleWidth = 110, RectangleDepth = 80;
-constexpr double FrontAbovePlan = 50, RiseOfBC = 60, MitreLength = 200;
+constexpr double RectangleWidth = 110;
+constexpr double RectangleDepth = 80;
+constexpr double FrontAbovePlan = 50;
+constexpr double RiseOfBC = 60;
+constexpr double MitreLength = 200;
 // The trace k of the picture plane through G1 and G2, drawn from the share
 // TraceBeyondG1 of G1G2 beyond G1 to the share TraceShortOfG2 short of G2;
 // its foot P1 at the share FootShare of G1G2 and the standpoint S1 that far from it; the side
 // of the right-angle sign at P1.
-constexpr Pt TraceG1 = {20, 540}, TraceG2 = {355, 210};
-constexpr double TraceBeyondG1 = 0.03, TraceShortOfG2 = 0.05;
-constexpr double FootShare = 0.47, StandpointDistance = 170, SignSide = 13;
+constexpr Pt TraceG1 = {20, 540};
+constexpr Pt TraceG2 = {355, 210};
+constexpr double TraceBeyondG1 = 0.03;
+constexpr double TraceShortOfG2 = 0.05;
+constexpr double FootShare = 0.47;
+constexpr double StandpointDistance = 170;
+constexpr double SignSide = 13;
 // The picture: the base line's left end, the principal point P that far to
 // the right of it and above it; the right end of the base line and the
 // horizon.
 constexpr Pt PictureBaseLeft = {350, 500};
-constexpr double PrincipalPointAcross = 230, HorizonHeight = 250, PictureRight = 790;
+constexpr double PrincipalPointAcross = 230;
+constexpr double HorizonHeight = 250;
+constexpr double PictureRight = 790;
 // The circle at the rectangle's centre.
 constexpr double CircleRadius = 37;
 // The dot of the sign at P1 sits half a design unit below its sides' middle;
 // the dots of the circle's points found on the square's lines sit half a
 // unit right of or below their crossings, off the lines that cross there.
-constexpr double SignDotDrop = 0.5, FoundDotShift = 0.5;
+constexpr double SignDotDrop = 0.5;
+constexpr double FoundDotShift = 0.5;
 // The link lines begin as stubs off the base line and the horizon, the
 // principal point's a longer one; the leader from V' to its name.
-constexpr double LinkStub = 20, PrincipalLinkStub = 50;
-constexpr Pt VLeaderBend = {30, 30}, VLeaderEnd = {50, 30};
+constexpr double LinkStub = 20;
+constexpr double PrincipalLinkStub = 50;
+constexpr Pt VLeaderBend = {30, 30};
+constexpr Pt VLeaderEnd = {50, 30};
 constexpr double SignDotRadius = 1.8;
 
 // The file's points, each one entry: the plan and the picture are seen
@@ -144,12 +156,12 @@ void ComputeInclinedPlane() {
     d.Set(ProfileLinkBendE, Points[A3].x, Points[CornerA].y);
     d.Set(ProfileLinkBendC, Points[B3].x, Points[CornerC].y);
     // The trace k of the picture plane, P1 and S1.
-    const Pt g1 = TraceG1, g2 = TraceG2;
-    const double m = Slope(g1, g2), n = -1 / m;
-    d.Set(P1, PointAt(g1, g2, FootShare));
+    const double m = Slope(TraceG1, TraceG2);
+    const double n = -1 / m;
+    d.Set(P1, PointAt(TraceG1, TraceG2, FootShare));
     PointAlong(d, S1, P1, n, StandpointDistance, LargerX);
-    d.Set(TraceKStart, PointAt(g1, g2, -TraceBeyondG1));
-    d.Set(TraceKEnd, PointAt(g2, g1, TraceShortOfG2));
+    d.Set(TraceKStart, PointAt(TraceG1, TraceG2, -TraceBeyondG1));
+    d.Set(TraceKEnd, PointAt(TraceG2, TraceG1, TraceShortOfG2));
     PointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
     PointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
     PointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
@@ -178,7 +190,8 @@ void ComputeInclinedPlane() {
     d.Set(Two, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
     d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
     d.Set(Four, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
-    const Pt l1 = d.Stored(LOnHorizon), n1 = d.Stored(NOnHorizon);
+    const Pt l1 = d.Stored(LOnHorizon);
+    const Pt n1 = d.Stored(NOnHorizon);
     d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), Points[One].x));
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
@@ -256,15 +269,25 @@ void ProfileLinks(Pen mitre, Pen links) {
     d.Path({CornerC, ProfileLinkBendC, B3});
 }
 
-// The rectangle's corner letters in one view, and their index there.
+// A name's index stands IndexAfterName from the name's place.
+constexpr Pt IndexAfterName = {10, 8};
+constexpr TableLabel IndexOf(TableLabel name, const char* index) {
+    return {name.point, name.dx + IndexAfterName.x, name.dy + IndexAfterName.y, index};
+}
+
+// The rectangle's corner letters, placed alike in every view, and their
+// index there.
+constexpr TableLabel CornerAName = {CornerA, 6, -22, "A"};
+constexpr TableLabel CornerBName = {CornerB, 6, 3, "B"};
+constexpr TableLabel CornerCName = {CornerC, -19, 3, "C"};
+constexpr TableLabel CornerEName = {CornerE, -19, -22, "E"};
 void CornerLetters(const View& view) {
-    view.Labels(LetterHeight, Times, Italic,
-                {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+    view.Labels(LetterHeight, Times, Italic, {CornerAName, CornerBName, CornerCName, CornerEName});
 }
 void CornerIndices(const View& view, const char* index) {
-    view.Labels(
-        IndexHeight, Times, Regular,
-        {{CornerA, 16, -14, index}, {CornerB, 16, 11, index}, {CornerC, -9, 11, index}, {CornerE, -9, -14, index}});
+    view.Labels(IndexHeight, Times, Regular,
+                {IndexOf(CornerAName, index), IndexOf(CornerBName, index), IndexOf(CornerCName, index),
+                 IndexOf(CornerEName, index)});
 }
 
 void LabelsOfThreeViews() {
@@ -300,22 +323,26 @@ constexpr TableLabel StandpointName = {S1, 10, -5, "S"};
 constexpr TableLabel FootName = {P1, -22, -15, "P"};
 constexpr TableLabel L1Name = {L1, 9, -5, "L"};
 constexpr TableLabel N1Name = {N1, 2, 3, "N"};
-constexpr TableLabel StandpointIndex = {S1, 20, 3, "1"};
-constexpr TableLabel FootIndex = {P1, -12, -7, "1"};
-constexpr TableLabel L1Index = {L1, 19, 3, "1"};
-constexpr TableLabel N1Index = {N1, 12, 11, "1"};
+constexpr TableLabel StandpointIndex = IndexOf(StandpointName, "1");
+constexpr TableLabel FootIndex = IndexOf(FootName, "1");
+constexpr TableLabel L1Index = IndexOf(L1Name, "1");
+constexpr TableLabel N1Index = IndexOf(N1Name, "1");
 constexpr TableLabel RaisedCName = {CImage, 7, -10, "C'"};
 constexpr TableLabel RaisedBName = {BImage, -5, -17, "B'"};
 constexpr TableLabel LImageName = {LImage, 7, -10, "L'"};
 constexpr TableLabel PrincipalPointName = {P, -3, -21, "P"};
 constexpr TableLabel FiveNumber = {Five, -2, 3, "5"};
 
+// The name Δz of the rise of BC over AE, beside the height over 5 and
+// beside E'' of the front view: Δ at its place, z after it.
+constexpr Pt DeltaZPlace = {6, -38};
+constexpr double ZAfterDelta = 12;
 void DeltaZLabels() {
-    const Pt five = d.Stored(Five);
-    d.Labels(DeltaHeight, Symbol, Regular,
-             {FreeLabel{five, 6, -38, "D"}, FreeLabel{front.Stored(CornerE), 6, -38, "D"}});
-    d.Labels(ImageLabelHeight, Times, Italic,
-             {FreeLabel{five, 18, -38, "z"}, FreeLabel{front.Stored(CornerE), 18, -38, "z"}});
+    const Pt places[] = {d.Stored(Five), front.Stored(CornerE)};
+    for (const Pt at : places)
+        d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{at, DeltaZPlace.x, DeltaZPlace.y, "D"}});
+    for (const Pt at : places)
+        d.Labels(ImageLabelHeight, Times, Italic, {FreeLabel{at, DeltaZPlace.x + ZAfterDelta, DeltaZPlace.y, "z"}});
 }
 
 // Lines that stand in an earlier step and again in the redrawn plane, each
@@ -399,14 +426,14 @@ void BaseLineAndHorizon() {
              {{One, 1, 3, "1"}, {Two, 1, 3, "2"}, {Three, -2, 3, "3"}, {Four, -6, 3, "4"}});
 }
 
-// The images are drawn in ThinPen(DarkBlue), their dots white.
-void ImagePen() {
+// Selects the pen of the images, ThinPen(DarkBlue), and the white brush of their dots.
+void SelectImagePen() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
 }
 
 void ImageOfC() {
-    ImagePen();
+    SelectImagePen();
     d.Line(Four, LOnHorizon);
     d.Line(One, C1Image);
     d.Dots({C1Image}, ImageDotRadius);
@@ -417,7 +444,7 @@ void ImageOfC() {
 }
 
 void ImageOfE() {
-    ImagePen();
+    SelectImagePen();
     d.Line(Three, P);
     d.Dots({E1Image}, ImageDotRadius);
     d.Dots({Three});
@@ -426,7 +453,7 @@ void ImageOfE() {
 }
 
 void ImageOfA() {
-    ImagePen();
+    SelectImagePen();
     d.Line(E1Image, NOnHorizon);
     d.Line(Two, A1Image);
     d.Dots({A1Image, E1Image}, ImageDotRadius);
@@ -436,7 +463,7 @@ void ImageOfA() {
 }
 
 void ImageOfB() {
-    ImagePen();
+    SelectImagePen();
     d.Line(A1Image, LOnHorizon);
     d.Line(C1Image, NOnHorizon);
     d.Dots({A1Image, C1Image, B1Image}, ImageDotRadius);
@@ -445,7 +472,7 @@ void ImageOfB() {
 }
 
 void HeightLineToFive() {
-    ImagePen();
+    SelectImagePen();
     d.Line(C1Image, Five);
     d.Dots({C1Image}, ImageDotRadius);
     d.Dot(Five);
@@ -454,7 +481,7 @@ void HeightLineToFive() {
 
 void HeightDeltaZ() {
     HeightOverFive();
-    ImagePen();
+    SelectImagePen();
     d.Dot(Five);
     DeltaZLabels();
 }
