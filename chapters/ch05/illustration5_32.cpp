@@ -141,7 +141,7 @@ const PageDescription Page1 = {.height = Body5_28,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
-// The first line 5 pixels further left: the plane's name and the words after
+// Its first line: the plane's name and the words after
 // it follow its first word.
 // clang-format off
 const SetLine Page2SetLines[] = {

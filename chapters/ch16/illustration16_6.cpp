@@ -229,7 +229,7 @@ constexpr double AxisAngle = 30;
 constexpr double Unit = 1.3;
 constexpr double PlaneWidth = 200, PlaneHeight = 120, PlaneDepth = 120;
 constexpr double LightSignRight = 150, LightSign = 30;
-constexpr double BaseUnit = 1.56;  // the planes' Unit and a fifth more: 1.2 x 1.3
+constexpr double BaseUnit = 1.2 * Unit;  // the planes' Unit and a fifth more
 constexpr Pt ALeftOfO = {40, 5};
 constexpr Pt BFromA = {50, 15}, CFromB = {25, -30};
 constexpr double PrismHeight = 115;
