@@ -260,7 +260,7 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x) {
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine) {
     const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
-    crossIn.Set(into, IntersectLines(a, first.slope, b, second.slope));
+    crossIn.Set(into, Meet(a, first.slope, b, second.slope));
     PointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
 }
 

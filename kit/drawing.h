@@ -284,7 +284,7 @@ struct LineThrough {
     double slope;
 };
 // Entry `into` found in two views of one table: where the lines `first` and
-// `second` cross in the view `crossIn` (IntersectLines: parallel lines give
+// `second` cross in the view `crossIn` (::Meet: parallel lines give
 // no finite point), then carried along its link line (the same x) onto the
 // line `onLine` of the view `other`.
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/device.h"
+#include "kit/geometry.h"
 #include "kit/globals.h"
 
 namespace {
@@ -14,13 +15,6 @@ Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 }  // namespace
 
 // ------------------------------------------------------- lines and circles
-
-Pt IntersectLines(Pt p1, double k1, Pt p2, double k2) {
-    // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
-    // the screen when they reach the device.
-    const double x = Quotient(p2.y - p2.x * k2 - p1.y + p1.x * k1, k1 - k2);
-    return {x, (x - p1.x) * k1 + p1.y};
-}
 
 Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
     const double cx = centre.x, cy = centre.y, px = through.x, py = through.y;
@@ -137,7 +131,7 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
-    const Pt centre = IntersectLines({(x1 + x2) / 2, (y1 + y2) / 2}, m1, {(x3 + x2) / 2, (y3 + y2) / 2}, m2);
+    const Pt centre = Meet({(x1 + x2) / 2, (y1 + y2) / 2}, m1, {(x3 + x2) / 2, (y3 + y2) / 2}, m2);
     return {centre, std::sqrt((x1 - centre.x) * (x1 - centre.x) + (y1 - centre.y) * (y1 - centre.y)),
             std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }

@@ -18,9 +18,6 @@ struct Crossings {
 };
 
 // ---- lines and circles
-// Where the line through p1 of slope k1 meets the line through p2 of slope
-// k2 (parallel lines give a point off the screen).
-Pt IntersectLines(Pt p1, double k1, Pt p2, double k2);
 // The line through `through` of slope k and the circle about `centre` of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
 Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k);

@@ -74,7 +74,7 @@ TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
     ScaleX = 1.0f;
 }
 
-TEST(KitSolvers, IntersectLines) {
+TEST(KitSolvers, MeetOfTwoSlopedLines) {
     struct Case {
         double x1, y1, k1, x2, y2, k2;
         Point expected;
@@ -86,15 +86,14 @@ TEST(KitSolvers, IntersectLines) {
         {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
     };
     // clang-format on
-    for (const Case& c : cases)
-        ExpectPoint(IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2), c.expected, c.tolerance);
+    for (const Case& c : cases) ExpectPoint(Meet({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2), c.expected, c.tolerance);
 }
 
 TEST(KitSolvers, ParallelLinesLandOffScreen) {
-    const Pt parallel = IntersectLines({0, 0}, 2, {0, 5}, 2);  // parallel: infinite
+    const Pt parallel = Meet({0, 0}, 2, {0, 5}, 2);  // parallel: infinite
     EXPECT_FALSE(std::isfinite(parallel.x));
     EXPECT_EQ(Trunc(parallel.x), DeviceLimit);
-    const Pt same = IntersectLines({0, 0}, 2, {0, 0}, 2);  // the same line: no value
+    const Pt same = Meet({0, 0}, 2, {0, 0}, 2);  // the same line: no value
     EXPECT_TRUE(std::isnan(same.x));
     EXPECT_EQ(Trunc(same.x), DeviceFarOff);
     EXPECT_EQ(Trunc(same.y), DeviceFarOff);
@@ -303,10 +302,12 @@ TEST(KitSolvers, CircleThroughThreePoints) {
     EXPECT_EQ(found.radius, 5);
     EXPECT_EQ(found.fromDegrees, 90);
     EXPECT_EQ(found.toDegrees, -90);
-    // Two points at one height: the centre has no value and lands off screen.
+    // Two points at one height: their chord's bisector is upright, and Meet
+    // takes its infinite slope as the upright through the chord's midpoint.
     const CircleThrough level = CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
-    EXPECT_EQ(Trunc(level.centre.x), DeviceFarOff);
-    EXPECT_EQ(Trunc(level.centre.y), DeviceFarOff);
+    EXPECT_EQ(level.centre.x, 2);
+    EXPECT_EQ(level.centre.y, 0);
+    EXPECT_EQ(level.radius, 2);
 }
 
 TEST(KitSolvers, PointWithinSegmentBox) {
@@ -637,11 +638,11 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
         double x1, y1, k1, x2, y2, k2;
     } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {2, 1, 0.5, -1, 4, -3}};
     for (const LinesCase& c : lines) {
-        const Pt p = IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2);
+        const Pt p = Meet({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2);
         EXPECT_NEAR(p.y, c.y1 + (p.x - c.x1) * c.k1, 1e-9 * (1 + std::fabs(c.k1))) << c.k1 << " " << c.k2;
         EXPECT_NEAR(p.y, c.y2 + (p.x - c.x2) * c.k2, 1e-9 * (1 + std::fabs(c.k2))) << c.k1 << " " << c.k2;
     }
-    EXPECT_FALSE(std::isfinite(IntersectLines({0, 0}, 1, {0, 1}, 1).x));
+    EXPECT_FALSE(std::isfinite(Meet({0, 0}, 1, {0, 1}, 1).x));
     for (double k : {0.0, 0.75, -2.0, UprightSlope}) {
         const Pt v = SlopeVector(k, 7);
         EXPECT_NEAR(std::hypot(v.x, v.y), 7, 1e-9) << k;

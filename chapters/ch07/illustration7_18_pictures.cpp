@@ -122,7 +122,7 @@ void CircleOfCommonAxis(double L, double M) {
 double MinorSemiAxis(Pt centre, double r, double endX, double k) {
     const Crossings tCrossings = IntersectLineCircle(centre, r, {endX, centre.y}, -1 / k);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    const Pt minorEnd = IntersectLines({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
+    const Pt minorEnd = Meet({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
     return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);
 }
 

@@ -183,7 +183,7 @@ void Q2Cone(AnswerBox box) {
     const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
     const Pt baseCentre = Midpoint(baseLeft, baseRight);
     const double baseSlope = Slope(baseLeft, baseRight);
-    const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
+    const Pt apex = Meet(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
     const double y0 = box.Plan(BaseLeft).y;
     const double a = (baseRight.x - baseLeft.x) / 2,
                  b = std::hypot(baseRight.x - baseLeft.x, baseRight.y - baseLeft.y) / 2;

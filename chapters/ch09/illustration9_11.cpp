@@ -289,7 +289,7 @@ void ConstructAuxiliaryView() {
     view.Set(ExtentRight, e.centreX + p, e.planCentreY - q);
     for (int j = 0; j < 2; ++j) {
         const int extent = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        view.Set(onAxis, IntersectLines(AuxiliaryAxisStart, k, view.Stored(extent), -1 / k));
+        view.Set(onAxis, Meet(AuxiliaryAxisStart, k, view.Stored(extent), -1 / k));
         view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, e.c + MajorAxisRunOn).b);
     }
     view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));

@@ -84,8 +84,8 @@ PlaneCuts CutsOfPlane(double traceY) {
 // construction and the sweep of the whole line call it at eight places, and
 // their inlined copies would add some 300 bytes to the program's text.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = IntersectLines({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
-                                              FrontSlope(Base2Centre, Top2Centre));
+    const Pt generatorsCross = Meet({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
+                                    FrontSlope(Base2Centre, Top2Centre));
     return {generatorsCross.x, a.y + (generatorsCross.x - a.x) * PlanSlope(Base1Centre, Top1Centre), generatorsCross.y};
 }
 
@@ -116,8 +116,8 @@ void Construct() {
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
-    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, PlanSlope(Base2Centre, Top2Centre),
-                                           {P[Base1B].x, P[Base1B].y}, PlanSlope(Base1Centre, Top1Centre));
+    const Pt contourCross = Meet({P[Top2B].x, P[Top2B].y}, PlanSlope(Base2Centre, Top2Centre),
+                                 {P[Base1B].x, P[Base1B].y}, PlanSlope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
     const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
                                                      PlanSlope(Base2Centre, Top2Centre));

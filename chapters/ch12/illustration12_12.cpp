@@ -329,7 +329,7 @@ void Construct() {
         P[inner].x = P[outer].x + dx;
         P[inner].z = P[outer].z + dy;
     }
-    const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
+    const Pt grooveFloorCorner = Meet(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
     P[GrooveFloorCorner].x = grooveFloorCorner.x;
     P[GrooveFloorCorner].y = grooveFloorCorner.y;
     SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
@@ -338,7 +338,7 @@ void Construct() {
     const double tunnelTop = (FrontBase - GrooveFloorY) - TunnelHeightBelowGroove;
     P[TunnelY35].z = P[TunnelY35].y - tunnelTop;
     P[TunnelY105].z = P[TunnelY105].y - tunnelTop;
-    const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
+    const Pt tunnelFloorEnd = Meet(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
     P[TunnelFloorEnd].x = tunnelFloorEnd.x;
     P[TunnelFloorEnd].y = tunnelFloorEnd.y;
     SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);

@@ -69,7 +69,7 @@ void Construct() {
     // The first section through D1 and its major axis a; three more of the
     // same a, parallel to it; their chords' midpoints, the outline's points
     // at their levels, and the minor axes' rear ends on the cone's circles.
-    h.Set(AEnd, IntersectLines({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
+    h.Set(AEnd, Meet({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
     const double a = MajorAxis();
     for (int i = 0; i < LowerEnd.count; ++i) {
         const double t = SectionShares[i];
@@ -96,7 +96,7 @@ void Construct() {
 
     // The section's trace Q on the base and its inclination α.
     const double majorAxisSlope = MajorAxisSlope();
-    h.Set(Q, IntersectLines({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
+    h.Set(Q, Meet({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
     h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
     h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
 

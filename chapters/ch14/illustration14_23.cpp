@@ -153,7 +153,7 @@ void Construct() {
     P[MidAB].z = (P[A].z + P[B].z) / 2;
     P[MidAC].x = P[MidAB].x;
     P[MidAC].z = (P[A].z + P[C].z) / 2;
-    P[Turned].x = IntersectLines({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
+    P[Turned].x = Meet({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
     // The arrowheads on the paths three fifths of the way to B̄'' and C̄''.
     P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
     const double r = R(), run = P[B].x - P[A].x;

@@ -33,7 +33,7 @@ const View f(DesignUnits, Points, Projection::Front);
 // Entry into := the foot in the frontal view of the perpendicular from
 // entry from to the line through K of slope k.
 void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
+    f.Set(into, Meet({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
 }
 
 // The slopes of the given lines: a', b', c' parallel in the plan; a'', b''

@@ -122,14 +122,14 @@ void Construct() {
     // The section m'' at height 15, with its dimension.
     P[O].z = P[BaseLeft].z - SectionHeight;
     const double generator = Generator();
-    P[One].x = IntersectLines({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
+    P[One].x = Meet({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
     P[MRight].x = 2 * P[S].x - P[One].x;
     const double sectionRadius = SectionRadius();
     // The minor axis A'B': the chord of m' of length R.
     P[O].x = P[S].x - ClampedRoot(sectionRadius * sectionRadius - 0.25 * Radius * Radius);
     // Point 2'' with |1''O''| = |O''2''|.
     P[Two].x = 2 * P[O].x - P[One].x;
-    front.Set(C, IntersectLines({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
+    front.Set(C, Meet({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
     P[LFoot].x = (P[BaseLeft].z - P[C].z) / generator + P[C].x;
     P[TickLeft].x = (P[One].x + P[O].x) / 2;
     P[TickRight].x = (P[Two].x + P[O].x) / 2;
