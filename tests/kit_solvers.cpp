@@ -470,10 +470,9 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
         {5, 3, 1, std::sqrt(17.0), 16 / std::sqrt(68.0), std::sqrt(17.0), 16 / std::sqrt(68.0)},
     };
     for (const Case& c : cases) {
-        const Crossings extents = EllipseDiameterParams(c.a, c.b, c.k);
-        EXPECT_EQ(extents.count, 2);
-        ExpectPoint(extents.a, {c.ax, c.ay}, 1e-12);
-        ExpectPoint(extents.b, {c.bx, c.by}, 1e-12);
+        const EllipseExtents extents = TiltedEllipseExtents(c.a, c.b, c.k);
+        ExpectPoint(extents.rightmost, {c.ax, c.ay}, 1e-12);
+        ExpectPoint(extents.highest, {c.bx, c.by}, 1e-12);
     }
 }
 
@@ -490,17 +489,16 @@ TEST(KitConics, EllipsePointsTruncateEachPoint) {
 }
 
 TEST(KitConics, ParabolaSolvers) {
-    double x1, y1, x2, y2;
     // y = x^2 (vertex (0, 0) through (1, 1)).
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(x1, -1);
-    EXPECT_EQ(y1, 1);
-    EXPECT_EQ(x2, 1);
-    EXPECT_EQ(y2, 1);
+    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1);
+    EXPECT_EQ(found.count, 2);
+    EXPECT_EQ(found.a.x, -1);
+    EXPECT_EQ(found.a.y, 1);
+    EXPECT_EQ(found.b.x, 1);
+    EXPECT_EQ(found.b.y, 1);
     // A point inside the parabola has no tangents: the results have no
     // value and land off the screen.
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(Trunc(x1), DeviceFarOff);
+    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1).a.x), DeviceFarOff);
 }
 
 TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
@@ -620,7 +618,6 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         {"ellipse-circle, none", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 3); }, 0},
         {"ellipse-circle, a circle", [] { return IntersectEllipseCircle(0, 0, 5, 5, 0, 3); }, -1},
         {"ellipse point pair", [] { return EllipsePointPair(2, 3, 10, 5, 0.5, 0.3); }, 2},
-        {"ellipse diameter", [] { return EllipseDiameterParams(10, 5, 0.5); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -662,15 +659,16 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
     }
 }
 
-TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
-    double x1, y1, x2, y2;
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1, &x1, &y1, &x2, &y2);
-    Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
+// The tangent points from a point off the parabola's axis lie on the
+// parabola, the one of smaller x first.
+TEST(KitSolvers, ParabolaTangentPointsLieOnTheParabola) {
+    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
     EXPECT_EQ(found.count, 2);
-    EXPECT_EQ(found.a.x, x1);
-    EXPECT_EQ(found.a.y, y1);
-    EXPECT_EQ(found.b.x, x2);
-    EXPECT_EQ(found.b.y, y2);
+    EXPECT_LT(found.a.x, found.b.x);
+    EXPECT_EQ(found.a.x, 0.5 - std::sqrt(1.25));
+    EXPECT_EQ(found.a.y, found.a.x * found.a.x);
+    EXPECT_EQ(found.b.x, 0.5 + std::sqrt(1.25));
+    EXPECT_EQ(found.b.y, found.b.x * found.b.x);
 }
 
 // The points of an ellipse come the same returned or written into the
@@ -683,7 +681,7 @@ TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
         EXPECT_EQ(points.front().x, points.back().x);
         EXPECT_EQ(points.front().y, points.back().y);
         POINT own[37];
-        EllipseToPoints(300.5, 200.25, 100, 40, k, 18, own);
+        EllipsePoints(300.5, 200.25, 100, 40, k, 18, own);
         for (int j = 0; j < 37; ++j) {
             EXPECT_EQ(own[j].x, points[j].x) << j;
             EXPECT_EQ(own[j].y, points[j].y) << j;

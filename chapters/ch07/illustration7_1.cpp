@@ -60,8 +60,8 @@ struct SpatialFigure {
 };
 SpatialFigure BuildSpatialFigure() {
     SpatialFigure s;
-    EllipseToPoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, PlanCurveHalfCount,
-                    s.planCurve.data());
+    EllipsePoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, PlanCurveHalfCount,
+                  s.planCurve.data());
     s.bPlan = s.planCurve[0];
     s.aPlan = s.planCurve[AOnPlanCurve];
     s.bFootX = FootX(s.bPlan);

@@ -132,7 +132,7 @@ double MinorSemiAxis(Pt centre, double r, double endX, double k) {
 // client area.
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
     std::vector<Pt> points(201);
-    EllipseToPoints(cx, cy, a, b, k, 100, points.data());
+    EllipsePoints(cx, cy, a, b, k, 100, points.data());
     pic.Polygon(points.data(), static_cast<int>(points.size()));
     pic.PointPath(points);
 }

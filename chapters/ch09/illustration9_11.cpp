@@ -283,8 +283,8 @@ void ConstructAuxiliaryView() {
     using namespace AuxiliaryView;
     const Ellipsoid& e = Canonical;
     const double k = Slope(AuxiliaryAxisStart, AuxiliaryAxisEnd);
-    const Crossings extents = EllipseDiameterParams(e.a, e.b, k);
-    const double p = extents.a.x, q = extents.a.y;
+    const Pt rightmost = TiltedEllipseExtents(e.a, e.b, k).rightmost;
+    const double p = rightmost.x, q = rightmost.y;
     view.Set(ExtentLeft, e.centreX - p, e.planCentreY + q);
     view.Set(ExtentRight, e.centreX + p, e.planCentreY - q);
     for (int j = 0; j < 2; ++j) {

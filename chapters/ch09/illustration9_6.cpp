@@ -110,8 +110,8 @@ using SectionCurve = std::array<Pt, SectionSamples>;
 // The ellipse of the horizontal projection about O', its major axis square
 // to h'.
 void SectionPlanSamples(const Table& t, SectionCurve& into) {
-    EllipseToPoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
-                    EllipseQuarterSamples, into.data());
+    EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
+                  EllipseQuarterSamples, into.data());
 }
 
 // f'' meets the outline generators; the new axis X1 square to h'; point 1

@@ -333,7 +333,7 @@ void TwoConics7(const AnswerBox& box) {
     const double a = 70, b = 30;
     // The tilted ellipse point by point, drawn through their pixels.
     std::array<Pt, 401> outline{};
-    EllipseToPoints(qx, qy, 65, 39.5, k, 200, outline.data());
+    EllipsePoints(qx, qy, 65, 39.5, k, 200, outline.data());
     std::array<Pt, 401> outlinePixels{};
     for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = outline[i];
     const Pt i1 = outline[78], i2 = outline[310], i3 = outline[142], i4 = outline[344];

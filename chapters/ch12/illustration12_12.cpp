@@ -136,7 +136,7 @@ constexpr int NotchArcPoints = NotchArcLast - NotchArcFirst + 1;
 // The ends of the notch arc of centre Un, as T(end60) and T(end140).
 void NotchArcEnds(int n, int end140, int end60) {
     std::array<Pt, 257> notch;
-    EllipseToPoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
+    EllipsePoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
     T.Set(end140, notch[NotchArcLast]);
     T.Set(end60, notch[NotchArcFirst]);
 }
