@@ -274,7 +274,7 @@ void VisibilityInPlan() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 20}, Pt{60, 50});
     Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 50}, 200, 11, 0, 2);
+    Plan.ArrowHead(Pt{60, 50}, 200, 11, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void PlanVisibilitySettled() {
@@ -300,7 +300,7 @@ void VisibilityInFront() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 500}, Pt{60, 470});
     Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 470}, -200, 11, 0, 2);
+    Plan.ArrowHead(Pt{60, 470}, -200, 11, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void FrontVisibilitySettled() {

@@ -146,7 +146,7 @@ void ConcentricSphere() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
-    v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, 0, 2);
+    v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(19, Times, Italic, {{CalloutOut, -45, -20, "R + d"}});
     Text14_100Page2();
 }

@@ -137,8 +137,8 @@ void FrontalAt30() {
     Select(ColorBrush(Black));
     v.Line(Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
     v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
-    v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, 0, 2);
-    v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, 1, 2);
+    v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);

@@ -177,8 +177,8 @@ void HalfAxisBand() {
     Select(ColorBrush(Black));
     h.Line(Pt{arrowX, top}, Pt{arrowX, bottom});
     const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
-    h.ArrowHead(topTip, 200.0, 8, 1, 2);
-    h.ArrowHead(bottomTip, 200.0, 8, 0, 2);
+    h.ArrowHead(topTip, 200.0, 8, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(bottomTip, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
     h.TurnedLabel(19, Times, Italic, 900, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
@@ -243,8 +243,8 @@ void InclinationAlpha() {
     Select(ColorBrush(Black));
     h.Arc(h.Stored(Q), r, r, Pt{P[Q].x + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
-    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, 0, 2);
-    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, 1, 2);
+    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, View::BackTowardsLargerX, View::WholeHead);
     v.Labels(20, Symbol, Italic, {{{P[Q1].x + 60, P[S].z + 61}, 0, 0, "a"}});
 }
 

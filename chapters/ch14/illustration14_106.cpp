@@ -124,7 +124,7 @@ void CircleOfRadiusD() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(C1), h.Stored(Q2), Pt{P[Q2].x + 20, P[Q2].y}});
-    h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, 0, 2);
+    h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();

@@ -198,7 +198,7 @@ void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + 20, P[G2].z}});
-    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
+    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
     v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));

@@ -115,7 +115,7 @@ void Given() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
-    v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
+    v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -162,8 +162,8 @@ void SurfaceTheta() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Line(OffsetArrowFrom, OffsetArrowTo);
-    v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, 1, 2);
-    v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, 0, 2);
+    v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, View::BackTowardsLargerX, View::WholeHead);
+    v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     v.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
     v.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");

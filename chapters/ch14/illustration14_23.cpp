@@ -209,8 +209,8 @@ void TriangleTurned() {
     front.Line(front.Stored(B), TurnedB());
     front.Line(front.Stored(C), TurnedC());
     const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
-    front.ArrowHead(onB, 0.01, ArrowLength, 0, 2);
-    front.ArrowHead(onC, 0.01, ArrowLength, 0, 2);
+    front.ArrowHead(onB, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(onC, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     front.Path(TurnedPen, {front.Stored(A), TurnedB(), TurnedC(), front.Stored(A)});
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
@@ -233,7 +233,8 @@ void PlansOfBC() {
     Select(PathPen);
     plan.ArcInDesignBox(Pt{P[A].x, P[A].y}, R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y});
     Select(ColorBrush(Red));
-    plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength, 1, 2);
+    plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength,
+                   View::BackTowardsLargerX, View::WholeHead);
     plan.Line(FigurePen, plan.Stored(A), FoundH());
     front.Line(ThickLinkPen, front.Stored(C), FoundH());
     plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), FoundH(), TurnedH(), front.Stored(C)});

@@ -308,10 +308,10 @@ void DepthDimensions() {
     h.Line(h.Stored(OnB1), Pt{xe, Points[OnB1].y});
     h.Line(Pt{xd, Points[OnB1].y}, Pt{xd, Points[OnC1].y});
     const Pt atK = {xd, Points[K].y}, atC1 = {xd, Points[OnC1].y}, atB1 = {xd, Points[OnB1].y};
-    h.ArrowHead(atK, 200, 10, 0, 2);
-    h.ArrowHead(atC1, 200, 10, 1, 2);
-    h.ArrowHead(atK, 200, 10, 1, 2);
-    h.ArrowHead(atB1, 200, 10, 0, 2);
+    h.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(atK, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(atB1, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 // The depth differences' names "Δy" beside their dimension lines: y a

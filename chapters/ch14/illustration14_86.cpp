@@ -164,8 +164,8 @@ void SectionMFront() {
     front.Line(Pt{P[MRight].x, z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
-    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
+    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
     front.TurnedLabel(18, Times, Regular, 900, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
     front.Labels(20, Times, Italic, {{{P[MRight].x + 35, z - 60}, 0, 0, "m''"}});
@@ -194,8 +194,8 @@ void MinorAxis() {
     front.Line(b, Pt{ox - 120, BPlanY});
     front.Line(a, Pt{ox - 120, APlanY});
     front.Line(Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
-    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, 1, 2);
-    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, 0, 2);
+    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
+    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
     front.TurnedLabel(20, Times, Italic, 900, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
     front.Labels(19, Times, Italic,

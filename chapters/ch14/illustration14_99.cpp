@@ -183,8 +183,8 @@ void RadiusR() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, 0, 2);
-    h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, 1, 2);
+    h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
