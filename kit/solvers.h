@@ -6,9 +6,10 @@
 
 // What a solve that finds up to two points returns: count as the solver
 // counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point,
-// b the second, which of them is first stated by each solver below.  A point the solver does not find (both when the count is
-// 0, -1 or 3; b where a count of 1 means one point) is (0, 0), whatever
-// was solved before: a caller tests the count before it draws a point.
+// b the second, which of them is first stated by each solver below.  A
+// point the solver does not find (both when the count is 0, -1 or 3; b
+// where a count of 1 means one point) is (0, 0), whatever was solved
+// before: a caller tests the count before it draws a point.
 struct Crossings {
     int count;
     Pt a, b;
