@@ -61,7 +61,7 @@ void DrawCardCircleArc(Pt centre, double r, double k1, double k2, int which) {
 }
 
 void CardTiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) {
-    EllipseToPoints(CardX(centre.x), CardY(centre.y), CardLength(a), CardLength(b), k, n, into);
+    EllipsePoints(CardX(centre.x), CardY(centre.y), CardLength(a), CardLength(b), k, n, into);
 }
 
 POINT TurnedCardCorner(POINT corner, double axisX, double theta, double drop) {
@@ -161,7 +161,7 @@ struct SketchPen {
         case 'H': Hold(s); break;
         case 'X': {
             const int n = static_cast<int>(p[5]);
-            EllipseToPoints(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], n, SketchPoints.data());
+            EllipsePoints(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], n, SketchPoints.data());
             FillPointPath(SketchPoints.data(), 2 * n + 1);
             DrawPointPath(SketchPoints.data(), 2 * n + 1);
             break;
@@ -191,7 +191,7 @@ struct SketchPen {
         case 'S': SelectSlot(SlotOfPaletteCode(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0]))); break;
         // (Added for the shadow curves of chapter 16's cards.)
         case 'x':
-            EllipseToPoints(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n, SketchPoints.data());
+            EllipsePoints(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n, SketchPoints.data());
             break;
         case 'y': DrawPointPath(SketchPointsFrom(p[0]), s.n + 1); break;
         case 'Y': FillPointPath(SketchPointsFrom(p[0]), s.n + 1); break;

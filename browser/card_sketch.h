@@ -68,7 +68,7 @@ constexpr CardPens RedVioletFilled = {ThinPen(Red),     ThinPen(Violet), ThickPe
 //       pen and brush in force;
 //   'X' the tilted ellipse about (p0, p1) of semi-axes p2 (x ScaleX) and p3
 //       (x ScaleY), its first axis of slope p4, as the 2 p5 + 1 points of
-//       EllipseToPoints (p5 = n): filled in the brush in force, then
+//       EllipsePoints (p5 = n): filled in the brush in force, then
 //       outlined in the pen in force (the sketch's stored points are
 //       overwritten).
 //   (Added for the shadow curves of chapter 16's cards:)
@@ -171,7 +171,7 @@ inline void ClipToCardPolygon(const Pt (&corners)[N]) {
 // in force.
 void DrawCardCircleArc(Pt centre, double r, double k1, double k2, int which);
 // The ellipse of semi-axes a and b (design units, a along slope k) about a
-// design point of the grid, sampled as EllipseToPoints samples it about
+// design point of the grid, sampled as EllipsePoints samples it about
 // CardX and CardY of the centre and CardLength of the semi-axes: 2n + 1
 // corners at their whole pixels, into `into`; a curve a card keeps at whole
 // pixels to move and draw it later.

@@ -189,3 +189,20 @@ void DrawHyperbola(const Drawing& view, Pt centre, double x1, double a, double b
     const Pt unit = view.Radii(1, 1);
     DrawHyperbola(c.x, c.y, view.At(Pt{x1, centre.y}).x, a * unit.x, b * unit.y, n);
 }
+
+void EllipsePoints(double cx, double cy, double a, double b, double k, int n, POINT* into) {
+    double cosine = 1 / std::sqrt(k * k + 1);
+    for (int i = 0; i <= 2 * n; ++i) {
+        double t = i * Pi / n;
+        double X = a * std::cos(t);
+        double Y = b * std::sin(t);
+        into[i].x = Trunc((X - Y * k) * cosine + cx);
+        into[i].y = Trunc((X * k + Y) * cosine + cy);
+    }
+}
+
+std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n) {
+    std::vector<POINT> points(n >= 0 ? 2 * n + 1 : 0);
+    if (n >= 0) EllipsePoints(cx, cy, a, b, k, n, points.data());
+    return points;
+}

@@ -6,6 +6,7 @@
 
 #include "kit/point.h"
 #include "kit/solvers.h"
+#include "platform/win.h"
 
 // The slope that stands for an upright line in the arcs between slopes (a
 // line through the centre steep enough to end at the top and the bottom).
@@ -66,6 +67,12 @@ void DrawParabola(double x0, double y0, double x1, double k, int n);
 // right one).
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m, int side);
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n);
+// The 2n + 1 points of the tilted ellipse that EllipsePoints of
+// kit/solvers.h gives, centre and semi-axes in device pixels, each
+// truncated to its whole pixel: written into the caller's array of at least
+// 2n + 1 entries, or returned (none for a negative n).
+void EllipsePoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
+std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
 // The hyperbola of centre (x0, y0) and semi-axes a (across) and b (along
 // the upright axis) out to x1 in n steps of x: its four quarter branches as
 // whole-pixel polylines in the pen in force.

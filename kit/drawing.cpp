@@ -260,7 +260,7 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x) {
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine) {
     const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
-    crossIn.Set(into, IntersectLines(a, first.slope, b, second.slope));
+    crossIn.Set(into, Meet(a, first.slope, b, second.slope));
     PointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
 }
 
@@ -311,92 +311,4 @@ void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces) {
     for (const ViewFace& face : faces) face.view.Polygon(face.corners);
     Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
-}
-
-// -------------------------------------------------------------------- caption
-void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
-
-// ---------------------------------------------------------------------- steps
-namespace {
-bool StepHeld = false;   // set by HoldStep during the step RunStep runs
-int RunStepDepth = 0;    // how many RunStep calls are running a step
-bool StepGoing = false;  // set by GoToStep during the step RunStep runs
-int StepGoal = 0;        // the step GoToStep named
-// The table of the step RunStep runs and that step's entry in it (none
-// outside RunStep), for the steps named by routine.
-const StepRoutine* RunningSteps = nullptr;
-int RunningCount = 0;
-int RunningEntry = 0;
-}  // namespace
-
-void HoldStep() { StepHeld = true; }
-
-void GoToStep(int step) {
-    if (RunStepDepth > 0) {
-        StepGoing = true;
-        StepGoal = step;
-    } else {
-        StepIndex = static_cast<short>(step);
-    }
-}
-
-void GoToStep(StepRoutine step) {
-    if (!RunningSteps) return;
-    int goal = RunningCount;
-    for (int i = std::min(RunningEntry, RunningCount - 1); i >= 0; --i)
-        if (RunningSteps[i] == step) {
-            goal = i;
-            break;
-        }
-    if (goal == RunningCount)
-        for (int i = RunningEntry + 1; i < RunningCount; ++i)
-            if (RunningSteps[i] == step) {
-                goal = i;
-                break;
-            }
-    GoToStep(goal);
-}
-
-int StepRepeat() {
-    if (!RunningSteps) return 0;
-    int repeats = 0;
-    for (int i = 0; i < RunningEntry; ++i)
-        if (RunningSteps[i] == RunningSteps[RunningEntry]) ++repeats;
-    return repeats;
-}
-
-bool StepReached(StepRoutine step) {
-    if (!RunningSteps) return false;
-    for (int i = 0; i <= RunningEntry; ++i)
-        if (RunningSteps[i] == step) return true;
-    return false;
-}
-
-void AdvanceStep() { ++StepIndex; }
-
-void RunStep(const StepRoutine* steps, int count) {
-    if (StepIndex == count) return;
-    const bool outerHeld = StepHeld;
-    const bool outerGoing = StepGoing;
-    const int outerGoal = StepGoal;
-    const StepRoutine* const outerSteps = RunningSteps;
-    const int outerCount = RunningCount, outerEntry = RunningEntry;
-    StepHeld = false;
-    StepGoing = false;
-    ++RunStepDepth;
-    if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) {
-        RunningSteps = steps;
-        RunningCount = count;
-        RunningEntry = StepIndex;
-        steps[StepIndex]();
-    }
-    RunningSteps = outerSteps;
-    RunningCount = outerCount;
-    RunningEntry = outerEntry;
-    --RunStepDepth;
-    if (StepGoing) StepIndex = static_cast<short>(StepGoal);
-    else if (!StepHeld) ++StepIndex;
-    StepHeld = outerHeld;
-    StepGoing = outerGoing;
-    StepGoal = outerGoal;
 }

@@ -1,7 +1,7 @@
 // The Drawing: the words a view of a construction's table draws with (its
-// lines, paths, dots, labels, curves and crossings, for the entries of the
-// table and for free points alike), the routines over two views of one
-// table, and an illustration's caption and steps.
+// lines, paths, dots, labels, curves, arrowheads and crossings, for the
+// entries of the table and for free points alike) and the routines over two
+// views of one table.
 //
 // A construction keeps its points in space in design units, in a table of
 // its own named by its enum, and draws them through the Views of
@@ -16,8 +16,9 @@
 // the geometry of design numbers (kit/geometry.h: slopes, where lines meet,
 // points along lines, distances, and the solvers of kit/solvers.h), the
 // free routines over device points that the kit draws through and the
-// chapters' cards draw with in card pixels (kit/device_words.h), and the
-// labels of runs (kit/label_runs.h).  The device words of the Drawing itself
+// chapters' cards draw with in card pixels (kit/device_words.h), the labels
+// of runs (kit/label_runs.h), and an illustration's caption and steps
+// (kit/steps.h).  The device words of the Drawing itself
 // (At, X, Y, XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are
 // the kit's: an illustration draws through a View, which keeps them out of
 // its reach, and takes a Drawing only as a view is handed to the routines
@@ -27,7 +28,6 @@
 // routine selects stays selected.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 
 #include "kit/checked.h"
@@ -40,6 +40,7 @@
 #include "kit/marks.h"
 #include "kit/point.h"
 #include "kit/solvers.h"
+#include "kit/steps.h"
 
 // ------------------------------------------------------------ the point table
 enum PointUnits {
@@ -186,6 +187,8 @@ public:
     // centre and radii on the device, CurveBox::AboutDevice): a shaded
     // section.
     void FilledEllipse(Pt centre, double rx, double ry) const;
+
+    // ---- arrowheads
     // The side an arrowhead's back lies towards, and its form: the whole
     // notched head or one of its halves.
     enum ArrowHeadSide : int { BackTowardsSmallerX, BackTowardsLargerX };
@@ -284,7 +287,7 @@ struct LineThrough {
     double slope;
 };
 // Entry `into` found in two views of one table: where the lines `first` and
-// `second` cross in the view `crossIn` (IntersectLines: parallel lines give
+// `second` cross in the view `crossIn` (::Meet: parallel lines give
 // no finite point), then carried along its link line (the same x) onto the
 // line `onLine` of the view `other`.
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
@@ -339,88 +342,3 @@ struct ViewFace {
     std::initializer_list<int> corners;
 };
 void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces);
-
-// -------------------------------------------------------------------- caption
-// The main window's caption (UTF-8, set whole).
-void SetCaption(const char* caption);
-
-// ---------------------------------------------------------------------- steps
-// One step of an illustration whose steps are a table of functions: nothing
-// once StepIndex has reached the step count, otherwise the step StepIndex
-// names (none when it names no entry), then StepIndex moves on by one.  A
-// step that sets StepIndex itself (to repeat or go back) is moved on from
-// the value it set, as a switch over StepIndex would be.
-//
-// A step that is to run again at the next press (an animation that draws a
-// frame a press, a construction that takes one vertex a press) calls
-// HoldStep: RunStep then leaves StepIndex where it was.
-//
-// GoToStep(step): the next press runs step `step`, an entry of the
-// illustration's own enum of its steps where it drives them by its own
-// switch over StepIndex (GoToStep(Given)).  Inside a step RunStep runs,
-// StepIndex becomes `step` when the step returns (instead of moving on by
-// one; it wins over HoldStep); outside RunStep StepIndex becomes `step` at
-// once.  AdvanceStep: an illustration driven by its own switch moves on by
-// one.
-//
-// Inside a step RunStep runs, the table is asked by the step's routines:
-// GoToStep(routine): the next press runs the entry of the running table
-// that holds `routine` (GoToStep(TrueLength)): the nearest one at or before
-// the running entry, a press that goes back to repeat a group of steps;
-// where none is, the first after it, a press that skips ahead.  A routine
-// the table lacks runs no step next; outside RunStep it does nothing.
-// StepRepeat(): how many entries before the running one hold the running
-// routine, 0 at its first: which frame of an animation, which vertex of a
-// construction drawn one a press, a repeated entry draws.
-// StepReached(routine): whether an entry at or before the running one holds
-// `routine`: the construction has come to the part that starts with it.
-using StepRoutine = void (*)();
-void RunStep(const StepRoutine* steps, int count);
-void HoldStep();
-void GoToStep(int step);
-void GoToStep(StepRoutine step);
-int StepRepeat();
-bool StepReached(StepRoutine step);
-void AdvanceStep();
-template <int N>
-inline void RunStep(const StepRoutine (&steps)[N]) {
-    RunStep(steps, N);
-}
-// An item whose last presses draw nothing (its count of presses runs on
-// past its drawing): its step table, then `Idle` empty entries, a press
-// each, run by RunStep as any table:
-//
-//   void Given();
-//   void Foot();
-//   constexpr StepRoutine Drawn[] = {Given, Foot};
-//   constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
-//   void Illustration() { RunStep(Steps); }
-//
-// takes five presses, the last three drawing nothing.
-template <int Idle, int N>
-constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
-    std::array<StepRoutine, N + Idle> all{};
-    for (int i = 0; i < N; ++i) all[i] = steps[i];
-    return all;
-}
-template <std::size_t N>
-inline void RunStep(const std::array<StepRoutine, N>& steps) {
-    RunStep(steps.data(), static_cast<int>(N));
-}
-// The place of `step` in a step table (its first entry), for a jump made
-// before RunStep runs, outside any step: pages that run round start again
-// at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the
-// table lacks gives the table's count: no step runs.
-template <int N>
-inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
-    for (int i = 0; i < N; ++i)
-        if (steps[i] == step) return i;
-    return N;
-}
-// The routine the next press runs (StepIndex's entry of the table), nullptr
-// once the table's steps are done: what an illustration does before RunStep
-// (clear the screen or not) is told by the step due.
-template <int N>
-inline StepRoutine StepDue(const StepRoutine (&steps)[N]) {
-    return StepIndex >= 0 && StepIndex < N ? steps[StepIndex] : nullptr;
-}

@@ -28,9 +28,10 @@ inline double Radians(double degrees) { return degrees * Pi / 180; }
 // points), which Meet takes as the upright line.
 inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
 inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
-// Where the line through a of slope ka meets the line through b of slope kb
-// (IntersectLines); an upright line, of infinite slope, meets the other at
-// its own x.
+// Where the line through a of slope ka meets the line through b of slope
+// kb.  An upright line, of infinite slope, meets the other at its own x;
+// parallel lines have no finite crossing (both coordinates infinite, or NaN
+// for one line given twice).
 Pt Meet(Pt a, double ka, Pt b, double kb);
 // The foot of the perpendicular from p on the line through `through` of
 // slope k: where that line meets the normal through p (Meet).

@@ -10,8 +10,9 @@
 //   point.h          Pt, the point type, and its arithmetic
 //   surface.h        primitives, fonts, clears
 //   random_layout.h  the random generator and PrepareAnswerSlots
-//   solvers.h        line, circle and conic solvers
+//   solvers.h        line, circle and conic solvers, in design units
 //   curves.h         arcs, conic curves, paths through a drawing's own points
+//                    (the curves' samples in whole device pixels)
 //   shading.h        shaded disks and fans
 //   signs.h          signs, arrows and small figures
 //   widgets.h        exercise widgets and the answer band
@@ -33,7 +34,9 @@
 //   drawing.h        the drafting vocabulary of the constructions: Drawing,
 //                    a construction's own table of points in design units
 //                    (included by the illustrations that draw through it,
-//                    with the three headers above)
+//                    with the three headers above and steps.h)
+//   steps.h          an illustration's caption and its table of steps, a
+//                    press each: RunStep, HoldStep, GoToStep, StepRepeat
 #pragma once
 
 #include "platform/win.h"

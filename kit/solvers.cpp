@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/device.h"
+#include "kit/geometry.h"
 #include "kit/globals.h"
 
 namespace {
@@ -14,13 +15,6 @@ Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 }  // namespace
 
 // ------------------------------------------------------- lines and circles
-
-Pt IntersectLines(Pt p1, double k1, Pt p2, double k2) {
-    // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
-    // the screen when they reach the device.
-    const double x = Quotient(p2.y - p2.x * k2 - p1.y + p1.x * k1, k1 - k2);
-    return {x, (x - p1.x) * k1 + p1.y};
-}
 
 Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
     const double cx = centre.x, cy = centre.y, px = through.x, py = through.y;
@@ -137,15 +131,15 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
-    const Pt centre = IntersectLines({(x1 + x2) / 2, (y1 + y2) / 2}, m1, {(x3 + x2) / 2, (y3 + y2) / 2}, m2);
+    const Pt centre = Meet({(x1 + x2) / 2, (y1 + y2) / 2}, m1, {(x3 + x2) / 2, (y3 + y2) / 2}, m2);
     return {centre, std::sqrt((x1 - centre.x) * (x1 - centre.x) + (y1 - centre.y) * (y1 - centre.y)),
             std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }
 
-int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
+bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
     double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
     double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
-    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1 ? 1 : 0;
+    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1;
 }
 
 Pt SlopeVector(double k, double r) {
@@ -266,26 +260,14 @@ Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, d
     return {2, {cx + u, cy + v}, {cx - u, cy - v}};
 }
 
-Crossings EllipseDiameterParams(double a, double b, double k) {
+EllipseExtents TiltedEllipseExtents(double a, double b, double k) {
     double wide = a * a + b * b * k * k;
     double tall = b * b + a * a * k * k;
-    return {2,
-            {std::sqrt(wide / (k * k + 1)), std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)))},
+    return {{std::sqrt(wide / (k * k + 1)), std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)))},
             {std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1))), std::sqrt(tall / (k * k + 1))}};
 }
 
-void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into) {
-    double cosine = 1 / std::sqrt(k * k + 1);
-    for (int i = 0; i <= 2 * n; ++i) {
-        double t = i * Pi / n;
-        double X = a * std::cos(t);
-        double Y = b * std::sin(t);
-        into[i].x = Trunc((X - Y * k) * cosine + cx);
-        into[i].y = Trunc((X * k + Y) * cosine + cy);
-    }
-}
-
-void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, Pt* into) {
+void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt* into) {
     const double cosine = 1 / std::sqrt(k * k + 1);
     for (int i = 0; i <= 2 * n; ++i) {
         const double t = i * Pi / n;
@@ -294,26 +276,14 @@ void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, 
     }
 }
 
-std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n) {
-    std::vector<POINT> points(n >= 0 ? 2 * n + 1 : 0);
-    if (n >= 0) EllipseToPoints(cx, cy, a, b, k, n, points.data());
-    return points;
-}
-
-void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                               double* x1, double* y1, double* x2, double* y2) {
-    double m = height / (halfWidth * halfWidth);
-    double w = std::sqrt((px - vertexX) * (px - vertexX) - (py - vertexY) / m);
-    *x1 = px - w;
-    *y1 = vertexY + m * (*x1 - vertexX) * (*x1 - vertexX);
-    *x2 = px + w;
-    *y2 = vertexY + m * (*x2 - vertexX) * (*x2 - vertexX);
-}
-
 Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
                                     double py) {
     Crossings found{2, {0, 0}, {0, 0}};
-    ParabolaTangentsFromPoint(vertexX, vertexY, halfWidth, height, px, py, &found.a.x, &found.a.y, &found.b.x,
-                              &found.b.y);
+    double m = height / (halfWidth * halfWidth);
+    double w = std::sqrt((px - vertexX) * (px - vertexX) - (py - vertexY) / m);
+    found.a.x = px - w;
+    found.a.y = vertexY + m * (found.a.x - vertexX) * (found.a.x - vertexX);
+    found.b.x = px + w;
+    found.b.y = vertexY + m * (found.b.x - vertexX) * (found.b.x - vertexX);
     return found;
 }

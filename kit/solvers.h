@@ -2,25 +2,20 @@
 // nothing from one solve to the next.
 #pragma once
 
-#include <vector>
-
 #include "kit/point.h"
-#include "platform/win.h"
 
 // What a solve that finds up to two points returns: count as the solver
 // counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point,
-// b the second.  A point the solver does not find (both when the count is
-// 0, -1 or 3; b where a count of 1 means one point) is (0, 0), whatever
-// was solved before: a caller tests the count before it draws a point.
+// b the second, which of them is first stated by each solver below.  A
+// point the solver does not find (both when the count is 0, -1 or 3; b
+// where a count of 1 means one point) is (0, 0), whatever was solved
+// before: a caller tests the count before it draws a point.
 struct Crossings {
     int count;
     Pt a, b;
 };
 
 // ---- lines and circles
-// Where the line through p1 of slope k1 meets the line through p2 of slope
-// k2 (parallel lines give a point off the screen).
-Pt IntersectLines(Pt p1, double k1, Pt p2, double k2);
 // The line through `through` of slope k and the circle about `centre` of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
 Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k);
@@ -51,7 +46,11 @@ struct CircleThrough {
     double radius, fromDegrees, toDegrees;
 };
 CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3);
-int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
+// Whether (x, y) lies in the box whose opposite corners are the segment's
+// ends (x1, y1) and (x2, y2), edges included; a segment with a level or an
+// upright side holds only the points on that side: a crossing found on the
+// segment's line lies on the segment.
+bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
 // The vector of length r along slope k, pointing right.
 Pt SlopeVector(double k, double r);
 
@@ -71,24 +70,23 @@ Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, doubl
 // The point of parameter t of the tilted ellipse (a) and its opposite (b),
 // count 2.
 Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
-// The extents of the tilted ellipse about the origin (count 2): a = (half
-// its width, |y| of its rightmost point), b = (|x| of its highest point,
-// half its height).
-Crossings EllipseDiameterParams(double a, double b, double k);
-// 2n + 1 points of the tilted ellipse: the form with `into` writes them
-// into the caller's array of at least 2n + 1 entries, the other returns
-// them.
-void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
-std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
-// The same points not truncated, in the units of the centre and semi-axes
-// (a construction's design units).
-void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, Pt* into);
+// The extents of the tilted ellipse about the origin, as distances from its
+// centre: its rightmost point (x half the ellipse's width, y the distance
+// of that point from the level axis) and its highest point (x its distance
+// from the upright axis, y half the ellipse's height).
+struct EllipseExtents {
+    Pt rightmost, highest;
+};
+EllipseExtents TiltedEllipseExtents(double a, double b, double k);
+// 2n + 1 points of the tilted ellipse, evenly in its parameter from the end
+// of its semi-axis a round to that end again, written into the caller's
+// array of at least 2n + 1 entries, in the units of the centre and
+// semi-axes (a construction's design units).  kit/curves.h gives the same
+// points in whole device pixels.
+void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt* into);
 // The parabola y = vertexY + height (x - vertexX)^2 / halfWidth^2 (through
 // the points halfWidth either side of its vertex at height `height` above
-// or below it): its two tangent points seen from (px, py), through pointers
-// or returning both points (count 2, a the pointers' first point, b the
-// second).
-void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                               double* x1, double* y1, double* x2, double* y2);
+// or below it): its two tangent points seen from (px, py), count 2, a the
+// one of smaller x (no value, off the screen, for a point inside it).
 Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
                                     double py);

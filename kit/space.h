@@ -532,7 +532,7 @@ public:
     // TiltedEllipseCorners samples them), drawn through in the pen in force.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
     // The ellipse of semi-axes a, b design units (a along slope k) about a
-    // free point, sampled as EllipseToPoints samples it about the centre and
+    // free point, sampled as EllipsePoints samples it about the centre and
     // semi-axes on the device: 2n + 1 corners at their whole device pixels
     // (SampledPoint), into `into` or returned; the corners a drawing keeps of
     // a curve whose parts and tangents it draws later (LineToCorner,

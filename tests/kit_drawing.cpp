@@ -571,7 +571,7 @@ TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
     DrawLine(400, 300, nan, nan);
     DrawLine(400, 300, 1e300, -1e300);
     DrawCircle(nan, 100, 50);
-    const Pt parallel = IntersectLines({0, 0}, 2, {0, 5}, 2);
+    const Pt parallel = Meet({0, 0}, 2, {0, 5}, 2);
     DrawLine(parallel.x, parallel.y, 10, 10);
     EXPECT_EQ(Pixel(700, 500), 16777215u);
     SavePicture("far_off");

@@ -74,7 +74,7 @@ TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
     ScaleX = 1.0f;
 }
 
-TEST(KitSolvers, IntersectLines) {
+TEST(KitSolvers, MeetOfTwoSlopedLines) {
     struct Case {
         double x1, y1, k1, x2, y2, k2;
         Point expected;
@@ -86,15 +86,14 @@ TEST(KitSolvers, IntersectLines) {
         {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
     };
     // clang-format on
-    for (const Case& c : cases)
-        ExpectPoint(IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2), c.expected, c.tolerance);
+    for (const Case& c : cases) ExpectPoint(Meet({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2), c.expected, c.tolerance);
 }
 
 TEST(KitSolvers, ParallelLinesLandOffScreen) {
-    const Pt parallel = IntersectLines({0, 0}, 2, {0, 5}, 2);  // parallel: infinite
+    const Pt parallel = Meet({0, 0}, 2, {0, 5}, 2);  // parallel: infinite
     EXPECT_FALSE(std::isfinite(parallel.x));
     EXPECT_EQ(Trunc(parallel.x), DeviceLimit);
-    const Pt same = IntersectLines({0, 0}, 2, {0, 0}, 2);  // the same line: no value
+    const Pt same = Meet({0, 0}, 2, {0, 0}, 2);  // the same line: no value
     EXPECT_TRUE(std::isnan(same.x));
     EXPECT_EQ(Trunc(same.x), DeviceFarOff);
     EXPECT_EQ(Trunc(same.y), DeviceFarOff);
@@ -303,10 +302,12 @@ TEST(KitSolvers, CircleThroughThreePoints) {
     EXPECT_EQ(found.radius, 5);
     EXPECT_EQ(found.fromDegrees, 90);
     EXPECT_EQ(found.toDegrees, -90);
-    // Two points at one height: the centre has no value and lands off screen.
+    // Two points at one height: their chord's bisector is upright, and Meet
+    // takes its infinite slope as the upright through the chord's midpoint.
     const CircleThrough level = CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
-    EXPECT_EQ(Trunc(level.centre.x), DeviceFarOff);
-    EXPECT_EQ(Trunc(level.centre.y), DeviceFarOff);
+    EXPECT_EQ(level.centre.x, 2);
+    EXPECT_EQ(level.centre.y, 0);
+    EXPECT_EQ(level.radius, 2);
 }
 
 TEST(KitSolvers, PointWithinSegmentBox) {
@@ -469,10 +470,9 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
         {5, 3, 1, std::sqrt(17.0), 16 / std::sqrt(68.0), std::sqrt(17.0), 16 / std::sqrt(68.0)},
     };
     for (const Case& c : cases) {
-        const Crossings extents = EllipseDiameterParams(c.a, c.b, c.k);
-        EXPECT_EQ(extents.count, 2);
-        ExpectPoint(extents.a, {c.ax, c.ay}, 1e-12);
-        ExpectPoint(extents.b, {c.bx, c.by}, 1e-12);
+        const EllipseExtents extents = TiltedEllipseExtents(c.a, c.b, c.k);
+        ExpectPoint(extents.rightmost, {c.ax, c.ay}, 1e-12);
+        ExpectPoint(extents.highest, {c.bx, c.by}, 1e-12);
     }
 }
 
@@ -489,17 +489,16 @@ TEST(KitConics, EllipsePointsTruncateEachPoint) {
 }
 
 TEST(KitConics, ParabolaSolvers) {
-    double x1, y1, x2, y2;
     // y = x^2 (vertex (0, 0) through (1, 1)).
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(x1, -1);
-    EXPECT_EQ(y1, 1);
-    EXPECT_EQ(x2, 1);
-    EXPECT_EQ(y2, 1);
+    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1);
+    EXPECT_EQ(found.count, 2);
+    EXPECT_EQ(found.a.x, -1);
+    EXPECT_EQ(found.a.y, 1);
+    EXPECT_EQ(found.b.x, 1);
+    EXPECT_EQ(found.b.y, 1);
     // A point inside the parabola has no tangents: the results have no
     // value and land off the screen.
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(Trunc(x1), DeviceFarOff);
+    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1).a.x), DeviceFarOff);
 }
 
 TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
@@ -619,7 +618,6 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         {"ellipse-circle, none", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 3); }, 0},
         {"ellipse-circle, a circle", [] { return IntersectEllipseCircle(0, 0, 5, 5, 0, 3); }, -1},
         {"ellipse point pair", [] { return EllipsePointPair(2, 3, 10, 5, 0.5, 0.3); }, 2},
-        {"ellipse diameter", [] { return EllipseDiameterParams(10, 5, 0.5); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -637,11 +635,11 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
         double x1, y1, k1, x2, y2, k2;
     } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {2, 1, 0.5, -1, 4, -3}};
     for (const LinesCase& c : lines) {
-        const Pt p = IntersectLines({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2);
+        const Pt p = Meet({c.x1, c.y1}, c.k1, {c.x2, c.y2}, c.k2);
         EXPECT_NEAR(p.y, c.y1 + (p.x - c.x1) * c.k1, 1e-9 * (1 + std::fabs(c.k1))) << c.k1 << " " << c.k2;
         EXPECT_NEAR(p.y, c.y2 + (p.x - c.x2) * c.k2, 1e-9 * (1 + std::fabs(c.k2))) << c.k1 << " " << c.k2;
     }
-    EXPECT_FALSE(std::isfinite(IntersectLines({0, 0}, 1, {0, 1}, 1).x));
+    EXPECT_FALSE(std::isfinite(Meet({0, 0}, 1, {0, 1}, 1).x));
     for (double k : {0.0, 0.75, -2.0, UprightSlope}) {
         const Pt v = SlopeVector(k, 7);
         EXPECT_NEAR(std::hypot(v.x, v.y), 7, 1e-9) << k;
@@ -661,15 +659,16 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
     }
 }
 
-TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
-    double x1, y1, x2, y2;
-    ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1, &x1, &y1, &x2, &y2);
-    Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
+// The tangent points from a point off the parabola's axis lie on the
+// parabola, the one of smaller x first.
+TEST(KitSolvers, ParabolaTangentPointsLieOnTheParabola) {
+    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
     EXPECT_EQ(found.count, 2);
-    EXPECT_EQ(found.a.x, x1);
-    EXPECT_EQ(found.a.y, y1);
-    EXPECT_EQ(found.b.x, x2);
-    EXPECT_EQ(found.b.y, y2);
+    EXPECT_LT(found.a.x, found.b.x);
+    EXPECT_EQ(found.a.x, 0.5 - std::sqrt(1.25));
+    EXPECT_EQ(found.a.y, found.a.x * found.a.x);
+    EXPECT_EQ(found.b.x, 0.5 + std::sqrt(1.25));
+    EXPECT_EQ(found.b.y, found.b.x * found.b.x);
 }
 
 // The points of an ellipse come the same returned or written into the
@@ -682,7 +681,7 @@ TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
         EXPECT_EQ(points.front().x, points.back().x);
         EXPECT_EQ(points.front().y, points.back().y);
         POINT own[37];
-        EllipseToPoints(300.5, 200.25, 100, 40, k, 18, own);
+        EllipsePoints(300.5, 200.25, 100, 40, k, 18, own);
         for (int j = 0; j < 37; ++j) {
             EXPECT_EQ(own[j].x, points[j].x) << j;
             EXPECT_EQ(own[j].y, points[j].y) << j;

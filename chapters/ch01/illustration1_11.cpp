@@ -107,7 +107,7 @@ void FigureProjectedOntoPlane() {
     Select(ThinPen(Black));
     d.Line(sFrom, sTip);
     Select(ColorBrush(Black));
-    d.ArrowHead(sTip, slope, 20, 0, 2);
+    d.ArrowHead(sTip, slope, 20, View::BackTowardsSmallerX, View::WholeHead);
     Select(ThinPen(Blue));
     for (int end : {ZEnd, YEnd, XEnd}) d.Line(O, end);
     for (int end : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, end);
@@ -233,9 +233,9 @@ void DrawCubeView(int n) {
     DrawCube(d, v);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    d.ArrowHead(d.Stored(XEnd), slopeX - 0.04, 15, 1, 2);
-    d.ArrowHead(d.Stored(YEnd), slopeY + 0.04, 15, 0, 2);
-    d.ArrowHead(d.Stored(ZEnd), 200, 15, 1, 2);
+    d.ArrowHead(d.Stored(XEnd), slopeX - 0.04, 15, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(YEnd), slopeY + 0.04, 15, View::BackTowardsSmallerX, View::WholeHead);
+    d.ArrowHead(d.Stored(ZEnd), 200, 15, View::BackTowardsLargerX, View::WholeHead);
     OriginMark(d, Origin);
 
     // Angle marks at the origin.

@@ -129,7 +129,7 @@ void DrawAxonometric(int n, Pt cell) {
         const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         CellView.Line(p[P9t], p[P5t]);
         CellView.PathTo(cornerBelow9);
-        const Pt edgeMeetsRib = IntersectLines(p[P5t], edgeSlope, p[P12r], ribSlope);
+        const Pt edgeMeetsRib = Meet(p[P5t], edgeSlope, p[P12r], ribSlope);
         CellView.Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
     }
     CellView.PathTo(p[P7t]);

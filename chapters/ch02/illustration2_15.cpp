@@ -116,7 +116,7 @@ void Given() {
 }
 
 void LinesADAndBC() {
-    const Pt crossing = IntersectLines(plan.Stored(A), plan.Slope(A, D), plan.Stored(B), plan.Slope(B, C));
+    const Pt crossing = Meet(plan.Stored(A), plan.Slope(A, D), plan.Stored(B), plan.Slope(B, C));
     plan.Set(Crossing, crossing);
     Select(LinePen);
     plan.Line(A, D);

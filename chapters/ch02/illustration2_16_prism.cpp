@@ -114,8 +114,7 @@ void PrismInTwoViews() {
     const double below[4] = {90, 150, 0, 20};
     for (int i = 0; i < 4; ++i) SetAxisPoint(plan, front, PrismAxisY, A + i, x[i], above[i], below[i]);
     // C' such that the base ABCD is plane: its diagonals cross on one link.
-    const Pt diagonalsMeetFront = IntersectLines(front.Stored(A), front.Slope(A, C), front.Stored(B),
-                                                 front.Slope(B, D));
+    const Pt diagonalsMeetFront = Meet(front.Stored(A), front.Slope(A, C), front.Stored(B), front.Slope(B, D));
     P[DiagonalsMeet].x = diagonalsMeetFront.x;
     P[DiagonalsMeet].z = diagonalsMeetFront.y;
     P[DiagonalsMeet].y = P[B].y + (P[DiagonalsMeet].x - P[B].x) * plan.Slope(B, D);
@@ -171,7 +170,7 @@ void DiagonalsErased() {
 
 void CompetingPointsOnA1D1() {
     using namespace PrismScene;
-    const Pt secondPlan = IntersectLines(plan.Stored(C), plan.Slope(C, C1), plan.Stored(A1), plan.Slope(A1, D1));
+    const Pt secondPlan = Meet(plan.Stored(C), plan.Slope(C, C1), plan.Stored(A1), plan.Slope(A1, D1));
     P[Second].x = P[SecondOnA1D1].x = secondPlan.x;
     P[Second].y = secondPlan.y;
     P[Second].z = P[C].z + (P[Second].x - P[C].x) * front.Slope(C, C1);
@@ -197,7 +196,7 @@ void VisibleEdgeInFront() {
 
 void CompetingPointsInPlan() {
     using namespace PrismScene;
-    const Pt thirdFront = IntersectLines(front.Stored(C), front.Slope(C, D), front.Stored(A), front.Slope(A, A1));
+    const Pt thirdFront = Meet(front.Stored(C), front.Slope(C, D), front.Stored(A), front.Slope(A, A1));
     P[Third].x = P[ThirdOnAA1].x = thirdFront.x;
     P[Third].z = thirdFront.y;
     P[Third].y = P[C].y + (P[Third].x - P[C].x) * plan.Slope(C, D);

@@ -106,7 +106,7 @@ void SphereInThreeViews() {
     Select(ColorBrush(Red));
     const Pt arrowTip = {700, 40};
     const double arrowLength = 14;
-    picture.ArrowHead(arrowTip, UprightSlope, arrowLength, 0, 2);
+    picture.ArrowHead(arrowTip, UprightSlope, arrowLength, View::BackTowardsSmallerX, View::WholeHead);
     // The label s stands by the arrowhead's notch, three quarters of its
     // length from the tip, placed about the notch's whole pixel.
     const Pt notch = PointsAlong(arrowTip, UprightSlope, 0.75 * arrowLength).a;

@@ -129,9 +129,9 @@ void Q3Box2() {
     FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     box.Line(ThickPen(Black), a0, a1);
-    const Pt onABFront = IntersectLines(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
+    const Pt onABFront = Meet(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {onABFront.x, onABFront.y};
-    const Pt onBCFront = IntersectLines(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
+    const Pt onBCFront = Meet(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {onBCFront.x, onBCFront.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);

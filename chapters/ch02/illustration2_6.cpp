@@ -575,13 +575,13 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = 2 * i;
         pictureLines.Set(p, PointAt(sheet.Stored(a), sheet.Stored(b), f));
-        const Pt onSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
-                                         {PlanePoints[side.point].x, PlanePoints[side.point].y}, side.slope);
+        const Pt onSide = Meet({PictureLines[p].x, PictureLines[p].y}, k,
+                               {PlanePoints[side.point].x, PlanePoints[side.point].y}, side.slope);
         PictureLines[p + 1].x = onSide.x;
         PictureLines[p + 1].y = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
-                                                 {PlanePoints[last.point].x, PlanePoints[last.point].y}, last.slope);
+            const Pt onLastSide = Meet({PictureLines[p].x, PictureLines[p].y}, k,
+                                       {PlanePoints[last.point].x, PlanePoints[last.point].y}, last.slope);
             PictureLines[p].x = onLastSide.x;
             PictureLines[p].y = onLastSide.y;
         }
@@ -613,8 +613,8 @@ void LevelLinesInPicture() {
     for (int i = 0; i < 4; i++) {
         const int p = 2 * i;
         pictureLines.Set(p, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), 0.2 * (i + 1)));
-        const Pt onSide2To3 = IntersectLines({PictureLines[p].x, PictureLines[p].y}, side1To2,
-                                             {PlanePoints[Corner2].x, PlanePoints[Corner2].y}, Side2To3);
+        const Pt onSide2To3 = Meet({PictureLines[p].x, PictureLines[p].y}, side1To2,
+                                   {PlanePoints[Corner2].x, PlanePoints[Corner2].y}, Side2To3);
         PictureLines[p + 1].x = onSide2To3.x;
         PictureLines[p + 1].y = onSide2To3.y;
         sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
@@ -655,8 +655,7 @@ void FrontalsOfSecondPlane() {
         const int k = 2 * i;
         LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
         LevelLines[k].y = AxisY + f * (PlanePoints[HTraceEnd].y - AxisY);
-        const Pt onFrontalTrace = IntersectLines({LevelLines[k].x, AxisY}, FrontalTraceSlope,
-                                                 {0, PlanePoints[FTraceEnd].z}, 0);
+        const Pt onFrontalTrace = Meet({LevelLines[k].x, AxisY}, FrontalTraceSlope, {0, PlanePoints[FTraceEnd].z}, 0);
         LevelLines[k + 1].x = onFrontalTrace.x;
         Select(ThickPen(Red));
         sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{PlanePoints[FTraceEnd].x, LevelLines[k].y});

@@ -179,8 +179,8 @@ void PointOfCircle() {
     plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
     plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope(), P[k].y);
     P[FrontalFoot].z = AxisY;
-    front.Set(FrontalEnd, IntersectLines(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(FrontalFoot),
-                                         FrontalTraceSlope()));
+    front.Set(FrontalEnd,
+              Meet(front.Stored(FTraceEnd), -1 / FrontalTraceSlope(), front.Stored(FrontalFoot), FrontalTraceSlope()));
     P[k].z = AxisY + (P[k].x - P[FrontalFoot].x) * FrontalTraceSlope();
     DrawCirclePoint(k, LevelPen, LinkPen);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});

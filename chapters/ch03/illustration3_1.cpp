@@ -439,7 +439,7 @@ void SecondProblemAnswer() {
     using namespace ParallelsScene;
     const double frontSlopeOfM = FrontSlopeOfM();
     PointAtX(plan, HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - 6);
-    const Pt mMeetsBFront = IntersectLines(front.Stored(MStart), frontSlopeOfM, front.Stored(BStart), FrontSlopeOfA());
+    const Pt mMeetsBFront = Meet(front.Stored(MStart), frontSlopeOfM, front.Stored(BStart), FrontSlopeOfA());
     PointAtX(front, HiddenFrontStart, MStart, frontSlopeOfM, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();
     Select(GivenPen);

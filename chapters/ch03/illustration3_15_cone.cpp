@@ -86,15 +86,13 @@ void Construct() {
     PointTable<PointCount>& P = EllipseCase;
     SetPlaneAndApex(plan, front, EllipseTracesMeetX, EllipseFTraceEnd.x, EllipseFTraceEnd.y, ApexOfEllipseCase);
     const double frontTraceSlope = front.Slope(TracesMeet, FTraceEnd);
-    front.Set(Point1,
-              IntersectLines(front.Stored(Apex), LeftGeneratorSlope(front), front.Stored(TracesMeet), frontTraceSlope));
-    front.Set(Point2, IntersectLines(front.Stored(Apex), RightGeneratorSlope(front), front.Stored(TracesMeet),
-                                     frontTraceSlope));
+    front.Set(Point1, Meet(front.Stored(Apex), LeftGeneratorSlope(front), front.Stored(TracesMeet), frontTraceSlope));
+    front.Set(Point2, Meet(front.Stored(Apex), RightGeneratorSlope(front), front.Stored(TracesMeet), frontTraceSlope));
     OnCentreLine(Point1);
     OnCentreLine(Point2);
     front.Set(C, Midpoint(front.Stored(Point1), front.Stored(Point2)));
     OnCentreLine(C);
-    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope(front), {0, P[C].z}, 0).x, P[C].z);
+    front.Set(ParallelLeft, Meet(front.Stored(Apex), LeftGeneratorSlope(front), {0, P[C].z}, 0).x, P[C].z);
     front.Set(Point3, 2 * AxisX - P[ParallelLeft].x, P[C].z);
     OnCentreLine(Point3);
     plan.Set(Point4, P[C].x, PlanCentreY - SectionAxisB());

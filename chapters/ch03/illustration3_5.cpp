@@ -52,7 +52,7 @@ void LinksOfFour(int k) {
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
 void SectionMeet(int p, int k) {
     const double firstPlan = plan.Slope(k, k + 1), secondPlan = plan.Slope(k + 2, k + 3);
-    plan.Set(p, IntersectLines(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
+    plan.Set(p, Meet(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
     P[p].z = P[k].z;
     Select(LevelPen);
     plan.Line(k, p);

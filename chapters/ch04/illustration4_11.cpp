@@ -59,12 +59,12 @@ double SlopeH() { return (P[A].y - P[Two].y) / (P[A].x - P[Two].x); }
 void Construct() {
     for (const AxisGiven& g : Corners) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     plan.Set(FEnd, P[C].x, P[A].y);
-    const Pt onePlan = IntersectLines(plan.Stored(B), SlopeBCPlan(), plan.Stored(A), 0);
+    const Pt onePlan = Meet(plan.Stored(B), SlopeBCPlan(), plan.Stored(A), 0);
     SetTwoViewPoint(plan, front, One, onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront() + P[B].z);
     const double f = SlopeF();
     front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * f);
     front.Set(HEnd, P[C].x, P[A].z);
-    const Pt twoFront = IntersectLines(front.Stored(B), SlopeBCFront(), front.Stored(A), 0);
+    const Pt twoFront = Meet(front.Stored(B), SlopeBCFront(), front.Stored(A), 0);
     SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan() + P[B].y, P[A].z);
     const double h = SlopeH();
     plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * h);
@@ -327,10 +327,8 @@ void PerpendicularToTheTraces() {
     const View &plan = Traces::plan, &front = Traces::front;
     const double slopePlanTrace = plan.Slope(TracesMeet, HTraceEnd);
     const double slopeFrontTrace = front.Slope(TracesMeet, FTraceEnd);
-    const Pt planFoot = IntersectLines(plan.Stored(GivenA), -1 / slopePlanTrace, plan.Stored(HTraceEnd),
-                                       slopePlanTrace);
-    const Pt frontFoot = IntersectLines(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd),
-                                        slopeFrontTrace);
+    const Pt planFoot = Meet(plan.Stored(GivenA), -1 / slopePlanTrace, plan.Stored(HTraceEnd), slopePlanTrace);
+    const Pt frontFoot = Meet(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd), slopeFrontTrace);
     plan.RightAngleSign(SignOfSlopeVectors{planFoot, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1}, 2,
                         ThinPen(Red), ColorBrush(Red));
     front.RightAngleSign(SignOfSlopeVectors{frontFoot, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1}, 2,

@@ -225,9 +225,9 @@ void PerpendicularN() {
     const double f = SlopeF(), h = SlopeH();
     const Pt f1 = kFront - SlopeVector(-1 / f, 150), f2 = kFront + SlopeVector(-1 / f, 60);
     const Pt h1 = kPlan - SlopeVector(-1 / h, 135), h2 = kPlan + SlopeVector(-1 / h, 60);
-    const Pt foot = IntersectLines(kFront, -1 / f, front.Stored(C), f);
+    const Pt foot = Meet(kFront, -1 / f, front.Stored(C), f);
     front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / f, -1}, {f, 1}, 13, 1, 1}, 2);
-    const Pt foot2 = IntersectLines(kPlan, -1 / h, plan.Stored(A), h);
+    const Pt foot2 = Meet(kPlan, -1 / h, plan.Stored(A), h);
     plan.RightAngleSign(SignOfSlopeVectors{foot2, {-1 / h, 1}, {h, -1}, 13}, 2);
     Select(ThickPen(DarkBlue));
     front.Line(f2, f1);

@@ -59,12 +59,12 @@ void Construct() {
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
     plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
-    const Pt foot = IntersectLines(front.Stored(M), -1 / f, front.Stored(A), SlopeACFront());
+    const Pt foot = Meet(front.Stored(M), -1 / f, front.Stored(A), SlopeACFront());
     SetTwoViewPoint(plan, front, P4, foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan(), foot.y);
-    const Pt foot2 = IntersectLines(front.Stored(M), -1 / f, front.Stored(B), SlopeBCFront());
+    const Pt foot2 = Meet(front.Stored(M), -1 / f, front.Stored(B), SlopeBCFront());
     SetTwoViewPoint(plan, front, P3, foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan(), foot2.y);
     const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
-    const Pt footN = IntersectLines(plan.Stored(M), -1 / h, plan.Stored(P4), slopeP3P4);
+    const Pt footN = Meet(plan.Stored(M), -1 / h, plan.Stored(P4), slopeP3P4);
     SetTwoViewPoint(plan, front, N, footN.x, footN.y, P[M].z - (footN.x - P[M].x) / f);
     plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN(), P[N].z - P[M].z));
 }
@@ -207,7 +207,7 @@ void PerpendicularOnFrontal() {
     Select(ThickPen(DarkBlue));
     front.Line(M, FrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = IntersectLines(front.Stored(C), f, front.Stored(M), -1 / f);
+    const Pt foot = Meet(front.Stored(C), f, front.Stored(M), -1 / f);
     front.RightAngleSign(SignAlongSlopes{foot, -1 / f, f, 1, 1, 11}, 2);
 }
 
@@ -216,7 +216,7 @@ void PerpendicularOnPlan() {
     Select(ThickPen(DarkBlue));
     plan.Line(M, PlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = IntersectLines(plan.Stored(A), h, plan.Stored(M), -1 / h);
+    const Pt foot = Meet(plan.Stored(A), h, plan.Stored(M), -1 / h);
     plan.RightAngleSign(SignAlongSlopes{foot, -1 / h, h, 1, 1, 11}, 2);
     Select(ColorBrush(White));
 }

@@ -54,9 +54,9 @@ void Construct() {
     Points[S].y = LineYAt(Points[H1].x, Points[H1].y, slopeH, Points[S].x);
     const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / slopeH, Points[P].x - Points[A].x);
     plan.Set(T, tCrossings.b);
-    plan.Set(E, IntersectLines(plan.Stored(T), slopeH, {0, MEndY}, 0));
+    plan.Set(E, Meet(plan.Stored(T), slopeH, {0, MEndY}, 0));
     PointAtX(plan, A, T, slopeH, Points[A].x);
-    plan.Set(B, IntersectLines(plan.Stored(H1), slopeH, plan.Stored(A), -1 / slopeH));
+    plan.Set(B, Meet(plan.Stored(H1), slopeH, plan.Stored(A), -1 / slopeH));
     Points[B].z = Points[H1].z;
 }
 

@@ -45,7 +45,7 @@ double SectionRadius() { return P[P1].x - P[A].x; }
 void Construct() {
     for (const auto& [i, g] : {std::pair{F1, GivenF1}, std::pair{F2, GivenF2}, std::pair{A, GivenA}})
         SetAxisPoint(plan, front, AxisY, i, g.x, g.above, g.below);
-    front.Set(B, IntersectLines(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
+    front.Set(B, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
     P[B].y = P[F1].y;
     front.Set(W, PointsAlong(front.Stored(B), SlopeF(), DepthDifference()).b);
     const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);

@@ -74,14 +74,14 @@ void Construct() {
     PointAtX(plan, HEnd, P2, SlopeH(), P[M].x + HPastM);
 
     const double f = SlopeF(), h = SlopeH();
-    front.Set(P3, IntersectLines(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
-    front.Set(FootOnF, IntersectLines(front.Stored(B), -1 / f, front.Stored(K), f));
+    front.Set(P3, Meet(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
+    front.Set(FootOnF, Meet(front.Stored(B), -1 / f, front.Stored(K), f));
     P[NFrontEnd].x = P[FootOnF].x - NFrontShortOfFoot;
     P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / f;
     PointAtX(plan, P3, A, plan.Slope(A, C), P[P3].x);
     plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / h, NPlanFarLength, 1));
     plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / h, NPlanPastB, -1));
-    plan.Set(FootOnH, IntersectLines(plan.Stored(P3), -1 / h, plan.Stored(M), h));
+    plan.Set(FootOnH, Meet(plan.Stored(P3), -1 / h, plan.Stored(M), h));
     P[B].y = P[P3].y - (P[B].x - P[P3].x) / h;
 }
 

@@ -51,7 +51,7 @@ void Construct() {
     P[P1].y = P[L].y;
     P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / s;
     P[P1].z = P[L].z - (P[P1].x - P[L].x) / SlopeABFront();
-    plan.Set(P2, IntersectLines(plan.Stored(L), -1 / SlopeABPlan(), plan.Stored(TraceOnAxis), s));
+    plan.Set(P2, Meet(plan.Stored(L), -1 / SlopeABPlan(), plan.Stored(TraceOnAxis), s));
     P[P2].z = P[L].z;
     const double slopeMFront = front.Slope(P2, P1);
     P[MStart].x = P[P2].x - MBeforeTwo;

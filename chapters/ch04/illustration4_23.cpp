@@ -96,7 +96,7 @@ void Construct() {
     front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront(), P[C].y - P[A].y).b);
     Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, TrueACLabelShare);
     front.Set(BOnTrueAC, PointsAlong(front.Stored(A), front.Slope(A, DepthLegEndAtC), trueLengthAB).b);
-    front.Set(K, IntersectLines(front.Stored(BOnTrueAC), -1 / SlopeACFront(), front.Stored(A), SlopeACFront()));
+    front.Set(K, Meet(front.Stored(BOnTrueAC), -1 / SlopeACFront(), front.Stored(A), SlopeACFront()));
     PointAtX(plan, K, A, SlopeACPlan(), P[K].x);
     SetMidpoint(front, L, B, K);
     SetMidpoint(plan, L, B, K);
@@ -118,15 +118,15 @@ void Construct() {
     P[F].y = P[B].y;
     PointAtX(front, F, B, SlopeF(), P[F].x);
     front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF(), PerpendicularFrontLength).a);
-    front.Set(FootOnF, IntersectLines(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
+    front.Set(FootOnF, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
     plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH(), PerpendicularPlanLength).b);
-    plan.Set(FootOnH, IntersectLines(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
+    plan.Set(FootOnH, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(B), SlopeH()));
 
-    plan.Set(P3, IntersectLines(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
+    plan.Set(P3, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
     P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
-    plan.Set(P4, IntersectLines(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
+    plan.Set(P4, Meet(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
     PointAtX(front, P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
-    front.Set(M, IntersectLines(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));
+    front.Set(M, Meet(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));
     PointAtX(plan, M, M1, SlopeMPlan(), P[M].x);
 }
 

@@ -51,12 +51,12 @@ void Construct() {
     plan.Set(T0, T0X, AxisY);
     for (const AxisGiven& g : GivenAB) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     const double trace = SlopeTrace();
-    plan.Set(K, IntersectLines(plan.Stored(T), trace, plan.Stored(A), -1 / trace));
-    plan.Set(L, IntersectLines(plan.Stored(T), trace, plan.Stored(B), -1 / trace));
+    plan.Set(K, Meet(plan.Stored(T), trace, plan.Stored(A), -1 / trace));
+    plan.Set(L, Meet(plan.Stored(T), trace, plan.Stored(B), -1 / trace));
     P[K].z = P[A].z;
     P[L].z = P[B].z;
     plan.Set(K1, PointsAlong(plan.Stored(B), -1 / trace, Distance(plan, A, K)).b);
-    plan.Set(N, IntersectLines(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
+    plan.Set(N, Meet(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
     P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
     Lerp(plan, U1, B, N, 0.25);
     Lerp(plan, U2, B, N, 0.17);

@@ -47,7 +47,7 @@ void Construct() {
     plan.Set(H, GivenH);
     SetAxisPoint(plan, front, AxisY, A, AX, AAbove, ABelow);
     const double trace = SlopeTrace();
-    front.Set(K, IntersectLines(front.Stored(A), -1 / trace, front.Stored(F), trace));
+    front.Set(K, Meet(front.Stored(A), -1 / trace, front.Stored(F), trace));
     Points[K].y = Points[A].y;
     front.Set(P, PointsAlong(front.Stored(A), -1 / trace, PerpendicularLength).b);
     front.Set(A1, 2 * front.Stored(K) - front.Stored(A));
@@ -96,11 +96,11 @@ void Construct() {
     PointAtX(front, P2, A, SlopeACFront(), Points[P2].x);
     const double f = SlopeF();
     front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / f, NFrontLength).b);
-    front.Set(P3, IntersectLines(front.Stored(L), -1 / f, front.Stored(A), SlopeACFront()));
+    front.Set(P3, Meet(front.Stored(L), -1 / f, front.Stored(A), SlopeACFront()));
     Points[P3].y = (Points[P3].x - Points[C].x) * SlopeACPlan() + Points[C].y;
-    front.Set(P4, IntersectLines(front.Stored(L), -1 / f, front.Stored(A), SlopeABFront()));
+    front.Set(P4, Meet(front.Stored(L), -1 / f, front.Stored(A), SlopeABFront()));
     Points[P4].y = (Points[P4].x - Points[A].x) * SlopeABPlan() + Points[A].y;
-    plan.Set(N, IntersectLines(plan.Stored(L), -1 / h, plan.Stored(P3), plan.Slope(P4, P3)));
+    plan.Set(N, Meet(plan.Stored(L), -1 / h, plan.Stored(P3), plan.Slope(P4, P3)));
     Points[N].z = Points[L].z - (Points[N].x - Points[L].x) / f;
     for (const View& view : {plan, front}) {
         view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
@@ -366,7 +366,7 @@ void HorizontalOfABC() {
 
 void PerpendicularOnPlan() {
     const double h = SlopeH();
-    const Pt foot = IntersectLines(plan.Stored(L), -1 / h, plan.Stored(C), h);
+    const Pt foot = Meet(plan.Stored(L), -1 / h, plan.Stored(C), h);
     plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, 1}, 13), 2);
     Perpendiculars();
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
@@ -396,7 +396,7 @@ void FrontalOfABC() {
 
 void PerpendicularOnFrontal() {
     const double f = SlopeF();
-    const Pt foot = IntersectLines(front.Stored(L), -1 / f, front.Stored(B), f);
+    const Pt foot = Meet(front.Stored(L), -1 / f, front.Stored(B), f);
     front.RightAngleSign(CornersAlong(foot, {-1 / f, 1}, {f, -1}, 13), 2);
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});

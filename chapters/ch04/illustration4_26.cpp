@@ -116,15 +116,15 @@ void Construct() {
     P[FEnd].z = (P[FEnd].x - P[P2].x) * f + P[P2].z;
     for (int k = 0; k < VertexCount; ++k) {
         const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
-        front.Set(onA, IntersectLines(front.Stored(LineAStart), parallelsFront, front.Stored(v), -1 / f));
+        front.Set(onA, Meet(front.Stored(LineAStart), parallelsFront, front.Stored(v), -1 / f));
         P[onA].y = (P[onA].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
-        front.Set(onB, IntersectLines(front.Stored(LineBStart), parallelsFront, front.Stored(v), -1 / f));
+        front.Set(onB, Meet(front.Stored(LineBStart), parallelsFront, front.Stored(v), -1 / f));
         P[onB].y = (P[onB].x - P[LineBStart].x) * parallelsPlan + P[LineBStart].y;
     }
     const double slopeCut = plan.Slope(P3, P6);
     for (int k = 0; k < VertexCount; ++k) {
         const int v = Vertices[k], image = Images[k];
-        plan.Set(Feet[k], IntersectLines(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
+        plan.Set(Feet[k], Meet(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
         plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
         P[image].z = P[v].z - (P[image].x - P[v].x) / f;
         Lerp(plan, TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
@@ -306,9 +306,8 @@ void PerpendicularsOnPlan() {
     const double h = SlopeH();
     Select(ThickPen(Red));
     for (int v : Vertices)
-        plan.Line(plan.Stored(v),
-                  IntersectLines(plan.Stored(LineBStart), SlopeParallelsPlan(), plan.Stored(v), -1 / h));
-    const Pt foot3 = IntersectLines(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h);
+        plan.Line(plan.Stored(v), Meet(plan.Stored(LineBStart), SlopeParallelsPlan(), plan.Stored(v), -1 / h));
+    const Pt foot3 = Meet(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h);
     // The small sign at the foot: size 9, its dot of radius 1.
     plan.RightAngleSign(CornersAlong(foot3, {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
 }
@@ -316,7 +315,7 @@ void PerpendicularsOnPlan() {
 void PerpendicularsOnFrontal() {
     for (int k = 0; k < VertexCount; ++k) front.Line(ThickPen(Red), Vertices[k], CutsOnA[k]);
     const double f = SlopeF();
-    const Pt foot4 = IntersectLines(front.Stored(LineAEnd), f, front.Stored(C), -1 / f);
+    const Pt foot4 = Meet(front.Stored(LineAEnd), f, front.Stored(C), -1 / f);
     // The small sign at the foot, its corner moved by (1, -1).
     front.RightAngleSign(CornersAlong(foot4, {f, 1}, {-1 / f, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
 }

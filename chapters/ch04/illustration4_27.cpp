@@ -78,7 +78,7 @@ double SlopeF() { return front.Slope(B2, F); }
 // KL at the break point N.
 void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
-    front.Set(S, IntersectLines(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
+    front.Set(S, Meet(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
     PointAtX(plan, S, A1, SlopeAPlan(), P[S].x);
     PointAtX(plan, B2, B1, SlopeBPlan(), P[B2].x);
     P[F].y = P[B2].y;
@@ -98,7 +98,7 @@ void Construct() {
     // view of the perpendicular from `onto`, carried to the plan along the
     // line through `through` of slope kh.
     const auto pointOnNormal = [f](int p, int through, double k, double kh, int onto) {
-        front.Set(p, IntersectLines(front.Stored(through), k, front.Stored(onto), -1 / f));
+        front.Set(p, Meet(front.Stored(through), k, front.Stored(onto), -1 / f));
         PointAtX(plan, p, through, kh, P[p].x);
     };
     pointOnNormal(R, A1, SlopeAFront(), SlopeAPlan(), A);
@@ -106,17 +106,17 @@ void Construct() {
     pointOnNormal(P4, A1, SlopeAFront(), SlopeAPlan(), B);
     pointOnNormal(P5, B1, SlopeBFront(), SlopeBPlan(), B);
     const double slopeCut = plan.Slope(P3, R);
-    plan.Set(K, IntersectLines(plan.Stored(R), slopeCut, plan.Stored(A), -1 / h));
+    plan.Set(K, Meet(plan.Stored(R), slopeCut, plan.Stored(A), -1 / h));
     P[K].z = P[A].z - (P[K].x - P[A].x) / f;
-    plan.Set(L, IntersectLines(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / h));
+    plan.Set(L, Meet(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / h));
     P[L].z = P[B].z - (P[L].x - P[B].x) / f;
     for (const View& view : {plan, front}) {
         view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
         SetMidpoint(view, TickOnAK, A, K);
         SetMidpoint(view, TickOnKABar, K, ABar);
     }
-    plan.Set(N, IntersectLines(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
-    P[N].z = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
+    plan.Set(N, Meet(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
+    P[N].z = Meet(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
 }
 
 // ------------------------------------------------------------------- steps
@@ -268,7 +268,7 @@ void HorizontalOfThePlane() {
 
 void PerpendicularsOnPlan() {
     const double h = SlopeH();
-    const Pt foot = IntersectLines(plan.Stored(A), -1 / h, plan.Stored(A1), h);
+    const Pt foot = Meet(plan.Stored(A), -1 / h, plan.Stored(A1), h);
     plan.RightAngleSign(CornersAlong(foot, {-1 / h, 1}, {h, -1}, 13), 2);
     plan.Line(ThickPen(Red), A, LineKPlanEnd);
     plan.Line(B, LineLPlanEnd);
@@ -279,7 +279,7 @@ void PerpendicularsOnPlan() {
 
 void PerpendicularsOnFrontal() {
     const double f = SlopeF();
-    const Pt foot = IntersectLines(front.Stored(A), -1 / f, front.Stored(B2), f);
+    const Pt foot = Meet(front.Stored(A), -1 / f, front.Stored(B2), f);
     front.RightAngleSign(CornersAlong(foot, {-1 / f, -1}, {f, 1}, 13, {.dotDy = 1}), 2);
     front.Line(ThickPen(Red), A, LineKFrontEnd);
     front.Line(B, LineLFrontEnd);

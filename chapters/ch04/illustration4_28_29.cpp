@@ -71,7 +71,7 @@ void NamesOfFarTraces(const View& front, int farS, int farW) {
 // The mirror point m of point p in the face through `on` of slope k, with
 // the foot f of the perpendicular (frontal view).
 void Mirror(const View& front, int p, int on, double k, int f, int m) {
-    const Pt foot = IntersectLines(front.Stored(p), -1 / k, front.Stored(on), k);
+    const Pt foot = Meet(front.Stored(p), -1 / k, front.Stored(on), k);
     front.Set(f, foot);
     front.Set(m, 2 * foot - front.Stored(p));
 }
@@ -229,8 +229,8 @@ void Construct() {
     Mirror(front, A, E, SlopeS(), FootOfA, ABar);
     Mirror(front, B, E, SlopeW(), FootOfB, BBar);
     const double slopeMirrors = front.Slope(ABar, BBar);
-    front.Set(L, IntersectLines(front.Stored(E), SlopeS(), front.Stored(ABar), slopeMirrors));
-    front.Set(K, IntersectLines(front.Stored(E), SlopeW(), front.Stored(ABar), slopeMirrors));
+    front.Set(L, Meet(front.Stored(E), SlopeS(), front.Stored(ABar), slopeMirrors));
+    front.Set(K, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), slopeMirrors));
     P[ABar].y = P[A].y;
     P[BBar].y = P[B].y;
     const double slopeRayH = (P[B].y - P[A].y) / (P[BBar].x - P[ABar].x);
@@ -364,7 +364,7 @@ void Construct() {
     front.Set(B, (1 - BShareFromS) * front.Stored(S) + BShareFromS * front.Stored(E));
     P[B].y = GivenBDepth;
     Mirror(front, A, S, SlopeS(), F, ABar);
-    front.Set(C, IntersectLines(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));
+    front.Set(C, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));
     front.Set(DBar, (1 + DBarBeyondC) * front.Stored(C) - DBarBeyondC * front.Stored(B));
     Mirror(front, DBar, E, SlopeW(), FootOfD, D);
     front.Set(MirrorRayEnd, (1 + RayPastDFront) * front.Stored(D) - RayPastDFront * front.Stored(C));

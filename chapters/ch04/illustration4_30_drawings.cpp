@@ -656,10 +656,10 @@ void Q7(int k) {
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
         const double x1 = aFront.x + (pFront.y - aFront.y) / ka2;
         SetTwoViewPoint(plan, front, Point1, x1, LineYAt(pPlan.x, pPlan.y, -1 / ka1, x1), pFront.y);
-        const Pt foot = IntersectLines(aFront, ka2, pFront, -1 / ka2);
+        const Pt foot = Meet(aFront, ka2, pFront, -1 / ka2);
         SetTwoViewPoint(plan, front, Point2, foot.x, pPlan.y, foot.y);
         const double k12 = plan.Slope(Point1, Point2);
-        const Pt point3Plan = IntersectLines(aPlan, ka1, plan.Stored(Point1), k12);
+        const Pt point3Plan = Meet(aPlan, ka1, plan.Stored(Point1), k12);
         SetTwoViewPoint(plan, front, Point3, point3Plan.x, point3Plan.y,
                         LineYAt(aFront.x, aFront.y, ka2, point3Plan.x));
         // The right triangle on P''3'': the leg of the depth difference.

@@ -163,7 +163,7 @@ void SecondNewAxis() {
 
 void PointViewOfA() {
     const double slopeA1 = NewSlopeOfA();
-    plan.Set(FootX2, IntersectLines(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
+    plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
     const double depthOfLine = Distance(plan, P1, X1Point);
     const double depthOfA = Distance(plan, A, FootA);
     PointAlong(plan, PointViewA, X2Point, slopeA1, depthOfLine, LargerX);

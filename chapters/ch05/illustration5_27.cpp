@@ -56,7 +56,7 @@ void Construct() {
     SetTwoViewPoint(plan, front, O, (P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2);
     const double f1EndX = P[A].x + 30;
     SetTwoViewPoint(plan, front, F1End, f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront);
-    const Pt point2 = IntersectLines(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
+    const Pt point2 = Meet(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
     SetTwoViewPoint(plan, front, Two, point2.x, P[B].y, P[O].z);
     P[B].z = P[O].z - (P[B].x - P[Two].x) / slopeACFront;
     P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);

@@ -121,7 +121,7 @@ void Given() {
 
 void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
-    const Pt oneFront = IntersectLines(front.Stored(A), slope30, front.Stored(HStart), 0);
+    const Pt oneFront = Meet(front.Stored(A), slope30, front.Stored(HStart), 0);
     SetAxisPoint(plan, front, AxisY, One, oneFront.x, AxisY - P[HStart].z, P[A].y - AxisY);
     Select(ThickPen(Teal));
     front.Line(A, One);

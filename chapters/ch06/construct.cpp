@@ -38,7 +38,7 @@ void LeaderWithArrow(const View& view, Pt inner, Pt outer) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     view.Path({inner, outer, outer + Pt{20, 0}});
-    view.ArrowHead(inner, Slope(inner, outer), 10, 1, 2);
+    view.ArrowHead(inner, Slope(inner, outer), 10, View::BackTowardsLargerX, View::WholeHead);
 }
 
 void AxisName(const View& view, Pt p, const char* digit, const AxisNamePlace& place) {

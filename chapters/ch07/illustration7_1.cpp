@@ -60,8 +60,8 @@ struct SpatialFigure {
 };
 SpatialFigure BuildSpatialFigure() {
     SpatialFigure s;
-    EllipseToPoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, PlanCurveHalfCount,
-                    s.planCurve.data());
+    EllipsePoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, PlanCurveHalfCount,
+                  s.planCurve.data());
     s.bPlan = s.planCurve[0];
     s.aPlan = s.planCurve[AOnPlanCurve];
     s.bFootX = FootX(s.bPlan);
@@ -208,7 +208,7 @@ void FrontalArrow() {
     Select(ColorBrush(Black));
     front.EllipseArc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, front.Stored(ArrowTail)),
                      Slope(ArrowFrontCentre, front.Stored(ArrowHead)), FirstToFirst);
-    front.ArrowHead(front.Stored(ArrowHead), -1.1, ArrowLength, 1, 2);
+    front.ArrowHead(front.Stored(ArrowHead), -1.1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
 }
 void EraseDrawingSide() { WhiteToBottomEdge(0, 0, DrawingSideRight); }
 
@@ -386,7 +386,7 @@ void DirectionArrows() {
     plan.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, plan.Stored(ArrowTail)),
                     Slope(ArrowPlanCentre, plan.Stored(ArrowHead)), FirstToFirst);
     // The head stands a unit above its arc's end.
-    plan.ArrowHead(plan.Stored(ArrowHead) - Pt{0, 1}, -1.35, ArrowLength, 1, 2);
+    plan.ArrowHead(plan.Stored(ArrowHead) - Pt{0, 1}, -1.35, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
 }
 
 void ReversedDirection() {
@@ -399,7 +399,7 @@ void ReversedDirection() {
     plan.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY,
                     Slope(ReversedArrowPlanCentre, plan.Stored(ReversedHead)),
                     Slope(ReversedArrowPlanCentre, plan.Stored(ReversedTail)), SecondToSecond);
-    plan.ArrowHead(plan.Stored(ReversedHead), 1.45, ArrowLength, 1, 2);
+    plan.ArrowHead(plan.Stored(ReversedHead), 1.45, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     CurveProjectionLabels();
     PointALabels(ReversedA);
 }

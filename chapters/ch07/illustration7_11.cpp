@@ -108,8 +108,8 @@ void DimensionOfA() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(from, to);
-    d.ArrowHead(from, 0.01, 12, 1, 2);
-    d.ArrowHead(to, 0.01, 12, 0, 2);
+    d.ArrowHead(from, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(to, 0.01, 12, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void ConchoidLineLabels() {

@@ -25,7 +25,7 @@ struct FocusAndDirectrix {
 // the axis at F; d lies as far behind O as F lies ahead.
 FocusAndDirectrix ParabolaThrough(double vertexX, double axisY, Pt q) {
     const double s = Slope({2 * vertexX - q.x, axisY}, q);
-    const Pt fOnAxis = IntersectLines({vertexX, q.y + s * (vertexX - q.x)}, -1 / s, {0, axisY}, 0);
+    const Pt fOnAxis = Meet({vertexX, q.y + s * (vertexX - q.x)}, -1 / s, {0, axisY}, 0);
     return {vertexX, axisY, fOnAxis.x, 2 * vertexX - fOnAxis.x};
 }
 // Construction 1's vertex, axis and point; construction 2 draws the same
@@ -133,7 +133,7 @@ constexpr double RightAngleSide = 13;
         Vertexed.Set(A, OnXAxis(P[M].x));
         Vertexed.Set(B, OnXAxis(2 * Vertex2X - P[A].x));
         Vertexed.Set(C, {Vertex2X, P[M].y + SlopeOfBM() * (Vertex2X - P[M].x)});
-        const Pt fOnAxis = IntersectLines(Vertexed.Stored(C), -1 / SlopeOfBM(), OnXAxis(0), 0);
+        const Pt fOnAxis = Meet(Vertexed.Stored(C), -1 / SlopeOfBM(), OnXAxis(0), 0);
         Vertexed.Set(F, OnXAxis(fOnAxis.x));
     }
     {
@@ -141,7 +141,7 @@ constexpr double RightAngleSide = 13;
         Divided.Set(Vertex, {(1 - VertexShare) * AxisStart.x + VertexShare * AxisEnd.x,
                              (1 - VertexShare) * AxisStart.y + VertexShare * AxisEnd.y});
         Divided.Set(M, {AxisEnd.x - MFromAxisEnd.x * MReach, AxisEnd.y - MFromAxisEnd.y * MReach});
-        const Pt b3Foot = IntersectLines(Divided.Stored(Vertex), -1 / AxisSlope, Divided.Stored(M), AxisSlope);
+        const Pt b3Foot = Meet(Divided.Stored(Vertex), -1 / AxisSlope, Divided.Stored(M), AxisSlope);
         Divided.Set(B3, {b3Foot.x, b3Foot.y});
         Divided.Set(YAxisEnd, {(1 + YAxisOverhang) * P[B3].x - YAxisOverhang * P[Vertex].x,
                                (1 + YAxisOverhang) * P[B3].y - YAxisOverhang * P[Vertex].y});
@@ -231,7 +231,7 @@ void EraseRLabels(int i) {
 }
 [[gnu::noinline]] Pt PointR(int n, int i) {
     const Pt o = Divided.Stored(ByDivisions::Vertex), p = OnOB(n, n - i);
-    return IntersectLines(o, Slope(o, OnMB(n, i)), {p.x, p.y}, AxisSlope);
+    return Meet(o, Slope(o, OnMB(n, i)), {p.x, p.y}, AxisSlope);
 }
 void Curve3(int n) {
     Parabola.Line(Divided.Stored(ByDivisions::Vertex), PointR(n, n - 1));
@@ -906,7 +906,7 @@ void CurveOf27Divisions() {
     corners[1] = WholeUnits(OnAC(n, 1));
     for (int j = 1; j <= n - 2; ++j) {
         const Pt p = OnAC(n, j), q = OnAC(n, j + 1);
-        corners[j + 1] = WholeUnits(IntersectLines(p, Slope(p, OnCB(n, j)), {q.x, q.y}, Slope(q, OnCB(n, j + 1))));
+        corners[j + 1] = WholeUnits(Meet(p, Slope(p, OnCB(n, j)), {q.x, q.y}, Slope(q, OnCB(n, j + 1))));
     }
     corners[n] = WholeUnits(OnCB(n, n - 1));
     corners[n + 1] = WholeUnits(B4);

@@ -376,10 +376,10 @@ void ConstructByAsymptotes() {
     for (int k = 0; k < OnL1.count; ++k) {
         const double f = Rays[k].share;
         const Pt onL1 = PointAt(pencilPlane.Stored(L1Right), pencilPlane.Stored(L1Left), f);
-        const Pt onL2 = IntersectLines(m, K2Slope, o, Slope(o, onL1));
+        const Pt onL2 = Meet(m, K2Slope, o, Slope(o, onL1));
         pencilPlane.Set(OnL1(k), onL1);
         pencilPlane.Set(OnL2(k), onL2);
-        pencilPlane.Set(BranchPoint(k), IntersectLines(onL1, K2Slope, onL2, 0));
+        pencilPlane.Set(BranchPoint(k), Meet(onL1, K2Slope, onL2, 0));
     }
 }
 
@@ -450,8 +450,7 @@ void ConstructByVertex() {
     for (int k = 0; k < OnMC.count; ++k) {
         vertexPlane.Set(OnMC(k), {m.x - mcPart * (k + 1), m.y});
         vertexPlane.Set(OnMB(k), {m.x, m.y + mbPart * (k + 1)});
-        vertexPlane.Set(BranchPoint(k),
-                        IntersectLines(a, vertexPlane.Slope(A, OnMC(k)), o, vertexPlane.Slope(O, OnMB(k))));
+        vertexPlane.Set(BranchPoint(k), Meet(a, vertexPlane.Slope(A, OnMC(k)), o, vertexPlane.Slope(O, OnMB(k))));
     }
 }
 

@@ -73,8 +73,8 @@ void Construct() {
         Internal.Set(N, {P[A].x + 50 * InternalScale, P[A].y - 150 * InternalScale});
         DivideRay(Internal, A, N, Mark);
         // K where the parallel to NB through M meets AB.
-        Internal.Set(K, IntersectLines(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
-                                       Internal.Slope(A, B)));
+        Internal.Set(K, Meet(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
+                             Internal.Slope(A, B)));
     }
     {
         using namespace ExternalDivision;
@@ -84,8 +84,8 @@ void Construct() {
         DivideRay(External, A, N, Mark);
         // K where the parallel through the 4th mark to the line from the
         // 1st to B meets AB beyond B.
-        External.Set(K, IntersectLines(External.Stored(Mark(RatioFirst - 1)), External.Slope(Mark(0), B),
-                                       External.Stored(A), External.Slope(A, B)));
+        External.Set(K, Meet(External.Stored(Mark(RatioFirst - 1)), External.Slope(Mark(0), B), External.Stored(A),
+                             External.Slope(A, B)));
     }
     {
         using namespace GoldenSection;

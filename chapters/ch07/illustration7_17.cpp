@@ -105,7 +105,7 @@ void RadiusLeader(Pt x, Pt x2) {
     Select(ThinPen(Black));
     Figure.Path({x, x2, Pt{x2.x - 25, x2.y}});
     Select(ColorBrush(Black));
-    Figure.ArrowHead(x, Slope(x, x2), 10, 0, 2);
+    Figure.ArrowHead(x, Slope(x, x2), 10, View::BackTowardsSmallerX, View::WholeHead);
     PolygonNames({{x2, -18, -20, "R"}});
 }
 

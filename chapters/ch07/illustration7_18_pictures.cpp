@@ -122,7 +122,7 @@ void CircleOfCommonAxis(double L, double M) {
 double MinorSemiAxis(Pt centre, double r, double endX, double k) {
     const Crossings tCrossings = IntersectLineCircle(centre, r, {endX, centre.y}, -1 / k);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    const Pt minorEnd = IntersectLines({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
+    const Pt minorEnd = Meet({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
     return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);
 }
 
@@ -132,7 +132,7 @@ double MinorSemiAxis(Pt centre, double r, double endX, double k) {
 // client area.
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
     std::vector<Pt> points(201);
-    EllipseToPoints(cx, cy, a, b, k, 100, points.data());
+    EllipsePoints(cx, cy, a, b, k, 100, points.data());
     pic.Polygon(points.data(), static_cast<int>(points.size()));
     pic.PointPath(points);
 }

@@ -198,8 +198,7 @@ struct ParabolicFigure {
 ParabolicFigure CutParabola() {
     ParabolicFigure p;
     const double baseX = ConeAxisX - RadiusOfBase + ParabolaBaseInset;
-    const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront, {baseX, ProjectionAxisY},
-                                     SlopeGeneratorFront);
+    const Pt vertex = Meet({ConeAxisX, ApexY}, -SlopeGeneratorFront, {baseX, ProjectionAxisY}, SlopeGeneratorFront);
     p.cut = CutThrough(baseX, {vertex.x, vertex.y});
     const ConicCut& c = p.cut;
     // In the top view each point lies on a level circle and on its chord
@@ -264,7 +263,7 @@ struct HyperbolicFigure {
 // The level section of the cone at front height y through the point of the
 // trace at x.
 LevelCircle LevelSection(double y, double x) {
-    const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
+    const Pt onGenerator = Meet({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
     LevelCircle level;
     level.y = y;
     level.radius = ConeAxisX - onGenerator.x;
@@ -287,9 +286,9 @@ HyperbolicFigure CutHyperbola() {
     const double delta = (ProjectionAxisY - c.vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = c.vertex1Front.y + i * delta;
-        const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
+        const Pt onGenerator = Meet({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
         const double rho = ConeAxisX - onGenerator.x;
-        const Pt onTrace = IntersectLines({0, y}, 0, {c.base2Front.x, ProjectionAxisY}, c.slopeOfTrace);
+        const Pt onTrace = Meet({0, y}, 0, {c.base2Front.x, ProjectionAxisY}, c.slopeOfTrace);
         const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
         h.topTo2[i] = Pt{xs, TopCentreLineY + w};

@@ -459,8 +459,10 @@ void SecondOvalAxis() {
     Second.Line(Second.Stored(O2), Pt{Second.Stored(O2).x, Second.Stored(O2).y + ExtensionLength});
     const double y = AxisOf(Second) + DimensionLineBelow;
     Second.Line(Pt{Second.Stored(O1).x, y}, Pt{Second.Stored(O2).x, y});
-    Second.ArrowHead(Pt{Second.Stored(O1).x, y}, LevelArrowSlope, ArrowLength, 1, 2);
-    Second.ArrowHead(Pt{Second.Stored(O2).x, y}, LevelArrowSlope, ArrowLength, 0, 2);
+    Second.ArrowHead(Pt{Second.Stored(O1).x, y}, LevelArrowSlope, ArrowLength, View::BackTowardsLargerX,
+                     View::WholeHead);
+    Second.ArrowHead(Pt{Second.Stored(O2).x, y}, LevelArrowSlope, ArrowLength, View::BackTowardsSmallerX,
+                     View::WholeHead);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     SmallCircles(Second);

@@ -33,7 +33,7 @@ constexpr double ProfileRadius = 200;
 const std::array<Pt, 201> ProfileEllipse = [] {
     std::array<Pt, 201> points{};
     const Pt centre = O - ProfileRadius * Pt{C30, S30};
-    EllipseToPoints(centre.x, centre.y, 1.22 * ProfileRadius, 0.71 * ProfileRadius, -1 / SlopeY, 100, points.data());
+    EllipsePoints(centre.x, centre.y, 1.22 * ProfileRadius, 0.71 * ProfileRadius, -1 / SlopeY, 100, points.data());
     return points;
 }();
 

@@ -54,7 +54,7 @@ void Construct() {
     d.Set(P2, {ShareOf2FromRim * k.x + ShareOf2FromK * RimRightX, ShareOf2FromRim * k.y + ShareOf2FromK * RimY});
     SetMidpoint(d, C, P1, P2);
     const Pt c = d.Stored(C);
-    const Pt onRimLine = IntersectLines(k, d.Slope(K, RimR), c, 0);
+    const Pt onRimLine = Meet(k, d.Slope(K, RimR), c, 0);
     Points[D1] = {onRimLine.x, c.y};
     Points[D2] = {2 * AxisX - onRimLine.x, c.y};
     const double r1 = R1(), a = Radians(PDegrees);
@@ -67,7 +67,7 @@ void Construct() {
     Points[E1] = {PipeEndX, p1.y + k1 * (PipeEndX - p1.x)};
     Points[E2] = {PipeEndX, p2.y + k1 * (PipeEndX - p2.x)};
     Points[W1] = {PipeEndX + PipeDimensionAlong, Points[E2].y + PipeDimensionAlong * k1};
-    d.Set(W2, IntersectLines(d.Stored(E1), k1, d.Stored(W1), -1 / k1));
+    d.Set(W2, Meet(d.Stored(E1), k1, d.Stored(W1), -1 / k1));
     const double z1 = PipeEndX - AxisOverhang, z2 = AxisX + AxisOverhang;
     Points[Z1] = {z1, c.y + k1 * (z1 - c.x)};
     Points[Z2] = {z2, c.y + k1 * (z2 - c.x)};

@@ -199,7 +199,7 @@ void Q2Cone(AnswerBox box) {
     const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
     const Pt baseCentre = Midpoint(baseLeft, baseRight);
     const double baseSlope = Slope(baseLeft, baseRight);
-    const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
+    const Pt apex = Meet(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
     // The horizontal view: the axis's line at the height of the base's
     // diameter, the base an ellipse about the point under its centre, its
     // level half axis the diameter's half as seen across, its upright one

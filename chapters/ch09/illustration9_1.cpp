@@ -74,7 +74,7 @@ void Construct() {
     const double hP = AxisY - P[End1].z, hQ = AxisY - P[End2].z;
     Plan.Set(NewEnd1, Plan.Stored(Foot1) + hP * normal);
     Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * normal);
-    Plan.Set(CFoot, IntersectLines(Plan.Stored(Foot1), mPlanSlope, Plan.Stored(C), -1 / mPlanSlope));
+    Plan.Set(CFoot, Meet(Plan.Stored(Foot1), mPlanSlope, Plan.Stored(C), -1 / mPlanSlope));
     Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * normal);
     const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
                                                      mPlanSlope);
@@ -86,8 +86,8 @@ void Construct() {
                                                    Plan.Slope(NewEnd1, NewEnd2));
     Plan.Set(NewM, newMAndN.a);
     Plan.Set(NewN, newMAndN.b);
-    Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
-    Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
+    Plan.Set(M, Meet(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
+    Plan.Set(N, Meet(Plan.Stored(NewN), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
     const double mFrontSlope = MFrontSlope();
     P[M].z = P[End1].z + (P[M].x - P[End1].x) * mFrontSlope;
     P[N].z = P[End1].z + (P[N].x - P[End1].x) * mFrontSlope;
@@ -274,7 +274,7 @@ void VisibilityInPlan() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 20}, Pt{60, 50});
     Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 50}, 200, 11, 0, 2);
+    Plan.ArrowHead(Pt{60, 50}, 200, 11, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void PlanVisibilitySettled() {
@@ -300,7 +300,7 @@ void VisibilityInFront() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 500}, Pt{60, 470});
     Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 470}, -200, 11, 0, 2);
+    Plan.ArrowHead(Pt{60, 470}, -200, 11, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 void FrontVisibilitySettled() {

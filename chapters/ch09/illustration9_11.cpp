@@ -283,13 +283,13 @@ void ConstructAuxiliaryView() {
     using namespace AuxiliaryView;
     const Ellipsoid& e = Canonical;
     const double k = Slope(AuxiliaryAxisStart, AuxiliaryAxisEnd);
-    const Crossings extents = EllipseDiameterParams(e.a, e.b, k);
-    const double p = extents.a.x, q = extents.a.y;
+    const Pt rightmost = TiltedEllipseExtents(e.a, e.b, k).rightmost;
+    const double p = rightmost.x, q = rightmost.y;
     view.Set(ExtentLeft, e.centreX - p, e.planCentreY + q);
     view.Set(ExtentRight, e.centreX + p, e.planCentreY - q);
     for (int j = 0; j < 2; ++j) {
         const int extent = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        view.Set(onAxis, IntersectLines(AuxiliaryAxisStart, k, view.Stored(extent), -1 / k));
+        view.Set(onAxis, Meet(AuxiliaryAxisStart, k, view.Stored(extent), -1 / k));
         view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, e.c + MajorAxisRunOn).b);
     }
     view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));

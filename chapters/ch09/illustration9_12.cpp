@@ -53,8 +53,8 @@ struct Meridian {
 [[gnu::cold]] Meridian FindMeridian() {
     Meridian m{};
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
-                                      {0, FrontCentreY}, 0);
+    const Pt leftArc = Meet({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
+                            {0, FrontCentreY}, 0);
     m.leftArcX = leftArc.x;
     m.arcRadius = m.leftArcX - OuterLeftX;
     m.rightArcX = 2 * AxisX - m.leftArcX;

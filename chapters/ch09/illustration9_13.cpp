@@ -324,8 +324,8 @@ void ConstructCone() {
     P[LowerCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[LowerCutOnOutlineLeft].x;
     // The lower plane meets the right outline generator; the ellipse's
     // centre halfway, and the parallel through it.
-    const Pt lowerCutOnRightGenerator = IntersectLines({P[Apex].x, P[Apex].z}, -GeneratorSlope(),
-                                                       {P[NotchBottom].x, P[NotchBottom].z}, NotchSlope());
+    const Pt lowerCutOnRightGenerator = Meet({P[Apex].x, P[Apex].z}, -GeneratorSlope(),
+                                             {P[NotchBottom].x, P[NotchBottom].z}, NotchSlope());
     P[LowerCutOnRightGenerator].x = lowerCutOnRightGenerator.x;
     P[LowerCutOnRightGenerator].z = lowerCutOnRightGenerator.y;
     P[NotchEllipseCentre].x = (P[NotchBottom].x + P[LowerCutOnRightGenerator].x) / 2;

@@ -62,8 +62,7 @@ double ParallelRadius(int n) { return CylinderRadius + Fractions[n] * (CutRadius
 // the half-chord the plane cuts from it, as a pair.
 Pt3 ParallelPair(const PointTable<PointCount>& t, double rho) {
     const double coneOutlineSlope = (t[Contact].z - CylinderTopY) / (t[Contact].x - CylinderRightX);
-    const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, coneOutlineSlope,
-                                             {ProfileAxisX, AxisY - rho}, 0);
+    const Pt onUpperOutline = Meet({CylinderRightX, CylinderTopY}, coneOutlineSlope, {ProfileAxisX, AxisY - rho}, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
     return {onUpperOutline.x, AxisY - eta, AxisY + eta};
 }

@@ -111,7 +111,7 @@ void Question3Figure() {
     const Pt point1Front{x1, FrontTraceEnd.y + kf * (x1 - FrontTraceEnd.x)};
     // F, the foot on h0 of the perpendicular from S', at the distance d
     // from S'; the hinge of the turned plane that far left of S'.
-    const Pt footF = IntersectLines(FrontTraceOnAxis, kh, ConeCentre, -1 / kh);
+    const Pt footF = Meet(FrontTraceOnAxis, kh, ConeCentre, -1 / kh);
     const double xh = sx2 - Distance(footF, ConeCentre);
     const Pt hinge{xh, axis2};
     // The displaced 1'' and the turned trace through it.
@@ -120,8 +120,8 @@ void Question3Figure() {
     const Pt turnedTraceEnd{330, axis2 + kt * (330 - xh)};
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - ConeApex.y) / (-r), kr = -kl;
-    const Pt point18 = IntersectLines(hinge, kt, TurnedApex, kl);
-    const Pt point19 = IntersectLines(hinge, kt, TurnedApex, kr);
+    const Pt point18 = Meet(hinge, kt, TurnedApex, kl);
+    const Pt point19 = Meet(hinge, kt, TurnedApex, kr);
     const Pt centreC = Midpoint(point18, point19);
     const double xc = centreC.x, yc = centreC.y;
     const double parallelLeft = sx2 + (yc - TurnedApex.y) / kl;
@@ -292,7 +292,7 @@ void Question4Figure() {
     plan.Set(LineAEnd, 365, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, 365));
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
-        plan.Set(i, IntersectLines(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
+        plan.Set(i, Meet(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
         P[i].z = LineYAt(P[Apex].x, P[Apex].z, front.Slope(Apex, base), P[i].x);
     }
     const double kf = front.Slope(Point1, Point2);

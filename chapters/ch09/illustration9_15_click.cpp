@@ -190,8 +190,8 @@ void CylinderOption(int k, double l, double m) {
     Option.Line(Pt{x1, yf - r}, Pt{x1 + 30, yf - r});
     Option.Line(Pt{x1, yf + r}, Pt{x1 + 30, yf + r});
     Option.Line(Pt{x1 + 25, yf - r}, Pt{x1 + 25, yf + r});
-    Option.ArrowHead(Pt{x1 + 25, yf + r}, 200, 10, 0, 2);
-    Option.ArrowHead(Pt{x1 + 25, yf - r}, -200, 10, 0, 2);
+    Option.ArrowHead(Pt{x1 + 25, yf + r}, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    Option.ArrowHead(Pt{x1 + 25, yf - r}, -200, 10, View::BackTowardsSmallerX, View::WholeHead);
     Select(ColorBrush(White));
     Option.Dots({Pt{x1 + 17, yf}}, 4.5);
     Option.Line(Pt{x1 + 12, yf - 5}, Pt{x1 + 22, yf + 5});

@@ -95,7 +95,7 @@ void Construct() {
 
     for (auto [onOutline, outlineX] :
          {std::pair{FrontOutlineLeft, LowerBaseX - BaseA}, std::pair{FrontOutlineRight, LowerBaseX + BaseA}})
-        front.Set(onOutline, IntersectLines(front.Stored(MStart), mFrontSlope, {outlineX, AxisY}, GeneratorFrontSlope));
+        front.Set(onOutline, Meet(front.Stored(MStart), mFrontSlope, {outlineX, AxisY}, GeneratorFrontSlope));
     const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, P[MStart].x,
                                                               P[MStart].y, mPlanSlope);
     plan.Set(UpperBaseCross, upperBaseCrossings.b);

@@ -90,7 +90,7 @@ FrontalLine FrontalLineAt(Pt m) {
     FrontalLine f;
     f.x = m.x;
     f.y = m.y;
-    const Pt nOnTrace = IntersectLines({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
+    const Pt nOnTrace = Meet({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
     f.nx = nOnTrace.x;
     f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
     return f;
@@ -110,8 +110,8 @@ using SectionCurve = std::array<Pt, SectionSamples>;
 // The ellipse of the horizontal projection about O', its major axis square
 // to h'.
 void SectionPlanSamples(const Table& t, SectionCurve& into) {
-    EllipseToPoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
-                    EllipseQuarterSamples, into.data());
+    EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
+                  EllipseQuarterSamples, into.data());
 }
 
 // f'' meets the outline generators; the new axis X1 square to h'; point 1
@@ -124,12 +124,12 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
     Table t;
     const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
     for (int i : {TraceOnLeftGenerator, TraceOnRightGenerator}) {
-        front.Set(i, IntersectLines({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
-                                    i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
+        front.Set(i, Meet({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
+                          i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
     }
     plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + X1Beyond).b);
     plan.Set(X1OnPlanTrace,
-             IntersectLines(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
+             Meet(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
     t[X1Start].x = t[X1OnPlanTrace].x - X1Back;
     t[X1Start].y = t[X1OnPlanTrace].y - (t[X1Start].x - t[X1OnPlanTrace].x) / PlanTraceSlope;
     plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + X1Reach).b);
@@ -143,7 +143,7 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
     t[Point1].x = ConeAxisX - BaseRadius - Point1Clearance;
     t[Point1].z = t[TraceOnLeftGenerator].z + (t[Point1].x - t[TraceOnLeftGenerator].x) * FrontTraceSlope;
     t[Point1].y = AxisY;
-    plan.Set(Point1Foot, IntersectLines(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
+    plan.Set(Point1Foot, Meet(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
     plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - t[Point1].z).b);
     const double newTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
     t[NewTraceEnd].x = AxisRight;
@@ -169,13 +169,13 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
     plan.Set(TurnedLine2End, turnedLine2StartAndEnd.b);
 
     for (auto [back, inNew] : {std::pair{Point2, Point2New}, std::pair{Point3, Point3New}})
-        plan.Set(back, IntersectLines(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     plan.Set(CentreNew, Midpoint(plan.Stored(Point2New), plan.Stored(Point3New)));
     plan.Set(Centre, Midpoint(plan.Stored(Point2), plan.Stored(Point3)));
     for (auto [inNew, back, slope] : {std::tuple{ParallelStartNew, ParallelStart, newGenerator12Slope},
                                       std::tuple{ParallelEndNew, ParallelEnd, newGenerator13Slope}}) {
         plan.Meet(inNew, CentreNew, -1 / PlanTraceSlope, ApexNew, slope);
-        plan.Set(back, IntersectLines(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
+        plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     }
     const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
                                                                plan.Stored(CentreNew), PlanTraceSlope);

@@ -121,7 +121,7 @@ Pt OnNewDirectrix(const Construction& c, Pt p) {
 // horizontal y; its foot on X1, and its height over the axis (the
 // distance from p to X1).
 double BackY(Pt p, double x) { return p.y + (x - p.x) * PlanTraceSlope; }
-Pt FootOnX1(const Construction& c, Pt p) { return IntersectLines(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
+Pt FootOnX1(const Construction& c, Pt p) { return Meet(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
 double BackHeight(const Construction& c, Pt p) { return AxisY - Distance(p, FootOnX1(c, p)); }
 // The column at x of the section points p and q: the horizontal view's
 // outward half from p, its back half from q; the frontal view's outward
@@ -176,7 +176,7 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
     c.contourLeftNew.nearFoot = OnAxis1(c, c.contourLeft.near);
     c.contourRightNew.farFoot = OnAxis1(c, c.contourRight.far);
     c.contourRightNew.nearFoot = OnAxis1(c, c.contourRight.near);
-    const Pt foot = IntersectLines(OnMajorAxis(c.contourLeft.far.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    const Pt foot = Meet(OnMajorAxis(c.contourLeft.far.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
     c.contourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
     c.contourRightNew.onDirectrix = OnNewDirectrix(c, OnMajorAxis(c.contourRight.far.x));
     c.leftOnX1 = OnAxis1(c, OnMajorAxis(LeftX));
@@ -194,7 +194,7 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
         c.innerNew[i] = {OnAxis1(c, g.far), OnNewDirectrix(c, OnMajorAxis(g.far.x)), OnAxis1(c, g.near)};
     }
 
-    const Pt point1Foot = IntersectLines(OnAxisX(Point1.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    const Pt point1Foot = Meet(OnAxisX(Point1.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
     c.newPoint1 = PointsAlong(point1Foot, PlanTraceSlope, AxisY - Point1.y).b;
     c.newTraceSlope = Slope(c.tracesMeetOnX1, c.newPoint1);
     const Pt reach = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.x1End, PlanTraceSlope);

@@ -75,7 +75,7 @@ struct Construction {
 Pt3 TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
     const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
-    const Pt limitPoint = IntersectLines({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
+    const Pt limitPoint = Meet({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
     const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
     return {limitPoint.x, (limitPoint.x - S2X) * planSlope2 + S2PlanY, limitPoint.y};
 }
@@ -103,8 +103,8 @@ bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, 
     const double frontSlope2 = (S2FrontY - BaseY) / (S2X - t.on2.x);
     const double planSlope1a = (S1PlanY - t.on1a.y) / (S1X - t.on1a.x);
     const double planSlope1b = (S1PlanY - t.on1b.y) / (S1X - t.on1b.x);
-    const Pt pointA = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
-    const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
+    const Pt pointA = Meet({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
+    const Pt pointB = Meet({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
     branches.planA[j] = pointA;
     branches.frontA[j] = {pointA.x, S2FrontY + (pointA.x - S2X) * frontSlope2};
     branches.planB[j] = pointB;
@@ -114,10 +114,8 @@ bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, 
 
 Construction Solve() {
     Construction f{};
-    f.outline1 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
-                                (S1FrontY - BaseY) / Base1A);
-    f.outline2 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
-                                -(S1FrontY - BaseY) / Base1A);
+    f.outline1 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, (S1FrontY - BaseY) / Base1A);
+    f.outline2 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, -(S1FrontY - BaseY) / Base1A);
     const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
     const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
     f.k.x = (BaseY - S1FrontY) / frontSlope + S1X;

@@ -78,8 +78,8 @@ PlaneCuts CutsOfPlane(double traceY) {
 // view, and the first generator's plan at that x.  Kept out of line: the
 // construction calls it for each of every plane's four crossings.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = IntersectLines({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
-                                              front.Slope(Base2Centre, Top2Centre));
+    const Pt generatorsCross = Meet({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
+                                    front.Slope(Base2Centre, Top2Centre));
     const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
     return {generatorsCross.x, planOfCross.y, generatorsCross.y};
 }
@@ -120,8 +120,8 @@ void Construct() {
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
-    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
-                                           {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
+    const Pt contourCross = Meet({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
+                                 {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
     const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
                                                      plan.Slope(Base2Centre, Top2Centre));

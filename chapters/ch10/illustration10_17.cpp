@@ -177,7 +177,7 @@ void PrepareFigure() {
     }
     const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseRight);
     const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseLeft);
-    d.Set(Point1, IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
+    d.Set(Point1, Meet({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
     d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(Pi / 9), PlanCentreY + BaseRadius * std::sin(Pi / 9));
 }
 
@@ -239,7 +239,7 @@ void CommonConicA() { DrawCommonConic(true); }
 void OutlineGenerators() {
     const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseLeft);
     const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseRight);
-    const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
+    const Pt point2 = Meet({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
     P[Point2].x = point2.x, P[Point2].y = point2.y;
     Select(DashedPen(Blue));
     d.Line(Pt{BaseLeft, BaseY}, Pt{P[Point2].x, P[Point2].y});

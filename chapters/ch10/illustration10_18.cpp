@@ -160,8 +160,8 @@ void DrawSecondFigure() {
     d.Line(EndUpper, ExtensionUpper);
     d.Line(EndLower, ExtensionLower);
     d.Line(DimensionUpper, DimensionLower);
-    d.ArrowHead(d.Stored(DimensionUpper), -1 / InclinedSlope(), 10, 1, 2);
-    d.ArrowHead(d.Stored(DimensionLower), -1 / InclinedSlope(), 10, 0, 2);
+    d.ArrowHead(d.Stored(DimensionUpper), -1 / InclinedSlope(), 10, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(DimensionLower), -1 / InclinedSlope(), 10, View::BackTowardsSmallerX, View::WholeHead);
     const Pt middle = d.Stored(DimensionMiddle);
     d.Path({middle, middle + Pt{40, -30}, middle + Pt{72, -30}});
     DiameterSign(middle, 48, -40);
@@ -174,8 +174,8 @@ void DrawSecondFigure() {
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};
     LineAcross(d, dimensionLeft, inside, dimensionRight);
-    d.ArrowHead(dimensionLeft, 0.001, 10, 1, 2);
-    inside.ArrowHead(dimensionRight, 0.001, 10, 0, 2);
+    d.ArrowHead(dimensionLeft, 0.001, 10, View::BackTowardsLargerX, View::WholeHead);
+    inside.ArrowHead(dimensionRight, 0.001, 10, View::BackTowardsSmallerX, View::WholeHead);
     DiameterSign({PipeAxisX, PipeTop}, -10, -40);
     LabelFont(20, Times, Italic);
     d.Label(middle, 58, -50, "D");

@@ -66,7 +66,7 @@ Construction Construct() {
     P[Point4] = {CylinderRight, 0, SphereCentreY + h};
     const Pt p1 = front.Stored(Point1), p4 = front.Stored(Point4);
     f.circleSlope = Slope(p1, p4);
-    P[TraceFoot] = {IntersectLines({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
+    P[TraceFoot] = {Meet({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
     P[TraceEnd] = {CylinderRight + TraceRunRight, 0, p1.y + TraceRunRight * -f.circleSlope};
 
     JointSketch& j = f.joint;

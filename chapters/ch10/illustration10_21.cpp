@@ -93,8 +93,8 @@ Construction Construct() {
     f.secondCircleRadius = (p4.x - p3.x) / 2;
     const Pt o2 = {(p3.x + p4.x) / 2, (p3.y + p4.y) / 2};
     P[SecondCentre] = {o2.x, PlanCentreY, o2.y};
-    const double levelLeft = IntersectLines({BaseLeftX, AxisY}, LeftGeneratorSlope, {0, o2.y}, 0).x;
-    const double levelRight = IntersectLines({BaseRightX, AxisY}, RightGeneratorSlope, {0, o2.y}, 0).x;
+    const double levelLeft = Meet({BaseLeftX, AxisY}, LeftGeneratorSlope, {0, o2.y}, 0).x;
+    const double levelRight = Meet({BaseRightX, AxisY}, RightGeneratorSlope, {0, o2.y}, 0).x;
     P[LevelLeft] = {levelLeft, PlanCentreY, o2.y};
     P[LevelRight] = {levelRight, PlanCentreY, o2.y};
     f.levelCircleRadius = (levelRight - levelLeft) / 2;

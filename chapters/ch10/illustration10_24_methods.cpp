@@ -33,7 +33,7 @@ void TwoCones7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
     const double k = Slope(b0x, by, vx, vy);
     const double sx = box.X(105), sy = box.Y(10);
-    const Pt footT = IntersectLines({sx, sy}, -1 / k, {vx, vy}, k);
+    const Pt footT = Meet({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = box.X(190), wy = box.Y(30);
@@ -46,13 +46,13 @@ void TwoCones7(const AnswerBox& box) {
         std::swap(uy, u2y);
     }
     const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
-    const Pt baseB1 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku);
+    const Pt baseB1 = Meet({ex, ey}, -1 / a, {wx, wy}, ku);
     const double b1X = baseB1.x, b1Y = baseB1.y;
-    const Pt baseB2 = IntersectLines({ex, ey}, -1 / a, {wx, wy}, ku2);
+    const Pt baseB2 = Meet({ex, ey}, -1 / a, {wx, wy}, ku2);
     const double b2X = baseB2.x, b2Y = baseB2.y;
     double crossingC[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        const Pt crossing = IntersectLines({vx, vy}, k1, {wx, wy}, k2);
+        const Pt crossing = Meet({vx, vy}, k1, {wx, wy}, k2);
         crossingC[i][0] = crossing.x;
         crossingC[i][1] = crossing.y;
     };
@@ -94,7 +94,7 @@ void ConeEllipsoid7(const AnswerBox& box) {
     const double ox = box.X(105), oy = box.Y(24), a = 75, b = 37;
     const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
-    const Pt footF = IntersectLines({ox, oy}, -1 / k, {vx, vy}, k);
+    const Pt footF = Meet({ox, oy}, -1 / k, {vx, vy}, k);
     const double fy = footF.y;
     const double rho0 = Distance({ox, oy}, {footF.x, footF.y});
     const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
@@ -333,7 +333,7 @@ void TwoConics7(const AnswerBox& box) {
     const double a = 70, b = 30;
     // The tilted ellipse point by point, drawn through their pixels.
     std::array<Pt, 401> outline{};
-    EllipseToPoints(qx, qy, 65, 39.5, k, 200, outline.data());
+    EllipsePoints(qx, qy, 65, 39.5, k, 200, outline.data());
     std::array<Pt, 401> outlinePixels{};
     for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = outline[i];
     const Pt i1 = outline[78], i2 = outline[310], i3 = outline[142], i4 = outline[344];

@@ -95,7 +95,7 @@ void DrawingOfOption5() {
     topFirst[0] = topSecond[0] = {x1, ty0};
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
-        const Pt generatrixAtLevel = IntersectLines({sx, sy}, k, {0, ym}, 0);
+        const Pt generatrixAtLevel = Meet({sx, sy}, k, {0, ym}, 0);
         const double rc = generatrixAtLevel.x - sx;
         const Crossings sphereAtLevel = IntersectLineCircle({cx, cy}, rs, {0, ym}, 0);
         const double rm = sphereAtLevel.b.x - cx;
@@ -107,7 +107,7 @@ void DrawingOfOption5() {
     frontLine[150] = {x2, y2};
     topFirst[150] = topSecond[150] = {x2, ty0};
     // Point 3 on the sphere's equator.
-    const Pt generatrixAtEquator = IntersectLines({sx, sy}, k, {0, cy}, 0);
+    const Pt generatrixAtEquator = Meet({sx, sy}, k, {0, cy}, 0);
     const Crossings point3Plan = IntersectCircles({sx, ty0}, generatrixAtEquator.x - sx, {cx, ty0}, rs);
     const double x3 = point3Plan.a.x, y31 = point3Plan.a.y, y32 = point3Plan.b.y;
     // Where the sphere covers the cone's base in the top view.

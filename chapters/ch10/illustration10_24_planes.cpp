@@ -139,7 +139,7 @@ void ConeCylinder4(const AnswerBox& box) {
     const double x = box.X(120), sy = box.Y(-90), base = box.Y(-9), ts = box.Y(45);
     const double k = (base - sy) / 47, n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
-    const Pt footF = IntersectLines({ox, oy}, n, {x, sy}, k);
+    const Pt footF = Meet({ox, oy}, n, {x, sy}, k);
     const double fx = footF.x, fy = footF.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
     const Crossings cylinderOnGeneratrix = IntersectLineCircle({fx, fy}, 25, {x, sy}, k);
@@ -260,12 +260,12 @@ void Circumscribed4(const AnswerBox& box) {
     const double x = box.X(65), xp = x + 112, sy = box.Y(-92), base = box.Y(-22), ts = box.Y(38);
     const double k = -70.0 / 50;
     const double oy = 0.45 * sy + 0.55 * base;
-    const Pt footF = IntersectLines({x, oy}, -1 / k, {x, sy}, k);
+    const Pt footF = Meet({x, oy}, -1 / k, {x, sy}, k);
     const double fx = footF.x, fy = footF.y, f2x = 2 * x - fx;
     const double r = Distance({x, oy}, {fx, fy});
-    const Pt pointG1 = IntersectLines({xp, sy}, k, {0, oy - r}, 0);
+    const Pt pointG1 = Meet({xp, sy}, k, {0, oy - r}, 0);
     const double g1x = pointG1.x, g1y = oy - r;
-    const Pt pointG2 = IntersectLines({xp, sy}, k, {0, oy + r}, 0);
+    const Pt pointG2 = Meet({xp, sy}, k, {0, oy + r}, 0);
     const double g2x = pointG2.x, g2y = oy + r;
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
     const double ellipseOffset = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;

@@ -86,7 +86,7 @@ double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - Fir
 // The foot of the perpendicular from the centre to the side through corner
 // of slope k, on the base.
 [[gnu::noinline]] Pt3 FootFromCentre(int corner, double k) {
-    const Pt foot = IntersectLines(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k);
+    const Pt foot = Meet(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k);
     return {foot.x, foot.y, AxisY};
 }
 
@@ -154,8 +154,7 @@ Construction Construct() {
                                        PointsAlong(corner1, side13, BisectorRun).a);
     const Pt bisectorPoint2 = Midpoint(PointsAlong(corner2, side12, BisectorRun).a,
                                        PointsAlong(corner2, side23, BisectorRun).a);
-    Plan.Set(CylinderCentre,
-             IntersectLines(corner1, Slope(corner1, bisectorPoint1), corner2, Slope(corner2, bisectorPoint2)));
+    Plan.Set(CylinderCentre, Meet(corner1, Slope(corner1, bisectorPoint1), corner2, Slope(corner2, bisectorPoint2)));
     P[Touch12] = FootFromCentre(Corner1, side12);
     P[Touch13] = FootFromCentre(Corner1, side13);
     P[Touch23] = FootFromCentre(Corner2, side23);
@@ -167,8 +166,8 @@ Construction Construct() {
     const double r = CylinderRadius();
     const double tangentSlopeRight = (P[Apex].y - P[CylinderCentre].y) / ((P[Apex].x - P[CylinderCentre].x) + r);
     const double tangentSlopeLeft = (P[Apex].y - P[CylinderCentre].y) / ((P[Apex].x - P[CylinderCentre].x) - r);
-    Plan.Set(Contour1, IntersectLines(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), side13));
-    Plan.Set(Contour2, IntersectLines(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), side12));
+    Plan.Set(Contour1, Meet(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), side13));
+    Plan.Set(Contour2, Meet(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), side12));
     P[Contour1].z = P[Contour2].z = AxisY;
     const double contourSlopeLeft = Front.Slope(Contour1, Apex);
     const double contourSlopeRight = Front.Slope(Contour2, Apex);

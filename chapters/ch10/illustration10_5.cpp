@@ -59,7 +59,7 @@ void DrawFigure(bool given);
 
 // Where the inner contour generators cross in the front view, and the
 // spacing of the coarse level planes below it.
-double ContourCrossY() { return IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope).y; }
+double ContourCrossY() { return Meet(Apex1Front, Right1Slope, Apex2Front, Left2Slope).y; }
 double CoarseSpacing() { return CoarseShare * (AxisY - ContourCrossY()); }
 
 // The section of the level y: the centres of its two circles, the outline
@@ -214,7 +214,7 @@ void DrawFigure(bool given) {
         d.Path({Pt{Base1Right, AxisY}, Apex1Front, Pt{Base1Left, AxisY}, Pt{Base2Right, AxisY}, Apex2Front,
                 Pt{Base2Left, AxisY}});
     } else {
-        const Pt cross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
+        const Pt cross = Meet(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
         // Where the dense line closes, on the first cone's right contour.

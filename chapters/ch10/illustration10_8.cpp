@@ -157,7 +157,7 @@ void DrawLineAndTip() {
     const double px = chordStart.x, py = chordStart.y;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     const Pt chordMiddle = {(px + ContourEndX) / 2, (py + AxisY) / 2};
-    const double tipArcCentreX = IntersectLines(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
+    const double tipArcCentreX = Meet(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
     d.ArcToMirror({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, Dense.planUpper[Divisions - 1],
                   {SampleMirror::Level, AxisY});
 }

@@ -146,7 +146,7 @@ void Construct() {
     Put(PerpendicularEnd, OnCircleThrough(PlanOf(BaseB), apothem + PerpendicularOverhang, PlanOf(BaseB), normal, true));
     Put(TurnedApothemEnd, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(BaseB), normal, true));
     Put(TurnedApex, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(Apex), SlopeOfBC(), false));
-    Put(HeightFoot, IntersectLines(PlanOf(Apex), SlopeOfBC(), PlanOf(BaseB), normal));
+    Put(HeightFoot, Meet(PlanOf(Apex), SlopeOfBC(), PlanOf(BaseB), normal));
     P[Apex].z = FrontY -
                 std::hypot(PlanOf(TurnedApex).x - PlanOf(HeightFoot).x, PlanOf(TurnedApex).y - PlanOf(HeightFoot).y);
 }

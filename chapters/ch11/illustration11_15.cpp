@@ -79,7 +79,7 @@ constexpr int LastDivision = QuarterPoints - 1;
 Pt AcrossRightAxis(const Pt& p) { return {p.x, 2 * RightFaceApex.y - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossFrontAxis(const DevelopedForm& f, const Pt& p) {
-    const Pt footOnAxis = IntersectLines(f.frontSideMiddle, f.slopeOfFrontAxis, p, -1 / f.slopeOfFrontAxis);
+    const Pt footOnAxis = Meet(f.frontSideMiddle, f.slopeOfFrontAxis, p, -1 / f.slopeOfFrontAxis);
     return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 

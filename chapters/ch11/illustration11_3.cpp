@@ -44,7 +44,7 @@ struct Development {
 Development Develop() {
     Development f{};
     for (int j = 0; j < 3; ++j) {
-        f.sectionFront[j] = IntersectLines(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
+        f.sectionFront[j] = Meet(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
         f.sectionTrueShape[j] = {O.x - Distance(O, f.sectionFront[j]), BasePlan[j].y};
         f.upperPartLength[j] = Distance(BaseFront[j], f.sectionFront[j]);
         f.lowerPartLength[j] = Distance(TopFront[j], f.sectionFront[j]);

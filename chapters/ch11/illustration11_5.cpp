@@ -60,8 +60,7 @@ Division Divide(int n) {
         const double phi = Pi + i * 2 * Pi / n;
         f.basePlan[i] = {BaseCentreX + HalfWidthOfBase * std::cos(phi),
                          i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi)};
-        f.sectionFront[i] = IntersectLines({f.basePlan[i].x, BaseFrontY}, SlopeOfGenerators, f.t1,
-                                           -1 / SlopeOfGenerators);
+        f.sectionFront[i] = Meet({f.basePlan[i].x, BaseFrontY}, SlopeOfGenerators, f.t1, -1 / SlopeOfGenerators);
         f.rotatedSectionX[i] = f.traceFootX -
                                std::hypot(f.sectionFront[i].x - f.traceFootX, f.sectionFront[i].y - BaseFrontY);
         const double share = (BaseFrontY - f.sectionFront[i].y) / HeightOfCylinder;

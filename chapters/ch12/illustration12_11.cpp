@@ -139,7 +139,7 @@ Figure BuildFigure() {
     f.C = AlongX(f.K, CylinderLength);
     f.endSemiMajor = EllipseMajorShare * CylinderRadius;
     f.endSemiMinor = EllipseMinorShare * CylinderRadius;
-    EllipseToPoints(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples, f.endFace);
+    EllipsePoints(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples, f.endFace);
     const Crossings pointsM1And2 = PointsAlong(f.C, -1 / XAxisSlope, f.endSemiMajor);
     f.M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
     f.M2 = {pointsM1And2.b.x, pointsM1And2.b.y};

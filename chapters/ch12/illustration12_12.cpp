@@ -136,7 +136,7 @@ constexpr int NotchArcPoints = NotchArcLast - NotchArcFirst + 1;
 // The ends of the notch arc of centre Un, as T(end60) and T(end140).
 void NotchArcEnds(int n, int end140, int end60) {
     std::array<Pt, 257> notch;
-    EllipseToPoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
+    EllipsePoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
     T.Set(end140, notch[NotchArcLast]);
     T.Set(end60, notch[NotchArcFirst]);
 }
@@ -329,7 +329,7 @@ void Construct() {
         P[inner].x = P[outer].x + dx;
         P[inner].z = P[outer].z + dy;
     }
-    const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
+    const Pt grooveFloorCorner = Meet(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
     P[GrooveFloorCorner].x = grooveFloorCorner.x;
     P[GrooveFloorCorner].y = grooveFloorCorner.y;
     SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
@@ -338,7 +338,7 @@ void Construct() {
     const double tunnelTop = (FrontBase - GrooveFloorY) - TunnelHeightBelowGroove;
     P[TunnelY35].z = P[TunnelY35].y - tunnelTop;
     P[TunnelY105].z = P[TunnelY105].y - tunnelTop;
-    const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
+    const Pt tunnelFloorEnd = Meet(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
     P[TunnelFloorEnd].x = tunnelFloorEnd.x;
     P[TunnelFloorEnd].y = tunnelFloorEnd.y;
     SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);

@@ -112,7 +112,7 @@ void Faces() {
 // as 401 design points.
 std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
     std::vector<Pt> rim(401);
-    EllipseToPoints(centre.x, centre.y, a, b, k, 200, rim.data());
+    EllipsePoints(centre.x, centre.y, a, b, k, 200, rim.data());
     return rim;
 }
 // The outline drawn through the whole pixels of its points.

@@ -127,8 +127,8 @@ void SectionCircles() {
 constexpr int OutlineHalf = 200;
 void Outline() {
     std::array<Pt, 2 * OutlineHalf + 1> outline;
-    EllipseToPoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
-                    outline.data());
+    EllipsePoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
+                  outline.data());
     Select(ThickPen(DarkBlue));
     d.PointPath(outline);
     Text12_7Page2();

@@ -76,9 +76,9 @@ void Construct() {
         Points[i].z = AxisY + VertexFromAxis[i].z;
         Points[i].y = AxisY + VertexFromAxis[i].y;
     }
-    Plan.Set(K, IntersectLines(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B)));
-    Plan.Set(L, IntersectLines(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C)));
-    Plan.Set(M, IntersectLines(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope()));
+    Plan.Set(K, Meet(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B)));
+    Plan.Set(L, Meet(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C)));
+    Plan.Set(M, Meet(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope()));
     Points[D].z = Points[C].z + (Points[D].x - Points[C].x) * ImageRaySlope();
 }
 }  // namespace Quadrilateral

@@ -65,7 +65,7 @@ void Construct() {
     SetMidpoint(d, TickAP, A, P);
     SetMidpoint(d, TickPA1, P, A1);
     // O: the perpendicular bisector of AA' meets m.
-    d.Set(O, IntersectLines(d.Stored(P), -1 / d.Slope(A, A1), d.Stored(AxisStart), AxisSlope()));
+    d.Set(O, Meet(d.Stored(P), -1 / d.Slope(A, A1), d.Stored(AxisStart), AxisSlope()));
     const double radius = CircleRadius();
     d.Set(Leader, d.Stored(O) + radius * Pt{std::cos(Pi * LeaderDegrees / 180), -std::sin(Pi * LeaderDegrees / 180)});
     d.Set(LeaderBend, d.Stored(Leader) + LeaderBendBy);

@@ -154,10 +154,10 @@ double UpperBaseY(double x) {
 // through K meets the generator's plan at the section point's plan, and its
 // front view lies on the generator's front view.
 void SectionOnGenerator(int foot, double frontSlope, int onAxis, int section) {
-    plan.Set(onAxis, IntersectLines({P[S].x, P[S].z}, frontSlope, {P[Point1].x, P[Point1].y}, AffinityAxisSlope()));
+    plan.Set(onAxis, Meet({P[S].x, P[S].z}, frontSlope, {P[Point1].x, P[Point1].y}, AffinityAxisSlope()));
     const double imageRaySlope = (P[K].y - P[onAxis].y) / (P[S].x - P[onAxis].x);
     const double generatorPlanSlope = (P[S].y - P[foot].y) / (P[S].x - P[foot].x);
-    plan.Set(section, IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope));
+    plan.Set(section, Meet({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope));
     PointAtX(front, section, S, frontSlope, P[section].x);
 }
 
@@ -183,16 +183,14 @@ void Construct() {
         P[BStart + k] = {P[AStart + k].x + BFromA.x, P[AStart + k].y + BFromA.y, P[AStart + k].z + BFromA.z};
     }
 
-    plan.Set(Point1, IntersectLines({P[AStart].x, P[AStart].z}, LineAFrontSlope(), {P[AStart].x, P[AStart].y},
-                                    LineAPlanSlope()));
-    plan.Set(Point2, IntersectLines({P[BStart].x, P[BStart].z}, LineAFrontSlope(), {P[BStart].x, P[BStart].y},
-                                    LineAPlanSlope()));
+    plan.Set(Point1, Meet({P[AStart].x, P[AStart].z}, LineAFrontSlope(), {P[AStart].x, P[AStart].y}, LineAPlanSlope()));
+    plan.Set(Point2, Meet({P[BStart].x, P[BStart].z}, LineAFrontSlope(), {P[BStart].x, P[BStart].y}, LineAPlanSlope()));
     PointAtX(plan, AxisStart, Point2, AffinityAxisSlope(), 0);
     PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope(), P[BEnd].x - AxisEndShortOfB);
 
     plan.Set(AxisMiddle, 0.5 * plan.Stored(Point1) + 0.5 * plan.Stored(Point2));
     const double apexToMidSlope = (P[S].z - P[AxisMiddle].y) / (P[S].x - P[AxisMiddle].x);
-    front.Set(Point3, IntersectLines({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope()));
+    front.Set(Point3, Meet({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope()));
     PointAtX(plan, Point3, Point1, LineAPlanSlope(), P[Point3].x);
     const double kSlope = (P[Point3].y - P[AxisMiddle].y) / (P[Point3].x - P[AxisMiddle].x);
     PointAtX(plan, K, AxisMiddle, kSlope, P[S].x);

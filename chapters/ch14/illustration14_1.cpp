@@ -131,7 +131,7 @@ constexpr Pt AxisStart = {460, AxisY + 140};
 [[gnu::noinline]] Pt AxisEnd() { return {(480 - AxisStart.y) / PlanSlopeA() + AxisStart.x, 480}; }
 
 // Where the line through the point p perpendicular to X1 meets X1.
-Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); }
+Pt FootOnX1(Pt p) { return Meet(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); }
 // The foot of O's link line on X1.
 [[gnu::noinline]] Pt FootO() { return FootOnX1(h.Stored(O)); }
 // Point into of the new view: on the link line through the foot, beyond X1

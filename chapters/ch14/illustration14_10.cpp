@@ -173,7 +173,7 @@ void AngleAndRadius() {
     f.Arc(f.Stored(BaseLeft), AlphaArcRadius, AlphaArcRadius, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
     h.Line(S, RLeaderBend);
     h.Tick(RLeaderBend, 0, 0, -20, 0);
-    h.ArrowHead(h.Stored(RArrowTip), -1, ArrowLength, 1, 2);
+    h.ArrowHead(h.Stored(RArrowTip), -1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Labels(19, Times, Italic, {{RLeaderBend, -15, -18, "R"}});
     f.Labels(21, Symbol, Regular, {{BaseLeft, 27, -29, "a"}});
     Text14_10Page2();
@@ -188,8 +188,8 @@ void NormalFront() {
     f.Line(top, bottom);
     f.Line(Pt{P[S].x - DimensionLeadersLeft, P[S].z}, f.Stored(S));
     f.Line(Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
-    f.ArrowHead(top, UprightSlope, ArrowLength, 0, 2);
-    f.ArrowHead(bottom, UprightSlope, ArrowLength, 1, 2);
+    f.ArrowHead(top, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    f.ArrowHead(bottom, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     f.ArcInDesignBox(f.Stored(S), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N));
     const double tickZ = P[S].z + AxisTickBelowS;
     f.Line(Pt{P[S].x - 6, tickZ + 3}, Pt{P[S].x + 6, tickZ});

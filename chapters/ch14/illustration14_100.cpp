@@ -76,32 +76,32 @@ void Construct() {
     // 2'' and A on П4.
     const double frontSlopeF = FrontSlopeF(), frontSlopeK = FrontSlopeK();
     v.Set(KFrontEnd, PointAlong(v.Stored(A), frontSlopeK, KFrontReach, LargerX));
-    v.Set(KFootOnF, IntersectLines({P[A].x, P[A].z}, frontSlopeK, {P[F2].x, P[F2].z}, frontSlopeF));
+    v.Set(KFootOnF, Meet({P[A].x, P[A].z}, frontSlopeK, {P[F2].x, P[F2].z}, frontSlopeF));
     h.Set(X1Start, PointAlong(v.Stored(F2), frontSlopeK, X1Back, SmallerX));
     h.Set(X1End, PointAlong(v.Stored(F2), frontSlopeK, X1On, LargerX));
-    h.Set(AFootOnX1, IntersectLines({P[A].x, P[A].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
+    h.Set(AFootOnX1, Meet({P[A].x, P[A].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
     h.Set(A4, PointAlong(h.Stored(AFootOnX1), frontSlopeF, P[O].y - P[A].y, SmallerX));
 
     // The circle m: m'' on k'', its centre on it, and m on П4 about Ō.
     const Crossings mFront = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
-    h.Set(O4, IntersectLines({P[O].x, P[O].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
+    h.Set(O4, Meet({P[O].x, P[O].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
     const Crossings mNew = PointsAlong({P[O4].x, P[O4].y}, frontSlopeK, RadiusOfM());
     h.Set(MNewLo, mNew.a);
     h.Set(MNewHi, mNew.b);
-    v.Set(CentreOfM, IntersectLines({P[O].x, P[O].z}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
+    v.Set(CentreOfM, Meet({P[O].x, P[O].z}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
 
     // The tangent from Ā to m̄ touches it at K̄ and meets x1 at 1̄; 1 and K
     // carried back, and k' through A' and 1'.
     const double m = RadiusOfM();
     h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, m, m, P[A4].x, P[A4].y).b);
-    h.Set(One4, IntersectLines({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, frontSlopeK));
-    const Pt oneFront = IntersectLines({P[One4].x, P[One4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK);
+    h.Set(One4, Meet({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, frontSlopeK));
+    const Pt oneFront = Meet({P[One4].x, P[One4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK);
     h.Set(One, oneFront.x, P[O].y);
     P[One].z = oneFront.y;
     h.Set(KPlanEnd, 1.5 * P[One].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
-    v.Set(K, IntersectLines({P[K4].x, P[K4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
+    v.Set(K, Meet({P[K4].x, P[K4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
     const double planSlopeK = (P[A].y - P[O].y) / (P[A].x - P[One].x);
     P[K].y = (P[K].x - P[A].x) * planSlopeK + P[A].y;
 }
@@ -146,7 +146,7 @@ void ConcentricSphere() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
-    v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, 0, 2);
+    v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(19, Times, Italic, {{CalloutOut, -45, -20, "R + d"}});
     Text14_100Page2();
 }

@@ -91,7 +91,7 @@ void Construct() {
     const double frontSlopeBL = v.Slope(B, L), frontSlopeSA = v.Slope(S, A), planSlopeSA = h.Slope(S, A);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / planSlopeBL, H1Reach, SmallerX));
     v.Set(F1e, PointAlong(v.Stored(M4), -1 / frontSlopeBL, F1Reach, SmallerX));
-    const Pt k5Front = IntersectLines(v.Stored(S), frontSlopeSA, v.Stored(M4), -1 / frontSlopeBL);
+    const Pt k5Front = Meet(v.Stored(S), frontSlopeSA, v.Stored(M4), -1 / frontSlopeBL);
     P[K5] = {k5Front.x, P[M4].y, k5Front.y};
     const double k6x = PointAtY(v.Stored(S), frontSlopeSA, P[M4].z).x;
     P[K6] = {k6x, PointAtX(h.Stored(M4), -1 / planSlopeBL, k6x).y, P[M4].z};
@@ -100,9 +100,9 @@ void Construct() {
 
     // The section through A1 parallel to EBL: B1 on SB, C1 on SC.
     P[A1].y = PointAtX(h.Stored(S), planSlopeSA, P[A1].x).y;
-    const Pt b1Front = IntersectLines(v.Stored(S), v.Slope(S, B), v.Stored(A1), v.Slope(E, B));
+    const Pt b1Front = Meet(v.Stored(S), v.Slope(S, B), v.Stored(A1), v.Slope(E, B));
     P[B1] = {b1Front.x, PointAtX(h.Stored(S), h.Slope(S, B), b1Front.x).y, b1Front.y};
-    const Pt c1Front = IntersectLines(v.Stored(S), v.Slope(S, C), v.Stored(A1), v.Slope(E, L));
+    const Pt c1Front = Meet(v.Stored(S), v.Slope(S, C), v.Stored(A1), v.Slope(E, L));
     P[C1] = {c1Front.x, PointAtX(h.Stored(S), h.Slope(S, C), c1Front.x).y, c1Front.y};
 }
 
@@ -137,8 +137,8 @@ void FrontalAt30() {
     Select(ColorBrush(Black));
     v.Line(Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
     v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
-    v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, 0, 2);
-    v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, 1, 2);
+    v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);

@@ -69,7 +69,7 @@ void Construct() {
     // The first section through D1 and its major axis a; three more of the
     // same a, parallel to it; their chords' midpoints, the outline's points
     // at their levels, and the minor axes' rear ends on the cone's circles.
-    h.Set(AEnd, IntersectLines({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
+    h.Set(AEnd, Meet({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
     const double a = MajorAxis();
     for (int i = 0; i < LowerEnd.count; ++i) {
         const double t = SectionShares[i];
@@ -96,7 +96,7 @@ void Construct() {
 
     // The section's trace Q on the base and its inclination α.
     const double majorAxisSlope = MajorAxisSlope();
-    h.Set(Q, IntersectLines({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
+    h.Set(Q, Meet({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
     h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
     h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
 
@@ -177,8 +177,8 @@ void HalfAxisBand() {
     Select(ColorBrush(Black));
     h.Line(Pt{arrowX, top}, Pt{arrowX, bottom});
     const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
-    h.ArrowHead(topTip, 200.0, 8, 1, 2);
-    h.ArrowHead(bottomTip, 200.0, 8, 0, 2);
+    h.ArrowHead(topTip, 200.0, 8, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(bottomTip, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
     h.TurnedLabel(19, Times, Italic, 900, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
@@ -243,8 +243,8 @@ void InclinationAlpha() {
     Select(ColorBrush(Black));
     h.Arc(h.Stored(Q), r, r, Pt{P[Q].x + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
-    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, 0, 2);
-    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, 1, 2);
+    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, View::BackTowardsLargerX, View::WholeHead);
     v.Labels(20, Symbol, Italic, {{{P[Q1].x + 60, P[S].z + 61}, 0, 0, "a"}});
 }
 

@@ -182,10 +182,12 @@ void ProjectionCircles() {
     Select(ThinPen(Black));
     h.Path({h.Stored(PlanLeaderTip), h.Stored(PlanLeaderElbow),
             Pt{P[PlanLeaderElbow].x - PlanShelf, P[PlanLeaderElbow].y}});
-    h.ArrowHead(h.Stored(PlanLeaderTip), -std::tan(Radians(PlanLeaderAngle)), ArrowLength, 0, 2);
+    h.ArrowHead(h.Stored(PlanLeaderTip), -std::tan(Radians(PlanLeaderAngle)), ArrowLength, View::BackTowardsSmallerX,
+                View::WholeHead);
     v.Path({v.Stored(FrontLeaderTip), v.Stored(FrontLeaderElbow),
             Pt{P[FrontLeaderElbow].x - FrontShelf, P[FrontLeaderElbow].z}});
-    v.ArrowHead(v.Stored(FrontLeaderTip), -std::tan(Radians(FrontLeaderAngle)), ArrowLength, 0, 2);
+    v.ArrowHead(v.Stored(FrontLeaderTip), -std::tan(Radians(FrontLeaderAngle)), ArrowLength, View::BackTowardsSmallerX,
+                View::WholeHead);
     Select(ThickPen(Teal));
     h.Circle(O, PlanLength());
     v.Circle(O, FrontLength());
@@ -197,8 +199,8 @@ void ProjectionCircles() {
 void PointA() {
     const double lambda2 = FrontLength();
     Select(ThinPen(Black));
-    v.ArrowHead(Pt{P[O].x, P[A].z}, UprightTangent, ArrowLength, 1, 2);
-    v.ArrowHead(Pt{P[O].x, P[ALower].z}, UprightTangent, ArrowLength, 0, 2);
+    v.ArrowHead(Pt{P[O].x, P[A].z}, UprightTangent, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    v.ArrowHead(Pt{P[O].x, P[ALower].z}, UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     Select(ThickPen(Teal));
     for (double z : {P[A].z, P[ALower].z})
         v.Line(Pt{P[O].x - lambda2 - HeightLineLeft, z}, Pt{P[O].x + HeightLineRight, z});

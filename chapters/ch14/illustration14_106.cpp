@@ -54,7 +54,7 @@ void Construct() {
 
     // The horizontal trace C of a, the circle of radius d about it and the
     // cylinder about a on that circle.
-    h.Set(C2, IntersectLines({P[A2s].x, P[A2s].y}, frontSlopeA, {0, AxisY}, 0));
+    h.Set(C2, Meet({P[A2s].x, P[A2s].y}, frontSlopeA, {0, AxisY}, 0));
     h.Set(C1, P[C2].x, P[A1e].y + (P[C2].x - P[A1e].x) * planSlopeA);
     const double cos40 = std::cos(Radians(DCalloutAngle)), sin40 = std::sin(Radians(DCalloutAngle));
     h.Set(Q1, P[C1].x + D * cos40, P[C1].y + D * sin40);
@@ -73,12 +73,12 @@ void Construct() {
 
     // The plane through b parallel to a: b's trace 1, its point 2 and k
     // through 2 parallel to a, with k's trace 3.
-    v.Set(K1, IntersectLines({P[B2s].x, P[B2s].y}, frontSlopeB, {0, AxisY}, 0));
+    v.Set(K1, Meet({P[B2s].x, P[B2s].y}, frontSlopeB, {0, AxisY}, 0));
     PointAtX(h, K1, B1s, planSlopeB, P[K1].x);
     P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
     P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
     PointAtX(h, K2, B1s, planSlopeB, P[K2].x);
-    v.Set(K3, IntersectLines({P[K2].x, P[K2].z}, frontSlopeA, {0, AxisY}, 0));
+    v.Set(K3, Meet({P[K2].x, P[K2].z}, frontSlopeA, {0, AxisY}, 0));
     PointAtX(h, K3, K2, planSlopeA, P[K3].x);
     h.Set(Kend, P[K3].x + KPast, P[K2].y + (P[K3].x + KPast - P[K2].x) * planSlopeA);
 
@@ -92,7 +92,7 @@ void Construct() {
         P[into].z = P[B2s].y + (P[into].x - P[B2s].x) * frontSlopeB;
     }
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        v.Set(into, IntersectLines({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, frontSlopeA));
+        v.Set(into, Meet({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, frontSlopeA));
         P[into].y = P[A1e].y + (P[into].x - P[A1e].x) * planSlopeA;
     }
 }
@@ -124,7 +124,7 @@ void CircleOfRadiusD() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(C1), h.Stored(Q2), Pt{P[Q2].x + 20, P[Q2].y}});
-    h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, 0, 2);
+    h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();

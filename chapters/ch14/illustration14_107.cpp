@@ -56,11 +56,11 @@ void Construct() {
     P[K2].x = P[I1].x + (P[A].y - P[I1].y) / planSlopeN;
     P[K2].y = P[A].y;
     P[K2].z = P[A].z - (P[K2].x - P[A].x) / frontSlopeN;
-    v.Set(V, IntersectLines({P[A].x, P[A].z}, -1 / frontSlopeN, {P[I1].x, P[I1].z}, frontSlopeN));
+    v.Set(V, Meet({P[A].x, P[A].z}, -1 / frontSlopeN, {P[I1].x, P[I1].z}, frontSlopeN));
 
     // The centre O where 1''2'' meets n''; the true radius OA by its right
     // triangle on O'A' (Δ its leg).
-    v.Set(O, IntersectLines({P[I1].x, P[I1].z}, frontSlopeN, {P[K1].x, P[K1].z}, v.Slope(K2, K1)));
+    v.Set(O, Meet({P[I1].x, P[I1].z}, frontSlopeN, {P[K1].x, P[K1].z}, v.Slope(K2, K1)));
     PointAtX(h, O, I1, planSlopeN, P[O].x);
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO(), P[A].z - P[O].z, SmallerX));
 
@@ -76,7 +76,7 @@ void Construct() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     v.Set(G1, P[O].x + r * cos30, P[O].z - r * sin30);
     v.Set(G2, P[O].x + (r + CalloutReach) * cos30, P[O].z - (r + CalloutReach) * sin30);
-    h.Set(K4, IntersectLines({P[A].x, P[A].y}, -1 / planSlopeN, {0, AxisY}, 0));
+    h.Set(K4, Meet({P[A].x, P[A].y}, -1 / planSlopeN, {0, AxisY}, 0));
     P[K4].z = P[A].z;
     v.Set(T, PointAlong(v.Stored(K4), -1 / frontSlopeN, FReach, LargerX));
     const Crossings pointsA1And2 = IntersectLineCircle({P[O].x, P[O].z}, r, {P[K4].x, P[K4].z}, -1 / frontSlopeN);
@@ -198,7 +198,7 @@ void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(G1), v.Stored(G2), Pt{P[G2].x + 20, P[G2].z}});
-    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
+    v.ArrowHead(v.Stored(G1), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
     v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));

@@ -61,7 +61,7 @@ void Construct() {
     h.Set(B, PointAlong(v.Stored(S), frontSlopeM, r1, LargerX));
     h.Set(D, IntersectCircles({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
     const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
-    h.Set(K2, IntersectLines({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
+    h.Set(K2, Meet({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
     h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
     h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(8)), P[S].z + ConePhiArc * std::sin(Radians(8)));
 
@@ -81,8 +81,8 @@ void Construct() {
     P[K4].x = P[F2].x - frontSlopeM * (AxisY - P[F2].y);
     P[K4].z = AxisY;
     PointAtX(h, K4, S, planSlopeN, P[K4].x);
-    h.Set(K3b, IntersectLines({P[S].x, P[S].z}, -1 / frontSlopeM, {P[K3].x, P[K3].z}, frontSlopeM));
-    h.Set(T, IntersectLines({P[K4].x, P[K4].z}, frontSlopeM, {P[S].x, P[S].z}, -1 / frontSlopeM));
+    h.Set(K3b, Meet({P[S].x, P[S].z}, -1 / frontSlopeM, {P[K3].x, P[K3].z}, frontSlopeM));
+    h.Set(T, Meet({P[K4].x, P[K4].z}, frontSlopeM, {P[S].x, P[S].z}, -1 / frontSlopeM));
     h.Set(K4b, PointAlong(h.Stored(T), frontSlopeM, P[K4].y - AxisY, SmallerX));
 
     // Λ's trace 3̄4̄ cuts the base circle in 5̄ and 6̄; 5'' and 6'' on Γ''
@@ -92,7 +92,7 @@ void Construct() {
     h.Set(P6b, p5bAnd6b.b);
     h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}})
-        v.Set(into, IntersectLines({P[from].x, P[from].y}, frontSlopeM, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
+        v.Set(into, Meet({P[from].x, P[from].y}, frontSlopeM, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
     h.Set(End5, 1.25 * P[P5].x - 0.25 * P[S].x, 1.25 * P[P5].z - 0.25 * P[S].z);
     h.Set(End6, 1.25 * P[P6].x - 0.25 * P[S].x, 1.25 * P[P6].z - 0.25 * P[S].z);
 }

@@ -70,15 +70,15 @@ void Construct() {
     const double contourSlope = ContourSlope();
     v.Set(OffsetOfBaseR, PointAlong({P[BaseR].x, P[BaseR].z}, -1 / contourSlope, RadiusOfSphere, LargerX));
     v.Set(ThetaRightTop,
-          IntersectLines({P[OffsetOfBaseR].x, P[OffsetOfBaseR].z}, contourSlope, {0, P[BaseL].z - ThetaTopGap}, 0).x,
+          Meet({P[OffsetOfBaseR].x, P[OffsetOfBaseR].z}, contourSlope, {0, P[BaseL].z - ThetaTopGap}, 0).x,
           P[BaseL].z - ThetaTopGap);
     P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
     v.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / contourSlope, RadiusOfSphere, LargerX));
     P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
     v.Set(OffsetArrowFrom, 0.85 * P[ThetaLeftLow].x + 0.15 * P[ThetaLeftTop].x,
           0.85 * P[ThetaRightLow].z + 0.15 * P[ThetaRightTop].z);
-    v.Set(OffsetArrowTo, IntersectLines({P[OffsetArrowFrom].x, P[OffsetArrowFrom].z}, 1 / contourSlope,
-                                        {P[S].x, P[S].z}, -contourSlope));
+    v.Set(OffsetArrowTo,
+          Meet({P[OffsetArrowFrom].x, P[OffsetArrowFrom].z}, 1 / contourSlope, {P[S].x, P[S].z}, -contourSlope));
 
     // Σ about C through O, its arcs; Σ cuts Θ in the circle b, and a meets
     // b in O1.
@@ -103,8 +103,8 @@ void Construct() {
     P[O2].x = IntersectLineCircle({P[S].x, P[S].y}, DistanceSO1Plan(), {0, P[S].y}, 0).b.x;
     P[O2].y = P[S].y;
     P[O2].z = P[BRight].z;
-    v.Set(Two, IntersectLines({P[O2].x, P[O2].z}, -1 / contourSlope, {P[S].x, P[S].z}, contourSlope));
-    v.Set(K, IntersectLines({P[S].x, P[S].z}, FrontSlopeK(), {0, P[Two].z}, 0));
+    v.Set(Two, Meet({P[O2].x, P[O2].z}, -1 / contourSlope, {P[S].x, P[S].z}, contourSlope));
+    v.Set(K, Meet({P[S].x, P[S].z}, FrontSlopeK(), {0, P[Two].z}, 0));
     PointAtX(h, K, S, PlanSlopeK(), P[K].x);
 }
 
@@ -115,7 +115,7 @@ void Given() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Path({v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
-    v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
+    v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -162,8 +162,8 @@ void SurfaceTheta() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     v.Line(OffsetArrowFrom, OffsetArrowTo);
-    v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, 1, 2);
-    v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, 0, 2);
+    v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, View::BackTowardsLargerX, View::WholeHead);
+    v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     v.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
     v.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");

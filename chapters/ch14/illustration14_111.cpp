@@ -51,7 +51,7 @@ void Construct() {
     // A'' = B'' where a'' and b'' cross, A' on a' and B' on b' below it,
     // and the midpoint C with the ticks on the halves of A'B'.
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    v.Set(Crossing, IntersectLines({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2));
+    v.Set(Crossing, Meet({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2));
     const double slopeA1 = SlopeA1(), slopeB1 = SlopeB1();
     PointAtX(h, Crossing, AStart, slopeA1, P[Crossing].x);
     P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * slopeB1;

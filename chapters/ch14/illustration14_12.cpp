@@ -231,7 +231,7 @@ void CylindersOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 25, P[RLeaderBend].y}});
-    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(50)), 9, 0, 2);
+    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(50)), 9, View::BackTowardsSmallerX, View::WholeHead);
     h.LabelBar(ANew, 5, 21, 4);
     h.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));

@@ -239,8 +239,8 @@ void ChordMiddleC() {
     f.Line(C, CExtensionEnd);
     f.Line(Rightmost(), f.Stored(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
-    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, 1, 2);
-    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, 0, 2);
+    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
+    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
     f.TurnedLabel(21, Times, Italic, 500, DimensionFrom, -2, -32, "r");
     f.Labels(20, Times, Italic, {{C, -7, -25, "C''"}});
@@ -260,8 +260,8 @@ void CentreOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
-    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, 0, 2);
-    h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, 1, 2);
+    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
     h.PathAbout(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
     h.LabelBar(CNew, -32, -16, -27);
     h.LabelBar(CNew, 5, 21, -27);
@@ -279,7 +279,7 @@ void CutCircle() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
-    h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, 1, 2);
+    h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     h.Labels(21, Times, Italic, {{CutCircleLeft, -16, -18, "r"}});
 }

@@ -143,7 +143,7 @@ void RadiusAndOutline(const View& v, int near, int far, double a) {
     const Pt shelf = {v.Stored(far).x + ShelfLength, v.Stored(far).y};
     v.Path(ThinPen(Black), {v.Stored(near), v.Stored(far), shelf});
     Select(ColorBrush(Black));
-    v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, 1, 2);
+    v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, View::BackTowardsLargerX, View::WholeHead);
     Select(OutlinePen);
     v.EllipseOutline(v.Stored(O), SphereRadius());
 }

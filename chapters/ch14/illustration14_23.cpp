@@ -126,7 +126,7 @@ void Construct() {
     P[MidAB].z = (P[A].z + P[B].z) / 2;
     P[MidAC].x = P[MidAB].x;
     P[MidAC].z = (P[A].z + P[C].z) / 2;
-    P[Turned].x = IntersectLines({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
+    P[Turned].x = Meet({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
     // The arrowheads on the paths three fifths of the way to B̄'' and C̄''.
     P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
     const double r = R(), run = P[B].x - P[A].x;
@@ -182,8 +182,8 @@ void TriangleTurned() {
     front.Line(front.Stored(B), TurnedB());
     front.Line(front.Stored(C), TurnedC());
     const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
-    front.ArrowHead(onB, 0.01, ArrowLength, 0, 2);
-    front.ArrowHead(onC, 0.01, ArrowLength, 0, 2);
+    front.ArrowHead(onB, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(onC, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     front.Path(TurnedPen, {front.Stored(A), TurnedB(), TurnedC(), front.Stored(A)});
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
@@ -206,7 +206,8 @@ void PlansOfBC() {
     Select(PathPen);
     plan.ArcInDesignBox(Pt{P[A].x, P[A].y}, R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y});
     Select(ColorBrush(Red));
-    plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength, 1, 2);
+    plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength,
+                   View::BackTowardsLargerX, View::WholeHead);
     plan.Line(FigurePen, plan.Stored(A), FoundH());
     front.Line(ThickLinkPen, front.Stored(C), FoundH());
     plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), FoundH(), TurnedH(), front.Stored(C)});

@@ -198,8 +198,8 @@ void DifferenceOfDepths() {
     h.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.ArrowHead(Pt{x, P[A].y}, UprightSlope, ArrowLength, 0, 2);
-    h.ArrowHead(Pt{x, P[B].y}, UprightSlope, ArrowLength, 1, 2);
+    h.ArrowHead(Pt{x, P[A].y}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(Pt{x, P[B].y}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     const Pt at = {P[B].x - 30, P[D].y + 4};
     h.Labels(20, Times, Italic, {{at, 0, 0, "y   −  y"}});
     h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 51, 10, "B"}});

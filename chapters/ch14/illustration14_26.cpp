@@ -410,7 +410,7 @@ void CircleOfRadiusOA() {
     const double a = LeaderAngle;
     h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 136, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    h.ArrowHead(h.Stored(RArrowTip), -std::tan(a), 12, 1, 2);
+    h.ArrowHead(h.Stored(RArrowTip), -std::tan(a), 12, View::BackTowardsLargerX, View::WholeHead);
     const double y = P[RLeaderBend].y - 22;
     h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
     h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});

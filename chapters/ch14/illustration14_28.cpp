@@ -194,7 +194,8 @@ void PlansOfBD() {
     h.Path(ThinPen(Black),
            {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    h.ArrowHead(h.Stored(RArrowTip), h.Slope(RArrowTip, RLeaderBend), ArrowLength, 0, 2);
+    h.ArrowHead(h.Stored(RArrowTip), h.Slope(RArrowTip, RLeaderBend), ArrowLength, View::BackTowardsSmallerX,
+                View::WholeHead);
     h.RightAngleSign(SignAtO(), SignDot);
     h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
@@ -226,8 +227,8 @@ void CentreFront() {
     f.Line(f.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
     f.Line(f.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
     f.Line(Pt{x, P[A].z}, Pt{x, P[O].z});
-    f.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, 0, 2);
-    f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, 1, 2);
+    f.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});

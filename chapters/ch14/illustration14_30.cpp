@@ -64,12 +64,12 @@ void Construct() {
     const Crossings x4StartAndEnd = PointsAlong(h.Stored(BOnX4), kAC, X42Reach);
     h.Set(X4Start, x4StartAndEnd.a);
     h.Set(X4End, x4StartAndEnd.b);
-    h.Set(AFoot, IntersectLines(h.Stored(X4End), kAC, f.Stored(A), -1 / kAC));
-    h.Set(CFoot, IntersectLines(h.Stored(X4End), kAC, f.Stored(C), -1 / kAC));
+    h.Set(AFoot, Meet(h.Stored(X4End), kAC, f.Stored(A), -1 / kAC));
+    h.Set(CFoot, Meet(h.Stored(X4End), kAC, f.Stored(C), -1 / kAC));
     h.Set(ANew, PointAlong(h.Stored(AFoot), -1 / kAC, P[A].y - AxisY, SmallerX));
     h.Set(CNew, PointAlong(h.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
     SetMidpoint(h, ONew, ANew, CNew);
-    h.Set(BNew, IntersectLines(h.Stored(ONew), -1 / h.Slope(ANew, CNew), f.Stored(B), -1 / kAC));
+    h.Set(BNew, Meet(h.Stored(ONew), -1 / h.Slope(ANew, CNew), f.Stored(B), -1 / kAC));
     P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
     P[D].y = 2 * P[O].y - P[B].y;
 }

@@ -94,7 +94,7 @@ double FrontSlopeOfF() { return f.Slope(One, FStart); }
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
     const double frontSlopeF = FrontSlopeOfF();
-    h.Set(foot, IntersectLines({P[X1Start].x, P[X1Start].y}, -1 / frontSlopeF, {P[i].x, P[i].z}, frontSlopeF));
+    h.Set(foot, Meet({P[X1Start].x, P[X1Start].y}, -1 / frontSlopeF, {P[i].x, P[i].z}, frontSlopeF));
     const double d = P[i].y - P[One].y;
     h.Set(into, PointAlong({P[foot].x, P[foot].y}, frontSlopeF, d, SmallerX));
 }

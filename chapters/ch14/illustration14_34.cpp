@@ -189,7 +189,7 @@ void Construct() {
     h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));             // A'
     P[A].z = P[KStart].z + f.Slope(KStart, KEnd) * (P[A].x - P[KStart].x);  // A''
     h.Meet(B, HStart, planSlopeH, C, h.Slope(C, A));                        // B'
-    const Pt bFront = IntersectLines({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, f.Slope(C, A));
+    const Pt bFront = Meet({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, f.Slope(C, A));
     P[BFront].x = bFront.x;
     P[B].z = bFront.y;  // B''
 }

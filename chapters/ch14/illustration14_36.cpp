@@ -167,16 +167,16 @@ void Construct() {
     h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, 80, LargerX));  // B̄'
     h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 50, SmallerX));
     h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 260, LargerX));
-    h.Set(DOnX1, IntersectLines({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
+    h.Set(DOnX1, Meet({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
     h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     const double newSlopeA = h.Slope(BNew, DNew);
     const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, 85);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
-    h.Set(LNew, IntersectLines({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
-    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                                        // Ā'
-    h.Set(LOnX1, IntersectLines({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
-    h.Set(AOnX1, IntersectLines({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
+    h.Set(LNew, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
+    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                              // Ā'
+    h.Set(LOnX1, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
+    h.Set(AOnX1, Meet({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
     const double depthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
     const double depthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
     P[L].y = P[B].y + depthL;  // L'

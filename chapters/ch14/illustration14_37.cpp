@@ -57,9 +57,9 @@ void Construct() {
     h.Set(ArcOnQ, PointAlong(h.Stored(V), kQ, ArcRadius, SmallerX));
     P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
     h.Set(ArcOnAxis, P[V].x - ArcRadius, P[V].y);
-    f.Set(One, IntersectLines(f.Stored(LineAStart), kA, {0, P[A].z}, 0));
+    f.Set(One, Meet(f.Stored(LineAStart), kA, {0, P[A].z}, 0));
     P[One].y = P[A].y;
-    f.Set(Two, IntersectLines(f.Stored(LineAStart), kA, f.Stored(A), -kQ));
+    f.Set(Two, Meet(f.Stored(LineAStart), kA, f.Stored(A), -kQ));
     PointAtX(h, Two, A, kQ, P[Two].x);
     h.Meet(B, LineAStart, PlanSlopeA(), One, h.Slope(One, Two));
     PointAtX(f, B, LineAStart, kA, P[B].x);

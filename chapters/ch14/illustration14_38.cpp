@@ -146,7 +146,7 @@ void SphereOfRadius20() {
     Select(ColorBrush(Black));
     f.Path(
         {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
-    f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, 1, 2);
+    f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     f.Dots({A});

@@ -136,17 +136,17 @@ void Construct() {
     // X1, and the images of A and B at their depths below X.
     const double frontSlopeF = FrontSlopeF(), kn = -1 / frontSlopeF;
     plan.Set(X1Through, P[B].x + X1ThroughFromB.x, P[AxisX].z + X1ThroughFromB.y);
-    plan.Set(FOnX1, IntersectLines({P[FEnd].x, P[FEnd].z}, frontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
+    plan.Set(FOnX1, Meet({P[FEnd].x, P[FEnd].z}, frontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
     plan.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1Back, SmallerX));
     plan.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1On, LargerX));
-    plan.Set(AOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, frontSlopeF));
+    plan.Set(AOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, frontSlopeF));
     plan.Set(ANew, PointAlong({P[AOnX1].x, P[AOnX1].y}, frontSlopeF, P[A].y - P[AxisX].z, LargerX));
-    plan.Set(BOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, frontSlopeF));
+    plan.Set(BOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, frontSlopeF));
     plan.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, frontSlopeF, P[B].y - P[AxisX].z, LargerX));
     // f̄' on the perpendicular bisector of Ā'B̄', with its right angle sign.
     const double newSlopeAB = NewSlopeAB();
     Lerp(plan, MidAB, ANew, BNew, 0.5);
-    plan.Set(FNew, IntersectLines({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
+    plan.Set(FNew, Meet({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
     plan.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, newSlopeAB, SignSide, SmallerX));
     plan.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB, SignSide, LargerX));
     plan.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / newSlopeAB, SignSide, LargerX));
@@ -163,8 +163,7 @@ void Construct() {
     plan.Set(CFirst, cFirstAndSecond.a);
     plan.Set(CSecond, cFirstAndSecond.b);
     Lerp(plan, DistanceStart, CLineEnd, CLineStart, 0.05);
-    plan.Set(DistanceOnX1,
-             IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
+    plan.Set(DistanceOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
     Lerp(plan, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     P[CFirst].z = P[CFirst].y + frontSlopeF * (P[C].x - P[CFirst].x);
     P[CSecond].z = P[CSecond].y + frontSlopeF * (P[C].x - P[CSecond].x);

@@ -75,7 +75,7 @@ Pt NormalAtX(Pt through, double k, double x) { return {x, through.y - (x - throu
 
 // Entry into := the foot in the frontal view of the perpendicular from
 // entry from to the line through K of slope k.
-void FrontFootOn(int into, int from, double k) { f.Set(into, IntersectLines(f.Stored(from), -1 / k, f.Stored(K), k)); }
+void FrontFootOn(int into, int from, double k) { f.Set(into, Meet(f.Stored(from), -1 / k, f.Stored(K), k)); }
 
 // The slopes of the given lines: b' and c' parallel in the plan, a'
 // perpendicular to them; a'', b'' and c''.
@@ -329,10 +329,10 @@ void DepthDimensions() {
     for (int i : {OnC1, K, OnB1}) h.Line(h.Stored(i), Pt{extensionEnd, Points[i].y});
     h.Line(Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
     const Pt atK = {dimensionX, Points[K].y}, atC1 = {dimensionX, Points[OnC1].y}, atB1 = {dimensionX, Points[OnB1].y};
-    h.ArrowHead(atK, 200, 10, 0, 2);
-    h.ArrowHead(atC1, 200, 10, 1, 2);
-    h.ArrowHead(atK, 200, 10, 1, 2);
-    h.ArrowHead(atB1, 200, 10, 0, 2);
+    h.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(atK, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    h.ArrowHead(atB1, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 // The depth differences' names "Δy" beside their dimension lines: y a

@@ -215,7 +215,8 @@ void CylinderAboutF() {
     // the elbow as it lies on the device.
     H.Line(trace, H.Stored(RadiusElbow));
     H.Tick(RadiusElbow, 0, 0, 50, 0);
-    H.ArrowHead(H.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, 0, 2);
+    H.ArrowHead(H.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, View::BackTowardsSmallerX,
+                View::WholeHead);
     F.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
     H.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
     H.Labels(20, Times, Regular, {{RadiusElbow, 30, -22, "20"}});

@@ -266,7 +266,7 @@ void DistanceD() {
     Select(ColorBrush(Black));
     const Pt tip = {P[B4].x + D, P[B4].y};
     H.Line(tip, Pt{P[B4].x + D + 40, P[B4].y});
-    H.ArrowHead(tip, 0.01, 12, 1, 2);
+    H.ArrowHead(tip, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
     H.Labels(20, Times, Italic, {{tip, 20, -22, "d"}});
 }
 

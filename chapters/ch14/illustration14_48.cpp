@@ -109,7 +109,7 @@ void Construct() {
     F.Set(F1End, f1Ends.b);
     // The frontally projecting plane through f cuts Gamma in 3 (on f1) and
     // 4 (on h1); 3'4' meets f' in 5, the second point of b.
-    F.Set(Three, IntersectLines(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
+    F.Set(Three, Meet(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
     P[Three].y = P[K].y;
     P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
     P[Four].y = P[K].y - (P[Four].x - P[K].x) / planSlopeA;  // on h1', perpendicular to a'

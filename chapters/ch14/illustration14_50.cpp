@@ -119,8 +119,8 @@ void DistanceMark(const View& d, int a, int b, double k) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(a, b);
-    d.ArrowHead(d.Stored(a), k, 9, 1, 2);
-    d.ArrowHead(d.Stored(b), k, 9, 0, 2);
+    d.ArrowHead(d.Stored(a), k, 9, View::BackTowardsLargerX, View::WholeHead);
+    d.ArrowHead(d.Stored(b), k, 9, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 // --------------------------------------------------------- construction

@@ -328,11 +328,11 @@ void DimensionOnPi4() {
     const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
     const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
     H.Line(low, high);
-    H.ArrowHead(low, 200, 7, 0, 2);
-    H.ArrowHead(high, 200, 7, 1, 2);
+    H.ArrowHead(low, 200, 7, View::BackTowardsSmallerX, View::WholeHead);
+    H.ArrowHead(high, 200, 7, View::BackTowardsLargerX, View::WholeHead);
     H.Line(NewDimensionStart, NewDimensionEnd);
-    H.ArrowHead(H.Stored(NewDimensionStart), slopeF, 7, 0, 2);
-    H.ArrowHead(H.Stored(NewDimensionEnd), slopeF, 7, 1, 2);
+    H.ArrowHead(H.Stored(NewDimensionStart), slopeF, 7, View::BackTowardsSmallerX, View::WholeHead);
+    H.ArrowHead(H.Stored(NewDimensionEnd), slopeF, 7, View::BackTowardsLargerX, View::WholeHead);
 }
 
 // 3 on Sigma in the new view, and 3' on a'.

@@ -43,7 +43,7 @@ constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2
 
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
-void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
+void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, Meet(p, kp, q, kq)); }
 // The point at distance r from entry c along slope k, the larger x.
 void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong(h.Stored(c), k, r, LargerX)); }
 // A point of the plan and the frontal view: its height z.
@@ -74,16 +74,16 @@ void Construct() {
     SetBoth(N, 1.15 * P[BEnd].x - 0.15 * P[BStart].x, 1.15 * P[BEnd].y - 0.15 * P[BStart].y,
             1.15 * P[BEnd].z - 0.15 * P[BStart].z);
     const double planSlopeB = h.Slope(BStart, BEnd), frontSlopeB = f.Slope(BStart, BEnd);
-    f.Set(FrontalEnd, IntersectLines(f.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
-    h.Set(HorizontalEnd, IntersectLines(h.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
-    const Pt one = IntersectLines(f.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
+    f.Set(FrontalEnd, Meet(f.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
+    h.Set(HorizontalEnd, Meet(h.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    const Pt one = Meet(f.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
     SetBoth(One, one.x, P[N].y, one.y);
     const double planSlopeM = h.Slope(MStart, MEnd);
-    h.Set(OneHorizontalEnd, IntersectLines(h.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    h.Set(OneHorizontalEnd, Meet(h.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
     MeetAt(Two, h.Stored(M), planSlopeM, h.Stored(One), -1 / planSlopeB);
     P[Two].z = P[M].z;
     h.Set(SigmaHorizontalEnd, 1.15 * P[Two].x - 0.15 * P[M].x, 1.15 * P[Two].y - 0.15 * P[M].y);
-    SetBoth(Three, IntersectLines({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z);
+    SetBoth(Three, Meet({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z);
     const Crossings threeHorizontal = PointsAlong(h.Stored(Three), -1 / planSlopeB, 50);
     h.Set(ThreeHorizontalStart, threeHorizontal.a);
     h.Set(ThreeHorizontalEnd, threeHorizontal.b);

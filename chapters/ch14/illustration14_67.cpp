@@ -163,7 +163,7 @@ void SphereOnPi4() {
     Select(SignPen);
     Select(ColorBrush(Black));
     plan.Line(plan.Stored(NewA), left);
-    front.ArrowHead(left, 0.01, 9, 1, 2);
+    front.ArrowHead(left, 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     const Pt name = Pt{a.x - sphereRadius, a.y - sphereRadius};
     front.LabelBar(name, 17, 34, 17);
     plan.Dots(DotPen, ColorBrush(White), {NewA});

@@ -109,14 +109,14 @@ void Construct() {
     // The section m'' at height 15, with its dimension.
     P[O].z = P[BaseLeft].z - SectionHeight;
     const double generator = Generator();
-    P[One].x = IntersectLines({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
+    P[One].x = Meet({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
     P[MRight].x = 2 * P[S].x - P[One].x;
     const double sectionRadius = SectionRadius();
     // The minor axis A'B': the chord of m' of length R.
     P[O].x = P[S].x - ClampedRoot(sectionRadius * sectionRadius - 0.25 * Radius * Radius);
     // Point 2'' with |1''O''| = |O''2''|.
     P[Two].x = 2 * P[O].x - P[One].x;
-    front.Set(C, IntersectLines({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
+    front.Set(C, Meet({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
     P[LFoot].x = (P[BaseLeft].z - P[C].z) / generator + P[C].x;
     P[TickLeft].x = (P[One].x + P[O].x) / 2;
     P[TickRight].x = (P[Two].x + P[O].x) / 2;
@@ -151,8 +151,8 @@ void SectionMFront() {
     front.Line(Pt{P[MRight].x, z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
-    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
+    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
     front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
     front.TurnedLabel(18, Times, Regular, 900, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
     front.Labels(20, Times, Italic, {{{P[MRight].x + 35, z - 60}, 0, 0, "m''"}});
@@ -181,8 +181,8 @@ void MinorAxis() {
     front.Line(b, Pt{ox - 120, BPlanY});
     front.Line(a, Pt{ox - 120, APlanY});
     front.Line(Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
-    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, 1, 2);
-    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, 0, 2);
+    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
+    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
     front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
     front.TurnedLabel(20, Times, Italic, 900, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
     front.Labels(19, Times, Italic,

@@ -97,7 +97,7 @@ void Construct() {
 
     // The frontal f through S meets h at 2; A'' on the perpendicular from
     // N'' to f''.
-    P[Two].x = IntersectLines({P[One].x, P[One].y}, -1 / planSlopeNA, {0, PlanAxisY}, 0).x;
+    P[Two].x = Meet({P[One].x, P[One].y}, -1 / planSlopeNA, {0, PlanAxisY}, 0).x;
     P[Two].y = PlanAxisY;
     P[Two].z = P[BaseLeft].z;
     const double frontSlopeF = FrontSlopeF();

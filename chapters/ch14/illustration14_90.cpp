@@ -287,8 +287,8 @@ void ParallelPlanes() {
     plan.LabelBar(Gamma1End, -51, -32, -15);
     plan.LabelBar(Gamma2End, -51, -32, 18);
     plan.Line(DimEnd, DimStart);
-    plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew(), 8, 1, 2);
-    plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew(), 8, 0, 2);
+    plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew(), 8, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew(), 8, View::BackTowardsSmallerX, View::WholeHead);
     plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
     plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
     plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});

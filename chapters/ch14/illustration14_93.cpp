@@ -220,7 +220,7 @@ void SphereOfRadiusRPlusD() {
     Select(ColorBrush(Black));
     front.Path({front.Stored(O), d2});
     plan.PathTo(Pt{d2.x + 50, d2.y});
-    plan.ArrowHead(d1, std::tan(a), 10, 0, 2);
+    plan.ArrowHead(d1, std::tan(a), 10, View::BackTowardsSmallerX, View::WholeHead);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);

@@ -104,7 +104,7 @@ void Construct() {
     P[S] = {P[O].x, P[O].y + ConeReach, P[O].z};
     plan.Set(G, IntersectLineCircle({P[S].x, P[S].y}, 2 * ConeReach, {0, P[O].y}, 0).b);
     const double planSlopeAB = PlanSlopeAB(), normal = -1 / planSlopeAB;
-    plan.Set(K, IntersectLines({P[S].x, P[S].y}, planSlopeAB, {0, P[O].y}, 0));
+    plan.Set(K, Meet({P[S].x, P[S].y}, planSlopeAB, {0, P[O].y}, 0));
     const double baseRadius = ConeBaseRadius();
     P[K].z = P[O].z - ClampedRoot(baseRadius * baseRadius - (P[O].x - P[K].x) * (P[O].x - P[K].x));
 

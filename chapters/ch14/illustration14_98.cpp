@@ -94,7 +94,7 @@ void Construct() {
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
     P[O].z = P[MFrontLo].z - (P[O].x - P[MFrontLo].x) / frontSlopeAC;
-    v.Set(Four, IntersectLines({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
+    v.Set(Four, Meet({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
 }
 
 // ------------------------------------------------------------- steps

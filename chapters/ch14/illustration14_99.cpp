@@ -73,7 +73,7 @@ void Construct() {
     const double frontSlopeF = v.Slope(U, V);
     h.Set(S1, PointAlong({P[V].x, P[V].z}, -1 / frontSlopeF, X1Before, SmallerX));
     h.Set(S2, PointAlong({P[V].x, P[V].z}, -1 / frontSlopeF, X1After, LargerX));
-    h.Set(Qf, IntersectLines({P[Q].x, P[Q].z}, frontSlopeF, {P[V].x, P[V].z}, -1 / frontSlopeF));
+    h.Set(Qf, Meet({P[Q].x, P[Q].z}, frontSlopeF, {P[V].x, P[V].z}, -1 / frontSlopeF));
     h.Set(Qbar, PointAlong(h.Stored(Qf), frontSlopeF, P[Q].y - AxisY, LargerX));
     h.Set(E, (1 + EdgeBeyond) * P[Qbar].x - EdgeBeyond * P[V].x, (1 + EdgeBeyond) * P[Qbar].y - EdgeBeyond * P[V].z);
 
@@ -90,14 +90,13 @@ void Construct() {
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / edge, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), edge, RLeader, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), edge, RArrowFrom, LargerX));
-    h.Set(M2, IntersectLines({P[M1].x, P[M1].y}, -1 / edge, {P[V].x, P[V].z}, edge));
+    h.Set(M2, Meet({P[M1].x, P[M1].y}, -1 / edge, {P[V].x, P[V].z}, edge));
     h.Meet(Obar, R1, edge, D1, -1 / frontSlopeF);
     P[O].z = PointAtX(h.Stored(Obar), frontSlopeF, P[O].x).y;
 
     // The plane (h1, f1) through O square to a: 1 where f1'' meets a'', H
     // where h1' meets a'; 2 where a meets O's level; 1'2' meets a' at N'.
-    const Pt k1Front = IntersectLines({P[O].x, P[O].z}, -1 / frontSlopeA, {P[LineAStart].x, P[LineAStart].z},
-                                      frontSlopeA);
+    const Pt k1Front = Meet({P[O].x, P[O].z}, -1 / frontSlopeA, {P[LineAStart].x, P[LineAStart].z}, frontSlopeA);
     P[K1] = {k1Front.x, P[O].y, k1Front.y};
     h.Set(E1, (1 + FBeyond) * P[K1].x - FBeyond * P[O].x, (1 + FBeyond) * P[K1].z - FBeyond * P[O].z);
     h.Meet(H, O, -1 / planSlopeA, LineAStart, planSlopeA);
@@ -184,8 +183,8 @@ void RadiusR() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, 0, 2);
-    h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, 1, 2);
+    h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 

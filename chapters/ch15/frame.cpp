@@ -49,9 +49,7 @@ std::vector<Pt> EntryRun(const Drawing& d, int first, int n) {
     return points;
 }
 
-void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
-    d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
-}
+void MeetLevel(const Drawing& d, int into, int i, double k, double y) { d.Set(into, Meet({0, y}, 0, d.Stored(i), k)); }
 
 void PlaneName(const View& d, Pt p, double dx, double dy, const char* index, double idx, double idy) {
     // The index at its offset, but never into the Π: where the letter's ink

@@ -150,11 +150,11 @@ void BuildScene1() {
     d.Set(A1, Points[A].x, Points[A].y + 100 * s);                                 // A1
     d.Set(B1, Points[B].x, Points[B].y + 43 * s);                                  // B1
     const double kSlope = (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x);
-    const Pt a1OnBase = IntersectLines({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
-                                       (Points[A1].y - Points[S1].y) / (Points[A1].x - Points[S1].x));
+    const Pt a1OnBase = Meet({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
+                             (Points[A1].y - Points[S1].y) / (Points[A1].x - Points[S1].x));
     d.Set(A1OnBase, a1OnBase.x, a1OnBase.y);
-    const Pt b1OnBase = IntersectLines({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
-                                       (Points[B1].y - Points[S1].y) / (Points[B1].x - Points[S1].x));
+    const Pt b1OnBase = Meet({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
+                             (Points[B1].y - Points[S1].y) / (Points[B1].x - Points[S1].x));
     d.Set(B1OnBase, b1OnBase.x, b1OnBase.y);
     PointAtX(d, AImage1, S, d.Slope(S, A1), Points[A1OnBase].x);  // A'1
     PointAtX(d, BImage1, S, d.Slope(S, B1), Points[B1OnBase].x);  // B'1
@@ -201,10 +201,10 @@ void BuildScene2() {
     d.Set(BImage, Points[AImage].x + 100, Points[HorizonLeft].y + 20);      // B'
     d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y - 15);              // A'1
     d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y - 75);              // B'1
-    const Pt mImage = IntersectLines({Points[AImage].x, Points[AImage].y},
-                                     (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
-                                     {Points[AImage1].x, Points[AImage1].y},
-                                     (Points[BImage1].y - Points[AImage1].y) / (Points[BImage1].x - Points[AImage1].x));
+    const Pt mImage = Meet({Points[AImage].x, Points[AImage].y},
+                           (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
+                           {Points[AImage1].x, Points[AImage1].y},
+                           (Points[BImage1].y - Points[AImage1].y) / (Points[BImage1].x - Points[AImage1].x));
     d.Set(MImage, mImage.x, mImage.y);                                                 // M' = M'1
     MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Points[BaseLeft].y);     // N'1
     MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Points[HorizonLeft].y);  // L'1
@@ -258,14 +258,14 @@ void BuildScene4() {
     const Crossings a1Crossings = IntersectLineCircle({Points[A1OnBase].x, Points[A1OnBase].y}, 54 * s,
                                                       {Points[S1].x, Points[S1].y}, k);
     d.Set(A1, a1Crossings.b.x, a1Crossings.b.y);  // A1
-    d.Set(B1, IntersectLines({Points[A1].x, Points[A1].y},
-                             (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x),
-                             {Points[S1].x, Points[S1].y},
-                             (Points[B1OnBase].y - Points[S1].y) / (Points[B1OnBase].x - Points[S1].x)));  // B1
-    d.Set(A, Points[A1].x, Points[A1].y - 80 * s);                                                         // A
-    d.Set(B, Points[B1].x, Points[B1].y - 50 * s);                                                         // B
-    PointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                             // A'
-    PointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                             // B'
+    d.Set(B1, Meet({Points[A1].x, Points[A1].y},
+                   (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x),
+                   {Points[S1].x, Points[S1].y},
+                   (Points[B1OnBase].y - Points[S1].y) / (Points[B1OnBase].x - Points[S1].x)));  // B1
+    d.Set(A, Points[A1].x, Points[A1].y - 80 * s);                                               // A
+    d.Set(B, Points[B1].x, Points[B1].y - 50 * s);                                               // B
+    PointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                   // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                   // B'
     d.Set(TImage, 0.7 * Points[AImage].x + 0.3 * Points[BImage].x,
           0.7 * Points[AImage].y + 0.3 * Points[BImage].y);                                  // T'
     d.Set(T, 0.7 * Points[A].x + 0.3 * Points[B].x, 0.7 * Points[A].y + 0.3 * Points[B].y);  // T

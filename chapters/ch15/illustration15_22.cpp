@@ -194,9 +194,9 @@ double FootX(int i) { return Table[HalfCirclePoint(i)].x; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt onHorizon = IntersectLines({Table[VerticalFoot].x, Table[VerticalFoot].y},
-                                        (Table[VerticalFoot].y - Table[KRight].y) / (Table[VerticalFoot].x - FootX(i)),
-                                        {0, Table[HLeft].y}, 0);
+    const Pt onHorizon = Meet({Table[VerticalFoot].x, Table[VerticalFoot].y},
+                              (Table[VerticalFoot].y - Table[KRight].y) / (Table[VerticalFoot].x - FootX(i)),
+                              {0, Table[HLeft].y}, 0);
     return onHorizon.x;
 }
 

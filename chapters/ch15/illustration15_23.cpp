@@ -42,7 +42,7 @@ constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // The meeting point of line (p, sp) and line (r, sr).
 Pt MeetPt(Pt p, double sp, Pt r, double sr) {
-    const Pt crossing = IntersectLines(p, sp, r, sr);
+    const Pt crossing = Meet(p, sp, r, sr);
     return {crossing.x, crossing.y};
 }
 Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }

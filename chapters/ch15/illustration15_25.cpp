@@ -953,19 +953,19 @@ void ComputeBuilding() {
     // the horizon.
     d.Set(LeftScaleTop, P[VBase].x + 20, P[VBase].y - RidgeHeight);
     d.Set(LeftScaleVanish, P[LeftScaleTop].x + 60, P[VHorizon].y);
-    const Pt leftScaleAtCorner = IntersectLines({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
-                                                Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
-                                                {0, P[OuterLeft].y}, 0);
+    const Pt leftScaleAtCorner = Meet({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
+                                      Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
+                                      {0, P[OuterLeft].y}, 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
     d.Set(RightScaleTop, P[VHorizon].x + 10, P[VBase].y - RidgeHeight);
     d.Set(RightScaleVanish, P[RightScaleTop].x - 60, P[VHorizon].y);
-    const Pt rightScaleAtCorner = IntersectLines({P[RightScaleVanish].x, P[RightScaleVanish].y},
-                                                 Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
-                                                 {0, P[OuterRight].y}, 0);
+    const Pt rightScaleAtCorner = Meet({P[RightScaleVanish].x, P[RightScaleVanish].y},
+                                       Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
+                                       {0, P[OuterRight].y}, 0);
     PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {P[RidgeFootLeft].x, P[LeftRidgeHeight].y}, right = {P[RidgeFootRight].x, P[RightRidgeHeight].y};
-    const Pt ridgeApex = IntersectLines({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
-                                        Slope(d.Stored(VK), right));
+    const Pt ridgeApex = Meet({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
+                              Slope(d.Stored(VK), right));
     d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
 }
 

@@ -501,7 +501,7 @@ void ComputeConeScene() {
     Lerp(d, PlanE1, PlanS, PlanE, 1.3);
     Lerp(d, PlanC1, PlanS, PlanC, 1.3);
     d.Set(PlanO, (Table[PlanE1].x + Table[PlanC1].x) / 2, Table[PlanE1].y - (Table[PlanC1].x - Table[PlanE1].x) / 2);
-    const Pt plan1 = IntersectLines({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
+    const Pt plan1 = Meet({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
     Table[Plan1].x = plan1.x;
 }
 

@@ -185,8 +185,8 @@ void GeneralParallels() {
                           (Points[AImageLineEnd].x - Points[AImageLineStart].x);
     const double bSlope = (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
                           (Points[BImageLineEnd].x - Points[BImageLineStart].x);
-    const Pt lImage = IntersectLines({Points[AImageLineStart].x, Points[AImageLineStart].y}, aSlope,
-                                     {Points[BImageLineStart].x, Points[BImageLineStart].y}, bSlope);
+    const Pt lImage = Meet({Points[AImageLineStart].x, Points[AImageLineStart].y}, aSlope,
+                           {Points[BImageLineStart].x, Points[BImageLineStart].y}, bSlope);
     d.Set(LImage, lImage.x, lImage.y);                                        // L'
     MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + 12);  // A'
     d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                     // A'1
@@ -360,12 +360,12 @@ void CrossingAndSkew() {
     d.Set(AImage1LineEnd, Points[AImageLineEnd].x, Points[BaseLeft].y - 120);  // a'1
     d.Set(BImage1LineStart, Points[BImageLineStart].x, Points[BaseLeft].y - 100);
     d.Set(BImage1LineEnd, Points[BImageLineEnd].x, Points[BaseLeft].y - 40);  // b'1
-    d.Set(ABMeet, IntersectLines({Points[BImageLineStart].x, Points[BImageLineStart].y},
-                                 (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
-                                     (Points[BImageLineEnd].x - Points[BImageLineStart].x),
-                                 {Points[AImageLineStart].x, Points[AImageLineStart].y},
-                                 (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
-                                     (Points[AImageLineEnd].x - Points[AImageLineStart].x)));
+    d.Set(ABMeet, Meet({Points[BImageLineStart].x, Points[BImageLineStart].y},
+                       (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
+                           (Points[BImageLineEnd].x - Points[BImageLineStart].x),
+                       {Points[AImageLineStart].x, Points[AImageLineStart].y},
+                       (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
+                           (Points[AImageLineEnd].x - Points[AImageLineStart].x)));
     const Pt n{Points[NImage1].x, Points[NLevel].y}, l{Points[LImage1].x, Points[NLevel].y},
         e = Pt{Points[EImage1].x, Points[NLevel].y};
     ClearScreen();

@@ -599,7 +599,7 @@ void ComputeCase8() {
     const double abSlope = d.Slope(A, B);
     MeetLevel(d, E, A, abSlope, Table[P].y);
     const double ueSlope = (Table[E].y - Table[U].y) / (Table[E].x - Table[P].x);
-    const Pt vanishingF = IntersectLines(d.Stored(U), -1 / ueSlope, {0, Table[P].y}, 0);
+    const Pt vanishingF = Meet(d.Stored(U), -1 / ueSlope, {0, Table[P].y}, 0);
     d.Set(F, vanishingF.x, vanishingF.y);
     d.Set(C, 0.4 * Table[A].x + 0.6 * Table[F].x, 0.4 * Table[A].y + 0.6 * Table[F].y);
     // The points of n: each at F's x, its height from the horizon.

@@ -131,9 +131,9 @@ void ComputeProblem1() {
     PointAtX(d, AImage, P, d.Slope(P, HeightTopA), Table[Picture2].x);
     PointAtX(d, BImage, P, d.Slope(P, HeightTopB), Table[Picture3].x);
     const double secondarySlope = d.Slope(AImage1, BImage1);
-    const Pt traceN1 = IntersectLines({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, kY}, 0);
+    const Pt traceN1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, kY}, 0);
     d.Set(TraceN1, traceN1.x, traceN1.y);
-    const Pt vanishingF1 = IntersectLines({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, Table[P].y}, 0);
+    const Pt vanishingF1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, Table[P].y}, 0);
     d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
     PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), Table[TraceN1].x);
     PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), Table[VanishingF1].x);

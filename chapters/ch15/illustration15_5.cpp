@@ -182,7 +182,7 @@ void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt nImage = IntersectLines({P[EImage1].x, P[EImage1].y}, 0, {P[EImage].x, P[EImage].y}, 1);
+    const Pt nImage = Meet({P[EImage1].x, P[EImage1].y}, 0, {P[EImage].x, P[EImage].y}, 1);
     P[NImage].x = nImage.x;
     P[NImage].y = nImage.y;
     Lines1(0);

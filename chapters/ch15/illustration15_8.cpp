@@ -62,7 +62,7 @@ void GivenLine() {
     MeetLevel(d, Vertex, Four, TrueLengthSlope(), BaseY);
     d.Set(Five, 0.45 * Points[Three].x + 0.55 * Points[Four].x, 0.45 * Points[Three].y + 0.55 * Points[Four].y);
     const double aSlope = d.Slope(A, LImage);
-    const Pt pointC = IntersectLines({Points[A].x, Points[A].y}, aSlope, {Points[N].x, Points[N].y}, d.Slope(N, Five));
+    const Pt pointC = Meet({Points[A].x, Points[A].y}, aSlope, {Points[N].x, Points[N].y}, d.Slope(N, Five));
     d.Set(C, pointC.x, pointC.y);
     d.Set(C1, Points[C].x, Points[A1].y + (Points[C].x - Points[A1].x) * secondarySlope);
     d.Set(Foot, 0.45 * Points[One].x + 0.55 * Points[Two].x, Points[BaseLeft].y);

@@ -333,7 +333,7 @@ constexpr int TerminatorHalf = 200;
 using TerminatorPoints = std::array<Pt, 2 * TerminatorHalf + 1>;
 TerminatorPoints Terminator() {
     TerminatorPoints t;
-    EllipseToPoints(P[Top].x, P[Top].y, SphereRadius - 1, SphereRadius / std::sqrt(3.0), -1, TerminatorHalf, t.data());
+    EllipsePoints(P[Top].x, P[Top].y, SphereRadius - 1, SphereRadius / std::sqrt(3.0), -1, TerminatorHalf, t.data());
     for (Pt& p : t) p = WholeDesignUnits(p);
     return t;
 }

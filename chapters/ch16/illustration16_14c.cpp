@@ -56,7 +56,7 @@ void ColumnPoints() {
                                                            {P[BPlan].x, P[LowerEdge].y}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
     d.Set(OverhangShadow, P[ContourLeft].x, P[LowerEdge].y + (P[ContourLeft].x - P[BPlan].x));
-    const Pt cRayOnWall = IntersectLines({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
+    const Pt cRayOnWall = Meet({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
     d.Set(CStar, cRayOnWall.x, P[LowerEdge].y + (cRayOnWall.x - P[CPlan].x));
     d.Set(EStar, P[CStar].x, P[CStar].y - (P[LowerEdge].y - P[UpperLeft].y));
     const Crossings aRayOnK = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, ColumnRadius,

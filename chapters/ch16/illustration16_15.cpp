@@ -126,16 +126,14 @@ void LaySolid(const Layout& l) {
     P[InvertedHelperFoot].y = P[BaseLeft].y + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope,
-                                                 {0, P[BaseLeft].y}, 0);
+    const Pt invertedHelperFoot = Meet({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope, {0, P[BaseLeft].y}, 0);
     P[InvertedHelperFoot].x = invertedHelperFoot.x;
     const Crossings invertedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
                                                                    {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
     const double truncatedGeneratorSlope = (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x);
-    const Pt truncatedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, truncatedGeneratorSlope,
-                                                  {0, P[BaseLeft].y}, 0);
+    const Pt truncatedHelperFoot = Meet({x0, P[InvertedHelperFoot].y}, truncatedGeneratorSlope, {0, P[BaseLeft].y}, 0);
     P[TruncatedHelperFoot].x = truncatedHelperFoot.x;
     const Crossings truncatedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
                                                                     {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
@@ -143,8 +141,8 @@ void LaySolid(const Layout& l) {
     // its apex, and its own-shadow generator cut at the neck's foot
     P[TruncatedShadowFoot].y = P[BaseLeft].y - (x0 - P[BaseRight].x) * truncatedGeneratorSlope;
     const double ownShadowSlope = (P[TruncatedShadowFoot].y - P[BaseLeft].y) / (x0 - P[TruncatedContact].x);
-    const Pt truncatedShadowFoot = IntersectLines({P[TruncatedContact].x, P[BaseLeft].y}, ownShadowSlope,
-                                                  {0, P[NeckFootRight].y}, 0);
+    const Pt truncatedShadowFoot = Meet({P[TruncatedContact].x, P[BaseLeft].y}, ownShadowSlope, {0, P[NeckFootRight].y},
+                                        0);
     P[TruncatedShadowFoot].x = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
@@ -170,7 +168,7 @@ double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) /
 OwnShadowLine BallOwnShadowLine() {
     OwnShadowLine line;
     const double r = BallRadius();
-    EllipseToPoints(Laid().x0, Laid().y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
+    EllipsePoints(Laid().x0, Laid().y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
     return line;
 }
 
@@ -248,7 +246,7 @@ ConeSample SampleCone(int n) {
     c.parallelLeft = axisX - c.parallelRadius - 0.5;
     c.parallelY = P[NeckFootRight].y + (c.parallelLeft - P[NeckTopLeft].x) * TruncatedGeneratorSlope();
     c.parallelRight = 2 * axisX - c.parallelLeft;
-    const Pt shadowOnParallel = IntersectLines(c.OnNeckFoot(), 1, {0, c.parallelY}, 0);
+    const Pt shadowOnParallel = Meet(c.OnNeckFoot(), 1, {0, c.parallelY}, 0);
     c.shadowX = shadowOnParallel.x;
     return c;
 }

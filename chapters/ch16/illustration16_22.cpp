@@ -152,9 +152,7 @@ double RaySlope() { return d.Slope(SignHigh, SignLow); }
 
 // Entry into := where the ray through entry i meets the horizontal through
 // entry base.
-void ParallelShadow(int into, int i, int base) {
-    d.Set(into, IntersectLines(d.Stored(i), RaySlope(), {0, Points[base].y}, 0));
-}
+void ParallelShadow(int into, int i, int base) { d.Set(into, Meet(d.Stored(i), RaySlope(), {0, Points[base].y}, 0)); }
 
 // Scene 1's solid moved 460 units to the right, the sign, the shadows.
 void Compute() {
@@ -280,7 +278,7 @@ void Compute() {
     d.Set(BaseTangent2, baseTangents.b);
     // The circumscribed square: the sides through P and the tangent points.
     const auto level = [](int into, int through, double y) {
-        d.Set(into, IntersectLines(d.Stored(P), d.Slope(P, through), {0, y}, 0));
+        d.Set(into, Meet(d.Stored(P), d.Slope(P, through), {0, y}, 0));
     };
     level(SquareFront1, BaseTangent1, Points[O].y + b);
     level(SquareFront2, BaseTangent2, Points[O].y + b);
@@ -487,7 +485,7 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
         const double baseX = baseCrossings.a.x;
         const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
         const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
-        contour[k] = WholeDesignUnits(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
+        contour[k] = WholeDesignUnits(Meet(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};
     for (int i = 0; i < 4; ++i) contour[TopCircleShadowEnd + i] = WholeDesignUnits(tail[i]);

@@ -29,7 +29,7 @@ void ComputePatchAndSolids() {
     d.Set(P1, P[O].x + 80 * s, P[O].y + 150 * s);
     d.Set(P2, P[P1].x + 220 * s, P[P1].y + 60 * s);
     d.Set(P3, P[P2].x + 120 * s, P[P2].y - 185 * s);
-    const Pt e1 = IntersectLines({P[P1].x, P[P1].y}, d.Slope(P1, P2), {0, P[O].y}, 0);
+    const Pt e1 = Meet({P[P1].x, P[P1].y}, d.Slope(P1, P2), {0, P[O].y}, 0);
     d.Set(E1, e1.x, e1.y);
     PointAtX(d, F, P2, d.Slope(P2, P3), P[O].x + 520 * s);
     d.Set(F1, P[F].x, P[O].y);

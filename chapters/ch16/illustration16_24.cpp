@@ -55,7 +55,7 @@ void ComputeBalcony() {
     // L1 stands on the horizon under L.
     const double l1x = P[L].x, l1y = P[Left].y;
     const double trace = TraceSlope();
-    const Pt point1 = IntersectLines({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
+    const Pt point1 = Meet({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
     d.Set(Point1, point1.x, point1.y);
     PointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
     PointAtX(d, BStar, L, d.Slope(L, B), P[Point1].x);

@@ -38,7 +38,7 @@ Pt OnCircleAxis(int i) { return {Points[TraceC3F2].x, Points[i].y}; }
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    const Pt onLevel = IntersectLines({Points[i].x, Points[i].y}, d.Slope(i, j), {0, y}, 0);
+    const Pt onLevel = Meet({Points[i].x, Points[i].y}, d.Slope(i, j), {0, y}, 0);
     d.Set(into, onLevel.x, onLevel.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).

@@ -32,7 +32,7 @@ constexpr double Radius = 50 * 1.25;
 Pt OnAxis(double x) { return {x, Given[AxisLeft].y}; }
 // The x where the line from `from` through `through` meets the axis X.
 double AxisCrossingX(Pt from, Pt through) {
-    const Pt onAxis = IntersectLines(from, Slope(from, through), given.Stored(AxisLeft), 0);
+    const Pt onAxis = Meet(from, Slope(from, through), given.Stored(AxisLeft), 0);
     return onAxis.x;
 }
 

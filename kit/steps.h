@@ -1,0 +1,95 @@
+// An illustration's caption and its steps: the table of step routines a
+// press runs one at a time, and the words a step asks that table by (hold,
+// go to, repeat, reached).  The step an illustration draws next is
+// StepIndex (kit/globals.h), which RunStep moves on a press at a time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "kit/globals.h"
+
+// -------------------------------------------------------------------- caption
+// The main window's caption (UTF-8, set whole).
+void SetCaption(const char* caption);
+
+// ---------------------------------------------------------------------- steps
+// One step of an illustration whose steps are a table of functions: nothing
+// once StepIndex has reached the step count, otherwise the step StepIndex
+// names (none when it names no entry), then StepIndex moves on by one.  A
+// step that sets StepIndex itself (to repeat or go back) is moved on from
+// the value it set, as a switch over StepIndex would be.
+//
+// A step that is to run again at the next press (an animation that draws a
+// frame a press, a construction that takes one vertex a press) calls
+// HoldStep: RunStep then leaves StepIndex where it was.
+//
+// GoToStep(step): the next press runs step `step`, an entry of the
+// illustration's own enum of its steps where it drives them by its own
+// switch over StepIndex (GoToStep(Given)).  Inside a step RunStep runs,
+// StepIndex becomes `step` when the step returns (instead of moving on by
+// one; it wins over HoldStep); outside RunStep StepIndex becomes `step` at
+// once.  AdvanceStep: an illustration driven by its own switch moves on by
+// one.
+//
+// Inside a step RunStep runs, the table is asked by the step's routines:
+// GoToStep(routine): the next press runs the entry of the running table
+// that holds `routine` (GoToStep(TrueLength)): the nearest one at or before
+// the running entry, a press that goes back to repeat a group of steps;
+// where none is, the first after it, a press that skips ahead.  A routine
+// the table lacks runs no step next; outside RunStep it does nothing.
+// StepRepeat(): how many entries before the running one hold the running
+// routine, 0 at its first: which frame of an animation, which vertex of a
+// construction drawn one a press, a repeated entry draws.
+// StepReached(routine): whether an entry at or before the running one holds
+// `routine`: the construction has come to the part that starts with it.
+using StepRoutine = void (*)();
+void RunStep(const StepRoutine* steps, int count);
+void HoldStep();
+void GoToStep(int step);
+void GoToStep(StepRoutine step);
+int StepRepeat();
+bool StepReached(StepRoutine step);
+void AdvanceStep();
+template <int N>
+inline void RunStep(const StepRoutine (&steps)[N]) {
+    RunStep(steps, N);
+}
+// An item whose last presses draw nothing (its count of presses runs on
+// past its drawing): its step table, then `Idle` empty entries, a press
+// each, run by RunStep as any table:
+//
+//   void Given();
+//   void Foot();
+//   constexpr StepRoutine Drawn[] = {Given, Foot};
+//   constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
+//   void Illustration() { RunStep(Steps); }
+//
+// takes five presses, the last three drawing nothing.
+template <int Idle, int N>
+constexpr std::array<StepRoutine, N + Idle> StepsThenIdlePresses(const StepRoutine (&steps)[N]) {
+    std::array<StepRoutine, N + Idle> all{};
+    for (int i = 0; i < N; ++i) all[i] = steps[i];
+    return all;
+}
+template <std::size_t N>
+inline void RunStep(const std::array<StepRoutine, N>& steps) {
+    RunStep(steps.data(), static_cast<int>(N));
+}
+// The place of `step` in a step table (its first entry), for a jump made
+// before RunStep runs, outside any step: pages that run round start again
+// at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the
+// table lacks gives the table's count: no step runs.
+template <int N>
+inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
+    for (int i = 0; i < N; ++i)
+        if (steps[i] == step) return i;
+    return N;
+}
+// The routine the next press runs (StepIndex's entry of the table), nullptr
+// once the table's steps are done: what an illustration does before RunStep
+// (clear the screen or not) is told by the step due.
+template <int N>
+inline StepRoutine StepDue(const StepRoutine (&steps)[N]) {
+    return StepIndex >= 0 && StepIndex < N ? steps[StepIndex] : nullptr;
+}
