@@ -184,9 +184,33 @@ void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-// ------------------------- arcs boxed in design units, tilted outlines
-void View::ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+// ----------------------------------- arcs boxed by a rule, tilted outlines
+// A box cut about the device centre is the rule of a Drawing's own curves.
+void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Arc(centre, rx, ry, from, to);
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const {
+    const Pt radii = Radii(rx, ry);
+    const CurveBox box = cut == BoxCut::AtDesignSums ? CurveBox::AboutDesign(centre, rx, ry)
+                                                     : CurveBox::AboutDevice(At(centre), radii.x, radii.y);
+    DrawArc(box, Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Chord(centre, rx, ry, from, to);
+    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Pie(centre, r, r, from, to);
+    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::FilledEllipse(centre, rx, ry);
+    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
@@ -571,15 +595,6 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
     ReleaseFont();
 }
 
-void View::ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-
-void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
-    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
 
 void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
     const Pt c = Handed(OnDevice(centre));
@@ -775,12 +790,6 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
     for (const Offset& p : points) Dot(p, r);
 }
 
-void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const {
-    const DevicePoint c = OnDevice(centre), left = OnDevice(leftAt);
-    const Pt radii = Radii(r, r);
-    DrawArc(CurveBox::Pixels(Trunc(left.x), Trunc(c.y - radii.y), Trunc(c.x + radii.x), Trunc(c.y + radii.y)),
-            Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
     const Pt v = Handed(OnDevice(sign.vertex));
@@ -818,7 +827,7 @@ void View::WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) cons
 
 void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
+void View::Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -865,10 +874,6 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
     DrawPointPath(&points[half], half);
 }
 
-void View::ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
-    const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
-    DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::Bezier(std::initializer_list<Offset> corners) const {
     std::vector<POINT> pixels;
@@ -882,10 +887,6 @@ void View::Polygon(std::initializer_list<Offset> corners) const {
     DrawPolygon(pixels);
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
-    const Pt radii = Radii(rx, ry);
-    DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                               std::initializer_list<LabelInk> labels) const {
@@ -908,14 +909,6 @@ void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, dou
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
 }
 
-
-void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
-    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
-    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
-}
 
 void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);

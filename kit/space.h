@@ -291,6 +291,13 @@ struct AboutCorner {
     Pt offset;
 };
 
+// How a curve's box is cut to whole device pixels: about its centre on the
+// device, the radii scaled and added there and each side truncated (the
+// rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
+// sums, the centre less and plus the radii each scaled and truncated (a
+// curve that closes on points computed in design units).
+enum class BoxCut { AboutDeviceCentre, AtDesignSums };
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -438,44 +445,28 @@ public:
         Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
     }
     void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
-    // The arc of the ellipse boxed about a free point as Arc boxes it, from
-    // the ray to one Offset to the ray to another (DrawArc): an arc
-    // that ends on a ray set a given way off a point.
+    // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
+    // of radius r) about a free point, from the ray to `from` to the ray to
+    // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
+    // (DrawEllipse), their box cut by the rule `cut` names (BoxCut); Arc
+    // between the rays to two Offsets (an arc that ends on a ray set a
+    // given way off a point); in the pen (and brush) in force.
     using Drawing::Arc;
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
+    using Drawing::Chord;
+    using Drawing::FilledEllipse;
+    using Drawing::Pie;
+    void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
+    void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to,
+             BoxCut cut = BoxCut::AboutDeviceCentre) const;
+    void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
+    void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
+    void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
     // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
     void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const;
-    // The arc of the circle of radius r about a free point, counterclockwise
-    // on the screen from the ray to `from` to the ray to `to`, its box cut
-    // from the design sums (CurveBox::AboutDesign: the centre less and plus
-    // the radius, scaled), not about the scaled centre as Arc cuts it; in
-    // the pen in force.
-    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const { ArcInDesignBox(centre, r, r, from, to); }
-    // The arc of the ellipse of radii rx, ry (design units) about a free
-    // point, its box cut at the design sums (centre less and plus the radii,
-    // each scaled and truncated: CurveBox::AboutDesign) rather than about the
-    // centre on the device as Arc cuts it, from the ray to `from` to the ray
-    // to `to` (DrawArc), in the pen in force.
-    void ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    // The arc of ArcInDesignBox (the circle of radius r about a free point,
-    // its box cut at the design sums) from the ray to `from` to the ray to
-    // a point moved by a design offset (Offset; a LabelPlace for an arc that
-    // ends on a line drawn through a labelled entry).
-    void ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const;
-    // The pie of the circle of radius r about a free point, its box cut at
-    // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
-    // the ray to `to` (DrawPie), in the pen and brush in force.
-    void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
-    // The chord of the ellipse of radii rx, ry about a free point, its box
-    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
-    // `from` and `to` (DrawChord), and the whole ellipse in that box
-    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
-    // and a base painted white over a cast shadow.
-    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
     // The arc of the ellipse of radii rx, ry (design units, each times
     // ScaleY as a length is) boxed about a free point on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
@@ -490,24 +481,13 @@ public:
     // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
     void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
-    // The arc of the circle of radius r design units about entry `centre`
-    // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
-    // box cut on the device with its left side at entry leftAt's pixel and
-    // its other sides at the centre less and plus the radius (as a curve
-    // takes it), each truncated: an arc whose box closes on a point of the
-    // circle found by construction, a pixel off the scaled radius.
-    void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (each point's device sum truncated to its whole
+    // the corner bottomRight (each Offset's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
-    // to `from` to the ray to `to` (DrawArc), in the pen in force: a half
-    // circle whose box stands half a unit off the pixels of its square.
-    void ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
-    // The same in the box whose corners are the whole device pixels of the
-    // free points topLeft and bottomRight (equal rays draw the whole
-    // outline): a base circle boxed by points of its construction rather
-    // than by its centre and radius.
-    void ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
+    // to `from` to the ray to `to` (DrawArc; equal rays draw the whole
+    // outline), in the pen in force: a circle boxed by points of its
+    // construction rather than by its centre and radius.
+    void Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
     // An arc of the circle about a free point between two slopes from its
     // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
     // the angle mark of a figure, the same size at every scale.
