@@ -572,6 +572,11 @@ void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
     for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
 }
 
+void View::PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
+    Select(pen);
+    PathAbout(at, offsets);
+}
+
 void View::LinePartway(Pen pen, int from, int toward, double f) const {
     const DevicePoint a = OnDevice(from), b = OnDevice(toward);
     ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
@@ -709,17 +714,6 @@ void View::Polyline(const Pt* corners, int n) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
     DrawPolyline(pixels);
-}
-
-void View::LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const {
-    const Pt c = Handed(OnDevice(at));
-    ::PathFrom(c);
-    for (const Pt& o : offsets) ::PathTo(ShiftedBy(c, o.x, o.y));
-}
-
-void View::LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
-    Select(pen);
-    LeaderFrom(at, offsets);
 }
 
 double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {

@@ -376,9 +376,10 @@ public:
     void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
     // A polyline through points at design offsets from a free point (the
     // point itself at {0, 0}), each offset scaled and added to the point on
-    // the device, in the pen in force: a leader from a point to its label,
-    // the head of an arrow.
+    // the device, in the pen in force or after selecting pen: a leader from
+    // a point to its label, the head of an arrow.
     void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    void PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // An upright line at design x down the whole window, from its top edge
     // to its bottom edge (::LineDown of the scaled x), in the pen in force.
     void LineDown(double x) const;
@@ -399,13 +400,6 @@ public:
     // device pixel, stroked as one figure (DrawPolyline: its corners joined,
     // where PointPath strokes a chain of segments), in the pen in force.
     void Polyline(const Pt* corners, int n) const;
-    // The path from the free point `at` through points at design offsets
-    // from it, each offset scaled and added to the point on the device and
-    // the sum truncated as a label's place is (as PolygonAbout's corners), in
-    // the pen in force or after selecting pen: a leader from a point to its
-    // name.
-    void LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const;
-    void LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
