@@ -6,19 +6,18 @@
 // (y, z).  Only a view turns design units into device pixels, by the
 // rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
 // each point at its whole device pixel, its marks and labels about that
-// pixel).  A view's words take entries, design points and design lengths,
-// grouped below by what they draw: lines and paths, arcs and curves,
-// polygons and regions, labels and indices, dots and signs, erasing.  Where
-// a drawing keeps to the pixels it draws, the view does the pixel
-// arithmetic and the word names the rule: a mark set a step beside its
-// point (SetOff), a distance fixed on the screen (MovedOnScreen), a rule
-// that follows a page's shift (ShiftedWithPage, ShiftedWithTextPages), a
-// curve's sampled corners kept in design units at the pixels they are drawn
-// at (SampledPoint, AsDrawn, SampleMirror), marks placed beside such a curve
-// (BySample), a radius a pixel inside an outline (RadiusInsideOutline), a
-// length fixed on the screen (ScreenLength: a mark the same size at every
-// size of the window), a sign's corner or a clip's corners moved on the
-// screen (CornerMovedOnScreen, View::PointMovedOnScreen).
+// pixel).  A view's words take entries, design points, points moved by
+// design offsets (OffsetPoint, LabelPlace) and design lengths, grouped
+// below by what they do: lines and paths, arcs and curves, polygons and
+// regions, labels and indices, dots and signs, erasing, and last the pens,
+// the views moved on the screen and the points taken back as drawn.  Where
+// a drawing keeps to the pixels it draws, the word names the rule it keeps:
+// a curve's box cut at the design sums (BoxCut), a mark set a step beside
+// its point (SetOff), a distance fixed on the screen (MovedOnScreen,
+// ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
+// ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
+// are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
+// such a curve (BySample).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -33,11 +32,13 @@
 //       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
 //   }
 //
-// A view is a Drawing (kit/drawing.h) whose device words are out of reach:
-// the kit's routines over drawings (TwoViewLink, Lerp, PointAlong, ...)
-// take views as they are.  Beside the views, and included here: the lines
-// between two views (kit/view_links.h), the rules and shifts of the pages
-// beside a drawing (kit/page_rules.h), curves sampled on the design grid
+// A view is a Drawing (kit/drawing.h) that redeclares the device words of
+// a Drawing (X, Y, At, ...) private, so that a call of them through a view
+// does not compile.  The hiding is by name only: a view handed on as a
+// Drawing (as the kit's routines over drawings, TwoViewLink, Lerp,
+// PointAlong, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
+// views (kit/view_links.h), the rules and shifts of the pages beside a
+// drawing (kit/page_rules.h), curves sampled on the design grid
 // (kit/design_grid.h) and the window's regions a drawing fills or clears
 // (kit/window_regions.h).
 #pragma once
@@ -291,6 +292,32 @@ struct AboutCorner {
     Pt offset;
 };
 
+// ---------------------------------------------- points moved by design offsets
+// An entry or a free point moved by a design offset (dx, dy) (View::Offset),
+// the offset scaled and added to the point on the device, not truncated (as
+// a Tick's ends are): the end of a line, a dot or a white box set a given
+// way off its point; an offset of (0, 0) is the point itself.  Made by
+// LabelPlace, the sum is truncated to its whole pixel as a label's place
+// is: a disc that wipes a label, an arc that ends where a label stands.
+struct OffsetPoint {
+    OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
+    OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
+    Pt at{};
+    double dx, dy;
+    int i;
+    bool atLabelPlace = false;
+};
+inline OffsetPoint LabelPlace(int entry, double dx, double dy) {
+    OffsetPoint o(entry, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}
+inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
+    OffsetPoint o(point, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}
+
 // How a curve's box is cut to whole device pixels: about its centre on the
 // device, the radii scaled and added there and each side truncated (the
 // rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
@@ -319,21 +346,8 @@ public:
     using Drawing::Polygon;
 
     // ---------------------------------------- points moved by design offsets
-    // An entry or a free point moved by a design offset (dx, dy), the offset
-    // scaled and added to the point on the device, not truncated (as a
-    // Tick's ends are): the end of a line, a dot or a white box set a given
-    // way off its point; an offset of (0, 0) is the point itself.  Made by
-    // LabelPlace (below the view), the sum is truncated to its whole pixel
-    // as a label's place is: a disc that wipes a label, an arc that ends
-    // where a label stands.
-    struct Offset {
-        Offset(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
-        Offset(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
-        Pt at{};
-        double dx, dy;
-        int i;
-        bool atLabelPlace = false;
-    };
+    // (OffsetPoint, LabelPlace: above the view)
+    using Offset = OffsetPoint;
 
     // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
@@ -911,7 +925,7 @@ public:
     // cleared under a line, the page beside it kept.
     void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
 
-    // ------------------------------- pens, moved views and pixels taken back
+    // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
@@ -974,16 +988,3 @@ private:
     // A free point as a mark beside a sampled curve stands (BySample).
     struct DevicePoint OnDevice(Pt p, BySample place) const;
 };
-
-// An entry or a free point moved by a design offset (as View::Offset), the
-// sum truncated to its whole device pixel as a label's place is.
-inline View::Offset LabelPlace(int entry, double dx, double dy) {
-    View::Offset o(entry, dx, dy);
-    o.atLabelPlace = true;
-    return o;
-}
-inline View::Offset LabelPlace(Pt point, double dx, double dy) {
-    View::Offset o(point, dx, dy);
-    o.atLabelPlace = true;
-    return o;
-}
