@@ -710,9 +710,10 @@ void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
                 {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
 }
 
-void View::Polyline(const Pt* corners, int n) const {
+void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
+    if (stroke == PathStroke::SegmentBySegment) return PointPath(points, n);
     std::vector<POINT> pixels;
-    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(points[i])));
     DrawPolyline(pixels);
 }
 

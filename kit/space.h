@@ -318,6 +318,10 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
     return o;
 }
 
+// How a path through a run of points is stroked: segment by segment, each
+// drawn on from the last (MoveToEx, LineTo), or as one figure.
+enum class PathStroke { SegmentBySegment, AsOneFigure };
+
 // How a curve's box is cut to whole device pixels: about its centre on the
 // device, the radii scaled and added there and each side truncated (the
 // rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
@@ -410,10 +414,6 @@ public:
     // painted over in white from the end it was drawn from, sparing the
     // point it runs into.
     void LineSparingEnd(Pt a, Pt b) const;
-    // The polyline through n design corners in order, each at its whole
-    // device pixel, stroked as one figure (DrawPolyline: its corners joined,
-    // where PointPath strokes a chain of segments), in the pen in force.
-    void Polyline(const Pt* corners, int n) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
@@ -536,8 +536,12 @@ public:
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The path through a construction's sampled points in order, each at
-    // its whole device pixel (DrawPointPath), in the pen in force.
+    // its whole device pixel, in the pen in force: segment by segment
+    // (DrawPointPath), or stroked as one figure, its corners joined and a
+    // dashed pen's pattern run on through them (PathStroke::AsOneFigure,
+    // DrawPolyline).
     void PointPath(const Pt* points, int n) const;
+    void PointPath(const Pt* points, int n, PathStroke stroke) const;
     // The path through sampled corners of a curve in order, each at its
     // pixel (DrawPointPath), in the pen in force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
