@@ -161,8 +161,6 @@ View View::SetOff(Step step) const {
     case Step::Down: dy = 1; break;
     case Step::DownRight: dx = dy = 1; break;
     case Step::TwoRight: dx = 2; break;
-    case Step::HalfRight: dx = 0.5; break;
-    case Step::HalfDown: dy = 0.5; break;
     }
     return MovedOnScreen(dx, dy);
 }

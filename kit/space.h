@@ -936,16 +936,16 @@ public:
     // The same view with its points set a step of the screen off their
     // places (every word of the view takes its entries and free points to
     // the device moved so): one device pixel right, left or down, down and
-    // right, two pixels right, or half a pixel right or down (a place that
-    // then rounds to its nearest whole pixel where a view truncates), the
-    // same at every size of the window: a dot or a link kept clear of the
-    // line it would sit on, a line that ends a pixel short of its point or a
-    // pixel inside an outline.
-    enum class Step { Right, Left, Down, DownRight, TwoRight, HalfRight, HalfDown };
+    // right, or two pixels right, the same at every size of the window: a
+    // dot or a link kept clear of the line it would sit on, a line that ends
+    // a pixel short of its point or a pixel inside an outline.
+    enum class Step { Right, Left, Down, DownRight, TwoRight };
     View SetOff(Step step) const;
     // The same view moved by a distance fixed on the screen, (dx, dy) device
     // pixels at every size of the window: a leader, a label, a sign or a
-    // centre line that keeps its place or its length on the screen.
+    // centre line that keeps its place or its length on the screen; moved
+    // half a pixel, a place that then rounds to its nearest whole pixel
+    // where a view truncates.
     View MovedOnScreen(double dx, double dy) const;
     // The same view moved across with the page beside it: by a banded shift
     // in its whole pixels (as the page's lines take it), by the shift of the
