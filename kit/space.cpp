@@ -167,8 +167,6 @@ View View::SetOff(Step step) const {
     case Step::Down: dy = 1; break;
     case Step::DownRight: dx = dy = 1; break;
     case Step::TwoRight: dx = 2; break;
-    case Step::HalfRight: dx = 0.5; break;
-    case Step::HalfDown: dy = 0.5; break;
     }
     return MovedOnScreen(dx, dy);
 }
@@ -190,9 +188,33 @@ void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-// ------------------------- arcs boxed in design units, tilted outlines
-void View::ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+// ----------------------------------- arcs boxed by a rule, tilted outlines
+// A box cut about the device centre is the rule of a Drawing's own curves.
+void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Arc(centre, rx, ry, from, to);
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const {
+    const Pt radii = Radii(rx, ry);
+    const CurveBox box = cut == BoxCut::AtDesignSums ? CurveBox::AboutDesign(centre, rx, ry)
+                                                     : CurveBox::AboutDevice(At(centre), radii.x, radii.y);
+    DrawArc(box, Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Chord(centre, rx, ry, from, to);
+    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Pie(centre, r, r, from, to);
+    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const {
+    if (cut == BoxCut::AboutDeviceCentre) return Drawing::FilledEllipse(centre, rx, ry);
+    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
@@ -554,6 +576,11 @@ void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
     for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
 }
 
+void View::PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
+    Select(pen);
+    PathAbout(at, offsets);
+}
+
 void View::LinePartway(Pen pen, int from, int toward, double f) const {
     const DevicePoint a = OnDevice(from), b = OnDevice(toward);
     ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
@@ -575,15 +602,6 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
         if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
-}
-
-void View::ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-
-void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
-    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
 
@@ -696,21 +714,11 @@ void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
                 {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
 }
 
-void View::Polyline(const Pt* corners, int n) const {
+void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
+    if (stroke == PathStroke::SegmentBySegment) return PointPath(points, n);
     std::vector<POINT> pixels;
-    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(points[i])));
     DrawPolyline(pixels);
-}
-
-void View::LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const {
-    const Pt c = Handed(OnDevice(at));
-    ::PathFrom(c);
-    for (const Pt& o : offsets) ::PathTo(ShiftedBy(c, o.x, o.y));
-}
-
-void View::LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
-    Select(pen);
-    LeaderFrom(at, offsets);
 }
 
 double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
@@ -781,12 +789,6 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
     for (const Offset& p : points) Dot(p, r);
 }
 
-void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const {
-    const DevicePoint c = OnDevice(centre), left = OnDevice(leftAt);
-    const Pt radii = Radii(r, r);
-    DrawArc(CurveBox::Pixels(Trunc(left.x), Trunc(c.y - radii.y), Trunc(c.x + radii.x), Trunc(c.y + radii.y)),
-            Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
     const Pt v = Handed(OnDevice(sign.vertex));
@@ -824,7 +826,7 @@ void View::WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) cons
 
 void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
+void View::Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -871,10 +873,6 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
     DrawPointPath(&points[half], half);
 }
 
-void View::ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
-    const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
-    DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::Bezier(std::initializer_list<Offset> corners) const {
     std::vector<POINT> pixels;
@@ -888,10 +886,6 @@ void View::Polygon(std::initializer_list<Offset> corners) const {
     DrawPolygon(pixels);
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
-    const Pt radii = Radii(rx, ry);
-    DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
 
 void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                               std::initializer_list<LabelInk> labels) const {
@@ -914,14 +908,6 @@ void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, dou
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
 }
 
-
-void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
-    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
-}
-
-void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
-    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
-}
 
 void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);

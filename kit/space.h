@@ -6,19 +6,18 @@
 // (y, z).  Only a view turns design units into device pixels, by the
 // rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
 // each point at its whole device pixel, its marks and labels about that
-// pixel).  A view's words take entries, design points and design lengths,
-// grouped below by what they draw: lines and paths, arcs and curves,
-// polygons and regions, labels and indices, dots and signs, erasing.  Where
-// a drawing keeps to the pixels it draws, the view does the pixel
-// arithmetic and the word names the rule: a mark set a step beside its
-// point (SetOff), a distance fixed on the screen (MovedOnScreen), a rule
-// that follows a page's shift (ShiftedWithPage, ShiftedWithTextPages), a
-// curve's sampled corners kept in design units at the pixels they are drawn
-// at (SampledPoint, AsDrawn, SampleMirror), marks placed beside such a curve
-// (BySample), a radius a pixel inside an outline (RadiusInsideOutline), a
-// length fixed on the screen (ScreenLength: a mark the same size at every
-// size of the window), a sign's corner or a clip's corners moved on the
-// screen (CornerMovedOnScreen, View::PointMovedOnScreen).
+// pixel).  A view's words take entries, design points, points moved by
+// design offsets (OffsetPoint, LabelPlace) and design lengths, grouped
+// below by what they do: lines and paths, arcs and curves, polygons and
+// regions, labels and indices, dots and signs, erasing, and last the pens,
+// the views moved on the screen and the points taken back as drawn.  Where
+// a drawing keeps to the pixels it draws, the word names the rule it keeps:
+// a curve's box cut at the design sums (BoxCut), a mark set a step beside
+// its point (SetOff), a distance fixed on the screen (MovedOnScreen,
+// ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
+// ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
+// are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
+// such a curve (BySample).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -33,11 +32,13 @@
 //       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
 //   }
 //
-// A view is a Drawing (kit/drawing.h) whose device words are out of reach:
-// the kit's routines over drawings (TwoViewLink, Lerp, PointAlong, ...)
-// take views as they are.  Beside the views, and included here: the lines
-// between two views (kit/view_links.h), the rules and shifts of the pages
-// beside a drawing (kit/page_rules.h), curves sampled on the design grid
+// A view is a Drawing (kit/drawing.h) that redeclares the device words of
+// a Drawing (X, Y, At, ...) private, so that a call of them through a view
+// does not compile.  The hiding is by name only: a view handed on as a
+// Drawing (as the kit's routines over drawings, TwoViewLink, Lerp,
+// PointAlong, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
+// views (kit/view_links.h), the rules and shifts of the pages beside a
+// drawing (kit/page_rules.h), curves sampled on the design grid
 // (kit/design_grid.h) and the window's regions a drawing fills or clears
 // (kit/window_regions.h).
 #pragma once
@@ -296,6 +297,43 @@ struct AboutCorner {
     Pt offset;
 };
 
+// ---------------------------------------------- points moved by design offsets
+// An entry or a free point moved by a design offset (dx, dy) (View::Offset),
+// the offset scaled and added to the point on the device, not truncated (as
+// a Tick's ends are): the end of a line, a dot or a white box set a given
+// way off its point; an offset of (0, 0) is the point itself.  Made by
+// LabelPlace, the sum is truncated to its whole pixel as a label's place
+// is: a disc that wipes a label, an arc that ends where a label stands.
+struct OffsetPoint {
+    OffsetPoint(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
+    OffsetPoint(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
+    Pt at{};
+    double dx, dy;
+    int i;
+    bool atLabelPlace = false;
+};
+inline OffsetPoint LabelPlace(int entry, double dx, double dy) {
+    OffsetPoint o(entry, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}
+inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
+    OffsetPoint o(point, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}
+
+// How a path through a run of points is stroked: segment by segment, each
+// drawn on from the last (MoveToEx, LineTo), or as one figure.
+enum class PathStroke { SegmentBySegment, AsOneFigure };
+
+// How a curve's box is cut to whole device pixels: about its centre on the
+// device, the radii scaled and added there and each side truncated (the
+// rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
+// sums, the centre less and plus the radii each scaled and truncated (a
+// curve that closes on points computed in design units).
+enum class BoxCut { AboutDeviceCentre, AtDesignSums };
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -317,21 +355,8 @@ public:
     using Drawing::Polygon;
 
     // ---------------------------------------- points moved by design offsets
-    // An entry or a free point moved by a design offset (dx, dy), the offset
-    // scaled and added to the point on the device, not truncated (as a
-    // Tick's ends are): the end of a line, a dot or a white box set a given
-    // way off its point; an offset of (0, 0) is the point itself.  Made by
-    // LabelPlace (below the view), the sum is truncated to its whole pixel
-    // as a label's place is: a disc that wipes a label, an arc that ends
-    // where a label stands.
-    struct Offset {
-        Offset(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
-        Offset(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
-        Pt at{};
-        double dx, dy;
-        int i;
-        bool atLabelPlace = false;
-    };
+    // (OffsetPoint, LabelPlace: above the view)
+    using Offset = OffsetPoint;
 
     // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
@@ -374,9 +399,10 @@ public:
     void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
     // A polyline through points at design offsets from a free point (the
     // point itself at {0, 0}), each offset scaled and added to the point on
-    // the device, in the pen in force: a leader from a point to its label,
-    // the head of an arrow.
+    // the device, in the pen in force or after selecting pen: a leader from
+    // a point to its label, the head of an arrow.
     void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    void PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // An upright line at design x down the whole window, from its top edge
     // to its bottom edge (::LineDown of the scaled x), in the pen in force.
     void LineDown(double x) const;
@@ -393,17 +419,6 @@ public:
     // painted over in white from the end it was drawn from, sparing the
     // point it runs into.
     void LineSparingEnd(Pt a, Pt b) const;
-    // The polyline through n design corners in order, each at its whole
-    // device pixel, stroked as one figure (DrawPolyline: its corners joined,
-    // where PointPath strokes a chain of segments), in the pen in force.
-    void Polyline(const Pt* corners, int n) const;
-    // The path from the free point `at` through points at design offsets
-    // from it, each offset scaled and added to the point on the device and
-    // the sum truncated as a label's place is (as PolygonAbout's corners), in
-    // the pen in force or after selecting pen: a leader from a point to its
-    // name.
-    void LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const;
-    void LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
@@ -443,44 +458,28 @@ public:
         Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
     }
     void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
-    // The arc of the ellipse boxed about a free point as Arc boxes it, from
-    // the ray to one Offset to the ray to another (DrawArc): an arc
-    // that ends on a ray set a given way off a point.
+    // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
+    // of radius r) about a free point, from the ray to `from` to the ray to
+    // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
+    // (DrawEllipse), their box cut by the rule `cut` names (BoxCut); Arc
+    // between the rays to two Offsets (an arc that ends on a ray set a
+    // given way off a point); in the pen (and brush) in force.
     using Drawing::Arc;
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
+    using Drawing::Chord;
+    using Drawing::FilledEllipse;
+    using Drawing::Pie;
+    void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
+    void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to,
+             BoxCut cut = BoxCut::AboutDeviceCentre) const;
+    void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
+    void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
+    void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
     // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
     void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const;
-    // The arc of the circle of radius r about a free point, counterclockwise
-    // on the screen from the ray to `from` to the ray to `to`, its box cut
-    // from the design sums (CurveBox::AboutDesign: the centre less and plus
-    // the radius, scaled), not about the scaled centre as Arc cuts it; in
-    // the pen in force.
-    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const { ArcInDesignBox(centre, r, r, from, to); }
-    // The arc of the ellipse of radii rx, ry (design units) about a free
-    // point, its box cut at the design sums (centre less and plus the radii,
-    // each scaled and truncated: CurveBox::AboutDesign) rather than about the
-    // centre on the device as Arc cuts it, from the ray to `from` to the ray
-    // to `to` (DrawArc), in the pen in force.
-    void ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    // The arc of ArcInDesignBox (the circle of radius r about a free point,
-    // its box cut at the design sums) from the ray to `from` to the ray to
-    // a point moved by a design offset (Offset; a LabelPlace for an arc that
-    // ends on a line drawn through a labelled entry).
-    void ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const;
-    // The pie of the circle of radius r about a free point, its box cut at
-    // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
-    // the ray to `to` (DrawPie), in the pen and brush in force.
-    void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
-    // The chord of the ellipse of radii rx, ry about a free point, its box
-    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
-    // `from` and `to` (DrawChord), and the whole ellipse in that box
-    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
-    // and a base painted white over a cast shadow.
-    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
     // The arc of the ellipse of radii rx, ry (design units, each times
     // ScaleY as a length is) boxed about a free point on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
@@ -495,24 +494,13 @@ public:
     // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
     void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
-    // The arc of the circle of radius r design units about entry `centre`
-    // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
-    // box cut on the device with its left side at entry leftAt's pixel and
-    // its other sides at the centre less and plus the radius (as a curve
-    // takes it), each truncated: an arc whose box closes on a point of the
-    // circle found by construction, a pixel off the scaled radius.
-    void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
-    // the corner bottomRight (each point's device sum truncated to its whole
+    // the corner bottomRight (each Offset's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
-    // to `from` to the ray to `to` (DrawArc), in the pen in force: a half
-    // circle whose box stands half a unit off the pixels of its square.
-    void ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
-    // The same in the box whose corners are the whole device pixels of the
-    // free points topLeft and bottomRight (equal rays draw the whole
-    // outline): a base circle boxed by points of its construction rather
-    // than by its centre and radius.
-    void ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
+    // to `from` to the ray to `to` (DrawArc; equal rays draw the whole
+    // outline), in the pen in force: a circle boxed by points of its
+    // construction rather than by its centre and radius.
+    void Arc(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
     // An arc of the circle about a free point between two slopes from its
     // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
     // the angle mark of a figure, the same size at every scale.
@@ -553,8 +541,12 @@ public:
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
     // The path through a construction's sampled points in order, each at
-    // its whole device pixel (DrawPointPath), in the pen in force.
+    // its whole device pixel, in the pen in force: segment by segment
+    // (DrawPointPath), or stroked as one figure, its corners joined and a
+    // dashed pen's pattern run on through them (PathStroke::AsOneFigure,
+    // DrawPolyline).
     void PointPath(const Pt* points, int n) const;
+    void PointPath(const Pt* points, int n, PathStroke stroke) const;
     // The path through sampled corners of a curve in order, each at its
     // pixel (DrawPointPath), in the pen in force: a part of a sampled curve.
     void PointPath(const SampledPoint* corners, int n) const;
@@ -946,23 +938,23 @@ public:
     // cleared under a line, the page beside it kept.
     void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
 
-    // ------------------------------- pens, moved views and pixels taken back
+    // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
     // The same view with its points set a step of the screen off their
     // places (every word of the view takes its entries and free points to
     // the device moved so): one device pixel right, left or down, down and
-    // right, two pixels right, or half a pixel right or down (a place that
-    // then rounds to its nearest whole pixel where a view truncates), the
-    // same at every size of the window: a dot or a link kept clear of the
-    // line it would sit on, a line that ends a pixel short of its point or a
-    // pixel inside an outline.
-    enum class Step { Right, Left, Down, DownRight, TwoRight, HalfRight, HalfDown };
+    // right, or two pixels right, the same at every size of the window: a
+    // dot or a link kept clear of the line it would sit on, a line that ends
+    // a pixel short of its point or a pixel inside an outline.
+    enum class Step { Right, Left, Down, DownRight, TwoRight };
     View SetOff(Step step) const;
     // The same view moved by a distance fixed on the screen, (dx, dy) device
     // pixels at every size of the window: a leader, a label, a sign or a
-    // centre line that keeps its place or its length on the screen.
+    // centre line that keeps its place or its length on the screen; moved
+    // half a pixel, a place that then rounds to its nearest whole pixel
+    // where a view truncates.
     View MovedOnScreen(double dx, double dy) const;
     // The same view moved across with the page beside it: by a banded shift
     // in its whole pixels (as the page's lines take it), by the shift of the
@@ -1009,16 +1001,3 @@ private:
     // A free point as a mark beside a sampled curve stands (BySample).
     struct DevicePoint OnDevice(Pt p, BySample place) const;
 };
-
-// An entry or a free point moved by a design offset (as View::Offset), the
-// sum truncated to its whole device pixel as a label's place is.
-inline View::Offset LabelPlace(int entry, double dx, double dy) {
-    View::Offset o(entry, dx, dy);
-    o.atLabelPlace = true;
-    return o;
-}
-inline View::Offset LabelPlace(Pt point, double dx, double dy) {
-    View::Offset o(point, dx, dy);
-    o.atLabelPlace = true;
-    return o;
-}

@@ -681,7 +681,7 @@ TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
     SelectSlot(181 + 4);
     view.FilledPointPath(outline);
     view.PointPath(outline);
-    view.ArcInDesignBox(centre, r, from, to);
+    view.Arc(centre, r, from, to, BoxCut::AtDesignSums);
     std::vector<COLORREF> drawn;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) drawn.push_back(Pixel(x, y));
@@ -1996,7 +1996,7 @@ std::vector<COLORREF> SurfacePixels(HDC dc) {
 // An arc boxed in design units is cut at the scaled design sums
 // (CurveBox::AboutDesign) and runs between the rays to its two points on
 // the device.
-TEST_F(KitSurface, ArcInDesignBoxCutsItsBoxAtTheDesignSums) {
+TEST_F(KitSurface, ArcCutAtTheDesignSumsCutsItsBoxThere) {
     ScaleX = ScaleY = TextScaleY = 1.73f;
     const View v(DesignUnits);
     const Pt centre{200.3, 150.7}, from{400, 100}, to{100, 100};
@@ -2007,12 +2007,12 @@ TEST_F(KitSurface, ArcInDesignBoxCutsItsBoxAtTheDesignSums) {
     EXPECT_GT(std::count(expected.begin(), expected.end(), 0u), 100);
     ClearScreen();
     Select(ThinPen(Black));
-    v.ArcInDesignBox(centre, rx, ry, from, to);
+    v.Arc(centre, rx, ry, from, to, BoxCut::AtDesignSums);
     EXPECT_EQ(SurfacePixels(dc), expected);
     // The other way round it draws the rest of the ellipse.
     ClearScreen();
     Select(ThinPen(Black));
-    v.ArcInDesignBox(centre, rx, ry, to, from);
+    v.Arc(centre, rx, ry, to, from, BoxCut::AtDesignSums);
     EXPECT_NE(SurfacePixels(dc), expected);
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

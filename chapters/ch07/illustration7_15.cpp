@@ -217,7 +217,7 @@ void FocalArcs(int k) {
         const Crossings arcEnds = IntersectCircles(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
-        fociPlane.ArcInDesignBox(centre, circle.radius, b, a);
+        fociPlane.Arc(centre, circle.radius, b, a, BoxCut::AtDesignSums);
     }
 }
 

@@ -91,7 +91,9 @@ void BarOverLabel(int i, double x1, double y, double x2) {
     Select(ThinPen(Black));
     d.Line(Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
-void ArcTo(int centre, double r, int from, int to) { d.ArcInDesignBox(PlanOf(centre), r, PlanOf(from), PlanOf(to)); }
+void ArcTo(int centre, double r, int from, int to) {
+    d.Arc(PlanOf(centre), r, PlanOf(from), PlanOf(to), BoxCut::AtDesignSums);
+}
 
 // ---------------------------------------------------------- construction
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {

@@ -257,10 +257,10 @@ void SectionPolylines() {
 void DrawConeBase(bool markApex) {
     plan.Line(ThinPen(Black), Pt{0, ViewsAxisY}, Pt{500, ViewsAxisY});
     Select(ThickPen(DarkBlue));
-    front.ArcInDesignBox({FrontBase.x, FrontBase.y}, FrontBase.a, FrontBase.b, front.Stored(BaseLeft),
-                         front.Stored(BaseRight));
-    plan.ArcInDesignBox({PlanBase.x, PlanBase.y}, PlanBase.a, PlanBase.b, plan.Stored(BaseRight),
-                        plan.Stored(BaseLeft));
+    front.Arc({FrontBase.x, FrontBase.y}, FrontBase.a, FrontBase.b, front.Stored(BaseLeft), front.Stored(BaseRight),
+              BoxCut::AtDesignSums);
+    plan.Arc({PlanBase.x, PlanBase.y}, PlanBase.a, PlanBase.b, plan.Stored(BaseRight), plan.Stored(BaseLeft),
+             BoxCut::AtDesignSums);
     front.Line(S, BaseLeft);
     front.Line(S, BaseRight);
     plan.Line(S, BaseLeft);

@@ -214,7 +214,7 @@ void ConeBase() {
     Select(ConePen);
     const double r = ConeBaseRadius();
     const Pt top = {P[BBarred].x, P[BBarred].y - r};  // the arc runs all round from its top
-    h.ArcInDesignBox(h.Stored(BBarred), r, r, top, top);
+    h.Arc(h.Stored(BBarred), r, r, top, top, BoxCut::AtDesignSums);
 }
 
 void Given() {
@@ -243,8 +243,8 @@ void ConeAt45() {
     h.Tick(TickToRim2, -3, 10, 3, -10);
     h.Tick(TickToRim1, -7, -7, 7, 7);
     Select(ThinPen(Black));
-    h.ArcInDesignBox(h.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, h.Stored(AngleArcEnd),
-                     h.Stored(AngleArcStart));
+    h.Arc(h.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, h.Stored(AngleArcEnd), h.Stored(AngleArcStart),
+          BoxCut::AtDesignSums);
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
     h.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"

@@ -218,7 +218,7 @@ void SideAC() {
 
 void TrueSide() {
     Select(ThickArcPen);
-    f.ArcInDesignBox(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip));
+    f.Arc(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip), BoxCut::AtDesignSums);
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
     f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), RArrowLength, View::BackTowardsSmallerX,

@@ -397,7 +397,7 @@ void LengthABOnAL() {
     h.Line(ThickPen(Red), A, ABOnHypotenuse);
     Select(ThinPen(Red));
     const double trueAB = TrueAB();
-    h.ArcInDesignBox(h.Stored(A), trueAB, trueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
+    h.Arc(h.Stored(A), trueAB, trueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse), BoxCut::AtDesignSums);
 }
 
 void PointDPlan() {

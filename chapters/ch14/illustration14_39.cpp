@@ -243,7 +243,7 @@ void BisectorOfAB() {
 
 void CircleThroughA() {
     Select(ThickPen(Red));
-    plan.ArcInDesignBox(plan.Stored(FNew), CircleRadius(), plan.Stored(ANew), plan.Stored(ANew));
+    plan.Arc(plan.Stored(FNew), CircleRadius(), plan.Stored(ANew), plan.Stored(ANew), BoxCut::AtDesignSums);
     plan.Line(ThickPen(DarkGreen), BOnX1, BNew);
     Select(ColorBrush(White));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {ANew, BNew});

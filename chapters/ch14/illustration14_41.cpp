@@ -366,7 +366,7 @@ void CommonChordOfBases() {
 
 void BaseOfConePhi() {
     Select(ThinPen(Olive));
-    H.ArcInDesignBox(H.Stored(PhiBaseCentre), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown));
+    H.Arc(H.Stored(PhiBaseCentre), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown), BoxCut::AtDesignSums);
 }
 
 void HalfChordToD() {

@@ -301,7 +301,7 @@ void CentreOnPi4() {
     Select(ThickPen(Red));
     const double r = RadiusOnPi4();
     const Pt start = {P[N4].x, P[N4].y + r};
-    H.ArcInDesignBox(H.Stored(N4), r, start, start);
+    H.Arc(H.Stored(N4), r, start, start, BoxCut::AtDesignSums);
     H.Dots(ThinPen(Red), ColorBrush(Red), {N4});
     H.LabelBar(N4, -11, 4, 9);
     H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});

@@ -96,7 +96,7 @@ void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     // The base's ellipse boxed by the base's ends, from the plan's centre line
     // a radius up down to K', whole from K' round to K'.
-    plan.ArcInBox(Pt{P[BaseLeft].x, PlanAxisY - Radius}, Pt{P[BaseRight].x, KPlanY}, KPlan(), KPlan());
+    plan.Arc({Pt{P[BaseLeft].x, PlanAxisY - Radius}, 0, 0}, {Pt{P[BaseRight].x, KPlanY}, 0, 0}, KPlan(), KPlan());
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});

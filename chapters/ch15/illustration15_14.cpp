@@ -515,7 +515,7 @@ void PointsOfCurve() {
 
 void CurveInPlan() {
     Select(ThickPen(Red));
-    d.Polyline(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count);
+    d.PointPath(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count, PathStroke::AsOneFigure);
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
@@ -527,14 +527,15 @@ void CurvePointsInPicture() {
 
 void CurveInPicture() {
     Select(ThickPen(DarkBlue));
-    d.Polyline(EntryRun(d, CurvePicture.first, CurvePicture.count).data(), CurvePicture.count);
+    d.PointPath(EntryRun(d, CurvePicture.first, CurvePicture.count).data(), CurvePicture.count,
+                PathStroke::AsOneFigure);
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void PlanCurveWiped() {
     Select(ThickPen(White));
-    d.Polyline(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count);
+    d.PointPath(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count, PathStroke::AsOneFigure);
     Curve();
     Select(ThinPen(DarkBlue));
     PlanCurveDots();

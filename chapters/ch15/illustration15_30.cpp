@@ -396,7 +396,8 @@ void RightAngleAtP() {
     d.Path(ThinPen(Black), {SignP2OnNormal, SignP2Corner, SignP2OnM});
     Select(ThinPen(Red));
     // The arc from D swung about P onto the normal, its box closed on D.
-    d.ArcBoxedAtLeft(D2, P2, PrincipalDistance(), D2, SBar);
+    d.Arc({Pt{d.Stored(D2).x, d.Stored(P2).y}, 0, -PrincipalDistance()},
+          {d.Stored(P2), PrincipalDistance(), PrincipalDistance()}, d.Stored(D2), d.Stored(SBar));
     DrawCircleNeedle(P[SwingArrow2].x, P[SwingArrow2].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     d.Line(ThinPen(DarkBlue), P2, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);

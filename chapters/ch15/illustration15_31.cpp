@@ -266,8 +266,8 @@ Pt OnTop(int i) { return PlumbAt(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.ArcInBox(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(),
-               PointG());
+    d.Arc(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(),
+          PointG());
 }
 void HalfRectangleOnGH() {
     d.Path({Half(PointH()), Half(PlumbAt(H, TopLevel)), Half(PlumbAt(G, TopLevel)), Half(PointG())});
@@ -344,7 +344,7 @@ void HalfCircleOnAE() {
     d.Line(DashDotPen(Black), View::Offset(HalfCentre(), 0, 20), View::Offset(PlumbAt(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
-    d.ArcInBox(View::Offset(a, 0.5, -Radius), Half(n), a, e);
+    d.Arc(View::Offset(a, 0.5, -Radius), Half(n), a, e);
     d.Path({Half(a), Half(t), Half(n), Half(e)});
     d.Dots({d.Stored(O), One(), Two()}, MarkR);
     d.Labels(18, Times, Italic, {{t, -6, 4, "T"}, {n, -6, 4, "N"}});

@@ -426,7 +426,8 @@ void Problem2PrincipalDistanceArc() {
     d.Line(ThinPen(DarkBlue), P, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ThinPen(Red));
-    d.ArcBoxedAtLeft(D, P, Distance2, D, SBar);
+    d.Arc({Pt{d.Stored(D).x, d.Stored(P).y}, 0, -Distance2}, {d.Stored(P), Distance2, Distance2}, d.Stored(D),
+          d.Stored(SBar));
     DrawCircleNeedle(Table[ArrowTip].x, Table[ArrowTip].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 

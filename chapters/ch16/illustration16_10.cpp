@@ -140,7 +140,7 @@ Pt Break6Front() { return FrontOfBreak(P38, P11); }
 Pt Break7Front() { return FrontOfBreak(P36, P10); }
 
 void CircleAboutApexPlan(double r) { d.Circle(P3, r); }
-void BasePie() { d.PieInDesignBox(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26)); }
+void BasePie() { d.Pie(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums); }
 void ConePlanCentres() {
     d.Line(CentrePen, Pt{P[P3].x, P[P3].y + Radius + 5}, Pt{P[P3].x, P[P3].y - Radius - 5});
     d.Line(Pt{P[P4].x - 5, P[P3].y}, Pt{P[P5].x + 5, P[P3].y});
@@ -328,7 +328,7 @@ void CastShadowOnGround() {
     Select(OwnBrush);
     BasePie();
     Select(OutlinePen);
-    d.ArcInDesignBox(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26));
+    d.Arc(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums);
     d.Line(P19, P18);
     d.Line(P20, P17);
     d.Line(P21, P16);

@@ -159,7 +159,7 @@ void ComputePoints() {
 // ------------------------------------------------------ recurring figures
 void ConeBaseCircle() { d.Circle(K1, R); }
 
-void OwnShadowPie() { d.PieInDesignBox(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2)); }
+void OwnShadowPie() { d.Pie(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2), BoxCut::AtDesignSums); }
 
 void LightRaySign() {
     d.Line(ThickPen(Red), Pt{60, AxisY}, Pt{20, 190});
@@ -542,7 +542,7 @@ void CastAndOwnFilled() {
     OwnShadowPie();
     d.Line(AxisPen, d.Stored(AxisStart), Pt{500, AxisY});
     Select(OutlinePen);
-    d.ArcInDesignBox(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2));
+    d.Arc(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2), BoxCut::AtDesignSums);
     d.Line(B1, P1);
     d.Line(C1, P1);
     d.Line(B2, OutlineB);

@@ -276,7 +276,7 @@ void SpherePoints() {
 }
 
 // The lower right half of the sphere's outline, from 2 to 1.
-void LowerRightArc() { d.ArcInDesignBox(d.Stored(Top), SphereRadius, SpherePoint2(), SpherePoint1()); }
+void LowerRightArc() { d.Arc(d.Stored(Top), SphereRadius, SpherePoint2(), SpherePoint1(), BoxCut::AtDesignSums); }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption
 // shows the ends of the diameter 1-2.

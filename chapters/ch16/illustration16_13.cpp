@@ -218,11 +218,11 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = SphereRadius;
     Select(AxisPen);
     Select(OwnBrush);
-    d.FilledEllipseInDesignBox(d.Stored(centre), r, r);
+    d.FilledEllipse(d.Stored(centre), r, r, BoxCut::AtDesignSums);
     Select(ErasePen);
     Select(ColorBrush(White));
     d.FilledSphereTerminator(d.Stored(centre), r, k, TerminatorHalfPoints);
-    d.ChordInDesignBox(d.Stored(centre), r, r, d.Stored(e1), d.Stored(e2));
+    d.Chord(d.Stored(centre), r, r, d.Stored(e1), d.Stored(e2), BoxCut::AtDesignSums);
     Select(OutlinePen);
     d.Circle(centre, r);
     TerminatorHalves(centre, k);

@@ -229,7 +229,7 @@ void Face(const std::array<Pt, N>& outline) {
 }
 template <std::size_t N>
 void Outline(const std::array<Pt, N>& outline) {
-    d.Polyline(outline.data(), N);
+    d.PointPath(outline.data(), N, PathStroke::AsOneFigure);
 }
 template <std::size_t N>
 void CastFace(const std::array<Pt, N>& corners) {

@@ -166,7 +166,8 @@ void ShadowByParallelRays() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3Pt, A3Foot}, 3);
     Select(ThinPen(Black));
     // The arc from the ray to the secondary projection, 30 units left of A*.
-    d.ArcInDesignBox(d.Stored(A3Shadow), AngleArcRadius, d.Stored(ArcStart), LabelPlace(A3Shadow, -30, 0));
+    d.Arc(d.Stored(A3Shadow), AngleArcRadius, AngleArcRadius, View::Offset(d.Stored(ArcStart), 0, 0),
+          LabelPlace(A3Shadow, -30, 0), BoxCut::AtDesignSums);
     HorizonName3();
     d.Labels(18, Times, Italic,
              {{d.Stored(RayStart), 20, 0, "l"}, {underStart, 10, -25, "l"}, {d.Stored(A3Shadow), -6, 4, "A*"}});
@@ -217,7 +218,7 @@ void LampInFront() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
     Select(LampPen);
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
-    d.ArcInDesignBox(Pt{cx, cy}, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy});
+    d.Arc(Pt{cx, cy}, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
     d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
     d.Line(Pt{320, cy}, Pt{330, cy});
     Select(ThinPen(DarkGreen));

@@ -407,7 +407,7 @@ void Given() {
 }
 
 void ArcOverVanishingPoints() {
-    d.ArcInDesignBox(d.Stored(ArcCentre), ArcRadius(), d.Stored(F1), d.Stored(F2));
+    d.Arc(d.Stored(ArcCentre), ArcRadius(), d.Stored(F1), d.Stored(F2), BoxCut::AtDesignSums);
     d.Dot(F1, 2.5);
     d.Labels(18, Times, Italic, {{F1, -37, -150, "m"}});
 }
@@ -438,7 +438,7 @@ void DistancePoint() {
 // index `index` at the design offset (dx, dy).
 void MeasuringPoint(int f, int n, int from, int to, double dx, double dy, const char* index) {
     Select(ThinPen(Red));
-    d.ArcInDesignBox(d.Stored(f), SwingRadius(f), d.Stored(from), d.Stored(to));
+    d.Arc(d.Stored(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
@@ -729,7 +729,7 @@ void HiddenBlockEdges() {
 void QuarterCircle() {
     const Pt top = OnCircleAxis(NicheHeight);
     const double r = ArchRadius();
-    d.ArcInBox({top, -r, 0}, {CircleRight, 0, r}, d.Stored(CircleRight), top);
+    d.Arc({top, -r, 0}, {CircleRight, 0, r}, d.Stored(CircleRight), top);
 }
 void FrontArches(const Arch& arch) {
     scaled.PointPath(arch.frontLeft);

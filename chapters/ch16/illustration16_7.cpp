@@ -76,8 +76,8 @@ Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 // The base circle's arc from `from` to `to`, or its chord when `chord`.
 void BaseArc(bool chord, int from, int to) {
     const Pt centre = d.Stored(KBaseCentre);
-    chord ? d.ChordInDesignBox(centre, Radius, Radius, d.Stored(from), d.Stored(to))
-          : d.ArcInDesignBox(centre, Radius, d.Stored(from), d.Stored(to));
+    chord ? d.Chord(centre, Radius, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums)
+          : d.Arc(centre, Radius, d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
 }
 
 void ComputeObliqueCone() {
@@ -182,7 +182,7 @@ void ObliqueConeCastShadow() {
     d.Line(given.Stored(AxisLeft), Pt{600, Given[AxisLeft].y});
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(KBaseCentre), Radius, Radius);
+    d.FilledEllipse(d.Stored(KBaseCentre), Radius, Radius, BoxCut::AtDesignSums);
     d.Polygon({KRimFirst, KRimSecond, KApex});
     Cone1Outline();
     Select(HiddenPen);
@@ -356,7 +356,7 @@ void RightConeCastShadow() {
     d.Line(given.Stored(AxisLeft), Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(SCentre), Radius, Radius);
+    d.FilledEllipse(d.Stored(SCentre), Radius, Radius, BoxCut::AtDesignSums);
     PlanCentreLines2();
     d.Line(RayPen, SCentre, SShadowImaginary);
     d.Line(BuildPen, SShadowImaginary, SBreak3);
@@ -375,7 +375,7 @@ void RightConeContourGenerators() {
 void RightConeOwnShadowInPlan() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    d.PieInDesignBox(d.Stored(SCentre), Radius, d.Stored(STangent2), d.Stored(STangent1));
+    d.Pie(d.Stored(SCentre), Radius, d.Stored(STangent2), d.Stored(STangent1), BoxCut::AtDesignSums);
     d.Line(RayPen, SCentre, SShadowImaginary);
     PlanCentreLines2();
     Select(ColorBrush(White));
@@ -666,7 +666,7 @@ void CylinderCastShadow() {
     d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(CCentre), Radius, Radius);
+    d.FilledEllipse(d.Stored(CCentre), Radius, Radius, BoxCut::AtDesignSums);
     d.Path({AxisBelow(CLeft), TopLevelAt(CLeft), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CLeft)});
     CylinderCentreLines();
     d.Line(HiddenPen, AxisBelow(CTangentE), TopLevelAt(CTangentE));

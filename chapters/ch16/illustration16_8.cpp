@@ -112,7 +112,7 @@ void CastShadow(const View& d) {
 void OwnShadow(const View& d) {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
+    d.Pie(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2), BoxCut::AtDesignSums);
     d.Polygon({AxisBelow(d, T1), d.Stored(S2), d.Stored(BaseR)});
 }
 
@@ -193,7 +193,7 @@ void Scene1Shadows() {
     d.Line(d.Stored(P0), Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
+    d.FilledEllipse(d.Stored(S1), Radius, Radius, BoxCut::AtDesignSums);
     OwnShadow(d);
     Select(OutlinePen);
     BaseOutline(d);
@@ -493,11 +493,11 @@ void SecondConeCastShadow() {
     d.Line(Pt{435.5, AxisY}, Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
+    d.FilledEllipse(d.Stored(S1), Radius, Radius, BoxCut::AtDesignSums);
     ShadowEllipse();
     Select(OwnEdgePen);
     Select(OwnBrush);
-    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
+    d.Pie(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2), BoxCut::AtDesignSums);
     Select(OutlinePen);
     BaseOutline(d);
     ConePlanCentreLines(d);
@@ -596,11 +596,11 @@ void ComputeAxonometricScene() {
 
 void NearHalf() {
     Select(OutlinePen);
-    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB + 1, d.Stored(E3), d.Stored(E2));
+    d.Arc(d.Stored(C), BaseA, BaseB + 1, d.Stored(E3), d.Stored(E2), BoxCut::AtDesignSums);
 }
 void FarHalf() {
     Select(HiddenPen);
-    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB, d.Stored(E2), d.Stored(E3));
+    d.Arc(d.Stored(C), BaseA, BaseB, d.Stored(E2), d.Stored(E3), BoxCut::AtDesignSums);
 }
 void Contours() {
     d.Line(OutlinePen, S, E2);
@@ -616,13 +616,13 @@ void ConeCastShadow() {
 void ConeOwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    d.ChordInDesignBox(d.Stored(C), BaseA, BaseB, d.Stored(F1), d.Stored(E2));
+    d.Chord(d.Stored(C), BaseA, BaseB, d.Stored(F1), d.Stored(E2), BoxCut::AtDesignSums);
     d.Polygon({F1, S, E2});
 }
 void WhiteBase() {
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.FilledEllipseInDesignBox(d.Stored(C), BaseA, BaseB);
+    d.FilledEllipse(d.Stored(C), BaseA, BaseB, BoxCut::AtDesignSums);
 }
 void LightSignLines() {
     d.Line(SignPen, L0, Ls);
