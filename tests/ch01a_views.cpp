@@ -30,13 +30,13 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 22);
         // The drawing's points are design units: the same at every size.
-        using namespace ill1_3::Frame;
+        using namespace unfolded_trihedral::Frame;
         const double left = Origin.x - PlaneSide, right = Origin.x + PlaneSide;
         const double top = Origin.y - PlaneSide, bottom = Origin.y + PlaneSide;
         EXPECT_LE(9 * MongeTick, PlaneSide);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
-        using namespace ill1_3::SegmentScene;
+        using namespace unfolded_trihedral::SegmentScene;
         for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
             EXPECT_GE(P[point].x, left);
             EXPECT_LE(P[point].x, Origin.x);
@@ -98,14 +98,14 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 12);
-        EXPECT_NEAR(ill1_4::Found().figure.right, 215, 1e-9);
+        EXPECT_NEAR(figure_in_three_views::Found().figure.right, 215, 1e-9);
         bt::Key(27);
         bt::Driver({"open 1.4"});
     });
     steps.push_back([&box] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_NEAR(ill1_4::Found().boxCorner.x, 65, 1e-9);
-        EXPECT_NEAR(ill1_4::Found().boxCorner.y, 35, 1e-9);
+        EXPECT_NEAR(figure_in_three_views::Found().boxCorner.x, 65, 1e-9);
+        EXPECT_NEAR(figure_in_three_views::Found().boxCorner.y, 35, 1e-9);
         EXPECT_TRUE(bt::ScreenBytes() == box);
         bt::Key(27);
         bt::Driver({"open 1.5"});
@@ -120,13 +120,13 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(ill1_5::Found().axisY, 320);
+        EXPECT_EQ(segment_on_two_views::Found().axisY, 320);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
     steps.push_back([&first] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ill1_5::Found().axisY, 300);
+        EXPECT_EQ(segment_on_two_views::Found().axisY, 300);
         EXPECT_TRUE(bt::ScreenBytes() == first);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -156,14 +156,15 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 6);
         // The scene keeps design units: each place times the scale.
-        const double s = ScaleX, t = ScaleY, R = ill1_3::Frame::PlaneSide;
+        const double s = ScaleX, t = ScaleY, R = unfolded_trihedral::Frame::PlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
-        using namespace ill1_3::UnfoldingScene;
+        using namespace unfolded_trihedral::UnfoldingScene;
         EXPECT_TRUE(AllWhite((P[AHorizontal].x + 3) * s, (P[AHorizontal].y + 5) * t, (P[AHorizontal].x + 92) * s,
                              (P[AHorizontal].y + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min((P[YAxisEnd].y + 34) * t, (ill1_3::Frame::Origin.y + P[ALengths].y) * t - 2);
+        const double below = std::min((P[YAxisEnd].y + 34) * t,
+                                      (unfolded_trihedral::Frame::Origin.y + P[ALengths].y) * t - 2);
         EXPECT_TRUE(
             AllWhite((P[YAxisEnd].x - R - 6) * s, (P[YAxisEnd].y + 4) * t, (P[YAxisEnd].x - R + 22) * s, below));
         bt::Key(27);
@@ -172,7 +173,7 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 28);
         const double s = ScaleX, t = ScaleY;
-        const ill1_4::FigurePlaces f = ill1_4::Found().figure;
+        const figure_in_three_views::FigurePlaces f = figure_in_three_views::Found().figure;
         // The figure keeps design units: each place times the scale.
         const double xa = f.right * s, xb = f.left * s, zc = f.top * t, za = f.base * t, ua = f.profileFar * s,
                      ub = f.profileNear * s;

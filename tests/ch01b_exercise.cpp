@@ -44,7 +44,7 @@ void SortPicturesOneClick() {
         if (AnswerFlags[51 + p] != p) wrong = p;
     }
     if (wrong == 0) return;
-    const int k = quiz1_14::Selected, l = quiz1_14::Partner;
+    const int k = projection_quiz::Selected, l = projection_quiz::Partner;
     if (k > 0 && l > 0) {
         int r = wrong;
         if (r == k || r == l) {
@@ -68,14 +68,14 @@ void SortPicturesOneClick() {
 // Clicks that leave no picture selected.
 void AddDropSelection(std::vector<bt::Step>& steps) {
     steps.push_back([] {
-        if (quiz1_14::Selected > 0 && quiz1_14::Partner > 0) {
+        if (projection_quiz::Selected > 0 && projection_quiz::Partner > 0) {
             int r = 1;
-            while (r == quiz1_14::Selected || r == quiz1_14::Partner) ++r;
+            while (r == projection_quiz::Selected || r == projection_quiz::Partner) ++r;
             ClickBox(10, r);
         }
     });
     steps.push_back([] {
-        if (quiz1_14::Selected > 0) ClickBox(10, quiz1_14::Selected);
+        if (projection_quiz::Selected > 0) ClickBox(10, projection_quiz::Selected);
     });
 }
 
@@ -255,7 +255,7 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
     // Pictures 2, 1, 3, 4: places 1 and 2 swapped back.
     AddDropSelection(steps);
     steps.push_back([] {
-        EXPECT_EQ(quiz1_14::Selected, 0);
+        EXPECT_EQ(projection_quiz::Selected, 0);
         ClickBox(10, 1);
         ClickBox(10, 2);
     });
@@ -269,8 +269,8 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
         EXPECT_EQ(ShownScore.right, "2");
         EXPECT_EQ(ShownScore.wrong, "2");
         EXPECT_EQ(ShownScore.points, "0.5");
-        EXPECT_EQ(quiz1_14::Selected, 0);
-        EXPECT_EQ(quiz1_14::Partner, 0);
+        EXPECT_EQ(projection_quiz::Selected, 0);
+        EXPECT_EQ(projection_quiz::Partner, 0);
         EXPECT_EQ(RedMarks(), 2);
     });
     steps.push_back([] { bt::Key(27); });

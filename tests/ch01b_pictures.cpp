@@ -28,13 +28,13 @@ TEST(Pictures1_12, ProfileTraceOfFigureCLeavesNoCrumbs) {
         ASSERT_EQ(StepIndex, 19);
         // The 2-pixel trace ends within two pixels of the column's edge, so
         // its pen reaches past the white rectangle.
-        ASSERT_GT(Dev(ill1_12::Found().profileTraceEnd).x + 2, 380 * ScaleX);
+        ASSERT_GT(Dev(plane_on_two_views::Found().profileTraceEnd).x + 2, 380 * ScaleX);
         bt::Key(' ');
     });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 20);
         const int edge = (int)(380 * ScaleX);
-        const Pt end = Dev(ill1_12::Found().profileTraceEnd);
+        const Pt end = Dev(plane_on_two_views::Found().profileTraceEnd);
         int inked = 0;
         for (int x = edge - 1; x <= edge + 4; ++x) {
             for (int y = (int)end.y - 4; y <= (int)end.y + 4; ++y) {
@@ -57,7 +57,7 @@ TEST(Pictures1_13, TintOfOmegaKeepsItsHorizontalTrace) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 8);
         int blue = 0;
-        const Pt middle = Dev(ill1_13::OmegaHorizontalTraceMiddle());
+        const Pt middle = Dev(planes_in_particular_positions::OmegaHorizontalTraceMiddle());
         for (int dx = -2; dx <= 2; ++dx) {
             if (PixelAt(middle.x + dx, middle.y) == 12451840) ++blue;
         }
@@ -87,7 +87,7 @@ TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
             steps.push_back([c] {
                 ASSERT_EQ(StepIndex, c.step + 1);
                 SelectFont(0, (int)(21 * ScaleY), Symbol, Regular);
-                const Pt at = Dev(ill1_13::RelationPoint(c.text[0]));
+                const Pt at = Dev(planes_in_particular_positions::RelationPoint(c.text[0]));
                 const InkSpan pi = InkOf((int)(at.x + c.dx * ScaleX), c.text);
                 ReleaseFont();
                 const int top = (int)(at.y + c.subDy * ScaleY), bottom = top + (int)(14 * ScaleY);
@@ -171,8 +171,9 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
         steps.push_back([step] {
             ASSERT_EQ(StepIndex, step + 1);
             int white = 0;
-            const Pt o = Dev(ill1_12::Found().sketchOrigin);
-            for (int x = (int)(Dev(ill1_12::Found().sigmaOnX).x + 6 * ScaleX); x < (int)(o.x - 4 * ScaleX); ++x) {
+            const Pt o = Dev(plane_on_two_views::Found().sketchOrigin);
+            for (int x = (int)(Dev(plane_on_two_views::Found().sigmaOnX).x + 6 * ScaleX); x < (int)(o.x - 4 * ScaleX);
+                 ++x) {
                 for (int y = (int)o.y - 3; y <= (int)o.y + 3; ++y) {
                     if (PixelAt(x, y) == 0xFFFFFF) ++white;
                 }
@@ -206,7 +207,8 @@ TEST(Pictures1_10to1_13, PagesEndLeftOfTheMargin) {
                     const bool axis = std::string(c.item) == "1.10";
                     int inked = 0;
                     for (int y = 0; y < ScreenHeight; ++y) {
-                        if (axis && std::abs(y - Trunc(ill1_10::Found().axisY * ScaleY)) <= 2) continue;
+                        if (axis && std::abs(y - Trunc(intersecting_and_skew_segments::Found().axisY * ScaleY)) <= 2)
+                            continue;
                         for (int x = margin; x < ScreenWidth; ++x) {
                             if (PixelAt(x, y) != 0xFFFFFF) ++inked;
                         }

@@ -25,7 +25,7 @@ TEST_P(Erasing2_3, AxisStaysWholeAfterMIsPaintedOver) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 7);
-                                        const int y = DevY(ill2_3::Found().axisY);
+                                        const int y = DevY(point_and_line_in_traced_plane::Found().axisY);
                                         int white = 0, first = -1;
                                         for (int x = 0; x < static_cast<int>(380 * ScaleX); ++x)
                                             if (GetPixel(ScreenDC, x, y) == 0xFFFFFF) {

@@ -123,7 +123,7 @@ TEST(Exercise2_18, EveryBoxTicked) {
         EXPECT_EQ(ShownScore.right, "17");
         EXPECT_EQ(ShownScore.wrong, "14");
         EXPECT_EQ(ShownScore.mark, "0");
-        EXPECT_NEAR(quiz2_18::ShownPoints, 0.65, 1e-9);
+        EXPECT_NEAR(incidence_quiz::ShownPoints, 0.65, 1e-9);
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -261,25 +261,25 @@ TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
     };
     const Case cases[] = {{5, 1, true}, {11, 2, false}, {16, 3, true}};
     for (const Case& c : cases) {
-        const bool ran = bt::RunMorlin({[c] {
-                                            bt::Driver({"open 2.14", "press " + std::to_string(c.step)});
-                                        },
-                                        [c] {
-                                            ASSERT_EQ(StepIndex, c.step + 1);
-                                            const ill2_14::TwoViewPoint m = ill2_14::PointM(c.problem);
-                                            const int x = DevX(m.x), axis = DevY(ill2_14::ProjectionAxisY());
-                                            const int margin = (int)(5 * ScaleY);
-                                            const int from = c.below ? axis + 2 : DevY(m.z) + margin;
-                                            const int to = c.below ? DevY(m.y) - margin : axis - 2;
-                                            ASSERT_LT(from, to);
-                                            int other = 0;
-                                            for (int y = from; y <= to; ++y) {
-                                                if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) != 16772075) ++other;
-                                            }
-                                            EXPECT_EQ(other, 0)
-                                                << "step " << c.step << ", x " << x << ", y " << from << " to " << to;
-                                            bt::Key(27);
-                                        }});
+        const bool ran = bt::RunMorlin(
+            {[c] {
+                 bt::Driver({"open 2.14", "press " + std::to_string(c.step)});
+             },
+             [c] {
+                 ASSERT_EQ(StepIndex, c.step + 1);
+                 const line_meets_projecting_plane::TwoViewPoint m = line_meets_projecting_plane::PointM(c.problem);
+                 const int x = DevX(m.x), axis = DevY(line_meets_projecting_plane::ProjectionAxisY());
+                 const int margin = (int)(5 * ScaleY);
+                 const int from = c.below ? axis + 2 : DevY(m.z) + margin;
+                 const int to = c.below ? DevY(m.y) - margin : axis - 2;
+                 ASSERT_LT(from, to);
+                 int other = 0;
+                 for (int y = from; y <= to; ++y) {
+                     if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) != 16772075) ++other;
+                 }
+                 EXPECT_EQ(other, 0) << "step " << c.step << ", x " << x << ", y " << from << " to " << to;
+                 bt::Key(27);
+             }});
         EXPECT_TRUE(ran) << "step " << c.step;
     }
 }

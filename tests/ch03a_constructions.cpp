@@ -20,21 +20,33 @@ struct Expected {
 // An entry of each illustration's own table, in design units (at 800x600 a
 // design unit is a pixel); 3.8 keeps both views in x and y.
 double Value3_5(int index, Coord c) {
-    return c == X ? illustration3_5::P[index].x : c == Y ? illustration3_5::P[index].y : illustration3_5::P[index].z;
+    return c == X   ? planes_meet_by_level_planes::P[index].x
+           : c == Y ? planes_meet_by_level_planes::P[index].y
+                    : planes_meet_by_level_planes::P[index].z;
 }
 
 double Value3_4(int index, Coord c) {
-    return c == X ? illustration3_4::P[index].x : c == Y ? illustration3_4::P[index].y : illustration3_4::P[index].z;
+    return c == X   ? planes_meet_first_algorithm::P[index].x
+           : c == Y ? planes_meet_first_algorithm::P[index].y
+                    : planes_meet_first_algorithm::P[index].z;
 }
 double Value3_6(int index, Coord c) {
-    return c == X ? illustration3_6::P[index].x : c == Y ? illustration3_6::P[index].y : illustration3_6::P[index].z;
+    return c == X   ? planes_meet_combined::P[index].x
+           : c == Y ? planes_meet_combined::P[index].y
+                    : planes_meet_combined::P[index].z;
 }
 double Value3_7(int index, Coord c) {
-    return c == X ? illustration3_7::P[index].x : c == Y ? illustration3_7::P[index].y : illustration3_7::P[index].z;
+    return c == X   ? traced_planes_meet::P[index].x
+           : c == Y ? traced_planes_meet::P[index].y
+                    : traced_planes_meet::P[index].z;
 }
-double Value3_8(int index, Coord c) { return c == X ? illustration3_8::P[index].x : illustration3_8::P[index].y; }
+double Value3_8(int index, Coord c) {
+    return c == X ? traced_planes_meet_below_axis::P[index].x : traced_planes_meet_below_axis::P[index].y;
+}
 double Value3_9(int index, Coord c) {
-    return c == X ? illustration3_9::P[index].x : c == Y ? illustration3_9::P[index].y : illustration3_9::P[index].z;
+    return c == X   ? prism_cut_by_traced_plane::P[index].x
+           : c == Y ? prism_cut_by_traced_plane::P[index].y
+                    : prism_cut_by_traced_plane::P[index].z;
 }
 
 struct Construction {
@@ -48,54 +60,54 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
 // clang-format off
 const Construction Constructions[] = {
-    {"3.4", 18, {{illustration3_4::P1, X, 105.3}, {illustration3_4::P1, Z, 189.2}, {illustration3_4::P1, Y, 361.7},
-                 {illustration3_4::P2, X, 223.0}, {illustration3_4::P2, Z, 120.0}, {illustration3_4::P2, Y, 496.9},
-                 {illustration3_4::L, X, 142.1}, {illustration3_4::L, Z, 167.6}, {illustration3_4::L, Y, 404.0},
-                 {illustration3_4::P3, X, 154.7}, {illustration3_4::P3, Z, 197.5}, {illustration3_4::P3, Y, 385.6},
-                 {illustration3_4::P4, X, 289.4}, {illustration3_4::P4, Z, 177.5}, {illustration3_4::P4, Y, 488.1},
-                 {illustration3_4::N, X, 243.1}, {illustration3_4::N, Z, 184.4}, {illustration3_4::N, Y, 452.8},
-                 {illustration3_4::P5OnAB, Y, 422.3}, {illustration3_4::P6, X, 302.9}, {illustration3_4::P6, Z, 222.2},
-                 {illustration3_4::P6OnAC, Z, 175.5}, {illustration3_4::P6, Y, 457.3}, {illustration3_4::ABMeetsDF, X, 166.9},
-                 {illustration3_4::ABMeetsDF, Y, 391.5}, {illustration3_4::ABMeetsDE, X, 121.9}, {illustration3_4::ABMeetsDE, Y, 414.1},
-                 {illustration3_4::ACMeetsDE, X, 150.9}, {illustration3_4::ACMeetsDE, Y, 446.0}}, Value3_4},
-    {"3.5", 17, {{illustration3_5::Point1, X, 157.4}, {illustration3_5::Point1, Y, 380.3},
-                 {illustration3_5::Point2, X, 219.7}, {illustration3_5::Point2, Y, 391.0},
-                 {illustration3_5::Point3, X, 547.6}, {illustration3_5::Point3, Y, 357.6},
-                 {illustration3_5::Point4, X, 655.5}, {illustration3_5::Point4, Y, 275.5},
-                 {illustration3_5::N, X, 451.5}, {illustration3_5::N, Y, 430.8},
-                 {illustration3_5::Point5, X, 102.4}, {illustration3_5::Point5, Y, 320.3},
-                 {illustration3_5::Point6, X, 316.0}, {illustration3_5::Point6, Y, 357.0},
-                 {illustration3_5::Point7, X, 614.7}, {illustration3_5::Point7, Y, 339.7},
-                 {illustration3_5::Point8, X, 722.6}, {illustration3_5::Point8, Y, 257.6},
-                 {illustration3_5::M, X, 541.2}, {illustration3_5::M, Y, 395.7},
-                 {illustration3_5::PastM, X, 599.3}, {illustration3_5::PastM, Z, 205.0},
-                 {illustration3_5::PastM, Y, 373.0}, {illustration3_5::PastN, X, 393.4},
-                 {illustration3_5::PastN, Z, 10.0}, {illustration3_5::PastN, Y, 453.6}}, Value3_5},
-    {"3.6", 18, {{illustration3_6::P1, X, 155.9}, {illustration3_6::P1, Z, 30.9}, {illustration3_6::P1, Y, 496.4},
-                 {illustration3_6::P2, X, 282.6}, {illustration3_6::P2, Z, 161.2}, {illustration3_6::P2, Y, 389.6},
-                 {illustration3_6::N, X, 253.9}, {illustration3_6::N, Z, 131.6}, {illustration3_6::N, Y, 413.9},
-                 {illustration3_6::P5, X, 282.6}, {illustration3_6::P5, Z, 161.2}, {illustration3_6::P5, Y, 442.6},
-                 {illustration3_6::P4, X, 190.9}, {illustration3_6::P4, Z, 212.2}, {illustration3_6::P4, Y, 444.0},
-                 {illustration3_6::P6, X, 372.6}, {illustration3_6::P6, Z, 111.2}, {illustration3_6::P6, Y, 441.3},
-                 {illustration3_6::M, X, 130.0}, {illustration3_6::M, Z, 152.9}, {illustration3_6::M, Y, 385.3},
-                 {illustration3_6::NMStart, X, 40.0}, {illustration3_6::NMStart, Z, 168.4}, {illustration3_6::NMStart, Y, 364.5},
-                 {illustration3_6::NMEnd, X, 412.6}, {illustration3_6::NMEnd, Z, 104.3}, {illustration3_6::NMEnd, Y, 450.5},
-                 {illustration3_6::ABFrontAtD, Z, 126.0}, {illustration3_6::ACFrontAtD, Z, 199.0}, {illustration3_6::ACPlanAtD, Y, 414.8},
-                 {illustration3_6::ACMeetsEF, X, 237.2}, {illustration3_6::ACMeetsEF, Y, 466.3}, {illustration3_6::BCMeetsEF, X, 287.6},
-                 {illustration3_6::BCMeetsEF, Y, 447.6}, {illustration3_6::ABPlanAtD, Y, 368.0}}, Value3_6},
-    {"3.7", 7, {{illustration3_7::M, X, 232.5}, {illustration3_7::M, Z, 148.2}, {illustration3_7::N, X, 172.9},
-                {illustration3_7::N, Y, 327.6}}, Value3_7},
-    {"3.8", 18, {{illustration3_8::Point2, X, 292.5}, {illustration3_8::Point2, Y, 342.5},
-                 {illustration3_8::Point1, X, 409.5}, {illustration3_8::Point1, Y, 395.0},
-                 {illustration3_8::APlanHiddenEnd, X, 89.5}, {illustration3_8::APlanHiddenEnd, Y, 107.8},
-                 {illustration3_8::APlanEnd, X, 580.6}, {illustration3_8::APlanEnd, Y, 548.6},
-                 {illustration3_8::AFrontHiddenEnd, X, 44.5}, {illustration3_8::AFrontHiddenEnd, Y, 453.8},
-                 {illustration3_8::AFrontEnd, X, 601.1}, {illustration3_8::AFrontEnd, Y, 204.0}}, Value3_8},
-    {"3.9", 17, {{illustration3_9::FrontalOnH1, X, 313.1}, {illustration3_9::Vertex1, Z, 110.5},
-                 {illustration3_9::FrontalOnH2, X, 235.1}, {illustration3_9::Vertex2, Z, 194.2},
-                 {illustration3_9::FrontalOnH5, X, 391.0}, {illustration3_9::Vertex5, Z, 133.5},
-                 {illustration3_9::FrontalOnH3, X, 285.8}, {illustration3_9::Vertex3, Z, 224.0},
-                 {illustration3_9::FrontalOnH4, X, 352.0}, {illustration3_9::Vertex4, Z, 206.9}}, Value3_9},
+    {"3.4", 18, {{planes_meet_first_algorithm::P1, X, 105.3}, {planes_meet_first_algorithm::P1, Z, 189.2}, {planes_meet_first_algorithm::P1, Y, 361.7},
+                 {planes_meet_first_algorithm::P2, X, 223.0}, {planes_meet_first_algorithm::P2, Z, 120.0}, {planes_meet_first_algorithm::P2, Y, 496.9},
+                 {planes_meet_first_algorithm::L, X, 142.1}, {planes_meet_first_algorithm::L, Z, 167.6}, {planes_meet_first_algorithm::L, Y, 404.0},
+                 {planes_meet_first_algorithm::P3, X, 154.7}, {planes_meet_first_algorithm::P3, Z, 197.5}, {planes_meet_first_algorithm::P3, Y, 385.6},
+                 {planes_meet_first_algorithm::P4, X, 289.4}, {planes_meet_first_algorithm::P4, Z, 177.5}, {planes_meet_first_algorithm::P4, Y, 488.1},
+                 {planes_meet_first_algorithm::N, X, 243.1}, {planes_meet_first_algorithm::N, Z, 184.4}, {planes_meet_first_algorithm::N, Y, 452.8},
+                 {planes_meet_first_algorithm::P5OnAB, Y, 422.3}, {planes_meet_first_algorithm::P6, X, 302.9}, {planes_meet_first_algorithm::P6, Z, 222.2},
+                 {planes_meet_first_algorithm::P6OnAC, Z, 175.5}, {planes_meet_first_algorithm::P6, Y, 457.3}, {planes_meet_first_algorithm::ABMeetsDF, X, 166.9},
+                 {planes_meet_first_algorithm::ABMeetsDF, Y, 391.5}, {planes_meet_first_algorithm::ABMeetsDE, X, 121.9}, {planes_meet_first_algorithm::ABMeetsDE, Y, 414.1},
+                 {planes_meet_first_algorithm::ACMeetsDE, X, 150.9}, {planes_meet_first_algorithm::ACMeetsDE, Y, 446.0}}, Value3_4},
+    {"3.5", 17, {{planes_meet_by_level_planes::Point1, X, 157.4}, {planes_meet_by_level_planes::Point1, Y, 380.3},
+                 {planes_meet_by_level_planes::Point2, X, 219.7}, {planes_meet_by_level_planes::Point2, Y, 391.0},
+                 {planes_meet_by_level_planes::Point3, X, 547.6}, {planes_meet_by_level_planes::Point3, Y, 357.6},
+                 {planes_meet_by_level_planes::Point4, X, 655.5}, {planes_meet_by_level_planes::Point4, Y, 275.5},
+                 {planes_meet_by_level_planes::N, X, 451.5}, {planes_meet_by_level_planes::N, Y, 430.8},
+                 {planes_meet_by_level_planes::Point5, X, 102.4}, {planes_meet_by_level_planes::Point5, Y, 320.3},
+                 {planes_meet_by_level_planes::Point6, X, 316.0}, {planes_meet_by_level_planes::Point6, Y, 357.0},
+                 {planes_meet_by_level_planes::Point7, X, 614.7}, {planes_meet_by_level_planes::Point7, Y, 339.7},
+                 {planes_meet_by_level_planes::Point8, X, 722.6}, {planes_meet_by_level_planes::Point8, Y, 257.6},
+                 {planes_meet_by_level_planes::M, X, 541.2}, {planes_meet_by_level_planes::M, Y, 395.7},
+                 {planes_meet_by_level_planes::PastM, X, 599.3}, {planes_meet_by_level_planes::PastM, Z, 205.0},
+                 {planes_meet_by_level_planes::PastM, Y, 373.0}, {planes_meet_by_level_planes::PastN, X, 393.4},
+                 {planes_meet_by_level_planes::PastN, Z, 10.0}, {planes_meet_by_level_planes::PastN, Y, 453.6}}, Value3_5},
+    {"3.6", 18, {{planes_meet_combined::P1, X, 155.9}, {planes_meet_combined::P1, Z, 30.9}, {planes_meet_combined::P1, Y, 496.4},
+                 {planes_meet_combined::P2, X, 282.6}, {planes_meet_combined::P2, Z, 161.2}, {planes_meet_combined::P2, Y, 389.6},
+                 {planes_meet_combined::N, X, 253.9}, {planes_meet_combined::N, Z, 131.6}, {planes_meet_combined::N, Y, 413.9},
+                 {planes_meet_combined::P5, X, 282.6}, {planes_meet_combined::P5, Z, 161.2}, {planes_meet_combined::P5, Y, 442.6},
+                 {planes_meet_combined::P4, X, 190.9}, {planes_meet_combined::P4, Z, 212.2}, {planes_meet_combined::P4, Y, 444.0},
+                 {planes_meet_combined::P6, X, 372.6}, {planes_meet_combined::P6, Z, 111.2}, {planes_meet_combined::P6, Y, 441.3},
+                 {planes_meet_combined::M, X, 130.0}, {planes_meet_combined::M, Z, 152.9}, {planes_meet_combined::M, Y, 385.3},
+                 {planes_meet_combined::NMStart, X, 40.0}, {planes_meet_combined::NMStart, Z, 168.4}, {planes_meet_combined::NMStart, Y, 364.5},
+                 {planes_meet_combined::NMEnd, X, 412.6}, {planes_meet_combined::NMEnd, Z, 104.3}, {planes_meet_combined::NMEnd, Y, 450.5},
+                 {planes_meet_combined::ABFrontAtD, Z, 126.0}, {planes_meet_combined::ACFrontAtD, Z, 199.0}, {planes_meet_combined::ACPlanAtD, Y, 414.8},
+                 {planes_meet_combined::ACMeetsEF, X, 237.2}, {planes_meet_combined::ACMeetsEF, Y, 466.3}, {planes_meet_combined::BCMeetsEF, X, 287.6},
+                 {planes_meet_combined::BCMeetsEF, Y, 447.6}, {planes_meet_combined::ABPlanAtD, Y, 368.0}}, Value3_6},
+    {"3.7", 7, {{traced_planes_meet::M, X, 232.5}, {traced_planes_meet::M, Z, 148.2}, {traced_planes_meet::N, X, 172.9},
+                {traced_planes_meet::N, Y, 327.6}}, Value3_7},
+    {"3.8", 18, {{traced_planes_meet_below_axis::Point2, X, 292.5}, {traced_planes_meet_below_axis::Point2, Y, 342.5},
+                 {traced_planes_meet_below_axis::Point1, X, 409.5}, {traced_planes_meet_below_axis::Point1, Y, 395.0},
+                 {traced_planes_meet_below_axis::APlanHiddenEnd, X, 89.5}, {traced_planes_meet_below_axis::APlanHiddenEnd, Y, 107.8},
+                 {traced_planes_meet_below_axis::APlanEnd, X, 580.6}, {traced_planes_meet_below_axis::APlanEnd, Y, 548.6},
+                 {traced_planes_meet_below_axis::AFrontHiddenEnd, X, 44.5}, {traced_planes_meet_below_axis::AFrontHiddenEnd, Y, 453.8},
+                 {traced_planes_meet_below_axis::AFrontEnd, X, 601.1}, {traced_planes_meet_below_axis::AFrontEnd, Y, 204.0}}, Value3_8},
+    {"3.9", 17, {{prism_cut_by_traced_plane::FrontalOnH1, X, 313.1}, {prism_cut_by_traced_plane::Vertex1, Z, 110.5},
+                 {prism_cut_by_traced_plane::FrontalOnH2, X, 235.1}, {prism_cut_by_traced_plane::Vertex2, Z, 194.2},
+                 {prism_cut_by_traced_plane::FrontalOnH5, X, 391.0}, {prism_cut_by_traced_plane::Vertex5, Z, 133.5},
+                 {prism_cut_by_traced_plane::FrontalOnH3, X, 285.8}, {prism_cut_by_traced_plane::Vertex3, Z, 224.0},
+                 {prism_cut_by_traced_plane::FrontalOnH4, X, 352.0}, {prism_cut_by_traced_plane::Vertex4, Z, 206.9}}, Value3_9},
 };
 // clang-format on
 
@@ -132,7 +144,7 @@ namespace {
 // below it (the plane hides m there); on the one through 2' the point of BC
 // lies higher than the point of m.
 TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
-    namespace d = illustration3_1::Triangle;
+    namespace d = line_meets_plane::Triangle;
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 3.1", "press 7"});
                                     },
@@ -157,8 +169,8 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
-                                        EXPECT_EQ(illustration3_6::SegmentBlinks, 15);
-                                        namespace d = illustration3_6;
+                                        EXPECT_EQ(planes_meet_combined::SegmentBlinks, 15);
+                                        namespace d = planes_meet_combined;
                                         const int mx = Trunc(Sx((d::P[d::N].x + d::P[d::M].x) / 2));
                                         const int my = Trunc(Sy((d::P[d::N].y + d::P[d::M].y) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);

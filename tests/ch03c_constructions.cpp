@@ -19,24 +19,30 @@ struct Expected {
 // An entry of an illustration's own table in design units (at 800x600 a
 // design unit is a pixel).
 double Value3_10(int index, Coord c) {
-    return c == X ? illustration3_10::P[index].x : c == Y ? illustration3_10::P[index].y : illustration3_10::P[index].z;
+    return c == X   ? pentagonal_pyramid_cut::P[index].x
+           : c == Y ? pentagonal_pyramid_cut::P[index].y
+                    : pentagonal_pyramid_cut::P[index].z;
 }
 double Value3_11(int index, Coord c) {
-    return c == X ? illustration3_11::P[index].x : c == Y ? illustration3_11::P[index].y : illustration3_11::P[index].z;
+    return c == X   ? line_meets_pyramid::P[index].x
+           : c == Y ? line_meets_pyramid::P[index].y
+                    : line_meets_pyramid::P[index].z;
 }
 double Value3_13(int index, Coord c) {
-    return c == X ? illustration3_13::P[index].x : c == Y ? illustration3_13::P[index].y : illustration3_13::P[index].z;
+    return c == X ? prisms_meet::P[index].x : c == Y ? prisms_meet::P[index].y : prisms_meet::P[index].z;
 }
 double Value3_14(int index, Coord c) {
-    return c == X   ? illustration3_14::Points[index].x
-           : c == Y ? illustration3_14::Points[index].y
-                    : illustration3_14::Points[index].z;
+    return c == X   ? line_meets_surface_of_revolution::Points[index].x
+           : c == Y ? line_meets_surface_of_revolution::Points[index].y
+                    : line_meets_surface_of_revolution::Points[index].z;
 }
 double Value3_12(int index, Coord c) {
-    return c == X ? illustration3_12::P[index].x : c == Y ? illustration3_12::P[index].y : illustration3_12::P[index].z;
+    return c == X   ? pyramid_cut_by_traced_plane::P[index].x
+           : c == Y ? pyramid_cut_by_traced_plane::P[index].y
+                    : pyramid_cut_by_traced_plane::P[index].z;
 }
-namespace cylinder = ill3_15::cylinder;
-namespace cone = ill3_15::cone;
+namespace cylinder = sections_of_revolution::cylinder;
+namespace cone = sections_of_revolution::cone;
 double Value3_15Cylinder(int index, Coord c) {
     return c == X ? cylinder::P[index].x : c == Y ? cylinder::P[index].y : cylinder::P[index].z;
 }
@@ -60,47 +66,47 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // The section points 1-5 of the pentagonal pyramid.
     {"3.10", 17, 0.06,
-     {{illustration3_10::Section1, X, 114.4}, {illustration3_10::Section1, Y, 419.5},
-      {illustration3_10::Section1, Z, 205.3}, {illustration3_10::Section2, X, 197.9},
-      {illustration3_10::Section2, Y, 491.5}, {illustration3_10::Section2, Z, 144.3},
-      {illustration3_10::Section3, X, 235.4}, {illustration3_10::Section3, Y, 379.4},
-      {illustration3_10::Section3, Z, 116.9}, {illustration3_10::Section4, X, 259.0},
-      {illustration3_10::Section4, Y, 455.3}, {illustration3_10::Section4, Z, 99.7},
-      {illustration3_10::Section5, X, 270.3}, {illustration3_10::Section5, Y, 420.4},
-      {illustration3_10::Section5, Z, 91.4}}, Value3_10},
+     {{pentagonal_pyramid_cut::Section1, X, 114.4}, {pentagonal_pyramid_cut::Section1, Y, 419.5},
+      {pentagonal_pyramid_cut::Section1, Z, 205.3}, {pentagonal_pyramid_cut::Section2, X, 197.9},
+      {pentagonal_pyramid_cut::Section2, Y, 491.5}, {pentagonal_pyramid_cut::Section2, Z, 144.3},
+      {pentagonal_pyramid_cut::Section3, X, 235.4}, {pentagonal_pyramid_cut::Section3, Y, 379.4},
+      {pentagonal_pyramid_cut::Section3, Z, 116.9}, {pentagonal_pyramid_cut::Section4, X, 259.0},
+      {pentagonal_pyramid_cut::Section4, Y, 455.3}, {pentagonal_pyramid_cut::Section4, Z, 99.7},
+      {pentagonal_pyramid_cut::Section5, X, 270.3}, {pentagonal_pyramid_cut::Section5, Y, 420.4},
+      {pentagonal_pyramid_cut::Section5, Z, 91.4}}, Value3_10},
     // The auxiliary section 1-3, the trace of the plane through m, M and N.
     {"3.11", 8, 0.06,
-     {{illustration3_11::Section1, X, 161.1}, {illustration3_11::Section1, Y, 382.5},
-      {illustration3_11::Section1, Z, 113.4}, {illustration3_11::Section2, X, 237.2},
-      {illustration3_11::Section2, Y, 465.3}, {illustration3_11::Section2, Z, 154.2},
-      {illustration3_11::Section3, X, 325.3}, {illustration3_11::Section3, Y, 323.1},
-      {illustration3_11::Section3, Z, 201.4}, {illustration3_11::TraceEnd, X, 416.0},
-      {illustration3_11::PM, X, 206.1}, {illustration3_11::PM, Y, 431.5}, {illustration3_11::PM, Z, 137.5},
-      {illustration3_11::PN, X, 279.2}, {illustration3_11::PN, Y, 397.5}, {illustration3_11::PN, Z, 176.7}},
+     {{line_meets_pyramid::Section1, X, 161.1}, {line_meets_pyramid::Section1, Y, 382.5},
+      {line_meets_pyramid::Section1, Z, 113.4}, {line_meets_pyramid::Section2, X, 237.2},
+      {line_meets_pyramid::Section2, Y, 465.3}, {line_meets_pyramid::Section2, Z, 154.2},
+      {line_meets_pyramid::Section3, X, 325.3}, {line_meets_pyramid::Section3, Y, 323.1},
+      {line_meets_pyramid::Section3, Z, 201.4}, {line_meets_pyramid::TraceEnd, X, 416.0},
+      {line_meets_pyramid::PM, X, 206.1}, {line_meets_pyramid::PM, Y, 431.5}, {line_meets_pyramid::PM, Z, 137.5},
+      {line_meets_pyramid::PN, X, 279.2}, {line_meets_pyramid::PN, Y, 397.5}, {line_meets_pyramid::PN, Z, 176.7}},
      Value3_11},
     // 1'', 2', K, the second auxiliary plane's points 3-8, L and M.
     {"3.12", 27, 0.06,
-     {{illustration3_12::P1, X, 168.2}, {illustration3_12::P1, Z, 161.7}, {illustration3_12::P2, Y, 371.1},
-      {illustration3_12::K, X, 126.5}, {illustration3_12::K, Y, 336.8}, {illustration3_12::K, Z, 225.0},
-      {illustration3_12::P4, X, 186.0}, {illustration3_12::P4, Y, 406.0}, {illustration3_12::P3, Y, 316.9},
-      {illustration3_12::P6, X, 225.1}, {illustration3_12::P6, Z, 125.4}, {illustration3_12::P5, Y, 486.1},
-      {illustration3_12::P7, X, 199.8}, {illustration3_12::P7, Y, 402.8}, {illustration3_12::P8, X, 209.8},
-      {illustration3_12::P8, Y, 342.1}, {illustration3_12::L, X, 309.7}, {illustration3_12::L, Y, 348.5},
-      {illustration3_12::L, Z, 112.9}, {illustration3_12::M, X, 286.4}, {illustration3_12::M, Y, 480.8},
-      {illustration3_12::M, Z, 183.6}}, Value3_12},
+     {{pyramid_cut_by_traced_plane::P1, X, 168.2}, {pyramid_cut_by_traced_plane::P1, Z, 161.7}, {pyramid_cut_by_traced_plane::P2, Y, 371.1},
+      {pyramid_cut_by_traced_plane::K, X, 126.5}, {pyramid_cut_by_traced_plane::K, Y, 336.8}, {pyramid_cut_by_traced_plane::K, Z, 225.0},
+      {pyramid_cut_by_traced_plane::P4, X, 186.0}, {pyramid_cut_by_traced_plane::P4, Y, 406.0}, {pyramid_cut_by_traced_plane::P3, Y, 316.9},
+      {pyramid_cut_by_traced_plane::P6, X, 225.1}, {pyramid_cut_by_traced_plane::P6, Z, 125.4}, {pyramid_cut_by_traced_plane::P5, Y, 486.1},
+      {pyramid_cut_by_traced_plane::P7, X, 199.8}, {pyramid_cut_by_traced_plane::P7, Y, 402.8}, {pyramid_cut_by_traced_plane::P8, X, 209.8},
+      {pyramid_cut_by_traced_plane::P8, Y, 342.1}, {pyramid_cut_by_traced_plane::L, X, 309.7}, {pyramid_cut_by_traced_plane::L, Y, 348.5},
+      {pyramid_cut_by_traced_plane::L, Z, 112.9}, {pyramid_cut_by_traced_plane::M, X, 286.4}, {pyramid_cut_by_traced_plane::M, Y, 480.8},
+      {pyramid_cut_by_traced_plane::M, Z, 183.6}}, Value3_12},
     // The points 1-6 of the broken line and the auxiliary L, L1, N, N1.
     {"3.13", 19, 0.6,
-     {{illustration3_13::P1, X, 148}, {illustration3_13::P1, Y, 380}, {illustration3_13::P1, Z, 117}, {illustration3_13::P2, X, 277}, {illustration3_13::P2, Y, 408}, {illustration3_13::P2, Z, 94},
-      {illustration3_13::P3, X, 242}, {illustration3_13::P3, Y, 453}, {illustration3_13::P3, Z, 206}, {illustration3_13::P4, X, 193}, {illustration3_13::P4, Y, 442}, {illustration3_13::P4, Z, 215},
-      {illustration3_13::L, X, 39}, {illustration3_13::L, Y, 439}, {illustration3_13::L, Z, 169}, {illustration3_13::L1, X, 329}, {illustration3_13::L1, Y, 504}, {illustration3_13::L1, Z, 119},
-      {illustration3_13::N, X, 62}, {illustration3_13::N, Y, 445}, {illustration3_13::N, Z, 202}, {illustration3_13::N1, X, 352}, {illustration3_13::N1, Y, 510}, {illustration3_13::N1, Z, 152},
-      {illustration3_13::P5, X, 220}, {illustration3_13::P5, Y, 480}, {illustration3_13::P5, Z, 137.5}, {illustration3_13::P6, Z, 174.5}}, Value3_13},
+     {{prisms_meet::P1, X, 148}, {prisms_meet::P1, Y, 380}, {prisms_meet::P1, Z, 117}, {prisms_meet::P2, X, 277}, {prisms_meet::P2, Y, 408}, {prisms_meet::P2, Z, 94},
+      {prisms_meet::P3, X, 242}, {prisms_meet::P3, Y, 453}, {prisms_meet::P3, Z, 206}, {prisms_meet::P4, X, 193}, {prisms_meet::P4, Y, 442}, {prisms_meet::P4, Z, 215},
+      {prisms_meet::L, X, 39}, {prisms_meet::L, Y, 439}, {prisms_meet::L, Z, 169}, {prisms_meet::L1, X, 329}, {prisms_meet::L1, Y, 504}, {prisms_meet::L1, Z, 119},
+      {prisms_meet::N, X, 62}, {prisms_meet::N, Y, 445}, {prisms_meet::N, Z, 202}, {prisms_meet::N1, X, 352}, {prisms_meet::N1, Y, 510}, {prisms_meet::N1, Z, 152},
+      {prisms_meet::P5, X, 220}, {prisms_meet::P5, Y, 480}, {prisms_meet::P5, Z, 137.5}, {prisms_meet::P6, Z, 174.5}}, Value3_13},
     // The sphere's problem, the last one: 1'', A, B and the equator points.
     {"3.14", 17, 0.06,
-     {{illustration3_14::Point1, X, 116.1}, {illustration3_14::A, X, 129.8}, {illustration3_14::A, Y, 378.4},
-      {illustration3_14::A, Z, 210}, {illustration3_14::B, X, 300.6}, {illustration3_14::B, Y, 495.6},
-      {illustration3_14::B, Z, 210}, {illustration3_14::Equator1, X, 116.5}, {illustration3_14::Equator1, Y, 369.3},
-      {illustration3_14::Equator2, X, 313.9}, {illustration3_14::Equator2, Y, 504.7}}, Value3_14},
+     {{line_meets_surface_of_revolution::Point1, X, 116.1}, {line_meets_surface_of_revolution::A, X, 129.8}, {line_meets_surface_of_revolution::A, Y, 378.4},
+      {line_meets_surface_of_revolution::A, Z, 210}, {line_meets_surface_of_revolution::B, X, 300.6}, {line_meets_surface_of_revolution::B, Y, 495.6},
+      {line_meets_surface_of_revolution::B, Z, 210}, {line_meets_surface_of_revolution::Equator1, X, 116.5}, {line_meets_surface_of_revolution::Equator1, Y, 369.3},
+      {line_meets_surface_of_revolution::Equator2, X, 313.9}, {line_meets_surface_of_revolution::Equator2, Y, 504.7}}, Value3_14},
     // The cylinder's points 3-7 of the second plane (kept to the end) and
     // the cone's 1'', 2'', C'' and the parallel through C.
     {"3.15", 30, 0.06,
@@ -146,18 +152,18 @@ TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
                                         bt::Driver({"open 3.15", "press 4"});
                                     },
                                     [] {
-                                        using namespace ill3_15;
+                                        using namespace sections_of_revolution;
                                         EXPECT_NEAR(SphereSectionA(), 72.8, 0.06);
                                         EXPECT_NEAR(SphereSectionB(), 76.9, 0.06);
                                         bt::Driver({"press 2"});
                                     },
                                     [] {
-                                        using namespace ill3_15;
+                                        using namespace sections_of_revolution;
                                         EXPECT_NEAR(SphereAnswerSectionB(), 76.9 * 1.01, 0.07);
                                         bt::Driver({"press 22"});
                                     },
                                     [] {
-                                        using namespace ill3_15;
+                                        using namespace sections_of_revolution;
                                         EXPECT_EQ(StepIndex, 29);
                                         EXPECT_NEAR(SectionAxisA(), 68.6, 0.06);
                                         EXPECT_NEAR(ParallelRadius(), 68.6, 0.06);
@@ -187,8 +193,8 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
                                         bt::Driver({"open 3.14", "press 1"});
                                     },
                                     [] {
-                                        namespace d = illustration3_14;
-                                        using namespace illustration3_14;
+                                        namespace d = line_meets_surface_of_revolution;
+                                        using namespace line_meets_surface_of_revolution;
                                         // The cylinder's A and B lie on its base, in design units.
                                         EXPECT_NEAR(OnEllipse(d::Points[CylinderA].x, d::Points[CylinderA].y, CentreX,
                                                               PlanCentreY, CylinderRadius, CylinderRadius),
@@ -199,8 +205,8 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
                                         bt::Driver({"press 7"});
                                     },
                                     [] {
-                                        namespace d = illustration3_14;
-                                        using namespace illustration3_14;
+                                        namespace d = line_meets_surface_of_revolution;
+                                        using namespace line_meets_surface_of_revolution;
                                         EXPECT_EQ(StepIndex, 9);
                                         // The cone's Point1 and A lie on its section circle, inside
                                         // its base.
@@ -219,8 +225,8 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              bt::Driver({"open 3.15", "press 28"});
          },
          [] {
-             using namespace ill3_15;
-             namespace c = ill3_15::cone;
+             using namespace sections_of_revolution;
+             namespace c = sections_of_revolution::cone;
              EXPECT_EQ(StepIndex, 29);
              // 4' and 5' lie on the parallel through C, and the ends of
              // both axes of the section (1', 2', 4', 5') inside the base, in

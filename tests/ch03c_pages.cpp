@@ -67,7 +67,7 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
                                         EXPECT_EQ(CountColour(495, 105, 795, 180, 0), 0);
                                         // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4), 3.12's
                                         // own points P1 and P2 in design units.
-                                        namespace d = illustration3_12;
+                                        namespace d = pyramid_cut_by_traced_plane;
                                         const double x1 = d::P[d::P1].x, y1 = d::P[d::P1].z;
                                         EXPECT_GT(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 0), 0);
                                         EXPECT_EQ(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 16711680), 0);

@@ -36,7 +36,7 @@ TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
          },
          [] {
              EXPECT_EQ(StepIndex, 18);
-             using namespace ill5_3::TrueLength;
+             using namespace rotation_about_projecting_line::TrueLength;
              EXPECT_TRUE(AllFinite(P));
              EXPECT_NEAR(P[B1].x - P[A].x, std::hypot(P[B].x - P[A].x, P[B].y - P[A].y), 1e-9);
              EXPECT_NEAR(P[B].z - P[A2].z, std::hypot(P[A].x - P[B1].x, P[A].z - P[B].z), 1e-9);
@@ -46,7 +46,7 @@ TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
          },
          [] {
              EXPECT_EQ(StepIndex, 28);
-             using namespace ill5_3::TrueShape;
+             using namespace rotation_about_projecting_line::TrueShape;
              EXPECT_TRUE(AllFinite(P));
              auto h = [](int i, int j) { return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y); };
              EXPECT_NEAR(h(A, C1), h(A, C), 1e-6);  // A'C1' = A'C'
@@ -67,7 +67,7 @@ TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 26);
-                                        using namespace ill5_5;
+                                        using namespace rotation_about_trace;
                                         for (int i = 0; i < Pyramid::PointCount; ++i)
                                             for (double v : {Pyramid::P[i].x, Pyramid::P[i].y, Pyramid::P[i].z})
                                                 EXPECT_TRUE(std::isfinite(v));

@@ -41,9 +41,9 @@ double Value(const Construction& c, int index, Coord coord) {
     case X: return c.entry(index).x;
     case Y: return c.entry(index).y;
     case Z: return c.entry(index).z;
-    case PlanLengthAB: return ill5_18::PlanLengthAB();
-    case RadiusA: return ill5_19::TurnRadius(ill5_19::A);
-    case RadiusB: return ill5_19::TurnRadius(ill5_19::B);
+    case PlanLengthAB: return segment_completed_by_rotation::PlanLengthAB();
+    case RadiusA: return segment_into_projecting_plane::TurnRadius(segment_into_projecting_plane::A);
+    case RadiusB: return segment_into_projecting_plane::TurnRadius(segment_into_projecting_plane::B);
     }
     return 0;
 }
@@ -54,14 +54,14 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // 5.18: B-bar' on the line of A' parallel to X, B'' at the height the
     // true length gives.
-    {"5.18", 6, {{0, PlanLengthAB, 262.49}, {ill5_18::BTurned, X, 362.49}, {ill5_18::A, Y, 325.0},
-                 {ill5_18::BTurned, Z, 38.9}},
-     EntryOf<ill5_18::P>},
+    {"5.18", 6, {{0, PlanLengthAB, 262.49}, {segment_completed_by_rotation::BTurned, X, 362.49}, {segment_completed_by_rotation::A, Y, 325.0},
+                 {segment_completed_by_rotation::BTurned, Z, 38.9}},
+     EntryOf<segment_completed_by_rotation::P>},
     // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
-    {"5.19", 6, {{ill5_19::P, X, 317.4}, {ill5_19::P, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4},
-                 {ill5_19::ATurned, X, 488.4}, {ill5_19::ATurned, Y, 495.4}, {ill5_19::BTurned, X, 371.3},
-                 {ill5_19::BTurned, Y, 337.6}},
-     EntryOf<ill5_19::Points>},
+    {"5.19", 6, {{segment_into_projecting_plane::P, X, 317.4}, {segment_into_projecting_plane::P, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4},
+                 {segment_into_projecting_plane::ATurned, X, 488.4}, {segment_into_projecting_plane::ATurned, Y, 495.4}, {segment_into_projecting_plane::BTurned, X, 371.3},
+                 {segment_into_projecting_plane::BTurned, Y, 337.6}},
+     EntryOf<segment_into_projecting_plane::Points>},
 };
 // clang-format on
 
@@ -102,7 +102,7 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
          },
          [] {
              EXPECT_EQ(StepIndex, 16);
-             namespace p = ill5_20;
+             namespace p = line_to_plane_inclination;
              const double ux = p::P[p::L].x - p::P[p::MTurned].x, uy = p::P[p::L].y - p::P[p::MTurned].y;
              const double vx = p::P[p::N].x - p::P[p::MTurned].x, vy = p::P[p::N].y - p::P[p::MTurned].y;
              const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
@@ -124,12 +124,12 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
 
 // Entry i of 5.21's plan (and of the rabatted plane drawn over it) and of
 // its front view.
-Pt Plan5_21(int i) { return {ill5_21::P[i].x, ill5_21::P[i].y}; }
-Pt Front5_21(int i) { return {ill5_21::P[i].x, ill5_21::P[i].z}; }
+Pt Plan5_21(int i) { return {isosceles_triangle_by_rabatment::P[i].x, isosceles_triangle_by_rabatment::P[i].y}; }
+Pt Front5_21(int i) { return {isosceles_triangle_by_rabatment::P[i].x, isosceles_triangle_by_rabatment::P[i].z}; }
 // Entry i of 5.22's front view.
-Pt Front5_22(int i) { return {ill5_22::P[i].x, ill5_22::P[i].z}; }
+Pt Front5_22(int i) { return {angle_between_traced_planes::P[i].x, angle_between_traced_planes::P[i].z}; }
 // Entry i of 5.24's plan (and of the new views drawn over it).
-Pt Plan5_24(int i) { return {ill5_24::P[i].x, ill5_24::P[i].y}; }
+Pt Plan5_24(int i) { return {dihedral_angle::P[i].x, dihedral_angle::P[i].y}; }
 
 // 5.21: the rabatted triangle has its right angle at B-bar and its leg BC
 // 5 units longer than AB, as the figure lays it off; 5.22 and 5.24: the
@@ -141,24 +141,30 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
          },
          [] {
              EXPECT_EQ(StepIndex, 18);
-             const Pt a = Front5_21(ill5_21::A), b = Plan5_21(ill5_21::BRabatted), c = Plan5_21(ill5_21::CRabatted);
+             const Pt a = Front5_21(isosceles_triangle_by_rabatment::A),
+                      b = Plan5_21(isosceles_triangle_by_rabatment::BRabatted),
+                      c = Plan5_21(isosceles_triangle_by_rabatment::CRabatted);
              EXPECT_NEAR(AngleDeg(a.x - b.x, a.y - b.y, c.x - b.x, c.y - b.y), 90, 1e-6);
              EXPECT_NEAR(std::hypot(c.x - b.x, c.y - b.y) - std::hypot(a.x - b.x, a.y - b.y), 5, 1e-6);
              // C'' lies on the frontal line through 1'' parallel to f0.
-             const Pt cFront = Front5_21(ill5_21::C), oneOnX = Front5_21(ill5_21::One);
-             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * ill5_21::SlopeF0(), 0, 1e-6);
+             const Pt cFront = Front5_21(isosceles_triangle_by_rabatment::C),
+                      oneOnX = Front5_21(isosceles_triangle_by_rabatment::One);
+             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * isosceles_triangle_by_rabatment::SlopeF0(), 0,
+                         1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
              EXPECT_EQ(StepIndex, 15);
-             const Pt m = Front5_22(ill5_22::M), n = Front5_22(ill5_22::N), l = Front5_22(ill5_22::LTurned);
+             const Pt m = Front5_22(angle_between_traced_planes::M), n = Front5_22(angle_between_traced_planes::N),
+                      l = Front5_22(angle_between_traced_planes::LTurned);
              const double beta = AngleDeg(m.x - l.x, m.y - l.y, n.x - l.x, n.y - l.y);
              EXPECT_NEAR(std::min(beta, 180 - beta), 76.48, 0.1);
              bt::Driver({"open 5.24", "press 8"});
          },
          [] {
              EXPECT_EQ(StepIndex, 9);
-             const Pt a2 = Plan5_24(ill5_24::A2), c2 = Plan5_24(ill5_24::C2), d2 = Plan5_24(ill5_24::D2);
+             const Pt a2 = Plan5_24(dihedral_angle::A2), c2 = Plan5_24(dihedral_angle::C2),
+                      d2 = Plan5_24(dihedral_angle::D2);
              EXPECT_NEAR(AngleDeg(c2.x - a2.x, c2.y - a2.y, d2.x - a2.x, d2.y - a2.y), 45.6, 0.1);
          }});
     EXPECT_TRUE(ran);
@@ -170,8 +176,9 @@ TEST(Angles5b, SecondAxisOf5_24StaysPerpendicularOnWideWindows) {
                                         bt::Driver({"open 5.24", "press 8"});
                                     },
                                     [] {
-                                        const Pt x2 = Plan5_24(ill5_24::X2End) - Plan5_24(ill5_24::X2Start);
-                                        const Pt ab1 = Plan5_24(ill5_24::B1) - Plan5_24(ill5_24::A1);
+                                        const Pt x2 = Plan5_24(dihedral_angle::X2End) -
+                                                      Plan5_24(dihedral_angle::X2Start);
+                                        const Pt ab1 = Plan5_24(dihedral_angle::B1) - Plan5_24(dihedral_angle::A1);
                                         EXPECT_NEAR(AngleDeg(x2.x, x2.y, ab1.x, ab1.y), 90, 1e-6);
                                     }},
                                    bt::Size(1600, 900));
@@ -185,11 +192,12 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                         bt::Driver({"open 5.21", "press 2"});
                                     },
                                     [] {
-                                        const Pt x = Plan5_21(ill5_21::TracesMeet),
-                                                 h = Plan5_21(ill5_21::HTraceRabattedEnd);
-                                        const Pt b = Plan5_21(ill5_21::BRabatted);
+                                        const Pt x = Plan5_21(isosceles_triangle_by_rabatment::TracesMeet),
+                                                 h = Plan5_21(isosceles_triangle_by_rabatment::HTraceRabattedEnd);
+                                        const Pt b = Plan5_21(isosceles_triangle_by_rabatment::BRabatted);
                                         EXPECT_GT((h.x - x.x) * (b.x - x.x), 0);
-                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y), ill5_21::RadiusB());
+                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y),
+                                                  isosceles_triangle_by_rabatment::RadiusB());
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

@@ -31,25 +31,25 @@ double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2)
 // clang-format off
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
-    {"5.26", 8, {{"Kx", [] { return ill5_26::P[ill5_26::K].x; }, 76.2}, {"Ky", [] { return ill5_26::P[ill5_26::K].z; }, 240.5},
-                 {"dy", [] { return ill5_26::DepthDifference(); }, 97.41}, {"A'y", [] { return ill5_26::P[ill5_26::A].y; }, 437.41},
-                 {"B'y", [] { return ill5_26::P[ill5_26::B].y; }, 534.82}, {"R", [] { return ill5_26::CircleRadius(); }, 133.33},
-                 {"half side", [] { return ill5_26::HalfSide(); }, 115.47}}},
+    {"5.26", 8, {{"Kx", [] { return equilateral_triangle_plan::P[equilateral_triangle_plan::K].x; }, 76.2}, {"Ky", [] { return equilateral_triangle_plan::P[equilateral_triangle_plan::K].z; }, 240.5},
+                 {"dy", [] { return equilateral_triangle_plan::DepthDifference(); }, 97.41}, {"A'y", [] { return equilateral_triangle_plan::P[equilateral_triangle_plan::A].y; }, 437.41},
+                 {"B'y", [] { return equilateral_triangle_plan::P[equilateral_triangle_plan::B].y; }, 534.82}, {"R", [] { return equilateral_triangle_plan::CircleRadius(); }, 133.33},
+                 {"half side", [] { return equilateral_triangle_plan::HalfSide(); }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
-    {"5.27", 20, {{"B'y", [] { return ill5_27::P[ill5_27::B].y; }, 484.43}, {"A'y", [] { return ill5_27::P[ill5_27::A].y; }, 344.43},
-                  {"A''y", [] { return ill5_27::P[ill5_27::A].z; }, 38},
-                  {"1'x", [] { return ill5_27::P[ill5_27::OneTurned].x; }, 85.93},
-                  {"1'y", [] { return ill5_27::P[ill5_27::OneTurned].y; }, 450.51},
-                  {"slope", [] { return ill5_27::SlopeACFront(); }, -1.1270},
-                  {"C''y", [] { return ill5_27::P[ill5_27::C].z; }, 240.87}, {"O'x", [] { return ill5_27::P[ill5_27::O].x; }, 200},
-                  {"O'y", [] { return ill5_27::P[ill5_27::O].y; }, 391.21}, {"O''y", [] { return ill5_27::P[ill5_27::O].z; }, 139.43},
-                  {"2'x", [] { return ill5_27::P[ill5_27::Two].x; }, 248.46}, {"B''y", [] { return ill5_27::P[ill5_27::B].z; }, 60.95},
-                  {"D''y", [] { return ill5_27::P[ill5_27::D].z; }, 217.92}}},
+    {"5.27", 20, {{"B'y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::B].y; }, 484.43}, {"A'y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::A].y; }, 344.43},
+                  {"A''y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::A].z; }, 38},
+                  {"1'x", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::OneTurned].x; }, 85.93},
+                  {"1'y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::OneTurned].y; }, 450.51},
+                  {"slope", [] { return rhombus_section_of_parallelepiped::SlopeACFront(); }, -1.1270},
+                  {"C''y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::C].z; }, 240.87}, {"O'x", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::O].x; }, 200},
+                  {"O'y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::O].y; }, 391.21}, {"O''y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::O].z; }, 139.43},
+                  {"2'x", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::Two].x; }, 248.46}, {"B''y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::B].z; }, 60.95},
+                  {"D''y", [] { return rhombus_section_of_parallelepiped::P[rhombus_section_of_parallelepiped::D].z; }, 217.92}}},
     // 5.30: the ends of the two solutions on h'.
-    {"5.30", 2, {{"1x", [] { return ill5_30::OneX(); }, 330 - 150 * std::sqrt(3.0)}}},
+    {"5.30", 2, {{"1x", [] { return lines_inclined_at_thirty_degrees::OneX(); }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
-    {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::TrueShapeSlopeOfAB(), ill5_32::TrueShapeSlopeOfM()); }, 65},
-                 {"angle C", [] { return AngleBetween(ill5_32::TrueShapeSlopeOfAC(), ill5_32::TrueShapeSlopeOfM()); }, 65}}},
+    {"5.32", 6, {{"angle B", [] { return AngleBetween(segments_inclined_to_line::TrueShapeSlopeOfAB(), segments_inclined_to_line::TrueShapeSlopeOfM()); }, 65},
+                 {"angle C", [] { return AngleBetween(segments_inclined_to_line::TrueShapeSlopeOfAC(), segments_inclined_to_line::TrueShapeSlopeOfM()); }, 65}}},
 };
 // clang-format on
 
@@ -83,7 +83,7 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
          },
          [] {
              // Corners in space: x, depth (horizontal y), height.
-             namespace p = ill5_27;
+             namespace p = rhombus_section_of_parallelepiped;
              auto at = [](int i) { return std::vector<double>{p::P[i].x, p::P[i].y, p::AxisY - p::P[i].z}; };
              const auto a = at(p::A), b = at(p::B), c = at(p::C), d = at(p::D);
              auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
@@ -109,13 +109,13 @@ TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
              bt::Driver({"open 5.27", "press 10"});
          },
          [] {
-             namespace p = ill5_27;
+             namespace p = rhombus_section_of_parallelepiped;
              EXPECT_EQ(StepIndex, 11);
              EXPECT_EQ(GetPixel(ScreenDC, DevX(p::P[p::O].x), DevY(p::AxisY)), 0u);
              bt::Driver({"press 8"});
          },
          [] {
-             namespace p = ill5_27;
+             namespace p = rhombus_section_of_parallelepiped;
              EXPECT_EQ(StepIndex, 19);
              EXPECT_EQ(GetPixel(ScreenDC, DevX(p::P[p::Two].x), DevY(p::AxisY)), 0u);
              // The dot's inside is red along the erased column.

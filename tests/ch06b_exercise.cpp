@@ -21,12 +21,12 @@ void ClickLeft(int k) { bt::Click(210, RowMidY(k)); }
 void ClickRight(int k) { bt::Click(600, RowMidY(k)); }
 
 // The row in which answer m of the task on the screen stands.
-int RowOf(int task, int m) { return AnswerFlags[quiz6_18::First(task) + m - 1]; }
+int RowOf(int task, int m) { return AnswerFlags[loci_quiz::First(task) + m - 1]; }
 
 // Whether every answer of the task stands in its own row.
 int RightRows(int task) {
     int r = 0;
-    for (int m = 1; m <= quiz6_18::Rows(task); ++m)
+    for (int m = 1; m <= loci_quiz::Rows(task); ++m)
         if (RowOf(task, m) == m) ++r;
     return r;
 }
@@ -34,7 +34,7 @@ int RightRows(int task) {
 // Steps that solve the task on the screen: each statement row in turn is
 // selected and its answer exchanged into it from wherever it stands.
 void Solve(std::vector<bt::Step>& steps, int task) {
-    for (int k = 1; k <= quiz6_18::Rows(task); ++k) {
+    for (int k = 1; k <= loci_quiz::Rows(task); ++k) {
         steps.push_back([k] { ClickLeft(k); });
         steps.push_back([task, k] {
             EXPECT_EQ(MatchSelectedRow, k);
@@ -119,9 +119,9 @@ TEST(Exercise6_18, KeysAloneLeaveEveryTaskAsDealt) {
                 EXPECT_EQ(StepIndex, task);
                 EXPECT_EQ(RightRows(task), 0) << "task " << task;
                 std::vector<bool> seen(7, false);
-                for (int m = 1; m <= quiz6_18::Rows(task); ++m) {
+                for (int m = 1; m <= loci_quiz::Rows(task); ++m) {
                     const int r = RowOf(task, m);
-                    ASSERT_TRUE(r >= 1 && r <= quiz6_18::Rows(task));
+                    ASSERT_TRUE(r >= 1 && r <= loci_quiz::Rows(task));
                     EXPECT_FALSE(seen[r]);
                     seen[r] = true;
                 }

@@ -157,7 +157,7 @@ TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);  // position 6 drawn
                                         for (int k = 1; k <= 5; ++k) {
-                                            const Pt b = ill7_4::DivisionOnLine(k);
+                                            const Pt b = cycloid_by_divisions::DivisionOnLine(k);
                                             for (int dx : {-11, -9, 9, 11})
                                                 EXPECT_EQ(GetPixel(ScreenDC, DevX(b.x) + dx, DevY(b.y)) & 0xFFFFFF, 0u)
                                                     << "beside B" << k;

@@ -31,7 +31,7 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              bt::Driver({"open 9.2", "press 1"});
          },
          [] {
-             using namespace ill9_2;
+             using namespace line_meets_cone;
              ASSERT_EQ(StepIndex, 2);
              for (int i : {P1, Trace2, P3, Trace4, Base5, Base6, A, B}) {
                  EXPECT_TRUE(std::isfinite(P[i].x) && std::isfinite(P[i].y)) << i;
@@ -77,7 +77,7 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              // The section circle's radius is half the chord 1'2'; the new
              // projection of m runs through its new ends, m' through its
              // given ones.
-             using namespace ill9_1;
+             using namespace line_meets_sphere;
              const double radius = std::hypot(P[Chord2].x - P[Chord1].x, P[Chord2].y - P[Chord1].y) / 2;
              const double newSlope = Slope(P[NewEnd1].x, P[NewEnd1].y, P[NewEnd2].x, P[NewEnd2].y);
              const double planSlope = Slope(P[End1].x, P[End1].y, P[End2].x, P[End2].y);

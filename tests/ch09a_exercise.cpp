@@ -99,8 +99,8 @@ TEST(Exercise9_15, StageCardsSwapByPairs) {
                                         ClickCard(1);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(quiz9_15::FirstCard, 1);
-                                        EXPECT_EQ(quiz9_15::SecondCard, 0);
+                                        EXPECT_EQ(generalised_positional_quiz::FirstCard, 1);
+                                        EXPECT_EQ(generalised_positional_quiz::SecondCard, 0);
                                         for (int p = 0; p < 3; ++p) EXPECT_EQ(AnswerFlags[11 + p], dealt[p]);
                                         ClickCard(3);
                                     },
@@ -110,12 +110,12 @@ TEST(Exercise9_15, StageCardsSwapByPairs) {
                                         ClickCard(2);
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz9_15::FirstCard, 2);
-                                        EXPECT_EQ(quiz9_15::SecondCard, 0);
+                                        EXPECT_EQ(generalised_positional_quiz::FirstCard, 2);
+                                        EXPECT_EQ(generalised_positional_quiz::SecondCard, 0);
                                         bt::Click(200, 580);  // beside the cards: nothing chosen
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz9_15::FirstCard, 0);
+                                        EXPECT_EQ(generalised_positional_quiz::FirstCard, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

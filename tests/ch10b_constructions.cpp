@@ -271,35 +271,36 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
 // k and the ellipse b', whose visible arc ends next to the common points of
 // a and b.
 TEST(Quadrics10_17, SecondConicAndItsPlan) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.17", "press 8"});
-                                    },
-                                    [] {
-                                        const double expected[][2] = {
-                                            {ill10_17::P[ill10_17::Point1].x, 193.67},
-                                            {ill10_17::P[ill10_17::Point1].y, 177.93},
-                                            {ill10_17::P[ill10_17::Point2].x, 302.41},
-                                            {ill10_17::P[ill10_17::Point2].y, 370.92},
-                                            {ill10_17::P[ill10_17::TraceB].x, 219.63},
-                                            {ill10_17::P[ill10_17::Point3].x, 248.04},
-                                            {ill10_17::P[ill10_17::Point3].z, 274.42},
-                                            {ill10_17::P[ill10_17::Point4].x, 271.38},
-                                            {ill10_17::P[ill10_17::Point4].y, 361.93},
-                                            {ill10_17::P[ill10_17::Point3].y, 341.55},
-                                            {ill10_17::ConicA(), 54.37},
-                                            {ill10_17::ConicB(), 106.45},
-                                            {ill10_17::P[ill10_17::Common1].x, 219.63},
-                                            {ill10_17::P[ill10_17::Common1].y, 357.24},
-                                            {ill10_17::P[ill10_17::Common2].x, 283.89},
-                                            {ill10_17::P[ill10_17::Common2].y, 367.97},
-                                            {ill10_17::ConicEndSlope(), -2.2321},
-                                            {ill10_17::P[ill10_17::Tangent1a].x, 194.18},
-                                            {ill10_17::P[ill10_17::Tangent1a].y, 366.27},
-                                            {ill10_17::P[ill10_17::Tangent2a].x, 302.08},
-                                        };
-                                        for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
-                                    },
-                                    [] { bt::Driver({"press 6"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.17", "press 8"});
+         },
+         [] {
+             const double expected[][2] = {
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point1].x, 193.67},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point1].y, 177.93},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point2].x, 302.41},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point2].y, 370.92},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::TraceB].x, 219.63},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point3].x, 248.04},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point3].z, 274.42},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point4].x, 271.38},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point4].y, 361.93},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point3].y, 341.55},
+                 {quadrics_sharing_a_conic::ConicA(), 54.37},
+                 {quadrics_sharing_a_conic::ConicB(), 106.45},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Common1].x, 219.63},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Common1].y, 357.24},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Common2].x, 283.89},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Common2].y, 367.97},
+                 {quadrics_sharing_a_conic::ConicEndSlope(), -2.2321},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Tangent1a].x, 194.18},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Tangent1a].y, 366.27},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Tangent2a].x, 302.08},
+             };
+             for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
+         },
+         [] { bt::Driver({"press 6"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 

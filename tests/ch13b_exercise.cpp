@@ -27,7 +27,7 @@ void ClickBeside() { bt::Click(200, 30); }
 // cleared by a click beside the boxes.  The clicks are worked out on a copy
 // of the stages, since they are handled only after this step.
 void SortStages(int q) {
-    const int n = quiz13_9::Boxes(q), first = quiz13_9::First(q);
+    const int n = affinity_quiz::Boxes(q), first = affinity_quiz::First(q);
     std::vector<int> stage(AnswerFlags.data() + first, AnswerFlags.data() + first + n);
     for (int i = 1; i <= n; ++i) {
         const int j = static_cast<int>(std::find(stage.begin(), stage.end(), i) - stage.begin()) + 1;
@@ -94,21 +94,21 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
                                     },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 0);
                                         for (int b = 0; b < 5; ++b) dealt[b] = AnswerFlags[8 + b];
                                         ClickStageBox(2, 1);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 1);
-                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 1);
+                                        EXPECT_EQ(affinity_quiz::Selection.paired, 0);
                                         for (int b = 0; b < 5; ++b) EXPECT_EQ(AnswerFlags[8 + b], dealt[b]);
                                         ClickStageBox(2, 3);
                                     },
                                     [&dealt] {
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[10], dealt[0]);
-                                        EXPECT_EQ(quiz13_9::Selection.paired, 3);
+                                        EXPECT_EQ(affinity_quiz::Selection.paired, 3);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
@@ -118,15 +118,15 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
                                         ClickStageBox(2, 5);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 5);
-                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 5);
+                                        EXPECT_EQ(affinity_quiz::Selection.paired, 0);
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[12], dealt[4]);
                                         ClickBeside();
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
-                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.paired, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -145,12 +145,12 @@ TEST(Exercise13_9, HitAreasAreStrict) {
                                         bt::Click(708, 535);
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 0);
                                         EXPECT_EQ(ExerciseMode13_9, 1);
                                         bt::Click(605, 45 + 66 + 6);
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 1);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 1);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -175,7 +175,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 2);
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 2);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 2);
                                         ClickDone();
                                     },
                                     [] {
@@ -185,8 +185,8 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 4);
                                     },
                                     [] {
-                                        EXPECT_EQ(quiz13_9::Selection.chosen, 2);
-                                        EXPECT_EQ(quiz13_9::Selection.paired, 0);
+                                        EXPECT_EQ(affinity_quiz::Selection.chosen, 2);
+                                        EXPECT_EQ(affinity_quiz::Selection.paired, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -196,14 +196,14 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
 // runs out of tries still leaves every box wrong.
 TEST(Exercise13_9, DealLeavesNoBoxRight) {
     for (int q = 2; q <= 4; ++q) {
-        const int n = quiz13_9::Boxes(q), first = quiz13_9::First(q);
+        const int n = affinity_quiz::Boxes(q), first = affinity_quiz::First(q);
         for (int round = 0; round < 2000; ++round) {
             const int maxTries = round == 0 ? 0 : 1000;
-            quiz13_9::Deal(q, maxTries);
+            affinity_quiz::Deal(q, maxTries);
             std::vector<int> seen;
             for (int b = 1; b <= n; ++b) {
                 const int s = AnswerFlags[first + b - 1];
-                EXPECT_FALSE(quiz13_9::IsAcceptable(q, b, s)) << "question " << q << " box " << b;
+                EXPECT_FALSE(affinity_quiz::IsAcceptable(q, b, s)) << "question " << q << " box " << b;
                 seen.push_back(s);
             }
             std::sort(seen.begin(), seen.end());

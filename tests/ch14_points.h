@@ -62,7 +62,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.108", angle_projecting_true::Points},
         {"14.109", cone_contour_one_common_point::Points},
         {"14.110", sphere_turned_to_cone::Points},
-        {"14.111", ill14_111::Points},
+        {"14.111", plane_equidistant_from_skew_lines::Points},
         {"14.112", rhombus_in_cylinder::Points},
     };
     return tables.at(item)();

@@ -14,19 +14,19 @@
 namespace {
 
 // The tables of the problems that keep their own points.
-namespace triangle1 = right_triangle14_1;
+namespace triangle1 = right_triangle_on_hypotenuse;
 namespace cylinder2 = sphere_cutting_oblique_cylinder;
-namespace cone3 = cone_circle14_3;
+namespace cone3 = cone_circle;
 namespace sphere4 = sphere_touching_cylinder;
-namespace gram5 = parallelogram14_5;
-namespace square6 = square_on_skew_lines14_6;
-namespace point7 = equidistant_point14_7;
-namespace angle8 = horizontal_at_angle14_8;
-namespace sphere13 = tangent_sphere14_13;
-namespace pyramid14 = pyramid14_14;
-namespace ball15 = rolling_ball14_15;
-namespace section16 = cylinder_section14_16;
-namespace cylinder17 = inclined_cylinder14_17;
+namespace gram5 = parallelogram_perpendicular_to_plane;
+namespace square6 = square_on_skew_lines;
+namespace point7 = equidistant_point;
+namespace angle8 = horizontal_at_angle;
+namespace sphere13 = tangent_sphere;
+namespace pyramid14 = sphere_inscribed_in_pyramid;
+namespace ball15 = rolling_ball;
+namespace section16 = cylinder_section;
+namespace cylinder17 = inclined_cylinder;
 
 struct Found {
     const char* what;
@@ -45,8 +45,8 @@ const std::vector<Problem> Problems = {
      {{"O'.x", [] { return triangle1::P[triangle1::O].x; }, 649.50},
       {"O'.y", [] { return triangle1::P[triangle1::O].y; }, 281.00},
       {"O''.y", [] { return triangle1::P[triangle1::O].z; }, 101.00},
-      {"sphere radius", [] { return right_triangle14_1::Found().sphereRadius; }, 87.81},
-      {"section radius", [] { return right_triangle14_1::Found().sectionRadius; }, 72.44},
+      {"sphere radius", [] { return right_triangle_on_hypotenuse::Found().sphereRadius; }, 87.81},
+      {"section radius", [] { return right_triangle_on_hypotenuse::Found().sectionRadius; }, 72.44},
       {"C1'.x", [] { return triangle1::P[triangle1::C1].x; }, 675.92},
       {"C1'.y", [] { return triangle1::P[triangle1::C1].y; }, 237.76},
       {"C1''.y", [] { return triangle1::P[triangle1::C1].z; }, 29.28},
@@ -68,7 +68,7 @@ const std::vector<Problem> Problems = {
      9,
      {{"C''.x", [] { return cone3::P[cone3::C].x; }, 178.00},
       {"C''.y", [] { return cone3::P[cone3::C].z; }, 133.07},
-      {"sphere radius", [] { return cone_circle14_3::Found().sphereRadius; }, 82.38},
+      {"sphere radius", [] { return cone_circle::Found().sphereRadius; }, 82.38},
       {"1''.x", [] { return cone3::P[cone3::One].x; }, 134.83},
       {"1''.y", [] { return cone3::P[cone3::One].z; }, 80.00},
       {"2''.x", [] { return cone3::P[cone3::Two].x; }, 217.43},
@@ -125,7 +125,7 @@ const std::vector<Problem> Problems = {
       {"A = B in the second view .y", [] { return square6::P[square6::ABNew2].y; }, 443.75},
       {"C in the second view .x", [] { return square6::P[square6::CNew2].x; }, 415.69},
       {"C in the second view .y", [] { return square6::P[square6::CNew2].y; }, 470.74},
-      {"side", [] { return square_on_skew_lines14_6::Found().side; }, 50.04},
+      {"side", [] { return square_on_skew_lines::Found().side; }, 50.04},
       {"A'.x", [] { return square6::P[square6::A].x; }, 87.39},
       {"A'.y", [] { return square6::P[square6::A].y; }, 349.12},
       {"A''.y", [] { return square6::P[square6::A].z; }, 162.61},
@@ -154,25 +154,25 @@ const std::vector<Problem> Problems = {
     {"14.8",
      14,
      {{"M'.y", [] { return angle8::P[angle8::M].y; }, 266.15},
-      {"X1 through.x", [] { return horizontal_at_angle14_8::Found().x1Through.x; }, 190.00},
-      {"X1 through.y", [] { return horizontal_at_angle14_8::Found().x1Through.y; }, 268.18},
-      {"X1 end.x", [] { return horizontal_at_angle14_8::Found().x1End.x; }, 227.59},
-      {"X1 end.y", [] { return horizontal_at_angle14_8::Found().x1End.y; }, 164.80},
+      {"X1 through.x", [] { return horizontal_at_angle::Found().x1Through.x; }, 190.00},
+      {"X1 through.y", [] { return horizontal_at_angle::Found().x1Through.y; }, 268.18},
+      {"X1 end.x", [] { return horizontal_at_angle::Found().x1End.x; }, 227.59},
+      {"X1 end.y", [] { return horizontal_at_angle::Found().x1End.y; }, 164.80},
       {"A''1.x", [] { return angle8::P[angle8::ANew1].x; }, 293.38},
       {"A''1.y", [] { return angle8::P[angle8::ANew1].y; }, 305.77},
       {"C''1.x", [] { return angle8::P[angle8::CNew1].x; }, 200.97},
       {"M''1.y", [] { return angle8::P[angle8::MNew1].y; }, 344.95},
-      {"distance from the plane", [] { return horizontal_at_angle14_8::Found().distanceM; }, 44.29},
-      {"base point.x", [] { return horizontal_at_angle14_8::Found().basePoint.x; }, 269.03},
-      {"base point.y", [] { return horizontal_at_angle14_8::Found().basePoint.y; }, 311.05},
-      {"X2 start.x", [] { return horizontal_at_angle14_8::Found().x2Start.x; }, 211.54},
-      {"X2 end.y", [] { return horizontal_at_angle14_8::Found().x2End.y; }, 357.88},
+      {"distance from the plane", [] { return horizontal_at_angle::Found().distanceM; }, 44.29},
+      {"base point.x", [] { return horizontal_at_angle::Found().basePoint.x; }, 269.03},
+      {"base point.y", [] { return horizontal_at_angle::Found().basePoint.y; }, 311.05},
+      {"X2 start.x", [] { return horizontal_at_angle::Found().x2Start.x; }, 211.54},
+      {"X2 end.y", [] { return horizontal_at_angle::Found().x2End.y; }, 357.88},
       {"A'2.y", [] { return angle8::P[angle8::ANew2].y; }, 545.46},
       {"B'2.x", [] { return angle8::P[angle8::BNew2].x; }, 320.54},
       {"C'2.y", [] { return angle8::P[angle8::CNew2].y; }, 500.78},
       {"M'2.x", [] { return angle8::P[angle8::MNew2].x; }, 345.27},
-      {"level point.x", [] { return horizontal_at_angle14_8::Found().levelPoint.x; }, 339.58},
-      {"level point.y", [] { return horizontal_at_angle14_8::Found().levelPoint.y; }, 295.76},
+      {"level point.x", [] { return horizontal_at_angle::Found().levelPoint.x; }, 339.58},
+      {"level point.y", [] { return horizontal_at_angle::Found().levelPoint.y; }, 295.76},
       {"P40.x", [] { return angle8::P[angle8::FirstNew].x; }, 365.26},
       {"P41.y", [] { return angle8::P[angle8::SecondNew].y; }, 481.41},
       {"H44.x", [] { return angle8::P[angle8::SecondInPlan].x; }, 90.57},
@@ -183,7 +183,7 @@ const std::vector<Problem> Problems = {
       {"H47.y", [] { return angle8::P[angle8::SecondPlanEnd].y; }, 206.37}}},
     {"14.13",
      14,
-     {{"r", [] { return tangent_sphere14_13::Found().circleRadius; }, 51.972},
+     {{"r", [] { return tangent_sphere::Found().circleRadius; }, 51.972},
       {"O'.y", [] { return sphere13::P[sphere13::O].y; }, 479.215},
       {"1''.x", [] { return sphere13::P[sphere13::One].x; }, 270.704},
       {"1''.y", [] { return sphere13::P[sphere13::One].z; }, 291.796},
@@ -209,7 +209,7 @@ const std::vector<Problem> Problems = {
       {"O''.x", [] { return pyramid14::P[pyramid14::O].x; }, 180.08},
       {"O''.y", [] { return pyramid14::P[pyramid14::O].z; }, 249.08},
       {"O'.y", [] { return pyramid14::P[pyramid14::O].y; }, 365.92},
-      {"R", [] { return pyramid14_14::Found().distanceR; }, 40.92}}},
+      {"R", [] { return sphere_inscribed_in_pyramid::Found().distanceR; }, 40.92}}},
     {"14.15",
      31,
      {{"1'.x", [] { return ball15::P[ball15::One].x; }, 524.40},
@@ -250,9 +250,9 @@ const std::vector<Problem> Problems = {
       {"M''.y", [] { return cylinder17::P[cylinder17::M].z; }, 248.75},
       {"N''.x", [] { return cylinder17::P[cylinder17::N].x; }, 148.94},
       {"turned N''.x", [] { return cylinder17::P[cylinder17::NTurned].x; }, 360.36},
-      {"MN on the plan", [] { return inclined_cylinder14_17::Found().trueMN; }, 115.32},
+      {"MN on the plan", [] { return inclined_cylinder::Found().trueMN; }, 115.32},
       {"N'.y", [] { return cylinder17::P[cylinder17::N].y; }, 477.81},
-      {"slope of i''", [] { return inclined_cylinder14_17::Found().frontMN; }, -1.2},
+      {"slope of i''", [] { return inclined_cylinder::Found().frontMN; }, -1.2},
       {"X2 foot.x", [] { return cylinder17::P[cylinder17::NOnX2].x; }, 113.53},
       {"N'2.x", [] { return cylinder17::P[cylinder17::NNew2].x; }, 26.15},
       {"M'2.y", [] { return cylinder17::P[cylinder17::MNew2].y; }, 187.23},
@@ -264,7 +264,7 @@ const std::vector<Problem> Problems = {
       {"Γ point.x", [] { return cylinder17::P[cylinder17::GammaThrough].x; }, 292.28},
       {"L''3.x", [] { return cylinder17::P[cylinder17::LNew3].x; }, 269.01},
       {"L''3.y", [] { return cylinder17::P[cylinder17::LNew3].y; }, 79.76},
-      {"r", [] { return inclined_cylinder14_17::Found().cylinderRadius; }, 35.69},
+      {"r", [] { return inclined_cylinder::Found().cylinderRadius; }, 35.69},
       {"L'2.x", [] { return cylinder17::P[cylinder17::LNew2].x; }, 128.72},
       {"L'.y", [] { return cylinder17::P[cylinder17::LPlan].y; }, 469.39},
       {"i' end.x", [] { return cylinder17::P[cylinder17::IPlanEnd].x; }, 136.71},

@@ -59,8 +59,8 @@ struct Case {
 const Case Cases[] = {
     {"14.18", 12,
      [] {
-         using namespace cone14_18;
-         EXPECT_NEAR(cone14_18::Found().sphereRadius, 52.13, 0.01);   // R
+         using namespace cone_from_outline;
+         EXPECT_NEAR(cone_from_outline::Found().sphereRadius, 52.13, 0.01);   // R
          EXPECT_NEAR(P[O].x, 243.90, 0.01);
          EXPECT_NEAR(P[O].y, 432.32, 0.01);
          EXPECT_NEAR(P[O].z, 177.87, 0.01);
@@ -73,7 +73,7 @@ const Case Cases[] = {
     // B, the apex, is as far from A as from C.
     {"14.19", 15,
      [] {
-         using namespace isosceles14_19;
+         using namespace isosceles_on_base;
          const auto& t = P;
          EXPECT_NEAR(P[B].y, 314.27, 0.01);
          EXPECT_NEAR(Dist(Space(t, B, B, B), Space(t, A, A, A)), Dist(Space(t, B, B, B), Space(t, C, C, C)), 1e-6);
@@ -81,7 +81,7 @@ const Case Cases[] = {
     // |AB| = |BC|, a right angle at B.
     {"14.20", 14,
      [] {
-         using namespace cone_lay_off14_20;
+         using namespace cone_lay_off;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
          EXPECT_NEAR(Dist(a, b), 152.18, 0.01);
@@ -91,7 +91,7 @@ const Case Cases[] = {
     // The meeting point is as far from A as from B.
     {"14.21", 13,
      [] {
-         using namespace meeting_point14_21;
+         using namespace meeting_point;
          const auto& t = P;
          EXPECT_NEAR(P[C].x, 202.62, 0.01);
          EXPECT_NEAR(Dist(Space(t, C, C, C), Space(t, A, A, A)), Dist(Space(t, C, C, C), Space(t, B, B, B)), 1e-6);
@@ -116,7 +116,7 @@ const Case Cases[] = {
      }},
     {"14.24", 11,
      [] {
-         using namespace equilateral_altitude14_24;
+         using namespace equilateral_altitude;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
@@ -126,7 +126,7 @@ const Case Cases[] = {
     // ABCD is a square on the diagonal AC, B below A.
     {"14.26", 23,
      [] {
-         using namespace square_by_changes14_26;
+         using namespace square_by_changes;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
          EXPECT_NEAR(P[B].x, 198.1, 0.05);
@@ -136,12 +136,12 @@ const Case Cases[] = {
          EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
      }},
     {"14.27", 11, [] {
-         using namespace square_on_diagonal14_27;
+         using namespace square_on_diagonal;
          const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true); }},
     {"14.28", 10,
      [] {
-         using namespace square_level_diagonal14_28;
+         using namespace square_level_diagonal;
          const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true);
          EXPECT_NEAR(Dist(Space(t, A, A, A), Space(t, B, B, B)), 168, 1e-6);
@@ -151,14 +151,14 @@ const Case Cases[] = {
     // A rhombus with B in the horizontal plane (on the axis X).
     {"14.29", 12,
      [] {
-         using namespace rhombus_on_diagonal14_29;
+         using namespace rhombus_on_diagonal;
          const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
          EXPECT_NEAR(P[B].z, AxisY, 1e-9);
      }},
     {"14.30", 13,
      [] {
-         using namespace rhombus14_30;
+         using namespace rhombus_from_diagonal;
          const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
          EXPECT_NEAR(P[B].y, 402.75, 0.01);
@@ -176,9 +176,9 @@ const Case Cases[] = {
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,
      [] {
-         using namespace equidistant_frontal14_32;
+         using namespace frontal_equidistant_from_lines;
          const auto& t = P;
-         const P3 p = {P[One].x, P[FEnd].y, -P[One].z}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
+         const P3 p = {P[One].x, P[FEnd].y, -P[One].z}, d = {1, 0, -frontal_equidistant_from_lines::Found().frontF};
          const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
          const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
@@ -186,7 +186,7 @@ const Case Cases[] = {
     // b through N, parallel to a, crosses m; N lies on n.
     {"14.33", 10,
      [] {
-         using namespace parallel_crossing14_33;
+         using namespace parallel_crossing;
          const auto& t = P;
          const P3 n = Space(t, N, N, N), a = Minus(Space(t, LineAEnd, LineAEnd, LineAEnd), Space(t, LineAStart, LineAStart, LineAStart));
          EXPECT_NEAR(LineLine(n, a, Space(t, LineMStart, LineMStart, LineMStart), Minus(Space(t, LineMEnd, LineMEnd, LineMEnd), Space(t, LineMStart, LineMStart, LineMStart))), 0, 1e-6);
@@ -195,7 +195,7 @@ const Case Cases[] = {
     // B, A, C on one line with |BC| = 3|AB|, B on h.
     {"14.34", 16,
      [] {
-         using namespace line_in_ratio14_34;
+         using namespace line_in_ratio;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
          EXPECT_NEAR(P[BFront].x, P[B].x, 1e-6);
@@ -213,7 +213,7 @@ const Case Cases[] = {
      }},
     {"14.36", 15,
      [] {
-         using namespace angle_plan14_36;
+         using namespace angle_plan;
          const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, BisectorEnd, BisectorEnd, BisectorEnd);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
@@ -221,12 +221,12 @@ const Case Cases[] = {
     // b = AB is equally inclined to both planes and crosses a in B.
     {"14.37", 10,
      [] {
-         using namespace equally_inclined14_37;
+         using namespace equally_inclined;
          const auto& t = P;
          const P3 ab = Minus(Space(t, B, B, B), Space(t, A, A, A));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
          P3 a0 = {P[LineAStart].x, P[LineAStart].y, -P[LineAStart].z};
-         P3 a1 = {P[LineAFrontEnd].x, P[LineAStart].y + equally_inclined14_37::Found().planA * (P[LineAFrontEnd].x - P[LineAStart].x), -P[LineAFrontEnd].z};
+         P3 a1 = {P[LineAFrontEnd].x, P[LineAStart].y + equally_inclined::Found().planA * (P[LineAFrontEnd].x - P[LineAStart].x), -P[LineAFrontEnd].z};
          EXPECT_NEAR(PointLine(Space(t, B, B, B), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };

@@ -91,7 +91,7 @@ TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
         {[] { bt::Driver(OpenAndPress("14.47", 16)); },
          [] {
              ASSERT_EQ(StepIndex, 17);
-             using namespace tangent_line14_47;
+             using namespace tangent_line;
              // h: from the corner of the plane to h's end, at height 0.
              const Vec h = {P[LineHEnd].x - P[SigmaCorner].x, P[LineHEnd].y - P[SigmaCorner].y, 0};
              const Vec f = Space(P, LineFEnd) - Space(P, SigmaCorner);
@@ -100,7 +100,7 @@ TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
                  const Vec k = Space(P, tangent) - Space(P, A);
                  EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
                  const double distance = Norm(Cross(k, Space(P, B) - Space(P, A))) / Norm(k);
-                 EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
+                 EXPECT_NEAR(distance, tangent_line::Found().distanceD, 0.7) << tangent;
              }
          }});
     EXPECT_TRUE(ran);
@@ -213,13 +213,12 @@ TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
     testing::Values(
-        Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86,
-              311.84},  // B''1 on the circle
+        Found{"14.38", 3, Front<line_at_distance::P, line_at_distance::B1>, 307.86, 311.84},  // B''1 on the circle
         Found{"14.39", 8, Plan<frontal_equidistant_from_points::P, frontal_equidistant_from_points::FStart>, 34.0,
               505.8},  // f' at the frontal's depth
-        Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
+        Found{"14.40", 15, Plan<equal_inclination::Points, equal_inclination::P>, 176.25,
               381.25},  // p', the centre of the tangent circle
-        Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
+        Found{"14.45", 12, Plan<equidistant_line::P, equidistant_line::N4>, 419.77, 481.93},  // n'' on Pi4
         Found{"14.46", 4, Front<equally_inclined_plane::P, equally_inclined_plane::DepthLegEnd>, 148.93,
               10.61},  // the leg's end of a negative radius
         Found{"14.51", 9, Plan<planes_through_a_meeting::P, planes_through_a_meeting::B>, 280.39, 404.77},  // B'

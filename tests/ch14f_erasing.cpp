@@ -145,13 +145,13 @@ struct Crossed {
 // The views of 14.15 and 14.25, the frontal view of 14.46 and the plan of
 // 14.53, over their own tables in space, read in device pixels through the
 // drawing each view is.
-namespace ball15 = rolling_ball14_15;
+namespace ball15 = rolling_ball;
 const View planView14_15(DesignUnits, ball15::P, Projection::Plan);
 const View frontView14_15(DesignUnits, ball15::P, Projection::Front);
 const Drawing& plan14_15 = planView14_15;
 const Drawing& front14_15 = frontView14_15;
-const View planView14_25(DesignUnits, square_on_line14_25::P, Projection::Plan);
-const View frontView14_25(DesignUnits, square_on_line14_25::P, Projection::Front);
+const View planView14_25(DesignUnits, square_on_line::P, Projection::Plan);
+const View frontView14_25(DesignUnits, square_on_line::P, Projection::Front);
 const Drawing& plan14_25 = planView14_25;
 const Drawing& front14_25 = frontView14_25;
 const View frontView14_46(DesignUnits, equally_inclined_plane::P, Projection::Front);
@@ -213,12 +213,12 @@ const Crossed Crossings[] = {
     {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 297.5), Dev(ball15::P[ball15::LineBRight].x, 297.5)); },
      [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
-    {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return Around({square_on_line14_25::P[square_on_line14_25::Three].x, square_on_line14_25::P[square_on_line14_25::One].y}, 3, 3); }},
-    {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::Two].x, square_on_line14_25::P[square_on_line14_25::Two].z); }},
-    {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::L].x, square_on_line14_25::P[square_on_line14_25::L].z); }},
+    {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line::K, square_on_line::SigmaEnd); },
+     [] { return Around({square_on_line::P[square_on_line::Three].x, square_on_line::P[square_on_line::One].y}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line::K, square_on_line::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line::P[square_on_line::Two].x, square_on_line::P[square_on_line::Two].z); }},
+    {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line::K, square_on_line::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line::P[square_on_line::L].x, square_on_line::P[square_on_line::L].z); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equally_inclined_plane::LineHStart, equally_inclined_plane::LineHEnd); },
      [] {

@@ -103,12 +103,12 @@ TEST(Illustration14_114, DotsFollowTheLists) {
                                     [] {
                                         StartAlone();
                                         Illustration14_114();
-                                        EXPECT_NEAR(ill14_114::PrimeDotX(0), 30, 1e-9);
-                                        EXPECT_NEAR(ill14_114::PrimeDotX(15), 20 + 5 * 49, 1e-9);
-                                        EXPECT_NEAR(ill14_114::PrimeDotX(27), 525, 1e-9);
+                                        EXPECT_NEAR(unfinished_problem::PrimeDotX(0), 30, 1e-9);
+                                        EXPECT_NEAR(unfinished_problem::PrimeDotX(15), 20 + 5 * 49, 1e-9);
+                                        EXPECT_NEAR(unfinished_problem::PrimeDotX(27), 525, 1e-9);
                                         Illustration14_114();
-                                        EXPECT_NEAR(ill14_114::PrimeDotX(28), -730 + 5 * 103, 1e-9);
-                                        EXPECT_NEAR(ill14_114::PrimeDotX(55), -730 + 5 * 251, 1e-9);
+                                        EXPECT_NEAR(unfinished_problem::PrimeDotX(28), -730 + 5 * 103, 1e-9);
+                                        EXPECT_NEAR(unfinished_problem::PrimeDotX(55), -730 + 5 * 251, 1e-9);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -217,8 +217,8 @@ namespace {
 // their diagonal, those of the arbitrary line and its mirror on the circle;
 // the two points a ray from P carries share their plan x.
 Pt PlanOf15_13(int i) {
-    using namespace ill15_13;
-    using namespace ill15_13::SquarePoints;
+    using namespace circle_in_perspective;
+    using namespace circle_in_perspective::SquarePoints;
     const double base = Square[BaseLevel].y, h = base - Square[P].y, d = Square[D].x - Square[P].x;
     const double s = (base - Square[i].y) / h;  // t / (d + t)
     const double t = s * d / (1 - s);
@@ -232,8 +232,8 @@ TEST(Illustration15_13, SquareImagesArePerspectivesOfThePlan) {
                  bt::Driver({"open 15.13", "press 25"});
              },
              [] {
-                 using namespace ill15_13;
-                 using namespace ill15_13::SquarePoints;
+                 using namespace circle_in_perspective;
+                 using namespace circle_in_perspective::SquarePoints;
                  struct Case {
                      int image, plan;
                  };

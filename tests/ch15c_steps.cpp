@@ -263,8 +263,8 @@ void ExpectPoints(const char* illustration, const Drawing& table, const std::vec
 // (step 18); the conoid's vanishing points with 10 and 20 generators, of
 // which every second one of the finer set repeats one of the first.
 TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
-    using namespace ill15_22;
-    ExpectPoints("15.22", ill15_22::Points(),
+    using namespace ruled_bodies_in_perspective;
+    ExpectPoints("15.22", ruled_bodies_in_perspective::Points(),
                  {
                      {0, BackLeft, 193.33, 406.67},
                      {0, BackRight, 260.00, 406.67},

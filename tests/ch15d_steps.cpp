@@ -30,14 +30,14 @@ void ExpectPoints(const char* what, const Drawing& table, std::initializer_list<
 // constants, whatever the scenes' point tables held before.
 TEST(Illustration15_27, ConstructionsFindTheirPoints) {
     const bool ran = bt::RunMorlin({[] {
-                                        for (int i = 0; i < ill15_27::quadrilateral::PointCount; ++i)
-                                            ill15_27::quadrilateral::Points().Set(i, 1e9, 1e9);
-                                        for (int i = 0; i < ill15_27::cone::PointCount; ++i)
-                                            ill15_27::cone::Points().Set(i, 1e9, 1e9);
+                                        for (int i = 0; i < perspective_reconstruction::quadrilateral::PointCount; ++i)
+                                            perspective_reconstruction::quadrilateral::Points().Set(i, 1e9, 1e9);
+                                        for (int i = 0; i < perspective_reconstruction::cone::PointCount; ++i)
+                                            perspective_reconstruction::cone::Points().Set(i, 1e9, 1e9);
                                         bt::Driver({"open 15.27"});
                                     },
                                     [] {
-                                        using namespace ill15_27::quadrilateral;
+                                        using namespace perspective_reconstruction::quadrilateral;
                                         ASSERT_EQ(StepIndex, 1);
                                         ExpectPoints("parallelogram", Points(),
                                                      {{B, 168.46, 235.82},
@@ -64,7 +64,7 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
                                         bt::Driver({"press 28"});
                                     },
                                     [] {
-                                        using namespace ill15_27::quadrilateral;
+                                        using namespace perspective_reconstruction::quadrilateral;
                                         ASSERT_EQ(StepIndex, 29);
                                         ExpectPoints("square", Points(),
                                                      {{B, 183.46, 135.82},
@@ -84,7 +84,7 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
                                         bt::Driver({"press 28"});
                                     },
                                     [] {
-                                        using namespace ill15_27::cone;
+                                        using namespace perspective_reconstruction::cone;
                                         ASSERT_EQ(StepIndex, 57);
                                         // The tangent points are fixed points of the ellipse's polyline.
                                         ExpectPoints("cone", Points(),
@@ -124,11 +124,14 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
 TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
     const bool ran = bt::RunMorlin(
         {[] {
-             for (int i = 0; i < ill15_28::layout::PointCount; ++i) ill15_28::layout::Points().Set(i, -1e9, -1e9);
-             for (int i = 0; i < ill15_28::facade::PointCount; ++i) ill15_28::facade::Points().Set(i, -1e9, -1e9);
-             for (int i = 0; i < ill15_28::element::PointCount; ++i) ill15_28::element::Points().Set(i, -1e9, -1e9);
-             const ReconstructionLengths lengths = ill15_28::LayOutScene(0.87);
-             using namespace ill15_28::layout;
+             for (int i = 0; i < free_perspective_reconstruction::layout::PointCount; ++i)
+                 free_perspective_reconstruction::layout::Points().Set(i, -1e9, -1e9);
+             for (int i = 0; i < free_perspective_reconstruction::facade::PointCount; ++i)
+                 free_perspective_reconstruction::facade::Points().Set(i, -1e9, -1e9);
+             for (int i = 0; i < free_perspective_reconstruction::element::PointCount; ++i)
+                 free_perspective_reconstruction::element::Points().Set(i, -1e9, -1e9);
+             const ReconstructionLengths lengths = free_perspective_reconstruction::LayOutScene(0.87);
+             using namespace free_perspective_reconstruction::layout;
              ExpectPoints("layout 0.87", Points(),
                           {{B, 244.6, 126.2},
                            {One, 360.6, 179.2},
@@ -157,15 +160,15 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
                            {N, 113.7, 40},
                            {TickS, 421.9, 412.6}},
                           0.051);
-             ExpectPoints("layout 0.87", ill15_28::facade::Points(), {{ill15_28::facade::TriangleApex, 541.1, 292.3}},
-                          0.051);
+             ExpectPoints("layout 0.87", free_perspective_reconstruction::facade::Points(),
+                          {{free_perspective_reconstruction::facade::TriangleApex, 541.1, 292.3}}, 0.051);
              EXPECT_NEAR(lengths.principalDistance, 231.9, 0.051);
              EXPECT_NEAR(Points().Stored(TickD).x, 281.7, 0.051);
              bt::Driver({"open 15.28", "press 32"});
          },
          [] {
              ASSERT_EQ(StepIndex, 33);
-             using namespace ill15_28::element;
+             using namespace free_perspective_reconstruction::element;
              ExpectPoints(
                  "element", Points(),
                  {{A, 139.7, 451.0},       {E, 169.5, 490.8},        {CPlus, 443.2, 414.0}, {BPlus, 431.7, 389.9},
@@ -178,8 +181,9 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
                   {Back7, 188.4, 440.8},   {BackApex, 188.4, 264.1}, {Back8, 197.8, 338.5}, {Back9, 420.5, 328.2},
                   {Back10, 206.2, 314.4}},
                  0.051);
-             ExpectPoints("element", ill15_28::facade::Points(),
-                          {{ill15_28::facade::FacadeE, 504.1, 527.5}, {ill15_28::facade::TriangleApex, 588.9, 233.7}},
+             ExpectPoints("element", free_perspective_reconstruction::facade::Points(),
+                          {{free_perspective_reconstruction::facade::FacadeE, 504.1, 527.5},
+                           {free_perspective_reconstruction::facade::TriangleApex, 588.9, 233.7}},
                           0.051);
              EXPECT_NEAR(Points().Stored(HeightOnBase).y, 188.4, 0.051);
          }});

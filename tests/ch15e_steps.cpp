@@ -104,20 +104,20 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
                  bt::Driver({"open 15.31", "press 28"});
              },
              [] {
-                 using namespace ill15_31::shifted;
+                 using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 29);
                  EXPECT_NE(PixelAt(Points().At(M)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
-                 using namespace ill15_31::shifted;
+                 using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 34);
                  EXPECT_NE(PixelAt({Points().At(H).x + Sx(0.5), Points().At(TopLevel).y}), White)
                      << "corner after step 33";
                  bt::Driver({"press 15"});
              },
              [] {
-                 using namespace ill15_31::shifted;
+                 using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 49);
                  for (int i : {Cross3Front, Cross3Back}) {
                      const Pt p = Points().At(i);
@@ -174,16 +174,18 @@ const Found Points[] = {
     {"open 15.30", 22, square_from_side::K3, 315.284, None, "K", square_from_side::Points},
     {"open 15.30", 22, square_from_side::C3, 267.579, 398.919, "C", square_from_side::Points},
     {"open 15.30", 22, square_from_side::G3, 179.332, 422.646, "G", square_from_side::Points},
-    {"open 15.31", 0, ill15_31::symmetric::C, 275.5, 350.7, "C", ill15_31::symmetric::Points},
-    {"open 15.31", 0, ill15_31::symmetric::Behind6, 178.5, 354.5, "ellipse point behind the centre by 6",
-     ill15_31::symmetric::Points},
-    {"open 15.31", 0, ill15_31::symmetric::Before7, 135.5, 405.0, "ellipse point before the centre by 7",
-     ill15_31::symmetric::Points},
-    {"open 15.31", 22, ill15_31::shifted::Centre, 471.9, 377.1, "centre of KMHG", ill15_31::shifted::Points},
-    {"open 15.31", 22, ill15_31::shifted::Before2Mirror, 487.7, 429.9, "ellipse point before the centre by 2, mirrored",
-     ill15_31::shifted::Points},
-    {"open 15.31", 22, ill15_31::shifted::Before3Mirror, 417.8, 406.4, "ellipse point before the centre by 3, mirrored",
-     ill15_31::shifted::Points},
+    {"open 15.31", 0, horizontal_circle_in_perspective::symmetric::C, 275.5, 350.7, "C",
+     horizontal_circle_in_perspective::symmetric::Points},
+    {"open 15.31", 0, horizontal_circle_in_perspective::symmetric::Behind6, 178.5, 354.5,
+     "ellipse point behind the centre by 6", horizontal_circle_in_perspective::symmetric::Points},
+    {"open 15.31", 0, horizontal_circle_in_perspective::symmetric::Before7, 135.5, 405.0,
+     "ellipse point before the centre by 7", horizontal_circle_in_perspective::symmetric::Points},
+    {"open 15.31", 22, horizontal_circle_in_perspective::shifted::Centre, 471.9, 377.1, "centre of KMHG",
+     horizontal_circle_in_perspective::shifted::Points},
+    {"open 15.31", 22, horizontal_circle_in_perspective::shifted::Before2Mirror, 487.7, 429.9,
+     "ellipse point before the centre by 2, mirrored", horizontal_circle_in_perspective::shifted::Points},
+    {"open 15.31", 22, horizontal_circle_in_perspective::shifted::Before3Mirror, 417.8, 406.4,
+     "ellipse point before the centre by 3, mirrored", horizontal_circle_in_perspective::shifted::Points},
 };
 
 // The point table a row reads: its own, or that of 15.29.

@@ -10,8 +10,8 @@
 
 namespace {
 
-using namespace right_angles15_32;
-using namespace ill15_33;
+using namespace right_angles;
+using namespace further_perspective_problems;
 
 struct Expected {
     int entry;
@@ -22,7 +22,7 @@ struct Construction {
     int presses;  // after the opening's step 0: the step that computes is presses
     std::vector<Expected> points;
     // The construction's own table.
-    const Drawing& (*table)() = ill15_33::Points;
+    const Drawing& (*table)() = further_perspective_problems::Points;
 };
 
 // Design positions as the constructions state them, to two decimals.
@@ -32,13 +32,13 @@ const Construction Constructions[] = {
     {"15.32", 6, {{frontal_square::A, 146, 444}, {frontal_square::Perp1Start, 236.93, 496.5},
                   {frontal_square::Perp1End, 55.07, 391.5}, {frontal_square::Perp2Start, 206.23, 357.99},
                   {frontal_square::Perp3Start, 60.07, 371.5}, {frontal_square::Perp3End, 176, 539}},
-     right_angles15_32::frontal_square::Points},
+     right_angles::frontal_square::Points},
     // 15.32 case 8: E on h, F by the perpendicular at U, C, the line of the
     // plane that misses A, the trace T and the foot on the second base line.
     {"15.32", 20, {{segment_ab::E, 164, 320}, {segment_ab::F, 576.84, 320}, {segment_ab::C, 490.11, 376},
                    {segment_ab::NLineMark, 511.79, 306}, {segment_ab::NLineEnd, 505.28, 294.6},
                    {segment_ab::T, 437, 515}, {segment_ab::ADrop, 360, 510}, {segment_ab::T2, 396.11, 545}},
-     right_angles15_32::segment_ab::Points},
+     right_angles::segment_ab::Points},
     // 15.33 problem 1: plan points on k, the picture, the secondary
     // projections, the perspectives, the trace and the vanishing point.
     {"15.33", 0, {{14, 597, 544}, {17, 597, 213.4}, {19, 205, 363.69}, {20, 205, 424.33},
@@ -110,7 +110,7 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 31);
-                 const Drawing& d = right_angles15_32::segment_ab::Points();
+                 const Drawing& d = right_angles::segment_ab::Points();
                  const Pt a = d.At(segment_ab::A);
                  const Pt t = d.At(segment_ab::T);
                  const Pt e = d.At(segment_ab::E);
@@ -172,9 +172,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of E on
                  // the horizon, P's height).
-                 const Pt p = ill15_33::Points().At(c.from);
-                 Pt q = ill15_33::Points().At(c.to);
-                 if (c.level != None) q.y = ill15_33::Points().At(c.level).y;
+                 const Pt p = further_perspective_problems::Points().At(c.from);
+                 Pt q = further_perspective_problems::Points().At(c.to);
+                 if (c.level != None) q.y = further_perspective_problems::Points().At(c.level).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

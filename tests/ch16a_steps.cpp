@@ -88,12 +88,12 @@ std::string DifferOutside(const std::vector<COLORREF>& a, const std::vector<COLO
     return where;
 }
 
-// The red dots the passes of a loop keep, kept in ill16_5::ShadowDots as design
+// The red dots the passes of a loop keep, kept in plane_figure_shadow::ShadowDots as design
 // coordinates, as boxes a pixel wider than the dots.
 std::vector<Box> KeptDots(int first, int last) {
     std::vector<Box> boxes;
     for (int i = first; i <= last; ++i) {
-        const Pt dot = ill16_5::ShadowDots[i];
+        const Pt dot = plane_figure_shadow::ShadowDots[i];
         const double x = dot.x * static_cast<double>(ScaleX), y = dot.y * static_cast<double>(ScaleY);
         const double r = 2 * static_cast<double>(ScaleY) + 2;
         boxes.push_back({Trunc(x - r), Trunc(y - r), Trunc(x + r), Trunc(y + r)});

@@ -24,9 +24,10 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
     };
     const Case cases[] = {
         {"open 16.11", 6, 21, "    16.11   Тень  конуса  на  пирамиде",
-         "x24=456.200000 y24=192.800000 x17=419.000000 y0=230.000000", ill16_11::FormatCaption},
+         "x24=456.200000 y24=192.800000 x17=419.000000 y0=230.000000", cone_shadow_on_pyramid::FormatCaption},
         {"open 16.12", 15, 5, "    16.12   Собственные  тени  тел  вращения",
-         "tx11=568.117749  ty11=389.882251  tx12=703.882251  ty12=254.117749", ill16_12::FormatCaption},
+         "tx11=568.117749  ty11=389.882251  tx12=703.882251  ty12=254.117749",
+         own_shadows_of_solids_of_revolution::FormatCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);

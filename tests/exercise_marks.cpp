@@ -14,28 +14,28 @@
 // The exercises' grading routines.  Their chapters' headers declare them
 // too, beside each chapter's pen roles, whose names several chapters give
 // to pens of their own: one file can include only one chapter's header.
-namespace quiz3_17 {
+namespace positional_quiz {
 int Mark(double points);
 }
-namespace quiz4_30 {
+namespace metric_quiz {
 int Grade(double score);
 }
-namespace quiz5_33 {
+namespace transformations_quiz {
 int Grade(double points);
 }
-namespace quiz7_18 {
+namespace curves_quiz {
 int Grade(double points);
 }
-namespace quiz8_18 {
+namespace surfaces_quiz {
 int Grade(double points);
 }
-namespace quiz10_24 {
+namespace surfaces_meet_quiz {
 int Grade(double points);
 }
-namespace quiz11_18 {
+namespace developments_quiz {
 int Grade(int right, int wrong);
 }
-namespace quiz13_9 {
+namespace affinity_quiz {
 int Mark(int difference);
 }
 
@@ -59,16 +59,16 @@ constexpr double Answers = 1;
 
 // clang-format off
 const Scale Scales[] = {
-    {"3.17", quiz3_17::Mark, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
-    {"4.30", quiz4_30::Grade, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
-    {"5.33", quiz5_33::Grade, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
-    {"7.18", quiz7_18::Grade, {1.9, 2.85, 3.85, 4.75}, {0, 2, 3, 4, 5}, Points},
-    {"8.18", quiz8_18::Grade, {1.9, 2.9, 3.9, 4.75}, {0, 2, 3, 4, 5}, Points},
-    {"10.24", quiz10_24::Grade, {1.9, 2.9, 3.9, 4.75}, {0, 2, 3, 4, 5}, Points},
+    {"3.17", positional_quiz::Mark, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
+    {"4.30", metric_quiz::Grade, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
+    {"5.33", transformations_quiz::Grade, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
+    {"7.18", curves_quiz::Grade, {1.9, 2.85, 3.85, 4.75}, {0, 2, 3, 4, 5}, Points},
+    {"8.18", surfaces_quiz::Grade, {1.9, 2.9, 3.9, 4.75}, {0, 2, 3, 4, 5}, Points},
+    {"10.24", surfaces_meet_quiz::Grade, {1.9, 2.9, 3.9, 4.75}, {0, 2, 3, 4, 5}, Points},
     // Graded by the right answers less the wrong ones (three wrong here).
-    {"11.18", [](double net) { return quiz11_18::Grade(static_cast<int>(net) + 3, 3); }, {4, 6, 8, 10, 12},
+    {"11.18", [](double net) { return developments_quiz::Grade(static_cast<int>(net) + 3, 3); }, {4, 6, 8, 10, 12},
      {0, 1, 2, 3, 4, 5}, Answers},
-    {"13.9", [](double net) { return quiz13_9::Mark(static_cast<int>(net)); }, {8, 10, 12, 16}, {0, 2, 3, 4, 5},
+    {"13.9", [](double net) { return affinity_quiz::Mark(static_cast<int>(net)); }, {8, 10, 12, 16}, {0, 2, 3, 4, 5},
      Answers},
 };
 // clang-format on

@@ -32,16 +32,16 @@ void Illustration1_9();
 
 // The middle of the horizontal trace of 1.13's plane Omega,
 // design units, from the illustration's own table.
-namespace ill1_13 {
+namespace planes_in_particular_positions {
 Pt OmegaHorizontalTraceMiddle();
 // The sketch point of 1.13 a plane's relation is named beside, design
 // units, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
 Pt RelationPoint(char plane);
-}  // namespace ill1_13
+}  // namespace planes_in_particular_positions
 
 // Illustration 1.3: the trihedral of projection planes unfolded.
-namespace ill1_3 {
+namespace unfolded_trihedral {
 // The frame of its drawings, design units: the origin of its axes, the
 // side of its planes (in the trihedral, unfolded and on the scaled
 // three-plane drawing) and the tick of ten coordinate units of the scaled
@@ -66,8 +66,8 @@ namespace SegmentScene {
 enum : int { A, B, AProfile, BProfile, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace SegmentScene
-}  // namespace ill1_3
-namespace ill1_4 {
+}  // namespace unfolded_trihedral
+namespace figure_in_three_views {
 // What the tests read of 1.4: the first corner of the first scene's box
 // (its x and its depth y, after step 0), and the places of the second
 // scene's views (after step 10), design units.
@@ -81,7 +81,7 @@ struct Findings {
     FigurePlaces figure;
 };
 Findings Found();
-}  // namespace ill1_4
+}  // namespace figure_in_three_views
 
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x
@@ -183,13 +183,13 @@ void Text1_5Page1();
 void Text1_5Page2();
 void Text1_5Page3();
 void Text1_5Page4();
-namespace ill1_5 {
+namespace segment_on_two_views {
 // What the tests read of the drawing as it stands.
 struct Findings {
     double axisY;  // the axis's design y
 };
 Findings Found();
-}  // namespace ill1_5
+}  // namespace segment_on_two_views
 void Text1_6Page1();
 void Text1_6Page2();
 void Text1_6Page3();

@@ -29,7 +29,7 @@ void Quiz1_14Click(LPARAM lParam);
 // One picture cell of question 10: highlight 0 white, 1 light yellow, any
 // other value keeps the selected brush; position 1..4.
 void DrawAxesChoice(short highlight, short position);
-namespace quiz1_14 {
+namespace projection_quiz {
 // Question 10's selection: the place clicked first (0 for none) and the
 // place it was swapped with (0 before a swap); the clicks on the pictures
 // set them, a new page of question 10 and its score panel clear them.
@@ -50,16 +50,16 @@ extern const Question Questions[11];  // [1..10]
 // Points of question q from the answer words as they stand; right and
 // wrong receive the counts.
 double Points(int question, int* right, int* wrong);
-}  // namespace quiz1_14
+}  // namespace projection_quiz
 
-namespace ill1_10 {
+namespace intersecting_and_skew_segments {
 // What the tests read of the drawing as it stands.
 struct Findings {
     double axisY;  // the axis X's design y
 };
 Findings Found();
-}  // namespace ill1_10
-namespace ill1_12 {
+}  // namespace intersecting_and_skew_segments
+namespace plane_on_two_views {
 // What the tests read of the drawing, in design units.
 struct Findings {
     Pt sketchOrigin;     // the sketch's origin
@@ -67,7 +67,7 @@ struct Findings {
     Pt profileTraceEnd;  // the end of Ω's profile trace (figure C)
 };
 Findings Found();
-}  // namespace ill1_12
+}  // namespace plane_on_two_views
 
 // ------------------------------------------------------------- text pages
 void Text1_10Page1();

@@ -555,7 +555,7 @@ const StepRoutine Steps[] = {
 
 void Illustration1_10() { RunStep(Steps); }
 
-ill1_10::Findings ill1_10::Found() { return {AxisY}; }
+intersecting_and_skew_segments::Findings intersecting_and_skew_segments::Found() { return {AxisY}; }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -609,7 +609,7 @@ const StepRoutine Steps[] = {
 
 void Illustration1_12() { RunStep(Steps); }
 
-ill1_12::Findings ill1_12::Found() {
+plane_on_two_views::Findings plane_on_two_views::Found() {
     return {FigureB::d.Stored(SketchO), FigureB::d.Stored(FigureB::SigmaOnX), FigureC::d.Stored(FigureC::PTraceEnd)};
 }
 

@@ -833,12 +833,12 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-Pt ill1_13::OmegaHorizontalTraceMiddle() {
+Pt planes_in_particular_positions::OmegaHorizontalTraceMiddle() {
     using namespace OmegaScene;
     return Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX));
 }
 
-Pt ill1_13::RelationPoint(char plane) {
+Pt planes_in_particular_positions::RelationPoint(char plane) {
     switch (plane) {
     case 'S': return SigmaScene::d.Stored(SigmaScene::SigmaOnX);
     case 'W': return OmegaScene::d.Stored(OmegaScene::OmegaOnZ);

@@ -15,12 +15,12 @@
 #include "kit/format.h"
 
 short ExerciseMode1_14 = 0;
-short quiz1_14::Selected = 0, quiz1_14::Partner = 0;
+short projection_quiz::Selected = 0, projection_quiz::Partner = 0;
 
 // Entries of AnswerFlags per question: statement or box k of question q uses
 // entry firstEntry + k - 1; the divisor is the number of right options.
 // clang-format off
-const quiz1_14::Question quiz1_14::Questions[11] = {
+const projection_quiz::Question projection_quiz::Questions[11] = {
     {0, 0, 1},
     {0, 8, 5},  {8, 4, 2},  {12, 4, 3}, {16, 6, 3}, {22, 6, 3},
     {28, 6, 3}, {34, 6, 3}, {40, 6, 4}, {46, 6, 3}, {52, 4, 4},
@@ -136,15 +136,15 @@ void DrawBoxQuestion(int question) {
     } else {
         DrawAnswerSlots6();
     }
-    quiz1_14::DrawDrawings(question);
+    projection_quiz::DrawDrawings(question);
     DrawHeader(question);
 }
 
 void DrawAxesQuestion() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
-    quiz1_14::Selected = 0;
-    quiz1_14::Partner = 0;
+    projection_quiz::Selected = 0;
+    projection_quiz::Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
     SelectTextColour(BlackText);
     LabelFont(23, Times, Regular);
@@ -164,7 +164,7 @@ void DrawQuizSummary() {
     double points = 0;
     for (int q = 1; q <= 10; ++q) {
         int right = 0, wrong = 0;
-        points += quiz1_14::Points(q, &right, &wrong);
+        points += projection_quiz::Points(q, &right, &wrong);
         totalRight += right;
         totalWrong += wrong;
     }
@@ -176,11 +176,11 @@ void DrawQuizSummary() {
 
 }  // namespace
 
-bool quiz1_14::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool projection_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double quiz1_14::Points(int question, int* right, int* wrong) {
+double projection_quiz::Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;
-    const quiz1_14::Question& q = quiz1_14::Questions[question];
+    const projection_quiz::Question& q = projection_quiz::Questions[question];
     if (question == 10) {
         for (int k = 1; k <= 4; ++k) {
             if (AnswerFlags[51 + k] != k) ++w;
@@ -190,7 +190,7 @@ double quiz1_14::Points(int question, int* right, int* wrong) {
         *wrong = w;
         return r / 4.0;
     }
-    return ScoreTicks(q.firstEntry, q.count, q.divisor, quiz1_14::IsRight, right, wrong);
+    return ScoreTicks(q.firstEntry, q.count, q.divisor, projection_quiz::IsRight, right, wrong);
 }
 
 // An exercise keeps its own steps: each question page puts the exercise

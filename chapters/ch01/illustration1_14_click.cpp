@@ -18,9 +18,9 @@ void ClickBoxes(double x, double y) {
     if (q == 1) {
         ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
     } else if (q == 2 || q == 3) {
-        ClickAnswerSlots4(x, y, quiz1_14::Questions[q].firstEntry);
+        ClickAnswerSlots4(x, y, projection_quiz::Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
-        ClickAnswerSlots6(x, y, quiz1_14::Questions[q].firstEntry);
+        ClickAnswerSlots6(x, y, projection_quiz::Questions[q].firstEntry);
     }
 }
 
@@ -42,8 +42,8 @@ void ClickPictures(double x, double y) {
         const Pt corner{Answers.pictureLeft[p], Answers.pictureTop[p]};
         const Pt farCorner = corner + Pt{320, 150};
         if (!InsideStrict(x, y, corner.x, corner.y, farCorner.x, farCorner.y)) continue;
-        short& k = quiz1_14::Selected;
-        short& l = quiz1_14::Partner;
+        short& k = projection_quiz::Selected;
+        short& l = projection_quiz::Partner;
         if (k == 0) {
             k = p;
             l = 0;
@@ -81,7 +81,7 @@ void Quiz1_14Click(LPARAM lParam) {
         PressDoneButton(777);
         Sleep(100);
         if (ExerciseMode1_14 == 1) {
-            quiz1_14::Score();
+            projection_quiz::Score();
         } else {
             ExerciseMode1_14 = 1;
             Illustration1_14();

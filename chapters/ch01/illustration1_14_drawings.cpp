@@ -797,7 +797,7 @@ void DrawElement(const Element& e, Pt origin) {
 
 }  // namespace
 
-void quiz1_14::DrawDrawings(int question) {
+void projection_quiz::DrawDrawings(int question) {
     const int drawn = question - FirstDrawnQuestion;
     if (drawn < 0 || drawn >= int(sizeof Drawings / sizeof Drawings[0])) return;
     const QuestionDrawings& drawings = Drawings[drawn];

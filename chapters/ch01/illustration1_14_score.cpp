@@ -24,18 +24,18 @@ Pt QuestionMarkPosition(int question, int k) {
 
 }  // namespace
 
-void quiz1_14::Score() {
+void projection_quiz::Score() {
     const int question = QuestionOnScreen();
     int right = 0, wrong = 0;
     double points = 0;
     SelectTextColour(RedText);
     if (question >= 1 && question <= 9) {
         LabelFont(28, Times, Bold);
-        points = quiz1_14::Points(question, &right, &wrong);
-        const quiz1_14::Question& q = quiz1_14::Questions[question];
+        points = projection_quiz::Points(question, &right, &wrong);
+        const projection_quiz::Question& q = projection_quiz::Questions[question];
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
-            if (AnswerFlags[entry] != 0 && !quiz1_14::IsRight(entry)) {
+            if (AnswerFlags[entry] != 0 && !projection_quiz::IsRight(entry)) {
                 Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);
             }
@@ -45,9 +45,9 @@ void quiz1_14::Score() {
         // The cells are redrawn unhighlighted before any font of the panel
         // is selected: the cells select and release fonts of their own.
         for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
-        quiz1_14::Selected = 0;
-        quiz1_14::Partner = 0;
-        points = quiz1_14::Points(10, &right, &wrong);
+        projection_quiz::Selected = 0;
+        projection_quiz::Partner = 0;
+        points = projection_quiz::Points(10, &right, &wrong);
         SelectTextColour(RedText);
         LabelFont(28, Times, Regular);
         for (int p = 1; p <= 4; ++p) {

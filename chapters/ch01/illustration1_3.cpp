@@ -12,18 +12,18 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-PointTable<ill1_3::UnfoldingScene::PointCount> ill1_3::UnfoldingScene::P;
-PointTable<ill1_3::SegmentScene::PointCount> ill1_3::SegmentScene::P;
+PointTable<unfolded_trihedral::UnfoldingScene::PointCount> unfolded_trihedral::UnfoldingScene::P;
+PointTable<unfolded_trihedral::SegmentScene::PointCount> unfolded_trihedral::SegmentScene::P;
 
 namespace {
 
 // The points of the two scenes, each in a table of its own (ch01.h): the
 // unfolding and the three-plane drawing of AB.
-namespace UnfoldingScene = ill1_3::UnfoldingScene;
-namespace SegmentScene = ill1_3::SegmentScene;
-using ill1_3::Frame::MongeTick;
-using ill1_3::Frame::Origin;
-using ill1_3::Frame::PlaneSide;
+namespace UnfoldingScene = unfolded_trihedral::UnfoldingScene;
+namespace SegmentScene = unfolded_trihedral::SegmentScene;
+using unfolded_trihedral::Frame::MongeTick;
+using unfolded_trihedral::Frame::Origin;
+using unfolded_trihedral::Frame::PlaneSide;
 
 // Free design points: the frame, the link lines, the labels.
 const View v(DesignUnits);

@@ -1121,7 +1121,7 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-ill1_4::Findings ill1_4::Found() {
+figure_in_three_views::Findings figure_in_three_views::Found() {
     return {{P[Base1].x, P[Base1].y},
             {FrontView(FarSide(A)).x, FrontView(FarSide(B)).x, FrontView(FarSide(A)).y, FrontView(FarSide(D)).y,
              ProfileView(FarSide(A)).x, ProfileView(NearSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y}};

@@ -333,4 +333,4 @@ void Text1_5Page1() { PrintPage(Page1); }
 void Text1_5Page2() { PrintPage(Page2); }
 void Text1_5Page3() { PrintPage(Page3); }
 void Text1_5Page4() { PrintPage(Page4); }
-ill1_5::Findings ill1_5::Found() { return {state.axisY}; }
+segment_on_two_views::Findings segment_on_two_views::Found() { return {state.axisY}; }

@@ -60,13 +60,13 @@ void Text2_2Page6();
 void Text2_3Page1();
 void Text2_3Page2();
 void Text2_3Page3();
-namespace ill2_3 {
+namespace point_and_line_in_traced_plane {
 // What the tests read of the drawing as it stands.
 struct Findings {
     double axisY;  // the projection axis's design y
 };
 Findings Found();
-}  // namespace ill2_3
+}  // namespace point_and_line_in_traced_plane
 void Text2_4Page1();
 void Text2_4Page2();
 void Text2_5Page1();

@@ -45,13 +45,13 @@ void Text2_13Page1();
 void Text2_14Page1();
 // For 2.14's tests: the point M of problem 1-4 (design units: its x, its y
 // in the plan, its z in the front view) and the projection axis's design y.
-namespace ill2_14 {
+namespace line_meets_projecting_plane {
 struct TwoViewPoint {
     double x, y, z;
 };
 TwoViewPoint PointM(int problem);
 double ProjectionAxisY();
-}  // namespace ill2_14
+}  // namespace line_meets_projecting_plane
 void Text2_15Page1(int variant);
 void Text2_15Page2();
 void Text2_16Page1(int variant);
@@ -82,7 +82,7 @@ enum : short { Mode2_18Off, Mode2_18Answering, Mode2_18ScoreShown };
 extern short ExerciseMode2_18;
 // Every left-button release while the exercise is running.
 void Quiz2_18Click(LPARAM lParam);
-namespace quiz2_18 {
+namespace incidence_quiz {
 // The score panel of the question on the screen (1 to 5); sets the mode to 2.
 void Score();
 // The points the exercise showed last: those of the question just scored,
@@ -100,4 +100,4 @@ double Points(int question, int* right, int* wrong);
 // The drawings of question 3, 4 or 5 in their answer boxes and the
 // question's heading.
 void DrawDrawings(int question);
-}  // namespace quiz2_18
+}  // namespace incidence_quiz

@@ -419,7 +419,7 @@ void Card2_14() {
 
 void Illustration2_14() { RunStep(Steps); }
 
-ill2_14::TwoViewPoint ill2_14::PointM(int problem) {
+line_meets_projecting_plane::TwoViewPoint line_meets_projecting_plane::PointM(int problem) {
     switch (problem) {
     case 1:
         return {FrontalPlaneScene::P[FrontalPlaneScene::M].x, FrontalPlaneScene::P[FrontalPlaneScene::M].y,
@@ -436,4 +436,4 @@ ill2_14::TwoViewPoint ill2_14::PointM(int problem) {
     }
 }
 
-double ill2_14::ProjectionAxisY() { return AxisY; }
+double line_meets_projecting_plane::ProjectionAxisY() { return AxisY; }

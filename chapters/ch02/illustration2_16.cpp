@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-namespace ill2_16 {
+namespace convex_and_nonconvex_polyhedra {
 
 void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int> entries) {
     Select(pen);
@@ -37,9 +37,9 @@ void BlackLabels(const View& view, double h, FontStyle style, std::initializer_l
     view.Labels(h, Times, style, labels);
 }
 
-}  // namespace ill2_16
+}  // namespace convex_and_nonconvex_polyhedra
 
-using namespace ill2_16;
+using namespace convex_and_nonconvex_polyhedra;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill2_16 {
+namespace convex_and_nonconvex_polyhedra {
 
 constexpr Pen EdgePen = ThickPen(DarkBlue);  // visible edge
 constexpr Pen AuxPen = ThickPen(Magenta);    // auxiliary line of a construction
@@ -52,4 +52,4 @@ void TetrahedronWithCutOut(), LevelLineOnSBC(), PlanOfLAndL1(), LineSKInFront(),
 void ProfileEdgesKL(), HiddenEdgeOfCutOut(), EdgesThroughM(), EdgesParallelToBaseThroughK(),
     EdgesParallelToBaseThroughM(), FinishedDrawing();
 
-}  // namespace ill2_16
+}  // namespace convex_and_nonconvex_polyhedra

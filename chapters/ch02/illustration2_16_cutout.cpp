@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace ill2_16 {
+namespace convex_and_nonconvex_polyhedra {
 
 namespace {
 // The cut-out's points: the tetrahedron's apex S and base ABC; K (K'' the
@@ -213,4 +213,4 @@ void FinishedDrawing() {
     plan.Path(HiddenPen, {OnM(P[K].y), OnM(P[KOnSBC].y)});
 }
 
-}  // namespace ill2_16
+}  // namespace convex_and_nonconvex_polyhedra

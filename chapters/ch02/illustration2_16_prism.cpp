@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace ill2_16 {
+namespace convex_and_nonconvex_polyhedra {
 
 namespace {
 // The cube: its four corners, whose plans 1'-4' are the entries; their
@@ -296,4 +296,4 @@ void FrontOfN() {
     BlackLabels(front, 20, Italic, {{N, 5, -16, "N''"}});
 }
 
-}  // namespace ill2_16
+}  // namespace convex_and_nonconvex_polyhedra

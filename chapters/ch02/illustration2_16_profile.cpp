@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace ill2_16 {
+namespace convex_and_nonconvex_polyhedra {
 
 namespace {
 // Step 22: the opposite corners of the two rectangles (x, z the frontal
@@ -275,4 +275,4 @@ void ProfileProjection() {
     Markers(front, {Profile3, Profile8, Profile2, Profile7, Profile1});
 }
 
-}  // namespace ill2_16
+}  // namespace convex_and_nonconvex_polyhedra

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-namespace ill2_17 {
+namespace sphere_cylinder_cone {
 
 namespace {
 
@@ -80,9 +80,9 @@ void ParallelInPlan(double r) {
 
 }  // namespace
 
-}  // namespace ill2_17
+}  // namespace sphere_cylinder_cone
 
-using namespace ill2_17;
+using namespace sphere_cylinder_cone;
 
 namespace {
 

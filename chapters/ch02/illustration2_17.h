@@ -11,7 +11,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill2_17 {
+namespace sphere_cylinder_cone {
 
 constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
@@ -29,4 +29,4 @@ void GeneratorThroughBInFront(), GeneratorEndsOfBInPlan(), HiddenGeneratorsInPla
 void SecondConeForGenerator(), GeneratorThroughAInFrontOfCone(), GeneratorThroughAInPlanOfCone(), PlansOfAByGenerator(),
     SecondConeForParallel(), ParallelThroughAInFrontOfCone(), ParallelThroughAInPlanOfCone(), PlansOfAByParallel();
 
-}  // namespace ill2_17
+}  // namespace sphere_cylinder_cone

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace ill2_17 {
+namespace sphere_cylinder_cone {
 
 namespace {
 
@@ -282,4 +282,4 @@ void PlansOfAByParallel() {
     plan.Labels(19, Times, Italic, {{ABehind, 7, 0, "A'"}, {A, 7, -17, "A'"}});
 }
 
-}  // namespace ill2_17
+}  // namespace sphere_cylinder_cone

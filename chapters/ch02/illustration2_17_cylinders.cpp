@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace ill2_17 {
+namespace sphere_cylinder_cone {
 
 namespace {
 
@@ -297,4 +297,4 @@ void PlansOfB() {
     plan.Labels(20, Times, Italic, {{B, -19, -20, "B'"}, {BBehind, -20, 4, "B'"}});
 }
 
-}  // namespace ill2_17
+}  // namespace sphere_cylinder_cone

@@ -13,12 +13,12 @@
 #include "kit/space.h"
 
 short ExerciseMode2_18 = Mode2_18Off;
-double quiz2_18::ShownPoints = 0;
+double incidence_quiz::ShownPoints = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int quiz2_18::First[6] = {0, 0, 8, 15, 19, 25};
-const int quiz2_18::Count[6] = {0, 8, 7, 4, 6, 6};
-const int quiz2_18::Divisor[6] = {1, 5, 4, 2, 3, 3};
+const int incidence_quiz::First[6] = {0, 0, 8, 15, 19, 25};
+const int incidence_quiz::Count[6] = {0, 8, 7, 4, 6, 6};
+const int incidence_quiz::Divisor[6] = {1, 5, 4, 2, 3, 3};
 
 namespace {
 
@@ -142,8 +142,8 @@ void DrawSecondQuestion() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, quiz2_18::Points, &totalRight, &totalWrong);
-    quiz2_18::ShownPoints = points;
+    double points = SumQuizPoints(5, incidence_quiz::Points, &totalRight, &totalWrong);
+    incidence_quiz::ShownPoints = points;
     const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
@@ -153,14 +153,14 @@ void DrawSummary() {
 
 }  // namespace
 
-bool quiz2_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool incidence_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double quiz2_18::Points(int question, int* right, int* wrong) {
+double incidence_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(quiz2_18::First[question], quiz2_18::Count[question], quiz2_18::Divisor[question],
-                      quiz2_18::IsRight, right, wrong);
+    return ScoreTicks(incidence_quiz::First[question], incidence_quiz::Count[question],
+                      incidence_quiz::Divisor[question], incidence_quiz::IsRight, right, wrong);
 }
 
 // The card: the questions' numbered form; its digits in the title's font
@@ -185,17 +185,17 @@ void Illustration2_18() {
     case 3:
         ClearScreen();
         DrawAnswerSlots4();
-        quiz2_18::DrawDrawings(3);
+        incidence_quiz::DrawDrawings(3);
         break;
     case 4:
         ClearScreen();
         DrawAnswerSlots6();
-        quiz2_18::DrawDrawings(4);
+        incidence_quiz::DrawDrawings(4);
         break;
     case 5:
         ClearScreen();
         DrawAnswerSlots6();
-        quiz2_18::DrawDrawings(5);
+        incidence_quiz::DrawDrawings(5);
         break;
     case 6: DrawSummary(); break;
     }

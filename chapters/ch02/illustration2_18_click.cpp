@@ -20,7 +20,7 @@ void Quiz2_18Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode2_18 == Mode2_18Answering) {
-            quiz2_18::Score();
+            incidence_quiz::Score();
         } else {
             ExerciseMode2_18 = Mode2_18Answering;
             Illustration2_18();
@@ -31,11 +31,11 @@ void Quiz2_18Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop.data(), 8, quiz2_18::First[1]); break;
-    case 2: ClickStatementRows(x, y, Answers.rowTop7.data(), 7, quiz2_18::First[2]); break;
-    case 3: ClickAnswerSlots4(x, y, quiz2_18::First[3]); break;
+    case 1: ClickStatementRows(x, y, Answers.rowTop.data(), 8, incidence_quiz::First[1]); break;
+    case 2: ClickStatementRows(x, y, Answers.rowTop7.data(), 7, incidence_quiz::First[2]); break;
+    case 3: ClickAnswerSlots4(x, y, incidence_quiz::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots6(x, y, quiz2_18::First[q]); break;
+    case 5: ClickAnswerSlots6(x, y, incidence_quiz::First[q]); break;
     default: break;
     }
 }

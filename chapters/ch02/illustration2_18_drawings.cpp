@@ -479,7 +479,7 @@ void Q5Box6() {
 
 }  // namespace
 
-void quiz2_18::DrawDrawings(int question) {
+void incidence_quiz::DrawDrawings(int question) {
     if (question == 3) {
         void (*const boxes[])() = {Q3Box1, Q3Box2, Q3Box3, Q3Box4};
         for (int k = 1; k <= 4; ++k) {

@@ -14,7 +14,7 @@
 namespace {
 
 // The questions the answer key holds: 1 to the last entry of Count.
-constexpr int QuestionCount = int(std::size(quiz2_18::Count)) - 1;
+constexpr int QuestionCount = int(std::size(incidence_quiz::Count)) - 1;
 // The red "?" of a wrong answer: bold Times of this height.
 constexpr double WrongMarkHeight = 28;
 
@@ -30,7 +30,7 @@ static_assert(std::size(MarkPlaceOf) == QuestionCount + 1, "a mark place for eve
 
 }  // namespace
 
-namespace quiz2_18 {
+namespace incidence_quiz {
 
 void Score() {
     const int question = QuestionOnScreen();
@@ -50,4 +50,4 @@ void Score() {
     ExerciseMode2_18 = Mode2_18ScoreShown;
 }
 
-}  // namespace quiz2_18
+}  // namespace incidence_quiz

@@ -358,7 +358,7 @@ const StepRoutine Steps[] = {FirstProblem, PointsOnTracesInPlan, PointsOnTracesI
 }  // namespace
 
 void Illustration2_3() { RunStep(Steps); }
-ill2_3::Findings ill2_3::Found() { return {AxisY}; }
+point_and_line_in_traced_plane::Findings point_and_line_in_traced_plane::Found() { return {AxisY}; }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own (black from step 0); paragraphs

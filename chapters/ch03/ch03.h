@@ -51,12 +51,12 @@ void Card3_18();
 void Illustration3_1();
 // The points of 3.1's first problem (the triangle ABC and the line m) in
 // design units (the illustration file says what they are).
-namespace illustration3_1::Triangle {
+namespace line_meets_plane::Triangle {
 // clang-format off
 enum : int { A, B, C, MStart, MEnd, TraceEnd, OnAB, OnAC, N, OnBC, OnMBelowBC, OnMBelowAB, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_1::Triangle
+}  // namespace line_meets_plane::Triangle
 void Illustration3_2();
 void Illustration3_3();
 void Illustration3_4();
@@ -69,7 +69,7 @@ void Illustration3_9();
 // ------------------------------------------------------------ text pages
 // The body heights the chapter's pages share: banded from 21 pixels (22,
 // 22, 21.5, then 21 or 20 above 1.65), and banded from 20 (21, then 21.5 or
-// 21, 21, then 19.5 or 20; 3.15's own rule is ill3_15::PageHeight).
+// 21, 21, then 19.5 or 20; 3.15's own rule is sections_of_revolution::PageHeight).
 constexpr Banded PageBody3 = BandedHeight(22, 22, 21.5, 21);
 constexpr Banded PageBody3Tall20 = BandedHeight(22, 22, 21.5, 20);
 constexpr Banded SmallPageBody3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
@@ -87,14 +87,14 @@ void Text3_4Page1();
 // steps: P5OnAB the competing point 5' of AB under 5'' (= 1''), P6 and
 // P6OnAC the competing points 6 of DF and AC, ABMeetsDF, ABMeetsDE and
 // ACMeetsDE where the plans of those sides cross.
-namespace illustration3_4 {
+namespace planes_meet_first_algorithm {
 // clang-format off
 enum : int {
     A, B, C, D, E, F, P1, P2, L, P3, P4, N, P5OnAB, P6, P6OnAC, ABMeetsDF, ABMeetsDE, ACMeetsDE, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_4
+}  // namespace planes_meet_first_algorithm
 void Text3_5Page1();
 // 3.5's construction in design units: the intersecting lines a (from AEnd)
 // and b (to BEnd) through ABMeet, the parallels n (NStart to NEnd) and m
@@ -103,7 +103,7 @@ void Text3_5Page1();
 // at the second level; PastM and PastN end the line MN beyond M and N.  X
 // is an entry's x in both views, Y its y in the plan, Z its y in the front
 // view.
-namespace illustration3_5 {
+namespace planes_meet_by_level_planes {
 // clang-format off
 enum : int {
     AEnd, ABMeet, BEnd, NStart, NEnd, MStart, MEnd, Point1, Point2, Point3, Point4, N,
@@ -111,7 +111,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_5
+}  // namespace planes_meet_by_level_planes
 void Text3_6Page1();
 void Text3_6Page2();
 void Text3_6Page3();
@@ -120,7 +120,7 @@ void Text3_6Page3();
 // N and M, and the points of the visibility steps: ABFrontAtD, ACFrontAtD,
 // ACPlanAtD and ABPlanAtD where the views of AB and AC cross the linking
 // line through D, ACMeetsEF and BCMeetsEF where A'C' and B'C' cross E'F'.
-namespace illustration3_6 {
+namespace planes_meet_combined {
 // clang-format off
 enum : int {
     A, B, C, D, E, F, P1, P2, N, P5, P4, P6, M, ABFrontAtD, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPlanAtD,
@@ -130,28 +130,28 @@ enum : int {
 extern PointTable<PointCount> P;
 // The blink cycles of the common segment, counted by step 11.
 extern short SegmentBlinks;
-}  // namespace illustration3_6
+}  // namespace planes_meet_combined
 void Text3_7Page1();
 void Text3_8Page1();
 // The points of 3.7 and 3.8 in design units (their illustration file says
 // what they are).
-namespace illustration3_7 {
+namespace traced_planes_meet {
 // clang-format off
 enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFrontalEnd, OmegaHorizontalEnd, M, N,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_7
-namespace illustration3_8 {
+}  // namespace traced_planes_meet
+namespace traced_planes_meet_below_axis {
 // clang-format off
 enum : int { SigmaFrontalEnd, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
              Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd, Point1Front, Point2Plan, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_8
+}  // namespace traced_planes_meet_below_axis
 void Text3_9Page1();
 // 3.9's points in design units (its illustration file says what they are).
-namespace illustration3_9 {
+namespace prism_cut_by_traced_plane {
 // clang-format off
 enum : int {
     TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
@@ -159,4 +159,4 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_9
+}  // namespace prism_cut_by_traced_plane

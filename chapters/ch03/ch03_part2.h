@@ -17,14 +17,14 @@ void Text3_10Page1();
 void Text3_11Page1();
 // The points of 3.10 and 3.11 in design units (their illustration file
 // says what they are).
-namespace illustration3_10 {
+namespace pentagonal_pyramid_cut {
 enum : int { H0End, A, B, C, D, E, S10, F0End, Section1, Section2, Section3, Section4, Section5, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace illustration3_10
-namespace illustration3_11 {
+}  // namespace pentagonal_pyramid_cut
+namespace line_meets_pyramid {
 enum : int { S11, A, B, C, M1, M2, TraceEnd, Section1, Section2, Section3, PM, PN, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace illustration3_11
+}  // namespace line_meets_pyramid
 void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
@@ -32,24 +32,24 @@ void Text3_12Page3();
 // ends of the traces, 1'' (P1) where f0 meets S''A'' and FC where it meets
 // S''C'', 2', K, the points 3' to 6' of the projecting plane through the
 // apex (3' on A'C', 4' on A'B', 5' on h0', 6 on f0), 7' and 8', L and M.
-namespace illustration3_12 {
+namespace pyramid_cut_by_traced_plane {
 // clang-format off
 enum : int { S, A, B, C, HEnd, FEnd, P1, FC, P2, K, P3, P4, P5, P6, P7, P8, L, M, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_12
+}  // namespace pyramid_cut_by_traced_plane
 void Text3_13Page1();
 // 3.13's points in design units: the oblique prism's bases ABC and A1B1C1,
 // the points 1 to 6 of the broken line, the auxiliary L, N1, N, L1, the right
 // prism's vertical edges D, E, F (their plans, their feet on the axis), and
 // where the front views of BB1 and CC1 cross the edges D and F.
-namespace illustration3_13 {
+namespace prisms_meet {
 // clang-format off
 enum : int { A, B, C, A1, B1, C1, P1, P4, P2, P3, L, N1, N, L1, P5, P6, D, E, F, BB1AtD, CC1AtD, BB1AtF, CC1AtF,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace illustration3_13
+}  // namespace prisms_meet
 void Text3_14Page1();
 void Text3_14Page2();
 void Text3_14Page3();
@@ -68,7 +68,7 @@ void Text3_15Page5();
 // equator.  The centre of the horizontal views, the radius of the
 // surface's base, both set with each surface, and the radius of the circle
 // cut by the horizontal plane through the line on the cone and the sphere.
-namespace illustration3_14 {
+namespace line_meets_surface_of_revolution {
 // clang-format off
 enum : int { P, Q, CylinderA, CylinderB, ContourPoint, Point1, A, B, Equator1, Equator2, PointCount };
 // clang-format on
@@ -80,12 +80,12 @@ extern PointTable<PointCount> Points;
 constexpr double AxisY = 290, CentreX = 220, PlanCentreY = AxisY + 140;
 constexpr double CylinderRadius = 105, ConeBaseRadius = CylinderRadius + 15, SphereRadius = ConeBaseRadius;
 double SectionRadius();
-}  // namespace illustration3_14
+}  // namespace line_meets_surface_of_revolution
 
 // ------------------------------------------- 3.15, shared by its three files
 // The sphere, the cylinder and the cone each draw their steps; the frame and
 // the figures they share live with the sphere.
-namespace ill3_15 {
+namespace sections_of_revolution {
 // The steps: the sphere's (illustration3_15.cpp), the cylinder's
 // (_cylinder.cpp) and the cone's (_cone.cpp), in turn.
 void GivenSphere(), CapRemoved(), SectionEndsOneAndTwo(), SectionCentreC(), MinorAxisOfSectionEllipse(),
@@ -167,4 +167,4 @@ extern PointTable<PointCount> TriangleCase, EllipseCase;
 }  // namespace cone
 // The body height shared by the five pages.
 constexpr Banded PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
-}  // namespace ill3_15
+}  // namespace sections_of_revolution

@@ -22,7 +22,7 @@ extern short ExerciseMode3_17;
 void Illustration3_17();
 // Every left-button release while ExerciseMode3_17 is above 0.
 void Quiz3_17Click(LPARAM lParam);
-namespace quiz3_17 {
+namespace positional_quiz {
 // The score panel of the question on the screen (1 to 5); sets the mode to 2.
 void Score();
 // The answer key: question q (1 to 5) uses the entries of AnswerFlags
@@ -44,7 +44,7 @@ void DrawQuestion2();
 void DrawQuestion3();
 void DrawQuestion4();
 void DrawQuestion5();
-}  // namespace quiz3_17
+}  // namespace positional_quiz
 
 // ------------------------------------------------------------------ game 3.18
 // 0 off or solved, 1 the size page waits for a choice, 2 a game is played.

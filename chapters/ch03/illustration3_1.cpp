@@ -8,11 +8,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_1::Triangle {
+namespace line_meets_plane::Triangle {
 // Problem 1's points in design units: x, the plan's y (Y) and the frontal
 // view's (Z).
 PointTable<PointCount> P;
-}  // namespace illustration3_1::Triangle
+}  // namespace line_meets_plane::Triangle
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr double AxisRight = 425;
 // through 2', and OnMBelowAB is the point of m on the linking line through
 // 1'' (its plan alone is drawn, as OnMBelowBC's front view alone is).
 namespace TriangleScene {
-using namespace illustration3_1::Triangle;
+using namespace line_meets_plane::Triangle;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slopes of m in the two views.
 double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }

@@ -9,12 +9,12 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_10 {
+namespace pentagonal_pyramid_cut {
 PointTable<PointCount> P;
-}  // namespace illustration3_10
-namespace illustration3_11 {
+}  // namespace pentagonal_pyramid_cut
+namespace line_meets_pyramid {
 PointTable<PointCount> P;
-}  // namespace illustration3_11
+}  // namespace line_meets_pyramid
 
 namespace {
 
@@ -50,7 +50,7 @@ void SectionOnEdges(const View& plan, const View& front, int s, const int (&base
 // to Section5 where the plane cuts the edges SA to SE.  The faces' corners
 // are kept in whole pixels, three to a face.
 namespace PentagonScene {
-using namespace illustration3_10;
+using namespace pentagonal_pyramid_cut;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 245;
 constexpr double AxisRight = 410;
@@ -60,7 +60,7 @@ constexpr int Sections[] = {Section1, Section2, Section3, Section4, Section5};
 
 }  // namespace
 
-namespace ill3_10 {
+namespace pentagonal_pyramid_cut_steps {
 namespace {
 // clang-format off
 const TextLine PageLines[] = {
@@ -76,7 +76,7 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("3.10", Page);
 }  // namespace
-}  // namespace ill3_10
+}  // namespace pentagonal_pyramid_cut_steps
 
 namespace {
 
@@ -147,9 +147,9 @@ void DrawF0Whole() {
 
 }  // namespace
 
-void Text3_10Page1() { PrintPage(ill3_10::Page); }
+void Text3_10Page1() { PrintPage(pentagonal_pyramid_cut_steps::Page); }
 
-namespace ill3_10 {
+namespace pentagonal_pyramid_cut_steps {
 namespace {
 
 void Given() {
@@ -241,9 +241,9 @@ const StepRoutine Steps[] = {Given, SectionPointsInFront, SectionPointInPlan, Se
 // clang-format on
 
 }  // namespace
-}  // namespace ill3_10
+}  // namespace pentagonal_pyramid_cut_steps
 
-void Illustration3_10() { RunStep(ill3_10::Steps); }
+void Illustration3_10() { RunStep(pentagonal_pyramid_cut_steps::Steps); }
 
 // ================================================================ 3.11
 
@@ -257,7 +257,7 @@ namespace {
 // meets the faces.  The faces' corners are kept in whole pixels, three to a
 // face.
 namespace TriangleScene {
-using namespace illustration3_11;
+using namespace line_meets_pyramid;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 250;
 constexpr double AxisRight = 450;
@@ -272,7 +272,7 @@ double PlanSlopeOfM() { return plan.Slope(M1, M2); }
 
 }  // namespace
 
-namespace ill3_11 {
+namespace line_meets_pyramid_steps {
 namespace {
 // clang-format off
 const TextLine PageLines[] = {
@@ -289,7 +289,7 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("3.11", Page);
 }  // namespace
-}  // namespace ill3_11
+}  // namespace line_meets_pyramid_steps
 
 namespace {
 
@@ -375,9 +375,9 @@ void OuterPieces(bool frontalFirst) {
 
 }  // namespace
 
-void Text3_11Page1() { PrintPage(ill3_11::Page); }
+void Text3_11Page1() { PrintPage(line_meets_pyramid_steps::Page); }
 
-namespace ill3_11 {
+namespace line_meets_pyramid_steps {
 namespace {
 
 void Given() {
@@ -487,6 +487,6 @@ const StepRoutine Steps[] = {Given,           ProjectingPlaneThroughM, SectionPo
                              Answer};
 
 }  // namespace
-}  // namespace ill3_11
+}  // namespace line_meets_pyramid_steps
 
-void Illustration3_11() { RunStep(ill3_11::Steps); }
+void Illustration3_11() { RunStep(line_meets_pyramid_steps::Steps); }

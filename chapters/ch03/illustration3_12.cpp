@@ -11,15 +11,15 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_12 {
+namespace pyramid_cut_by_traced_plane {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
 PointTable<PointCount> P;
-}  // namespace illustration3_12
+}  // namespace pyramid_cut_by_traced_plane
 
 namespace {
 
-using namespace illustration3_12;
+using namespace pyramid_cut_by_traced_plane;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 

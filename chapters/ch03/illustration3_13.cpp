@@ -9,13 +9,13 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_13 {
+namespace prisms_meet {
 PointTable<PointCount> P;
-}  // namespace illustration3_13
+}  // namespace prisms_meet
 
 namespace {
 
-using namespace illustration3_13;
+using namespace prisms_meet;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 

@@ -8,11 +8,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_14 {
+namespace line_meets_surface_of_revolution {
 PointTable<PointCount> Points;
 double SectionRadius() { return CentreX - Points[Point1].x; }
-}  // namespace illustration3_14
-using namespace illustration3_14;
+}  // namespace line_meets_surface_of_revolution
+using namespace line_meets_surface_of_revolution;
 
 namespace {
 

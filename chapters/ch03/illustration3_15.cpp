@@ -12,7 +12,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill3_15 {
+namespace sections_of_revolution {
 
 namespace {
 
@@ -205,8 +205,8 @@ const StepRoutine Steps[] = {
 };
 // clang-format on
 
-}  // namespace ill3_15
+}  // namespace sections_of_revolution
 
-void Text3_15Page1() { PrintPage(ill3_15::Page1); }
+void Text3_15Page1() { PrintPage(sections_of_revolution::Page1); }
 
-void Illustration3_15() { RunStep(ill3_15::Steps); }
+void Illustration3_15() { RunStep(sections_of_revolution::Steps); }

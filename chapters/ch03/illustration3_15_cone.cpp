@@ -10,7 +10,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill3_15 {
+namespace sections_of_revolution {
 
 // The cone's points in design units, for each plane a table of its own: x
 // with y in the horizontal view (plan) and z in the frontal view (front).
@@ -323,10 +323,10 @@ void ConeSectionAnswer() {
     Text3_15Page5();
 }
 
-}  // namespace ill3_15
+}  // namespace sections_of_revolution
 
-void Text3_15Page3() { PrintPage(ill3_15::Page3); }
+void Text3_15Page3() { PrintPage(sections_of_revolution::Page3); }
 
-void Text3_15Page4() { PrintPage(ill3_15::Page4); }
+void Text3_15Page4() { PrintPage(sections_of_revolution::Page4); }
 
-void Text3_15Page5() { PrintPage(ill3_15::Page5); }
+void Text3_15Page5() { PrintPage(sections_of_revolution::Page5); }

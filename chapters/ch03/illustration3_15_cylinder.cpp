@@ -10,7 +10,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill3_15 {
+namespace sections_of_revolution {
 
 namespace cylinder {
 PointTable<PointCount> P;
@@ -355,6 +355,6 @@ void SectionCurveThroughFoundPoints() {
     RedrawFoundPoints({Point7, Point5, Point6, Point4, Point1, Point2, Point3});
 }
 
-}  // namespace ill3_15
+}  // namespace sections_of_revolution
 
-void Text3_15Page2() { PrintPage(ill3_15::Page2); }
+void Text3_15Page2() { PrintPage(sections_of_revolution::Page2); }

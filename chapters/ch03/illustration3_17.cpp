@@ -13,9 +13,9 @@
 short ExerciseMode3_17 = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int quiz3_17::First[6] = {0, 0, 6, 12, 18, 22};
-const int quiz3_17::Count[6] = {0, 6, 6, 6, 4, 4};
-const int quiz3_17::Divisor[6] = {1, 3, 3, 3, 2, 2};
+const int positional_quiz::First[6] = {0, 0, 6, 12, 18, 22};
+const int positional_quiz::Count[6] = {0, 6, 6, 6, 4, 4};
+const int positional_quiz::Divisor[6] = {1, 3, 3, 3, 2, 2};
 
 namespace {
 
@@ -71,8 +71,8 @@ void DrawQuestion1() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    const double points = SumQuizPoints(5, quiz3_17::Points, &totalRight, &totalWrong);
-    const short mark = (short)quiz3_17::Mark(points);
+    const double points = SumQuizPoints(5, positional_quiz::Points, &totalRight, &totalWrong);
+    const short mark = (short)positional_quiz::Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
     DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, points, mark);
@@ -81,17 +81,17 @@ void DrawSummary() {
 
 }  // namespace
 
-bool quiz3_17::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool positional_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double quiz3_17::Points(int question, int* right, int* wrong) {
+double positional_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(quiz3_17::First[question], quiz3_17::Count[question], quiz3_17::Divisor[question],
-                      quiz3_17::IsRight, right, wrong);
+    return ScoreTicks(positional_quiz::First[question], positional_quiz::Count[question],
+                      positional_quiz::Divisor[question], positional_quiz::IsRight, right, wrong);
 }
 
-int quiz3_17::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
+int positional_quiz::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration3_17() {
     const int q = QuestionDue();
@@ -106,22 +106,22 @@ void Illustration3_17() {
     case 2:
         ClearScreen();
         DrawAnswerSlots6();
-        quiz3_17::DrawQuestion2();
+        positional_quiz::DrawQuestion2();
         break;
     case 3:
         ClearScreen();
         DrawAnswerSlots6();
-        quiz3_17::DrawQuestion3();
+        positional_quiz::DrawQuestion3();
         break;
     case 4:
         ClearScreen();
         DrawAnswerSlots4();
-        quiz3_17::DrawQuestion4();
+        positional_quiz::DrawQuestion4();
         break;
     case 5:
         ClearScreen();
         DrawAnswerSlots4();
-        quiz3_17::DrawQuestion5();
+        positional_quiz::DrawQuestion5();
         break;
     case 6: DrawSummary(); break;
     }

@@ -18,7 +18,7 @@ void Quiz3_17Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode3_17 == 1) {
-            quiz3_17::Score();
+            positional_quiz::Score();
         } else {
             ExerciseMode3_17 = 1;
             Illustration3_17();
@@ -29,11 +29,11 @@ void Quiz3_17Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop6.data(), 6, quiz3_17::First[1]); break;
+    case 1: ClickStatementRows(x, y, Answers.rowTop6.data(), 6, positional_quiz::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots6(x, y, quiz3_17::First[q]); break;
+    case 3: ClickAnswerSlots6(x, y, positional_quiz::First[q]); break;
     case 4:
-    case 5: ClickAnswerSlots4(x, y, quiz3_17::First[q]); break;
+    case 5: ClickAnswerSlots4(x, y, positional_quiz::First[q]); break;
     default: break;
     }
 }

@@ -17,7 +17,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace quiz3_17 {
+namespace positional_quiz {
 
 // The origin of the drawing being drawn, design units: its box's left edge
 // and middle line, as the answers' layout places the box.
@@ -103,4 +103,4 @@ inline void HeadingText(double x, double y, const char* text, FontStyle style = 
     box.Labels(25, Times, style, {FreeLabel{{x, y}, 0, 0, text}});
 }
 
-}  // namespace quiz3_17
+}  // namespace positional_quiz

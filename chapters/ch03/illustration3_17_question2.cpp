@@ -4,7 +4,7 @@
 // no brush: their marks take the brush the done button left (DoneButtonBrush).
 #include "chapters/ch03/illustration3_17_drawing.h"
 
-namespace quiz3_17 {
+namespace positional_quiz {
 namespace {
 
 // Wrong: a is a horizontal line parallel to h0, so it is parallel to the
@@ -193,10 +193,10 @@ void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX 
 }
 
 }  // namespace
-}  // namespace quiz3_17
+}  // namespace positional_quiz
 
-void quiz3_17::DrawQuestion2() {
-    using namespace quiz3_17;
+void positional_quiz::DrawQuestion2() {
+    using namespace positional_quiz;
     Q2Drawing1();
     Q2Drawing2();
     Q2Drawing3();

@@ -6,7 +6,7 @@
 // routine that draws that figure.
 #include "chapters/ch03/illustration3_17_drawing.h"
 
-namespace quiz3_17 {
+namespace positional_quiz {
 namespace {
 
 // The axis of the drawings that show it spans the box from x 8 to x 200.
@@ -529,10 +529,10 @@ constexpr Pt QuestionAt = {40, 10};
 constexpr Pt QuestionTailAt = {300, 35};
 
 }  // namespace
-}  // namespace quiz3_17
+}  // namespace positional_quiz
 
-void quiz3_17::DrawQuestion3() {
-    using namespace quiz3_17;
+void positional_quiz::DrawQuestion3() {
+    using namespace positional_quiz;
     SelectTextColour(BlackText);  // the drawings' names, as the heading's
     ProjectingPlaneLinkedToWrongEdges();
     TracesMeetInMAndN();

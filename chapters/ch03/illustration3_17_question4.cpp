@@ -3,7 +3,7 @@
 // four-box layout; drawings 1 and 4 are right, 2 and 3 wrong.
 #include "chapters/ch03/illustration3_17_drawing.h"
 
-namespace quiz3_17 {
+namespace positional_quiz {
 namespace {
 
 // Right: a triangular prism on the horizontal plane cut by a plane in
@@ -184,10 +184,10 @@ void Q4Drawing4() {
 }
 
 }  // namespace
-}  // namespace quiz3_17
+}  // namespace positional_quiz
 
-void quiz3_17::DrawQuestion4() {
-    using namespace quiz3_17;
+void positional_quiz::DrawQuestion4() {
+    using namespace positional_quiz;
     Q4Drawing1();
     Q4Drawing2();
     Q4Drawing3();

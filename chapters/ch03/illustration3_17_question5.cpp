@@ -3,7 +3,7 @@
 // right, 2 and 4 wrong.
 #include "chapters/ch03/illustration3_17_drawing.h"
 
-namespace quiz3_17 {
+namespace positional_quiz {
 namespace {
 
 // Right: the traces of Ω are those of Σ moved 60 to the left.
@@ -96,10 +96,10 @@ void Q5Drawing4() {
 }
 
 }  // namespace
-}  // namespace quiz3_17
+}  // namespace positional_quiz
 
-void quiz3_17::DrawQuestion5() {
-    using namespace quiz3_17;
+void positional_quiz::DrawQuestion5() {
+    using namespace positional_quiz;
     SelectTextColour(BlackText);
     Q5Drawing1();
     Q5Drawing2();

@@ -19,16 +19,16 @@ Pt QuestionMarkPosition(int question, int k) {
 
 }  // namespace
 
-void quiz3_17::Score() {
+void positional_quiz::Score() {
     const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz3_17::Points(question, &right, &wrong);
+    const double points = positional_quiz::Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
-        for (int k = 1; k <= quiz3_17::Count[question]; ++k) {
-            const int entry = quiz3_17::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !quiz3_17::IsRight(entry)) {
+        for (int k = 1; k <= positional_quiz::Count[question]; ++k) {
+            const int entry = positional_quiz::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !positional_quiz::IsRight(entry)) {
                 const Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);
             }

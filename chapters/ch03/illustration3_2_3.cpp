@@ -140,7 +140,7 @@ void Auxiliary(int from, double down) {
 
 }  // namespace
 
-namespace ill3_2 {
+namespace line_meets_traced_plane_steps {
 namespace {
 const TextLine PageLines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
@@ -180,7 +180,7 @@ const PageDescription Page = {.height = PageBody3,
                               .setLines = Formulas};
 MORLIN_PAGE("3.2", Page);
 }  // namespace
-}  // namespace ill3_2
+}  // namespace line_meets_traced_plane_steps
 
 namespace {
 
@@ -223,7 +223,7 @@ void LabelsOfA() {
 
 }  // namespace
 
-namespace ill3_3 {
+namespace level_line_meets_traced_plane_steps {
 namespace {
 // The lines of the page in black; the letters m, A', A'' and the plane's Σ
 // in blue follow the ink of the words before them.
@@ -262,13 +262,13 @@ const PageDescription Page = {.height = SmallPageBody3,
 MORLIN_PAGE("3.3", Page);
 
 }  // namespace
-}  // namespace ill3_3
+}  // namespace level_line_meets_traced_plane_steps
 
-void Text3_2Page1() { PrintPage(ill3_2::Page); }
+void Text3_2Page1() { PrintPage(line_meets_traced_plane_steps::Page); }
 
-void Text3_3Page1() { PrintPage(ill3_3::Page); }
+void Text3_3Page1() { PrintPage(level_line_meets_traced_plane_steps::Page); }
 
-namespace ill3_2 {
+namespace line_meets_traced_plane_steps {
 namespace {
 
 using namespace TracedPlaneScene;
@@ -487,11 +487,11 @@ const StepRoutine Steps[] = {FirstProblem, AuxiliaryPlaneThroughM, PointsOneAndT
 // clang-format on
 
 }  // namespace
-}  // namespace ill3_2
+}  // namespace line_meets_traced_plane_steps
 
-void Illustration3_2() { RunStep(ill3_2::Steps); }
+void Illustration3_2() { RunStep(line_meets_traced_plane_steps::Steps); }
 
-namespace ill3_3 {
+namespace level_line_meets_traced_plane_steps {
 namespace {
 
 using namespace LevelPlaneScene;
@@ -590,6 +590,6 @@ const StepRoutine Steps[] = {Given, LevelPlaneMeetsFrontalTrace, PlanOfPointOne,
 // clang-format on
 
 }  // namespace
-}  // namespace ill3_3
+}  // namespace level_line_meets_traced_plane_steps
 
-void Illustration3_3() { RunStep(ill3_3::Steps); }
+void Illustration3_3() { RunStep(level_line_meets_traced_plane_steps::Steps); }

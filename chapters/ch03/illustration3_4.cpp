@@ -10,15 +10,15 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_4 {
+namespace planes_meet_first_algorithm {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
 PointTable<PointCount> P;
-}  // namespace illustration3_4
+}  // namespace planes_meet_first_algorithm
 
 namespace {
 
-using namespace illustration3_4;
+using namespace planes_meet_first_algorithm;
 
 
 constexpr Pen SectionPen = ThickPen(Red);

@@ -6,16 +6,16 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_5 {
+namespace planes_meet_by_level_planes {
 PointTable<PointCount> P;
-}  // namespace illustration3_5
+}  // namespace planes_meet_by_level_planes
 
 namespace {
 
 
 constexpr Pen LevelPen = ThickPen(Red);
 
-using namespace illustration3_5;
+using namespace planes_meet_by_level_planes;
 // The table in its two views: the plan (X, Y) and the front view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slopes of the lines a and b of the first plane and of the parallels m

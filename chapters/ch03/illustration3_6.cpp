@@ -11,16 +11,16 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_6 {
+namespace planes_meet_combined {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
 PointTable<PointCount> P;
 short SegmentBlinks = 0;
-}  // namespace illustration3_6
+}  // namespace planes_meet_combined
 
 namespace {
 
-using namespace illustration3_6;
+using namespace planes_meet_combined;
 
 
 constexpr Pen FirstAuxPen = ThickPen(Magenta);

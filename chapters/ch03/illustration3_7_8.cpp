@@ -9,16 +9,16 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_7 {
+namespace traced_planes_meet {
 // The points of 3.7 in design units (x, the plan's y in Y, the frontal
 // view's in Z): the traces of the plane Sigma meet the axis at SigmaMeet and
 // end at SigmaFrontalEnd (f'') and SigmaHorizontalEnd (h'), those of Omega
 // likewise; M'' is where the frontal traces meet, N' where the horizontal
 // ones do (M' and N'' lie on the axis).
 PointTable<PointCount> P;
-}  // namespace illustration3_7
+}  // namespace traced_planes_meet
 
-namespace illustration3_8 {
+namespace traced_planes_meet_below_axis {
 // The points of 3.8 in design units, both views in one table (x and y): the
 // traces of Sigma and Omega, Point1 (1') where the horizontal traces meet and
 // Point1Front (1'') below it on the axis, Point2 (2'') where the frontal
@@ -27,7 +27,7 @@ namespace illustration3_8 {
 // AFrontEnd and AFrontHiddenEnd of a'', the hidden ones on the side of its
 // dashed part.
 PointTable<PointCount> P;
-}  // namespace illustration3_8
+}  // namespace traced_planes_meet_below_axis
 
 namespace {
 
@@ -39,12 +39,12 @@ constexpr Brush FoundBrush = ColorBrush(Red);
 
 }  // namespace
 
-namespace ill3_7 {
+namespace traced_planes_meet_steps {
 namespace {
 // ---------------------------------------------------------------- 3.7
 constexpr Pen LinkPen = ThinPen(DarkGreen);
-const View Plan(DesignUnits, illustration3_7::P, Projection::Plan);
-const View Front(DesignUnits, illustration3_7::P, Projection::Front);
+const View Plan(DesignUnits, traced_planes_meet::P, Projection::Plan);
+const View Front(DesignUnits, traced_planes_meet::P, Projection::Front);
 constexpr double AxisY = 259;
 
 const TracePieces FrontalS = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
@@ -54,7 +54,7 @@ const TracePieces HorizontalW = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 
 // M'' and N'; M' and N'' lie on the axis.
 void MarksMN() {
-    using namespace illustration3_7;
+    using namespace traced_planes_meet;
     Front.Dots(FoundPen, FoundBrush, {N});
     Plan.Dots({N, M});
     Front.Dots({M});
@@ -68,13 +68,13 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("3.7", Page);
 }  // namespace
-}  // namespace ill3_7
+}  // namespace traced_planes_meet_steps
 
-namespace ill3_8 {
+namespace traced_planes_meet_below_axis_steps {
 namespace {
 // ---------------------------------------------------------------- 3.8
 constexpr Pen LinkPen = EmeraldPen;
-const View d(DesignUnits, illustration3_8::P, Projection::Plan);
+const View d(DesignUnits, traced_planes_meet_below_axis::P, Projection::Plan);
 constexpr double AxisY = 290;
 
 const TraceInBrackets FrontalS = {"f", "''", "S", 30, -27, 12, -5};
@@ -92,16 +92,16 @@ const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines =
 MORLIN_PAGE("3.8", Page);
 
 }  // namespace
-}  // namespace ill3_8
+}  // namespace traced_planes_meet_below_axis_steps
 
-void Text3_7Page1() { PrintPage(ill3_7::Page); }
+void Text3_7Page1() { PrintPage(traced_planes_meet_steps::Page); }
 
-void Text3_8Page1() { PrintPage(ill3_8::Page); }
+void Text3_8Page1() { PrintPage(traced_planes_meet_below_axis_steps::Page); }
 
-namespace ill3_7 {
+namespace traced_planes_meet_steps {
 namespace {
 
-using namespace illustration3_7;
+using namespace traced_planes_meet;
 
 void Given() {
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
@@ -173,14 +173,14 @@ void LinksErased() {
 const StepRoutine Steps[] = {Given, FrontOfM, PlanOfM, PlanOfN, FrontOfN, IntersectionLine, LinksErased, nullptr};
 
 }  // namespace
-}  // namespace ill3_7
+}  // namespace traced_planes_meet_steps
 
-void Illustration3_7() { RunStep(ill3_7::Steps); }
+void Illustration3_7() { RunStep(traced_planes_meet_steps::Steps); }
 
-namespace ill3_8 {
+namespace traced_planes_meet_below_axis_steps {
 namespace {
 
-using namespace illustration3_8;
+using namespace traced_planes_meet_below_axis;
 constexpr Brush HollowBrush = ColorBrush(White);
 
 void Given() {
@@ -286,6 +286,6 @@ const StepRoutine Steps[] = {Given, PlanOfPointOne, FrontOfPointOne, FrontOfPoin
 // clang-format on
 
 }  // namespace
-}  // namespace ill3_8
+}  // namespace traced_planes_meet_below_axis_steps
 
-void Illustration3_8() { RunStep(ill3_8::Steps); }
+void Illustration3_8() { RunStep(traced_planes_meet_below_axis_steps::Steps); }

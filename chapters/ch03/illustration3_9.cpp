@@ -10,7 +10,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace illustration3_9 {
+namespace prism_cut_by_traced_plane {
 
 // The drawing's points in design units: x, the horizontal projection's y
 // (Y) and the frontal one's (Z).  The traces meet the axis at TracesMeet,
@@ -21,11 +21,11 @@ namespace illustration3_9 {
 // and 4.
 PointTable<PointCount> P;
 
-}  // namespace illustration3_9
+}  // namespace prism_cut_by_traced_plane
 
 namespace {
 
-using namespace illustration3_9;
+using namespace prism_cut_by_traced_plane;
 
 const View Plan(DesignUnits, P, Projection::Plan);
 const View Front(DesignUnits, P, Projection::Front);

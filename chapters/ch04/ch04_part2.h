@@ -76,7 +76,7 @@ void Text4_29Page2();
 // ------------------------------------------------------------ exercise 4.30
 extern short ExerciseMode4_30;  // 0 off, 1 answering, 2 score shown
 void Quiz4_30Click(LPARAM position);
-namespace quiz4_30 {
+namespace metric_quiz {
 void Score();
 // The entries of question q (1-8) in AnswerFlags: First[q] .. First[q] +
 // Count[q] - 1; points are (right - wrong) / Divisor[q].
@@ -91,7 +91,7 @@ double Points(int question, int* right, int* wrong);
 int Grade(double score);
 // Drawing k (1-4) of question 2-8 in answer box k.
 void DrawDrawing(int question, int k);
-}  // namespace quiz4_30
+}  // namespace metric_quiz
 
 // ----------------------------------------- figures of the drawings 4.18-4.29
 // Device pixels for points; offsets and sizes in design units (scaled as

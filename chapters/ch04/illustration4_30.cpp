@@ -12,9 +12,9 @@
 
 short ExerciseMode4_30 = 0;
 
-const int quiz4_30::First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
-const int quiz4_30::Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
-const int quiz4_30::Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
+const int metric_quiz::First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
+const int metric_quiz::Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
+const int metric_quiz::Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
 
 namespace {
 
@@ -141,7 +141,7 @@ void DrawStatementsQuestion() {
 void DrawQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) quiz4_30::DrawDrawing(q, k);
+    for (int k = 1; k <= 4; ++k) metric_quiz::DrawDrawing(q, k);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular,
                 {{{40, 10}, 0, 0, Titles[q].first}, {{Titles[q].secondX, 35}, 0, 0, Titles[q].second}});
@@ -149,27 +149,27 @@ void DrawQuestion(int q) {
 
 void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(8, quiz4_30::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(8, metric_quiz::Points, &totalRight, &totalWrong);
     const double score = points * 0.125 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz4_30::Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, metric_quiz::Grade(score));
     ExerciseMode4_30 = 0;
 }
 
 }  // namespace
 
-bool quiz4_30::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool metric_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double quiz4_30::Points(int question, int* right, int* wrong) {
+double metric_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(quiz4_30::First[question], quiz4_30::Count[question], quiz4_30::Divisor[question],
-                      quiz4_30::IsRight, right, wrong);
+    return ScoreTicks(metric_quiz::First[question], metric_quiz::Count[question], metric_quiz::Divisor[question],
+                      metric_quiz::IsRight, right, wrong);
 }
 
-int quiz4_30::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
+int metric_quiz::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration4_30() {
     const int q = QuestionDue();

@@ -18,7 +18,7 @@ void Quiz4_30Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode4_30 == 1) {
-            quiz4_30::Score();
+            metric_quiz::Score();
         } else {
             ExerciseMode4_30 = 1;
             Illustration4_30();
@@ -27,24 +27,24 @@ void Quiz4_30Click(LPARAM lParam) {
     }
     if (ExerciseMode4_30 != 1) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, quiz4_30::First[1]);
-    else if (q >= 2 && q <= 8) ClickAnswerSlots4(x, y, quiz4_30::First[q]);
+    if (q == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, metric_quiz::First[1]);
+    else if (q >= 2 && q <= 8) ClickAnswerSlots4(x, y, metric_quiz::First[q]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrongly ticked answer, then right answers, errors and points in one line
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
-void quiz4_30::Score() {
+void metric_quiz::Score() {
     const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz4_30::Points(question, &right, &wrong);
+    const double points = metric_quiz::Points(question, &right, &wrong);
     if (question >= 1 && question <= 8) {
-        for (int k = 1; k <= quiz4_30::Count[question]; ++k) {
-            const int entry = quiz4_30::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !quiz4_30::IsRight(entry)) {
+        for (int k = 1; k <= metric_quiz::Count[question]; ++k) {
+            const int entry = metric_quiz::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !metric_quiz::IsRight(entry)) {
                 const Pt at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot4(k);
                 WrongMarkAt(at);
             }

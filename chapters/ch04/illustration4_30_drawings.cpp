@@ -864,7 +864,7 @@ void Q8(int k) {
 
 }  // namespace
 
-void quiz4_30::DrawDrawing(int question, int k) {
+void metric_quiz::DrawDrawing(int question, int k) {
     SelectTextColour(BlackText);
     switch (question) {
     case 2: Q2(k); break;

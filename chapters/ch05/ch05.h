@@ -48,7 +48,7 @@ void Illustration5_1();
 // the feet of A' and B' on it; the new front views A1, B1, C1 (the edge
 // view); their feet on the second new axis X2, the ends of X2, and the true
 // shape A2B2C2.
-namespace ill5_1 {
+namespace change_of_projection_planes {
 namespace Segment {
 enum : int { A, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2, PointCount };
 extern PointTable<PointCount> P;
@@ -80,20 +80,20 @@ enum : int {
 };
 extern PointTable<PointCount> P;
 }  // namespace Triangle
-}  // namespace ill5_1
+}  // namespace change_of_projection_planes
 void Illustration5_2();
 // 5.2, the two-view drawing: its points in design units (X in both views, Y
 // in the plan, Z in the front view): AB, moved into the frontal A1B1, then
 // into the horizontally projecting A2B2 (both plans one point).
-namespace ill5_2 {
+namespace plane_parallel_displacement {
 enum : int { A, B, A1, B1, A2, B2, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace ill5_2
+}  // namespace plane_parallel_displacement
 void Illustration5_3();
 // 5.3: each scene's points in design units (X in both views, Y in the plan
 // or the horizontal plane, Z in the front view or the frontal plane); each
 // scene sets its points afresh.
-namespace ill5_3 {
+namespace rotation_about_projecting_line {
 // A point A turning about an upright axis i, pictorially: A,
 // the axis's point on the frontal trace (its front view i'' runs from there
 // down to X) and the circle's centre on i (Y: where i meets the horizontal
@@ -135,7 +135,7 @@ namespace TrueShape {
 enum : int { A, B, C, HEnd, L, L1, C1, B1, A2, C2, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace TrueShape
-}  // namespace ill5_3
+}  // namespace rotation_about_projecting_line
 void Illustration5_4();
 // 5.4: its two examples' points in design units (X in both views, Y in the
 // plan, Z in the front view).  The triangle ABC turned about its horizontal
@@ -147,7 +147,7 @@ void Illustration5_4();
 // parallelogram ABCD turned about its frontal AD: the turned B1 and C1, the
 // ends of the paths of B and C, the foot of the perpendicular from B'' on
 // the axis A''D''.
-namespace ill5_4 {
+namespace rotation_about_level_line {
 namespace LevelLineTurn {
 enum : int { A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BFootOnH, BPathEnd, LineThrough1End, ACMeetsB1C1, PointCount };
 extern PointTable<PointCount> P;
@@ -156,7 +156,7 @@ namespace FrontalTurn {
 enum : int { A, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace FrontalTurn
-}  // namespace ill5_4
+}  // namespace rotation_about_level_line
 void Illustration5_5();
 // 5.5, in design units (X in both views, Y in the plan, Z in the front
 // view).  Scene 1, the pyramid: its apex S and base ABCDE (on the
@@ -169,7 +169,7 @@ void Illustration5_5();
 // centre's y.  Each scene's first step builds its points.  Then the
 // cylinder's axis x and radius, and the radius of a section point's turn
 // about O''.
-namespace ill5_5 {
+namespace rotation_about_trace {
 namespace Pyramid {
 enum : int {
     S,
@@ -203,7 +203,7 @@ namespace Cylinder {
 // The radius of section point i's turn about O'' in the front view.
 double TurnRadius(int i);
 }  // namespace Cylinder
-}  // namespace ill5_5
+}  // namespace rotation_about_trace
 void Illustration5_6();
 // 5.6: its two constructions' points in design units (X in both views, Y
 // in the plan and the coincided plane, Z in the front view).  The first: A
@@ -214,7 +214,7 @@ void Illustration5_6();
 // meets f0 (1'' at A's height, 1' on X), the end of h, the end of 1's path,
 // 1 coincided, the end of the coincided f0 and of the coincided h, A
 // coincided, and the centre of 1's turn on h0'.
-namespace ill5_6 {
+namespace method_of_coincidence {
 namespace FromPointOfTrace {
 enum : int { A, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, PointCount };
 extern PointTable<PointCount> P;
@@ -234,7 +234,7 @@ enum : int {
 };
 extern PointTable<PointCount> P;
 }  // namespace ByHorizontal
-}  // namespace ill5_6
+}  // namespace method_of_coincidence
 void Illustration5_7();
 // 5.7: its points in design units (X in both views, Y in the plan and the
 // turned plane, Z in the front view): where the traces meet on the axis, the
@@ -242,7 +242,7 @@ void Illustration5_7();
 // the level lines through A, B, C meet the axis (1' on the axis, 1'' at A's
 // height); the turned 3, the end of the turned f0, the end of the turned
 // level line through 3, the same for 2 and 1; the turned C, B and A.
-namespace ill5_7 {
+namespace triangle_true_shape_by_coincidence {
 enum : int {
     TracesMeet,
     FTraceTop,
@@ -266,7 +266,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_7
+}  // namespace triangle_true_shape_by_coincidence
 void Illustration5_8();
 // 5.8: its points in design units (X in both views, Y in the plan and the
 // coincided plane, Z in the front view): the point of X where the traces
@@ -278,7 +278,7 @@ void Illustration5_8();
 // N'' at K's height), the end of the horizontal (h' and h'') and K itself;
 // a cycle that carries a pair keeps its other point, restored first, in
 // Mate and its coincided point in MateCoincided.
-namespace ill5_8 {
+namespace coincidence_backwards {
 enum : int {
     TracesMeet,
     HTraceEnd,
@@ -298,7 +298,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_8
+}  // namespace coincidence_backwards
 void Illustration5_9();
 // 5.9: its two problems' points in design units (X in both views, Y in the
 // plan and the new views drawn over it, Z in the front view).  Problem 1: A
@@ -308,7 +308,7 @@ void Illustration5_9();
 // A (its foot on X1 and its new view) turns to A1New, whose link meets X1
 // (A1OnX1) and whose front view A1 lies on the normal from A1'' to f''
 // (its foot on f''); the path of A'' runs along that normal to PathEnd.
-namespace ill5_9 {
+namespace compound_moves {
 namespace AboutFrontal {
 enum : int {
     A,
@@ -374,7 +374,7 @@ enum : int {
 };
 extern PointTable<PointCount> P;
 }  // namespace AboutGeneralLine
-}  // namespace ill5_9
+}  // namespace compound_moves
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the
 // front views): the pyramid's apex S and base ABC; K, where the horizontal
@@ -385,7 +385,7 @@ void Illustration5_10();
 // foot on X); the true shape A'2, C'2, B'2 and S'2 over X2 (their plans:
 // their feet on X2); the point 5, L''1's foot turned back onto X1; the foot
 // L of the height.
-namespace ill5_10 {
+namespace pyramid_height_by_compound_moves {
 enum : int {
     S,
     A,
@@ -412,7 +412,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> Points;
-}  // namespace ill5_10
+}  // namespace pyramid_height_by_compound_moves
 void Illustration5_11();
 // 5.11: its points in design units (X in both views, Y in the plan and
 // the new views, Z in the front view): A and the points 1, 2 of a; the axis
@@ -421,7 +421,7 @@ void Illustration5_11();
 // second new view; the equality ticks on the heights and on the new links;
 // the right-angle signs at 2' on X1 and on X2; the marks of equal
 // distances; the drawn ends of a'', a' and a''1.
-namespace ill5_11 {
+namespace point_to_line_distance {
 enum : int {
     A,
     P1,
@@ -465,14 +465,14 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_11
+}  // namespace point_to_line_distance
 void Illustration5_12();
 // 5.12: its points in design units (X in both views, Y in the plan and
 // the new views, Z in the front view): a by A1, A2 and b by B1, B2 (B3, B4
 // between them); the axis X1, the points' feet on it and their first new
 // views; the axis X2 and the foot on it of NewB2's line; the point views of
 // a and b.
-namespace ill5_12 {
+namespace parallel_lines_distance {
 enum : int {
     A1,
     A2,
@@ -503,7 +503,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_12
+}  // namespace parallel_lines_distance
 void Illustration5_13();
 // 5.13: its points in design units: plans in X/Y, front views in X/Z;
 // the first new view, drawn above, keeps its points in X/Z, the second in
@@ -514,7 +514,7 @@ void Illustration5_13();
 // in the second new view; the ends of the common perpendicular d: B2 on
 // b'2, B1 and A1 in the first new view, B and A in the given views; the
 // corners of a right-angle sign (two side ends, corner, dot).
-namespace ill5_13 {
+namespace skew_lines_distance {
 enum : int {
     Point1,
     Point2,
@@ -551,7 +551,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_13
+}  // namespace skew_lines_distance
 void Illustration5_14();
 // 5.14: its points in design units (X in both views, Y in the plan and the
 // new view over X1, Z in the front view): the point L and the triangle's
@@ -561,7 +561,7 @@ void Illustration5_14();
 // view; the foot N1 of the perpendicular d from L1 and its right-angle
 // sign (side ends, corner, dot); N, the end of N's link past N', the
 // right-angle sign at N'; the foot of N1 on X1.
-namespace ill5_14 {
+namespace point_to_plane_distance {
 enum : int {
     L,
     C,
@@ -593,7 +593,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_14
+}  // namespace point_to_plane_distance
 void Illustration5_15();
 // 5.15: the given distance d between the planes, set by the first step,
 // and its points in design units (X in both views, Y in the plan and the
@@ -605,7 +605,7 @@ void Illustration5_15();
 // and the point D where it meets X1; the point of X where W's traces meet
 // and the top of W's f0; the middle of L''L' for its tick; the ends and
 // corner of a right-angle sign.
-namespace ill5_15 {
+namespace parallel_plane_at_distance {
 enum : int {
     STracesMeet,
     SFTraceTop,
@@ -633,7 +633,7 @@ enum : int {
 extern PointTable<PointCount> P;
 // The given distance d between the planes.
 constexpr double DistanceD = 70;
-}  // namespace ill5_15
+}  // namespace parallel_plane_at_distance
 void Illustration5_16();
 // 5.16: its points in design units (X in both views, Y in the plan and
 // the new view over X1, Z in the front view): the point D and the triangle
@@ -644,7 +644,7 @@ void Illustration5_16();
 // meet and the top of its frontal trace; the new views D1, A1, B1, C1
 // (ABC's edge view); the ends and corner of the right-angle sign at the end
 // of h'.
-namespace ill5_16 {
+namespace parallel_plane_through_point {
 enum : int {
     D,
     A,
@@ -671,7 +671,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_16
+}  // namespace parallel_plane_through_point
 void Illustration5_17();
 
 // 5.17: its points in design units (X in both views, Y in the plan and
@@ -683,7 +683,7 @@ void Illustration5_17();
 // where DEF's edge view W'' meets X1, its far end and where its label's
 // leader starts; the ends of the common perpendicular d on W'' and on S'',
 // the ends and corner of its right-angle sign.
-namespace ill5_17 {
+namespace parallel_planes_distance {
 enum : int {
     A,
     B,
@@ -717,7 +717,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill5_17
+}  // namespace parallel_planes_distance
 
 // ------------------------------------------------------------ text pages
 void Text5_1Page1();

@@ -32,22 +32,22 @@ void Illustration5_19();
 // length |AB| drawn apart; the middle of the turned A''B'' for its label
 // and the two points about the turned B'' between which its arc is drawn;
 // the middles of A'B' and of its turned position for their ticks.
-namespace ill5_18 {
+namespace segment_completed_by_rotation {
 enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
 extern PointTable<PointCount> P;
 // The length of A'B', the radius of B's turn.
 inline double PlanLengthAB() { return std::hypot(P[B].y - P[A].y, P[B].x - P[A].x); }
-}  // namespace ill5_18
+}  // namespace segment_completed_by_rotation
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
 // the front view): A and B; the plane's frontal trace top (upright from the
 // axis) and horizontal trace end; P where A'B' meets that trace; A and B
 // turned about the projecting line through P onto the trace.
-namespace ill5_19 {
+namespace segment_into_projecting_plane {
 enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
 extern PointTable<PointCount> Points;
 // The radius of the turn of A or B about the projecting line through P.
 inline double TurnRadius(int point) { return std::hypot(Points[P].x - Points[point].x, Points[P].y - Points[point].y); }
-}  // namespace ill5_19
+}  // namespace segment_into_projecting_plane
 void Illustration5_20();
 // 5.20: its points in design units (X in both views, Y in the plan, Z in
 // the front view): the triangle ABC, the line a from M to L; the point 1
@@ -57,7 +57,7 @@ void Illustration5_20();
 // perpendicular from M' on L'N', the end of the leg z laid off from M'
 // along L'N' (the hypotenuse is the radius R), M turned into the level
 // through LN, the end of a side of the angle there; the end of f''.
-namespace ill5_20 {
+namespace line_to_plane_inclination {
 // clang-format off
 enum : int {
     A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, PointCount
@@ -66,7 +66,7 @@ enum : int {
 extern PointTable<PointCount> P;
 // The radius R of M's turn about LN.
 inline double TurnRadiusOfM() { return std::hypot(P[ZLegEnd].x - P[O].x, P[ZLegEnd].y - P[O].y); }
-}  // namespace ill5_20
+}  // namespace line_to_plane_inclination
 void Illustration5_21();
 // 5.21: its points in design units (X in both views, Y in the plan and the
 // rabatted plane, Z in the front view): the top of the frontal trace f0, the
@@ -76,7 +76,7 @@ void Illustration5_21();
 // itself on h0 (1'' on X); the end of the frontal through C and 1 (f' at 1's
 // y); C (C' at 1's y).  Then the slope of the frontal trace f0 (the axis of
 // the rabatment) and the radius of B's rabatment.
-namespace ill5_21 {
+namespace isosceles_triangle_by_rabatment {
 // clang-format off
 enum : int {
     FTraceEnd, TracesMeet, HTraceEnd, A, B, BRabatted, HTraceRabattedEnd, CRabatted, OneRabatted, One, FEnd, C,
@@ -88,7 +88,7 @@ extern PointTable<PointCount> P;
 // about it (the distance XB').
 inline double SlopeF0() { return Slope(P[TracesMeet].x, P[TracesMeet].z, P[FTraceEnd].x, P[FTraceEnd].z); }
 inline double RadiusB() { return std::hypot(P[B].x - P[TracesMeet].x, P[B].y - P[TracesMeet].y); }
-}  // namespace ill5_21
+}  // namespace isosceles_triangle_by_rabatment
 void Illustration5_22();
 // 5.22: its points in design units (X in both views, Y in the plan, Z in
 // the front view).  For each plane, S then W: the top of its frontal trace,
@@ -98,7 +98,7 @@ void Illustration5_22();
 // perpendicular from L (O' at N's y); the end of the leg y laid off from
 // L'' along M''N'', L turned into the frontal through MN, the end of a side
 // of the angle at it.
-namespace ill5_22 {
+namespace angle_between_traced_planes {
 // clang-format off
 enum : int {
     SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, PerpNFront, PerpNPlan, PerpMFront, PerpMPlan, N, M,
@@ -106,7 +106,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill5_22
+}  // namespace angle_between_traced_planes
 void Illustration5_23();
 void Illustration5_24();
 // 5.24: its points in design units (X in every view, Y in the plan and in
@@ -115,7 +115,7 @@ void Illustration5_24();
 // feet of A-D on X1 and their new views A1-D1; where X2 crosses the line
 // A1B1 and where B1C1 meets A1D1; the ends of X2; the feet of C1 and D1 on
 // X2; the second new views A2 (= B2), C2, D2.
-namespace ill5_24 {
+namespace dihedral_angle {
 // clang-format off
 enum : int {
     A, B, C, D, CrossBCAD, X1Start, X1End, AOnX1, BOnX1, COnX1, DOnX1, A1, B1, C1, D1, X2OnAB, CrossB1C1A1D1,
@@ -123,7 +123,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill5_24
+}  // namespace dihedral_angle
 void Illustration5_25();
 
 // ------------------------------------------------------------ text pages

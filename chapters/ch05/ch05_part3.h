@@ -10,7 +10,7 @@ void Illustration5_26();
 // the front view): the triangle ABC; D, the foot of the altitude AD; O, the
 // centre of the circle through B and C; B and C turned about AD; K, the
 // corner of the right triangle on A''C''.
-namespace ill5_26 {
+namespace equilateral_triangle_plan {
 enum : int { A, B, C, D, O, BTurned, CTurned, K, PointCount };
 extern PointTable<PointCount> P;
 // The radius R of the circle about O (two thirds of A''D''), half the
@@ -22,7 +22,7 @@ inline double HalfSide() {
     return std::sqrt(r * r - r * r * 0.25);
 }
 inline double DepthDifference() { return std::hypot(P[A].x - P[K].x, P[A].z - P[K].z); }
-}  // namespace ill5_26
+}  // namespace equilateral_triangle_plan
 void Illustration5_27();
 // 5.27: its points in design units (X in both views, Y in the plan, Z in
 // the front view): the corners C, B, D, A of the section on the lateral
@@ -32,31 +32,31 @@ void Illustration5_27();
 // point 2 where the frontal f2 through B meets the normal to A'C' at O' (2''
 // at the height of O''), the end of the frontal f1 through O.  The height of
 // the projection axis, and the slope of A''C''.
-namespace ill5_27 {
+namespace rhombus_section_of_parallelepiped {
 enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
 extern PointTable<PointCount> P;
 constexpr double AxisY = 268;
 inline double SlopeACFront() { return Slope(P[OneTurned].x, P[OneTurned].z, P[A].x, P[A].z); }
 // The given parallelepiped with its labels.
 void DrawParallelepiped();
-}  // namespace ill5_27
+}  // namespace rhombus_section_of_parallelepiped
 void Illustration5_28();
 void Illustration5_29();
 void Illustration5_30();
 // 5.30: the x of the point 1 where the segment at 30 degrees from A meets
 // h's height.
-namespace ill5_30 {
+namespace lines_inclined_at_thirty_degrees {
 double OneX();
-}  // namespace ill5_30
+}  // namespace lines_inclined_at_thirty_degrees
 void Illustration5_31();
 void Illustration5_32();
 // 5.32: in the second new view, the slopes of m and of the segments from A
 // to B and to C.
-namespace ill5_32 {
+namespace segments_inclined_to_line {
 double TrueShapeSlopeOfM();
 double TrueShapeSlopeOfAB();
 double TrueShapeSlopeOfAC();
-}  // namespace ill5_32
+}  // namespace segments_inclined_to_line
 void Illustration5_33();
 
 // ------------------------------------------------------------ text pages
@@ -84,7 +84,7 @@ constexpr Banded Body5_28 = TwoLevelHeight(21, 19.5);
 // ------------------------------------------------------------ exercise 5.33
 extern short ExerciseMode5_33;  // 0 off, 1 answering, 2 score panel shown
 void Quiz5_33Click(LPARAM lParam);
-namespace quiz5_33 {
+namespace transformations_quiz {
 void Score();
 // The answer key: whether a slot (1-28) is a right answer; the first slot
 // and the number of boxes of question q (1-6).
@@ -100,7 +100,7 @@ void DrawQuestion3();
 void DrawQuestion4();
 void DrawQuestion5();
 void DrawQuestion6();
-}  // namespace quiz5_33
+}  // namespace transformations_quiz
 
 // --------------------------------------------- drawing shorthands of 26-33
 // The corner of a right angle at entry `at` of the view on the line of

@@ -10,16 +10,16 @@
 
 #include <cmath>
 
-namespace ill5_1 {
+namespace change_of_projection_planes {
 namespace Segment {
 PointTable<PointCount> P;
 }  // namespace Segment
 namespace Triangle {
 PointTable<PointCount> P;
 }  // namespace Triangle
-}  // namespace ill5_1
+}  // namespace change_of_projection_planes
 
-using namespace ill5_1;
+using namespace change_of_projection_planes;
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-namespace ill5_10 {
+namespace pyramid_height_by_compound_moves {
 PointTable<PointCount> Points;
-}  // namespace ill5_10
+}  // namespace pyramid_height_by_compound_moves
 
-using namespace ill5_10;
+using namespace pyramid_height_by_compound_moves;
 
 namespace {
 

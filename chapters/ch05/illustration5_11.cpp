@@ -6,11 +6,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_11 {
+namespace point_to_line_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_11
+}  // namespace point_to_line_distance
 
-using namespace ill5_11;
+using namespace point_to_line_distance;
 
 namespace {
 

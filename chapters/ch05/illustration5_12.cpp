@@ -6,11 +6,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_12 {
+namespace parallel_lines_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_12
+}  // namespace parallel_lines_distance
 
-using namespace ill5_12;
+using namespace parallel_lines_distance;
 
 namespace {
 

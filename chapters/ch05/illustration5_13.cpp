@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-namespace ill5_13 {
+namespace skew_lines_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_13
+}  // namespace skew_lines_distance
 
-using namespace ill5_13;
+using namespace skew_lines_distance;
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include <cmath>
 
-namespace ill5_14 {
+namespace point_to_plane_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_14
+}  // namespace point_to_plane_distance
 
-using namespace ill5_14;
+using namespace point_to_plane_distance;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_15 {
+namespace parallel_plane_at_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_15
+}  // namespace parallel_plane_at_distance
 
-using namespace ill5_15;
+using namespace parallel_plane_at_distance;
 
 namespace {
 

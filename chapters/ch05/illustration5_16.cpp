@@ -7,11 +7,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_16 {
+namespace parallel_plane_through_point {
 PointTable<PointCount> P;
-}  // namespace ill5_16
+}  // namespace parallel_plane_through_point
 
-using namespace ill5_16;
+using namespace parallel_plane_through_point;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_17 {
+namespace parallel_planes_distance {
 PointTable<PointCount> P;
-}  // namespace ill5_17
+}  // namespace parallel_planes_distance
 
-using namespace ill5_17;
+using namespace parallel_planes_distance;
 
 namespace {
 

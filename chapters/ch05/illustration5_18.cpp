@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ill5_18 {
+namespace segment_completed_by_rotation {
 PointTable<PointCount> P;
-}  // namespace ill5_18
+}  // namespace segment_completed_by_rotation
 
-using namespace ill5_18;
+using namespace segment_completed_by_rotation;
 
 namespace {
 

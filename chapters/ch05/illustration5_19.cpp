@@ -6,11 +6,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_19 {
+namespace segment_into_projecting_plane {
 PointTable<PointCount> Points;
-}  // namespace ill5_19
+}  // namespace segment_into_projecting_plane
 
-using namespace ill5_19;
+using namespace segment_into_projecting_plane;
 
 namespace {
 

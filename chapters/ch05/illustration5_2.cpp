@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-namespace ill5_2 {
+namespace plane_parallel_displacement {
 PointTable<PointCount> P;
-}  // namespace ill5_2
+}  // namespace plane_parallel_displacement
 
 namespace {
 
@@ -39,8 +39,9 @@ void Construct() {
 }
 }  // namespace Pictorial
 
-// The two-view drawing: ill5_2's table.
-const View plan(DesignUnits, ill5_2::P, Projection::Plan), front(DesignUnits, ill5_2::P, Projection::Front);
+// The two-view drawing: plane_parallel_displacement's table.
+const View plan(DesignUnits, plane_parallel_displacement::P, Projection::Plan),
+    front(DesignUnits, plane_parallel_displacement::P, Projection::Front);
 // The projection axis's height in the two-view drawing.
 constexpr double AxisY = 335;
 
@@ -244,7 +245,7 @@ void EqualInclinations() {
 }
 
 void GivenSegment() {
-    using namespace ill5_2;
+    using namespace plane_parallel_displacement;
     front.Set(A, 60, 285);
     plan.Set(A, 60, 365);
     front.Set(B, 200, 185);
@@ -267,7 +268,7 @@ void GivenSegment() {
 }
 
 void PlanMovedToFrontal() {
-    using namespace ill5_2;
+    using namespace plane_parallel_displacement;
     const double lengthAB = 1.2 * Distance(plan, A, B);
     P[A1].x = P[B].x + 40;
     P[A1].y = P[B1].y = AxisY + 50;
@@ -280,7 +281,7 @@ void PlanMovedToFrontal() {
 }
 
 void FrontOfFrontal() {
-    using namespace ill5_2;
+    using namespace plane_parallel_displacement;
     P[A1].z = P[A].z;
     P[B1].z = P[B].z;
     front.Line(SegmentPen, A1, B1);
@@ -301,7 +302,7 @@ void FrontOfFrontal() {
 }
 
 void FrontOfProjectingLine() {
-    using namespace ill5_2;
+    using namespace plane_parallel_displacement;
     const double trueLength = Distance(front, A1, B1);
     P[A2].x = P[B2].x = P[B1].x + 140;
     P[A2].z = AxisY - 20;
@@ -314,7 +315,7 @@ void FrontOfProjectingLine() {
 }
 
 void PlanOfProjectingLine() {
-    using namespace ill5_2;
+    using namespace plane_parallel_displacement;
     P[A2].y = P[A1].y;
     TwoViewLink(LinkPen, front, plan, A2);
     plan.Line(DotPen, B1, A2);

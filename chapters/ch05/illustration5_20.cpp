@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-namespace ill5_20 {
+namespace line_to_plane_inclination {
 PointTable<PointCount> P;
-}  // namespace ill5_20
+}  // namespace line_to_plane_inclination
 
-using namespace ill5_20;
+using namespace line_to_plane_inclination;
 
 namespace {
 

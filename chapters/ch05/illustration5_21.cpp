@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-namespace ill5_21 {
+namespace isosceles_triangle_by_rabatment {
 PointTable<PointCount> P;
-}  // namespace ill5_21
+}  // namespace isosceles_triangle_by_rabatment
 
-using namespace ill5_21;
+using namespace isosceles_triangle_by_rabatment;
 
 namespace {
 

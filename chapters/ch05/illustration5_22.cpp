@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ill5_22 {
+namespace angle_between_traced_planes {
 PointTable<PointCount> P;
-}  // namespace ill5_22
+}  // namespace angle_between_traced_planes
 
-using namespace ill5_22;
+using namespace angle_between_traced_planes;
 
 namespace {
 

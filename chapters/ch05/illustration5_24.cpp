@@ -9,11 +9,11 @@
 
 #include <cmath>
 
-namespace ill5_24 {
+namespace dihedral_angle {
 PointTable<PointCount> P;
-}  // namespace ill5_24
+}  // namespace dihedral_angle
 
-using namespace ill5_24;
+using namespace dihedral_angle;
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <cmath>
 
-namespace ill5_26 {
+namespace equilateral_triangle_plan {
 PointTable<PointCount> P;
-}  // namespace ill5_26
+}  // namespace equilateral_triangle_plan
 
-using namespace ill5_26;
+using namespace equilateral_triangle_plan;
 
 namespace {
 

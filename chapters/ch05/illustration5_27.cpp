@@ -9,11 +9,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill5_27 {
+namespace rhombus_section_of_parallelepiped {
 PointTable<PointCount> P;
-}  // namespace ill5_27
+}  // namespace rhombus_section_of_parallelepiped
 
-using namespace ill5_27;
+using namespace rhombus_section_of_parallelepiped;
 
 namespace {
 
@@ -243,7 +243,7 @@ MORLIN_PAGE("5.27", Page5);
 
 }  // namespace
 
-void ill5_27::DrawParallelepiped() {
+void rhombus_section_of_parallelepiped::DrawParallelepiped() {
     Select(ThinPen(White));
     TempFilledRect(14145497, OnAxis(C), Pt{P[B].x, BoxTop});
     TempFilledRect(15461358, OnAxis(B), Pt{P[A].x, BoxTop});

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace ill5_3 {
+namespace rotation_about_projecting_line {
 namespace UprightAxis {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -95,10 +95,10 @@ static void Construct() {
     SetTwoViewPoint(plan, front, C2, P[B1].x + SecondTurnRadius(C1), P[C1].y, P[B1].z);
 }
 }  // namespace TrueShape
-}  // namespace ill5_3
+}  // namespace rotation_about_projecting_line
 
 namespace {
-using namespace ill5_3;
+using namespace rotation_about_projecting_line;
 
 // The pictorial views' free points (the planes' corners, the leaders, the
 // places of the names) and the two-view drawings' free points, in design

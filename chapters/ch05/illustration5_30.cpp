@@ -214,4 +214,4 @@ const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, Solut
 
 void Illustration5_30() { RunStep(Steps); }
 
-double ill5_30::OneX() { return P[One].x; }
+double lines_inclined_at_thirty_degrees::OneX() { return P[One].x; }

@@ -92,7 +92,7 @@ void Construct() {
     PointAlong(front, MEnd2, MEnd1OnX2, -1 / slopeEdge, depthM2, LargerX);
     PointAlong(front, A2, A1OnX2, -1 / slopeEdge, depthA, LargerX);
 
-    const double slopeM2 = ill5_32::TrueShapeSlopeOfM();
+    const double slopeM2 = segments_inclined_to_line::TrueShapeSlopeOfM();
     front.Meet(AFootOnM2, A2, -1 / slopeM2, MEnd2, slopeM2);
     const double tanAngle = std::tan(Radians(SegmentAngle));
     const double heightA = Distance(front, A2, AFootOnM2);
@@ -198,9 +198,9 @@ void DrawFinalPicture() {
 
 }  // namespace
 
-double ill5_32::TrueShapeSlopeOfM() { return front.Slope(MStart2, MEnd2); }
-double ill5_32::TrueShapeSlopeOfAB() { return front.Slope(B2, A2); }
-double ill5_32::TrueShapeSlopeOfAC() { return front.Slope(C2, A2); }
+double segments_inclined_to_line::TrueShapeSlopeOfM() { return front.Slope(MStart2, MEnd2); }
+double segments_inclined_to_line::TrueShapeSlopeOfAB() { return front.Slope(B2, A2); }
+double segments_inclined_to_line::TrueShapeSlopeOfAC() { return front.Slope(C2, A2); }
 
 void Text5_32Page1() { PrintPage(Page1); }
 
@@ -287,7 +287,7 @@ void TrueShapeOfPlane() {
 }
 
 void SegmentsAtTheAngle() {
-    using namespace ill5_32;
+    using namespace segments_inclined_to_line;
     const double slopeM2 = TrueShapeSlopeOfM();
     Select(ThickPen(Red));
     front.Line(A2, B2);

@@ -16,7 +16,7 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-using namespace quiz5_33;
+using namespace transformations_quiz;
 
 constexpr int StepCount = 10;
 
@@ -222,41 +222,41 @@ void DrawQuizSummary() {
     double pointsTotal = 0;
     for (int q = 1; q <= 6; ++q) {
         int right = 0, wrong = 0;
-        pointsTotal += quiz5_33::Points(q, &right, &wrong);
+        pointsTotal += transformations_quiz::Points(q, &right, &wrong);
         totalRight = (short)(totalRight + (short)right);
         totalWrong = (short)(totalWrong + (short)wrong);
     }
     const double pointsOutOfFive = pointsTotal * 5 / 6;
-    const short grade = (short)quiz5_33::Grade(pointsOutOfFive);
+    const short grade = (short)transformations_quiz::Grade(pointsOutOfFive);
     DrawExerciseSummary(NoPen, totalRight, totalWrong, pointsOutOfFive, grade);
     ExerciseMode5_33 = 0;
 }
 
 }  // namespace
 
-bool quiz5_33::IsRight(int slot) {
+bool transformations_quiz::IsRight(int slot) {
     for (int s : RightSlots)
         if (s == slot) return true;
     return false;
 }
 
-int quiz5_33::First(int question) { return question == 1 ? 1 : question == 2 ? 9 : 4 * question + 1; }
-int quiz5_33::Count(int question) { return question == 1 ? 8 : 4; }
+int transformations_quiz::First(int question) { return question == 1 ? 1 : question == 2 ? 9 : 4 * question + 1; }
+int transformations_quiz::Count(int question) { return question == 1 ? 8 : 4; }
 
-double quiz5_33::Points(int question, int* right, int* wrong) {
+double transformations_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 6) return 0;
-    const int first = quiz5_33::First(question);
-    for (int slot = first; slot < first + quiz5_33::Count(question); ++slot) {
+    const int first = transformations_quiz::First(question);
+    for (int slot = first; slot < first + transformations_quiz::Count(question); ++slot) {
         if (AnswerFlags[slot] == 0) continue;
-        if (quiz5_33::IsRight(slot)) ++*right;
+        if (transformations_quiz::IsRight(slot)) ++*right;
         else ++*wrong;
     }
     return (*right - *wrong) / (question == 1 ? 5.0 : 2.0);
 }
 
-int quiz5_33::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
+int transformations_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration5_33() {
     const int q = QuestionDue();
@@ -275,10 +275,10 @@ void Illustration5_33() {
         DrawQuestion1();
         break;
     case 2: DrawQuestion2(); break;
-    case 3: quiz5_33::DrawQuestion3(); break;
-    case 4: quiz5_33::DrawQuestion4(); break;
-    case 5: quiz5_33::DrawQuestion5(); break;
-    case 6: quiz5_33::DrawQuestion6(); break;
+    case 3: transformations_quiz::DrawQuestion3(); break;
+    case 4: transformations_quiz::DrawQuestion4(); break;
+    case 5: transformations_quiz::DrawQuestion5(); break;
+    case 6: transformations_quiz::DrawQuestion6(); break;
     case 7: DrawQuizSummary(); break;
     default: break;
     }

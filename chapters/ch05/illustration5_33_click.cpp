@@ -18,7 +18,7 @@ void Quiz5_33Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode5_33 == 1) {
-            quiz5_33::Score();
+            transformations_quiz::Score();
         } else {
             ExerciseMode5_33 = 1;
             Illustration5_33();
@@ -38,7 +38,7 @@ void Quiz5_33Click(LPARAM lParam) {
                 ToggleAnswer(8 + k, 420, top + 9);
         }
     } else if (q >= 3 && q <= 6) {
-        ClickAnswerSlots4(x, y, quiz5_33::First(q));
+        ClickAnswerSlots4(x, y, transformations_quiz::First(q));
     }
 }
 
@@ -46,17 +46,17 @@ void Quiz5_33Click(LPARAM lParam) {
 // wrongly ticked answer, then right answers, errors and points in one line
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
-void quiz5_33::Score() {
+void transformations_quiz::Score() {
     const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz5_33::Points(question, &right, &wrong);
+    const double points = transformations_quiz::Points(question, &right, &wrong);
     if (question >= 1 && question <= 6) {
-        const int first = quiz5_33::First(question);
-        for (int k = 1; k <= quiz5_33::Count(question); ++k) {
+        const int first = transformations_quiz::First(question);
+        for (int k = 1; k <= transformations_quiz::Count(question); ++k) {
             const int slot = first + k - 1;
-            if (AnswerFlags[slot] == 0 || quiz5_33::IsRight(slot)) continue;
+            if (AnswerFlags[slot] == 0 || transformations_quiz::IsRight(slot)) continue;
             Pt at;
             if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
             else if (question == 2) at = {398, Answers.rowTop[k] - 2};

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace quiz5_33 {
+namespace transformations_quiz {
 
 namespace {
 int Box = 1;
@@ -37,4 +37,4 @@ void Question(std::initializer_list<TextLine> lines) {
                0);
 }
 
-}  // namespace quiz5_33
+}  // namespace transformations_quiz

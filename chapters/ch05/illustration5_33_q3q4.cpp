@@ -1,11 +1,11 @@
 // Exercise 5.33, questions 3 and 4: which drawings use a transformation of
 // the drawing at all, and which use a plane-parallel displacement.  Each
-// box's drawing stands in the frame of its box (see quiz5_33.h).
+// box's drawing stands in the frame of its box (see transformations_quiz.h).
 #include "chapters/ch05/quiz5_33.h"
 
 #include <cmath>
 
-using namespace quiz5_33;
+using namespace transformations_quiz;
 
 namespace {
 
@@ -401,7 +401,7 @@ void Q4Displacements() {
 
 }  // namespace
 
-void quiz5_33::DrawQuestion3() {
+void transformations_quiz::DrawQuestion3() {
     ClearScreen();
     DrawAnswerSlots4();
     Q3Sphere();
@@ -412,7 +412,7 @@ void quiz5_33::DrawQuestion3() {
         {{40, 10, "3. Среди приведённых отметьте построения,"}, {300, 35, "где применены преобразования чертежа."}});
 }
 
-void quiz5_33::DrawQuestion4() {
+void transformations_quiz::DrawQuestion4() {
     ClearScreen();
     DrawAnswerSlots4();
     Q4Changes();

@@ -1,11 +1,11 @@
 // Exercise 5.33, questions 5 and 6: which drawings use a rotation about a
 // projecting line, and which a rotation about a level line.  Each box's
-// drawing stands in the frame of its box (see quiz5_33.h).
+// drawing stands in the frame of its box (see transformations_quiz.h).
 #include "chapters/ch05/quiz5_33.h"
 
 #include <cmath>
 
-using namespace quiz5_33;
+using namespace transformations_quiz;
 
 namespace {
 
@@ -454,7 +454,7 @@ void Q6Skew() {
 
 }  // namespace
 
-void quiz5_33::DrawQuestion5() {
+void transformations_quiz::DrawQuestion5() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);
@@ -465,7 +465,7 @@ void quiz5_33::DrawQuestion5() {
     Question({{40, 10, "5. На каком чертеже применён поворот"}, {250, 35, "вокруг  проецирующей  прямой?"}});
 }
 
-void quiz5_33::DrawQuestion6() {
+void transformations_quiz::DrawQuestion6() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);

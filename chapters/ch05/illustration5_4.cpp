@@ -13,7 +13,7 @@
 constexpr double TriangleAxisY = 250;
 constexpr double ParallelogramAxisY = 340;
 
-namespace ill5_4 {
+namespace rotation_about_level_line {
 namespace LevelLineTurn {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -76,9 +76,9 @@ static void Construct() {
     front.Meet(BFootOnAxis, A, slopeAxis, B, -1 / slopeAxis);
 }
 }  // namespace FrontalTurn
-}  // namespace ill5_4
+}  // namespace rotation_about_level_line
 
-using namespace ill5_4;
+using namespace rotation_about_level_line;
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ill5_5 {
+namespace rotation_about_trace {
 namespace Pyramid {
 PointTable<PointCount> P;
 }
 namespace Cylinder {
 PointTable<PointCount> P;
 }
-}  // namespace ill5_5
+}  // namespace rotation_about_trace
 
-using namespace ill5_5;
+using namespace rotation_about_trace;
 
 namespace {
 

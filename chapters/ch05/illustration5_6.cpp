@@ -48,7 +48,7 @@ void DrawTraces(const View& view, double subDx) {
 
 }  // namespace
 
-namespace ill5_6 {
+namespace method_of_coincidence {
 namespace FromPointOfTrace {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -57,9 +57,9 @@ namespace ByHorizontal {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ByHorizontal
-}  // namespace ill5_6
+}  // namespace method_of_coincidence
 
-using namespace ill5_6;
+using namespace method_of_coincidence;
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-namespace ill5_7 {
+namespace triangle_true_shape_by_coincidence {
 PointTable<PointCount> P;
-}  // namespace ill5_7
+}  // namespace triangle_true_shape_by_coincidence
 
-using namespace ill5_7;
+using namespace triangle_true_shape_by_coincidence;
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-namespace ill5_8 {
+namespace coincidence_backwards {
 PointTable<PointCount> P;
-}  // namespace ill5_8
+}  // namespace coincidence_backwards
 
-using namespace ill5_8;
+using namespace coincidence_backwards;
 
 namespace {
 

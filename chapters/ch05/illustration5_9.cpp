@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-namespace ill5_9 {
+namespace compound_moves {
 namespace AboutFrontal {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -21,9 +21,9 @@ namespace AboutGeneralLine {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace AboutGeneralLine
-}  // namespace ill5_9
+}  // namespace compound_moves
 
-using namespace ill5_9;
+using namespace compound_moves;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-namespace quiz5_33 {
+namespace transformations_quiz {
 
 // Points are design points.
 using ::Pt;
@@ -38,4 +38,4 @@ void FillCorners(std::initializer_list<Pt> points);
 // The question text in Times 25, black, at design positions.
 void Question(std::initializer_list<TextLine> lines);
 
-}  // namespace quiz5_33
+}  // namespace transformations_quiz

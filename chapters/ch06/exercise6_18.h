@@ -18,7 +18,7 @@ extern short MatchSelectedRow, MatchSelectedAnswer;
 
 void Illustration6_18();
 void Quiz6_18Click(LPARAM position);
-namespace quiz6_18 {
+namespace loci_quiz {
 void Score();
 
 // A row k of task t (1..4), plain (highlight 0) or highlighted (1), in the
@@ -32,4 +32,4 @@ int RightRow(int task, short highlight, int k);
 // of its group in AnswerFlags.
 int Rows(int task);
 int First(int task);
-}  // namespace quiz6_18
+}  // namespace loci_quiz

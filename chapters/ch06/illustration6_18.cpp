@@ -163,8 +163,8 @@ void DrawTask(int task) {
     ReleaseFont();
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= Tasks[task].count; ++k) {
-        quiz6_18::LeftRow(task, 0, k);
-        quiz6_18::RightRow(task, 0, k);
+        loci_quiz::LeftRow(task, 0, k);
+        loci_quiz::RightRow(task, 0, k);
     }
     MatchSelectedRow = 0;
     MatchSelectedAnswer = 0;
@@ -193,10 +193,10 @@ void Summary() {
 
 }  // namespace
 
-int quiz6_18::Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
-int quiz6_18::First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
+int loci_quiz::Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
+int loci_quiz::First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
 
-void quiz6_18::LeftRow(int task, short highlight, int k) {
+void loci_quiz::LeftRow(int task, short highlight, int k) {
     RowBox(highlight, k, 20, 400);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Regular);
@@ -209,7 +209,7 @@ constexpr double AnswerBoxLeft = 415;
 constexpr double AnswerBoxRight = 780;
 constexpr double AnswerTextRight = AnswerBoxRight - 5;
 
-int quiz6_18::RightRow(int task, short highlight, int k) {
+int loci_quiz::RightRow(int task, short highlight, int k) {
     RowBox(highlight, k, AnswerBoxLeft, AnswerBoxRight);
     const MatchTask& t = Tasks[task];
     for (int e = 0; e < t.count; ++e) {

@@ -16,13 +16,13 @@
 namespace {
 
 void DrawRowPair(int task, short highlight, int k) {
-    quiz6_18::LeftRow(task, highlight, k);
-    quiz6_18::RightRow(task, highlight, k);
+    loci_quiz::LeftRow(task, highlight, k);
+    loci_quiz::RightRow(task, highlight, k);
 }
 
 void SelectRow(int task, int k) {
-    quiz6_18::LeftRow(task, 1, k);
-    MatchSelectedAnswer = static_cast<short>(quiz6_18::RightRow(task, 1, k));
+    loci_quiz::LeftRow(task, 1, k);
+    MatchSelectedAnswer = static_cast<short>(loci_quiz::RightRow(task, 1, k));
     MatchSelectedRow = static_cast<short>(k);
 }
 
@@ -44,7 +44,7 @@ void Quiz6_18Click(LPARAM position) {
         PressDoneButton(777);
         Sleep(100);
         if (ExerciseMode6_18 == 1) {
-            quiz6_18::Score();
+            loci_quiz::Score();
         } else {
             ExerciseMode6_18 = 1;
             Illustration6_18();
@@ -53,7 +53,7 @@ void Quiz6_18Click(LPARAM position) {
     }
     const int task = QuestionOnScreen();
     if (ExerciseMode6_18 != 1 || task < 1 || task > 4) return;
-    const int n = quiz6_18::Rows(task);
+    const int n = loci_quiz::Rows(task);
     const double bottomN = MatchRowTop(n) - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
@@ -67,10 +67,10 @@ void Quiz6_18Click(LPARAM position) {
         if (InsideStrict(x, y, 415, top, 780, bottom)) {
             const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
-            const int a = quiz6_18::RightRow(task, 0, k);
+            const int a = loci_quiz::RightRow(task, 0, k);
             std::swap(AnswerFlags[a], AnswerFlags[MatchSelectedAnswer]);
-            quiz6_18::RightRow(task, 0, k);
-            MatchSelectedAnswer = static_cast<short>(quiz6_18::RightRow(task, 1, s));
+            loci_quiz::RightRow(task, 0, k);
+            MatchSelectedAnswer = static_cast<short>(loci_quiz::RightRow(task, 1, s));
             return;
         }
         if (x > 780 || y < Answers.top || y > bottomN) {
@@ -83,9 +83,9 @@ void Quiz6_18Click(LPARAM position) {
 // The score panel of the task on the screen: a red "?" between the columns
 // of every row that shows a wrong answer, then right rows, wrong rows and
 // points in one line at y 65; the exercise goes to mode 2.
-void quiz6_18::Score() {
+void loci_quiz::Score() {
     const int task = QuestionOnScreen();
-    const int n = quiz6_18::Rows(task), first = quiz6_18::First(task);
+    const int n = loci_quiz::Rows(task), first = loci_quiz::First(task);
     if (n == 0) return;
     int wrong = 0;
     SelectTextColour(RedText);

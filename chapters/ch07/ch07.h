@@ -65,9 +65,9 @@ void Text7_4Page2();
 void Text7_4Page3();
 // Where 7.4 lays off division k of its circle along the base line (design
 // units), for its tests.
-namespace ill7_4 {
+namespace cycloid_by_divisions {
 Pt DivisionOnLine(int k);
-}  // namespace ill7_4
+}  // namespace cycloid_by_divisions
 void Text7_5Page1();
 void Text7_5Page2();
 void Text7_6Page1();

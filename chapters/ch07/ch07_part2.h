@@ -82,7 +82,7 @@ void Text7_17Page6();
 // ------------------------------------------------------- exercise 7.18
 extern short ExerciseMode7_18;
 void Quiz7_18Click(LPARAM lParam);
-namespace quiz7_18 {
+namespace curves_quiz {
 void Score();
 void DrawStatement(int k);
 // The points of question q (1 to 4) from the answers as they stand, with
@@ -94,4 +94,4 @@ bool IsRight(int entry);
 int Grade(double points);
 // The pictures of questions 3 and 4, picture k in answer box k.
 void DrawPicture(int question, int k);
-}  // namespace quiz7_18
+}  // namespace curves_quiz

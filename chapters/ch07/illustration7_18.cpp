@@ -82,7 +82,7 @@ void Question1() {
     TitleFont();
     Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
-    for (int k = 1; k <= 6; ++k) quiz7_18::DrawStatement(k);
+    for (int k = 1; k <= 6; ++k) curves_quiz::DrawStatement(k);
 }
 
 // ------------------------------------------------------------ question 2
@@ -170,7 +170,7 @@ void Question2() {
 void DrawPictureQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) quiz7_18::DrawPicture(q, k);
+    for (int k = 1; k <= 4; ++k) curves_quiz::DrawPicture(q, k);
     SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
@@ -185,15 +185,15 @@ void DrawPictureQuestion(int q) {
 
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(4, quiz7_18::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(4, curves_quiz::Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz7_18::Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, curves_quiz::Grade(score));
     ExerciseMode7_18 = 0;
 }
 
 }  // namespace
 
-void quiz7_18::DrawStatement(int k) {
+void curves_quiz::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double r = Answers.rowTop[k];
@@ -206,16 +206,16 @@ void quiz7_18::DrawStatement(int k) {
     ReleaseFont();
 }
 
-double quiz7_18::Points(int question, int* right, int* wrong) {
+double curves_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 4) return 0;
     return ScoreTicks(First[question], Count[question], Divisor[question], IsRight, right, wrong);
 }
 
-bool quiz7_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool curves_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-int quiz7_18::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
+int curves_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
 
 void Illustration7_18() {
     const int q = QuestionDue();

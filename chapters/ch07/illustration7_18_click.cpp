@@ -79,7 +79,7 @@ void Quiz7_18Click(LPARAM lParam) {
         }
         Sleep(100);
         if (ExerciseMode7_18 == 1) {
-            quiz7_18::Score();
+            curves_quiz::Score();
         } else {
             ExerciseMode7_18 = 1;
             Illustration7_18();
@@ -88,7 +88,7 @@ void Quiz7_18Click(LPARAM lParam) {
     }
     if (ExerciseMode7_18 != 1) return;
     switch (question) {
-    case 1: ClickStrikeRows(x, y, Strikes, 0, quiz7_18::DrawStatement); break;
+    case 1: ClickStrikeRows(x, y, Strikes, 0, curves_quiz::DrawStatement); break;
     case 2: ClickNames(x, y); break;
     case 3: ClickAnswerSlots4(x, y, 15); break;
     case 4: ClickAnswerSlots4(x, y, 19); break;
@@ -99,16 +99,16 @@ void Quiz7_18Click(LPARAM lParam) {
 // wrong answer given, then right answers, errors and points in one line at
 // y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
-void quiz7_18::Score() {
+void curves_quiz::Score() {
     const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz7_18::Points(question, &right, &wrong);
+    const double points = curves_quiz::Points(question, &right, &wrong);
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
-            if (AnswerFlags[k - 1] == 0 || quiz7_18::IsRight(k - 1)) continue;
+            if (AnswerFlags[k - 1] == 0 || curves_quiz::IsRight(k - 1)) continue;
             const Pt at = WrongMarkAtRow(Answers.rowTop[k]);
             WrongMarkAt(at);
         }
@@ -116,14 +116,14 @@ void quiz7_18::Score() {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
-                if (AnswerFlags[entry] == 0 || quiz7_18::IsRight(entry)) continue;
+                if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
                 WrongMarkAt(Answers.namingFrameLeft[f] + 180, Answers.namingFrameBottom + WrongNameDy[r]);
             }
     } else {
         const int first = question == 3 ? 15 : 19;
         for (int k = 1; k <= 4; ++k) {
             const int entry = first + k - 1;
-            if (AnswerFlags[entry] == 0 || quiz7_18::IsRight(entry)) continue;
+            if (AnswerFlags[entry] == 0 || curves_quiz::IsRight(entry)) continue;
             const Pt at = WrongMarkAtSlot4(k);
             WrongMarkAt(at);
         }

@@ -290,7 +290,7 @@ void ConeCut(double L, double M) {
 
 }  // namespace
 
-void quiz7_18::DrawPicture(int question, int k) {
+void curves_quiz::DrawPicture(int question, int k) {
     if (k < 1 || k > 4) return;
     const double L = Answers.slot4Left[k], M = Answers.slot4MidY[k];  // the box, design units
     if (question == 3) {

@@ -396,4 +396,4 @@ const StepRoutine Steps[] = {
 
 void Illustration7_4() { RunStep(Steps); }
 
-Pt ill7_4::DivisionOnLine(int k) { return d.Stored(B(k)); }
+Pt cycloid_by_divisions::DivisionOnLine(int k) { return d.Stored(B(k)); }

@@ -2,7 +2,7 @@
 // drawings and its click handler share.
 //
 // The answers are the words of AnswerFlags: option k of question q owns the
-// entry quiz8_18::First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
+// entry surfaces_quiz::First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
 // question 1).  While question q is on the screen QuestionOnScreen() is q.
 #pragma once
 
@@ -11,7 +11,7 @@
 extern short ExerciseMode8_18;  // 0 off, 1 answering, 2 score panel shown
 
 void Quiz8_18Click(LPARAM lParam);
-namespace quiz8_18 {
+namespace surfaces_quiz {
 // Per question 1..6: the first entry, the number of options, the divisor of
 // the points.
 extern const int First[7];
@@ -37,4 +37,4 @@ void DrawDrawing(int question, int k);
 // part (question 6), in their white frames.
 void DrawCube();
 void DrawPart();
-}  // namespace quiz8_18
+}  // namespace surfaces_quiz

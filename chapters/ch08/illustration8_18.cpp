@@ -14,9 +14,9 @@
 
 short ExerciseMode8_18 = 0;
 
-const int quiz8_18::First[7] = {0, 0, 6, 10, 16, 20, 24};
-const int quiz8_18::Count[7] = {0, 6, 4, 6, 4, 4, 7};
-const int quiz8_18::Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
+const int surfaces_quiz::First[7] = {0, 0, 6, 10, 16, 20, 24};
+const int surfaces_quiz::Count[7] = {0, 6, 4, 6, 4, 4, 7};
+const int surfaces_quiz::Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
 
 namespace {
 
@@ -138,13 +138,13 @@ void Question1() {
     ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
-    for (int k = 1; k <= 6; ++k) quiz8_18::DrawStatement(k);
+    for (int k = 1; k <= 6; ++k) surfaces_quiz::DrawStatement(k);
 }
 
 void DrawBoxesQuestion(int question) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) quiz8_18::DrawDrawing(question, k);
+    for (int k = 1; k <= 4; ++k) surfaces_quiz::DrawDrawing(question, k);
     DrawTitle(question);
 }
 
@@ -153,7 +153,7 @@ void Question3() {
     ClearScreen();
     DrawRowsBand(460, 6);
     PictureFrame(40);
-    quiz8_18::DrawCube();
+    surfaces_quiz::DrawCube();
     DrawTitle(3);
     DrawNames(Names3, 6, 495, 21);
 }
@@ -164,24 +164,24 @@ void Question6() {
     ClearScreen();
     DrawRowsBand(500, 7);
     PictureFrame(60);
-    quiz8_18::DrawPart();
+    surfaces_quiz::DrawPart();
     DrawTitle(6);
     DrawNames(Names6, 7, 540, 25);
 }
 
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(6, quiz8_18::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(6, surfaces_quiz::Points, &totalRight, &totalWrong);
     const double score = points * 5 / 6;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz8_18::Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, surfaces_quiz::Grade(score));
     ExerciseMode8_18 = 0;
 }
 
 }  // namespace
 
-void quiz8_18::DrawStatement(int k) {
+void surfaces_quiz::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double top = Answers.rowTop[k];
@@ -194,17 +194,17 @@ void quiz8_18::DrawStatement(int k) {
     ReleaseFont();
 }
 
-bool quiz8_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool surfaces_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double quiz8_18::Points(int question, int* right, int* wrong) {
+double surfaces_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 6) return 0;
-    return ScoreTicks(quiz8_18::First[question], quiz8_18::Count[question], quiz8_18::Divisor[question],
-                      quiz8_18::IsRight, right, wrong);
+    return ScoreTicks(surfaces_quiz::First[question], surfaces_quiz::Count[question], surfaces_quiz::Divisor[question],
+                      surfaces_quiz::IsRight, right, wrong);
 }
 
-int quiz8_18::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
+int surfaces_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Illustration8_18() {
     const int q = QuestionDue();

@@ -32,9 +32,9 @@ bool InRowTick(double x, double y, double tickX, int k) {
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
 void ClickNames(double x, double y, int question, double tickX) {
-    for (int k = 1; k <= quiz8_18::Count[question]; ++k) {
+    for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(quiz8_18::First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
+        ToggleAnswer(surfaces_quiz::First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
         return;
     }
 }
@@ -63,7 +63,7 @@ void Quiz8_18Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode8_18 == 1) {
-            quiz8_18::Score();
+            surfaces_quiz::Score();
         } else {
             ExerciseMode8_18 = 1;
             Illustration8_18();
@@ -72,10 +72,10 @@ void Quiz8_18Click(LPARAM lParam) {
     }
     if (ExerciseMode8_18 != 1) return;
     switch (question) {
-    case 1: ClickStrikeRows(x, y, Strikes, quiz8_18::First[1], quiz8_18::DrawStatement); break;
+    case 1: ClickStrikeRows(x, y, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots4(x, y, quiz8_18::First[question]); break;
+    default: ClickAnswerSlots4(x, y, surfaces_quiz::First[question]); break;
     }
 }
 
@@ -83,16 +83,16 @@ void Quiz8_18Click(LPARAM lParam) {
 // answer given, then right answers, errors and points in one line at y 65
 // over the page; the exercise goes to mode 2, in which the next "готово"
 // moves on.  Nothing is erased first.
-void quiz8_18::Score() {
+void surfaces_quiz::Score() {
     const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz8_18::Points(question, &right, &wrong);
-    for (int k = 1; k <= quiz8_18::Count[question]; ++k) {
-        const int entry = quiz8_18::First[question] + k - 1;
-        if (AnswerFlags[entry] == 0 || quiz8_18::IsRight(entry)) continue;
+    const double points = surfaces_quiz::Points(question, &right, &wrong);
+    for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
+        const int entry = surfaces_quiz::First[question] + k - 1;
+        if (AnswerFlags[entry] == 0 || surfaces_quiz::IsRight(entry)) continue;
         WrongMarkAt(WrongMark(question, k));
     }
     ReleaseFont();

@@ -550,7 +550,7 @@ constexpr QuestionDrawings DrawingsOfQuestions[] = {
 
 }  // namespace
 
-void quiz8_18::DrawDrawing(int question, int k) {
+void surfaces_quiz::DrawDrawing(int question, int k) {
     for (const QuestionDrawings& q : DrawingsOfQuestions) {
         if (q.question != question || k < 1 || k > static_cast<int>(std::size(q.inBox))) continue;
         q.inBox[k - 1]({Answers.slot4Left[k], Answers.slot4MidY[k]});
@@ -575,7 +575,7 @@ PointTable<Back.End()> P;
 const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace cube
 
-void quiz8_18::DrawCube() {
+void surfaces_quiz::DrawCube() {
     using namespace cube;
     const double depth = CubeEdge / 2 / DrawnRootOfTwo;
     picture.Set(Front(0), {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop});
@@ -624,7 +624,7 @@ constexpr double EndViewInnerRadius = 40;
 constexpr double PartCentreLineOverhang = 10;
 }  // namespace
 
-void quiz8_18::DrawPart() {
+void surfaces_quiz::DrawPart() {
     const double axisY = Answers.top + PartAxisBelowTop;
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
     // The side view: the hexagon's vertices straight up and down bound the

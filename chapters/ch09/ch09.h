@@ -36,7 +36,7 @@ void Illustration9_1();
 // the foot of C on X1 and C itself; the ends 1, 2 of the section circle's
 // diameter on m'; M and N in the new view and in the given ones; a point of
 // the section circle for the leader of R.
-namespace ill9_1 {
+namespace line_meets_sphere {
 // clang-format off
 enum : int {
     C, End1, End2, Foot1, Foot2, X1Left, X1Right, NewEnd1, NewEnd2, CFoot, NewC, Chord1, Chord2,
@@ -44,7 +44,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill9_1
+}  // namespace line_meets_sphere
 void Illustration9_2();
 void Illustration9_3();
 void Illustration9_4();
@@ -102,7 +102,7 @@ void Text9_14Page4();
 extern short ExerciseMode9_15;  // 0 off, 1 answering, 2 score panel shown
 void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
-namespace quiz9_15 {
+namespace generalised_positional_quiz {
 extern short FirstCard;   // the card positions of question 3 picked
 extern short SecondCard;  // by the first and second click (0 none)
 void Score();
@@ -113,7 +113,7 @@ void MarkOption(Pen pen, int k);
 // The right and wrong answers of a question added to *right and *wrong;
 // its points, one for a question answered wholly right.
 double Points(int question, int* right, int* wrong);
-}  // namespace quiz9_15
+}  // namespace generalised_positional_quiz
 
 // 9.8's ellipse directrix in the horizontal view, design units: its
 // centre and semi-axes.
@@ -165,7 +165,7 @@ constexpr double GeneratorPlanSlope = -130.0 / 180;
 // (A the left one); where the outline generators touch the base; k carried
 // to the window's left edge and n to the axis's end.  The base, an ellipse
 // in the horizontal view: its centre and semi-axes.
-namespace ill9_2 {
+namespace line_meets_cone {
 // clang-format off
 enum : int {
     Apex, MLeft, MRight, P1, Trace2, P3, Trace4, Base5, Base6, A, B, Touch1, Touch2, KEdge, NAxis, PointCount,
@@ -173,7 +173,7 @@ enum : int {
 // clang-format on
 extern PointTable<PointCount> P;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
-}  // namespace ill9_2
+}  // namespace line_meets_cone
 
 // 9.7's sections, design units (x common to both views): a point of a
 // point cycle (M' on the base curve, the x of N', the foot of its frontal

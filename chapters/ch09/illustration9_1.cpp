@@ -10,13 +10,13 @@
 
 #include <cmath>
 
-namespace ill9_1 {
+namespace line_meets_sphere {
 PointTable<PointCount> P;
-}  // namespace ill9_1
+}  // namespace line_meets_sphere
 
 namespace {
 
-using namespace ill9_1;
+using namespace line_meets_sphere;
 
 // The horizontal view (X, Y) and the frontal view (X, Z) of the table.
 const View Plan(DesignUnits, P, Projection::Plan);

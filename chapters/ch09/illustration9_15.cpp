@@ -17,8 +17,8 @@
 #include <cmath>
 
 short ExerciseMode9_15 = 0;
-short quiz9_15::FirstCard = 0;
-short quiz9_15::SecondCard = 0;
+short generalised_positional_quiz::FirstCard = 0;
+short generalised_positional_quiz::SecondCard = 0;
 
 namespace {
 
@@ -217,8 +217,8 @@ void Question3() {
     PictureFrame(15, 340);
     Question3Figure();
     Select(ColorBrush(White));
-    quiz9_15::FirstCard = 0;
-    quiz9_15::SecondCard = 0;
+    generalised_positional_quiz::FirstCard = 0;
+    generalised_positional_quiz::SecondCard = 0;
     for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
     DrawDoneButton(0);
     Title("3.  Найдена натуральная форма плоского среза конуса.", 80,
@@ -397,8 +397,8 @@ void Question4() {
 // --------------------------------------------------------------- summary
 void Summary() {
     int right = 0, wrong = 0;
-    double points = quiz9_15::Points(1, &right, &wrong);
-    for (int q = 2; q <= 4; ++q) points += quiz9_15::Points(q, &right, &wrong);
+    double points = generalised_positional_quiz::Points(1, &right, &wrong);
+    for (int q = 2; q <= 4; ++q) points += generalised_positional_quiz::Points(q, &right, &wrong);
     // Every question is worth one point: four make the five of the scale.
     const double score = points * 5 / 4;
     const int mark = MarkOf(score, {1.9, 2.9, 3.9, 4.75});
@@ -408,7 +408,7 @@ void Summary() {
 
 }  // namespace
 
-double quiz9_15::Points(int question, int* right, int* wrong) {
+double generalised_positional_quiz::Points(int question, int* right, int* wrong) {
     auto slot = [](int s) { return static_cast<int>(AnswerFlags[s - 1]); };
     int r = 0, w = 0;
     switch (question) {
@@ -449,7 +449,7 @@ void SecondQuestion() {
     ExerciseMode9_15 = 1;
     ClearScreen();
     DrawAnswerSlots6();
-    for (int k = 1; k <= 6; ++k) quiz9_15::DrawOption(k);
+    for (int k = 1; k <= 6; ++k) generalised_positional_quiz::DrawOption(k);
     Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
           "горизонтальная проекция геометрического тела с вырезом");
 }

@@ -42,11 +42,11 @@ void ClickQuestion2(double x, double y) {
         const double tickAtX = l + 20, tickAtY = t + Answers.slot6Height + 20;
         if (AnswerSlot(5 + k) == 0) {
             CheckMarkAt(tickAtX, tickAtY, ThickPen(Red));
-            quiz9_15::MarkOption(ThickPen(Red), k);
+            generalised_positional_quiz::MarkOption(ThickPen(Red), k);
             AnswerSlot(5 + k) = 1;
         } else {
             CheckMarkAt(tickAtX, tickAtY, ThickPen(White));
-            quiz9_15::DrawOption(k);
+            generalised_positional_quiz::DrawOption(k);
             AnswerSlot(5 + k) = 0;
         }
         return;
@@ -57,17 +57,20 @@ void ClickQuestion2(double x, double y) {
 // the two stages, further clicks on the pair swap them back and forth, and
 // the third card starts a new pair.
 void ShowPair() {
-    DrawSectionAnswerCard(1, quiz9_15::FirstCard);
-    DrawSectionAnswerCard(1, quiz9_15::SecondCard);
+    DrawSectionAnswerCard(1, generalised_positional_quiz::FirstCard);
+    DrawSectionAnswerCard(1, generalised_positional_quiz::SecondCard);
 }
-void ExchangePair() { std::swap(AnswerSlot(11 + quiz9_15::FirstCard), AnswerSlot(11 + quiz9_15::SecondCard)); }
+void ExchangePair() {
+    std::swap(AnswerSlot(11 + generalised_positional_quiz::FirstCard),
+              AnswerSlot(11 + generalised_positional_quiz::SecondCard));
+}
 
 void ClickQuestion3(double x, double y) {
     int c = 0;
     for (int p = 1; p <= 3; ++p)
         if (InsideStrict(x, y, 360, 10 + 105 * p, 720, 108 + 105 * p)) c = p;
-    short& first = quiz9_15::FirstCard;
-    short& second = quiz9_15::SecondCard;
+    short& first = generalised_positional_quiz::FirstCard;
+    short& second = generalised_positional_quiz::SecondCard;
     if (c == 0) {
         for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(0, p);
         first = second = 0;
@@ -199,7 +202,7 @@ void CylinderOption(int k, double l, double m) {
 
 }  // namespace
 
-void quiz9_15::DrawOption(int k) {
+void generalised_positional_quiz::DrawOption(int k) {
     if (k < 1 || k > 6) return;
     const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
     Select(ThinPen(DarkRed));
@@ -212,7 +215,7 @@ void quiz9_15::DrawOption(int k) {
     else CylinderOption(k, left, m);
 }
 
-void quiz9_15::MarkOption(Pen pen, int k) {
+void generalised_positional_quiz::MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
     const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
     const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
@@ -221,7 +224,7 @@ void quiz9_15::MarkOption(Pen pen, int k) {
     Option.Line(Pt{l, b}, Pt{r, t});
 }
 
-void quiz9_15::Score() {
+void generalised_positional_quiz::Score() {
     const int q = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
@@ -248,7 +251,7 @@ void quiz9_15::Score() {
     }
     ReleaseFont();
     int right = 0, wrong = 0;
-    const double points = quiz9_15::Points(q, &right, &wrong);
+    const double points = generalised_positional_quiz::Points(q, &right, &wrong);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode9_15 = 2;
 }
@@ -265,7 +268,7 @@ void Quiz9_15Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode9_15 == 1) {
-            quiz9_15::Score();
+            generalised_positional_quiz::Score();
         } else {
             ExerciseMode9_15 = 1;
             Illustration9_15();

@@ -9,13 +9,13 @@
 
 #include <utility>
 
-namespace ill9_2 {
+namespace line_meets_cone {
 PointTable<PointCount> P;
-}  // namespace ill9_2
+}  // namespace line_meets_cone
 
 namespace {
 
-using namespace ill9_2;
+using namespace line_meets_cone;
 
 // The plan (X, Y) and the front view (X, Z) of the table; free points of
 // either view are drawn through the plan, both views sharing one scale.

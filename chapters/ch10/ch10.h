@@ -126,7 +126,7 @@ Pt3 SecondLimitPoint();
 // Illustration 10.11: each sub-figure keeps its points in a table of its
 // own (design units, X and Y of the one pictorial view).  In every figure
 // HiddenLeft and HiddenRight are the ends of the back edge's hidden piece.
-namespace ill10_11 {
+namespace rotating_plane {
 // Two cones: the vertices S1, S2 and their contour generators' feet on the
 // bases; K, where the line of the vertices meets the base plane; M and N,
 // where the limiting traces from K touch the second and the first base;
@@ -180,7 +180,7 @@ enum : int {
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace TwoCylinders
-}  // namespace ill10_11
+}  // namespace rotating_plane
 
 // Illustration 10.1: the plan and the front view of its table of points.
 namespace cone_and_sphere {

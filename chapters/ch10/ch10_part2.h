@@ -233,7 +233,7 @@ extern State S;
 }  // namespace auxiliary_cones
 
 // Illustration 10.17: the values its steps set and read.
-namespace ill10_17 {
+namespace quadrics_sharing_a_conic {
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle (read from the table once the
 // steps have found 1'', 2'', 3'' and the common points).
@@ -255,7 +255,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace ill10_17
+}  // namespace quadrics_sharing_a_conic
 
 // Illustration 10.18: the values its steps set and read.
 namespace quadrics_in_contact {

@@ -14,7 +14,7 @@ extern short ExerciseMode10_24;  // 0 off, 1 answering, 2 score panel shown
 void Card10_24();
 void Illustration10_24();
 void Quiz10_24Click(LPARAM lParam);
-namespace quiz10_24 {
+namespace surfaces_meet_quiz {
 void Score();
 // Statement k (1-6) of question 1 in its row, on its frame in the band's
 // colour, which covers the statement's strike lines.
@@ -41,4 +41,4 @@ void DrawQuestion3(int k);
 void DrawQuestion4(int k);
 void DrawQuestion7(int k);
 void DrawQuestion8(int k);
-}  // namespace quiz10_24
+}  // namespace surfaces_meet_quiz

@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-namespace ill10_11 {
+namespace rotating_plane {
 namespace TwoCones {
 PointTable<PointCount> P;
 // The sub-figure's table as it is drawn.
@@ -25,9 +25,9 @@ namespace TwoCylinders {
 PointTable<PointCount> P;
 const View Figure(DesignUnits, P, Projection::Plan);
 }  // namespace TwoCylinders
-}  // namespace ill10_11
+}  // namespace rotating_plane
 
-using namespace ill10_11;
+using namespace rotating_plane;
 
 namespace {
 

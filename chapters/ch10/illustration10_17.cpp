@@ -14,11 +14,11 @@
 #include <array>
 #include <cmath>
 
-namespace ill10_17 {
+namespace quadrics_sharing_a_conic {
 PointTable<PointCount> P;
-}  // namespace ill10_17
+}  // namespace quadrics_sharing_a_conic
 
-using namespace ill10_17;
+using namespace quadrics_sharing_a_conic;
 
 namespace {
 
@@ -43,9 +43,9 @@ Pt PlanOf(int apex) { return {P[apex].x, PlanCentreY}; }
 // The plan b' of the second conic about the plan of 3'': its semi-axes
 // (half of 1''2'', and 3''s depth in the plan), and the slope from its
 // centre to the second of its common points with the base circle.
-double ill10_17::ConicA() { return (P[Point2].x - P[Point1].x) / 2; }
-double ill10_17::ConicB() { return PlanCentreY - P[Point3].y; }
-double ill10_17::ConicEndSlope() { return (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x); }
+double quadrics_sharing_a_conic::ConicA() { return (P[Point2].x - P[Point1].x) / 2; }
+double quadrics_sharing_a_conic::ConicB() { return PlanCentreY - P[Point3].y; }
+double quadrics_sharing_a_conic::ConicEndSlope() { return (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x); }
 
 namespace {
 

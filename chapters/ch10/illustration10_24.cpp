@@ -5,7 +5,7 @@
 // questions 2 to 8, step 8 the totals page and step 9 nothing.  While
 // question q is on the screen QuestionOnScreen() is q, which is how the click
 // handler and the score panel know the question shown.  Box k of question
-// q is the AnswerFlags word quiz10_24::First[q] + k - 1 (words 1-42); the
+// q is the AnswerFlags word surfaces_meet_quiz::First[q] + k - 1 (words 1-42); the
 // mouse side is in illustration10_24_click.cpp, the pages of questions 2
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
@@ -16,13 +16,13 @@
 short ExerciseMode10_24 = 0;
 
 // Words 1-6, 7-11, 12-15, 16-19, 20-25, 26-32, 33-38, 39-42.
-const int quiz10_24::First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
-const int quiz10_24::Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
+const int surfaces_meet_quiz::First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
+const int surfaces_meet_quiz::Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
 // Each question divides by its number of right boxes, so that it is worth
 // one point; question 2 has one right option among five.
-const int quiz10_24::Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
+const int surfaces_meet_quiz::Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
 
-using namespace quiz10_24;
+using namespace surfaces_meet_quiz;
 
 namespace {
 
@@ -109,7 +109,7 @@ void DrawQuestion1() {
     SetCaption("  10.24   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     StatementPage(6, 10);
-    for (int k = 1; k <= 6; ++k) quiz10_24::DrawStatement(k);
+    for (int k = 1; k <= 6; ++k) surfaces_meet_quiz::DrawStatement(k);
     DrawDoneButton(0);
     QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
 }
@@ -139,13 +139,13 @@ const DrawingPage DrawingPages[9] = {
     {},
     {},
     {},
-    {quiz10_24::DrawQuestion3, 4, PlaneCurves1, 330, PlaneCurves2},
-    {quiz10_24::DrawQuestion4, 4, "4.  На каких чертежах линия пересечения поверхностей", 330, PlaneCurves2},
+    {surfaces_meet_quiz::DrawQuestion3, 4, PlaneCurves1, 330, PlaneCurves2},
+    {surfaces_meet_quiz::DrawQuestion4, 4, "4.  На каких чертежах линия пересечения поверхностей", 330, PlaneCurves2},
     {},
     {},
-    {quiz10_24::DrawQuestion7, 6, "7. Укажите чертежи,  где пересечение поверхностей", 250,
+    {surfaces_meet_quiz::DrawQuestion7, 6, "7. Укажите чертежи,  где пересечение поверхностей", 250,
      "получено без использования посредников"},
-    {quiz10_24::DrawQuestion8, 4, "8.  Укажите чертежи,  где пересечение поверхностей", 250,
+    {surfaces_meet_quiz::DrawQuestion8, 4, "8.  Укажите чертежи,  где пересечение поверхностей", 250,
      "получено способом плоскостей уровня"},
 };
 
@@ -164,13 +164,13 @@ void DrawTotals() {
     double points = 0;
     for (int q = 1; q <= 8; ++q) {
         int right = 0, wrong = 0;
-        points += quiz10_24::Points(q, &right, &wrong);
+        points += surfaces_meet_quiz::Points(q, &right, &wrong);
         rightAnswers = static_cast<short>(rightAnswers + right);
         wrongAnswers = static_cast<short>(wrongAnswers + wrong);
     }
     // Eight questions of one point each on the five-point scale.
     const double scaled = points * 5 / 8;
-    const short grade = static_cast<short>(quiz10_24::Grade(scaled));
+    const short grade = static_cast<short>(surfaces_meet_quiz::Grade(scaled));
     // The whole screen in the band's colour, outlined in the pen in force.
     DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, scaled, grade);
     ExerciseMode10_24 = 0;
@@ -178,19 +178,19 @@ void DrawTotals() {
 
 }  // namespace
 
-bool quiz10_24::IsRight(int slot) { return InAnswerKey(RightSlots, slot); }
+bool surfaces_meet_quiz::IsRight(int slot) { return InAnswerKey(RightSlots, slot); }
 
-double quiz10_24::Points(int question, int* right, int* wrong) {
+double surfaces_meet_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(quiz10_24::First[question], quiz10_24::Count[question], quiz10_24::Divisor[question],
-                      quiz10_24::IsRight, right, wrong);
+    return ScoreTicks(surfaces_meet_quiz::First[question], surfaces_meet_quiz::Count[question],
+                      surfaces_meet_quiz::Divisor[question], surfaces_meet_quiz::IsRight, right, wrong);
 }
 
-int quiz10_24::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
+int surfaces_meet_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
-void quiz10_24::DrawStatement(int k) {
+void surfaces_meet_quiz::DrawStatement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectTextColour(BlackText);
@@ -212,8 +212,8 @@ void Illustration10_24() {
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: DrawQuestion1(); break;
-    case 2: quiz10_24::DrawQuestion2(); break;
-    case 5: quiz10_24::DrawQuestion5(); break;
+    case 2: surfaces_meet_quiz::DrawQuestion2(); break;
+    case 5: surfaces_meet_quiz::DrawQuestion5(); break;
     case 6: DrawQuestion6(); break;
     case 9: DrawTotals(); break;
     case 10: break;

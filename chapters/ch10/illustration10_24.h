@@ -10,7 +10,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace quiz10_24 {
+namespace surfaces_meet_quiz {
 
 // The visible outlines, the hidden lines and the axes of the drawings.
 constexpr Pen Visible = ThickPen(Black);
@@ -58,4 +58,4 @@ inline void QuestionLines(const char* first, double x2, const char* second) {
 }
 
 
-}  // namespace quiz10_24
+}  // namespace surfaces_meet_quiz

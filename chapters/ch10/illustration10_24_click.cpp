@@ -8,7 +8,7 @@
 // is strict: a point on a border is outside.
 #include "chapters/ch10/illustration10_24.h"
 
-using namespace quiz10_24;
+using namespace surfaces_meet_quiz;
 
 namespace {
 
@@ -61,7 +61,7 @@ void Quiz10_24Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode10_24 == 1) {
-            quiz10_24::Score();
+            surfaces_meet_quiz::Score();
         } else {
             ExerciseMode10_24 = 1;
             Illustration10_24();
@@ -70,12 +70,12 @@ void Quiz10_24Click(LPARAM lParam) {
     }
     if (ExerciseMode10_24 != 1) return;
     switch (q) {
-    case 1: ClickStrikeRows(x, y, Strikes, 1, quiz10_24::DrawStatement); break;
+    case 1: ClickStrikeRows(x, y, Strikes, 1, surfaces_meet_quiz::DrawStatement); break;
     case 2: ClickQuestion2(x, y); break;
-    case 5: ClickToggleRows(x, y, 6, 415, quiz10_24::First[5]); break;
-    case 6: ClickToggleRows(x, y, 7, 60, quiz10_24::First[6]); break;
-    case 7: ClickAnswerSlots6(x, y, quiz10_24::First[7]); break;
-    default: ClickAnswerSlots4(x, y, quiz10_24::First[q]); break;
+    case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
+    case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
+    case 7: ClickAnswerSlots6(x, y, surfaces_meet_quiz::First[7]); break;
+    default: ClickAnswerSlots4(x, y, surfaces_meet_quiz::First[q]); break;
     }
 }
 
@@ -83,18 +83,18 @@ void Quiz10_24Click(LPARAM lParam) {
 // ticked wrong box, then right answers, errors and points in one line at
 // design y 65 over the page, which is not cleared; the exercise goes to
 // mode 2, in which the next "готово" moves on.
-void quiz10_24::Score() {
+void surfaces_meet_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = quiz10_24::Points(q, &right, &wrong);
+    const double points = surfaces_meet_quiz::Points(q, &right, &wrong);
     // The column of the marks on the row pages.
     static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
-    for (int k = 1; k <= quiz10_24::Count[q]; ++k) {
-        const int slot = quiz10_24::First[q] + k - 1;
-        if (AnswerFlags[slot] == 0 || quiz10_24::IsRight(slot)) continue;
+    for (int k = 1; k <= surfaces_meet_quiz::Count[q]; ++k) {
+        const int slot = surfaces_meet_quiz::First[q] + k - 1;
+        if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
         if (RowMarkX[q] > 0) WrongMarkAt(RowMarkX[q], Answers.rowTop[k] - 2);
         else if (q == 7) WrongMarkAt(WrongMarkAtSlot6(k));
         else WrongMarkAt(WrongMarkAtSlot4(k));

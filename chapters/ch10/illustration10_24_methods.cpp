@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-using namespace quiz10_24;
+using namespace surfaces_meet_quiz;
 
 namespace {
 
@@ -734,7 +734,7 @@ void RevolutionSphere8(const AnswerBox& box) {
 
 }  // namespace
 
-void quiz10_24::DrawQuestion7(int k) {
+void surfaces_meet_quiz::DrawQuestion7(int k) {
     if (k < 1 || k > 6) return;
     const AnswerBox box = {Answers.slot6Left[k], Answers.slot6MidY[k]};
     switch (k) {
@@ -747,7 +747,7 @@ void quiz10_24::DrawQuestion7(int k) {
     }
 }
 
-void quiz10_24::DrawQuestion8(int k) {
+void surfaces_meet_quiz::DrawQuestion8(int k) {
     if (k < 1 || k > 4) return;
     const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {

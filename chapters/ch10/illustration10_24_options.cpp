@@ -12,7 +12,7 @@
 
 #include <array>
 
-using namespace quiz10_24;
+using namespace surfaces_meet_quiz;
 
 namespace {
 
@@ -161,7 +161,7 @@ void DrawingOfOption5() {
 
 }  // namespace
 
-void quiz10_24::DrawQuestion2() {
+void surfaces_meet_quiz::DrawQuestion2() {
     OptionPage(5, 10);
     DrawingOfOption2();
     DrawDoneButton(0);
@@ -169,7 +169,7 @@ void quiz10_24::DrawQuestion2() {
     PrintOptions(Options2, 5, 25, 0);
 }
 
-void quiz10_24::DrawQuestion5() {
+void surfaces_meet_quiz::DrawQuestion5() {
     OptionPage(6, 0);
     DrawDoneButton(0);
     DrawingOfOption5();

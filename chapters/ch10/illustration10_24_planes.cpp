@@ -12,7 +12,7 @@
 
 #include <array>
 
-using namespace quiz10_24;
+using namespace surfaces_meet_quiz;
 
 namespace {
 
@@ -378,7 +378,7 @@ void SphereCylinder4(const AnswerBox& box) {
 
 }  // namespace
 
-void quiz10_24::DrawQuestion3(int k) {
+void surfaces_meet_quiz::DrawQuestion3(int k) {
     if (k < 1 || k > 4) return;
     const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {
@@ -389,7 +389,7 @@ void quiz10_24::DrawQuestion3(int k) {
     }
 }
 
-void quiz10_24::DrawQuestion4(int k) {
+void surfaces_meet_quiz::DrawQuestion4(int k) {
     if (k < 1 || k > 4) return;
     const AnswerBox box = {Answers.slot4Left[k], Answers.slot4MidY[k]};
     switch (k) {

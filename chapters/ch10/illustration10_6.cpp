@@ -13,11 +13,11 @@
 #include <cmath>
 
 // The torus and the cylinder, in design units (see illustration10_6.h).
-namespace ill10_6 {
+namespace torus_and_cylinder {
 PointTable<EntryCount> P;
-}  // namespace ill10_6
+}  // namespace torus_and_cylinder
 
-using namespace ill10_6;
+using namespace torus_and_cylinder;
 
 namespace {
 
@@ -256,18 +256,20 @@ MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-void ill10_6::HalfCircle(double cx, double cy, double r, int which) { view.EllipseArc({cx, cy}, r, r, 0, 0, which); }
+void torus_and_cylinder::HalfCircle(double cx, double cy, double r, int which) {
+    view.EllipseArc({cx, cy}, r, r, 0, 0, which);
+}
 
-void ill10_6::AllPoints(bool late) {
+void torus_and_cylinder::AllPoints(bool late) {
     DotsOf(1, 6, Both);
     LabelsOf(1, 6, Both, late ? LabelOffsets::OfSteps18And19 : LabelOffsets::AsFirstDrawn);
 }
-void ill10_6::AllDots() { DotsOf(1, 6, Both); }
+void torus_and_cylinder::AllDots() { DotsOf(1, 6, Both); }
 
 void Text10_6Page1() { PrintPage(MethodPage); }
 void Text10_6Page2() { PrintPage(VisibilityPage); }
 
-void ill10_6::DrawFigure() {
+void torus_and_cylinder::DrawFigure() {
     Select(ThickPen(DarkBlue));
     view.Path({Pt{P[Point5].x, TorusCentre.y}, Pt{P[Point5].x, P[Point5].y}, Pt{P[Point6].x, P[Point5].y},
                Pt{P[Point6].x, TorusCentre.y}, Pt{TubeLeftX + TubeRadius, TorusCentre.y}});

@@ -6,7 +6,7 @@
 // inner circles there), the plan circles of its two tubes and the
 // cylinder, read by every step of both files, and the table of points the
 // first step constructs.
-namespace ill10_6 {
+namespace torus_and_cylinder {
 // The drawing's points 1 to 11 (X, Y the plan; Z the front, the Second
 // entries' Z on the second section circle): 5 and 6 lie on the cylinder's
 // contour generators (X their x, Y of Point5 the cylinder's top in the front
@@ -66,4 +66,4 @@ void DrawFigure();
 // The four presses of the line of intersection: the line, its visibility,
 // the outline's corrections, the final picture.
 void DrawIntersectionLine();
-}  // namespace ill10_6
+}  // namespace torus_and_cylinder

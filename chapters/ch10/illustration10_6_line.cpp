@@ -12,7 +12,7 @@
 #include <array>
 #include <cmath>
 
-using namespace ill10_6;
+using namespace torus_and_cylinder;
 
 namespace {
 
@@ -132,7 +132,7 @@ void OutlineCorrections(bool tubes) {
 
 }  // namespace
 
-void ill10_6::DrawIntersectionLine() {
+void torus_and_cylinder::DrawIntersectionLine() {
     enum Press { Line, Visibility, Corrections, FinalPicture };
     switch (StepRepeat()) {
     case Line:

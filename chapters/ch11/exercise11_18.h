@@ -25,7 +25,7 @@ extern short StagePickFirst, StagePickSecond;
 
 void Illustration11_18();
 void Quiz11_18Click(LPARAM position);
-namespace quiz11_18 {
+namespace developments_quiz {
 void Score();
 
 // Stage card p (1-5) of question 3 with the stage its entry names: white
@@ -45,4 +45,4 @@ void DrawRollingDrawing();
 void DrawNormalSectionDrawing();
 void DrawMethodDrawings();
 void DrawSpherePictures();
-}  // namespace quiz11_18
+}  // namespace developments_quiz

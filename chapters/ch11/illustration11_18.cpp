@@ -163,7 +163,7 @@ void Question2() {
     DrawAnswerBand(DarkRed);
     TickSquares(470, 4);
     DrawingFrame(20, 445);
-    quiz11_18::DrawRollingDrawing();
+    developments_quiz::DrawRollingDrawing();
     DrawDoneButton(0);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
@@ -177,11 +177,11 @@ void Question3() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
     DrawingFrame(10, 370);
-    quiz11_18::DrawNormalSectionDrawing();
+    developments_quiz::DrawNormalSectionDrawing();
     Select(ColorBrush(White));
     StagePickFirst = 0;
     StagePickSecond = 0;
-    for (int p = 1; p <= 5; ++p) quiz11_18::DrawStageCard(2, p);
+    for (int p = 1; p <= 5; ++p) developments_quiz::DrawStageCard(2, p);
     DrawDoneButton(0);
     Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
           "Расположите этапы построения в должной последовательности.");
@@ -195,7 +195,7 @@ void Question4() {
     Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
-    quiz11_18::DrawMethodDrawings();
+    developments_quiz::DrawMethodDrawings();
     Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -208,13 +208,13 @@ void Question4() {
 void Question5() {
     ClearScreen();
     DrawAnswerSlots4();
-    quiz11_18::DrawSpherePictures();
+    developments_quiz::DrawSpherePictures();
     Title(40, "5. Укажите рисунки, на которых представлен", 250, 33, "фрагмент условной развёртки сферы");
 }
 
 }  // namespace
 
-void quiz11_18::DrawStageCard(int highlight, int position) {
+void developments_quiz::DrawStageCard(int highlight, int position) {
     if (position < 1 || position > 5) return;
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));
@@ -250,7 +250,7 @@ void Illustration11_18() {
     case 3: Question3(); break;
     case 4: Question4(); break;
     case 5: Question5(); break;
-    case 6: quiz11_18::FinalPage(); break;
+    case 6: developments_quiz::FinalPage(); break;
     default: break;
     }
     AdvanceStep();

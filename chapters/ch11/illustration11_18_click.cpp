@@ -48,15 +48,15 @@ void ClickRows(double x, double y, double left, int n, int firstEntry) {
 
 // Question 3: the stage cards picked and exchanged.
 void HighlightPair() {
-    quiz11_18::DrawStageCard(1, StagePickFirst);
-    quiz11_18::DrawStageCard(1, StagePickSecond);
+    developments_quiz::DrawStageCard(1, StagePickFirst);
+    developments_quiz::DrawStageCard(1, StagePickSecond);
 }
 void ExchangePair() {
     std::swap(AnswerFlags[12 + StagePickFirst], AnswerFlags[12 + StagePickSecond]);
     HighlightPair();
 }
 void AllCardsPlain() {
-    for (int p = 1; p <= 5; ++p) quiz11_18::DrawStageCard(0, p);
+    for (int p = 1; p <= 5; ++p) developments_quiz::DrawStageCard(0, p);
 }
 
 void ClickStages(double x, double y) {
@@ -74,7 +74,7 @@ void ClickStages(double x, double y) {
     if (first == 0) {
         first = p;
         second = 0;
-        quiz11_18::DrawStageCard(1, p);
+        developments_quiz::DrawStageCard(1, p);
     } else if (first == p && second == 0) {
         // the picked card again: nothing
     } else if (first == p || second == p) {
@@ -86,7 +86,7 @@ void ClickStages(double x, double y) {
         AllCardsPlain();
         first = p;
         second = 0;
-        quiz11_18::DrawStageCard(1, p);
+        developments_quiz::DrawStageCard(1, p);
     }
 }
 
@@ -118,7 +118,7 @@ void ClickNameBox(double x, double y) {
 
 }  // namespace
 
-double quiz11_18::Points(int question, int* right, int* wrong) {
+double developments_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question == 3) {
@@ -133,7 +133,7 @@ double quiz11_18::Points(int question, int* right, int* wrong) {
     return ScoreTicks(g.first, g.count, g.divisor, IsRight, right, wrong);
 }
 
-int quiz11_18::Grade(int right, int wrong) {
+int developments_quiz::Grade(int right, int wrong) {
     const int net = right - wrong;
     int grade = 0;
     if (net > 4) grade = 1;
@@ -155,7 +155,7 @@ void Quiz11_18Click(LPARAM position) {
         PressDone(q);
         Sleep(100);
         if (ExerciseMode11_18 == 1) {
-            quiz11_18::Score();
+            developments_quiz::Score();
         } else {
             ExerciseMode11_18 = 1;
             Illustration11_18();
@@ -176,13 +176,13 @@ void Quiz11_18Click(LPARAM position) {
 // The score panel of the question on the screen: a red "?" beside every
 // wrong answer given, then right answers, errors and points in one line at
 // design y 65; the exercise goes to mode 2.
-void quiz11_18::Score() {
+void developments_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
-    const double points = quiz11_18::Points(q, &right, &wrong);
+    const double points = developments_quiz::Points(q, &right, &wrong);
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
@@ -218,12 +218,13 @@ void quiz11_18::Score() {
     ExerciseMode11_18 = 2;
 }
 
-void quiz11_18::FinalPage() {
+void developments_quiz::FinalPage() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, quiz11_18::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(5, developments_quiz::Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
     // The whole screen in the colour of the answer band, outlined in the
     // pen of that colour, so that no line of the last page frames it.
-    DrawExerciseSummary(AnswerBandPen, totalRight, totalWrong, points, quiz11_18::Grade(totalRight, totalWrong));
+    DrawExerciseSummary(AnswerBandPen, totalRight, totalWrong, points,
+                        developments_quiz::Grade(totalRight, totalWrong));
     ExerciseMode11_18 = 0;
 }

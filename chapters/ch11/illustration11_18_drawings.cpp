@@ -97,7 +97,7 @@ Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
 
 // Question 2: a triangular prism whose lateral edges are level lines,
 // developed by rolling its faces out in the plan about the edges.
-void quiz11_18::DrawRollingDrawing() {
+void developments_quiz::DrawRollingDrawing() {
     const double k = 1.15;
     const double len = 150 * k;
     const double yA = 150, yB = yA + 30 * k, yC = yB + 20 * k;
@@ -166,7 +166,7 @@ void quiz11_18::DrawRollingDrawing() {
 
 // Question 3: a triangular prism whose lateral edges are frontal lines,
 // developed by its normal section.
-void quiz11_18::DrawNormalSectionDrawing() {
+void developments_quiz::DrawNormalSectionDrawing() {
     const double k = 0.95;
     const double s = -80.0 / 120.0;
     const double ex = 120 * k, ey = 120 * k * s;
@@ -510,13 +510,13 @@ void HalfConoid(double L, double Ym) {
 
 }  // namespace
 
-void quiz11_18::DrawMethodDrawings() {
+void developments_quiz::DrawMethodDrawings() {
     TruncatedCylinder();
     PyramidFaces();
     InclinedCylinder();
 }
 
-void quiz11_18::DrawSpherePictures() {
+void developments_quiz::DrawSpherePictures() {
     for (int k = 1; k <= 4; ++k) {
         const double L = Answers.slot4Left[k], Ym = Answers.slot4MidY[k];
         switch (k) {

@@ -47,7 +47,7 @@ extern short ExerciseMode12_18;  // 0 off, 1 answering, 2 score panel shown
 extern short SelectedCell, PartnerCell;
 
 void Quiz12_18Click(LPARAM position);
-namespace quiz12_18 {
+namespace axonometry_quiz {
 void Score();
 // Cell 1-4 of question 3 (4), cleared in its ground colour (mode 0 white,
 // 1 light yellow), framed, with the picture whose number AnswerFlags holds
@@ -57,4 +57,4 @@ void MethodPicture(short mode, short cell);
 // The counts of question q (1-4) as the answers stand: right and wrong
 // answers, and the question's points.
 double Count(int q, int* right, int* wrong);
-}  // namespace quiz12_18
+}  // namespace axonometry_quiz

@@ -244,7 +244,7 @@ void Question3() {
     ClearScreen();
     DrawAnswerBand(Grey);
     SelectedCell = PartnerCell = 0;
-    for (short c = 1; c <= 4; ++c) quiz12_18::PartView(0, c);
+    for (short c = 1; c <= 4; ++c) axonometry_quiz::PartView(0, c);
     static const char* const Captions[4] = {"прямоугольная изометрия", "прямоугольная диметрия",
                                             "косоугольная диметрия", "ортографический чертёж"};
     static const double Dx[4] = {45, 50, 50, 50};
@@ -263,7 +263,7 @@ void Question4() {
     ClearScreen();
     DrawAnswerBand(Grey);
     SelectedCell = PartnerCell = 0;
-    for (short c = 1; c <= 4; ++c) quiz12_18::MethodPicture(0, c);
+    for (short c = 1; c <= 4; ++c) axonometry_quiz::MethodPicture(0, c);
     // clang-format off
     static const char* const Captions[4][3] = {
         {"Для построения в аксонометрии очер-", "тания криволинейной поверхности, ис-",
@@ -296,7 +296,7 @@ void Summary() {
     double points = 0;
     for (int q = 1; q <= 4; ++q) {
         int r = 0, w = 0;
-        points += quiz12_18::Count(q, &r, &w);
+        points += axonometry_quiz::Count(q, &r, &w);
         right += r;
         wrong += w;
     }

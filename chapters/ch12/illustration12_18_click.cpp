@@ -50,8 +50,8 @@ void ClickOptions(double x, double y) {
 }
 
 void DrawCell(int q, short mode, int cell) {
-    if (q == 3) quiz12_18::PartView(mode, static_cast<short>(cell));
-    else quiz12_18::MethodPicture(mode, static_cast<short>(cell));
+    if (q == 3) axonometry_quiz::PartView(mode, static_cast<short>(cell));
+    else axonometry_quiz::MethodPicture(mode, static_cast<short>(cell));
 }
 
 void ClickPictures(int q, double x, double y) {
@@ -103,7 +103,7 @@ void Quiz12_18Click(LPARAM position) {
         PressButton(q);
         Sleep(100);
         if (ExerciseMode12_18 == 1) {
-            quiz12_18::Score();
+            axonometry_quiz::Score();
         } else {
             ExerciseMode12_18 = 1;
             Illustration12_18();
@@ -123,7 +123,7 @@ void Quiz12_18Click(LPARAM position) {
     }
 }
 
-double quiz12_18::Count(int q, int* right, int* wrong) {
+double axonometry_quiz::Count(int q, int* right, int* wrong) {
     int r = 0, w = 0;
     double points = 0;
     if (q == 1) {
@@ -149,7 +149,7 @@ double quiz12_18::Count(int q, int* right, int* wrong) {
 // The score panel of the question on the screen: a red "?" at every wrong
 // answer, then right answers, errors and points in one line at y 65; the
 // exercise goes to mode 2.
-void quiz12_18::Score() {
+void axonometry_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     SelectTextColour(RedText);
@@ -166,8 +166,8 @@ void quiz12_18::Score() {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
         for (short c = 1; c <= 4; ++c) {
-            if (q == 3) quiz12_18::PartView(0, c);
-            else quiz12_18::MethodPicture(0, c);
+            if (q == 3) axonometry_quiz::PartView(0, c);
+            else axonometry_quiz::MethodPicture(0, c);
         }
         SelectedCell = PartnerCell = 0;
         SelectTextColour(RedText);
@@ -177,7 +177,7 @@ void quiz12_18::Score() {
     }
     ReleaseFont();
     int right = 0, wrong = 0;
-    const double points = quiz12_18::Count(q, &right, &wrong);
+    const double points = axonometry_quiz::Count(q, &right, &wrong);
     DrawExerciseScoreLine(right, wrong, points, q == 2 ? 1 : 0);
     ExerciseMode12_18 = 2;
 }

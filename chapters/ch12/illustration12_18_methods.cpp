@@ -177,7 +177,7 @@ void TrueLength(Pt o) {
 
 }  // namespace
 
-void quiz12_18::MethodPicture(short mode, short cell) {
+void axonometry_quiz::MethodPicture(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);

@@ -338,7 +338,7 @@ void TwoViewDrawing(double left, double top) {
 
 }  // namespace
 
-void quiz12_18::PartView(short mode, short cell) {
+void axonometry_quiz::PartView(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);

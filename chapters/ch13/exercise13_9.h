@@ -15,7 +15,7 @@ extern short ExerciseMode13_9;
 
 void Illustration13_9();
 void Quiz13_9Click(LPARAM lParam);
-namespace quiz13_9 {
+namespace affinity_quiz {
 void Score();
 
 // The boxes of an ordering question chosen by the clicks (1-based, 0 for
@@ -53,4 +53,4 @@ int Deal(int question, int maxTries = 1000);
 // The finished constructions of questions 2 (the pentagon's second
 // projection), 3 (the principal directions) and 4 (the cylinder's section).
 void DrawPicture(int question);
-}  // namespace quiz13_9
+}  // namespace affinity_quiz

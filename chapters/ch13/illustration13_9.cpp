@@ -17,7 +17,7 @@
 #include <utility>
 
 short ExerciseMode13_9 = Mode13_9Off;
-quiz13_9::BoxSelection quiz13_9::Selection;
+affinity_quiz::BoxSelection affinity_quiz::Selection;
 
 namespace {
 
@@ -144,17 +144,18 @@ void Question1() {
 
 void DrawOrderingQuestion(int question) {
     const OrderingQuestion& shown = *OrderingOf(question);
-    quiz13_9::Deal(question);
+    affinity_quiz::Deal(question);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     DrawPictureFrame(FrameLeft, shown.frameRight);
-    quiz13_9::DrawPicture(question);
+    affinity_quiz::DrawPicture(question);
     // The construction leaves its own brush; the boxes are white inside.
     Select(ColorBrush(White));
-    quiz13_9::Selection = {};
-    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, quiz13_9::BoxInBrush, b);
+    affinity_quiz::Selection = {};
+    for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
+        affinity_quiz::StageBox(question, affinity_quiz::BoxInBrush, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -170,34 +171,34 @@ double SummaryPoints(double sum) { return sum * 0.2 * 5; }
 
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    const double points = SummaryPoints(SumQuizPoints(QuestionCount, quiz13_9::Points, &totalRight, &totalWrong));
+    const double points = SummaryPoints(SumQuizPoints(QuestionCount, affinity_quiz::Points, &totalRight, &totalWrong));
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, quiz13_9::Mark(totalRight - totalWrong));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, affinity_quiz::Mark(totalRight - totalWrong));
     ExerciseMode13_9 = Mode13_9Off;
 }
 
 }  // namespace
 
-int quiz13_9::Boxes(int question) {
+int affinity_quiz::Boxes(int question) {
     const OrderingQuestion* q = OrderingOf(question);
     return q ? static_cast<int>(q->boxes.size()) : 0;
 }
 // The statements' ticks first, then each ordering question's boxes in turn.
-int quiz13_9::First(int question) {
+int affinity_quiz::First(int question) {
     if (!OrderingOf(question)) return 0;
     int first = StatementCount;
     for (int q = FirstOrderingQuestion; q < question; ++q) first += Boxes(q);
     return first;
 }
 
-bool quiz13_9::IsAcceptable(int question, int b, int s) {
+bool affinity_quiz::IsAcceptable(int question, int b, int s) {
     const int n = Boxes(question);
     if (b < 1 || b > n || s < 1 || s > n) return false;
     return (OrderingOf(question)->boxes[b - 1] & (1u << s)) != 0;
 }
 
-double quiz13_9::Points(int question, int* right, int* wrong) {
+double affinity_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question == 1) {
@@ -208,22 +209,22 @@ double quiz13_9::Points(int question, int* right, int* wrong) {
         }
         return (*right - *wrong) / static_cast<double>(TrueStatements);
     }
-    const int n = quiz13_9::Boxes(question);
+    const int n = affinity_quiz::Boxes(question);
     if (n == 0) return 0;
-    const int first = quiz13_9::First(question);
+    const int first = affinity_quiz::First(question);
     for (int b = 1; b <= n; ++b) {
-        if (quiz13_9::IsAcceptable(question, b, AnswerFlags[first + b - 1])) ++*right;
+        if (affinity_quiz::IsAcceptable(question, b, AnswerFlags[first + b - 1])) ++*right;
         else ++*wrong;
     }
     return static_cast<double>(*right - *wrong) / n;
 }
 
-int quiz13_9::Mark(int difference) { return MarkOf(difference, Marks); }
+int affinity_quiz::Mark(int difference) { return MarkOf(difference, Marks); }
 
-int quiz13_9::Deal(int question, int maxTries) {
-    const int n = quiz13_9::Boxes(question);
+int affinity_quiz::Deal(int question, int maxTries) {
+    const int n = affinity_quiz::Boxes(question);
     if (n == 0) return 0;
-    short* stage = &AnswerFlags[quiz13_9::First(question)];
+    short* stage = &AnswerFlags[affinity_quiz::First(question)];
     for (int tries = 1; tries <= maxTries; ++tries) {
         double key[MostBoxes];
         for (int i = 0; i < n; ++i) {
@@ -233,7 +234,7 @@ int quiz13_9::Deal(int question, int maxTries) {
         SortFallingByKeys<ExchangeTies>(key, stage, n);
         bool anyRight = false;
         for (int i = 0; i < n; ++i)
-            if (quiz13_9::IsAcceptable(question, i + 1, stage[i])) anyRight = true;
+            if (affinity_quiz::IsAcceptable(question, i + 1, stage[i])) anyRight = true;
         if (!anyRight) return tries;
     }
     // Every box b holding the stage two further on, (b + 1) % n + 1: wrong

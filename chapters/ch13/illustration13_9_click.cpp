@@ -4,8 +4,8 @@
 // ExerciseMode13_9 is above 0.  The "готово" button shows the score panel
 // (mode 1) or moves on to the next question (mode 2).  In mode 1 a click on
 // a statement's tick square ticks it or takes the tick back (question 1); on
-// the ordering questions the first click on a box highlights it (quiz13_9::Selection.chosen),
-// a click on a second box (quiz13_9::Selection.paired) exchanges the two stages, a click on
+// the ordering questions the first click on a box highlights it (affinity_quiz::Selection.chosen),
+// a click on a second box (affinity_quiz::Selection.paired) exchanges the two stages, a click on
 // either box of the pair exchanges them back, a click on a third box starts
 // a new pair and a click beside the boxes clears the highlight.  Every hit
 // test is strict: a point on a border is outside.
@@ -278,7 +278,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
 
 const Stage& StageOf(int question, int b) {
     static const Stage Empty = {nullptr, 0, false};
-    const int s = AnswerFlags[quiz13_9::First(question) + b - 1];
+    const int s = AnswerFlags[affinity_quiz::First(question) + b - 1];
     switch (question) {
     case 2: return s >= 1 && s <= 5 ? StagesQ2[s] : Empty;
     case 3: return s >= 1 && s <= 6 ? StagesQ3[s] : Empty;
@@ -305,23 +305,24 @@ bool InBox(int question, int b, double x, double y) {
 }
 
 void Swap(int question) {
-    const quiz13_9::BoxSelection& selection = quiz13_9::Selection;
-    short* stage = &AnswerFlags[quiz13_9::First(question)];
+    const affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
+    short* stage = &AnswerFlags[affinity_quiz::First(question)];
     const short s = stage[selection.chosen - 1];
     stage[selection.chosen - 1] = stage[selection.paired - 1];
     stage[selection.paired - 1] = s;
-    quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, selection.chosen);
-    quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, selection.paired);
+    affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.chosen);
+    affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, selection.paired);
 }
 
 void DrawAllBoxes(int question) {
-    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, quiz13_9::BoxWhite, b);
+    for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
+        affinity_quiz::StageBox(question, affinity_quiz::BoxWhite, b);
 }
 
 void ClickBoxes(int question, double x, double y) {
-    quiz13_9::BoxSelection& selection = quiz13_9::Selection;
+    affinity_quiz::BoxSelection& selection = affinity_quiz::Selection;
     int b = 0;
-    for (int k = 1; k <= quiz13_9::Boxes(question) && b == 0; ++k)
+    for (int k = 1; k <= affinity_quiz::Boxes(question) && b == 0; ++k)
         if (InBox(question, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
@@ -331,7 +332,7 @@ void ClickBoxes(int question, double x, double y) {
     if (selection.chosen == 0) {
         selection.chosen = static_cast<short>(b);
         selection.paired = 0;
-        quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, b);
+        affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, b);
     } else if (selection.chosen == b && selection.paired == 0) {
         // The chosen box again: nothing.
     } else if (selection.chosen == b || selection.paired == b) {
@@ -343,7 +344,7 @@ void ClickBoxes(int question, double x, double y) {
         DrawAllBoxes(question);
         selection.chosen = static_cast<short>(b);
         selection.paired = 0;
-        quiz13_9::StageBox(question, quiz13_9::BoxHighlighted, b);
+        affinity_quiz::StageBox(question, affinity_quiz::BoxHighlighted, b);
     }
 }
 
@@ -358,8 +359,8 @@ Pt WrongBoxMark(int question, int b) {
 
 }  // namespace
 
-void quiz13_9::StageBox(int question, int mode, int b) {
-    if (question < 2 || question > 4 || b < 1 || b > quiz13_9::Boxes(question)) return;
+void affinity_quiz::StageBox(int question, int mode, int b) {
+    if (question < 2 || question > 4 || b < 1 || b > affinity_quiz::Boxes(question)) return;
     DrawStageBox(question, StageOf(question, b), mode, b);
 }
 
@@ -375,7 +376,7 @@ void Quiz13_9Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode13_9 == 1) {
-            quiz13_9::Score();
+            affinity_quiz::Score();
         } else {
             ExerciseMode13_9 = 1;
             Illustration13_9();
@@ -391,12 +392,12 @@ void Quiz13_9Click(LPARAM lParam) {
 // answer, then right answers, errors and points in one line at y 65 over
 // the page; the exercise goes to mode 2, in which the next "готово" moves
 // on.  Nothing is erased first.
-void quiz13_9::Score() {
+void affinity_quiz::Score() {
     const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
-    const double points = quiz13_9::Points(question, &right, &wrong);
+    const double points = affinity_quiz::Points(question, &right, &wrong);
     LabelFont(20, Times, Regular);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
@@ -404,9 +405,9 @@ void quiz13_9::Score() {
                 WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
             }
     } else {
-        const int first = quiz13_9::First(question);
-        for (int b = 1; b <= quiz13_9::Boxes(question); ++b) {
-            if (quiz13_9::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
+        const int first = affinity_quiz::First(question);
+        for (int b = 1; b <= affinity_quiz::Boxes(question); ++b) {
+            if (affinity_quiz::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
             WrongMarkAt(WrongBoxMark(question, b));
         }
     }

@@ -258,7 +258,7 @@ void CylinderSection() {
 
 }  // namespace
 
-void quiz13_9::DrawPicture(int question) {
+void affinity_quiz::DrawPicture(int question) {
     switch (question) {
     case 2: Pentagon(); break;
     case 3: PrincipalDirections(); break;

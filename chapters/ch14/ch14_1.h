@@ -49,13 +49,13 @@ void Illustration14_17();
 // ------------------------------------------- what the problems find
 // Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-namespace right_triangle14_1 {
+namespace right_triangle_on_hypotenuse {
 struct Findings {
     double sphereRadius;   // the sphere on the diameter AB
     double sectionRadius;  // the circle the projecting plane of a cuts
 };
 Findings Found();
-}  // namespace right_triangle14_1
+}  // namespace right_triangle_on_hypotenuse
 namespace sphere_cutting_oblique_cylinder {
 struct Findings {
     double aFrontY;       // the y of A''
@@ -64,12 +64,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace sphere_cutting_oblique_cylinder
-namespace cone_circle14_3 {
+namespace cone_circle {
 struct Findings {
     double sphereRadius;  // the sphere about C through the circle
 };
 Findings Found();
-}  // namespace cone_circle14_3
+}  // namespace cone_circle
 namespace sphere_touching_cylinder {
 struct Findings {
     double radius1;  // the sphere about O1
@@ -77,13 +77,13 @@ struct Findings {
 };
 Findings Found();
 }  // namespace sphere_touching_cylinder
-namespace square_on_skew_lines14_6 {
+namespace square_on_skew_lines {
 struct Findings {
     double side;  // the cube's side
 };
 Findings Found();
-}  // namespace square_on_skew_lines14_6
-namespace horizontal_at_angle14_8 {
+}  // namespace square_on_skew_lines
+namespace horizontal_at_angle {
 struct Findings {
     Pt x1Through;      // the point X1 passes through
     Pt x1End;          // the far end of X1
@@ -94,27 +94,27 @@ struct Findings {
     Pt levelPoint;     // the point of the horizontal through M
 };
 Findings Found();
-}  // namespace horizontal_at_angle14_8
-namespace tangent_sphere14_13 {
+}  // namespace horizontal_at_angle
+namespace tangent_sphere {
 struct Findings {
     double circleRadius;  // r, the circle the frontally projecting plane through a cuts
 };
 Findings Found();
-}  // namespace tangent_sphere14_13
-namespace pyramid14_14 {
+}  // namespace tangent_sphere
+namespace sphere_inscribed_in_pyramid {
 struct Findings {
     double distanceR;  // R, the distance from O to the face SBC
 };
 Findings Found();
-}  // namespace pyramid14_14
-namespace inclined_cylinder14_17 {
+}  // namespace sphere_inscribed_in_pyramid
+namespace inclined_cylinder {
 struct Findings {
     double trueMN;          // |MN| on the plan
     double frontMN;         // the slope of i'' = M''N''
     double cylinderRadius;  // r, the cylinder's outline about L''3
 };
 Findings Found();
-}  // namespace inclined_cylinder14_17
+}  // namespace inclined_cylinder
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
@@ -197,13 +197,13 @@ void Text14_17Page6();
 // view Ō and the new projections of a's points, the ends of the circle cut
 // by the projecting plane of a (in the plan and in the new view), C̄2 and
 // C̄1 where ā meets it; the solutions C1 and C2.
-namespace right_triangle14_1 {
+namespace right_triangle_on_hypotenuse {
 // clang-format off
 enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
                    SectionStart, SectionEnd, C2New, C1New, C1, C2, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace right_triangle14_1
+}  // namespace right_triangle_on_hypotenuse
 
 // ============================================ illustration 14.4: its named points, in design units
 // The ends of a, the cone's apex K, points 1 to 5 (4 and 5 in the plan
@@ -218,13 +218,13 @@ extern PointTable<PointCount> P;
 // The given h1, h2 and a by their ends, the end of f on h1, L and the end of
 // h3, the end drawn of b (b' on the plan's level y 560, b'' above it), the
 // end to which the result's a'' is drawn, points 1 and 2, M.
-namespace equidistant_point14_7 {
+namespace equidistant_point {
 // clang-format off
 enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BEnd, LineAFrontEnd, One, Two,
                    M, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_point14_7
+}  // namespace equidistant_point
 
 // ============================================ illustration 14.5: its named points, in design units
 // The point where h and f of Σ meet and their ends drawn, the point where a
@@ -233,14 +233,14 @@ extern PointTable<PointCount> P;
 // the horizontal of Γ through B, and the points 1 and 2 where these meet f
 // and h; where m'' and m' meet the axis; the ends of a1 and b1 on the axis
 // (in the plan at A's level and on b1'); 3 and 4 on a1 and b1; D, then C.
-namespace parallelogram14_5 {
+namespace parallelogram_perpendicular_to_plane {
 // clang-format off
 enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
                    FrontalOnP, One, HorizontalOnP, Two, MFrontOnAxis, MPlanOnAxis, A1End, B1End, Three, Four, D, C,
                    PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace parallelogram14_5
+}  // namespace parallelogram_perpendicular_to_plane
 
 // ============================================ illustration 14.6: its named points, in design units
 // The given m, b and a by their ends, and M; N on b and the drawn ends of
@@ -255,7 +255,7 @@ extern PointTable<PointCount> P;
 // D.
 // A point's plan is (X, Y), its frontal view (X, Z); the auxiliary views are
 // plain points (X, Y).
-namespace square_on_skew_lines14_6 {
+namespace square_on_skew_lines {
 // clang-format off
 enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, N, FrontalEnd, HorizontalEnd, One, OneHorizontalEnd,
                    Two, SigmaHorizontalEnd, Three, ThreeHorizontalStart, ThreeHorizontalEnd, Four, KStart, KEnd,
@@ -265,7 +265,7 @@ enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, N, FrontalEnd, H
                    TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace square_on_skew_lines14_6
+}  // namespace square_on_skew_lines
 
 // ============================================ illustration 14.8: its named points, in design units
 // The given A, B, C and M; for each its foot on X1, its first new view (Ā''1
@@ -274,7 +274,7 @@ extern PointTable<PointCount> P;
 // circle's diameter and of h'1, the ends drawn of the two solutions h̄'2 and
 // their points on the circle, the level point's feet on X2 and X1, the
 // solutions' points in the plan and the ends of their h'.
-namespace horizontal_at_angle14_8 {
+namespace horizontal_at_angle {
 // clang-format off
 enum Point : int { A, B, C, M, X1Through, X1Start, X1End, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1,
                    X2Start, X2End, AOnX2, BOnX2, COnX2, MOnX2, ANew2, BNew2, CNew2, MNew2, MFoot, BasePoint,
@@ -283,7 +283,7 @@ enum Point : int { A, B, C, M, X1Through, X1Start, X1End, AOnX1, BOnX1, COnX1, M
                    PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace horizontal_at_angle14_8
+}  // namespace horizontal_at_angle
 
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
@@ -293,7 +293,7 @@ extern PointTable<PointCount> P;
 // the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
 // of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
 // R; O1 and O2 in plan and front.
-namespace sphere_on_three_lines14_12 {
+namespace sphere_on_three_lines {
 // clang-format off
 enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
              BEnd, AStart, AEnd, BFoot, AFoot, FOnX2, X2Start, X2End, FNew, BStartOnX2, BEndOnX2,
@@ -301,7 +301,7 @@ enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start,
              O1New, O2New, ANewEnd, BNewEnd, O1, O2, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace sphere_on_three_lines14_12
+}  // namespace sphere_on_three_lines
 
 // ============================================ illustration 14.2: its named points, in design units
 // Points in space, all in the frontal plane of the axis: the outline's
@@ -318,13 +318,13 @@ extern PointTable<PointCount> P;
 // points of the contour generators with the base; the base's centre; the
 // ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
 // S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
-namespace cone_circle14_3 {
+namespace cone_circle {
 // clang-format off
 enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, UpperNear, UpperFar, LowerNear,
                    LowerFar, One, Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace cone_circle14_3
+}  // namespace cone_circle
 
 // ============================================ illustration 14.13: its named points, in design units
 // The points of the table.  The centre O and the ends of a; where the link
@@ -336,7 +336,7 @@ extern PointTable<PointCount> P;
 // of it), the ends and middle of r's dimension, C̄' = Ō', the left end of
 // the cut circle, the point of tangency 1̄'.  a' extended past its lower end,
 // and the part of it hidden by the sphere; the point of tangency 1.
-namespace tangent_sphere14_13 {
+namespace tangent_sphere {
 // clang-format off
 enum Point : int { O, LineAStart, LineAEnd, OOnX1, X1Start, X1End, LineAEndNew, LineAStartOnX1, LineAStartNew,
              OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd,
@@ -344,7 +344,7 @@ enum Point : int { O, LineAStart, LineAEnd, OOnX1, X1Start, X1End, LineAEndNew, 
              LineAExtended, HiddenStart, HiddenEnd, One, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace tangent_sphere14_13
+}  // namespace tangent_sphere
 
 // ============================================ illustration 14.16: its named points, in design units
 // The cylinder: the top of its left outline in the front (its Y the y of
@@ -352,12 +352,12 @@ extern PointTable<PointCount> P;
 // the apex A on a and the end of a; B on the left outline and C on the
 // right (in the front); the ends of the cone's base in the front; 1, where a meets the base plane, 2, where b touches the base, and
 // the end of b.
-namespace cylinder_section14_16 {
+namespace cylinder_section {
 // clang-format off
 enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft, BaseRight, One, Two, LineBEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace cylinder_section14_16
+}  // namespace cylinder_section
 
 // ============================================ illustration 14.17: its named points, in design units
 // A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
@@ -368,7 +368,7 @@ extern PointTable<PointCount> P;
 // distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
 // right-angle sign there and the ticks on the chord's halves; L''3, L'2
 // and the end of i'2; the plan y of L' and the end of i'.
-namespace inclined_cylinder14_17 {
+namespace inclined_cylinder {
 // clang-format off
 enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
              ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
@@ -377,7 +377,7 @@ enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Star
              LPlan, IPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace inclined_cylinder14_17
+}  // namespace inclined_cylinder
 
 // ============================================ illustration 14.14: its named points, in design units
 // A, B (B'' = C'' in front, B' = S' in the plan), C' (C lies behind B); a
@@ -386,13 +386,13 @@ extern PointTable<PointCount> P;
 // S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
 // Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
 // the end of the turned axis, the tick on B̄''2̄''; S'' (S lies above B).
-namespace pyramid14_14 {
+namespace sphere_inscribed_in_pyramid {
 // clang-format off
 enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
              LambdaEnd, Two, SigmaEnd, O, X1Start, NewAxisEnd, TickTwo, S, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace pyramid14_14
+}  // namespace sphere_inscribed_in_pyramid
 
 // ============================================ illustration 14.15: its named points, in design units
 // The points of the table, each kept for all its views ((x, z) the
@@ -410,7 +410,7 @@ extern PointTable<PointCount> P;
 // end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
 // auxiliary views; O̿', O̅'', their feet on X2 and X1; O.  b's y in the plan
 // and the frontal view (LineBLevel).
-namespace rolling_ball14_15 {
+namespace rolling_ball {
 // clang-format off
 enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One, NEnd, Two, Three, Four, Five, Six,
              Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1, SixOnX1,
@@ -420,4 +420,4 @@ enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One, N
              O, Eight, LineBLevel, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace rolling_ball14_15
+}  // namespace rolling_ball

@@ -55,30 +55,30 @@ void Illustration14_37();
 // ------------------------------------------- what the problems find
 // Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-namespace cone14_18 {
+namespace cone_from_outline {
 struct Findings {
     double sphereRadius;  // R, the sphere inscribed in the cone
 };
 Findings Found();
-}  // namespace cone14_18
+}  // namespace cone_from_outline
 namespace equilateral_triangle_on_bisector {
 struct Findings {
     double side;  // R, the side of the triangle
 };
 Findings Found();
 }  // namespace equilateral_triangle_on_bisector
-namespace equidistant_frontal14_32 {
+namespace frontal_equidistant_from_lines {
 struct Findings {
     double frontF;  // the slope of f''
 };
 Findings Found();
-}  // namespace equidistant_frontal14_32
-namespace equally_inclined14_37 {
+}  // namespace frontal_equidistant_from_lines
+namespace equally_inclined {
 struct Findings {
     double planA;  // the slope of a'
 };
 Findings Found();
-}  // namespace equally_inclined14_37
+}  // namespace equally_inclined
 
 // ------------------------------------------------------------ text pages
 void Text14_18Page1();
@@ -168,36 +168,36 @@ void Text14_37Page2();
 // through O''), the ticks on K'1' and K'2', O, point 3'' where b'' touches
 // the outline, point 4 (4' level with O') and the end of d; the ends of R's
 // leaders in the two views.
-namespace cone14_18 {
+namespace cone_from_outline {
 // clang-format off
 enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Three, Four, DEnd, RPlanArrowTip,
              RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace cone14_18
+}  // namespace cone_from_outline
 
 // ============================================ illustration 14.19: its named points, in design units
 // A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
 // (1' lies on f', at N's plan y), the ends of h' and point 2 (2' on h'
 // under the left end of h'', 2'' on h'', at N's height), point 3 and the end
 // of the median N'B'; the ticks on A'N' and N'C'.
-namespace isosceles14_19 {
+namespace isosceles_on_base {
 enum Point : int { A, C, B, N, One, FEnd, HStart, HEnd, Two, Three, MedianEnd, TickAN, TickNC, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace isosceles14_19
+}  // namespace isosceles_on_base
 
 // ============================================ illustration 14.21: its named points, in design units
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
 // h of S, point 1 (1'' at M's height) and point 2 (2' at M's depth), C;
 // and the arrowheads on s1 and s2 in the two views (each its base, its two
 // wings' ends and its tip).
-namespace meeting_point14_21 {
+namespace meeting_point {
 enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C, SingleCount };
 constexpr PointFamily ArrowS1Plan{SingleCount, 4}, ArrowS2Plan{ArrowS1Plan.End(), 4},
     ArrowS1Front{ArrowS2Plan.End(), 4}, ArrowS2Front{ArrowS1Front.End(), 4};
 constexpr int PointCount = ArrowS2Front.End();
 extern PointTable<PointCount> P;
-}  // namespace meeting_point14_21
+}  // namespace meeting_point
 
 // ============================================ illustration 14.22: its named points, in design units
 // A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
@@ -224,25 +224,25 @@ extern PointTable<PointCount> P;
 // of the leg turned from B'', the midpoint O of A''E and K on the circle
 // about it, the ends of the arc about E; the tick on B''E, and the two
 // pairs of ticks on C'D' and on the true |CD|.
-namespace equilateral_altitude14_24 {
+namespace equilateral_altitude {
 enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, TickE, SingleCount };
 constexpr PointFamily TicksPlanCD{SingleCount, 2}, TicksTrueCD{TicksPlanCD.End(), 2};
 constexpr int PointCount = TicksTrueCD.End();
 extern PointTable<PointCount> P;
-}  // namespace equilateral_altitude14_24
+}  // namespace equilateral_altitude
 
 // ============================================ illustration 14.27: its named points, in design units
 // The common point of h and f with the ends of f and h (h'' and f' end at
 // HFrontEnd and FPlanEnd); a by its start and its ends in the two views; A, 1' (on h' under A''), O, the end T of the right triangle
 // on A'O', B, D, C; the foot between a' and h', where the right-angle sign
 // stands.
-namespace square_on_diagonal14_27 {
+namespace square_on_diagonal {
 // clang-format off
 enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, One, O, T, B, D,
              C, SignFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace square_on_diagonal14_27
+}  // namespace square_on_diagonal
 
 // ============================================ illustration 14.28: its named points, in design units
 // A, C, O; the start of the given side |AB| and the end of the diagonal 2R
@@ -250,19 +250,19 @@ extern PointTable<PointCount> P;
 // B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
 // (the x of the one on the side, the y of the one on the upright leg), the
 // tip and bend of R's leader, and the pairs of ticks on A'O' and O'C'.
-namespace square_level_diagonal14_28 {
+namespace square_level_diagonal {
 // clang-format off
 enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend, TicksAO,
              TicksOC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace square_level_diagonal14_28
+}  // namespace square_level_diagonal
 
 // ============================================ illustration 14.29: its named points, in design units
 // A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
 // carried back; the ticks on A4O4 and C4O4.
-namespace rhombus_on_diagonal14_29 {
+namespace rhombus_on_diagonal {
 // clang-format off
 enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
              TickOnA4O4, TickOnC4O4, PointCount };
@@ -270,20 +270,20 @@ enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLi
 extern PointTable<PointCount> P;
 // The axis X12 (design y), on which B'' lies.
 constexpr double AxisY = 165;
-}  // namespace rhombus_on_diagonal14_29
+}  // namespace rhombus_on_diagonal
 
 // ============================================ illustration 14.30: its named points, in design units
 // A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
 // Y of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
 // and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', and the pairs of
 // ticks on B''O'' and O''D''.
-namespace rhombus14_30 {
+namespace rhombus_from_diagonal {
 // clang-format off
 enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
              TickAO, TickOC, TicksBO, TicksOD, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace rhombus14_30
+}  // namespace rhombus_from_diagonal
 
 // ============================================ illustration 14.31: its named points, in design units
 // A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
@@ -302,13 +302,13 @@ extern PointTable<PointCount> P;
 // The given lines a, m and n by their ends; A on m, the ends of d'' and
 // d', points 1 and 2 of the line where the plane through n meets Σ, N, the
 // ends of b'' and b'.
-namespace parallel_crossing14_33 {
+namespace parallel_crossing {
 // clang-format off
 enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A, DFrontEnd, DPlanEnd, One, Two,
              N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace parallel_crossing14_33
+}  // namespace parallel_crossing
 
 // ============================================ illustration 14.35: its named points, in design units
 // The vertex B, A and C (their frontal views found last; A', C' and D' share
@@ -331,27 +331,27 @@ extern PointTable<PointCount> P;
 // at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
 // at N0 and at D̄' (each its sides' ends, its corner and its dot), the
 // leader of n0.
-namespace angle_plan14_36 {
+namespace angle_plan {
 // clang-format off
 enum Point : int { B, BisectorEnd, A, C, N0, M0, L, D, BNew, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
              PerpendicularEnd, LNew, ANew, LOnX1, AOnX1, SignAtN, SignAtNEnd, SignAtNCorner, SignAtNDot, NLeader, SignAtD,
              SignAtDEnd, SignAtDCorner, SignAtDDot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace angle_plan14_36
+}  // namespace angle_plan
 
 // ============================================ illustration 14.37: its named points, in design units
 // a by its start and its ends in the two views, A; V where q meets the axis
 // (its Y is the axis's), points 1 and 2 of the line 12, B and the ends of
 // b; the ends of the arcs that mark the equal angles of q' and q'' with the
 // axis (ArcOnQ keeps the point of q' in Y, that of q'' in Z).
-namespace equally_inclined14_37 {
+namespace equally_inclined {
 // clang-format off
 enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V, One, Two, B, BEnd, BStart, ArcOnQ, ArcOnAxis,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equally_inclined14_37
+}  // namespace equally_inclined
 
 // ============================================ illustration 14.26: its named points, in design units
 // The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
@@ -363,7 +363,7 @@ extern PointTable<PointCount> P;
 // the ticks on A''O'' and O''C'', the right-angle sign's corners
 // (SignAtONew: its sides' ends, its corner and its dot), and the anchors of
 // leaders.
-namespace square_by_changes14_26 {
+namespace square_by_changes {
 // clang-format off
 enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
              ThreeNew, Two, Three, COnX2, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
@@ -371,7 +371,7 @@ enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX
              SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace square_by_changes14_26
+}  // namespace square_by_changes
 
 // ============================================ illustration 14.32: its named points, in design units
 // Point 1 of a and a's end, point 2
@@ -380,13 +380,13 @@ extern PointTable<PointCount> P;
 // and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
 // of the arc about K on them and the point of the bisector built from them,
 // the ends of the bisectors k1 and k2, and f̄'.
-namespace equidistant_frontal14_32 {
+namespace frontal_equidistant_from_lines {
 // clang-format off
 enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
              BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End, K1Start, K2End, K2Start, FNew, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_32
+}  // namespace frontal_equidistant_from_lines
 
 // ============================================ illustration 14.34: its named points, in design units
 // The given k, h and f by their ends (f'' starts on the axis X: its Z is
@@ -395,14 +395,14 @@ extern PointTable<PointCount> P;
 // drawn of k̄'', the feet of f's ends and the new view of its end; the foot
 // of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
 // and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
-namespace line_in_ratio14_34 {
+namespace line_in_ratio {
 // clang-format off
 enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew, KEndFoot, KEndNew,
              KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot, FEndFoot, FEndNew, KFoot, M0, CNew, M0End,
              M0Start, FNewEnd, ANew, KNewStart, C, A, B, BFront, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace line_in_ratio14_34
+}  // namespace line_in_ratio
 
 // ============================================ illustration 14.20: its named points, in design units
 // The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
@@ -413,7 +413,7 @@ extern PointTable<PointCount> P;
 // with the feet of their links on the new axis, the tick on B̄''C̄'' and the
 // right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
 // C' on Σ'.  The heights laid off for the frontal view are A's and C's Z.
-namespace cone_lay_off14_20 {
+namespace cone_lay_off {
 // clang-format off
 enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred, NewAxisStart,
              NewAxisEnd, ABarred, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart, AngleArcEnd,
@@ -421,7 +421,7 @@ enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, Con
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace cone_lay_off14_20
+}  // namespace cone_lay_off
 
 // ============================================ illustration 14.25: its named points, in design units
 // The far end of h' and f'' (through K), the end of b (through B), the x at
@@ -432,7 +432,7 @@ extern PointTable<PointCount> P;
 // ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
 // L'); D and C; 1' (at the x of GivenEnd) and the tick on the leg of the
 // triangle on A'L'.
-namespace square_on_line14_25 {
+namespace square_on_line {
 // clang-format off
 enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
              F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, C,
@@ -440,4 +440,4 @@ enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, 
              SignLCorner, One, LegTickAL, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace square_on_line14_25
+}  // namespace square_on_line

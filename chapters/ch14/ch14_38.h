@@ -61,12 +61,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace horizontal_at_sixty_degrees
-namespace tangent_line14_47 {
+namespace tangent_line {
 struct Findings {
     double distanceD;  // d, the radius of the sphere about B
 };
 Findings Found();
-}  // namespace tangent_line14_47
+}  // namespace tangent_line
 namespace line_at_angle_to_pi1 {
 struct Findings {
     double trueLength;  // R = |A'B'|, from the right triangle
@@ -241,13 +241,13 @@ extern PointTable<PointCount> P;
 // A; the ends of b' (in front, BStart is also b''1's start); B', the ends
 // of the arc about A'', B''1 and B''2, the end of b''1 (at the x of b''2's
 // end), the ends of b''2, the tip and bend of R's leader.
-namespace line_at_distance14_38 {
+namespace line_at_distance {
 // clang-format off
 enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B1End, B2Start, B2End, RArrowTip, RLeaderBend,
              PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace line_at_distance14_38
+}  // namespace line_at_distance
 
 // ============================================ illustration 14.39: its named points, in design units
 // The given A, C, B (C given in the plan only) and the ends of f''; the Z
@@ -276,14 +276,14 @@ extern PointTable<PointCount> P;
 // A'', C'', B'' (the level plane ABC), the midpoints of A'B' and A'C' and
 // the circumcentre; the points where the perpendicular through a's lower
 // end meets b' and c', their midpoint, and p'.
-namespace equal_inclination14_40 {
+namespace equal_inclination {
 // clang-format off
 enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1FrontEnd, C1End, A1PlanEnd, OnA1,
              OnC1, OnB1, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
              MidAC, Circumcentre, OnBPlan, OnCPlan, MidBC, P, PointCount };
 // clang-format on
 extern PointTable<PointCount> Points;
-}  // namespace equal_inclination14_40
+}  // namespace equal_inclination
 
 // ============================================ illustration 14.41: its named points, in design units
 // The table: the ends of the given lines a and b (where GivenLinesAB reads
@@ -353,7 +353,7 @@ extern PointTable<PointCount> P;
 // the bisectors at A4 and at b4's corner with Sigma are drawn through, and
 // the centre N4 of the circle, n projected to a point, with its point of
 // contact on Gamma4; the ends of n'.
-namespace equidistant_line14_45 {
+namespace equidistant_line {
 // clang-format off
 enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnAB, LineMEnd, X1OnM, X1Start, X1End,
              AFootOnX1, A4, Gamma4End, BFootOnX1, B4, LineBStartFootOnX1, LineBStart4, LineBEndFootOnX1, LineBEnd4,
@@ -362,7 +362,7 @@ enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd
              BisectorAtSigmaBCorner, N4, TouchOnGamma4, LineNStart, LineNEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_line14_45
+}  // namespace equidistant_line
 
 // ============================================ illustration 14.46: its named points, in design units
 // The given point M; the line a from K to LineAEnd, the horizontal h from
@@ -394,7 +394,7 @@ extern PointTable<PointCount> P;
 // 2 and 1 there, the feet of their projectors on X2, their places on k4, the
 // feet of those on X1, the points in the plan and the frontal view, and the
 // ends drawn of the two tangents k.
-namespace tangent_line14_47 {
+namespace tangent_line {
 // clang-format off
 enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End, AOnX1, A4, BOnX1, B4,
              PointOnF, PointOnFOnX1, PointOnF4, Sigma4End, K4End, AOnX2, X2Start, X2End,
@@ -403,7 +403,7 @@ enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End,
              Touch2, Touch1, K2End, K1End, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace tangent_line14_47
+}  // namespace tangent_line
 
 // ============================================ illustration 14.48: its named points, in design units
 // The common point of h and f, the ends of h and f from it, the ends of a;

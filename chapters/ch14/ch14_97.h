@@ -49,9 +49,9 @@ void Illustration14_112();
 void Illustration14_113();
 void Illustration14_114();
 // The x of 14.114's dot i (design units): the first row 0-27, the second 28-55.
-namespace ill14_114 {
+namespace unfinished_problem {
 double PrimeDotX(int i);
-}  // namespace ill14_114
+}  // namespace unfinished_problem
 
 // The points each problem keeps, after its steps (ProblemPoints).
 // 14.97's points in space: in both views the angle BAC, the sphere's
@@ -210,9 +210,9 @@ ProblemPoints Points();
 namespace sphere_turned_to_cone {
 ProblemPoints Points();
 }  // namespace sphere_turned_to_cone
-namespace ill14_111 {
+namespace plane_equidistant_from_skew_lines {
 ProblemPoints Points();
-}  // namespace ill14_111
+}  // namespace plane_equidistant_from_skew_lines
 
 // 14.102's points: the line k through T and J, the cone's base centre O and
 // apex S, the auxiliary cone's apex K on k, the point Z of the sought

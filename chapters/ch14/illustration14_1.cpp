@@ -14,10 +14,10 @@
 
 #include <cmath>
 
-namespace right_triangle14_1 {
+namespace right_triangle_on_hypotenuse {
 PointTable<PointCount> P;
-}  // namespace right_triangle14_1
-using namespace right_triangle14_1;
+}  // namespace right_triangle_on_hypotenuse
+using namespace right_triangle_on_hypotenuse;
 
 namespace {
 
@@ -409,7 +409,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-right_triangle14_1::Findings right_triangle14_1::Found() { return {SphereRadius(), SectionRadius()}; }
+right_triangle_on_hypotenuse::Findings right_triangle_on_hypotenuse::Found() {
+    return {SphereRadius(), SectionRadius()};
+}
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;

@@ -191,4 +191,4 @@ void Text14_111Page1() { PrintPage(Page1); }
 // joining the lines.
 void Text14_111Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_111::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints plane_equidistant_from_skew_lines::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -100,7 +100,7 @@ const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr,
 
 void Illustration14_113() { RunStep(Steps113); }
 void Illustration14_114() { RunStep(Steps114); }
-double ill14_114::PrimeDotX(int i) { return P[i].x; }
+double unfinished_problem::PrimeDotX(int i) { return P[i].x; }
 
 // A left click while 14.113 is open: a square of ClickMarkSide pixels with its
 // top-left corner at the pointer, in the pen and brush in use.

@@ -13,10 +13,10 @@
 
 #include <cmath>
 
-namespace sphere_on_three_lines14_12 {
+namespace sphere_on_three_lines {
 PointTable<PointCount> P;
-}  // namespace sphere_on_three_lines14_12
-using namespace sphere_on_three_lines14_12;
+}  // namespace sphere_on_three_lines
+using namespace sphere_on_three_lines;
 
 namespace {
 

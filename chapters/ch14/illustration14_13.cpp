@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-namespace tangent_sphere14_13 {
+namespace tangent_sphere {
 PointTable<PointCount> P;
-}  // namespace tangent_sphere14_13
-using namespace tangent_sphere14_13;
+}  // namespace tangent_sphere
+using namespace tangent_sphere;
 
 namespace {
 
@@ -382,7 +382,7 @@ const StepRoutine Steps[] = {Given, AxisX, NewAxisX1,  LineAOnNewView,  ChordMid
 
 }  // namespace
 
-tangent_sphere14_13::Findings tangent_sphere14_13::Found() { return {CircleRadius()}; }
+tangent_sphere::Findings tangent_sphere::Found() { return {CircleRadius()}; }
 
 void Text14_13Page1() { PrintPage(Page1); }
 

@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-namespace pyramid14_14 {
+namespace sphere_inscribed_in_pyramid {
 PointTable<PointCount> P;
-}  // namespace pyramid14_14
-using namespace pyramid14_14;
+}  // namespace sphere_inscribed_in_pyramid
+using namespace sphere_inscribed_in_pyramid;
 
 namespace {
 
@@ -327,7 +327,7 @@ const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOne
 
 }  // namespace
 
-pyramid14_14::Findings pyramid14_14::Found() { return {Radius()}; }
+sphere_inscribed_in_pyramid::Findings sphere_inscribed_in_pyramid::Found() { return {Radius()}; }
 
 void Text14_14Page1() { PrintPage(Page1); }
 

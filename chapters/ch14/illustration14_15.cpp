@@ -13,10 +13,10 @@
 
 #include <cmath>
 
-namespace rolling_ball14_15 {
+namespace rolling_ball {
 PointTable<PointCount> P;
-}  // namespace rolling_ball14_15
-using namespace rolling_ball14_15;
+}  // namespace rolling_ball
+using namespace rolling_ball;
 
 namespace {
 

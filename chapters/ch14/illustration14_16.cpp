@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace cylinder_section14_16 {
+namespace cylinder_section {
 PointTable<PointCount> P;
-}  // namespace cylinder_section14_16
-using namespace cylinder_section14_16;
+}  // namespace cylinder_section
+using namespace cylinder_section;
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <cmath>
 #include <algorithm>
 
-namespace inclined_cylinder14_17 {
+namespace inclined_cylinder {
 PointTable<PointCount> P;
-}  // namespace inclined_cylinder14_17
-using namespace inclined_cylinder14_17;
+}  // namespace inclined_cylinder
+using namespace inclined_cylinder;
 
 namespace {
 
@@ -455,9 +455,7 @@ const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTu
 
 }  // namespace
 
-inclined_cylinder14_17::Findings inclined_cylinder14_17::Found() {
-    return {TrueMN(), FrontSlopeOfMN(), CylinderRadius()};
-}
+inclined_cylinder::Findings inclined_cylinder::Found() { return {TrueMN(), FrontSlopeOfMN(), CylinderRadius()}; }
 
 // The given letters in blue; the degree ring after the 45.
 void Text14_17Page1() { PrintPage(Page1); }

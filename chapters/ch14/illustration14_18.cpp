@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace cone14_18 {
+namespace cone_from_outline {
 PointTable<PointCount> P;
-}  // namespace cone14_18
-using namespace cone14_18;
+}  // namespace cone_from_outline
+using namespace cone_from_outline;
 
 namespace {
 
@@ -269,7 +269,7 @@ const StepRoutine Steps[] = {Given, PointsOneTwo, CentrePlan, PlanOfB, RadiusPla
 
 }  // namespace
 
-cone14_18::Findings cone14_18::Found() { return {SphereRadius()}; }
+cone_from_outline::Findings cone_from_outline::Found() { return {SphereRadius()}; }
 
 void Text14_18Page1() { PrintPage(Page1); }
 void Text14_18Page2() { PrintPage(Page2); }

@@ -8,10 +8,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace isosceles14_19 {
+namespace isosceles_on_base {
 PointTable<PointCount> P;
-}  // namespace isosceles14_19
-using namespace isosceles14_19;
+}  // namespace isosceles_on_base
+using namespace isosceles_on_base;
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace cone_lay_off14_20 {
+namespace cone_lay_off {
 PointTable<PointCount> P;
-}  // namespace cone_lay_off14_20
-using namespace cone_lay_off14_20;
+}  // namespace cone_lay_off
+using namespace cone_lay_off;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace meeting_point14_21 {
+namespace meeting_point {
 PointTable<PointCount> P;
-}  // namespace meeting_point14_21
-using namespace meeting_point14_21;
+}  // namespace meeting_point
+using namespace meeting_point;
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-namespace equilateral_altitude14_24 {
+namespace equilateral_altitude {
 PointTable<PointCount> P;
-}  // namespace equilateral_altitude14_24
-using namespace equilateral_altitude14_24;
+}  // namespace equilateral_altitude
+using namespace equilateral_altitude;
 
 namespace {
 

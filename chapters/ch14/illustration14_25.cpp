@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-namespace square_on_line14_25 {
+namespace square_on_line {
 PointTable<PointCount> P;
-}  // namespace square_on_line14_25
-using namespace square_on_line14_25;
+}  // namespace square_on_line
+using namespace square_on_line;
 
 namespace {
 

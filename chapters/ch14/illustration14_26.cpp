@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-namespace square_by_changes14_26 {
+namespace square_by_changes {
 PointTable<PointCount> P;
-}  // namespace square_by_changes14_26
-using namespace square_by_changes14_26;
+}  // namespace square_by_changes
+using namespace square_by_changes;
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-namespace square_on_diagonal14_27 {
+namespace square_on_diagonal {
 PointTable<PointCount> P;
-}  // namespace square_on_diagonal14_27
-using namespace square_on_diagonal14_27;
+}  // namespace square_on_diagonal
+using namespace square_on_diagonal;
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace square_level_diagonal14_28 {
+namespace square_level_diagonal {
 PointTable<PointCount> P;
-}  // namespace square_level_diagonal14_28
-using namespace square_level_diagonal14_28;
+}  // namespace square_level_diagonal
+using namespace square_level_diagonal;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace rhombus_on_diagonal14_29 {
+namespace rhombus_on_diagonal {
 PointTable<PointCount> P;
-}  // namespace rhombus_on_diagonal14_29
-using namespace rhombus_on_diagonal14_29;
+}  // namespace rhombus_on_diagonal
+using namespace rhombus_on_diagonal;
 
 namespace {
 

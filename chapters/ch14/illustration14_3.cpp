@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace cone_circle14_3 {
+namespace cone_circle {
 PointTable<PointCount> P;
-}  // namespace cone_circle14_3
-using namespace cone_circle14_3;
+}  // namespace cone_circle
+using namespace cone_circle;
 
 namespace {
 
@@ -287,7 +287,7 @@ const StepRoutine Steps[] = {Given,         CentreC,           RadiusOfSphere,  
 
 }  // namespace
 
-cone_circle14_3::Findings cone_circle14_3::Found() { return {SphereRadius()}; }
+cone_circle::Findings cone_circle::Found() { return {SphereRadius()}; }
 
 void Text14_3Page1() { PrintPage(Page1); }
 void Text14_3Page2() { PrintPage(Page2); }

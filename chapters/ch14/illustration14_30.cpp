@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace rhombus14_30 {
+namespace rhombus_from_diagonal {
 PointTable<PointCount> P;
-}  // namespace rhombus14_30
-using namespace rhombus14_30;
+}  // namespace rhombus_from_diagonal
+using namespace rhombus_from_diagonal;
 
 namespace {
 

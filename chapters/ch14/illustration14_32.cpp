@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace equidistant_frontal14_32 {
+namespace frontal_equidistant_from_lines {
 PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_32
-using namespace equidistant_frontal14_32;
+}  // namespace frontal_equidistant_from_lines
+using namespace frontal_equidistant_from_lines;
 
 namespace {
 
@@ -261,7 +261,7 @@ const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, Image
 
 }  // namespace
 
-equidistant_frontal14_32::Findings equidistant_frontal14_32::Found() { return {FrontSlopeOfF()}; }
+frontal_equidistant_from_lines::Findings frontal_equidistant_from_lines::Found() { return {FrontSlopeOfF()}; }
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

@@ -10,10 +10,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace parallel_crossing14_33 {
+namespace parallel_crossing {
 PointTable<PointCount> P;
-}  // namespace parallel_crossing14_33
-using namespace parallel_crossing14_33;
+}  // namespace parallel_crossing
+using namespace parallel_crossing;
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <cmath>
 
-namespace line_in_ratio14_34 {
+namespace line_in_ratio {
 PointTable<PointCount> P;
-}  // namespace line_in_ratio14_34
-using namespace line_in_ratio14_34;
+}  // namespace line_in_ratio
+using namespace line_in_ratio;
 
 namespace {
 

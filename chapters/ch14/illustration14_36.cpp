@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-namespace angle_plan14_36 {
+namespace angle_plan {
 PointTable<PointCount> P;
-}  // namespace angle_plan14_36
-using namespace angle_plan14_36;
+}  // namespace angle_plan
+using namespace angle_plan;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equally_inclined14_37 {
+namespace equally_inclined {
 PointTable<PointCount> P;
-}  // namespace equally_inclined14_37
-using namespace equally_inclined14_37;
+}  // namespace equally_inclined
+using namespace equally_inclined;
 
 namespace {
 
@@ -212,7 +212,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-equally_inclined14_37::Findings equally_inclined14_37::Found() { return {PlanSlopeA()}; }
+equally_inclined::Findings equally_inclined::Found() { return {PlanSlopeA()}; }
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

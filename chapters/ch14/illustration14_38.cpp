@@ -10,10 +10,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace line_at_distance14_38 {
+namespace line_at_distance {
 PointTable<PointCount> P;
-}  // namespace line_at_distance14_38
-using namespace line_at_distance14_38;
+}  // namespace line_at_distance
+using namespace line_at_distance;
 
 namespace {
 

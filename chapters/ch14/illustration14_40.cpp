@@ -12,10 +12,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equal_inclination14_40 {
+namespace equal_inclination {
 PointTable<PointCount> Points;
-}  // namespace equal_inclination14_40
-using namespace equal_inclination14_40;
+}  // namespace equal_inclination
+using namespace equal_inclination;
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equidistant_line14_45 {
+namespace equidistant_line {
 PointTable<PointCount> P;
-}  // namespace equidistant_line14_45
-using namespace equidistant_line14_45;
+}  // namespace equidistant_line
+using namespace equidistant_line;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace tangent_line14_47 {
+namespace tangent_line {
 PointTable<PointCount> P;
-}  // namespace tangent_line14_47
-using namespace tangent_line14_47;
+}  // namespace tangent_line
+using namespace tangent_line;
 
 namespace {
 
@@ -383,7 +383,7 @@ const StepRoutine Steps[] = {Given,  Idea,  NewAxisX1,  ImagesOfABOnPi4,  PlaneE
 
 }  // namespace
 
-tangent_line14_47::Findings tangent_line14_47::Found() { return {D}; }
+tangent_line::Findings tangent_line::Found() { return {D}; }
 
 void Text14_47Page1() { PrintPage(Page1Text); }
 void Text14_47Page2() { PrintPage(Page2Text); }

@@ -9,10 +9,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace parallelogram14_5 {
+namespace parallelogram_perpendicular_to_plane {
 PointTable<PointCount> P;
-}  // namespace parallelogram14_5
-using namespace parallelogram14_5;
+}  // namespace parallelogram_perpendicular_to_plane
+using namespace parallelogram_perpendicular_to_plane;
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include <cmath>
 
-namespace square_on_skew_lines14_6 {
+namespace square_on_skew_lines {
 PointTable<PointCount> P;
-}  // namespace square_on_skew_lines14_6
-using namespace square_on_skew_lines14_6;
+}  // namespace square_on_skew_lines
+using namespace square_on_skew_lines;
 
 namespace {
 
@@ -670,7 +670,7 @@ const StepRoutine Steps[] = {Given,
 
 }  // namespace
 
-square_on_skew_lines14_6::Findings square_on_skew_lines14_6::Found() { return {Side()}; }
+square_on_skew_lines::Findings square_on_skew_lines::Found() { return {Side()}; }
 
 void Text14_6Page1() { PrintPage(Page1); }
 

@@ -11,10 +11,10 @@
 #include "kit/space.h"
 
 
-namespace equidistant_point14_7 {
+namespace equidistant_point {
 PointTable<PointCount> P;
-}  // namespace equidistant_point14_7
-using namespace equidistant_point14_7;
+}  // namespace equidistant_point
+using namespace equidistant_point;
 
 namespace {
 

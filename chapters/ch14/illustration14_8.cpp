@@ -15,10 +15,10 @@
 
 #include <cmath>
 
-namespace horizontal_at_angle14_8 {
+namespace horizontal_at_angle {
 PointTable<PointCount> P;
-}  // namespace horizontal_at_angle14_8
-using namespace horizontal_at_angle14_8;
+}  // namespace horizontal_at_angle
+using namespace horizontal_at_angle;
 
 namespace {
 
@@ -464,7 +464,7 @@ const StepRoutine Steps[] = {Given, Idea, NewAxisX1,  FirstAuxiliaryView,  ConeO
 
 }  // namespace
 
-horizontal_at_angle14_8::Findings horizontal_at_angle14_8::Found() {
+horizontal_at_angle::Findings horizontal_at_angle::Found() {
     return {h.Stored(X1Through), h.Stored(X1End), DistanceOfM(),       h.Stored(BasePoint),
             h.Stored(X2Start),   h.Stored(X2End), h.Stored(LevelPoint)};
 }

@@ -79,7 +79,7 @@ void Text15_18Page3();
 void Text15_19Page1();
 
 // ============================================ illustration 15.13
-namespace ill15_13 {
+namespace circle_in_perspective {
 // Steps 2-25, the plan on the left and the picture on the right: the square
 // ABCE about the circle of centre O touching it in 1-4, P1 of the plan, h,
 // P1, P and D of the picture, the feet on k, the trapezoid A'B'C'E' with
@@ -100,4 +100,4 @@ enum : int {
 // The plan's and the picture's points in design units, each drawn at its
 // whole device pixel.
 extern PointTable<SquarePoints::SquarePointCount> Square;
-}  // namespace ill15_13
+}  // namespace circle_in_perspective

@@ -25,7 +25,7 @@ void Illustration15_20();
 void Illustration15_21();
 void Illustration15_22();
 // Its construction's own points, as the tests read them.
-namespace ill15_22 {
+namespace ruled_bodies_in_perspective {
 // The standing cylinder's: the horizon's start and the base line's end;
 // the front side's middle and ends B1, A1 of the square about the base; P,
 // D, D'; the back corners, the centre and the base's touch points on the
@@ -61,7 +61,7 @@ constexpr PointFamily GeneratorOnFront{SingleCount, 8}, GeneratorOnBack{Generato
     FineVanishing{FineVertical.End(), 21};
 constexpr int PointCount = FineVanishing.End();
 const View& Points();
-}  // namespace ill15_22
+}  // namespace ruled_bodies_in_perspective
 void Illustration15_23();
 void Illustration15_24();
 void Illustration15_25();

@@ -18,7 +18,7 @@ void Card15_28();
 void Illustration15_27();
 // Its constructions' own points, each scene a table of its own, as the
 // tests read them.
-namespace ill15_27 {
+namespace perspective_reconstruction {
 // The quadrilateral taken as a parallelogram or a square, and its plan:
 // the horizon's ends (HorizonEnd only an x), the vanishing points L and F,
 // the quadrilateral ABCE; the point 1 on BC at the height of E, B, C and 1
@@ -60,7 +60,7 @@ enum : int {
 // clang-format on
 const Drawing& Points();
 }  // namespace cone
-}  // namespace ill15_27
+}  // namespace perspective_reconstruction
 void Illustration15_28();
 // The lengths 15.28's layout gives: the radius of the arc that gives the
 // measuring point N, and the principal distance.
@@ -69,7 +69,7 @@ struct ReconstructionLengths {
 };
 // Its constructions' own points, each scene a table of its own, as the
 // tests read them.
-namespace ill15_28 {
+namespace free_perspective_reconstruction {
 // The layout: the horizon's start O, the vanishing points, the rectangle
 // ABCE, the point 1 on CB at the height of E, K and the points 2, 3 on the
 // frontal line, the ticks of PD (only an x) and of P1S1, 8, P1, D and N of
@@ -131,7 +131,7 @@ const Drawing& Points();
 // the radius |F 10| of the arc that gives the measuring point N and the
 // principal distance.
 ReconstructionLengths LayOutScene(double s);
-}  // namespace ill15_28
+}  // namespace free_perspective_reconstruction
 
 // ------------------------------------------------------------ text pages
 void Text15_27Page1();

@@ -99,7 +99,7 @@ const Drawing& Points();
 void Illustration15_31();
 // Its constructions' own points, each square a table of its own, as the
 // tests read them.
-namespace ill15_31 {
+namespace horizontal_circle_in_perspective {
 // The symmetric square: P; Ref, the x of D and the level of the front
 // side; A; Corner, N below AE (its x is E's, its y T's); C, B, the centre
 // O; the ellipse's points 4 and 3 on the horizontal through O; the half
@@ -140,7 +140,7 @@ enum : int {
 // clang-format on
 const Drawing& Points();
 }  // namespace shifted
-}  // namespace ill15_31
+}  // namespace horizontal_circle_in_perspective
 
 // ------------------------------------------------------------ text pages
 void Text15_29Page1();

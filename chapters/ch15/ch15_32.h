@@ -19,7 +19,7 @@ void Illustration15_33();
 // The own points of 15.32's third case (the frontal square through A) and
 // of its eighth (the right angle on the segment AB), as the tests read
 // them.
-namespace right_angles15_32 {
+namespace right_angles {
 namespace frontal_square {
 enum : int {
     P,
@@ -48,10 +48,10 @@ enum : int {
 // Its points, as the tests read them.
 const Drawing& Points();
 }  // namespace segment_ab
-}  // namespace right_angles15_32
+}  // namespace right_angles
 // The points of the problem on the screen (each problem keeps a table of
 // its own), as the tests read them.
-namespace ill15_33 {
+namespace further_perspective_problems {
 const Drawing& Points();
 // Problem 3's points: P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them
 // on h); M, O, S double bar, S bar, the left end of k; the corner marks at
@@ -77,7 +77,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace problem4
-}  // namespace ill15_33
+}  // namespace further_perspective_problems
 
 // ------------------------------------------------------------ text pages
 void Text15_32Page1();

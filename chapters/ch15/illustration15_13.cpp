@@ -12,11 +12,11 @@
 #include <array>
 #include <cmath>
 
-namespace ill15_13 {
+namespace circle_in_perspective {
 PointTable<SquarePoints::SquarePointCount> Square;
-}  // namespace ill15_13
+}  // namespace circle_in_perspective
 
-using namespace ill15_13;
+using namespace circle_in_perspective;
 
 namespace {
 
@@ -57,7 +57,7 @@ enum : int {
 PointTable<SketchPoints::SketchPointCount> Sketch;
 const View sketch(DesignUnitsOnPixels, Sketch, Projection::Plan);
 
-// The view of the plan's and the picture's points (ill15_13::Square).
+// The view of the plan's and the picture's points (circle_in_perspective::Square).
 const View square(DesignUnitsOnPixels, Square, Projection::Plan);
 
 // ------------------------------------------------- stage 1: the sketch

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace ill15_22;
+using namespace ruled_bodies_in_perspective;
 
 // The construction's points in design units (their names in ch15_20.h);
 // each is drawn at its whole device pixel, its marks and labels about that
@@ -622,6 +622,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const View& ill15_22::Points() { return d; }
+const View& ruled_bodies_in_perspective::Points() { return d; }
 
 void Illustration15_22() { RunStep(Steps); }

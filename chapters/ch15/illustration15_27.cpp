@@ -31,7 +31,7 @@ void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150
 
 // ------------------------------------------ the quadrilateral and its plan
 namespace Quadrilateral {
-using namespace ill15_27::quadrilateral;  // its points (chapters/ch15/ch15_27.h)
+using namespace perspective_reconstruction::quadrilateral;  // its points (chapters/ch15/ch15_27.h)
 
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
@@ -418,7 +418,7 @@ void PrincipalPoint() {
 
 // ------------------------------------------------------------ the cone
 namespace Cone {
-using namespace ill15_27::cone;  // its points (chapters/ch15/ch15_27.h)
+using namespace perspective_reconstruction::cone;  // its points (chapters/ch15/ch15_27.h)
 
 // The scene's points in design units, drawn as the quadrilateral's are.
 PointTable<PointCount> Table;
@@ -713,7 +713,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_27::quadrilateral::Points() { return Quadrilateral::d; }
-const Drawing& ill15_27::cone::Points() { return Cone::d; }
+const Drawing& perspective_reconstruction::quadrilateral::Points() { return Quadrilateral::d; }
+const Drawing& perspective_reconstruction::cone::Points() { return Cone::d; }
 
 void Illustration15_27() { RunStep(Steps); }

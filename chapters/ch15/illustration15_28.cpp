@@ -23,9 +23,9 @@ constexpr double R = 2.5;  // the radius of a point mark
 #define N13 13, Times, Regular
 
 // The layout: the given perspective and its plan, the construction of the
-// viewpoint (ill15_28::layout).
+// viewpoint (free_perspective_reconstruction::layout).
 namespace Layout {
-using namespace ill15_28::layout;  // its points (chapters/ch15/ch15_27.h)
+using namespace free_perspective_reconstruction::layout;  // its points (chapters/ch15/ch15_27.h)
 
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
@@ -35,10 +35,10 @@ const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Layout
 
-// The facade below the plan (ill15_28::facade), laid out with the scene and
+// The facade below the plan (free_perspective_reconstruction::facade), laid out with the scene and
 // moved beside the building element; drawn as the layout's points are.
 namespace Elevation {
-using namespace ill15_28::facade;  // its points (chapters/ch15/ch15_27.h)
+using namespace free_perspective_reconstruction::facade;  // its points (chapters/ch15/ch15_27.h)
 
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
@@ -75,7 +75,7 @@ Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
 }  // namespace
 
-ReconstructionLengths ill15_28::LayOutScene(double s) {
+ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     using namespace Layout;
     d.Set(O, 30, 40);
     d.Set(VanishL, 30 + 30 * s, 40);
@@ -187,7 +187,7 @@ void Label1() { d.Labels(N15, {{One, 5, -18, "1"}}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
-    ill15_28::LayOutScene(0.87);
+    free_perspective_reconstruction::LayOutScene(0.87);
     d.LineAcross(ThickPen(Black), Table[O].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
@@ -486,11 +486,11 @@ void FacadeOverPlan() {
 
 // ------------------------------------------------ the building element
 namespace Element {
-using namespace ill15_28::element;  // its points (chapters/ch15/ch15_27.h)
-using namespace ill15_28::facade;   // the facade's names, read from Elevation::Table
+using namespace free_perspective_reconstruction::element;  // its points (chapters/ch15/ch15_27.h)
+using namespace free_perspective_reconstruction::facade;   // the facade's names, read from Elevation::Table
 
 // The scene's points in design units, drawn as the layout's are.
-PointTable<ill15_28::element::PointCount> Table;
+PointTable<free_perspective_reconstruction::element::PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
@@ -509,7 +509,7 @@ const MovedPoint FromLayout[] = {
     {E, Layout::E, -30, 270}, {Eight, Layout::Eight, 0, 270},     {N, Layout::N, -30, 0}};
 
 void ComputeElement() {
-    ill15_28::LayOutScene(1.13);
+    free_perspective_reconstruction::LayOutScene(1.13);
     for (const MovedPoint& m : FromLayout)
         d.Set(m.entry, Layout::Table[m.fromLayout].x + m.dx, Layout::Table[m.fromLayout].y + m.dy);
     Elevation::MoveBy(-105, -134);
@@ -834,8 +834,8 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_28::layout::Points() { return Layout::d; }
-const Drawing& ill15_28::facade::Points() { return Elevation::d; }
-const Drawing& ill15_28::element::Points() { return Element::d; }
+const Drawing& free_perspective_reconstruction::layout::Points() { return Layout::d; }
+const Drawing& free_perspective_reconstruction::facade::Points() { return Elevation::d; }
+const Drawing& free_perspective_reconstruction::element::Points() { return Element::d; }
 
 void Illustration15_28() { RunStep(Steps); }

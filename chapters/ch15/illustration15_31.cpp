@@ -40,7 +40,7 @@ void UseBlue() {
 
 // ---------------------------------------------- the symmetric square
 namespace Symmetric {
-using namespace ill15_31::symmetric;  // its points (chapters/ch15/ch15_29.h)
+using namespace horizontal_circle_in_perspective::symmetric;  // its points (chapters/ch15/ch15_29.h)
 
 // The scene's points in design units; each is drawn at its whole device
 // pixel, its marks and labels about that pixel.
@@ -131,7 +131,7 @@ Pt OnAE(int i) { return PlumbAt(i, A); }
 
 // ------------------------------------------------- the shifted square
 namespace Shifted {
-using namespace ill15_31::shifted;  // its points (chapters/ch15/ch15_29.h)
+using namespace horizontal_circle_in_perspective::shifted;  // its points (chapters/ch15/ch15_29.h)
 
 // The scene's points in design units, drawn as the symmetric square's are.
 PointTable<PointCount> Table;
@@ -712,7 +712,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_31::symmetric::Points() { return Symmetric::d; }
-const Drawing& ill15_31::shifted::Points() { return Shifted::d; }
+const Drawing& horizontal_circle_in_perspective::symmetric::Points() { return Symmetric::d; }
+const Drawing& horizontal_circle_in_perspective::shifted::Points() { return Shifted::d; }
 
 void Illustration15_31() { RunStep(Steps); }

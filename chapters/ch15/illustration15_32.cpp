@@ -42,7 +42,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // P and its point A, the corners of the plane through A, three lines of it
 // perpendicular to a.
 namespace Case3 {
-using namespace right_angles15_32::frontal_square;
+using namespace right_angles::frontal_square;
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -76,7 +76,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // NLineMark; the first base line's height (only a y), the trace T on it
 // and T2 on the second, ADrop the end of the vertical through A.
 namespace Case8 {
-using namespace right_angles15_32::segment_ab;
+using namespace right_angles::segment_ab;
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -775,7 +775,7 @@ const StepRoutine Steps[] = {Case1Given,
 
 }  // namespace
 
-const Drawing& right_angles15_32::frontal_square::Points() { return Case3::d; }
-const Drawing& right_angles15_32::segment_ab::Points() { return Case8::d; }
+const Drawing& right_angles::frontal_square::Points() { return Case3::d; }
+const Drawing& right_angles::segment_ab::Points() { return Case8::d; }
 
 void Illustration15_32() { RunStep(Steps); }

@@ -63,7 +63,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // Problem 3: the principal distance for which the angle ABC is right: S
 // double bar on the half circle over EF about O.
 namespace Problem3 {
-using namespace ill15_33::problem3;  // its points (chapters/ch15/ch15_32.h)
+using namespace further_perspective_problems::problem3;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -74,7 +74,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // square: its sides vanish in 1 and 2, its diagonal BG in 3; S bar on the
 // half circle over 1-2 about O.
 namespace Problem4 {
-using namespace ill15_33::problem4;  // its points (chapters/ch15/ch15_32.h)
+using namespace further_perspective_problems::problem4;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -500,7 +500,7 @@ void Problem2SideAC() {
 }
 
 // ============================ problem 3: the principal distance of a right angle
-// Its points (ill15_33::problem3): P, D, A, B, C, A1, B1, C1; E, F (E1, F1
+// Its points (further_perspective_problems::problem3): P, D, A, B, C, A1, B1, C1; E, F (E1, F1
 // below them on h); M, O, S̿, S̄; the left end of the base line k; the
 // corner marks at M, at S̿ and at P.
 // The radius |O E| of the half circle over EF, and the principal distance
@@ -659,7 +659,7 @@ void Problem3DistancePointD() {
 }
 
 // ========================== problem 4: the principal point from a square
-// Its points (ill15_33::problem4): the base point (its y is h); A, B, C,
+// Its points (further_perspective_problems::problem4): the base point (its y is h); A, B, C,
 // G; the points 1 and 2; O, 5 above h; the point 3; D; S̄; the ends of the
 // two 45-degree arcs.
 // The radius |O 2| of the half circle about O.
@@ -806,6 +806,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_33::Points() { return *Shown; }
+const Drawing& further_perspective_problems::Points() { return *Shown; }
 
 void Illustration15_33() { RunStep(Steps); }

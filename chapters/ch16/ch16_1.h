@@ -55,6 +55,6 @@ std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y);
 // The shadow points P*1 the ray passes of 16.5 keep, one a pass (design
 // units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of
 // circle m, each drawn as a red dot until the loop ends.
-namespace ill16_5 {
+namespace plane_figure_shadow {
 extern std::array<Pt, 11> ShadowDots;
-}  // namespace ill16_5
+}  // namespace plane_figure_shadow

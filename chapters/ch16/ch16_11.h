@@ -17,12 +17,12 @@ void Illustration16_13();
 // The coordinates of the construction that 16.11 (at its step 6) and 16.12
 // (at its step 15) show in the caption after the title, formatted whole
 // from the point table.
-namespace ill16_11 {
+namespace cone_shadow_on_pyramid {
 std::string FormatCaption();
-}  // namespace ill16_11
-namespace ill16_12 {
+}  // namespace cone_shadow_on_pyramid
+namespace own_shadows_of_solids_of_revolution {
 std::string FormatCaption();
-}  // namespace ill16_12
+}  // namespace own_shadows_of_solids_of_revolution
 
 // ------------------------------------------------------------ text pages
 void Text16_11Page1();

@@ -344,7 +344,7 @@ void ImaginaryShadowOfD() {
     d.Labels(17, Times, Italic, {{d.Stored(DImag), -2, -23, "(D*)"}, {D2Star(), -3, -22, "D*"}});
     SelectTextColour(BlackText);
     d.Labels(12, Times, Regular, {{d.Stored(DImag), 14.5, -13, "1"}, {D2Star(), 10, -13, "2"}});
-    SetCaption(FormatString("%s   %s", Title, ill16_11::FormatCaption().c_str()).c_str());
+    SetCaption(FormatString("%s   %s", Title, cone_shadow_on_pyramid::FormatCaption().c_str()).c_str());
 }
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
@@ -643,7 +643,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::string ill16_11::FormatCaption() {
+std::string cone_shadow_on_pyramid::FormatCaption() {
     return FormatString("x24=%f y24=%f x17=%f y0=%f", P[DImag].x, P[DImag].y, P[DStar2].x, P[AxisStart].y);
 }
 

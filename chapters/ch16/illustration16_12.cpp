@@ -288,7 +288,7 @@ void Sphere15() {
     SphereAxes();
     d.Dots(BuildPen, ColorBrush(White), {Top}, 2.5);
     Text16_12Page3();
-    SetCaption(FormatString("%s   %s", Title, ill16_12::FormatCaption().c_str()).c_str());
+    SetCaption(FormatString("%s   %s", Title, own_shadows_of_solids_of_revolution::FormatCaption().c_str()).c_str());
 }
 
 // Step 16: the diameters of slope -1 and +1.
@@ -383,7 +383,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::string ill16_12::FormatCaption() {
+std::string own_shadows_of_solids_of_revolution::FormatCaption() {
     return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", P[Low].x, P[Low].y, P[Right].x, P[Right].y);
 }
 

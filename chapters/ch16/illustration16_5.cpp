@@ -94,7 +94,7 @@ State S;
 // P' and P*1; P*1 kept in ShadowDots beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    ill16_5::ShadowDots[S.pass] = WholeDesignUnits(p.shadow);
+    plane_figure_shadow::ShadowDots[S.pass] = WholeDesignUnits(p.shadow);
     Select(ThinPen(DarkGreen));
     d.Line(p.front, p.plan);
     d.Line(p.foot, p.shadow);
@@ -128,7 +128,7 @@ void MendAfterErase(int first) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= S.pass; ++i) scaled.Dots({ill16_5::ShadowDots[i]}, 2);
+    for (int i = first; i <= S.pass; ++i) scaled.Dots({plane_figure_shadow::ShadowDots[i]}, 2);
 }
 
 void FirstCircleAndItsShadow() {
@@ -404,6 +404,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::array<Pt, 11> ill16_5::ShadowDots;
+std::array<Pt, 11> plane_figure_shadow::ShadowDots;
 
 void Illustration16_5() { RunStep(Steps); }
