@@ -6,14 +6,7 @@
 
 namespace transformations_quiz {
 
-namespace {
-int Box = 1;
-}
-
-void UseBox(int b) { Box = b; }
-double SlotU(double u) { return Answers.slot4Left[Box] + u; }
-double SlotV(double v) { return Answers.slot4MidY[Box] + v; }
-Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
+BoxFrame FrameOfBox(int b) { return {Answers.slot4Left[b], Answers.slot4MidY[b]}; }
 
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
     const Crossings crossings = IntersectLineCircle(centre, r, p, k);

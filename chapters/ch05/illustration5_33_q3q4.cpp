@@ -15,10 +15,10 @@ const View box(DesignUnits);
 
 // Question 3, box 1 (wrong): a level line meets a sphere.
 void Q3Sphere() {
-    UseBox(1);
-    const Pt f2 = SlotPoint(120, -46), f1 = SlotPoint(120, 46);
+    const BoxFrame slot = FrameOfBox(1);
+    const Pt f2 = slot.At(120, -46), f1 = slot.At(120, 46);
     const double r = 43;
-    const Pt n2a = SlotPoint(40, -72), n2b = SlotPoint(200, -72), n1a = SlotPoint(55, 92), n1b = SlotPoint(185, -15);
+    const Pt n2a = slot.At(40, -72), n2b = slot.At(200, -72), n1a = slot.At(55, 92), n1b = slot.At(185, -15);
     const Pt e = OnCircle(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
     const double k = Slope(n1a, n1b);
@@ -47,18 +47,18 @@ void Q3Sphere() {
         box.Line(mark + Pt{0, -5}, mark + Pt{0, 5});
     }
     box.Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
-    box.Labels(20, Times, Italic, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
+    box.Labels(20, Times, Italic, {{slot.At(195, -73), 0, 0, "n''"}, {slot.At(180, -11), 0, 0, "n'"}});
     box.Labels(16, Times, Regular, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    box.Labels(20, Times, Regular, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
+    box.Labels(20, Times, Regular, {{slot.At(50, -47), 0, 0, "Ф''"}, {slot.At(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
 // turning the plane about its horizontal trace into the horizontal plane.
 void Q3Rabatment() {
-    UseBox(2);
-    const Pt x = SlotPoint(80, -20), fEnd = SlotPoint(200, -85), hEnd = SlotPoint(192, 70);
+    const BoxFrame slot = FrameOfBox(2);
+    const Pt x = slot.At(80, -20), fEnd = slot.At(200, -85), hEnd = slot.At(192, 70);
     const double kf = Slope(x, fEnd), kh = Slope(x, hEnd);
-    const Pt t2[3] = {SlotPoint(139, -47), SlotPoint(154, -37), SlotPoint(181, -67)};
+    const Pt t2[3] = {slot.At(139, -47), slot.At(154, -37), slot.At(181, -67)};
     Pt m[3], k[3], t1[3], n[3], tb[3];
     for (int i = 0; i < 3; ++i) {
         m[i] = Meet(x, kf, t2[i], 0);
@@ -80,7 +80,7 @@ void Q3Rabatment() {
     box.Line(x, f);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    box.Line(SlotPoint(10, -20), SlotPoint(230, -20));
+    box.Line(slot.At(10, -20), slot.At(230, -20));
     box.Path({t2[0], m[0], k[0], t1[0]});
     box.Line(k[0], n[0]);
     box.CircleArc(x, r, kf, kr, 0);
@@ -93,66 +93,65 @@ void Q3Rabatment() {
         box.Dots(ThinPen(Black), ColorBrush(White), {tb[i]}, 2);
     }
     box.Dots(ThinPen(Black), ColorBrush(White), {m[0], n[0], k[0]});
-    box.Labels(16, Times, Regular, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
+    box.Labels(16, Times, Regular,
+               {{m[0], -3, -20, "1''"}, {{k[0].x, slot.V(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
     box.LabelBar(n[0], -17, -6, 4);
-    box.Labels(19, Times, Italic,
-               {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    box.Labels(19, Times, Italic, {{slot.At(203, -85), 0, 0, "f"}, {slot.At(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
     box.LabelBar(f, -20, -8, -21);
-    box.Labels(14, Times, Regular,
-               {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    box.Labels(14, Times, Regular, {{slot.At(209, -75), 0, 0, "0"}, {slot.At(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
 void Q3Cylinder() {
-    UseBox(3);
+    const BoxFrame slot = FrameOfBox(3);
     const double r = 40;
-    const double left = SlotU(80), right = left + 2 * r, mid = left + r;
-    const Pt centre = {mid, SlotV(50)};
-    const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
+    const double left = slot.U(80), right = left + 2 * r, mid = left + r;
+    const Pt centre = {mid, slot.V(50)};
+    const Pt a2a = slot.At(50, -80), a2b = slot.At(190, -15), a1a = slot.At(70, 90), a1b = slot.At(180, -10);
     const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
     const Pt p1 = OnCircle(centre, r, a1a, k1, false), p2 = OnCircle(centre, r, a1a, k1, true);
     const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(Black));
     box.CircleArc(centre, r, 0, 0, 0);
-    box.Path({{left, SlotV(-85)}, {left, SlotV(0)}, {right, SlotV(0)}, {right, SlotV(-85)}, {left, SlotV(-85)}});
+    box.Path({{left, slot.V(-85)}, {left, slot.V(0)}, {right, slot.V(0)}, {right, slot.V(-85)}, {left, slot.V(-85)}});
     box.Line(a2a, q1);
     box.Line(g, a2b);
     box.Line(a1a, a1b);
     Select(DashedPen(Black));
     box.Line(g, q1);
     Select(DashDotPen(Black));
-    box.Line({SlotU(70), SlotV(50)}, {right + 10, SlotV(50)});
-    box.Line({mid, SlotV(-90)}, {mid, SlotV(50) + r + 10});
+    box.Line({slot.U(70), slot.V(50)}, {right + 10, slot.V(50)});
+    box.Line({mid, slot.V(-90)}, {mid, slot.V(50) + r + 10});
     Select(ThinPen(Black));
     box.Line(p1, q1);
     box.Line(p2, q2);
     box.Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
     box.Labels(16, Times, Regular,
                {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    box.Labels(19, Times, Italic, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
-    box.Labels(20, Times, Regular, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
+    box.Labels(19, Times, Italic, {{slot.At(42, -74), 0, 0, "a''"}, {slot.At(55, 78), 0, 0, "a'"}});
+    box.Labels(20, Times, Regular, {{{right, slot.V(-65)}, 6, 0, "Ф''"}, {{right, slot.V(70)}, -5, 0, "Ф'"}});
 }
 
 // Question 3, box 4 (right): the distance from a point to the plane of a
 // triangle by a change of projection planes.
 void Q3Distance() {
-    UseBox(4);
-    const Pt v2[3] = {SlotPoint(15, -50), SlotPoint(60, -83), SlotPoint(110, -30)};
-    const Pt v1[3] = {SlotPoint(15, 20), SlotPoint(60, 60), SlotPoint(110, 40)};
-    const Pt p2 = SlotPoint(105, -62), p1 = SlotPoint(105, 18);
+    const BoxFrame slot = FrameOfBox(4);
+    const Pt v2[3] = {slot.At(15, -50), slot.At(60, -83), slot.At(110, -30)};
+    const Pt v1[3] = {slot.At(15, 20), slot.At(60, 60), slot.At(110, 40)};
+    const Pt p2 = slot.At(105, -62), p1 = slot.At(105, 18);
     const Pt l2 = Meet(v2[0], 0, v2[1], Slope(v2[1], v2[2]));
     const Pt l1 = PointAtX(v1[1], Slope(v1[1], v1[2]), l2.x);
     const double kh = Slope(v1[0], l1);
     const Pt h = AlongFrom(l1, kh, 30, true);
     const Pt s = AlongFrom(h, -1 / kh, 35, false);
-    const Pt o = Meet(h, -1 / kh, SlotPoint(0, 0), 0);
+    const Pt o = Meet(h, -1 / kh, slot.At(0, 0), 0);
     const Pt f2 = Meet(v1[1], kh, h, -1 / kh), f3 = Meet(v1[2], kh, h, -1 / kh), fp = Meet(p1, kh, h, -1 / kh);
     const double d1 = Distance(o, h), d2 = Distance(o, f2), d3 = Distance(o, f3), dp = Distance(o, fp);
     const Pt w1 = {o.x + d1, v2[0].y}, w2 = {o.x + d2, v2[1].y}, w3 = {o.x + d3, v2[2].y};
     const Pt pb = {o.x + dp, p2.y};
     const double ks = Slope(w2, w3);
     const Pt d = PerpendicularFoot(pb, w2, ks);
-    auto down = [](Pt p) { return Pt{p.x, SlotV(0)}; };
+    auto down = [&slot](Pt p) { return Pt{p.x, slot.V(0)}; };
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     FillCorners({v1[0], v1[1], v1[2]});
@@ -161,16 +160,16 @@ void Q3Distance() {
     box.Line(pb, d);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(233, 0));
+    box.Line(slot.At(8, 0), slot.At(233, 0));
     box.Line(l2, l1);
     box.Line(v1[0], h);
-    box.Path({s, o, {o.x, SlotV(-15)}});
+    box.Path({s, o, {o.x, slot.V(-15)}});
     box.Line(v1[1], f2);
     box.Line(v1[2], f3);
     for (double r : {d1, d2, d3}) box.CircleArc(o, r, -1 / kh, 0, 2);
     box.Path({v2[0], w1, down(w1)});
-    box.Path({v2[1], w2, {w2.x, SlotV(-62)}});
-    box.Line({w2.x, SlotV(-43)}, down(w2));
+    box.Path({v2[1], w2, {w2.x, slot.V(-62)}});
+    box.Line({w2.x, slot.V(-43)}, down(w2));
     box.Path({v2[2], w3, down(w3)});
     box.Path({p2, pb, down(pb)});
     box.Line(p1, fp);
@@ -186,21 +185,19 @@ void Q3Distance() {
     box.Labels(17, Times, Italic, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
     box.Labels(12, Times, Regular, {{pb, 10, -10, "1"}});
     box.Labels(18, Times, Italic, {{pb, 17, -7, "d"}});
-    box.Labels(18, Symbol, Regular,
-               {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    box.Labels(18, Times, Regular,
-               {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    box.Labels(18, Symbol, Regular, {{slot.At(50, -71), 0, 0, "S"}, {slot.At(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    box.Labels(18, Times, Regular, {{slot.At(60, -71), 0, 0, "''"}, {slot.At(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
 // tetrahedron by two changes of projection planes.
 void Q4Changes() {
-    UseBox(1);
-    const Pt v2[4] = {SlotPoint(37, -66), SlotPoint(57, -86), SlotPoint(98, -39), SlotPoint(111, -66)};
-    const Pt v1[4] = {SlotPoint(37, 34), SlotPoint(57, -20), SlotPoint(98, -13), SlotPoint(111, 14)};
+    const BoxFrame slot = FrameOfBox(1);
+    const Pt v2[4] = {slot.At(37, -66), slot.At(57, -86), slot.At(98, -39), slot.At(111, -66)};
+    const Pt v1[4] = {slot.At(37, 34), slot.At(57, -20), slot.At(98, -13), slot.At(111, 14)};
     const double height[4] = {27, 47, 0, 27};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
-    const Pt x1Middle = SlotPoint(95, 43);
+    const Pt x1Middle = slot.At(95, 43);
     const double k0 = Slope(v1[0], v1[2]);
     const Pt x1a = AlongFrom(x1Middle, k0, 50, false), x1b = AlongFrom(x1Middle, k0, 50, true);
     Pt g[4], w[4];
@@ -234,7 +231,7 @@ void Q4Changes() {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     box.Line(x1a, x1b);
-    box.Line(SlotPoint(27, -39), SlotPoint(121, -39));
+    box.Line(slot.At(27, -39), slot.At(121, -39));
     for (int i = 0; i < 4; ++i) box.Path({v2[i], v1[i], w[i]});
     box.Line(w[2], z02);
     box.Line(w[1], z1);
@@ -247,14 +244,14 @@ void Q4Changes() {
 // Question 4, box 2 (right): a segment made vertical by two plane-parallel
 // displacements.
 void Q4Segment() {
-    UseBox(2);
-    const Pt a2 = SlotPoint(30, -30), b2 = SlotPoint(70, -65), a1 = SlotPoint(30, 25), b1 = SlotPoint(70, 80);
+    const BoxFrame slot = FrameOfBox(2);
+    const Pt a2 = slot.At(30, -30), b2 = slot.At(70, -65), a1 = slot.At(30, 25), b1 = slot.At(70, 80);
     const double l = Distance(a1, b1);
-    const Pt a11 = {b1.x + 20, SlotV(40)}, b11 = {a11.x + l, SlotV(40)};
+    const Pt a11 = {b1.x + 20, slot.V(40)}, b11 = {a11.x + l, slot.V(40)};
     const Pt a21 = {a11.x, a2.y}, b21 = {b11.x, b2.y};
     const double len = std::sqrt((b2.y - a2.y) * (b2.y - a2.y) + l * l);
     const double x2 = b11.x + 45;
-    const Pt a22 = {x2, SlotV(0) - len - 10}, b22 = {x2, SlotV(-10)}, a12 = {x2, SlotV(40)};
+    const Pt a22 = {x2, slot.V(0) - len - 10}, b22 = {x2, slot.V(-10)}, a12 = {x2, slot.V(40)};
     const Pt m1 = Midpoint(a1, b1), m2 = Midpoint(a11, b11), m3 = Midpoint(a21, b21), m4 = Midpoint(a22, b22);
     Select(ThickPen(Black));
     box.Line(a1, b1);
@@ -264,7 +261,7 @@ void Q4Segment() {
     box.Line(a22, b22);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(SlotPoint(10, 0), SlotPoint(230, 0));
+    box.Line(slot.At(10, 0), slot.At(230, 0));
     box.Path({a11, a21, a2});
     box.Path({b11, b21, b2});
     box.Path({b11, a12, b22});
@@ -302,9 +299,9 @@ void Q4Segment() {
 // Question 4, box 3 (wrong): a parallelogram turned about its frontal line
 // AD until it is parallel to the frontal plane.
 void Q4Parallelogram() {
-    UseBox(3);
-    const Pt a1 = SlotPoint(70, 85), b1 = SlotPoint(120, 55), c1 = SlotPoint(190, 55), d1 = SlotPoint(140, 85);
-    const Pt a2 = SlotPoint(70, 35), b2 = SlotPoint(120, 35), c2 = SlotPoint(190, -25), d2 = SlotPoint(140, -25);
+    const BoxFrame slot = FrameOfBox(3);
+    const Pt a1 = slot.At(70, 85), b1 = slot.At(120, 55), c1 = slot.At(190, 55), d1 = slot.At(140, 85);
+    const Pt a2 = slot.At(70, 35), b2 = slot.At(120, 35), c2 = slot.At(190, -25), d2 = slot.At(140, -25);
     const double l = Distance(a1, b1), k = Slope(a2, d2);
     const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
@@ -340,26 +337,26 @@ void Q4Parallelogram() {
 // Question 4, box 4 (right): the dihedral angle at the edge V0V2 of a
 // tetrahedron by two plane-parallel displacements.
 void Q4Displacements() {
-    UseBox(4);
-    const Pt v2[4] = {SlotPoint(12, -27), SlotPoint(32, -47), SlotPoint(73, 0), SlotPoint(86, -27)};
-    const Pt v1[4] = {SlotPoint(12, 73), SlotPoint(32, 19), SlotPoint(73, 26), SlotPoint(86, 53)};
+    const BoxFrame slot = FrameOfBox(4);
+    const Pt v2[4] = {slot.At(12, -27), slot.At(32, -47), slot.At(73, 0), slot.At(86, -27)};
+    const Pt v1[4] = {slot.At(12, 73), slot.At(32, 19), slot.At(73, 26), slot.At(86, 53)};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     Pt m[4], mf[4];
-    m[0] = {v1[3].x + 10, SlotV(40)};
+    m[0] = {v1[3].x + 10, slot.V(40)};
     m[2] = {m[0].x + Distance(v1[0], v1[2]), m[0].y};
     // The centres differ in x only: the meet with the smaller y is the second.
     m[1] = CircleMeet(m[0], Distance(v1[0], v1[1]), m[2], Distance(v1[1], v1[2]), false);
     m[3] = CircleMeet(m[0], Distance(v1[0], v1[3]), m[2], Distance(v1[3], v1[2]), true);
     for (int i = 0; i < 4; ++i) mf[i] = {m[i].x, v2[i].y};
-    const Pt k = {mf[3].x - 10, SlotV(-27)};
+    const Pt k = {mf[3].x - 10, slot.V(-27)};
     const double l = Distance(mf[0], mf[2]);
     Pt n[4];
-    n[2] = {m[3].x + 25, SlotV(0)};
+    n[2] = {m[3].x + 25, slot.V(0)};
     n[0] = {n[2].x, n[2].y - l};
     // The centres differ in y only: the meet with the larger x is the first.
     n[1] = CircleMeet(n[0], Distance(mf[0], mf[1]), n[2], Distance(mf[1], mf[2]), true);
     n[3] = CircleMeet(n[0], Distance(mf[0], mf[3]), n[2], Distance(mf[3], mf[2]), true);
-    const Pt n0h = {n[2].x, SlotV(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
+    const Pt n0h = {n[2].x, slot.V(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
     const Pt j = PointAt(n[3], n[0], 0.15);
     const double k8 = Slope(n0h, n3h), k9 = Slope(n0h, n1h);
     Select(ThickPen(Black));
@@ -387,7 +384,7 @@ void Q4Displacements() {
     box.Line(mf[0], k);
     box.Line(j, n[0]);
     Select(ThinPen(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Line(v2[0], mf[0]);
     box.Line(v2[1], mf[1]);
     for (int i = 0; i < 4; ++i) box.Line(m[i], mf[i]);

@@ -29,35 +29,35 @@ void BarredTags(double h, FontStyle style, std::initializer_list<Barred> tags) {
 // Question 5, box 1 (right): the section of a prism by a frontal-projecting
 // plane turned about its horizontal trace into the horizontal plane.
 void Q5Prism() {
-    UseBox(1);
-    const Pt x = SlotPoint(120, 0), fEnd = SlotPoint(230, -75);
+    const BoxFrame slot = FrameOfBox(1);
+    const Pt x = slot.At(120, 0), fEnd = slot.At(230, -75);
     const double kf = Slope(x, fEnd);
     const double edges[3] = {145, 180, 205};
-    const Pt base[3] = {SlotPoint(145, 40), SlotPoint(180, 70), SlotPoint(205, 30)};
+    const Pt base[3] = {slot.At(145, 40), slot.At(180, 70), slot.At(205, 30)};
     Pt onEdge[3], t[3], tb[3];
     double r[3];
     for (int i = 0; i < 3; ++i) {
-        onEdge[i] = PointAtX(x, kf, SlotU(edges[i]));
+        onEdge[i] = PointAtX(x, kf, slot.U(edges[i]));
         r[i] = Distance(x, onEdge[i]);
         t[i] = {x.x - r[i], x.y};
         tb[i] = {t[i].x, base[i].y};
     }
-    const double k2 = Slope(x, SlotPoint(160, -73)), k3 = Slope(x, SlotPoint(80, -73));
+    const double k2 = Slope(x, slot.At(160, -73)), k3 = Slope(x, slot.At(80, -73));
     Select(ThickPen(Black));
     Select(ButtonBrush);
     FillCorners({base[0], base[1], base[2]});
     FillCorners({tb[0], tb[1], tb[2]});
     Select(ThinPen(White));
-    FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), onEdge[2], onEdge[1]});
+    FillCorners({slot.At(180, 0), slot.At(205, 0), onEdge[2], onEdge[1]});
     Select(ThickPen(Black));
-    box.Path({fEnd, x, SlotPoint(120, 90)});
-    for (int i = 0; i < 3; ++i) box.Line(SlotPoint(edges[i], 0), onEdge[i]);
-    box.Line(SlotPoint(145, 0), SlotPoint(205, 0));
+    box.Path({fEnd, x, slot.At(120, 90)});
+    for (int i = 0; i < 3; ++i) box.Line(slot.At(edges[i], 0), onEdge[i]);
+    box.Line(slot.At(145, 0), slot.At(205, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    for (int i = 0; i < 3; ++i) box.Line(SlotPoint(edges[i], -73), onEdge[i]);
-    box.Line(SlotPoint(145, -73), SlotPoint(205, -73));
+    box.Line(slot.At(8, 0), slot.At(232, 0));
+    for (int i = 0; i < 3; ++i) box.Line(slot.At(edges[i], -73), onEdge[i]);
+    box.Line(slot.At(145, -73), slot.At(205, -73));
     box.CircleArc(x, r[0], kf, 0, 1);
     box.CircleArc(x, r[1], kf, 0, 1);
     box.CircleArc(x, r[2], kf, k2, 0);
@@ -79,32 +79,32 @@ void Q5Prism() {
                 {t[0], 8, 19, 7, -17, "1''"},
                 {t[1], 6, 17, 6, -17, "2''"},
                 {t[2], 5, 16, 5, -17, "3''"}});
-    box.Labels(19, Times, Italic, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
-    box.Labels(14, Times, Regular, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
+    box.Labels(19, Times, Italic, {{slot.At(223, -96), 0, 0, "f"}, {slot.At(126, 75), 0, 0, "h"}});
+    box.Labels(14, Times, Regular, {{slot.At(229, -87), 0, 0, "0"}, {slot.At(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
 // until its horizontal trace is perpendicular to the axis.
 void Q5Move() {
-    UseBox(2);
-    const Pt x = SlotPoint(20, 0), fEnd = SlotPoint(130, -68), hEnd = SlotPoint(110, 85);
+    const BoxFrame slot = FrameOfBox(2);
+    const Pt x = slot.At(20, 0), fEnd = slot.At(130, -68), hEnd = slot.At(110, 85);
     const double kh = Slope(x, hEnd);
-    const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
+    const Pt p2 = slot.At(75, -34), p1 = slot.At(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
     const Pt qd = PerpendicularFoot(pd, p1, kh);
     const double d = Distance(pd, qd);
-    const Pt xb = SlotPoint(150, 0);
-    const Pt p1b = {xb.x + d, SlotV(0)}, p2b = {xb.x + d, SlotV(-34)};
+    const Pt xb = slot.At(150, 0);
+    const Pt p1b = {xb.x + d, slot.V(0)}, p2b = {xb.x + d, slot.V(-34)};
     const Pt e = PointAt(xb, p2b, 2.1);
-    const double dimY = SlotV(85 - 30);
+    const double dimY = slot.V(85 - 30);
     Select(ThickPen(Black));
     box.Path({fEnd, x, hEnd});
-    box.Path({SlotPoint(150, 85), xb, e});
+    box.Path({slot.At(150, 85), xb, e});
     Select(ThinPen(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Line(pd, qd);
-    box.Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
-    box.Path({{xb.x + d, SlotV(85)}, p2b, p2});
+    box.Path({p2, p1, PointAtX(p1, kh, slot.U(120))});
+    box.Path({{xb.x + d, slot.V(85)}, p2b, p2});
     box.Line({xb.x, dimY}, {xb.x + d, dimY});
     box.Line(pd + Pt{-5, 0}, pd + Pt{5, 0});
     box.Line(qd + Pt{-5, 0}, qd + Pt{5, 0});
@@ -113,17 +113,17 @@ void Q5Move() {
     box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1, p2b, p1b});
     box.Labels(19, Times, Italic,
                {{pd, 1, -28, "d"},
-                {SlotPoint(164, 37), 0, 0, "d"},
-                {SlotPoint(105, -83), 0, 0, "f"},
-                {SlotPoint(87, 72), 0, 0, "h"}});
+                {slot.At(164, 37), 0, 0, "d"},
+                {slot.At(105, -83), 0, 0, "f"},
+                {slot.At(87, 72), 0, 0, "h"}});
     box.LabelBar(e, -23, -9, -16);
-    box.LabelBar(SlotPoint(130, 71), 0, 14, 0);
-    box.Labels(19, Times, Italic, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    box.LabelBar(slot.At(130, 71), 0, 14, 0);
+    box.Labels(19, Times, Italic, {{e, -23, -15, "f"}, {slot.At(130, 72), 0, 0, "h"}});
     box.Labels(14, Times, Regular,
-               {{SlotPoint(111, -73), 0, 0, "0"},
+               {{slot.At(111, -73), 0, 0, "0"},
                 {e, -17, -5, "0"},
-                {SlotPoint(97, 82), 0, 0, "0"},
-                {SlotPoint(140, 82), 0, 0, "0"}});
+                {slot.At(97, 82), 0, 0, "0"},
+                {slot.At(140, 82), 0, 0, "0"}});
     box.Labels(16, Times, Regular, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, Regular, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
@@ -131,12 +131,12 @@ void Q5Move() {
 // Question 5, box 3 (wrong): the distance between two parallel lines by two
 // changes of projection planes.
 void Q5Parallels() {
-    UseBox(3);
-    const double axis = SlotV(-30);
-    const Pt a2[2] = {SlotPoint(45, -70), SlotPoint(95, -38)}, a1[2] = {SlotPoint(45, 20), SlotPoint(95, -20)};
-    const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
+    const BoxFrame slot = FrameOfBox(3);
+    const double axis = slot.V(-30);
+    const Pt a2[2] = {slot.At(45, -70), slot.At(95, -38)}, a1[2] = {slot.At(45, 20), slot.At(95, -20)};
+    const Pt b2[2] = {slot.At(75, -90), slot.At(125, -58)}, b1[2] = {slot.At(75, 20), slot.At(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
-    const Pt x1Middle = SlotPoint(110, 30);
+    const Pt x1Middle = slot.At(110, 30);
     const Pt x1a = AlongFrom(x1Middle, k1, 60, false), x1b = AlongFrom(x1Middle, k1, 60, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
@@ -161,7 +161,7 @@ void Q5Parallels() {
     box.Dots(ThinPen(Black), ColorBrush(Black), {ab}, 2);
     box.Dots(ThinPen(Black), ColorBrush(Black), {bb}, 2);
     Select(ColorBrush(White));
-    box.Line({SlotU(30), axis}, {SlotU(135), axis});
+    box.Line({slot.U(30), axis}, {slot.U(135), axis});
     for (int i = 0; i < 2; ++i) {
         box.Line(a2[i], a1[i]);
         box.Line(b2[i], b1[i]);
@@ -190,8 +190,8 @@ void Q5Parallels() {
 // Question 5, box 4 (right): a segment turned about the vertical line
 // through one end until it is parallel to the frontal plane.
 void Q5Turn() {
-    UseBox(4);
-    const Pt b2 = SlotPoint(82, -15), a2 = SlotPoint(120, -85), b1 = SlotPoint(82, 20), a1 = SlotPoint(120, 75);
+    const BoxFrame slot = FrameOfBox(4);
+    const Pt b2 = slot.At(82, -15), a2 = slot.At(120, -85), b1 = slot.At(82, 20), a1 = slot.At(120, 75);
     const double l = Distance(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
@@ -201,9 +201,9 @@ void Q5Turn() {
     box.Line(a1, bb1);
     box.Line(a2, bb2);
     Select(DashDotPen(Black));
-    box.Line({SlotU(120), a2.y - 8}, SlotPoint(120, 0));
+    box.Line({slot.U(120), a2.y - 8}, slot.At(120, 0));
     Select(ThinPen(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Path({bb1, bb2, b2});
     box.CircleArc(a1, l, 0, kb, 1);
     box.CircleArc(bb2, 20, k4, 0, 3);
@@ -222,10 +222,10 @@ void Q5Turn() {
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
 // plane of two parallel lines.
 void Q6Point() {
-    UseBox(1);
-    const Pt a2[2] = {SlotPoint(20, -70), SlotPoint(90, -5)}, a1[2] = {SlotPoint(20, 50), SlotPoint(90, 20)};
-    const Pt b2[2] = {SlotPoint(50, -80), SlotPoint(120, -15)}, b1[2] = {SlotPoint(50, 70), SlotPoint(120, 40)};
-    const Pt n = SlotPoint(175, 48), p2 = SlotPoint(215, -40), p1 = SlotPoint(215, 35);
+    const BoxFrame slot = FrameOfBox(1);
+    const Pt a2[2] = {slot.At(20, -70), slot.At(90, -5)}, a1[2] = {slot.At(20, 50), slot.At(90, 20)};
+    const Pt b2[2] = {slot.At(50, -80), slot.At(120, -15)}, b1[2] = {slot.At(50, 70), slot.At(120, 40)};
+    const Pt n = slot.At(175, 48), p2 = slot.At(215, -40), p1 = slot.At(215, 35);
     const Pt q1 = Meet(p2, 0, a2[0], Slope(a2[0], a2[1])), q2 = Meet(p2, 0, b2[0], Slope(b2[0], b2[1]));
     const Pt h1 = PointAtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = PointAtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
@@ -238,16 +238,16 @@ void Q6Point() {
     box.Line(b2[0], b2[1]);
     box.Line(b1[0], b1[1]);
     Select(DashDotPen(Black));
-    box.Line(SlotPoint(175, -85), SlotPoint(175, 0));
+    box.Line(slot.At(175, -85), slot.At(175, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    box.Line(p2, SlotPoint(20, -40));
+    box.Line(slot.At(8, 0), slot.At(232, 0));
+    box.Line(p2, slot.At(20, -40));
     box.CircleArc(n, r, 0, 0, 0);
     box.Line(n, p1);
     box.Line(n, pb2);
     box.Line(n, pb1);
-    box.Line(PointAtX(h1, kh, SlotU(20)), PointAtX(h1, kh, pb2.x + 10));
+    box.Line(PointAtX(h1, kh, slot.U(20)), PointAtX(h1, kh, pb2.x + 10));
     box.CircleArc(n, 12, k6, k5, 0);
     box.CircleArc(n, 17, k7, k5, 2);
     box.Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
@@ -258,11 +258,11 @@ void Q6Point() {
     box.Dots(ThinPen(Black), ColorBrush(White), {pb2});
     SelectTextColour(BlackText);
     box.Labels(18, Times, Italic,
-               {{SlotPoint(15, -88), 0, 0, "a''"},
-                {SlotPoint(61, -90), 0, 0, "b''"},
-                {SlotPoint(15, 51), 0, 0, "a'"},
-                {SlotPoint(45, 72), 0, 0, "b'"},
-                {SlotPoint(153, -75), 0, 0, "n''"},
+               {{slot.At(15, -88), 0, 0, "a''"},
+                {slot.At(61, -90), 0, 0, "b''"},
+                {slot.At(15, 51), 0, 0, "a'"},
+                {slot.At(45, 72), 0, 0, "b'"},
+                {slot.At(153, -75), 0, 0, "n''"},
                 {n, -13, -18, "n'"},
                 {p1, 3, -20, "P'"},
                 {p2, -6, -22, "P''"}});
@@ -272,9 +272,9 @@ void Q6Point() {
 // Question 6, box 2 (right): the true shape of a triangle turned about its
 // level line through A until it is parallel to the horizontal plane.
 void Q6Triangle() {
-    UseBox(2);
-    const Pt a2 = SlotPoint(30, -40), b2 = SlotPoint(100, -85), c2 = SlotPoint(180, -15);
-    const Pt a1 = SlotPoint(30, 22), b1 = SlotPoint(100, 12), c1 = SlotPoint(180, 72);
+    const BoxFrame slot = FrameOfBox(2);
+    const Pt a2 = slot.At(30, -40), b2 = slot.At(100, -85), c2 = slot.At(180, -15);
+    const Pt a1 = slot.At(30, 22), b1 = slot.At(100, 12), c1 = slot.At(180, 72);
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
     const Pt q1 = PointAtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
@@ -293,20 +293,20 @@ void Q6Triangle() {
     FillCorners({a1, b1, c1});
     box.Path({cb, bb, a1, cb});
     Select(DashDotPen(Black));
-    box.Line(a2, {c2.x + 20, SlotV(-40)});
+    box.Line(a2, {c2.x + 20, slot.V(-40)});
     box.Line(a1, o);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     box.Line(c1, o);
     box.Line(c2, {c2.x + 20, c2.y});
-    box.Line({c2.x + 15, c2.y}, {c2.x + 15, SlotV(-40)});
+    box.Line({c2.x + 15, c2.y}, {c2.x + 15, slot.V(-40)});
     box.Line(c1, d);
     box.Line(o, d);
     box.Line(o, cb);
     box.Line(f, bb);
     box.CircleArc(o, r, -1 / kh, k6, 2);
     box.Path({c1, c1 + Pt{-10, -40}, c1 + Pt{10, -40}});
-    box.Line({c2.x + 10, SlotV(-30)}, {c2.x + 20, SlotV(-26)});
+    box.Line({c2.x + 10, slot.V(-30)}, {c2.x + 20, slot.V(-26)});
     box.Line(m + Pt{-2, 4}, m + Pt{2, -4});
     box.CircleArc(c1, 8, -1 / kh, kh, 2);
     box.CircleArc(f, 8, -1 / kh, kh, 1);
@@ -329,12 +329,12 @@ void Q6Triangle() {
 // perpendiculars dropped on them from a point, their plane turned about its
 // frontal line until it is parallel to the frontal plane.
 void Q6Planes() {
-    UseBox(3);
-    const Pt x1 = SlotPoint(15, 0), f1End = SlotPoint(60, -90), h1End = SlotPoint(100, 85);
-    const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
+    const BoxFrame slot = FrameOfBox(3);
+    const Pt x1 = slot.At(15, 0), f1End = slot.At(60, -90), h1End = slot.At(100, 85);
+    const Pt x2 = slot.At(220, 0), f2End = slot.At(160, -85), h2End = slot.At(160, 90);
     const double f1Slope = Slope(x1, f1End), h1Slope = Slope(x1, h1End), f2Slope = Slope(x2, f2End),
                  h2Slope = Slope(x2, h2End);
-    const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
+    const Pt l2 = slot.At(120, -12), l1 = slot.At(120, 20);
     const Pt footOnF1 = PerpendicularFoot(l2, x1, f1Slope), footOnH1 = PerpendicularFoot(l1, x1, h1Slope),
              footOnF2 = PerpendicularFoot(l2, x2, f2Slope), footOnH2 = PerpendicularFoot(l1, x2, h2Slope);
     const Pt pastF1 = PointAt(l2, footOnF1, 1.25), pastF2 = PointAt(l2, footOnF2, 1.25),
@@ -363,7 +363,7 @@ void Q6Planes() {
     box.Line(q1, q2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(SlotPoint(7, 0), SlotPoint(232, 0));
+    box.Line(slot.At(7, 0), slot.At(232, 0));
     box.Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
     box.Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));
@@ -397,13 +397,13 @@ void Q6Planes() {
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
 // level line, by one change of projection planes that shows a as a point.
 void Q6Skew() {
-    UseBox(4);
-    const Pt a2[2] = {SlotPoint(20, -20), SlotPoint(100, -20)}, a1[2] = {SlotPoint(20, 70), SlotPoint(100, 40)};
-    const Pt b2[2] = {SlotPoint(30, -82), SlotPoint(110, -32)}, b1[2] = {SlotPoint(30, 45), SlotPoint(110, 80)};
+    const BoxFrame slot = FrameOfBox(4);
+    const Pt a2[2] = {slot.At(20, -20), slot.At(100, -20)}, a1[2] = {slot.At(20, 70), slot.At(100, 40)};
+    const Pt b2[2] = {slot.At(30, -82), slot.At(110, -32)}, b1[2] = {slot.At(30, 45), slot.At(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
     const Pt h = AlongFrom(a1[1], ka, 50, true);
     const Pt x1a = AlongFrom(h, -1 / ka, 50, false), x1b = AlongFrom(h, -1 / ka, 50, true);
-    const double axis = SlotV(0);
+    const double axis = slot.V(0);
     const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
     auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
@@ -424,7 +424,7 @@ void Q6Skew() {
     box.Line(ab, kk);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(SlotPoint(8, 0), SlotPoint(120, 0));
+    box.Line(slot.At(8, 0), slot.At(120, 0));
     box.Line(a1[1], ab);
     box.Line(x1a, x1b);
     box.Line(b1[0], bb1);
@@ -444,10 +444,10 @@ void Q6Skew() {
     box.Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);
     box.Dots(ThinPen(Black), ColorBrush(White), {bb2}, 2);
     box.Labels(18, Times, Italic,
-               {{SlotPoint(40, -38), 0, 0, "a''"},
-                {SlotPoint(50, -89), 0, 0, "b''"},
-                {SlotPoint(30, 65), 0, 0, "a'"},
-                {SlotPoint(49, 38), 0, 0, "b'"}});
+               {{slot.At(40, -38), 0, 0, "a''"},
+                {slot.At(50, -89), 0, 0, "b''"},
+                {slot.At(30, 65), 0, 0, "a'"},
+                {slot.At(49, 38), 0, 0, "b'"}});
     BarredTags(18, Italic, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
     box.Labels(19, Symbol, Regular, {{ab, 14, -18, "r"}});
 }

@@ -2,7 +2,8 @@
 // click handler share: the answer key and the drawing frame of a picture
 // box, in which a point (u, v) is the design point (Answers.slot4Left[b] + u,
 // Answers.slot4MidY[b] + v) (u from the box's left edge, v from its middle,
-// downwards), drawn through a Drawing in design units.
+// downwards), drawn through a View in design units.  Each drawing takes the
+// frame of its own box.
 #pragma once
 
 #include <initializer_list>
@@ -15,13 +16,18 @@ namespace transformations_quiz {
 // Points are design points.
 using ::Pt;
 
-// The box whose frame the points below are taken in.
-void UseBox(int b);
-// The point (u, v) of the box.
-Pt SlotPoint(double u, double v);
-// The box's design x of u, design y of v.
-double SlotU(double u);
-double SlotV(double v);
+// A picture box's frame: its point (u, v) is the design point
+// (left + u, middle + v).
+struct BoxFrame {
+    double left, middle;
+    // The point (u, v) of the box.
+    Pt At(double u, double v) const { return {U(u), V(v)}; }
+    // The box's design x of u, design y of v.
+    double U(double u) const { return left + u; }
+    double V(double v) const { return middle + v; }
+};
+// The frame of picture box b of the layout.
+BoxFrame FrameOfBox(int b);
 // The point of the line through p of slope k on the circle (centre, r): the one
 // with the larger x when larger, else the smaller.
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger);
