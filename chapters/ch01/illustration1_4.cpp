@@ -516,6 +516,10 @@ void ProjectionsOnly() {
     LabelOrigin();
 }
 
+// Where the link from a point's plan to its profile turns in the oblique
+// view: level with the plan, under the profile.
+Pt LinkCorner(int i) { return {ProfileOf(i).x, PlanOf(i).y}; }
+
 // The links of the projections in the oblique view, each through the point
 // where it meets an axis.
 void LinksOfProjections() {
@@ -523,8 +527,8 @@ void LinksOfProjections() {
     const Pt plan1 = PlanOf(Base1), front1 = FrontOf(Base1), profile1 = ProfileOf(Base1);
     v.Path({plan1, OnXAxis(Base1), front1});
     v.Path({PlanOf(Base2), OnXAxis(Base2), FrontOf(Base2)});
-    v.Path({plan1, Pt{profile1.x, plan1.y}, profile1});
-    v.Path({PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4)});
+    v.Path({plan1, LinkCorner(Base1), profile1});
+    v.Path({PlanOf(Base4), LinkCorner(Base4), ProfileOf(Base4)});
     v.Path({front1, OnZAxis(Base1), profile1});
     v.Path({FrontOf(Top1), OnZAxis(Top1), ProfileOf(Top1)});
     Text1_4Page2();
@@ -544,8 +548,8 @@ void HorizontalPlaneAtRestWiped() {
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
     v.Line(PlanOf(Base1), OnXAxis(Base1));
     v.Line(PlanOf(Base2), OnXAxis(Base2));
-    v.Line(PlanOf(Base1), Pt{ProfileOf(Base1).x, PlanOf(Base1).y});
-    v.Line(PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y});
+    v.Line(PlanOf(Base1), LinkCorner(Base1));
+    v.Line(PlanOf(Base4), LinkCorner(Base4));
     PlanOfBox();
 }
 
@@ -568,8 +572,8 @@ void ProfilePlaneAtRestWiped() {
     ProfileOfBox();
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
     v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
-    v.Line(Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4));
-    v.Line(Pt{ProfileOf(Base1).x, PlanOf(Base1).y}, ProfileOf(Base1));
+    v.Line(LinkCorner(Base4), ProfileOf(Base4));
+    v.Line(LinkCorner(Base1), ProfileOf(Base1));
     v.Line(OnZAxis(Base1), ProfileOf(Base1));
     v.Line(OnZAxis(Top1), ProfileOf(Top1));
 }
@@ -918,19 +922,17 @@ void MongeConstructionCleared() {
     WhiteToRightEdge(ProfileView(FarSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y);
 }
 
-// The drawing stands for two presses more.
-void DrawingStands() {}
-
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
     ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
     AxesOfViewsBlink, EdgesAtHeightOfC, LinksAtHeightOfCErased, HiddenEdgesAtHeightOfF, LinksAtHeightOfFErased,
     HiddenEdgesOfSlot, LinksOfSlotErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesAtFAndD,
     LinksOfFAndDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared,
-    DrawingStands, DrawingStands,
 };
 // clang-format on
+// The drawing stands for two presses more.
+constexpr auto Steps = StepsThenIdlePresses<2>(Drawn);
 
 }  // namespace
 
