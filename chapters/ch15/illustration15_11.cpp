@@ -19,6 +19,14 @@ constexpr double PlanNumberHeight = 16;     // the numbers of the marks in the p
 constexpr double PictureNumberHeight = 14;  // the numbers of the marks on the picture, Times
 constexpr double PictureLetterHeight = 18;  // A' and B' on the picture, Times italic
 
+// The pens and marks of both constructions: given and found lines thick,
+// rays and construction lines thin, points marked open or filled.
+constexpr Pen LinePen = ThickPen(DarkBlue);
+constexpr Pen RayPen = ThinPen(DarkBlue);
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush OpenMark = ColorBrush(White);
+constexpr Brush FilledMark = ColorBrush(DarkBlue);
+
 // ------------------------------------------------ the first construction
 // The givens: k from its left end to its right, h the eye height above it;
 // the secondary projections A'1 and B'1, L on h; the true heights of A
@@ -68,7 +76,7 @@ void GivenFrame() {
     ComputeFrame();
     d.Line(ThickPen(Black), BaseLeft, BaseRight);
     d.Line(HorizonLeft, HorizonRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, BImage1});
+    d.Dots(PointPen, FilledMark, {AImage1, BImage1});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
     d.Labels(PointLabelHeight, Times, Italic,
@@ -79,9 +87,9 @@ void GivenFrame() {
 
 void LinesToVanishingPoints() {
     using namespace BareFrame;
-    d.Line(ThickPen(DarkBlue), Point1, L);
+    d.Line(LinePen, Point1, L);
     d.Line(Point2, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, Point2});
+    d.Dots(PointPen, OpenMark, {L, Point1, Point2});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
     d.Labels(FrameNumberHeight, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
@@ -91,7 +99,7 @@ void TrueHeightsOnPicture() {
     using namespace BareFrame;
     d.Line(ThickPen(Red), Point1, Point3);
     d.Line(Point2, Point4);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4});
+    d.Dots(PointPen, OpenMark, {Point1, Point2, Point3, Point4});
     d.Labels(GreekLetterHeight, Symbol, Regular, {{Point1, -22, -90, "D"}, {Point2, 7, 30, "D"}});
     d.Labels(IndexHeight, Times, Regular, {{Point1, -11, -80, "1"}, {Point2, 19, 40, "2"}});
     d.Labels(FrameNumberHeight, Times, Regular, {{Point3, -2, -21, "3"}, {Point4, -2, 5, "4"}});
@@ -99,16 +107,16 @@ void TrueHeightsOnPicture() {
 
 void HeightsBackToL() {
     using namespace BareFrame;
-    d.Line(ThickPen(DarkBlue), Point3, L);
+    d.Line(LinePen, Point3, L);
     d.Line(Point4, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point3, Point4});
+    d.Dots(PointPen, OpenMark, {L, Point3, Point4});
 }
 
 void PerspectivesAAndB() {
     using namespace BareFrame;
     d.Line(LinkPen, AImage1, AImage);
     d.Line(BImage1, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, BImage});
+    d.Dots(PointPen, FilledMark, {AImage, BImage});
     d.Labels(PointLabelHeight, Times, Italic, {{AImage, -5, -25, "A'"}, {BImage, -18, 2, "B'"}});
 }
 
@@ -158,6 +166,17 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixel
 // height above the axis.
 double HorizonPlaneHeight() { return TwoViewProblem::P[TwoViewProblem::AxisLeft].y - EyeHeight; }
 
+// A point of k in the plan carried onto the picture's k, and back: the
+// two keep their distances from their principal points P1.
+double PictureXOf(double planX) {
+    using namespace TwoViewProblem;
+    return P[PictureP1].x - (P[PlanP1].x - planX);
+}
+double PlanXOf(double pictureX) {
+    using namespace TwoViewProblem;
+    return P[PlanP1].x - (P[PictureP1].x - pictureX);
+}
+
 void ComputeProblem() {
     using namespace TwoViewProblem;
     d.Set(AxisLeft, AxisLeftEnd);
@@ -188,8 +207,8 @@ void ComputeProblem() {
     d.Set(PictureP1, P[PictureBaseLeft].x + PictureWidth / 2, P[PictureBaseLeft].y);
     d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - EyeHeight);
     d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
-    d.Set(BImage1, P[PictureP1].x - (P[PlanP1].x - P[B].x), P[PictureBaseLeft].y);
-    d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A].x), P[PictureBaseLeft].y);
+    d.Set(BImage1, PictureXOf(P[B].x), P[PictureBaseLeft].y);
+    d.Set(AImage1, PictureXOf(P[A].x), P[PictureBaseLeft].y);
     d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B].z));
     d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A].z));
     // 2 and 1 where a2 and b2 meet the horizon plane's trace, a horizontal.
@@ -203,13 +222,13 @@ void ComputeProblem() {
     P[Mark2OnBase].y = P[PlanBaseLeft].y;
     d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1), PlanBaseLeft, 0);
     P[Mark1OnBase].y = P[PlanBaseLeft].y;
-    d.Set(PictureMark2, P[Mark2OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
-    d.Set(PictureMark1, P[Mark1OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
+    d.Set(PictureMark2, PictureXOf(P[Mark2OnBase].x), P[PictureP1].y);
+    d.Set(PictureMark1, PictureXOf(P[Mark1OnBase].x), P[PictureP1].y);
     d.Set(Mark2Image, P[PictureMark2].x, P[PictureHorizonRight].y);
     d.Set(Mark1Image, P[PictureMark1].x, P[PictureHorizonRight].y);
     d.Meet(LImage, BImage, d.Slope(BImage, Mark2Image), AImage, d.Slope(AImage, Mark1Image));
     d.Set(LImage1, P[LImage].x, P[PictureHorizonRight].y);
-    d.Set(L, P[LImage1].x - P[PictureP1].x + P[PlanP1].x, P[A].y);
+    d.Set(L, PlanXOf(P[LImage1].x), P[A].y);
 }
 
 void GivenViews() {
@@ -220,7 +239,7 @@ void GivenViews() {
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(PictureBaseLeft, PictureBaseRight);
     d.Line(PictureHorizonLeft, PictureHorizonRight);
-    d.Line(ThickPen(DarkBlue), A, AOnLine);
+    d.Line(LinePen, A, AOnLine);
     d.Line(B, BOnLine);
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
@@ -229,10 +248,10 @@ void GivenViews() {
     front.Tick(A, 0, 0, 0, FrontHeightOfA + FrontLinkPastAxis);
     d.Tick(B, 0, 0, 0, -PlanLinkStub);
     front.Tick(B, 0, 0, 0, FrontHeightOfB + FrontLinkPastAxis);
-    d.Line(ThinPen(DarkBlue), PlanP1, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1, PictureP1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    d.Line(RayPen, PlanP1, S1);
+    d.Dots(PointPen, FilledMark, {PlanP1, S1, PictureP1});
+    d.Dots(PointPen, OpenMark, {A, B});
+    front.Dots(PointPen, OpenMark, {A, B});
     d.Labels(PointLabelHeight, Times, Italic,
              {
                  {A, -5, 4, "A"},
@@ -266,8 +285,8 @@ void SecondaryProjectionOfA() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(Red), PictureP1, AImage1);
     d.Line(PlanP1, A);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, BImage1, AImage1});
+    d.Dots(PointPen, FilledMark, {PlanP1, PictureP1});
+    d.Dots(PointPen, OpenMark, {A, B, BImage1, AImage1});
     d.Labels(PointLabelHeight, Times, Italic, {{BImage1, -8, 4, "B'"}, {AImage1, -8, 4, "A'"}});
     d.Labels(IndexHeight, Times, Regular, {{BImage1, 3, 14, "1"}, {AImage1, 3, 14, "1"}});
     Text15_11Page4();
@@ -279,8 +298,8 @@ void PerspectivesOverSecondary() {
     d.Line(AImage1, AImage);
     front.Line(front.Stored(A), Pt{P[A].x, P[AxisLeft].y});
     front.Line(front.Stored(B), Pt{P[B].x, P[AxisLeft].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, BImage, AImage});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    d.Dots(PointPen, OpenMark, {BImage1, AImage1, BImage, AImage});
+    front.Dots(PointPen, OpenMark, {A, B});
     d.Labels(PictureLetterHeight, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
 }
 
@@ -295,7 +314,7 @@ void HorizonPlane() {
     Select(ThickPen(Black));
     const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};
     d.Line(axisLeftOnPlane, axisRightOnPlane);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
+    front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     const Pt two{P[Mark2].x, horizonPlaneY}, one{P[Mark1].x, horizonPlaneY};
     d.Labels(GreekLetterHeight, Symbol, Regular, {FreeLabel{axisLeftOnPlane, 10, -22, "S"}});
     d.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
@@ -309,67 +328,74 @@ void MarksLinked() {
     Select(LinkPen);
     d.Line(front.Stored(Mark2), d.Stored(Mark2));
     d.Line(front.Stored(Mark1), d.Stored(Mark1));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
+    front.Dots(PointPen, OpenMark, {Mark2, Mark1});
+    d.Dots(PointPen, OpenMark, {Mark2, Mark1});
     d.Labels(PlanNumberHeight, Times, Regular, {{Mark2, 5, 0, "2"}, {Mark1, 7, -5, "1"}});
     d.Labels(IndexHeight, Times, Regular, {{Mark2, 14, 7, "1"}, {Mark1, 15, 5, "1"}});
 }
 
 void RaysFromS1() {
     using namespace TwoViewProblem;
-    d.Line(ThinPen(DarkBlue), S1, Mark2);
+    d.Line(RayPen, S1, Mark2);
     d.Line(S1, Mark1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1, Mark2OnBase, Mark1OnBase});
+    d.Dots(PointPen, OpenMark, {Mark2, Mark1, Mark2OnBase, Mark1OnBase});
     d.Labels(PictureNumberHeight, Times, Regular, {{Mark2OnBase, 4, 3, "2"}, {Mark1OnBase, -8, 3, "1"}});
 }
 
 void MarksOnPicture() {
     using namespace TwoViewProblem;
-    d.Dots(ThinPen(DarkBlue), NoBrush, {PictureMark2, PictureMark1});
+    d.Dots(PointPen, NoBrush, {PictureMark2, PictureMark1});
     d.Labels(PictureNumberHeight, Times, Regular, {{PictureMark2, 4, -17, "2"}, {PictureMark1, -9, -17, "1"}});
 }
 
 void MarksCarriedUp() {
     using namespace TwoViewProblem;
-    d.Line(ThinPen(DarkBlue), PictureMark2, Mark2Image);
+    d.Line(RayPen, PictureMark2, Mark2Image);
     d.Line(PictureMark1, Mark1Image);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PictureMark2, PictureMark1, Mark2Image, Mark1Image});
+    d.Dots(PointPen, OpenMark, {PictureMark2, PictureMark1, Mark2Image, Mark1Image});
     d.Labels(PictureNumberHeight, Times, Regular, {{Mark2Image, 4, 2, "2'"}, {Mark1Image, -8, -17, "1'"}});
 }
 
+// The names of the lines in the picture, each beside its line: a' up along
+// it from A', b' below L' by its line; a'1 up along its line from A'1, b'1
+// over P1 where its line passes.
+constexpr Pt NameOfA = {23, -60}, NameOfB = {-16, 37};
+constexpr Pt NameOfA1 = {52, -90}, NameOfB1 = {-9, -60};
+
 void LinesToL() {
     using namespace TwoViewProblem;
-    d.Line(ThickPen(DarkBlue), BImage, LImage);
+    d.Line(LinePen, BImage, LImage);
     d.Line(AImage, LImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage, AImage, Mark2Image, Mark1Image, LImage});
+    d.Dots(PointPen, OpenMark, {BImage, AImage, Mark2Image, Mark1Image, LImage});
     d.Labels(PointLabelHeight, Times, Italic,
-             {{AImage, 23, -60, "a'"}, {LImage, -16, 37, "b'"}, {LImage, 9, -12, "L'"}});
+             {{AImage, NameOfA.x, NameOfA.y, "a'"}, {LImage, NameOfB.x, NameOfB.y, "b'"}, {LImage, 9, -12, "L'"}});
 }
 
 void SecondaryLineToL1() {
     using namespace TwoViewProblem;
     d.Line(LinkPen, LImage, LImage1);
-    d.Line(ThickPen(DarkBlue), BImage1, LImage1);
+    d.Line(LinePen, BImage1, LImage1);
     d.Line(AImage1, LImage1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, LImage1});
-    d.Labels(PointLabelHeight, Times, Italic,
-             {{AImage1, 52, -90, "a'"}, {PictureP1, -9, -60, "b'"}, {LImage1, 5, 3, "L'"}});
+    d.Dots(PointPen, OpenMark, {BImage1, AImage1, LImage1});
+    d.Labels(
+        PointLabelHeight, Times, Italic,
+        {{AImage1, NameOfA1.x, NameOfA1.y, "a'"}, {PictureP1, NameOfB1.x, NameOfB1.y, "b'"}, {LImage1, 5, 3, "L'"}});
     d.Labels(IndexHeight, Times, Regular, {{LImage1, 15, 13, "1"}, {AImage1, 62, -80, "1"}, {PictureP1, -1, -50, "1"}});
 }
 
 void L1OnBase() {
     using namespace TwoViewProblem;
     const Pt l{P[LImage1].x, P[PictureBaseLeft].y};
-    d.Line(ThinPen(DarkBlue), d.Stored(LImage1), l);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1});
+    d.Line(RayPen, d.Stored(LImage1), l);
+    d.Dots(PointPen, OpenMark, {LImage1});
     d.Dot(l);
     d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{l, 2, 3, "L"}});
 }
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
-    d.Line(ThinPen(DarkBlue), S1, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    d.Line(RayPen, S1, L);
+    d.Dots(PointPen, OpenMark, {L});
     d.Labels(PointLabelHeight, Times, Italic, {{L, 2, 3, "L"}});
 }
 

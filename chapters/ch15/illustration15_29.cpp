@@ -56,7 +56,8 @@ constexpr double PictureP = 590;
 constexpr double BaseY = 520;
 constexpr double HorizonY = 400;
 constexpr double PictureLeft = 380;
-// The point A of the picture, where the problem gives it.
+// The point A of the picture, where the problem gives it: a point of the
+// rectangle's picture, from which A in space is found.
 constexpr Pt APicture = {585.86, 434.85};
 // L1 as the drawing sets it: a unit along the level line through S1 past
 // its crossing with k (the picture's L is carried from it as set).
@@ -145,8 +146,10 @@ void Construct() {
     sheet.Set(AHeightTop, PointAtX(l, Slope(l, sheet.Stored(A)), P[Ref7OnBase].x));
     PointAlong(sheet, Ref6Plan, P1, kSlope, PictureP - P[Ref6OnBase].x, SmallerX);
     PointAlong(sheet, Ref7Plan, P1, kSlope, P[Ref7OnBase].x - PictureP, LargerX);
-    // A in space: its plan where the lines from 6 and 7 of k meet, its
-    // height the true height H laid off above the lower side.
+    // A in space: its plan where the lines from 6 and 7 of k meet (the
+    // line through 6 runs upright in the plan and the one through 7 level,
+    // so the crossing takes its x from 6 and its y from 7), its height the
+    // true height H laid off above the lower side.
     sheet.Set(AFound, P[Ref6Plan].x, P[Ref7Plan].y);
     P[AFound].z = P[CornerG].z - (BaseY - P[AHeightTop].y);
     front.Set(AHeightFront, P[CornerE].x, P[AFound].z);
