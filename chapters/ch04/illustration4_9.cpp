@@ -76,10 +76,11 @@ void NewExample(double axisY) {
 }
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
-// across and down, P2 by `cornerX` design units across and `cornerPx` device
-// pixels down, the dot by `dot` design units across and down.
+// across and down, P2 by `cornerX` design units across and, on the screen
+// (CornerMovedOnScreen), `cornerDownOnScreen` whole pixels down at every
+// size; the dot by `dot` design units across and down.
 struct CornerNudges {
-    double first, cornerX, cornerPx, dot;
+    double first, cornerX, cornerDownOnScreen, dot;
 };
 
 // The right-angle corner at v between the perpendicular to h0' (of slope
@@ -94,9 +95,10 @@ RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nu
     return {onNormal, outer, onH, dot};
 }
 
-// That corner's sign, P2 moved its whole pixels down.
+// That corner's sign, its nudges applied.
 void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
-    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerPx}, CornerDotRadius);
+    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerDownOnScreen},
+                     CornerDotRadius);
 }
 
 // The sign of the height difference, a triangle and its z: the z's height
@@ -242,6 +244,7 @@ constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
 constexpr double GivenAX = 180;
 constexpr DeltaZLabel ZLabel = {21, {16, -15}};
 constexpr double AlphaArcRadius = 30;
+constexpr CornerNudges CornerAtBNudges = {1, 0, 0, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -303,7 +306,7 @@ void HeightOfB() {
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, {1, 0, 0, 1});
+    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, CornerAtBNudges);
     DeltaZ(plan.Stored(B), 44, 35, ZLabel);
 }
 
@@ -397,7 +400,7 @@ void WipeLineOfSlopeToHidden() {
 }
 
 void HeightOfB() {
-    front.Line(ThickPen(Magenta), front.Stored(B), Pt{P[B].x, AxisY});
+    TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DeltaZ(plan.Stored(B), -36, 96, ZLabel);
@@ -409,7 +412,7 @@ void HeightLegWipingTraces() {
     const Pt legEnd = plan.Stored(HeightLegEnd);
     WipeSegment(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
     Select(ThickPen(DarkBlue));
-    plan.Line(plan.Stored(A), plan.Stored(PlanTraceEnd));
+    plan.Line(A, PlanTraceEnd);
     plan.Line(legEnd, front.Stored(FrontTraceEnd));
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + LegEndMarkShift}, 2);
@@ -446,6 +449,7 @@ constexpr double GivenBX = 300;
 constexpr double FrontalEndX = 350;
 constexpr DeltaZLabel ZLabel = {22, {16, -16}};
 constexpr double AlphaArcRadius = 30;
+constexpr CornerNudges CornerAtANudges = {1, 1, 1, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -479,7 +483,7 @@ void PointA() {
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, {1, 1, 1, 1});
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, CornerAtANudges);
     PointLabels(plan, 21, {{B, 5, 0, "B'"}});
 }
 
