@@ -259,8 +259,8 @@ void Construct() {
     plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH(), AxisY - P[B].z));
 }
 
-// The corner at A' between A'B' and h0', drawn with A'B' and wiped once
-// the hypotenuse is drawn.
+// The corner at A' between A'B' and h0' (RightAngleOnH draws it with A'B'),
+// wiped once the hypotenuse is drawn.
 RightAngleCorners CornerAtA() { return CornerOnH(plan.Stored(A), SlopeH(), 1, 1); }
 
 void Given() {
@@ -281,7 +281,7 @@ void PointA() {
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    d.RightAngleSign(CornerMovedOnScreen{CornerAtA(), 0, 0}, CornerDotRadius);
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1);
     PointLabels(plan, 21, {{B, 8, -24, "B'"}});
 }
 
