@@ -35,11 +35,14 @@ void SetTraces(PointTable<PointCount>& P, double axisY, const GivenTraces& g) {
     P[PlanTraceEnd] = {g.planEnd.x, g.planEnd.y, axisY};
 }
 
-constexpr double CornerSide = 13, CornerDotRadius = 2;
+constexpr double CornerSide = 13;
+constexpr double CornerDotRadius = 2;
 // The drawing's right edge, where the axes end, and the foot of the corner
 // of the page a new example clears with it; the hypotenuse of the first
 // example ends a few units past the edge.
-constexpr double DrawingRight = 400, HypotenuseOverrun = 5, PageCornerBottom = 200;
+constexpr double DrawingRight = 400;
+constexpr double HypotenuseOverrun = 5;
+constexpr double PageCornerBottom = 200;
 
 void TraceLabelsFH(const View& plan, const View& front) {
     const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
@@ -73,10 +76,11 @@ void NewExample(double axisY) {
 }
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
-// across and down, P2 by `cornerX` design units across and `cornerPx` device
-// pixels down, the dot by `dot` design units across and down.
+// across and down, P2 by `cornerX` design units across and, on the screen
+// (CornerMovedOnScreen), `cornerDownOnScreen` whole pixels down at every
+// size; the dot by `dot` design units across and down.
 struct CornerNudges {
-    double first, cornerX, cornerPx, dot;
+    double first, cornerX, cornerDownOnScreen, dot;
 };
 
 // The right-angle corner at v between the perpendicular to h0' (of slope
@@ -91,24 +95,46 @@ RightAngleCorners CornerOnH(Pt v, double slopeH, int su, int sw, CornerNudges nu
     return {onNormal, outer, onH, dot};
 }
 
-// That corner's sign, P2 moved its whole pixels down.
+// That corner's sign, its nudges applied.
 void RightAngleOnH(Pt v, double slopeH, int su, int sw, CornerNudges nudge = {}) {
-    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerPx}, CornerDotRadius);
+    d.RightAngleSign(CornerMovedOnScreen{CornerOnH(v, slopeH, su, sw, nudge), 0, nudge.cornerDownOnScreen},
+                     CornerDotRadius);
 }
 
-// The triangle's sign of the height difference with its left base corner at
-// g, and its z at zAt.
-void DeltaZ(Pt g, Pt zAt, double h) {
+// The sign of the height difference, a triangle and its z: the z's height
+// and its place from the triangle's left base corner.
+struct DeltaZLabel {
+    double height;
+    Pt zFromSign;
+};
+constexpr double DeltaZSignSide = 10;
+
+// That sign placed as a label is, its left base corner (dx, dy) from `at`.
+void DeltaZ(Pt at, double dx, double dy, const DeltaZLabel& z) {
+    const Pt corner = {at.x + dx, at.y + dy};
     Select(ThinPen(Black));
-    d.TriangleSign(g, 10);
-    PointLabels(h, {{zAt, 0, 0, "z"}});
+    d.TriangleSign(corner, DeltaZSignSide);
+    PointLabels(z.height, {{corner, z.zFromSign.x, z.zFromSign.y, "z"}});
 }
 
-void Alpha(Pt at, double dx, double dy, double h) { d.Labels(h, Symbol, Italic, {{at, dx, dy, "a"}}); }
+// The angle alpha at a vertex: its arc of radius r from the side of slope
+// `from` to the side of slope `to`, in black, and its name (dx, dy) from
+// the vertex at height h.
+void MarkAlpha(Pt vertex, double r, double from, double to, double dx, double dy, double h) {
+    Select(ThinPen(Black));
+    d.CircleArc(vertex, r, from, to, FirstToFirst);
+    SelectTextColour(BlackText);
+    d.Labels(h, Symbol, Italic, {{vertex, dx, dy, "a"}});
+}
+
+// A wipe: the segment ab drawn over in a thick white pen.
+void WipeSegment(Pt a, Pt b) { d.Line(ThickPen(White), a, b); }
 
 // Where the perpendicular to h0' (of slope slopeH) through the plan point
 // a meets the axis at axisY: B' of the line of greatest slope through A'.
 Pt OnAxisSquareToH(Pt a, double slopeH, double axisY) { return {a.x - (axisY - a.y) * slopeH, axisY}; }
+// The point at x of that perpendicular.
+Pt SquareToHAtX(Pt a, double slopeH, double x) { return {x, a.y - (x - a.x) / slopeH}; }
 
 // The line of greatest slope in the front view, its ends marked.
 void LineOfSlopeOnFrontal(const View& front) {
@@ -141,13 +167,13 @@ const TextLine Page5Lines[] = {
 };
 
 // The statement and the solution open with their headings in blue, the
-// text in black; the notes of the later examples stand in green.  The body
-// height is the one later labels read.
+// text in black.
 const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
 // The plane's Σ and the words after it follow the ink of the first line's
 // words; the last line's triangle's sign and its z follow its words.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
-constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
+constexpr double TriangleSignGap = 5;
+constexpr double TriangleSignSize = 12;
 // clang-format off
 const SetLine Page1SetLines[] = {
     {513, 513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
@@ -175,36 +201,32 @@ const PageDescription Page2 = {.height = FixedHeight(23),
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.9", Page2);
 
-constexpr COLORREF NoteColour = 670920;
-const PageDescription Page3 = {.height = TwoLevelHeight(22, 21),
-                               .colour = NoteColour,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+// A later example's note: its lines in orange-red, leaving black selected.
+constexpr COLORREF NoteColour = RGB(200, 60, 10);
+constexpr PageDescription NotePage(PageItems<TextLine> lines) {
+    return {.height = TwoLevelHeight(22, 21),
+            .colour = NoteColour,
+            .lines = lines,
+            .setsTextFontHeight = true,
+            .colourAfter = BlackText};
+}
+const PageDescription Page3 = NotePage(Page3Lines);
 MORLIN_PAGE("4.9", Page3);
-const PageDescription Page4 = {.height = TwoLevelHeight(22, 21),
-                               .colour = NoteColour,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+const PageDescription Page4 = NotePage(Page4Lines);
 MORLIN_PAGE("4.9", Page4);
-const PageDescription Page5 = {.height = TwoLevelHeight(22, 21),
-                               .colour = NoteColour,
-                               .lines = Page5Lines,
-                               .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+const PageDescription Page5 = NotePage(Page5Lines);
 MORLIN_PAGE("4.9", Page5);
+
+// The statement and the solution leave the height the first example's
+// labels read.
+void PrintPageSettingLabelHeight(const PageDescription& page) {
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
+}
 
 }  // namespace
 
-void Text4_9Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
-}
-
-void Text4_9Page2() {
-    if (!PrintPage(Page2)) return;
-    TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
-}
+void Text4_9Page1() { PrintPageSettingLabelHeight(Page1); }
+void Text4_9Page2() { PrintPageSettingLabelHeight(Page2); }
 
 void Text4_9Page3() { PrintPage(Page3); }
 void Text4_9Page4() { PrintPage(Page4); }
@@ -220,6 +242,9 @@ namespace FirstExample {
 constexpr double AxisY = 250;
 constexpr GivenTraces Traces = {70, {350, AxisY - 140}, {320, AxisY + 280}};
 constexpr double GivenAX = 180;
+constexpr DeltaZLabel ZLabel = {21, {16, -15}};
+constexpr double AlphaArcRadius = 30;
+constexpr CornerNudges CornerAtBNudges = {1, 0, 0, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -234,8 +259,8 @@ void Construct() {
     plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH(), AxisY - P[B].z));
 }
 
-// The corner at A' between A'B' and h0', drawn with A'B' and wiped once
-// the hypotenuse is drawn.
+// The corner at A' between A'B' and h0' (RightAngleOnH draws it with A'B'),
+// wiped once the hypotenuse is drawn.
 RightAngleCorners CornerAtA() { return CornerOnH(plan.Stored(A), SlopeH(), 1, 1); }
 
 void Given() {
@@ -256,7 +281,7 @@ void PointA() {
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    d.RightAngleSign(CornerMovedOnScreen{CornerAtA(), 0, 0}, CornerDotRadius);
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1);
     PointLabels(plan, 21, {{B, 8, -24, "B'"}});
 }
 
@@ -275,19 +300,19 @@ void HeightOfB() {
     TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ({P[B].x + 9, AxisY - 55}, {P[B].x + 25, AxisY - 70}, 21);
+    DeltaZ(plan.Stored(B), 9, -55, ZLabel);
 }
 
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, {1, 0, 0, 1});
-    DeltaZ({P[B].x + 44, AxisY + 35}, {P[B].x + 60, AxisY + 20}, 21);
+    RightAngleOnH(plan.Stored(B), SlopeH(), -1, 1, CornerAtBNudges);
+    DeltaZ(plan.Stored(B), 44, 35, ZLabel);
 }
 
 // The hypotenuse A'B0 is |AB|: the corner at A' is wiped, and the traces
 // and A'B' it touched are drawn again.
-void TrueLength() {
+void TrueLengthWipingCorner() {
     d.RightAngleSign(CornerAtA(), CornerDotRadius, ThinPen(White), ColorBrush(White));
     PlaneTraces(plan, front);
     plan.Line(ThickPen(DarkBlue), A, B);
@@ -296,9 +321,7 @@ void TrueLength() {
 }
 
 void AngleAlpha() {
-    Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), 30, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), FirstToFirst);
-    Alpha(plan.Stored(A), 30, -35, 22);
+    MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), 30, -35, 22);
 }
 }  // namespace FirstExample
 
@@ -312,6 +335,13 @@ constexpr double AxisY = 250;
 // (The traces' meeting point is off the drawing: its x is never read.)
 constexpr GivenTraces Traces = {0, {370, AxisY - 180}, {60, AxisY + 250}};
 constexpr double GivenAX = 190;
+constexpr DeltaZLabel ZLabel = {22, {16, -16}};
+constexpr double AlphaArcRadius = 25;
+// The axis is wiped this far right of B' for the angle's arc.
+constexpr double AxisWipedRightOfB = 60;
+// B0's mark stands a unit right of the leg's end, clear of h0' drawn again
+// through it.
+constexpr Pt LegEndMarkShift = {1, 0};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return Slope(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd)); }
@@ -354,17 +384,13 @@ void Links() {
     PointLabels(front, 21, {{A, 0, -25, "A''"}, {B, -2, 4, "B''"}});
 }
 
-void LineOfSlopeOnFrontal() {
-    front.Line(ThickPen(DarkBlue), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-}
+void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
 
 // AB lies behind the frontal plane: wiped and drawn again dashed, with the
 // corner at A' that stood on it.
-void LineOfSlopeHidden() {
-    Select(ThickPen(White));
-    front.Line(A, B);
-    plan.Line(A, B);
+void WipeLineOfSlopeToHidden() {
+    WipeSegment(front.Stored(A), front.Stored(B));
+    WipeSegment(plan.Stored(A), plan.Stored(B));
     Select(DashedPen(Blue));
     front.Line(A, B);
     plan.Line(A, B);
@@ -374,25 +400,25 @@ void LineOfSlopeHidden() {
 }
 
 void HeightOfB() {
-    front.Line(ThickPen(Magenta), front.Stored(B), Pt{P[B].x, AxisY});
+    TwoViewLink(ThickPen(Magenta), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ({P[B].x - 36, AxisY + 96}, {P[B].x - 20, AxisY + 80}, 22);
+    DeltaZ(plan.Stored(B), -36, 96, ZLabel);
 }
 
 // The leg along h0' from A': the traces' line is wiped and its two parts
 // drawn again apart from the leg, the leg's end marked a unit right of it.
-void HeightLeg() {
+void HeightLegWipingTraces() {
     const Pt legEnd = plan.Stored(HeightLegEnd);
-    d.Line(ThickPen(White), front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
+    WipeSegment(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
     Select(ThickPen(DarkBlue));
-    plan.Line(plan.Stored(A), plan.Stored(PlanTraceEnd));
+    plan.Line(A, PlanTraceEnd);
     plan.Line(legEnd, front.Stored(FrontTraceEnd));
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
-    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + Pt{1, 0}}, 2);
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + LegEndMarkShift}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    DeltaZ(legEnd + Pt{-33, 66}, legEnd + Pt{-17, 50}, 22);
+    DeltaZ(legEnd, -33, 66, ZLabel);
 }
 
 void TrueLength() {
@@ -402,15 +428,13 @@ void TrueLength() {
 
 // The axis right of B' is wiped for the angle's arc, and the two sides it
 // took pixels of near B' are drawn again.
-void AngleAlpha() {
-    const Pt footOfB = {P[B].x, AxisY};
-    plan.Line(ThickPen(White), footOfB, footOfB + Pt{60, 0});
+void AngleAlphaWipingAxis() {
+    const Pt bOnAxis = plan.Stored(B);
+    WipeSegment(bOnAxis, bOnAxis + Pt{AxisWipedRightOfB, 0});
     plan.Line(ThickPen(Red), HeightLegEnd, B);
     plan.Line(DashedPen(Blue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(B), 25, -1 / SlopeH(), plan.Slope(B, HeightLegEnd), FirstToFirst);
-    Alpha(plan.Stored(B), 30, -10, 23);
+    MarkAlpha(bOnAxis, AlphaArcRadius, -1 / SlopeH(), plan.Slope(B, HeightLegEnd), 30, -10, 23);
 }
 }  // namespace SecondExample
 
@@ -420,7 +444,12 @@ void AngleAlpha() {
 namespace ThirdExample {
 constexpr double AxisY = 240;
 constexpr GivenTraces Traces = {170, {350, AxisY - 150}, {50, AxisY + 260}};
-constexpr double GivenAX = 145, GivenBX = 300, FrontalEndX = 350;
+constexpr double GivenAX = 145;
+constexpr double GivenBX = 300;
+constexpr double FrontalEndX = 350;
+constexpr DeltaZLabel ZLabel = {22, {16, -16}};
+constexpr double AlphaArcRadius = 30;
+constexpr CornerNudges CornerAtANudges = {1, 1, 1, 1};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 double SlopeH() { return plan.Slope(TracesMeet, PlanTraceEnd); }
@@ -430,9 +459,10 @@ void Construct() {
     SetTraces(P, AxisY, Traces);
     plan.Set(A, PointAtX(plan.Stored(PlanTraceEnd), SlopeH(), GivenAX));
     P[A].z = AxisY;
-    plan.Set(B, GivenBX, P[A].y - (GivenBX - P[A].x) / SlopeH());
-    P[One] = {(P[B].y - AxisY) / SlopeH() + P[TracesMeet].x, P[B].y, AxisY};
-    front.Set(FrontalEnd, FrontalEndX, AxisY + (FrontalEndX - P[One].x) * SlopeF());
+    plan.Set(B, SquareToHAtX(plan.Stored(A), SlopeH(), GivenBX));
+    plan.Set(One, PointAtY(plan.Stored(TracesMeet), SlopeH(), P[B].y));
+    P[One].z = AxisY;
+    front.Set(FrontalEnd, PointAtX(front.Stored(One), SlopeF(), FrontalEndX));
     front.Set(B, PointAtX(front.Stored(One), SlopeF(), P[B].x));
     plan.Set(HeightLegEnd, plan.Stored(B) - SlopeVector(SlopeH(), AxisY - P[B].z));
 }
@@ -453,7 +483,7 @@ void PointA() {
 void LineOfSlopeOnPlan() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, {1, 1, 1, 1});
+    RightAngleOnH(plan.Stored(A), SlopeH(), 1, 1, CornerAtANudges);
     PointLabels(plan, 21, {{B, 5, 0, "B'"}});
 }
 
@@ -464,7 +494,8 @@ void LinkOfA() {
     PointLabels(front, 21, {{A, -12, -22, "A''"}});
 }
 
-// The dots at 1' stand one pixel right of the point.
+// The dot at 1' is set a step right of the point (View::Step::Right), in
+// both views alike.
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -501,17 +532,19 @@ void BOnFrontal() {
 
 void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
 
+// B's link meets the axis here.
+Pt FootOfB() { return {P[B].x, AxisY}; }
+
 void HeightOfB() {
-    const Pt footOfB = {P[B].x, AxisY};
-    front.Line(ThickPen(Magenta), front.Stored(B), footOfB);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), footOfB});
-    DeltaZ({P[B].x + 10, AxisY - 59}, {P[B].x + 26, AxisY - 75}, 22);
+    front.Line(ThickPen(Magenta), front.Stored(B), FootOfB());
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), FootOfB()});
+    DeltaZ(FootOfB(), 10, -59, ZLabel);
 }
 
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    DeltaZ({P[B].x - 25, AxisY + 206}, {P[B].x - 9, AxisY + 190}, 22);
+    DeltaZ(FootOfB(), -25, 206, ZLabel);
 }
 
 void TrueLength() {
@@ -519,11 +552,7 @@ void TrueLength() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
-void AngleAlpha() {
-    Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(A), 30, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), FirstToFirst);
-    Alpha(plan.Stored(A), 20, 15, 23);
-}
+void AngleAlpha() { MarkAlpha(plan.Stored(A), AlphaArcRadius, plan.Slope(A, HeightLegEnd), -1 / SlopeH(), 20, 15, 23); }
 }  // namespace ThirdExample
 
 // ----------------------------------------------------------- example 4
@@ -532,7 +561,7 @@ void AngleAlpha() {
 namespace ProjectingExample {
 constexpr double AxisY = 240;
 constexpr GivenTraces Traces = {100, {330, AxisY - 210}, {100, AxisY + 250}};
-constexpr double ArcRadius = 32;
+constexpr double AlphaArcRadius = 32;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -540,10 +569,8 @@ void Given() {
     SetTraces(P, AxisY, Traces);
     NewExample(AxisY);
     PlaneTraces(plan, front);
-    Select(ThinPen(Black));
-    d.CircleArc(plan.Stored(TracesMeet), ArcRadius, 0, front.Slope(TracesMeet, FrontTraceEnd), FirstToFirst);
     TraceLabelsFH(plan, front);
-    Alpha(plan.Stored(TracesMeet), 35, -28, 23);
+    MarkAlpha(plan.Stored(TracesMeet), AlphaArcRadius, 0, front.Slope(TracesMeet, FrontTraceEnd), 35, -28, 23);
     Text4_9Page5();
 }
 }  // namespace ProjectingExample
@@ -551,11 +578,11 @@ void Given() {
 // clang-format off
 const StepRoutine Steps[] = {
     FirstExample::Given, FirstExample::PointA, FirstExample::LineOfSlopeOnPlan, FirstExample::LinksOfAAndB,
-    FirstExample::LineOfSlopeOnFrontal, FirstExample::HeightOfB, FirstExample::HeightLeg, FirstExample::TrueLength,
+    FirstExample::LineOfSlopeOnFrontal, FirstExample::HeightOfB, FirstExample::HeightLeg, FirstExample::TrueLengthWipingCorner,
     FirstExample::AngleAlpha,
     SecondExample::Given, SecondExample::PointA, SecondExample::LineOfSlopeOnPlan, SecondExample::Links,
-    SecondExample::LineOfSlopeOnFrontal, SecondExample::LineOfSlopeHidden, SecondExample::HeightOfB,
-    SecondExample::HeightLeg, SecondExample::TrueLength, SecondExample::AngleAlpha,
+    SecondExample::LineOfSlopeOnFrontal, SecondExample::WipeLineOfSlopeToHidden, SecondExample::HeightOfB,
+    SecondExample::HeightLegWipingTraces, SecondExample::TrueLength, SecondExample::AngleAlphaWipingAxis,
     ThirdExample::Given, ThirdExample::PointA, ThirdExample::LineOfSlopeOnPlan, ThirdExample::LinkOfA,
     ThirdExample::FrontalThroughBOnPlan, ThirdExample::LinkOfPointOne, ThirdExample::FrontalThroughBOnFrontal,
     ThirdExample::BOnFrontal, ThirdExample::LineOfSlopeOnFrontal, ThirdExample::HeightOfB, ThirdExample::HeightLeg,

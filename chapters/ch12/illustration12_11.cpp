@@ -17,28 +17,34 @@ const View d(DesignUnits);
 constexpr Pt S = {200, 20};
 constexpr Pt O = {200, 370};
 constexpr double ConeRadius = 140;
+// The figure's sizes are drawn at this scale: the cone's height 250 and
+// radius 100 stand above already scaled (350 and 140), the cylinder's
+// height of axis and radius are scaled here.
+constexpr double DrawingScale = 1.4;
 // The cylinder: the centre K of its near end stands this far above O, its
 // axis runs along X for its length |KC| to the centre C of its end face.
-constexpr double CylinderAxisHeight = 95 * 1.4;
+constexpr double CylinderAxisHeight = 95 * DrawingScale;
 constexpr double CylinderLength = 230;
-constexpr double CylinderRadius = 53 * 1.4;
+constexpr double CylinderRadius = 53 * DrawingScale;
 // In isometry a circle of radius r seen across an axis is an ellipse of
 // semi-axes 1.22 r and 0.71 r.
 constexpr double EllipseMajorShare = 1.22;
 constexpr double EllipseMinorShare = 0.71;
-// The end face as 2n + 1 points of its ellipse, and the points the planes
-// are taken through, by sample: E and D (whose planes bound the trace
-// line FD-FE), the second plane's pair 4 and 5, the third plane's 10 and
-// the pair of the plane through Q.
+// The end face's outline drawn through 2n + 1 points of its ellipse.
 constexpr int EndFaceHalfSamples = 100;
-constexpr int EndFaceSamples = 2 * EndFaceHalfSamples + 1;
-constexpr int EndE = 15;
-constexpr int EndD = 137;
-constexpr int End4 = 100;
-constexpr int End5 = 163;
-constexpr int End10 = 0;
-constexpr int EndQ = 120;
-constexpr int EndQSecond = 150;
+// The points of the end face the planes are taken through, by their
+// parameter on its ellipse in hundredths of a half turn (0 is point 10, an
+// end of the major axis): E and D (whose planes bound the trace line
+// FD-FE), the second plane's pair 4 and 5, the third plane's 10 and the
+// pair of the plane through Q.
+constexpr double EndFaceParts = 100;
+constexpr int EndEAt = 15;
+constexpr int EndDAt = 137;
+constexpr int End4At = 100;
+constexpr int End5At = 163;
+constexpr int End10At = 0;
+constexpr int EndQAt = 120;
+constexpr int EndQSecondAt = 150;
 // The trace line drawn first through B runs this far either side of it.
 constexpr double TraceLineHalfLength = 140;
 // The curve of intersection by as many planes, through end points evenly
@@ -83,12 +89,13 @@ struct Figure {
     // contour generators touch the base; M1, M2 the ends of the cylinder's
     // contour generators on the end face, M1AtK and M2AtK at the other end.
     Pt K, C, T1, T2, M1, M2, M1AtK, M2AtK;
-    Pt endFace[EndFaceSamples];
     // A on the line SA with |SA| = |KC|, B below it on the base's plane;
     // the ends of the trace line through B that the planes' traces FD-FE
     // replace; FE where the plane through E meets it; point 14, the end
     // face's top.
     Pt A, B, traceLineStart, traceLineEnd, FE, End14;
+    // The end face's points E, D, 4, 5, 10 and the pair through Q.
+    Pt EndE, EndD, End4, End5, End10, EndQ, EndQSecond;
     // The planes through D (points 1-3), through 4 and 5 (6-9), through 10
     // (11-13), through 14 (15, 16; its trace is B) and through Q (X1, X2).
     PencilPlane throughD, through4And5, through10, through14, throughQ;
@@ -96,7 +103,6 @@ struct Figure {
     // U where the contour generators through M2 and T1 meet, V where the one
     // through M1 meets the base.
     Pt U, V;
-    Pt End(int j) const { return endFace[j]; }
 };
 
 // Where the line along X through f meets the base ellipse (the nearer of
@@ -104,7 +110,7 @@ struct Figure {
 Pt BaseAlongXFrom(const Figure& f, const Pt& p) {
     const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, p.x, p.y,
                                                          XAxisSlope);
-    return {baseCrossings.b.x, baseCrossings.b.y};
+    return baseCrossings.b;
 }
 // Where the plane through SA and the end point q meets the trace line: the
 // line from A through q on the line along Y through B.
@@ -132,38 +138,46 @@ Figure BuildFigure() {
     f.baseSemiAxisX = EllipseMajorShare * ConeRadius;
     f.baseSemiAxisY = EllipseMinorShare * ConeRadius;
     const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, S.x, S.y);
-    f.T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
-    f.T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
+    f.T1 = pointsT1And2.a;
+    f.T2 = pointsT1And2.b;
     f.contourSlope = Slope(O, f.T1);
     f.K = {O.x, O.y - CylinderAxisHeight};
     f.C = AlongX(f.K, CylinderLength);
     f.endSemiMajor = EllipseMajorShare * CylinderRadius;
     f.endSemiMinor = EllipseMinorShare * CylinderRadius;
-    EllipsePoints(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples, f.endFace);
     const Crossings pointsM1And2 = PointsAlong(f.C, -1 / XAxisSlope, f.endSemiMajor);
-    f.M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
-    f.M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
+    f.M1 = pointsM1And2.a;
+    f.M2 = pointsM1And2.b;
     f.M1AtK = AlongX(f.M1, -CylinderLength);
     f.M2AtK = AlongX(f.M2, -CylinderLength);
     f.A = AlongX(S, CylinderLength);
     f.B = {f.A.x, f.A.y + (O.y - S.y)};
     const Crossings traceLineEnds = PointsAlong(f.B, -XAxisSlope, TraceLineHalfLength);
-    f.traceLineStart = {traceLineEnds.a.x, traceLineEnds.a.y};
-    f.traceLineEnd = {traceLineEnds.b.x, traceLineEnds.b.y};
-    f.FE = TraceThrough(f, f.End(EndE));
-    f.throughD = PlaneThrough(f, f.End(EndD), f.End(EndD));
-    f.through4And5 = PlaneThrough(f, f.End(End4), f.End(End5));
-    f.through10 = PlaneThrough(f, f.End(End10), f.End(End10));
+    f.traceLineStart = traceLineEnds.a;
+    f.traceLineEnd = traceLineEnds.b;
+    // The end face's point at j hundredths of a half turn.
+    const auto endAt = [&f](int j) {
+        return EllipsePointPair(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, j * Pi / EndFaceParts).a;
+    };
+    f.EndE = endAt(EndEAt);
+    f.EndD = endAt(EndDAt);
+    f.End4 = endAt(End4At);
+    f.End5 = endAt(End5At);
+    f.End10 = endAt(End10At);
+    f.EndQ = endAt(EndQAt);
+    f.EndQSecond = endAt(EndQSecondAt);
+    f.FE = TraceThrough(f, f.EndE);
+    f.throughD = PlaneThrough(f, f.EndD, f.EndD);
+    f.through4And5 = PlaneThrough(f, f.End4, f.End5);
+    f.through10 = PlaneThrough(f, f.End10, f.End10);
     f.End14 = {f.C.x, f.C.y - CylinderRadius};
     f.through14 = PlaneThrough(f, f.B, f.End14, f.End14);
-    f.throughQ = PlaneThrough(f, f.End(EndQ), f.End(EndQSecond));
-    // The end point at parameter t of the end face's ellipse, turned to the
-    // end face's slope, and its plane's curve point.
-    const double turnFactor = 1 / std::sqrt(1 + 1 / (XAxisSlope * XAxisSlope));
+    f.throughQ = PlaneThrough(f, f.EndQ, f.EndQSecond);
+    // The end point at parameter t of the end face's ellipse and its plane's
+    // curve point.
     for (int i = 0; i < CurvePlanes; ++i) {
         const double t = i * Pi / (CurvePlanes / 2);
-        const double u = f.endSemiMajor * std::cos(t), v = f.endSemiMinor * std::sin(t);
-        const Pt q = {(u + v / XAxisSlope) * turnFactor + f.C.x, (-u / XAxisSlope + v) * turnFactor + f.C.y};
+        const Pt q = EllipsePointPair(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, t).a;
         const Pt x = CurvePoint(BaseAlongXFrom(f, TraceThrough(f, q)), q);
         if (i <= CurvePlanes / 2) f.curveBehind[i] = x;
         if (i >= CurvePlanes / 2) f.curveInFront[i - CurvePlanes / 2] = x;
@@ -177,10 +191,10 @@ const Figure F = BuildFigure();
 // ----------------------------------------------------------------- steps
 // The end face's outline, in the pen in force.
 void EndFaceOutline() { d.TiltedEllipse(F.C, F.endSemiMajor, F.endSemiMinor, -1 / XAxisSlope, EndFaceHalfSamples); }
-// The base ellipse's arc between the slopes k1 and k2 from O, in the pen in
-// force.
-void BaseEllipseArc(double k1, double k2, int which) {
-    d.EllipseArc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, which);
+// The base ellipse's arc between the slopes k1 and k2 from O, between the
+// ends of their diameters `ends` names, in the pen in force.
+void BaseEllipseArc(double k1, double k2, ArcEnds ends) {
+    d.EllipseArc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, ends);
 }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
@@ -211,12 +225,12 @@ void Given() {
     Select(ThickPen(DarkBlue));
     d.Line(S, F.T1);
     d.Line(S, F.T2);
-    BaseEllipseArc(-F.contourSlope, F.contourSlope, 0);
+    BaseEllipseArc(-F.contourSlope, F.contourSlope, FirstToFirst);
     EndFaceOutline();
     d.Line(F.M1, F.M1AtK);
     d.Line(F.M2, F.M2AtK);
     Select(DashedPen(Blue));
-    BaseEllipseArc(F.contourSlope, -F.contourSlope, 0);
+    BaseEllipseArc(F.contourSlope, -F.contourSlope, FirstToFirst);
     AxesOfBodies(AxesOverhang);
     d.Dots(ThinPen(Red), ColorBrush(White), {O, F.C, S}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.K}, GivenDotRadius);
@@ -247,7 +261,7 @@ void CleanDrawingToUAndV() {
     Select(ThickPen(DarkBlue));
     d.Line(S, F.T2);
     d.Line(S, F.U);
-    BaseEllipseArc(-F.contourSlope, sV, 1);
+    BaseEllipseArc(-F.contourSlope, sV, FirstToSecond);
     EndFaceOutline();
     d.Line(F.M1, F.through4And5.curve);
     d.Line(F.M2, F.through10.curve);
@@ -255,7 +269,7 @@ void CleanDrawingToUAndV() {
     Select(DashedPen(Blue));
     d.PointPath(F.curveBehind);
     d.Line(F.T1, F.U);
-    BaseEllipseArc(sV, -F.contourSlope, 2);
+    BaseEllipseArc(sV, -F.contourSlope, SecondToFirst);
     AxesOfBodies(AxesOverhangClean);
     TriadAndCentreLines();
     Text12_11Page1();
@@ -308,9 +322,9 @@ void PlanesThroughEAndD() {
     Select(ThickPen(Teal));
     d.Line(F.A, F.FE);
     d.Line(F.A, F.throughD.trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndE), F.End(EndD), F.A, F.B}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.EndE, F.EndD, F.A, F.B}, GivenDotRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{F.End(EndE), 6, -12, "E"}, {F.End(EndD), -14, -24, "D"}});
+    d.Labels(18, Times, Italic, {{F.EndE, 6, -12, "E"}, {F.EndD, -14, -24, "D"}});
 }
 
 // The line through B wiped in white and the trace FD-FE drawn on it.
@@ -333,10 +347,10 @@ void Point3() {
     const PencilPlane& p = F.throughD;
     Select(ThickPen(Teal));
     d.Line(p.base, S);
-    d.Line(p.curve, F.End(EndD));
+    d.Line(p.curve, F.EndD);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.base, S}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve}, CurveDotRadius);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndD)}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.EndD}, GivenDotRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{p.curve, -13, -10, "3"}});
 }
@@ -345,20 +359,20 @@ void Points4To6() {
     const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
     d.Line(F.A, p.trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End4), F.End(End5), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End4, F.End5, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{F.End(End4), 5, -13, "4"}, {F.End(End5), 5, -4, "5"}, {p.trace, 2, 2, "6"}});
+    d.Labels(16, Times, Regular, {{F.End4, 5, -13, "4"}, {F.End5, 5, -4, "5"}, {p.trace, 2, 2, "6"}});
 }
 
 void Points7To9() {
     const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
-    LineAcross(d, F.End(End5), PixelBelow(), p.secondCurve);
+    LineAcross(d, F.End5, PixelBelow(), p.secondCurve);
     d.Line(p.trace, p.base);
     d.Line(p.base, S);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End4), F.End(End5)}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End4, F.End5}, GivenDotRadius);
     d.Dots({p.curve}, CurveDotRadius);
     PixelBelow().Dot(p.secondCurve, CurveDotRadius);
     SelectTextColour(BlackText);
@@ -370,10 +384,10 @@ void Points10And11() {
     const PencilPlane& p = F.through10;
     Select(ThickPen(Teal));
     d.Line(F.A, p.trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(End10), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End10, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
     SelectTextColour(BlackText);
-    d.Labels(15, Times, Regular, {{F.End(End10), -15, -2, "10"}, {p.trace, -3, 2, "11"}});
+    d.Labels(15, Times, Regular, {{F.End10, -15, -2, "10"}, {p.trace, -3, 2, "11"}});
 }
 
 void Points12And13() {
@@ -407,15 +421,15 @@ void Points15And16() {
 void PlaneThroughQ() {
     Select(ThickPen(Teal));
     d.Line(F.A, F.throughQ.trace);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.End(EndQ), F.End(EndQSecond), F.A}, GivenDotRadius);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {F.EndQ, F.EndQSecond, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {F.throughQ.trace}, GivenDotRadius);
 }
 
 void PointsX1X2() {
     const PencilPlane& p = F.throughQ;
     Select(ThickPen(Teal));
-    d.Line(F.End(EndQSecond), p.secondCurve);
-    d.Line(F.End(EndQ), p.curve);
+    d.Line(F.EndQSecond, p.secondCurve);
+    d.Line(F.EndQ, p.curve);
     d.Line(p.trace, p.base);
     d.Line(p.base, S);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
