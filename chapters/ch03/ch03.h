@@ -128,7 +128,7 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
-// The blink cycles of the common segment, counted by step 11.
+// The blink cycles of the common segment, counted by CommonSegmentBlinks.
 extern short SegmentBlinks;
 }  // namespace planes_meet_combined
 void Text3_7Page1();

@@ -160,7 +160,8 @@ void FrontalLine(int k, int onH) {
 
 void LinkPoint(int k) { TwoViewLink(EmeraldPen, plan, front, k); }
 
-// The redraw of steps 16-19: frame, centre lines, marks and labels of the
+// The redraw of the steps from PointFourByFrontal to
+// SectionCurveThroughFoundPoints: frame, centre lines, marks and labels of the
 // points found so far.
 void RedrawFoundPoints(std::initializer_list<int> points) {
     CylinderCentreLines();

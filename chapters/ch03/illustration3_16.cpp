@@ -1,11 +1,13 @@
 // Illustration 3.16, "Пересечение  поверхностей": surfaces that meet along
 // lines found without auxiliary surfaces, in four scenes on a two-view
 // drawing (frontal view above, horizontal view below, no axis drawn):
-//   steps 0-8    two spheres meet in a circle;
-//   steps 9-12   a cone of revolution and a sphere centred on its axis meet
-//                in two circles;
-//   steps 13-15  two cylinders with parallel generators meet in generators;
-//   steps 16-21  two cones with a common apex meet in generators.
+//   GivenSpheres and on: two spheres meet in a circle;
+//   GivenConeAndSphere and on: a cone of revolution and a sphere centred on
+//                its axis meet in two circles;
+//   GivenCylinders and on: two cylinders with parallel generators meet in
+//                generators;
+//   GivenConesWithCommonApex and on: two cones with a common apex meet in
+//                generators.
 // Scenes 2 to 4 open on a cleared screen, and each scene prints one page.
 //
 // Each scene has its givens, a table of points in space of its own (x, the

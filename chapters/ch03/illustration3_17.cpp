@@ -1,9 +1,10 @@
 // Illustration 3.17, "Вопросы  и  упражнения": five questions on the
 // positional problems of the chapter, and a summary with the mark.
 //
-// Step 0 draws question 1 (six statements to tick), steps 1 and 2 questions
-// 2 and 3 (six small drawings each), steps 3 and 4 questions 4 and 5 (four
-// drawings each, see illustration3_17_drawings*.cpp), step 5 the summary.
+// The steps draw the questions in order: question 1 (six statements to
+// tick) when the item opens, questions 2 and 3 six small drawings each,
+// questions 4 and 5 four drawings each (see illustration3_17_drawings*.cpp),
+// then the summary.
 // After the page of question q is drawn QuestionOnScreen() is q, which is how the
 // click handler and the score panel know the question on the screen.
 #include "chapters/ch03/ch03_part3.h"

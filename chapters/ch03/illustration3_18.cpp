@@ -1,7 +1,8 @@
 // Illustration 3.18, "Игра": the sliding-tile game.
 //
-// Step 0 draws the size page (five buttons for boards of 3 x 3 to 7 x 7);
-// a click on a button chooses the size and runs step 1, which shuffles the
+// The first step draws the size page (five buttons for boards of 3 x 3 to
+// 7 x 7); a click on a button chooses the size and runs the next step,
+// which shuffles the
 // tiles 1 .. n*n - 1 with the empty cell at the bottom right and draws the
 // board.  A click on a tile beside the empty cell slides it there.  The game
 // ends when the numbers stand in reading order, or in reading order with the

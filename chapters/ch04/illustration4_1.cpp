@@ -153,7 +153,8 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
                      {bracket, 1, ")", 1}});
 }
 
-// Step 0 page: the method, the theorem of Pythagoras and the three rules.
+// The first page, shown when the item opens: the method, the theorem of
+// Pythagoras and the three rules.
 const TextLine Page1Lines[] = {
     {470, 30, "Способ  прямоугольного  треугольника"},
     {430, 53, "позволяет  по  двум  проекциям  отрезка"},

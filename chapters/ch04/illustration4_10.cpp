@@ -1,9 +1,10 @@
 // Illustration 4.10: the inclinations of the plane of a triangle ABC to the
-// horizontal plane (alpha, steps 1-6, by the line of greatest slope MN
-// perpendicular to a horizontal h) and to the frontal plane (beta, steps
-// 8-13, by the line LK perpendicular to a frontal f), each by the
-// right-triangle method.  Step 7 redraws the first result on a cleared
-// drawing, step 14 the whole final picture with its three pages.
+// horizontal plane (alpha, the steps from HorizontalOfABC to AngleAlpha, by
+// the line of greatest slope MN perpendicular to a horizontal h) and to the
+// frontal plane (beta, the steps from FrontalOfABC to AngleBeta, by the
+// line LK perpendicular to a frontal f), each by the right-triangle method.
+// AlphaAlone redraws the first result on a cleared drawing, BothAngles the
+// whole final picture with its three pages.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

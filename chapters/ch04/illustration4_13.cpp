@@ -1,8 +1,9 @@
 // Illustration 4.13: the distance from a point M to the plane of a triangle
 // ABC.  A horizontal h and a frontal f of the plane give the directions of
 // the perpendicular n from M; its foot N is found by a frontally projecting
-// plane through n, and |MN| by the right-triangle method.  Steps 3 and 6
-// show a line of connection for half a second and take it away again.
+// plane through n, and |MN| by the right-triangle method.  HorizontalOnPlan
+// and FrontalOnFrontal show a line of connection for half a second and take
+// it away again.
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch04/frame.h"
 #include "kit/drawing.h"

@@ -1,9 +1,10 @@
 // Illustration 4.2: an angle and its orthogonal projection.  A spatial
 // picture of the angle ACB whose sides end in the plane П, its projection
-// AC'B and the inclinations of the sides (steps 0-3, with the pages deriving
-// the relation of the two angles and its consequences); then two two-view
-// drawings of a line a meeting a frontal f at an oblique and at a right
-// angle; step 6 adds the last consequence.
+// AC'B and the inclinations of the sides (the steps from AngleInSpace to
+// Consequences, with the pages deriving the relation of the two angles and
+// its consequences); then two two-view drawings of a line a meeting a
+// frontal f at an oblique and at a right angle; the last step adds the last
+// consequence.
 #include <algorithm>
 
 #include "chapters/ch04/ch04.h"

@@ -119,7 +119,8 @@ const TextLine Page3Italic[] = {
     {577, 358, "|Af| = |AB|"},
 };
 
-// The lines that the erased link lines of steps 14 and 16 cross, drawn again
+// The lines that the link lines erased by LinkOfTheCentreGoes and
+// LinksOfLKGo cross, drawn again
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {

@@ -1,9 +1,10 @@
 // Exercise 4.30, "Вопросы и упражнения": eight questions on the metric
 // problems of the chapter and a summary with the grade.
 //
-// Step 0 draws question 1 (seven statements to tick), steps 1 to 7 questions
-// 2 to 8 (four small drawings each, see illustration4_30_drawings.cpp), step
-// 8 the summary, step 9 nothing.  While question q is on the screen
+// The steps draw the questions in order, question 1 (seven statements to
+// tick) when the item opens, then questions 2 to 8 (four small drawings
+// each, see illustration4_30_drawings.cpp), then the summary; the press
+// after the summary draws nothing.  While question q is on the screen
 // QuestionOnScreen() is q, which is how the click handler and the score panel
 // know the question shown.
 #include "chapters/ch04/ch04_part2.h"

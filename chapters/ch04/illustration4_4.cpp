@@ -2,8 +2,8 @@
 // a horizontal h.  B' is the foot of the perpendicular from A' to h' (the
 // right angle keeps its size on the horizontal projection), |AB| is found
 // by the right-triangle method on the frontal projection and laid off on h'
-// from B' to give C', and D follows from the parallel sides.  Step 11 draws
-// the finished square on a cleared drawing.
+// from B' to give C', and D follows from the parallel sides.  The last step
+// (FinishedSquare) draws the finished square on a cleared drawing.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

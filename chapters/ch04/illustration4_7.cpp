@@ -424,7 +424,7 @@ void Given() {
 }
 
 // Step k of plane n at the press StepsPerPlane n + k of the planes' steps (the
-// first, plane 0's step 0, is Given's).
+// first step of plane 0 is Given's).
 void NextPlaneStep() {
     const int press = StepRepeat() + 1;
     PlaneStep(press / StepsPerPlane, press % StepsPerPlane);

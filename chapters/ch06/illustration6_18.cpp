@@ -1,8 +1,9 @@
 // Exercise 6.18, "Вопросы и упражнения": four lists of simplest loci, each a
 // left column of statements and a right column of loci dealt so that no
 // answer stands in its own row; the student rearranges the right column with
-// the mouse (see illustration6_18_click.cpp).  Step 0 shows task 1, steps
-// 1-3 tasks 2-4, step 4 the summary with the grade.
+// the mouse (see illustration6_18_click.cpp).  The steps show the tasks in
+// order, task 1 when the item opens, then tasks 2-4, then the summary with
+// the grade.
 //
 // The answer table: AnswerFlags[first + e] is the row in which answer e + 1
 // of a task stands now; answer m is the right one for row m.

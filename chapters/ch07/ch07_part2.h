@@ -35,11 +35,11 @@ void Illustration7_18();
 // Key-frame counters and the counts they run over, kept from one press to
 // the next.
 extern short ConchoidDivisions;  // 7.11: the parts of the circle (10, 20, 40)
-extern short CissoidRay;         // 7.13: the ray of step 1
+extern short CissoidRay;         // 7.13: the ray of RaysAndTheirPoints
 
 // ------------------------------------------------------ computed points
 // 7.13: point n found on ray n (n = 0 at O), design units, one more a
-// press of step 1, as many as the screen's shape takes rays: the curve's
+// press of RaysAndTheirPoints, as many as the screen's shape takes rays: the curve's
 // upper branch, its mirror image the lower one, and the circle's points
 // mirrored below the axis (the other ends of the segments the rays lay off
 // below it; point 0 unused).

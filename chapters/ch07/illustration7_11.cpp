@@ -1,5 +1,7 @@
-// Illustration 7.11: the conchoid.  Steps 0-5 build the conchoid of a line
-// (the conchoid of Nicomedes) ray by ray; steps 6-32 build the conchoid of
+// Illustration 7.11: the conchoid.  The steps from GivenLineAndPole to
+// ConchoidWithALoop build the conchoid of a line (the conchoid of
+// Nicomedes) ray by ray; the steps from GivenCircleAndPole on build the
+// conchoid of
 // a circle with its pole on the circle (the limacon) from ten, then twenty
 // and forty points of the circle.
 #include "chapters/ch07/ch07_part2.h"
@@ -14,8 +16,9 @@ short ConchoidDivisions = 0;
 namespace {
 
 // ------------------------------------------------ the conchoid of a line
-// Design units: the conchoid of steps 0-4 (d smaller than a), and the one
-// with a loop of step 5 (d larger than a, its rays closer).
+// Design units: the conchoid of the steps up to ConchoidOfTheLine (d smaller
+// than a), and the one with a loop of ConchoidWithALoop (d larger than a,
+// its rays closer).
 struct LineConchoid {
     double ox, oy;  // the pole O
     double a;       // distance from O to the line k
@@ -63,7 +66,7 @@ void StoreAxisPoints(const LineConchoid& c, Branch& inner, Branch& outer) {
     outer[0] = AxisOnK(c) + Pt{c.d, 0};
 }
 
-// The branches of the conchoid of steps 0-4: the inner and outer points of
+// The branches of the conchoid of the steps up to ConchoidOfTheLine: the inner and outer points of
 // the rays 0 (on the axis) to 14 above the axis, drawn at their whole
 // device pixels, and their mirror images below it pixel for pixel, the
 // inner one run on to the bottom of the screen under its last point; the

@@ -1,9 +1,11 @@
 // Illustration 7.14: the parabola.  Its definition by focus and directrix
-// with the point construction, the tangent and the normal (steps 0-9); the
-// focus and the directrix found from the vertex, the axis and a point
-// (10-16); the points from the vertex, the axis and a point by dividing two
-// segments into 5, 6 and 25 parts (17-26); the parabola touching two lines
-// as the envelope of its tangents (27-30).  Design units, drawn through the
+// with the point construction, the tangent and the normal (ParabolaDefined
+// to NormalAtM); the focus and the directrix found from the vertex, the
+// axis and a point (GivenAxisVertexAndPoint to Directrix); the points from
+// the vertex, the axis and a point by dividing two segments into 5, 6 and
+// 25 parts (VertexAxisAndPointM to CurveOf25Divisions); the parabola
+// touching two lines as the envelope of its tangents
+// (TangentsAndTheirCorner to CurveOf27Divisions).  Design units, drawn through the
 // parabola's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
@@ -204,7 +206,7 @@ void ParabolaLine(const FocusAndDirectrix& c, int count, double h, bool mirrored
 }
 [[gnu::noinline]] Pt FirstPoint(int i) { return ParabolaPoint(First, i, FirstSpacing()); }
 
-// Step 3's labels of point i: two red "R" at the point plus these offsets.
+// The labels PointsAtEqualDistances writes for point i: two red "R" at the point plus these offsets.
 const double RLabels[FirstPointCount][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -19, -2, 35},
                                             {-55, -19, -12, 45}, {-65, -19, -23, 55}, {-75, -19, -32, 60},
                                             {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};

@@ -1,8 +1,8 @@
 // Illustration 7.16: the division of a segment in a given ratio with a ray
 // of equal parts, internally (figure 1, 4 : 3) and externally (figure 2,
 // 4 : 3), and the golden section by the right triangle with the legs AB and
-// AB / 2.  Design units, drawn through the figures' Drawing.  Steps 15 to 24
-// draw nothing.
+// AB / 2.  Design units, drawn through the figures' Drawing.  The empty steps
+// after ArcToK draw nothing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

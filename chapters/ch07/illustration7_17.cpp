@@ -1,8 +1,9 @@
 // Illustration 7.17: the division of a circle into equal parts and the
 // regular polygons inscribed with compass and straightedge: the triangle
-// (steps 0-6), the hexagon (7-11), the pentagon (12-21), the general method
-// on the heptagon (22-25) and the nonagon stepped from its top vertex both
-// ways at once (26-32).  Design units, drawn through the figure's Drawing.
+// (GivenCircle to Triangle), the hexagon (SecondCircle to Hexagon), the
+// pentagon (ThirdCircle to Pentagon), the general method on the heptagon
+// (FourthCircle to InscribedCircle) and the nonagon stepped from its top
+// vertex both ways at once (NonagonVertices to AngleOfTheNonagon).  Design units, drawn through the figure's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

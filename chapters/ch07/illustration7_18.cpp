@@ -1,10 +1,10 @@
 // Exercise 7.18, "Вопросы и упражнения": four questions on curves and a
 // summary with the grade.
 //
-// Step 0 draws question 1 (six statements, the wrong ones to be struck
-// out), step 1 question 2 (three cut cones to be named), steps 2 and 3
-// questions 3 and 4 (four small drawings each, see
-// illustration7_18_pictures.cpp), step 4 the summary.  While question q is
+// The steps draw the questions in order: question 1 (six statements, the
+// wrong ones to be struck out) when the item opens, question 2 (three cut
+// cones to be named), questions 3 and 4 (four small drawings each, see
+// illustration7_18_pictures.cpp), then the summary.  While question q is
 // on the screen QuestionOnScreen() is q, which is how the click handler and the
 // score panel know the question shown.
 #include "chapters/ch07/ch07_part2.h"

@@ -1,8 +1,8 @@
 // Illustration 7.3: two constructions of the ellipse.  First point by point
 // from two concentric circles: the perpendicular from A on the large circle
 // to the major axis and the one from B on the small circle to it meet in the
-// point (a cos f, b sin f); twenty points, four presses each (steps 2 to 5
-// run twenty times).  Then the
+// point (a cos f, b sin f); twenty points, four presses each (the steps
+// from RayAtTheNextAngle to EllipsePointBuilt run twenty times).  Then the
 // parallel projection of a circle inscribed in a square: the square becomes
 // a parallelogram, and chords parallel to the square's sides are carried
 // into it with their proportions, by way of an auxiliary segment C'P.

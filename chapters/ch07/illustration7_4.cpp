@@ -145,7 +145,8 @@ void RollingPosition(int k) {
     }
 }
 
-// The setting of the curtate (step 25) and prolate (step 29) key frames.
+// The setting of the curtate (CurtateSetting) and prolate (ProlateSetting)
+// key frames.
 void SecondFigure(bool curtate) {
     ComputeDivisions();
     ComputeSecondCircle(curtate);

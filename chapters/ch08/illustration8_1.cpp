@@ -1,8 +1,8 @@
-// Illustration 8.1: the surface.  A text screen of definitions (step 0); the
-// contour line k and the outline k' of a body on a plane П (step 1); a sphere
-// in Monge's drawing with its frontal outline and line of visibility, points
-// given by one projection each (steps 2-6); an open torus as a wire frame
-// (step 7); two shaded spheres (step 8).
+// Illustration 8.1: the surface.  A text screen of definitions; the contour
+// line k and the outline k' of a body on a plane П; a sphere in Monge's
+// drawing with its frontal outline and line of visibility, points given by
+// one projection each (the steps from SphereInMonge to PointsByFrontView);
+// an open torus as a wire frame; two shaded spheres.
 //
 // The torus routines PlaceTorusGenerator and DrawTorusParallel live here and
 // serve 8.5 as well.
@@ -24,7 +24,8 @@ double MapX(double u) { return 2.3 * u - 310; }
 double MapY(double v) { return 2.3 * v - 300; }
 double MapA(double a) { return 2.3 * a; }
 
-// One projecting line of step 1 in the source frame, with a design drop.
+// One projecting line of the contour line's picture (ContourLine) in the
+// source frame, with a design drop.
 struct Ray {
     double u1, v, u2, drop;
 };
@@ -37,8 +38,9 @@ const Ray VisibleRays[] = {
 // clang-format on
 const Ray HiddenRays[] = {{329, 203, 400, 0}, {329, 232, 400, 0}};
 
-// A point of step 1: its mark at the source point plus a design shift and
-// its label at the source point plus a design offset.
+// A point of the contour line's picture (ContourLine): its mark at the
+// source point plus a design shift and its label at the source point plus
+// a design offset.
 struct MarkedPoint {
     double u, v, sx, sy;
     const char* name;
@@ -84,7 +86,7 @@ void ContourAndOutline() {
     d.Labels(24, Times, Regular, {FreeLabel{{0, 0}, 635, 65, "П"}});
 }
 
-// The sphere of steps 2 to 6.
+// The sphere of the steps from SphereInMonge to PointsByFrontView.
 double SphereX() { return 600; }
 double SphereFrontY() { return 120; }
 double SphereTopY() { return 360; }

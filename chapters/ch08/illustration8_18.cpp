@@ -1,11 +1,11 @@
 // Exercise 8.18, "Вопросы  и  упражнения": six questions on surfaces and a
 // summary with the grade.
 //
-// Step 0 draws question 1 (six statements to strike out where false), steps
-// 1, 3 and 4 questions 2, 4 and 5 (four small drawings each, see
-// illustration8_18_drawings.cpp), step 2 question 3 (names of the surface
-// drawn), step 5 question 6 (names of the surfaces of a part), step 6 the
-// summary.  While question q is on the screen QuestionOnScreen() is q, which is
+// The steps draw the questions in order: question 1 (six statements to
+// strike out where false) when the item opens; questions 2, 4 and 5 four
+// small drawings each (see illustration8_18_drawings.cpp); question 3 the
+// names of the surface drawn; question 6 the names of the surfaces of a
+// part; then the summary.  While question q is on the screen QuestionOnScreen() is q, which is
 // how the click handler and the score panel know the question shown.
 #include "chapters/ch08/exercise8_18.h"
 #include "kit/drawing.h"

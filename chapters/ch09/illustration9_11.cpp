@@ -131,9 +131,9 @@ struct Ellipsoid {
     double centreX, frontCentreY, planCentreY, profileCentreX;
     double scale;
 };
-// The canonical position of steps 0 to 6: the semi-axes, the views' centre
+// The canonical position of the steps from ThreeViews to PointAProfile: the semi-axes, the views' centre
 // x, the views a gap clear of the axis, the profile view a gap right of the
-// plan.  From step 7 the frontal and horizontal views again 1.7 times
+// plan.  From PointAViewsClean on the frontal and horizontal views again 1.7 times
 // larger, moved right, the front up and the plan down.
 constexpr double CanonicalA = 100;
 constexpr double CanonicalB = 65;
@@ -164,7 +164,7 @@ constexpr Ellipsoid Enlarged = {.a = Canonical.a * Enlargement,
 // A'' in a scene: right of and above O''.
 Pt3 AOf(const Ellipsoid& e) { return {e.centreX + e.scale * 50, 0, e.frontCentreY - e.scale * 25}; }
 
-// The auxiliary fourth view (step 2), design units: its centre O; the ends
+// The auxiliary fourth view (AuxiliaryFourthView), design units: its centre O; the ends
 // of the plan's diameter whose tangents are square to the new axis, their
 // feet on that axis and the ends of the view's major axis above them; the
 // ends of its minor axis.  The new axis runs from AuxiliaryAxisStart to
@@ -182,8 +182,9 @@ constexpr Pt AuxiliaryAxisEnd = {Canonical.centreX + 160, AxisY + 70};
 // The view's major and minor axes run on 30 units past c.
 constexpr double MajorAxisRunOn = 30;
 
-// The point A found in the canonical scene (steps 3 to 6), design units (X
-// in both views, Y in the horizontal one, Z in the frontal one): A; the
+// The point A found in the canonical scene (PointAFront to PointAProfile),
+// design units (X in both views, Y in the horizontal one, Z in the frontal
+// one): A; the
 // ends of the parallel through A in the frontal view and in the profile
 // view (X; the profile ones' Y carried into the plan at 45 degrees) and the
 // line that carries them, run on 10 units past them; the x of the profile
@@ -215,7 +216,8 @@ double ParallelSemiX(const Ellipsoid& e) { return P[ParallelLeft].x - e.centreX;
 double ParallelSemiY(const Ellipsoid& e) { return P[ProfileParallelRight].x - e.profileCentreX; }
 }  // namespace ProjectionsOfA
 constexpr double CarryLineRunOn = 10;
-// The tangent plane at A in the enlarged scene (steps 7 to 12): A; the
+// The tangent plane at A in the enlarged scene (PointAViewsClean to
+// TangentPlaneAtA): A; the
 // ends of the parallel through A in the frontal view; the plan's ends of
 // the meridian through A; the foci of the parallel's plan and of the
 // meridian's front view, each with the marks of its normal at A (see

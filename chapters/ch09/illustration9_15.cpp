@@ -1,9 +1,9 @@
-// Exercise 9.15: four questions on the chapter.  Step 0 draws question 1
-// (how many segments bound the cut-out in a prism, one answer of five),
-// step 1 question 2 (strike out the drawings with a wrong horizontal
-// projection), step 2 question 3 (put the three stages of finding the true
-// shape of a section of a cone in order), step 3 question 4 (tick the true
-// statements about a drawn construction) and step 4 the summary.  The
+// Exercise 9.15: four questions on the chapter.  The steps draw them in
+// order: question 1 (how many segments bound the cut-out in a prism, one
+// answer of five) when the item opens, question 2 (strike out the drawings
+// with a wrong horizontal projection), question 3 (put the three stages of
+// finding the true shape of a section of a cone in order), question 4 (tick
+// the true statements about a drawn construction), then the summary.  The
 // mouse side is in illustration9_15_click.cpp.
 //
 // Answer slots are counted from 1 (slot s is AnswerFlags[s - 1]): 1-5 the

@@ -3,9 +3,10 @@
 // base curve, so every point of the section comes from a point of the base
 // curve, whose frontal line in the cutting plane gives its frontal
 // projection.  The first example, a circular cylinder, is cut in a whole
-// ellipse (twenty points one press after another: steps 1 and 2 run twenty
-// times); the second, an elliptic cylinder whose base the horizontal trace
-// crosses, in a truncated one (steps 9 and 10 run fourteen times).
+// ellipse (twenty points one press after another: NextSectionPoint and
+// SectionPointCleared run twenty times); the second, an elliptic cylinder
+// whose base the horizontal trace crosses, in a truncated one (the same two
+// steps run fourteen times).
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -289,7 +290,8 @@ void MeetingLabels() {
     front.Labels(18, Times, Italic, {{A, 6, 3, "A''"}, {B, 6, 3, "B''"}});
 }
 
-// Step 2 or 10: the current point's construction goes, what it crossed is
+// SectionPointCleared, in either example: the current point's construction
+// goes, what it crossed is
 // drawn again.
 void ClearPoint() {
     const Cylinder& c = Example();
@@ -341,7 +343,8 @@ void SectionHatching() {
     for (int p = s.visibleFrom; p < s.samples; ++p) onPixels.Line(s.points[p], Pt{s.points[p].x, AxisY});
 }
 
-// Steps 4 and 12: the cylinder below the plane with the section filled.
+// CutSolid, in either example: the cylinder below the plane with the
+// section filled.
 void CutSolid() {
     const SectionOutline s = Outline();
     const Cylinder& c = Example();

@@ -4,9 +4,10 @@
 // plane, so its generators are profile lines.  A new frontal plane
 // perpendicular to the horizontal trace (axis X1) shows the cutting plane
 // edge-on; its crossings with the generators there are the section points,
-// which are carried back to both views.  Steps 16 and 17 run once for each
-// of the seven inner generators, steps 27 and 28 once for each of the seven
-// section points carried back.
+// which are carried back to both views.  InnerGeneratorNewView and
+// InnerGeneratorLinksErased run once for each of the seven inner
+// generators, BackPointCarriedBack and BackLinksErased once for each of the
+// seven section points carried back.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -244,9 +245,9 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
 }
 const Construction Figure = Construct();
 
-// What the presses change: the inner generator that steps 16 and 17 carry
-// to the new view, and the inner section point that steps 27 and 28 carry
-// back.
+// What the presses change: the inner generator that InnerGeneratorNewView
+// and InnerGeneratorLinksErased carry to the new view, and the inner
+// section point that BackPointCarriedBack and BackLinksErased carry back.
 struct State {
     int innerGenerator = 0, backPoint = 0;
 };

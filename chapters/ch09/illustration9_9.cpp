@@ -224,7 +224,8 @@ void H34NewLabels() {
     plan.Labels(14, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
-// The labels and strokes of the first new view and of h3, h4 (steps 2-8).
+// The labels and strokes of the first new view and of h3, h4 (NewAxisX1 to
+// H3AndH4Front).
 void FirstViewMarks() {
     AxisLabel(X1Start, -5, 3, "1");
     H1H2NewMarks();
@@ -264,7 +265,8 @@ void SphereCentreLabels() {
                 {{Centre1, -5, 2, "1'"}, {Centre2, 6, -12, "2'"}, {Centre3, -7, 3, "3'"}, {Centre4, -7, 3, "4'"}});
 }
 
-// Step 13's construction for one horizontal, in the given pens.
+// The construction of H3AndH4InSecondView for one horizontal, in the given
+// pens.
 void SecondViewLinks(const Horizontal& h, Pen linkPen, Pen depthPen) {
     Select(linkPen);
     plan.Path({OnAxis(h.end), front.Stored(h.end), plan.Stored(h.endNew)});

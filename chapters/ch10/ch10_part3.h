@@ -47,8 +47,8 @@ struct CubeGameState {
     CubeNetLines net;
     // The six faces of the cube, numbered 1 to 6 (entry 0 unused); a
     // sticker [i][j] holds the base colour index of its brush.  Only i, j
-    // below the size are used.  Step 0 keeps its sample faces in face 2,
-    // step 1 builds the solved cube.
+    // below the size are used.  The size page keeps its sample faces in
+    // face 2; the net builds the solved cube.
     CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> faces = {};
 };
 extern CubeGameState CubeGame;

@@ -198,8 +198,8 @@ void EndLinks() {
     LineAcross(front, PointB, plan, PointB);
 }
 
-// Steps 4-11 draw these for pass k; the end of a pass draws them again in
-// white.
+// The steps from LevelPlaneTrace to LinePointPlan draw these for pass k;
+// PassErased draws them again in white.
 void PlaneTrace(int k) { front.Line(ParallelRight(k), ParallelLeft(k)); }
 void AuxiliaryOutlines(int k) {
     front.Line(OutlineTopRight(k), ShadowRight(k));

@@ -1,8 +1,9 @@
 // Illustration 10.22, the cube puzzle.
 //
-// Step 0 offers three sample faces, one per size (2 x 2, 3 x 3, 4 x 4); a
-// click on one chooses the size and step 1 draws the solved cube as a net.
-// The next click or key (step 2) scrambles it by ten random moves and shows
+// The first step (SizePage) offers three sample faces, one per size (2 x 2,
+// 3 x 3, 4 x 4); a click on one chooses the size and the next step (Net)
+// draws the solved cube as a net.  The next click or key (Scrambled)
+// scrambles it by ten random moves and shows
 // the buttons "подсказка" (the moves backwards, each with the clicks that
 // undo it) and "старт" (starts the clock).  Then every click on a sticker of
 // the bottom, centre or right square of the net turns its layer a quarter

@@ -1,8 +1,9 @@
 // Exercise 10.24, "Вопросы и упражнения": eight questions on the
 // intersection of surfaces and a closing page with the totals and the mark.
 //
-// Step 0 draws question 1 (strike out the false statements), steps 1 to 7
-// questions 2 to 8, step 8 the totals page and step 9 nothing.  While
+// The steps draw the questions in order, question 1 (strike out the false
+// statements) when the item opens, then questions 2 to 8, then the totals
+// page; the press after it draws nothing.  While
 // question q is on the screen QuestionOnScreen() is q, which is how the click
 // handler and the score panel know the question shown.  Box k of question
 // q is the AnswerFlags word surfaces_meet_quiz::First[q] + k - 1 (words 1-42); the

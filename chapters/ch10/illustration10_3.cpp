@@ -283,7 +283,8 @@ State S;
 
 void LevelSectionCircles();
 
-// Step 7: the plane painted over, the figure again, and the cycle test.
+// LevelPaintedOver: the plane painted over, the figure again, and the cycle
+// test.
 void PaintOverPlane() {
     const int p = S.plane;
     const int centre = SectionCentre(p), one = LevelPoint1(p), two = LevelPoint2(p);

@@ -1,8 +1,10 @@
-// Illustration 10.6, steps 0-17: the line of intersection of a half torus
+// Illustration 10.6, the steps of the six planes: the line of intersection
+// of a half torus
 // (axis perpendicular to the frontal plane) and a vertical cylinder, by
 // frontal level planes.  A plane cuts the torus in concentric half circles
 // and the cylinder in two generators; six planes give the points 1 to 11,
-// each followed by a clean redraw.  Steps 18-21, the line itself and its
+// each followed by a clean redraw.  The four LineStep presses, the line
+// itself and its
 // visibility, are in illustration10_6_line.cpp.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
@@ -34,7 +36,8 @@ constexpr double AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
 
 // The points of the drawing, one per label: where the point is (by a
 // routine, since the coordinates are found step by step), its label with
-// its offsets up to step 17 and at steps 18-19, and the plane that finds
+// its offsets while the planes are drawn and in the first two pictures of
+// the line (the line, then its visibility), and the plane that finds
 // it.  Front points on an inner circle or the base line carry a bar.
 struct PointEntry {
     const char* text;
@@ -119,8 +122,8 @@ void DotsOf(int from, int to, Which which) {
     }
 }
 
-// Where the labels stand: as first drawn, as step 8 moves two of them, or
-// at the offsets of steps 18 and 19.
+// Where the labels stand: as first drawn, as ThirdPlaneFront moves two of
+// them, or at the offsets of the first two pictures of the line.
 enum class LabelOffsets { AsFirstDrawn, OfStep8, OfSteps18And19 };
 
 // The bars of the barred labels, then the labels, of the planes from..to,

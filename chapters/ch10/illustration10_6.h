@@ -58,7 +58,8 @@ constexpr Pt CylinderCentre = {(CylinderLeftX + CylinderRightX) / 2, TubePlanY +
 // which 1 the upper half, 0 the whole circle.
 void HalfCircle(double cx, double cy, double r, int which);
 // Red dots at all points 1 to 11 (plan and front), then (AllPoints)
-// their bars and labels (with the offsets of steps 18-19 when late).
+// their bars and labels (with the offsets of the first two pictures of
+// the line when late).
 void AllPoints(bool late);
 void AllDots();
 // The torus, the cylinder and their axes.

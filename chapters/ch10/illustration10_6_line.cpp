@@ -1,4 +1,5 @@
-// Illustration 10.6, steps 18-21: the line of intersection of the torus and
+// Illustration 10.6, the four LineStep presses: the line of intersection of
+// the torus and
 // the cylinder from 65 further frontal level planes two units apart, as
 // eight pieces (outer and inner branch, left and right generator, front
 // and rear of the plane through the cylinder's axis), then its visibility

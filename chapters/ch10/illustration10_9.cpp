@@ -1,10 +1,12 @@
-// Illustration 10.9, steps 0-29: the method of concentric spheres.  The
+// Illustration 10.9, the steps up to the last sphere: the method of
+// concentric spheres.  The
 // line of intersection of a dome (a surface of revolution with a vertical
 // axis whose meridian is a circular arc) and a truncated cone with a
 // horizontal axis: spheres centred where the axes cross cut both surfaces
 // along parallels, which the frontal view shows as segments.  The outline
 // points, the points of change of visibility, the range of radii and five
-// spheres; steps 30-31, the line and its visibility, are in
+// spheres; the last two steps (LineOfIntersection), the line and its
+// visibility, are in
 // illustration10_9_line.cpp.  The givens stand in illustration10_9.h.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
@@ -222,7 +224,7 @@ void RangeOutlines() {
     front.EllipseOutline(SpheresCentre, Built.smallestRadius);
 }
 
-// The redraw of steps 8, 10 and the sphere cycles.
+// The redraw of SpheresRedrawn and of the sphere cycles.
 void RedrawSpheres(bool range) {
     ClearScreen();
     DrawFigure(2);

@@ -1,4 +1,5 @@
-// Illustration 10.9, steps 30-31: the line of intersection of the dome and
+// Illustration 10.9, the last two steps (LineOfIntersection): the line of
+// intersection of the dome and
 // the cone from a sweep of sphere radii down from Rmax to Rmin and back up,
 // in two branches (on the cone's circles right and left of the dome's
 // axis), each in three stretches: frontal view, plan half above and plan

@@ -267,7 +267,8 @@ void Compasses() {
     d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
 }
 
-// Step 7's ticks and compass arcs, in the selected pen.
+// The ticks and compass arcs of ChordOfRectangle, in the selected pen
+// (FrontFaceCleared draws them again in white).
 void FrontFaceMarks() {
     d.Tick(F.frontSideMiddle, -5, -3, 8, -2);
     d.Tick(F.frontSideMiddle, -7, 3, 6, 4);

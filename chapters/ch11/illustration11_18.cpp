@@ -1,7 +1,7 @@
 // Exercise 11.18, "Вопросы и упражнения": the step machine and the five
-// question pages.  Step 0 draws question 1 (eight statements to tick), steps
-// 1 to 4 questions 2 to 5, step 5 the final page with the grade, step 6
-// nothing.  The answering side is in illustration11_18_click.cpp, the
+// question pages.  The steps draw the questions in order, question 1
+// (eight statements to tick) when the item opens, then questions 2 to 5,
+// then the final page with the grade; the press after it draws nothing.  The answering side is in illustration11_18_click.cpp, the
 // drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"

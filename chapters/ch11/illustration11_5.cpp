@@ -112,7 +112,7 @@ void TopViewGenerators() {
     for (int i = 0; i < PrismGenerators; ++i) d.Line(BasePlan[i], BasePlan[i] + Pt{GeneratorShiftX, 0});
 }
 
-// Generator j in both views (steps 3 and 8).
+// Generator j in both views (GeneratorLinks, LastGeneratorLinks).
 void GeneratorAndLinks(int j) {
     Select(ThickPen(DarkGreen));
     d.Line(BasePlan[j], BasePlan[j] + Pt{GeneratorShiftX, 0});
@@ -122,7 +122,8 @@ void GeneratorAndLinks(int j) {
     d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)});
 }
 
-// The rotation of section point j into the horizontal plane (steps 5, 10).
+// The rotation of section point j into the horizontal plane
+// (GeneratorRotated, LastGeneratorRotated).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
     d.CircleArc(Pt{TraceFootX, BaseFrontY}, std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),

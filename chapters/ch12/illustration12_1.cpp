@@ -10,12 +10,13 @@
 
 namespace {
 
-// The construction's points, design units.  Steps 0 and 1: the corners of
+// The construction's points, design units.  For Given and
+// CoordinatePolylines: the corners of
 // the plane П; the frame's origin O, the ends of its axes z, y, x and the
 // unit vectors' tips on them; the same at O' on П; the foot and the tip of
 // the arrow s; the figure Ф and its image; the coordinate polyline of A and
-// of A' (its corners after the x and the z part, then the point).  Steps
-// 5-8: the origin and the ends of the axonometric axes, and the unit cube's
+// of A' (its corners after the x and the z part, then the point).  For the
+// four standard axonometries (DefaultStep): the origin and the ends of the axonometric axes, and the unit cube's
 // corners, named from its front vertex along X (X), upwards (Top) and into
 // the depth (Far).
 // clang-format off
@@ -445,7 +446,7 @@ void Text12_1Page9() {
 
 namespace {
 
-// ----------------------------------------------------------- steps 0 - 4
+// ----------------------------------------- from Given to ReducedCoefficients
 void Given() {
     SetCaption("   12.1  Основные  понятия");
     d.Set(PlaneUpperLeft, 480, 260);
@@ -561,7 +562,7 @@ void CoordinatePolylines() {
     Text12_1Page2();
 }
 
-// ----------------------------------------------------------- steps 5 - 8
+// --------------------------------------------- the four standard axonometries
 // The length of the axes and the edge of the unit cube.
 constexpr double AxisLength = 250, CubeEdge = 100;
 

@@ -313,7 +313,7 @@ void RimArcs() {
     AxisDots({3.25, 4});
 }
 
-// The bar and the legs as step 9 leaves them, after the white polygons.
+// The bar and the legs as BarFaces leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
     EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);

@@ -113,7 +113,7 @@ void TopView() {
 }
 
 // The slot square's right x (one unit beyond its half width), kept for the
-// section of step 5.
+// front half section (FrontHalfSection).
 double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale + 1; }
 
 void SlotAndHolesInTop() {

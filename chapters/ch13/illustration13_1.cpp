@@ -269,7 +269,8 @@ void PointA() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dot(A);
-    // The label font stays selected for the labels of steps 2 to 4.
+    // The label font stays selected for the labels of ImageOfA, PointB and
+    // ImageOfB, which releases it.
     LabelFont(21, Times, Italic);
     d.Label(d.Stored(A), -6, -26, "A");
 }

@@ -224,7 +224,8 @@ void LabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
     for (const Name& n : names) n.view.Label(n.view.Stored(n.i), n.dx, n.dy, n.text);
     ReleaseFont();
 }
-// The labels of the given figure, at step 0 (21) and at the end (20).
+// The labels of the given figure, when the item opens (21) and in the
+// finished section (20).
 void GivenNames(double h) {
     LabelGroup(h, Italic,
                {{front, S, -27, -14, "S''"},

@@ -30,8 +30,8 @@ const TextLine Page2Lines3[] = {
 // The parallelogram's name a word space after the word before it, the
 // comma after its ink; the steps, each name and sign a word space after
 // the ink before it (the crossing ∩, in the Symbol face "З", three units
-// above the line), step 3's formula at the x of the text after the
-// numbers.
+// above the line), the formula of
+// action 3) at the x of the text after the numbers.
 constexpr SetFont Page2Sign = {FixedHeight(24), Symbol, Regular};
 // clang-format off
 const SetLine Page2Named[] = {

@@ -229,7 +229,7 @@ ProblemPoints Points();
 }  // namespace two_surfaces_sphere
 
 // 14.86's points: The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
-// set in step 3), the ends of m'' (the left one is point 1); point 2, C,
+// set by Construct() from the section's radius), the ends of m'' (the left one is point 1); point 2, C,
 // the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
 // on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
 namespace cone_section_points {

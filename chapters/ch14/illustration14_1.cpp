@@ -262,7 +262,8 @@ void NewAxisX1() {
     Text14_1Page4();
 }
 
-// The links of O to X and to X1, drawn at step 6 and wiped at step 8.
+// The links of O to X and to X1, drawn by LinksOfCentre and wiped by
+// LinksWiped.
 void LinksOfO() {
     h.Line(h.Stored(O), OnAxisX(O));
     h.Line(h.Stored(O), FootO());

@@ -4,7 +4,7 @@
 // through A in a circle that gives A'.  The plane through A perpendicular
 // to f cuts the sphere in the circle m; on a plane П4 perpendicular to f it
 // is seen in true size, the tangent from A to it gives K and the point 1 of
-// k on the new axis, which are carried back.  Step 14 clears the screen and
+// k on the new axis, which are carried back.  Answer clears the screen and
 // draws the answer with the given data.  The point table is in design
 // units: x, the horizontal projection's y as y, the frontal one's as z; the
 // points of П4 are points of the sheet, set through the plan.  The drawing names two

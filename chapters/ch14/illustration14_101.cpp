@@ -3,8 +3,8 @@
 // segment BL rising at 30 degrees is found by turning the point 3 of a
 // 30-degree frontal through B onto a horizontal of the face; the plane
 // through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
-// so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
-// 19 clear the screen and keep only what the next stage needs.  The point
+// so that EB = EL; the section through A1 is parallel to EBL.  SecondStage and
+// ThirdStage clear the screen and keep only what the next stage needs.  The point
 // table is in design units: x, the horizontal projection's y as y, the
 // frontal one's as z.
 #include "chapters/ch14/ch14_97.h"

@@ -232,7 +232,7 @@ double JoiningRadius() { return PlanCentreY - (292 + F.leftJunction.x - 240); }
 
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
-    // The labels of steps 2 and 7 are black even while the text is hidden
+    // The labels of PointOneOfTopCutOut and SlotArcInFront are black even while the text is hidden
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);

@@ -196,8 +196,8 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
-// The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
-// from A after it).
+// The given lines h'', f', f'', h', b'' (from B) and b' (from B when the
+// item opens, from A after it).
 void GivenLinesFHB(int bFrom) {
     Select(GivenPen);
     f.Line(f.Stored(K), Pt{P[GivenEnd].x, AxisY});
@@ -425,7 +425,7 @@ void VertexC() {
     Text14_25Page5();
 }
 
-// Step 20 draws nothing: one empty press before the end.
+// The last, empty step draws nothing: one empty press before the end.
 // clang-format off
 const StepRoutine Steps[] = {Given,  ProjectingPlaneGamma,  PlanOfA,  FrontOfA,  SideABAlone,  PlaneOmega,  HorizontalH1,
                              PointsTwoThreeFront,  PointsTwoThreePlan,  PointLPlan,  PointLFront, LineAL, HeightDifference, TrueLengthAB,

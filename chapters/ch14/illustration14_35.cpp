@@ -203,7 +203,7 @@ void SidesFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, front.Stored(B), DFront()});
 }
 
-// Step 6 is an idle press.
+// The last, empty step is an idle press.
 const StepRoutine Steps[] = {Given, PointE, HorizontalPlan, HorizontalFront, PointsOneTwo, SidesFront, nullptr};
 
 }  // namespace

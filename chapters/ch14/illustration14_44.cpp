@@ -409,7 +409,7 @@ void HorizontalsFront() {
     Text14_44Page6();
 }
 
-// Steps 12 to 17 draw nothing: the presses only count up to the step count.
+// The empty steps at the end of the table draw nothing.
 // clang-format off
 const StepRoutine Steps[] = {Given, HorizontalFront, NewAxisX1,  ImagesOnPi4,  ConeOnPi4,   PointsThreeFourOnPi4,   NewAxisX2,   PointAOnPi5,   BaseCircleOnPi5,
                              PointsThreeFourPlan, HorizontalsPlan, HorizontalsFront, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};

@@ -274,7 +274,7 @@ void PlanOfA() {
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 
-// Steps 11 to 17 draw nothing: the presses only count up to the step count.
+// The empty steps at the end of the table draw nothing.
 // clang-format off
 const StepRoutine Steps[] = {Given,   PlanesSigmaGamma,   HorizontalsOnPi4,   ImagesOnPi5,   DistancesFromAxis,   PlanOfN,   PlanOfM,   FrontsOfMN,   PointsOneTwoFront,
                              PointsOneTwoPlan,   PlanOfA,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};

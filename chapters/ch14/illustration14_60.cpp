@@ -146,7 +146,7 @@ void Given() {
     plan.Dots({O});
     SelectTextColour(BlackText);
     // The name of f'' stands left of where b'' and the links of 1 and 2 reach
-    // its end at step 11.
+    // its end in FrontView.
     front.Labels(20, Times, Italic, {{F1, -125, 5, "f'' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
     plan.Labels(20, Times, Italic, {{F1, 25, -25, "f'"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
     Text14_60Page1();

@@ -215,7 +215,7 @@ void FrontOfA() {
     front.Labels(20, Times, Italic, {{P1, -90, -44, "a''"}});
 }
 
-// Steps 11 to 17 draw nothing.
+// The empty steps at the end of the table draw nothing.
 const StepRoutine Steps[StepCount] = {Given,    PlaneAndAxis,      PlanOfA,      NewAxisX1,     ViewOnPi4, Cylinder,
                                       TangentA, PointOneOnNewView, PointOnePlan, PointOneFront, FrontOfA};
 

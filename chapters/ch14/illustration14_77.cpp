@@ -226,7 +226,7 @@ void PlansOfEH() {
     plan.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
 }
 
-// Steps 15 to 17 draw nothing.
+// The empty steps at the end of the table draw nothing.
 // clang-format off
 const StepRoutine Steps[StepCount] = {Given, Axes, PlanOfD, TrueLengthOnPi4, EdgeBF, PlanOfF, PlanOfG, FacePlan,
                                       FrontOfF, FrontOfA, FrontOfD, FrontOfE, FrontOfH, FrontOfG, PlansOfEH};

@@ -124,7 +124,7 @@ void BaseMarks() {
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
-// The labels of a and of the base that stay in place from step 17 on.
+// The labels of a and of the base that stay in place from ThirdStage on.
 void LabelsOfBase() {
     plan.Labels(20, Times, Italic,
                 {{O, -9, -23, "O'"},

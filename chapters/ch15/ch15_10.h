@@ -80,7 +80,8 @@ void Text15_19Page1();
 
 // ============================================ illustration 15.13
 namespace circle_in_perspective {
-// Steps 2-25, the plan on the left and the picture on the right: the square
+// From PlanAndPicture to EllipseThroughPoints, the plan on the left and
+// the picture on the right: the square
 // ABCE about the circle of centre O touching it in 1-4, P1 of the plan, h,
 // P1, P and D of the picture, the feet on k, the trapezoid A'B'C'E' with
 // 1'-4' and O'; the half-circle on the near side and its points carried over

@@ -67,7 +67,7 @@ void Illustration15_24();
 void Illustration15_25();
 // 15.25's constructions, each a table of its own, as the tests read them.
 namespace PictureAndViewpoint {
-// Steps 0-19, one block under a normal and a low horizon: the plan's
+// From BlockGiven to LowBlock, one block under a normal and a low horizon: the plan's
 // corners (front, left, right, back), the ends of k1, P1, S1, the
 // elevation's ground and top on k2, L1 and K1, the trace 3 on k1, the
 // horizon h2; the normal horizon's k and h, P, K, L, the points 1-3 on k,
@@ -87,7 +87,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace block
-// Steps 20-39, the angle of view: the plan (the right end of its k, its
+// From AngleOfView30 to HighBlock, the angle of view: the plan (the right end of its k, its
 // corners) with (а)'s S1, K and L, its rays' traces, its block's corners
 // and its arc's ends; (б)'s the same; the copy of the plan 500 to the left
 // and its perspective; the high horizon's front edge and corners.
@@ -103,7 +103,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace angle
-// Steps 40-69, the principal distance: the building's plan (S1, the wings'
+// From PicturePlanePositions to HiddenEdges, the principal distance: the building's plan (S1, the wings'
 // corners and ridge ends, the V), the traces k''', k'', k', k and the
 // boundary rays' points 1-8 on them; the perspective for k: its base line,
 // horizon and P, the points carried onto it, the corners, K and L, the
@@ -121,7 +121,7 @@ enum : int {
 };
 // clang-format on
 }  // namespace building
-// Steps 70-78, a frontal perspective: P, the arches' centres, the jambs'
+// From WallGiven to FrontalResult, a frontal perspective: P, the arches' centres, the jambs'
 // front and back feet, the wall's corners, the base line, the horizon and
 // the wall's bottom.
 namespace frontal {

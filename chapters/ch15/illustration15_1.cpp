@@ -112,7 +112,8 @@ void SketchPlaneNames() {
     PlaneName(d, d.Stored(PlaneFarCorner), -25, 12, "1", -8, 26);
 }
 
-// Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
+// The steps from PrincipalDistance to BarredPerspectiveOfA on the sketch of
+// either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
     using namespace ApparatusAndViews;
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1});
@@ -217,7 +218,8 @@ void BarredPerspectiveOfA() {
 
 void PagesCleared() {
     using namespace ApparatusAndViews;
-    // The pages of steps 6 and 8, below and right of the sketch.
+    // The pages of SecondaryProjectionOfA and BarredPerspectiveOfA, below
+    // and right of the sketch.
     d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), 5, 7);
     d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), -100, 50);
     Text15_1Page7();
@@ -309,7 +311,8 @@ void DistancePoint() {
 
 void PerspectiveAlone() {
     using namespace ApparatusAndViews;
-    // The plan, the perspective view and the pages of steps 10 and 11; the
+    // The plan, the perspective view and the pages of
+    // SketchBesidePlanAndView and DistancePoint; the
     // last rectangle ends above the sketch's П1 and its "h".
     WhiteToBottomRight(390, 0);
     WhiteToBottomEdge(0, 370, 499);

@@ -1,9 +1,10 @@
 // Illustration 15.10: the perspective of a point by change of the object
-// plane.  A spatial sketch (step 0), the plan and the picture of a point A
-// of the object plane and of a point B above it (steps 1-9), and the same
-// with the horizon beyond the drawing, by compass arcs over the base line
-// (steps 10-24).  Points in design units in the file's own table; each drawing's first
-// step computes the points its later steps draw.
+// plane.  A spatial sketch (SpatialSketchOfA), the plan and the picture of
+// a point A of the object plane and of a point B above it
+// (PlanAndPictureFrame to FarHorizonPage), and the same with the horizon
+// beyond the drawing, by compass arcs over the base line (FarHorizonFrame
+// to CompassArcs56).  Points in design units in the file's own table; each
+// drawing's first step computes the points its later steps draw.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -315,7 +316,7 @@ void FarHorizonPage() {
 // --------------------------- drawing 3: the horizon beyond the drawing
 // The radius |q1 q2| of a pair of compass arcs (over 1-2, 3-4 and 5-6),
 // the slope q of the lines they run on to, and the slope of S1 L1 whose
-// angle step 13 marks.
+// angle AnglesAtNAndM marks.
 double ArcRadius(int q2, int q1) { return FarHorizon::Points[q2].x - FarHorizon::Points[q1].x; }
 double QSlope() { return FarHorizon::d.Slope(FarHorizon::Picture1, FarHorizon::ArcGuide); }
 double SidelineSlope() { return FarHorizon::d.Slope(FarHorizon::STurned, FarHorizon::N); }

@@ -3,9 +3,10 @@
 // the figure's dominant directions meet the base line k in L and N, the
 // vanishing points L', N' on the horizon; lines perpendicular to k vanish
 // in P; every vertex is the meet of two lines along the figure's sides.
-// Steps 0-6 work in the plan and carry the points of k to the picture's
-// base line, step 7 redraws the plan smaller and adds the horizon, steps
-// 8-20 build the perspective.  Points in design units in the file's own table.
+// The steps from FigurePlan to PictureBaseLine work in the plan and carry
+// the points of k to the picture's base line, PlanAndHorizon redraws the
+// plan smaller and adds the horizon, the steps from LinesToVanishingPoints
+// to FigureFilled build the perspective.  Points in design units in the file's own table.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // Illustration 15.13: the perspective of a circle of the object plane.
-// Steps 0-1: an isometric sketch of the apparatus, the cone of visual rays
-// and the truncated ellipse in which the picture plane cuts it.  Steps
-// 2-25: the construction by the circumscribed square, plan on the left and
+// ConeOfVisualRays and SketchPage: an isometric sketch of the apparatus,
+// the cone of visual rays and the truncated ellipse in which the picture
+// plane cuts it.  From PlanAndPicture to EllipseThroughPoints: the
+// construction by the circumscribed square, plan on the left and
 // picture on the right: the square's perspective as a trapezoid through P
 // and the distance point D, four ellipse points where the circle touches
 // the square, four more by a half-circle on the trapezoid's near side, four
@@ -39,7 +40,7 @@ constexpr double ImageLabelHeight = 16;    // names of the images, Times italic
 constexpr double PointLabelHeight = 19;    // point names and the horizon, Times italic
 constexpr double SketchLabelHeight = 21;   // letters of the sketch, Times italic
 
-// Steps 0-1, the isometric sketch: the object plane and the picture, the
+// ConeOfVisualRays and SketchPage, the isometric sketch: the object plane and the picture, the
 // strip of the plane Σ, S1 and S, the circle (its centre, its right end)
 // with the tangent point T of the cone from S and where k cuts it (1 and 2).
 namespace SketchPoints {

@@ -5,7 +5,7 @@
 // from where a diagonal crosses the lines to P.  The finished grid carries
 // a triangle, a refined cell, three single points and at last 23 points of
 // the curve into perspective.  Points in design units in the file's own table; the grid's
-// points are computed at step 0, the curve's at step 25.
+// points are computed when the item opens, the curve's at PointsOfCurve.
 #include "chapters/ch15/ch15_10.h"
 
 #include <iterator>
@@ -26,7 +26,8 @@ constexpr double Row7 = 205;     // the plan's last row line
 // The file's points: the base level (y of BaseLevel), P1 of the plan, the
 // horizon's ends, P1', P, D, D2; the ends of the transversals 1-7 on the
 // lines P-A0' (Left) and P-H0' (Right).
-// The points the steps 16-23 carry into perspective: the triangle's
+// The points the steps from PictureCleared to PerspectiveOfK carry into
+// perspective: the triangle's
 // corners; the refined cell's diagonals' ends, its centre M' and the row line through it, the middle M0' of its
 // base and the line from it to row 1; R and T of the plan, their base
 // points in the picture and their perspectives, with E3' and G4'; K, its
@@ -278,7 +279,8 @@ void FinishedGrid() {
     Text15_14Page1();
 }
 
-// Steps 14 and 15 draw in the pen and brush that step 13 left: its page's
+// DiagonalsToD and DiagonalsToD2 draw in the pen and brush that
+// FinishedGrid left: its page's
 // black ring pen, or the grid's blue pen when the text is hidden.
 void DiagonalsToD() {
     for (int i = 0; i < 5; ++i) {

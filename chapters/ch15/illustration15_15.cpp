@@ -5,8 +5,8 @@
 // plane; the measuring point N of the plane's horizontals gives the
 // horizontal diameter; the circumscribed square becomes a trapezoid, and a
 // true-size half circle on CE gives the ellipse point by point through its
-// radii.  Points in design units in the file's own table, computed at step 0
-// and again at step 20.
+// radii.  Points in design units in the file's own table, computed when the
+// item opens and again at FurtherRadii.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -356,7 +356,8 @@ void RadiusLeader() {
     Text15_15Page5();
 }
 
-// The lines of steps 14 to 16, the half diagonals of the half square
+// The lines of the steps from SquareHalfDiagonals to CEToL, the half
+// diagonals of the half square
 // carried to CE and on to L.
 void HalfDiagonals() {
     d.Line(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, TopOnCE));

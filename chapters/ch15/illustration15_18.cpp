@@ -1,8 +1,9 @@
 // Illustration 15.18: the relative position of figures in perspective, in
-// three problems: a line meeting a vertical plane (steps 0-4, by the
-// secondary projections), a line meeting an inclined plane (steps 5-10, by
-// a vertical auxiliary plane through the line), and the line of
-// intersection of two planes (steps 11-18, by the common point of their
+// three problems: a line meeting a vertical plane (LineAndVerticalPlane to
+// LineVisibility, by the secondary projections), a line meeting an inclined
+// plane (LineAndInclinedPlane to SecondaryProjectionOfN, by a vertical
+// auxiliary plane through the line), and the line of intersection of two
+// planes (TwoPlanesGiven to EdgeVisibility, by the common point of their
 // traces and the meet Q of their vanishing lines).  Hidden pieces are drawn
 // over in white and again dashed.  Points in design units in the file's own table;
 // each problem computes its own at its first step.

@@ -57,8 +57,8 @@ enum : int {
 // clang-format on
 }  // namespace Picture
 
-// Scene 2 at step 4: a line in general position with its trace M' = M'1, its
-// origin N' and its vanishing point L'.
+// Scene 2 at LineInGeneralPosition: a line in general position with its
+// trace M' = M'1, its origin N' and its vanishing point L'.
 namespace GeneralLine {
 using namespace Picture;
 // clang-format off
@@ -69,9 +69,9 @@ enum : int {
 // clang-format on
 }  // namespace GeneralLine
 
-// Scene 2 from step 5: a horizontal line vanishing in L' = L'1 on h, and the
-// line n perpendicular to the picture, through N' to P: its points follow
-// the general line's in the table of scene 2.
+// Scene 2 from HorizontalLineInPicture on: a horizontal line vanishing in
+// L' = L'1 on h, and the line n perpendicular to the picture, through N' to
+// P: its points follow the general line's in the table of scene 2.
 namespace HorizontalLine {
 using namespace Picture;
 // clang-format off
@@ -82,7 +82,8 @@ enum : int {
 // clang-format on
 }  // namespace HorizontalLine
 
-// Scene 2's table: the general line and, from step 5, the horizontal line.
+// Scene 2's table: the general line and, from HorizontalLineInPicture on,
+// the horizontal line.
 namespace GeneralLine {
 PointTable<HorizontalLine::PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
@@ -190,7 +191,7 @@ void BuildScene1() {
     d.Set(ViewTickOnPD, 0.6 * Points[ViewP].x + 0.4 * Points[ViewD].x, 0.6 * Points[ViewP].y + 0.4 * Points[ViewD].y);
 }
 
-// Scene 2 at step 4: a line in general position.
+// Scene 2 at LineInGeneralPosition: a line in general position.
 void BuildScene2() {
     using namespace GeneralLine;
     d.Set(BaseLeft, PictureLeft, 450);
@@ -212,8 +213,8 @@ void BuildScene2() {
     PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);           // L'
 }
 
-// Scene 2 at step 5: a horizontal line, and the line n perpendicular to
-// the picture.
+// Scene 2 at HorizontalLineInPicture: a horizontal line, and the line n
+// perpendicular to the picture.
 void ChangeScene2() {
     using namespace HorizontalLine;
     d.Set(AImage, Points[AImage].x - 50, Points[HorizonLeft].y - 110);             // A'

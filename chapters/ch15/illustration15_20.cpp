@@ -1,12 +1,13 @@
 // Illustration 15.20: the perspective of a schematised building, a square
 // tower with a pyramid roof and a lower wing with a hipped roof, from its
-// plan and its front view.  Stage 1 (steps 0-7): the given views, the
-// picture plane chosen so that the vanishing points L and F are distance
-// points, the wing's base by the architects' method.  Stage 2 (steps 8-39):
+// plan and its front view.  Stage 1 (ViewsGiven to RidgeFeetEH): the given
+// views, the picture plane chosen so that the vanishing points L and F are
+// distance points, the wing's base by the architects' method.  Stage 2
+// (TowerGiven to OutlineEnlarged):
 // the tower's base, the heights carried onto the picture plane by gauges,
 // the wing's front roof slope meeting the tower's walls by secondary
 // projections, the visible outline alone and then enlarged twice.  The
-// whole construction is computed at step 0 in design units, in the table of
+// whole construction is computed when the item opens, in design units, in the table of
 // its own points, and each point drawn at its whole device pixel.
 #include "chapters/ch15/ch15_20.h"
 
@@ -246,8 +247,8 @@ void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
     ReleaseFont();
 }
 
-// The plan's and the front view's letters as step 0 writes them, and as
-// step 8 writes them again.
+// The plan's and the front view's letters as ViewsGiven writes them, and
+// as TowerGiven writes them again.
 // clang-format off
 const Named ViewLabels[] = {
     {A1, "A", -15, 2, "1", -7, 9},  {B1, "B", 5, -10, "1", 14, -3},  {C1, "C", -6, 2, "1", 4, 9},
@@ -313,7 +314,7 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 // ----------------------------------------------------------- the figures
 // Marks of radius 2 in the pen and brush in force.
 
-// The front view and the plan as step 0 draws them.
+// The front view and the plan as ViewsGiven draws them.
 void DrawViews() {
     d.Path(ThickPen(DarkBlue), {O2, A2Foot, A2, C2, C2Foot});
     d.Path(ThickPen(DarkBlue), {O2, TowerTL, TowerTR, M2});

@@ -1,11 +1,12 @@
 // Illustration 15.21: the perspective of a two-flight staircase from its
-// side-elevation scheme (drawn at step 0 in the upper left corner).  The
-// first flight's outer side ABCE runs to L; its risers divide CE and its
-// nosings lie on the ascending line to L' above L (steps 1-6); F carries
-// the profile to the inner side from G (7-11); the second flight falls to
-// L'', the mirror of L' in the horizon, from 8 up to H (12-15); the top
-// landing HK, the second flight's width and the first landing are laid
-// off on the base line (16-29).  Points in design units in the file's own
+// side-elevation scheme (drawn when the item opens, in the upper left
+// corner).  The first flight's outer side ABCE runs to L; its risers divide
+// CE and its nosings lie on the ascending line to L' above L (OuterSideABCE
+// to SchemeCleared); F carries the profile to the inner side from G (EdgeAF
+// to CrossEdgesDrawn); the second flight falls to L'', the mirror of L' in
+// the horizon, from 8 up to H (FlightEdgeG8 to SecondFlight); the top
+// landing HK, the second flight's width and the first landing are laid off
+// on the base line (TopLandingHK to FinishedStaircase).  Points in design units in the file's own
 // table (Z for the first flight's heights in the scheme), each drawn at its
 // whole device pixel.
 #include "chapters/ch15/ch15_20.h"

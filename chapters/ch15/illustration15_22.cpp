@@ -1,12 +1,13 @@
 // Illustration 15.22: bodies bounded by ruled surfaces.  Three figures in
 // turn: a right circular cylinder standing on the object plane, its base
 // inscribed in a square whose front side is parallel to the picture plane
-// (steps 0-17; the base and top ellipses by the radial method, eight
-// quarters of ten integer design points); a cylinder whose front
-// base lies in the picture plane, its generators running to P (steps
-// 18-25); a conoid on a half-circle in the picture plane and a vertical
-// segment, with the points where its generators meet the verticals over
-// their secondary projections' points on h (steps 26-42).
+// (SquareFrontGiven to StandingCylinder; the base and top ellipses by the
+// radial method, eight quarters of ten integer design points); a cylinder
+// whose front base lies in the picture plane, its generators running to P
+// (FrontBaseCircle to FrontCylinder); a conoid on a half-circle in the
+// picture plane and a vertical segment, with the points where its
+// generators meet the verticals over their secondary projections' points
+// on h (ConoidDirectrices to FineConoid).
 #include "chapters/ch15/ch15_20.h"
 
 #include <array>

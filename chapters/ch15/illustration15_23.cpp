@@ -1,7 +1,9 @@
 // Illustration 15.23: where a line meets a surface, by an auxiliary plane
-// through the line.  Left (steps 0-3): a vertical cylinder; the line's
+// through the line.  Left (CylinderAndLine to VisibilityAtCylinder): a
+// vertical cylinder; the line's
 // secondary projection a1 meets the base in A1, B1 and the generators rise
-// to A, B on a.  Right (steps 4-11): an oblique cone; the plane through the
+// to A, B on a.  Right (ConeAndLine to SecondaryProjectionsOfKL): an
+// oblique cone; the plane through the
 // line and the apex has the trace CB (C on a, B the trace of TA), which
 // cuts the base in 1 and 2; the generators T1, T2 meet a in K and L.  The
 // cylinder's outline is eight quarter arcs of its own integer design points;
@@ -17,7 +19,7 @@ namespace {
 // each point is drawn at its whole device pixel, its marks and labels about
 // that pixel.  The horizon h of both stands at design y HorizonY.
 constexpr double HorizonY = 250;
-// The cylinder's (steps 0-3): the horizon's start and the base line's end,
+// The cylinder's (CylinderAndLine to VisibilityAtCylinder): the horizon's start and the base line's end,
 // the base's centre O and the front corners of the square about it, P, D
 // and D-bar, the back corners, the square's centre and the base's touch
 // points on it, the height scale (its top and vanishing point) with its
@@ -28,7 +30,7 @@ enum : int {
     RightTangent, ScaleTop, V, ScaleFootFront, ScaleTopFront, ScaleFootBack, ScaleTopBack, B1, A1, Trace, A1End,
     AEnd, Acyl, Bcyl, BehindA, BehindA1, CylinderPointCount
 };
-// The cone's (steps 4-11).
+// The cone's (ConeAndLine to SecondaryProjectionsOfKL).
 enum : int {
     Centre, T, TangentR, TangentL, T1, C, ConeA1End, ConeAEnd, Acone, A1cone, Bcone, Cut1, Cut2, K, L, A1R, A1L,
     AR, AL, K1, L1, ConePointCount

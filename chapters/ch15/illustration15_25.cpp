@@ -1,10 +1,12 @@
 // Illustration 15.25: how the picture plane and the viewpoint are chosen.
 // A block given by its plan and elevation is put into perspective under a
-// normal and a low horizon (steps 0-19); the angle of view (20-27), the
-// position of the picture plane (28-32) and a high horizon (33-39); the
-// principal distance over a building with a V-shaped plan, four positions
-// of the picture plane and the perspective for the last (40-69); a frontal
-// perspective of a wall with two arched openings (70-78).  Points in design
+// normal and a low horizon (BlockGiven to LowBlock); the angle of view
+// (AngleOfView30 to AngleBBlock), the position of the picture plane
+// (PlacementGiven to PlacementBlock) and a high horizon (HighHorizonFrame
+// to HighBlock); the principal distance over a building with a V-shaped
+// plan, four positions of the picture plane and the perspective for the
+// last (PicturePlanePositions to HiddenEdges); a frontal perspective of a
+// wall with two arched openings (WallGiven to FrontalResult).  Points in design
 // units in the file's own table, each drawn at its whole device pixel; each
 // stage computes its own at its first step.
 #include <cmath>
@@ -52,7 +54,7 @@ PointTable<BlockPointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ======================================================================
-// Steps 0-19: one block, a normal and a low horizon. Its points are
+// From BlockGiven to LowBlock: one block, a normal and a low horizon. Its points are
 // named in PictureAndViewpoint::block (the chapter's header), a table of its own.
 // ======================================================================
 // The raised block's elevation beside the low horizon: its bottom (Ground
@@ -436,7 +438,7 @@ PointTable<AnglePointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ======================================================================
-// Steps 20-39: the angle of view, the position of the picture plane, a
+// From AngleOfView30 to HighBlock: the angle of view, the position of the picture plane, a
 // high horizon.  Its points are
 // named in PictureAndViewpoint::angle (the chapter's header), a table of its own.
 // ======================================================================
@@ -882,7 +884,7 @@ PointTable<BuildingPointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ======================================================================
-// Steps 40-69: the principal distance. Its points are
+// From PicturePlanePositions to HiddenEdges: the principal distance. Its points are
 // named in PictureAndViewpoint::building (the chapter's header), a table of its own.
 // ======================================================================
 // The building's eaves stand 110 high (written 2.2 times 50), its ridges
@@ -1231,7 +1233,7 @@ PointTable<FrontalPointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ======================================================================
-// Steps 70-78: a frontal perspective. Its points are
+// From WallGiven to FrontalResult: a frontal perspective. Its points are
 // named in PictureAndViewpoint::frontal (the chapter's header), a table of its own.
 // ======================================================================
 // The wall stands on the building's base line; its openings are a quarter

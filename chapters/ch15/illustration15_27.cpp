@@ -1,10 +1,10 @@
 // Illustration 15.27: the reconstruction of a perspective.  A convex
 // quadrilateral whose opposite sides meet on the horizon is taken as the
-// perspective of a given parallelogram (steps 0-27) and of a given square
-// (steps 28-55): from the drawing alone the steps find the true ratio on a
+// perspective of a given parallelogram (from ParallelogramGiven) and of a
+// given square (from SquareGiven): from the drawing alone the steps find the true ratio on a
 // side by a point of the horizon, the plan S1 of the viewpoint, the picture
-// base in plan and in perspective and the principal point.  Then (steps
-// 56-72) the perspective of a right circular cone is built on a given base
+// base in plan and in perspective and the principal point.  Then (from
+// ConeGiven to ConeAsSeen) the perspective of a right circular cone is built on a given base
 // ellipse, from the trapezium of its tangents taken as a square.  Points in
 // design units, each scene's in a table of its own, computed at the first
 // step of each construction.

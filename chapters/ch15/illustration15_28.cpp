@@ -1,9 +1,9 @@
 // Illustration 15.28: the reconstruction of a perspective drawn freely.  A
 // rectangle ABCE on a given horizon with vanishing points chosen at will is
-// completed (steps 0-31): the true ratio on a side, the plan S1 of the
+// completed (RectangleGiven to FacadeOverPlan): the true ratio on a side, the plan S1 of the
 // viewpoint, the picture plane's trace k in plan, the base line k, the
 // principal point P, the distance point D and the measuring point N of
-// E-C.  Then (steps 32-51) the scene is laid out again larger and a wall
+// E-C.  Then (ElementGiven to FinishedWall) the scene is laid out again larger and a wall
 // with a rectangular and a triangular opening is drawn in perspective from
 // its facade, by the measuring point and a height scale on the picture
 // plane.  Points in design units, the layout's, the facade's and the

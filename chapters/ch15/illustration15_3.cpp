@@ -14,11 +14,13 @@ constexpr Brush PlaneBrush = TanBrush;
 // The top left corner of the picture plane in the sketch.
 constexpr double PictureLeft = 150, PictureTop = 150;
 
-// The picture's k and h of steps 4-7 (PictureFrame) come first; each scene's
+// The picture's k and h of the steps from GeneralParallels to
+// CrossingAndSkew (PictureFrame) come first; each scene's
 // points follow those of the scene before it, every point an entry of its
 // own.
 
-// Steps 0-3, the sketch: the picture with its horizon and P, the viewpoint
+// The steps from TwoParallelLinesInSpace to PerspectivesMeetAtL, the
+// sketch: the picture with its horizon and P, the viewpoint
 // S, the parallel lines a and b piercing the picture in A' and B', and the
 // vanishing point L' of the ray from S parallel to them.
 namespace Sketch {
@@ -31,7 +33,7 @@ enum : int {
 // clang-format on
 }  // namespace Sketch
 
-// Step 4: parallel lines a', b' in general position vanishing in L', with
+// GeneralParallels: parallel lines a', b' in general position vanishing in L', with
 // their piercing points A', B', the secondary projections a'1, b'1 and L'1.
 namespace ParallelLines {
 using namespace PictureFrame;
@@ -44,7 +46,7 @@ enum : int {
 // clang-format on
 }  // namespace ParallelLines
 
-// Step 5: lines a', b' perpendicular to the picture, vanishing in P, and
+// PerpendicularsToPicture: lines a', b' perpendicular to the picture, vanishing in P, and
 // their secondary projections.
 namespace PerpendicularLines {
 using namespace PictureFrame;
@@ -56,7 +58,7 @@ enum : int {
 // clang-format on
 }  // namespace PerpendicularLines
 
-// Step 6: lines parallel to the picture, AB (B' = B'1), CD, EF and GH; of
+// ParallelsToPicture: lines parallel to the picture, AB (B' = B'1), CD, EF and GH; of
 // C'1D'1, E'1 = F'1 and G'1 = H'1 only the y is kept (Y).
 namespace LinesParallelToPicture {
 using namespace PictureFrame;
@@ -68,7 +70,7 @@ enum : int {
 // clang-format on
 }  // namespace LinesParallelToPicture
 
-// Step 7: intersecting lines n' and m' meeting in E', beside the skew lines
+// CrossingAndSkew: intersecting lines n' and m' meeting in E', beside the skew lines
 // a' and b' whose perspectives cross at ABMeet; the y of n' is kept alone
 // (Y).
 namespace CrossingLines {

@@ -1,10 +1,10 @@
 // Illustration 15.30: metric problems in perspective, each on a cleared
 // screen.  The true length of a segment AB given by its perspective and
 // secondary projection, its vertical plane rotated into the picture with a
-// measuring point (steps 0-11); the true size of a plane angle ABC, its
-// plane rotated into the picture about its vanishing line (steps 12-21);
+// measuring point (segment_length); the true size of a plane angle ABC, its
+// plane rotated into the picture about its vanishing line (plane_angle);
 // the perspective of a square of the object plane from one side, with the
-// vertical distance point U (steps 22-31).  Each problem computes its
+// vertical distance point U (square_from_side).  Each problem computes its
 // points at its first step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 

@@ -167,7 +167,7 @@ void Case1Plane() {
     d.Labels(18, Times, Italic, {{{0, 0}, 664, yh + 20, "a"}});
 }
 
-// A line of the plane that misses A, in the pen and brush step 1 left.
+// A line of the plane that misses A, in the pen and brush Case1Plane left.
 void Case1Perpendiculars() {
     using namespace Case1;
     d.Line(View::Offset(A, -100, -65), View::Offset(PlumbAt(A, P), 170, 0));

@@ -83,7 +83,7 @@ void StoreGivenPoints(const DesignPoint (&points)[N]) {
 }
 
 // The labels of problem 1 by the step that adds them: the primed form and
-// the form without primes of step 8, at one design place, with the place of
+// the form without primes of FigureWithoutPrimes, at one design place, with the place of
 // the subscript "1" (none where sx is 0) and of the unprimed one.
 struct PointName {
     int step;
@@ -116,7 +116,8 @@ const PointName Names1[] = {
     {7, 19, 435, 404, "N' = N'", "N = N", 480, 414, 476},
 };
 
-// The names a step adds (step 8: all of them, without primes, in 19).
+// The names a step adds (FigureWithoutPrimes: all of them, without primes,
+// in 19).
 void PointNamesOfStep(int step) {
     const bool plain = step == 8;
     for (const PointName& n : Names1) {
@@ -126,8 +127,8 @@ void PointNamesOfStep(int step) {
     }
 }
 
-// The lines of the steps of problem 1, each once: step 8 draws them all
-// again.
+// The lines of the steps of problem 1, each once: FigureWithoutPrimes
+// draws them all again.
 void Lines1(int step) {
     using namespace GivenPoints;
     switch (step) {

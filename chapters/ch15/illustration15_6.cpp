@@ -45,7 +45,7 @@ enum : int {
 }  // namespace GivenLengths
 
 // Problem 2: the slopes of the line through A and P and of the line through
-// D and 1, which step 12 marks with their angles.
+// D and 1, which AngleAtPoint1 marks with their angles.
 double LineASlope() { return d.Slope(GivenLengths::A, GivenLengths::P); }
 double LineDSlope() { return d.Slope(GivenLengths::D, GivenLengths::Point1); }
 

@@ -183,7 +183,8 @@ void AngleAlpha() {
     d.Labels(16, Symbol, Regular, {{Vertex, 25, -15, "a"}});
 }
 
-// Steps 13 and 14 draw in the pen and brush that steps 12 and 0 left.
+// LengthN and LengthCarriedToC draw in the pen and brush that AngleAlpha
+// and GivenLine left.
 void LengthN() {
     d.Dots({Five});
     d.Labels(14, Times, Regular, {{Five, 5, 0, "5"}});

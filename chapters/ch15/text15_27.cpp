@@ -44,8 +44,8 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.27", Page1);
 
-// The claim, printed in the right column at step 0 and in the left column
-// from step 1 on: the same lines.
+// The claim, printed in the right column when the item opens and in the
+// left column from the next step on: the same lines.
 const char* const Claim[] = {
     "Докажем утверждение:",
     " любой выпуклый",

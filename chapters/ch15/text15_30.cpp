@@ -75,7 +75,8 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.30", Page3);
 
-// Page 4 is printed at steps 12 and 14 from this one table.
+// Page 4 is printed at AngleGiven and VanishingLineOfPlane from this one
+// table.
 // clang-format off
 const SetLine Page4Runs[] = {
     {15, 15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},

@@ -14,8 +14,9 @@ void Card16_13();
 void Illustration16_11();
 void Illustration16_12();
 void Illustration16_13();
-// The coordinates of the construction that 16.11 (at its step 6) and 16.12
-// (at its step 15) show in the caption after the title, formatted whole
+// The coordinates of the construction that 16.11 (at ImaginaryShadowOfD)
+// and 16.12 (when its sphere is given) show in the caption after the
+// title, formatted whole
 // from the point table.
 namespace cone_shadow_on_pyramid {
 std::string FormatCaption();

@@ -91,7 +91,7 @@ namespace sources_in_perspective {
 // The points of the scenes (design units).  The secondary projections of
 // L (and of scene 2's L) take the horizon's y, those of the lit points only
 // a y of their own under the x of the point.  Scenes 4 and 5 are computed
-// at step 8; Horizon4 is scene 4's horizon, BaseLine5 and Horizon5 hold
+// when the lamp in front is first drawn (LampInFront); Horizon4 is scene 4's horizon, BaseLine5 and Horizon5 hold
 // the y of scene 5's base line and horizon.
 // clang-format off
 enum Point : int {

@@ -1,11 +1,13 @@
 // Illustration 16.10: the shadow of a cone on a hexagonal prism lying
-// beside it, in two views, by ray sections.  Steps 0-7: the cone's shadow
-// on the horizontal plane and its own shadow, and the point 3 where the
-// shadow passes onto the prism's lower face.  Steps 8-14: horizontal planes
+// beside it, in two views, by ray sections.  From ConeAndPrism to
+// Point3OnLowerFace: the cone's shadow on the horizontal plane and its own
+// shadow, and the point 3 where the shadow passes onto the prism's lower
+// face.  From SectionCircleAtEdge10 to CastShadowOnPrism: horizontal planes
 // through the prism's edges cut the cone in circles; the tangents to them
 // parallel to the shadow's contour give the break points 4-7; the shadows
-// are painted in the plan.  Steps 15-21: the break points carried up to the
-// front view.  Steps 22-28: the prism's own cast shadow.  Step 29: the
+// are painted in the plan.  From Point3CarriedUp to FrontShadowPainted: the
+// break points carried up to the front view.  From ShadowOfVertex7 to
+// PrismShadowPainted: the prism's own cast shadow.  FinishedDrawing: the
 // finished drawing alone with all three pages.
 #include "chapters/ch16/ch16_6.h"
 
@@ -257,7 +259,7 @@ void TangentPointsLinked() {
     d.Dots(BuildPen, NoBrush, {d.Stored(P27), Plumb(P27, P0), d.Stored(P26), Plumb(P26, P0), ApexFront()}, 2.5);
     FrontBaseNumbers();
 }
-// Step 5: the two links painted out; the numbers beside them are written
+// LinksWiped: the two links painted out; the numbers beside them are written
 // again so that no letter keeps a white cut.
 void LinksWiped() {
     Links1And2(ErasePen);
@@ -365,7 +367,8 @@ void Point3CarriedUp() {
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {FreeLabel{Break3Front(), 4, -18, "3''"}});
 }
-// Steps 16-19: a break point carried up from the plan by its link.
+// A break point carried up from the plan by its link (Point4CarriedUp to
+// Point7CarriedUp).
 void CarryUp(int plan, Pt front, double above, double below) {
     Select(LinkPen);
     d.Tick(d.Stored(plan), 0, 0, 0, -above);
@@ -418,7 +421,8 @@ void FrontShadowPainted() {
               {Break7Front(), -17, -17, "7''"},
               {Break4Front(), -15, -17, "4''"}});
 }
-// Steps 22-26: the shadow of a vertex of the prism by its two rays.
+// The shadow of a vertex of the prism by its two rays (ShadowOfVertex7 to
+// ShadowOfVertex21).
 void VertexShadow(int shadow, Pt front, int plan) {
     d.Line(LinkPen, Plumb(shadow, P0), d.Stored(shadow));
     d.Line(RayPen, front, Plumb(shadow, P0));
@@ -473,7 +477,7 @@ void PrismShadowPainted() {
     StarLabels();
     PlanNumbers(7);
 }
-// Step 29: the finished drawing alone, with its three pages.
+// The finished drawing alone, with its three pages.
 void FinishedDrawing() {
     ClearScreen();
     Select(AxisPen);

@@ -1,11 +1,12 @@
 // Illustration 16.11: the shadow that a cone casts on a pyramid, found by
 // reverse rays.  A right cone stands on the horizontal plane; beside it a
-// hexagonal pyramid rests on its lateral face PFA.  Steps 0-12 build the
-// cone's own shadow and the shadows of both solids on the planes of
-// projection, step 13 redraws them clean, steps 14-24 find where the cone's
-// shadow meets the pyramid's edges and carry those points back and up to the
-// frontal view, steps 25-26 fill the shadows and step 27 shows the final
-// picture.
+// hexagonal pyramid rests on its lateral face PFA.  The steps from
+// GivenSolids to BreakOfPD build the cone's own shadow and the shadows of
+// both solids on the planes of projection, ShadowsRedrawn redraws them
+// clean, the steps from EdgeShadowsFromP to ShadowInFrontView find where
+// the cone's shadow meets the pyramid's edges and carry those points back
+// and up to the frontal view, CastAndOwnFilled and OwnHexagonsFilled fill
+// the shadows and FinalPicture shows the final picture.
 #include "chapters/ch16/ch16_11.h"
 
 #include <cmath>
@@ -194,7 +195,7 @@ void FrontalPyramid() {
     d.Line(P2(), d.Stored(OutlineB));
 }
 
-// The labels of the drawing, as step 0 writes them; the clean redraw moves
+// The labels of the drawing, as the first step writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
     SelectTextColour(BlackText);
@@ -241,7 +242,7 @@ void ConeAndPyramid() {
 }
 
 // ------------------------------------------------------------------ steps
-// Step 0: the cone and the pyramid in two views, the axis and the light.
+// The cone and the pyramid in two views, the axis and the light.
 void GivenSolids() {
     SetCaption(Title);
     ComputePoints();
@@ -259,7 +260,7 @@ void GivenSolids() {
     Text16_11Page1();
 }
 
-// Step 1: the apex's shadow (K*)1 on the horizontal plane.
+// The apex's shadow (K*)1 on the horizontal plane.
 void ShadowOfApex() {
     d.Line(RayPen, K2(), AxisFoot(KStar));
     d.Line(K1, KStar);
@@ -271,21 +272,21 @@ void ShadowOfApex() {
     d.Labels(12, Times, Regular, {{d.Stored(KStar), 14, 13, "1"}});
 }
 
-// Step 2: the contour of the cone's shadow on the horizontal plane.
+// The contour of the cone's shadow on the horizontal plane.
 void TangentsToBase() {
     d.Line(BuildPen, KStar, Touch1);
     d.Line(KStar, Touch2);
     d.Dots(BuildPen, ColorBrush(White), {KStar, Touch1, Touch2}, 2.5);
 }
 
-// Step 3: the generators that bound the own shadow, in the plan.
+// The generators that bound the own shadow, in the plan.
 void ShadowContourOfCone() {
     d.Line(BuildPen, Touch1, K1);
     d.Line(Touch2, K1);
     d.Dots(BuildPen, ColorBrush(White), {Touch1, Touch2, K1}, 2.5);
 }
 
-// Step 4: the same generators in the frontal view.
+// The same generators in the frontal view.
 void OwnShadowGenerators() {
     d.Line(LinkPen, d.Stored(Touch1), AxisFoot(Touch1));
     d.Line(HiddenPen, K2(), AxisFoot(Touch2));
@@ -293,8 +294,8 @@ void OwnShadowGenerators() {
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(Touch1), AxisFoot(Touch1), K2()}, 2.5);
 }
 
-// Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
-// the label of step 1 are wiped, what they crossed is drawn again.
+// The cone's own shadow; the rays and links of ShadowOfApex and
+// OwnShadowGenerators and the label of ShadowOfApex are wiped, what they crossed is drawn again.
 void ApexLabelCleared() {
     d.WhiteBox({KStar, -2, 4}, {KStar, 28, 24});
     d.Line(d.Stored(Touch1), AxisFoot(Touch1));
@@ -332,7 +333,7 @@ void ApexLabelCleared() {
     d.Labels(17, Times, Italic, {{d.Stored(B2), -21, -11, "B''"}});
 }
 
-// Step 6: the shadow of D, imaginary on the horizontal plane, real on the
+// The shadow of D, imaginary on the horizontal plane, real on the
 // frontal one; the caption shows the numbers of the construction.
 void ImaginaryShadowOfD() {
     d.Line(RayPen, D2(), AxisFoot(DImag));
@@ -347,7 +348,7 @@ void ImaginaryShadowOfD() {
     SetCaption(FormatString("%s   %s", Title, cone_shadow_on_pyramid::FormatCaption().c_str()).c_str());
 }
 
-// Steps 7 and 8: the shadows of C and B on the horizontal plane.
+// ShadowOfC and ShadowOfB: the shadows of C and B on the horizontal plane.
 void ShadowOfC() {
     d.Line(RayPen, d.Stored(C2), AxisFoot(CStar));
     d.Line(C1, CStar);
@@ -370,7 +371,8 @@ void ShadowOfB() {
     d.Labels(12, Times, Regular, {{d.Stored(BStar), 18, 3, "1"}});
 }
 
-// Steps 9-12: the shadows of the pyramid's edges on both planes.
+// The steps from PyramidShadowOnP1 to BreakOfPD: the shadows of the
+// pyramid's edges on both planes.
 void PyramidShadowOnP1() {
     d.Path(EdgeShadowPen, {{A1, 0, 0}, {BStar, -1, 0}, {CStar, -1, 0}, {DImag, 0, 0}});
     d.Dots(BuildPen, ColorBrush(White), {A1, BStar, CStar, DImag}, 2.5);
@@ -391,7 +393,7 @@ void BreakOfPD() {
     d.Dots(BuildPen, ColorBrush(White), {AxisFoot(BreakPD), D2Star()}, 2.5);
 }
 
-// Step 13: the drawing again with the shadows on the planes.
+// The drawing again with the shadows on the planes.
 void ShadowsRedrawn() {
     ClearScreen();
     d.Polygon(AxisPen, OwnBrush, {K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
@@ -427,14 +429,14 @@ void ShadowsRedrawn() {
     Text16_11Page1();
 }
 
-// Step 14: the shadows of the edges PC and PB.
+// The shadows of the edges PC and PB.
 void EdgeShadowsFromP() {
     d.Line(EdgeShadowPen, P1, CStar);
     d.Line(P1, BStar);
     d.Dots(BuildPen, ColorBrush(White), {BStar, CStar, P1}, 2.5);
 }
 
-// Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
+// The points 1 and 2 where the cone's shadow crosses the edge PA.
 void Points1And2() {
     d.Line(AxisPen, {Two1, 0, 0}, {Two1, -65, 0});
     d.Dots(ThinPen(Red), ColorBrush(Red), {{One1, 1, 0}, {Two1, 1, 0}}, 2.5);
@@ -443,12 +445,12 @@ void Points1And2() {
     Text16_11Page2();
 }
 
-// Step 16: where the shadow's contour crosses the shadows of PC and PB, in
-// the thin red pen on the red brush step 15 left.
+// Where the shadow's contour crosses the shadows of PC and PB, in the thin
+// red pen on the red brush Points1And2 left.
 void ReverseRayPoints() { d.Dots(RayPen, NoBrush, {{OnPC1, 1, 0}, {OnPC2, 1, 0}, {OnPB1, 1, 0}, {OnPB2, 1, 0}}, 2); }
 
-// Steps 17 and 18: the reverse rays to the edges PB and PC; step 17 draws
-// in the thin red pen of step 16.
+// ReverseRaysToPB and ReverseRaysToPC: the reverse rays to the edges PB and
+// PC; ReverseRaysToPB draws in the thin red pen of ReverseRayPoints.
 void ReverseRaysToPB() {
     d.Line(OnPB1, EdgePB1);
     d.Line(OnPB2, EdgePB2);
@@ -461,8 +463,8 @@ void ReverseRaysToPC() {
     d.Dots(BuildPen, ColorBrush(White), {EdgePC1, EdgePC2}, 2.5);
 }
 
-// Steps 19-21: the shadow of the apex on the face PCD; step 20 draws in the
-// pen and brush of step 19.
+// The steps from ShadowMeetsCD to ShadowOnFace: the shadow of the apex on
+// the face PCD; CarriedOntoCD draws in the pen and brush of ShadowMeetsCD.
 void ShadowMeetsCD() {
     d.Line(EdgeShadowPen, P1, OnCD);
     d.Dots(ThinPen(Red), ColorBrush(Red), {KStar, OnCD}, 2);
@@ -478,7 +480,7 @@ void ShadowOnFace() {
     d.Dots(BuildPen, ColorBrush(White), {{KOnFace, 1, 0}}, 2.5);
 }
 
-// Step 22: the contour of the cone's shadow on the pyramid in the plan;
+// The contour of the cone's shadow on the pyramid in the plan;
 // the face PAB is not seen from above.
 void PointsOnPB() {
     d.Line(DottedPen(Blue), One1, EdgePB1);
@@ -490,7 +492,7 @@ void PointsOnPB() {
     Text16_11Page3();
 }
 
-// Step 23: link lines up to the frontal view.
+// Link lines up to the frontal view.
 void LinksToFrontView() {
     Select(LinkPen);
     d.Line({AxisFoot(One1), 0, 0}, {AxisFoot(One1), 0, 15});
@@ -505,8 +507,8 @@ void LinksToFrontView() {
     d.Labels(16, Times, Regular, {{AxisFoot(One1), -15, 3, "1''"}, {AxisFoot(Two1), -15, 3, "2''"}});
 }
 
-// Step 24: the contour in the frontal view, in the thin blue pen of the
-// marks of step 23; behind the cone it is hidden.
+// The contour in the frontal view, in the thin blue pen of the marks of
+// LinksToFrontView; behind the cone it is hidden.
 void ShadowInFrontView() {
     d.Path({AxisFoot(One1), d.Stored(FrontPB1), d.Stored(FrontPC1)});
     d.Line(FrontPC2, OutlineHid);
@@ -526,7 +528,8 @@ void CastShadows() {
     d.Polygon({Touch2, Touch1, OnPBT1, EdgePB1, EdgePC1, KOnFace, EdgePC2, EdgePB2, OnPBT2});
 }
 
-// The red marks of the construction on the pyramid, steps 25 and 26, in
+// The red marks of the construction on the pyramid, in CastAndOwnFilled
+// and OwnHexagonsFilled, in
 // the thin red pen and the red brush.
 void FoundPoints() {
     d.Dots(RayPen, ColorBrush(Red), {{AxisFoot(One1), 0, 0}, {KStar, 0, 0}, {OnCD, 0, 0}, {EdgeCD, 1, 0}}, 2);
@@ -535,7 +538,7 @@ void FoundPoints() {
     d.Dots({AxisFoot(One1), AxisFoot(Two1)}, 2.5);
 }
 
-// Step 25: the cast shadows filled over the construction.
+// The cast shadows filled over the construction.
 void CastAndOwnFilled() {
     CastShadows();
     Select(OwnBrush);
@@ -592,7 +595,7 @@ void OwnHexagons() {
     d.Polygon({E2(), F2(), A2(), d.Stored(B2), d.Stored(C2), D2()});
 }
 
-// Step 26: the pyramid's own shadow.
+// The pyramid's own shadow.
 void OwnHexagonsFilled() {
     OwnHexagons();
     d.Line(HiddenPen, P1, F1);
@@ -609,7 +612,7 @@ void OwnHexagonsFilled() {
     d.Labels(17, Times, Italic, {{d.Stored(F1), -20, 2, "F'"}, {d.Stored(C1), 7, -1, "C'"}});
 }
 
-// Step 27: the final picture, every shadow filled, with the three pages.
+// The final picture, every shadow filled, with the three pages.
 void FinalPicture() {
     ClearScreen();
     CastShadows();

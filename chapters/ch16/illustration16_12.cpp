@@ -1,13 +1,13 @@
 // Illustration 16.12: the own shadows of three solids of revolution with
 // vertical axes on one base line, in the frontal view alone, for light in
-// the standard direction.  A cone (steps 0-8): a semicircle on the base
+// the standard direction.  A cone (Cone0 to Cone8): a semicircle on the base
 // diameter, the line from its lowest point 1 parallel to the left contour
 // gives 2, the lines at 45 degrees from 2 give 3 and 5 on the semicircle and
 // their feet 4 and 6 the visible and the hidden terminator.  A cylinder
-// (steps 9-14): the same with 2 at the centre.  A sphere (steps 15-20): two
-// diameters at 45 degrees, lines at 30 degrees from 1, the horizontals and
-// verticals through 1 and 2, and the ellipse of the terminator with the
-// crescent of own shadow beyond it.  The screen is never cleared.
+// (Cylinder9 to Cylinder14): the same with 2 at the centre.  A sphere
+// (Sphere15 to Sphere20): two diameters at 45 degrees, lines at 30 degrees
+// from 1, the horizontals and verticals through 1 and 2, and the ellipse of
+// the terminator with the crescent of own shadow beyond it.  The screen is never cleared.
 #include "chapters/ch16/ch16_11.h"
 
 #include <array>
@@ -80,7 +80,7 @@ void ComputeConeOfRevolution() {
     d.Set(Five, fiveCrossings.a);
 }
 
-// Step 0: the cone, the base line and the light sign.
+// The cone, the base line and the light sign.
 void Cone0() {
     SetCaption(Title);
     ComputeConeOfRevolution();
@@ -100,7 +100,7 @@ void Cone0() {
     Text16_12Page1();
 }
 
-// Step 1: the semicircle on the base and its lowest point 1.
+// The semicircle on the base and its lowest point 1.
 void Cone1() {
     d.Line(CentrePen, Point1(), d.Stored(Top));
     Semicircle(ConeRadius);
@@ -108,14 +108,14 @@ void Cone1() {
     Numbers(16, {{Point1(), 7, 3, "1"}});
 }
 
-// Step 2: from 1 parallel to the left contour, to 2 on the base line.
+// From 1 parallel to the left contour, to 2 on the base line.
 void Cone2() {
     d.Line(BuildPen, Point1(), Point2());
     d.Dots(BuildPen, ColorBrush(White), {Point1(), Point2()}, 2.5);
     Numbers(16, {{Point2(), -2, -18, "2"}});
 }
 
-// Step 3: from 2 at 45 degrees to 3 on the semicircle.
+// From 2 at 45 degrees to 3 on the semicircle.
 void Cone3() {
     d.Line(BuildPen, Point2(), Point3());
     d.Dots(BuildPen, ColorBrush(White), {Point2(), Point3()}, 2.5);
@@ -125,7 +125,7 @@ void Cone3() {
     d.Dot({Point2(), 33, 8}, 2.5);
 }
 
-// Step 4: the perpendicular from 3 gives 4, the foot of the visible
+// The perpendicular from 3 gives 4, the foot of the visible
 // terminator.
 void Cone4() {
     d.Line(BuildPen, Point3(), ConePoint4());
@@ -133,7 +133,7 @@ void Cone4() {
     Numbers(16, {{ConePoint4(), -13, -18, "4"}});
 }
 
-// Step 5: the cone's own shadow right of the generator through 4.
+// The cone's own shadow right of the generator through 4.
 void Cone5() {
     Select(AxisPen);
     Select(OwnBrush);
@@ -142,7 +142,7 @@ void Cone5() {
     d.Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
-// Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
+// From 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
     d.Line(BuildPen, Point2(), ConePoint5());
@@ -154,14 +154,14 @@ void Cone6() {
     d.Dot({Point2(), -14, 8}, 2.5);
 }
 
-// Step 7: the perpendicular from 5 gives 6.
+// The perpendicular from 5 gives 6.
 void Cone7() {
     d.Line(BuildPen, ConePoint5(), Point6());
     d.Dots(BuildPen, ColorBrush(White), {Point6(), ConePoint5()}, 2.5);
     Numbers(16, {{Point6(), -13, -18, "6"}});
 }
 
-// Step 8: the hidden terminator through 6.
+// The hidden terminator through 6.
 void Cone8() {
     d.Line(HiddenPen, Point6(), d.Stored(Top));
     d.Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
@@ -180,7 +180,7 @@ void ComputeCylinderOfRevolution() {
     d.Set(Five, fiveCrossings.a);
 }
 
-// Step 9: the cylinder and its axis.
+// The cylinder and its axis.
 void Cylinder9() {
     ComputeCylinderOfRevolution();
     d.Path(OutlinePen, {BaseAt(Low), Plumb(Low, Top), Plumb(Right, Top), BaseAt(Right), BaseAt(Low)});
@@ -191,7 +191,7 @@ void Cylinder9() {
     Text16_12Page2();
 }
 
-// Step 10: the semicircle; point 2 is its centre.
+// The semicircle; point 2 is its centre.
 void Cylinder10() {
     d.Line(Pt{P[Top].x, Base + 10}, Plumb(Top, Low));
     Semicircle(CylinderRadius);
@@ -199,7 +199,7 @@ void Cylinder10() {
     Numbers(16, {{Point2(), 7, -18, "2"}});
 }
 
-// Step 11: both radii at 45 degrees.
+// Both radii at 45 degrees.
 void Cylinder11() {
     d.Line(BuildPen, Point2(), Point3());
     d.Line(Point2(), ConePoint5());
@@ -211,7 +211,7 @@ void Cylinder11() {
     d.Dot({Point2(), -14, 8}, 2.5);
 }
 
-// Step 12: the feet 4 and 6.
+// The feet 4 and 6.
 void Cylinder12() {
     d.Line(BuildPen, Point3(), ConePoint4());
     d.Line(ConePoint5(), Point6());
@@ -219,7 +219,7 @@ void Cylinder12() {
     Numbers(16, {{ConePoint4(), -13, -18, "4"}, {Point6(), 7, -18, "6"}});
 }
 
-// Step 13: the cylinder's own shadow right of the generator through 4.
+// The cylinder's own shadow right of the generator through 4.
 void Cylinder13() {
     Select(AxisPen);
     Select(OwnBrush);
@@ -228,7 +228,7 @@ void Cylinder13() {
     d.Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
-// Step 14: the hidden terminator through 6.
+// The hidden terminator through 6.
 void Cylinder14() {
     d.Line(HiddenPen, Point6(), Plumb(Five, Top));
     d.Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
@@ -278,7 +278,7 @@ void SpherePoints() {
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() { d.Arc(d.Stored(Top), SphereRadius, SpherePoint2(), SpherePoint1(), BoxCut::AtDesignSums); }
 
-// Step 15: the sphere; the band of the pages before is wiped; the caption
+// The sphere; the band of the pages before is wiped; the caption
 // shows the ends of the diameter 1-2.
 void Sphere15() {
     ComputeSphere();
@@ -291,7 +291,7 @@ void Sphere15() {
     SetCaption(FormatString("%s   %s", Title, own_shadows_of_solids_of_revolution::FormatCaption().c_str()).c_str());
 }
 
-// Step 16: the diameters of slope -1 and +1.
+// The diameters of slope -1 and +1.
 void Sphere16() {
     d.Line(BuildPen, SpherePoint2(), SpherePoint1());
     d.Line(Two, Three);
@@ -299,7 +299,7 @@ void Sphere16() {
     Numbers(16, {{SpherePoint2(), -12, 2, "2"}, {SpherePoint1(), 10, -12, "1"}});
 }
 
-// Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
+// From 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void Sphere17() {
     d.Line(BuildPen, SpherePoint1(), SpherePoint3());
     d.Line(SpherePoint1(), SpherePoint4());
@@ -311,7 +311,7 @@ void Sphere17() {
     d.Dot({SpherePoint1(), -14, 34}, 2.5);
 }
 
-// Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
+// The horizontals and verticals through 1 and 2, to 5-8 on the
 // centre lines.
 void Sphere18() {
     d.Line(BuildPen, SpherePoint1(), SpherePoint5());
@@ -338,13 +338,13 @@ TerminatorPoints Terminator() {
     return t;
 }
 
-// Step 19: the terminator's ellipse, from the end towards 1.
+// The terminator's ellipse, from the end towards 1.
 void Sphere19() {
     d.PointPath(Terminator());
     SpherePoints();
 }
 
-// Step 20: the crescent between the outline's lower right half and the
+// The crescent between the outline's lower right half and the
 // ellipse's front half in the grey brush, the ellipse's back half dashed.
 void Sphere20() {
     const TerminatorPoints terminator = Terminator();

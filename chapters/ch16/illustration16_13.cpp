@@ -205,7 +205,7 @@ void TerminatorHalves(int centre, double k) {
     d.SphereTerminator(c, SphereRadius, k, TerminatorHalfPoints, TerminatorHalfPoints, TerminatorHalfPoints + 1);
 }
 
-// Step 2: the sphere's terminator in both views.
+// The sphere's terminator in both views.
 void Terminators() {
     TerminatorHalves(O2, -1);
     TerminatorHalves(O1, 1);
@@ -264,7 +264,7 @@ void SphereCastShadow() {
     scaled.PointPath(&ellipse[14], 54);
 }
 
-// The names of the prism's vertices, as step 0 writes them; C'' stands
+// The names of the prism's vertices, as the given scene writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
     SelectTextColour(BlackText);
@@ -319,7 +319,7 @@ void SceneWithLStar() {
 }
 
 // ------------------------------------------------------------------ steps
-// Step 0: the sphere and the prism in two views.
+// The first step: the sphere and the prism in two views.
 void SphereAndPrism() {
     SetCaption(Title);
     ComputePoints();
@@ -340,19 +340,20 @@ void SphereAndPrism() {
     Text16_13Page1();
 }
 
-// Step 1: the prism's own shadows.
+// The prism's own shadows.
 void PrismOwnShadow() {
     PrismOwnShadows();
     d.Dots(BuildPen, ColorBrush(White), {B2, A2, C2, E1, F1, C1, A1}, 2.5);
 }
 
-// Step 3: the sphere's own shadow in both views.
+// The sphere's own shadow in both views.
 void SphereOwnShadow() {
     SpheresWithShadows();
     CentreLinesOfSpheres();
 }
 
-// Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
+// The steps from ShadowOfA to PrismShadowOnPlane: the prism's shadow on
+// the plane from the shadows of A and E.
 void ShadowOfA() {
     d.Line(RayPen, d.Stored(A2), AxisAt(AStar));
     d.Line(A1, AStar);
@@ -374,7 +375,7 @@ void ShadowOfE() {
     d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
 }
 
-// Step 6: in the construction pen step 5's marks left.
+// In the construction pen ShadowOfE's marks left.
 void PrismShadowEdges() {
     d.Line(F1, EStar);
     d.Line(B1, AStar);
@@ -393,8 +394,8 @@ void PrismShadowOnPlane() {
     d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
 }
 
-// Steps 8-12: the extreme points N and L of the terminator and the
-// sphere's shadow on the plane.
+// The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
+// points N and L of the terminator and the sphere's shadow on the plane.
 void ExtremeRaysNAndL() {
     Select(RayPen);
     Select(ColorBrush(Red));
@@ -451,7 +452,8 @@ void SphereShadowOnPlane() {
     Text16_13Page2();
 }
 
-// Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
+// The steps from Points1And2 to LStarLinked: the points 1 and 2 where the
+// shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
@@ -489,7 +491,7 @@ void RayPlaneThroughCentre() {
     d.Labels(16, Times, Regular, {{three2, 5, 3, "3''"}, {four2, -2, -20, "4''"}});
 }
 
-// Step 17: in the pen and brush step 16 left.
+// In the pen and brush RayPlaneThroughCentre left.
 void ShadowOfLOnFace() {
     d.Dot(LStar2, 2.5);
     SelectTextColour(BlackText);

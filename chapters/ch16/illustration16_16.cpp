@@ -4,12 +4,14 @@
 // horizontal and frontal projections).  Three identical steps lead up to a
 // landing; a cheek on the left has the sloping top edge a from its front
 // corner A up to D and the horizontal edge b from D to the back wall.
-// Steps 1-11 build the cheek's shadow point by point (on the ground, up the
-// first riser, across the treads and risers, on the landing and up the
-// back wall), steps 12-17 the flight's shadow on the ground, steps 18-19
-// fill the own and the cast shadows, step 20 shows the finished picture.
+// The steps from ShadowOfAFootOnGround to ShadowUpTheBackWall build the
+// cheek's shadow point by point (on the ground, up the first riser, across
+// the treads and risers, on the landing and up the back wall), those from
+// FlightShadowRight1 to FlightShadowBack the flight's shadow on the ground,
+// OwnShadowsFilled and CastShadowsFilled fill the own and the cast shadows,
+// FinishedPicture shows the finished picture.
 //
-// Everything is computed at step 0 in design units, in the stairs' own
+// Everything is computed when the item opens, in design units, in the stairs' own
 // table (ch16_15.h), and each point is drawn at its whole device pixel.
 // Ti/j names the point with the x of entry i and the y of entry j, on a
 // vertical through entry i.

@@ -1,11 +1,13 @@
 // Illustration 16.18: how a light source is given in linear perspective and
 // how the shadow of a point on the object plane follows from it.  The first
 // screen holds three scenes side by side: the sun in front of the viewer
-// (steps 0-1), the sun behind the viewer (steps 2-3) and rays parallel to
-// the picture plane at 45 degrees (steps 4-5).  Steps 6 and 7 draw nothing;
-// step 8 clears the screen for a lamp in front of the viewer lighting three
-// points (steps 8-11) and a lamp behind the viewer given by its imaginary
-// perspective (steps 12-13).
+// (SunInFront, ShadowBySunInFront), the sun behind the viewer (SunBehind,
+// ShadowBySunBehind) and rays parallel to the picture plane at 45 degrees
+// (RaysParallelToPicture, ShadowByParallelRays).  The two empty steps after
+// them draw nothing; LampInFront clears the screen for a lamp in front of
+// the viewer lighting three points (LampInFront to LampShadowOfB) and a
+// lamp behind the viewer given by its imaginary perspective (LampBehind,
+// ShadowByLampBehind).
 //
 // A point is given by its perspective A and its secondary projection A1 on
 // the vertical through A, the source by L and L1; the shadow A* is where the

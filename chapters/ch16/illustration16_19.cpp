@@ -1,10 +1,11 @@
 // Illustration 16.19: the shadows of segments and of a plane figure in
 // perspective, the sun behind the viewer.  Three segments leave one point
 // A: AB vertical (B on the object plane), AN horizontal and AC inclined (C
-// on the object plane).  Steps 0-6 build their shadows on the object
-// plane; step 7 redraws them; steps 8-14 build the shadow of the
-// parallelogram GHKT, whose sides GT and HK are parallel to AN; steps 15-22
-// the broken shadow of AB, AC and AN where it falls onto the
+// on the object plane).  The steps from SegmentsFromA to ShadowOfAN build
+// their shadows on the object plane; ShadowsRedrawn redraws them; the
+// steps from Parallelogram to ParallelogramShadow build the shadow of the
+// parallelogram GHKT, whose sides GT and HK are parallel to AN; the steps
+// from Points1And2 to ShadowOfANOnFigure the broken shadow of AB, AC and AN where it falls onto the
 // parallelogram (the ray plane through AB, the inverse ray for AC, the
 // parallelism for AN).
 #include "chapters/ch16/ch16_18.h"
@@ -242,8 +243,8 @@ void Figures() {
     d.Line(A, C);
     d.Line(A, B);
 }
-// The lines to the vanishing points F and E that step 8 draws and step 9
-// takes away again.
+// The lines to the vanishing points F and E that Parallelogram draws and
+// VanishingLinesWiped takes away again.
 void VanishingLines(Pen pen) {
     Select(pen);
     for (int p : {G1, H1, H, G}) d.Line(p, F);

@@ -1,11 +1,13 @@
 // Illustration 16.20: the shadow of a segment on stairs in perspective, the
-// light source behind the viewer.  Steps 0-18 build the perspective of a
-// staircase of three steps from the vanishing points F and E, line by
-// line; step 19 shows it finished.  Steps 20-30 build the broken shadow of
-// the vertical segment AB and that of the horizontal AC on the top tread;
-// step 31 redraws everything so far; steps 32-48 build the shadow of the
-// slanting BC, which lies in a plane parallel to the risers, with the two
-// auxiliary vanishing points F-bar and F-double-bar.  From step 49 on, a
+// light source behind the viewer.  The steps from FirstRiser to
+// StaircaseBack build the perspective of a staircase of three steps from
+// the vanishing points F and E, line by line; StaircaseFinished shows it
+// finished.  The steps from SegmentABAndSource to ShadowOfAC build the
+// broken shadow of the vertical segment AB and that of the horizontal AC on
+// the top tread; ShadowsOfABAndAC redraws everything so far; the steps from
+// SegmentBC to ShadowOfBC build the shadow of the slanting BC, which lies
+// in a plane parallel to the risers, with the two auxiliary vanishing
+// points F-bar and F-double-bar.  From ObliqueSegmentGiven on, a
 // segment AB not parallel to the risers on a staircase with a landing: the
 // ray plane through the vertical AA1 gives the shadow of A on the landing,
 // and the shadow on the lower treads follows by dividing two segments into

@@ -1,11 +1,12 @@
 // Illustration 16.22: shadows of simple solids in linear perspective.
-// Scene 1 (steps 0-5): a right parallelepiped with two vanishing points and
-// the sun behind the viewer, its cast shadow found point by point by the
-// rays from L and their secondary projections from L1.  Scene 2 (steps
-// 6-11): the same solid 460 units to the right, lit by rays parallel to the
-// picture plane from the left.  Scene 3 (steps 12-16): a right circular
-// cylinder about the principal point P built from its circumscribed prism.
-// Scene 4 (steps 17-25): its own and cast shadows with the sun behind the
+// Scene 1 (the steps of namespace sun): a right parallelepiped with two
+// vanishing points and the sun behind the viewer, its cast shadow found
+// point by point by the rays from L and their secondary projections from
+// L1.  Scene 2 (namespace side): the same solid 460 units to the right, lit
+// by rays parallel to the picture plane from the left.  Scene 3
+// (CylinderAboutP to PrismWiped): a right circular cylinder about the
+// principal point P built from its circumscribed prism.  Scene 4
+// (CylinderInSun to CylinderShadowsFilled): its own and cast shadows with the sun behind the
 // viewer; the curved stretch of the cast shadow is the shadow of the top
 // circle, traced point by point.  Each scene keeps its points in design
 // units in a table of its own (ch16_21.h) and draws each at its whole

@@ -1,14 +1,17 @@
 // Illustration 16.23: shadows of solids on a plane in linear perspective,
 // the sun behind the viewer.  A square patch of an inclined plane stands on
 // the ground with its lower edge 1-2; it is built from its secondary
-// projection (steps 0-4), the footprint of a vertical parallelepiped is
-// centred in it (5-8) and the body raised on the inclined plane (9-13).
-// The shadows follow by vertical ray planes: the plane through AB meets
-// the ground in B1-L1 and the inclined plane in B-7 (15-17), the one
-// through CN gives C* (18-20); CG is parallel to the inclined plane, so its
-// shadow runs from C* to E1 (22-23); the square's own shadow on the ground
-// ends at 3* (25-26).  The last steps show the outline alone and fill the
-// shadows.  Computed at step 0 in design units, in the drawing's own table
+// projection (GroundEdge12 to CentrePoint5), the footprint of a vertical
+// parallelepiped is centred in it (FootprintToF1 to
+// FootprintOnInclinedPlane) and the body raised on the inclined plane
+// (BodyRaised to LineToF1Wiped).  The shadows follow by vertical ray
+// planes: the plane through AB meets the ground in B1-L1 and the inclined
+// plane in B-7 (GroundTraceOfRayPlaneAB to ShadowOfA), the one through CN
+// gives C* (GroundTraceOfRayPlaneCN to ShadowOfC); CG is parallel to the
+// inclined plane, so its shadow runs from C* to E1 (ShadowOfCG,
+// ShadowFromG); the square's own shadow on the ground ends at 3*
+// (OwnShadowPoint3, SquareShadowOnGround).  The last steps show the outline
+// alone and fill the shadows.  Computed when the item opens, in design units, in the drawing's own table
 // (ch16_21.h), each point drawn at its whole device pixel.
 #include "chapters/ch16/ch16_21.h"
 

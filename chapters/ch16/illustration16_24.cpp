@@ -26,7 +26,7 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 Pt L1() { return {P[L].x, P[Left].y}; }
 
 // The slope of the trace of the ray plane, from L1 through A1, along which
-// step 3 draws its arrowhead.
+// TraceOfRayPlane draws its arrowhead.
 double TraceSlope() { return Slope(P[L].x, P[Left].y, P[A1].x, P[A1].y); }
 
 void ComputeBalcony() {
@@ -163,7 +163,7 @@ void ShadowOfHN() {
 
 void CastAndOwnShadow() {
     // The part of N-H* behind the balcony goes first, along the very line
-    // step 8 drew, so that no pixel of it stays; the fill and its outline
+    // ShadowOfHN drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
     d.Line(ThinPen(White), N, HStar);
     // The cast shadow on the wall, then the balcony's side face turned from

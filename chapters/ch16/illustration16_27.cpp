@@ -4,8 +4,9 @@
 // with the vertical ray plane through it: its trace from (L1) through the
 // point's floor projection meets the foot of the receiving wall, the
 // vertical there meets the ray from (L).  Three objects are shadowed in
-// turn: a rod hanging from the ceiling (steps 0-9), a picture on the left
-// wall (steps 10-22) and a table on one leg (steps 23-38).  The points are
+// turn: a rod hanging from the ceiling (RoomAndLamp to RodFinished), a
+// picture on the left wall (PictureFloorPoints to PictureFinished) and a
+// table on one leg (TableFloorPlan to TableShadowFilled).  The points are
 // kept in design units in the room's own table (ch16_26.h) and drawn each at
 // its whole device pixel.
 #include "chapters/ch16/ch16_26.h"

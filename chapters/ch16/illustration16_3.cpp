@@ -50,7 +50,7 @@ void BuildReverseRays() {
 }
 
 // The shadow of the patch, the shortened axis and the given data, as the
-// illustration starts and again after the clear of step 8.
+// illustration starts and again after the clear of ShadowOfDEOnPatch.
 void GivenShadowAndData() {
     Select(ThinPen(Black));
     Select(UmbraBrush);

@@ -1,12 +1,15 @@
 // Illustration 16.7: the shadows of a cone and of a cylinder in two views,
-// for the standard light.  Scene 1 (steps 0-9): an oblique cone whose
+// for the standard light.  Scene 1 (from GivenObliqueCone to
+// ObliqueConeOwnShadowInFront): an oblique cone whose
 // apex's shadow on the horizontal plane is imaginary; tangents from it
 // bound the shadow, which breaks on the axis at 3 and 4 and ends on the
-// frontal plane at K*; then the own shadow.  Scene 2 (steps 10-20, after a
-// cleared screen): the same for a right cone.  Scene 3 (steps 21-30, beside
+// frontal plane at K*; then the own shadow.  Scene 2 (from GivenRightCone
+// to RightConeOwnShadowInFront, after a cleared screen): the same for a
+// right cone.  Scene 3 (from GivenCylinder to CylinderOwnShadow, beside
 // it): a right cylinder, the shadow of its top circle on the frontal plane
-// traced point by point (steps 26-27 seven times), then as a curve and
-// filled.  Steps 31-35 draw nothing.
+// traced point by point (TopPointShadow and TopPointShadowKept seven
+// times), then as a curve and filled.  The empty steps after it draw
+// nothing.
 #include "chapters/ch16/ch16_6.h"
 
 #include <array>

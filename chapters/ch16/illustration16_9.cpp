@@ -201,7 +201,7 @@ void EavesProjections() {
     d.Line(Cp, P66);
     d.Dots({P62, Cp}, 2.5);
 }
-// Steps 5-7: the shadow of a roof point by its ray and its foot's
+// ShadowOfA, ShadowOfB and ShadowOfC: the shadow of a roof point by its ray and its foot's
 // horizontal.
 void ShadowStep(int point, int foot, int star, std::initializer_list<TableLabel> labels) {
     d.Line(RayPen, point, star);
@@ -378,7 +378,7 @@ void FlueShadowPainted() {
     FlueCast();
     d.Line(OutlinePen, P45, P46);
 }
-// Steps 30-31: the shadows alone, their outlines in their own colours, then
+// ShadowsAlone and FinalPicture: the shadows alone, their outlines in their own colours, then
 // the house's outline in black and the light sign.
 void ShadowsAlone() {
     ClearScreen();
