@@ -319,7 +319,7 @@ void PointKFront() {
     const double x = P[Cut].x;
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
-    front.Dots(RayPen, NoBrush, {K}, 1.8);
+    front.Dots(RayPen, ColorBrush(Red), {K}, 1.8);
     scaled.Dots({front.Stored(Cut)}, 1.8, BySample::Plumb);
     plan.Dot(KMark, 1.8);
     plan.Dot(Cut, 1.8);
@@ -336,13 +336,13 @@ void DrawSection(const Section& section) {
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
     Link(plan, front, Mid);
-    plan.Dots(RayPen, NoBrush, {Mid}, 1.8);
+    plan.Dots(RayPen, ColorBrush(Red), {Mid}, 1.8);
     scaled.Dots({front.Stored(Mid)}, 1.8, BySample::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
-    plan.Dots(RayPen, NoBrush, {Sec2}, 1.8);
-    front.Dots(RayPen, NoBrush, {Sec2}, 1.8);
+    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
+    front.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
 }
 void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
@@ -350,13 +350,14 @@ void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 void SectionPoint(int cut) {
     plan.Line(LinkPen, front.Stored(cut), plan.Stored(cut));
     Select(RayPen);
+    Select(ColorBrush(Red));
     scaled.Dots({front.Stored(cut)}, 1.8, BySample::Plumb);
     plan.Dot(cut, 1.8);
 }
 void ThirdSectionPoint() { SectionPoint(Cut3); }
 void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
-void MirroredPointK() { front.Dots(RayPen, NoBrush, {KMirror}, 1.8); }
+void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, 1.8); }
 
 // The shadow of AB on the cone in the front view, in whole design units:
 // from its point on the base up the sections of shrinking radius,
@@ -474,7 +475,9 @@ void Scene2Outlines() {
     plan.Line(OutlinePen, A, B);
     ConeCentreLines(plan, front);
 }
+// The marks of the apex and of the segment's ends in both views.
 void SegmentDots() {
+    ApexDots(plan, front);
     plan.Dots(BuildPen, ColorBrush(White), {A, B}, 2.5);
     front.Dots(BuildPen, FilledBrush, {A}, 2.5);
 }
@@ -501,7 +504,6 @@ void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(B
 void PerpendicularSegmentGiven() {
     ConstructPerpendicularSegment();
     Scene2Outlines();
-    ApexDots(plan, front);
     SegmentDots();
     SignAndLabels(plan, front);
     SegmentLabels();
@@ -527,14 +529,14 @@ void ShadowEndsInPlan() {
 }
 void SectionByRayPlane() {
     front.Line(BuildPen, SectionLeft, SectionRight);
-    front.Dots(RayPen, NoBrush, {Centre}, 2.5);
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
 }
 void SectionInPlan() {
     Link(plan, front, Centre);
     plan.Line(front.Stored(SectionLeft), plan.Stored(SectionLeft));
     Select(BuildPen);
     SectionCircle(plan, SectionRadius());
-    front.Dots(RayPen, NoBrush, {Centre}, 2.5);
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
     scaled.Dots({plan.Stored(Centre)}, 2.5, BySample::Plumb);
 }
 void EllipseSemiAxis() {
@@ -555,9 +557,8 @@ void PerpendicularSegmentShadow() {
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    ApexDots(plan, front);
-    plan.Dots(BuildPen, ColorBrush(White), {B, A, BStar}, 2.5);
-    front.Dots(BuildPen, FilledBrush, {A}, 2.5);
+    SegmentDots();
+    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
     SegmentLabels();
     ApexLabels(plan, front);
     StarLabel();
@@ -582,9 +583,7 @@ void SecondConeCastShadow() {
     Select(OutlinePen);
     BaseOutline(plan);
     ConePlanCentreLines(plan);
-    ApexDots(plan, front);
-    plan.Dots(BuildPen, ColorBrush(White), {A}, 2.5);
-    front.Dots(BuildPen, FilledBrush, {A}, 2.5);
+    SegmentDots();
     ApexLabels(plan, front);
 }
 
@@ -596,12 +595,12 @@ namespace axonometry {
 // The base ellipse about C (the plan of the apex S) with semi-axes
 // BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; KBase (F1 again),
-// KStar and K, the reverse ray of the own-shadow boundary; Hid where the
+// F1, F2 the contact points of the tangents from S*; KStar and K, the
+// reverse ray of the own-shadow boundary; Hid where the
 // shadow contour from F2 goes behind the cone.
 // clang-format off
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KBase, KStar, K, Hid, SingleCount,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KStar, K, Hid, SingleCount,
 };
 // clang-format on
 // The five passes of the reverse rays: a base point, where its generator's
@@ -621,6 +620,29 @@ constexpr double BaseB = BaseRadius * 0.71;
 // PassStepDegrees apart the other way.
 constexpr double FirstPassDegrees = 141;
 constexpr double PassStepDegrees = 16;
+// The base's centre C and the apex S above it; A on the base's plane to the
+// left of the contour point E3 and in front of C; B above its foot Bfoot,
+// to the right of and behind C.
+constexpr Pt BaseCentre = {270, 400};
+constexpr double ApexHeight = 200 * Scale;
+constexpr double ALeftOfE3 = 70 * Scale;
+constexpr double AInFrontOfC = 15 * Scale;
+constexpr double BRightOfC = 20 * Scale;
+constexpr double BAboveC = 110 * Scale;
+constexpr double BFootInFrontOfC = 80 * Scale;
+// The sign of the light: from LightSignStart, LightSignLength long at
+// LightDegrees above the level to the left; its secondary projection to a
+// point LightSignDrop below the start, plumb under the sign's end.
+constexpr Pt LightSignStart = {100, 150};
+constexpr double LightSignLength = 50;
+constexpr double LightDegrees = 32;
+constexpr double LightSignDrop = 5;
+// The contour point E3 is drawn 1.5 units left of the contact point, F1 a
+// unit above its own; the near half of the base is drawn in a box a unit
+// deeper than the far half.
+constexpr double E3Inside = 1.5;
+constexpr double F1Inside = 1;
+constexpr double NearHalfDeeper = 1;
 
 // The pass that the reverse-ray steps draw.
 struct State {
@@ -646,22 +668,22 @@ void ReverseRay(Pt w, int meet, int onto) {
 }
 
 void ComputeAxonometricScene() {
-    const double s = Scale;
-    d.Set(C, 270, 400);
-    d.Set(S, P[C].x, P[C].y - 200 * s);
+    d.Set(C, BaseCentre);
+    d.Set(S, P[C].x, P[C].y - ApexHeight);
     const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
     d.Set(E2, pointsToE2.a);
-    d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
-    d.Set(A, P[E3].x - 70 * s, P[C].y + 15 * s);
-    d.Set(B, P[C].x + 20 * s, P[C].y - 110 * s);
-    d.Set(Bfoot, P[B].x, P[C].y + 80 * s);
-    d.Set(L0, 100, 150);
-    d.Set(Ls, P[L0].x - 50 * std::cos(Radians(32)), P[L0].y - 50 * std::sin(Radians(32)));
-    d.Set(Ls1, P[Ls].x, P[L0].y + 5);
+    d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
+    d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
+    d.Set(B, P[C].x + BRightOfC, P[C].y - BAboveC);
+    d.Set(Bfoot, P[B].x, P[C].y + BFootInFrontOfC);
+    d.Set(L0, LightSignStart);
+    d.Set(Ls, P[L0].x - LightSignLength * std::cos(Radians(LightDegrees)),
+          P[L0].y - LightSignLength * std::sin(Radians(LightDegrees)));
+    d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
     const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
-    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
+    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
     const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope());
@@ -670,14 +692,13 @@ void ComputeAxonometricScene() {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
         ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
-    d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
 }
 
 void NearHalf() {
     Select(OutlinePen);
-    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB + 1, d.Stored(E3), d.Stored(E2));
+    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB + NearHalfDeeper, d.Stored(E3), d.Stored(E2));
 }
 void FarHalf() {
     Select(HiddenPen);
@@ -749,29 +770,29 @@ void AxonometryGiven() {
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
-    d.Dots(BuildPen, NoBrush, {S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
     d.Line(SStar, F2);
-    d.Dots(BuildPen, NoBrush, {SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {SStar}, 2.5);
 }
 void OwnShadowGenerator() {
-    d.Line(F1, S);
-    d.Dots({S}, 2.5);
+    d.Line(BuildPen, F1, S);
+    d.Dots(BuildPen, ColorBrush(White), {S}, 2.5);
 }
 void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
-    d.Dots(BuildPen, NoBrush, {Bfoot, B, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
-    d.Dots({A, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, 2.5);
 }
 // The shadow on the cone in whole design units: from Foot on the base up
 // the generators, ShadowGenerators of them from FirstGeneratorDegrees
@@ -814,21 +835,20 @@ void ShadowedCone(bool shadowOnCone) {
 }
 void AxonometryShadows() {
     ShadowedCone(false);
-    Select(ColorBrush(White));
     d.Line(BuildPen, F1, S);
-    d.Dots({A, BStar3, Bfoot, B, BStar3, S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
 }
 void PointKStar() {
     d.Dots(RayPen, ColorBrush(Red), {Foot}, 2.5);
-    d.Dots({KStar}, 1.8);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
-    d.Dots({KStar}, 1.8);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
     d.Dots({K}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
@@ -838,11 +858,11 @@ void ReverseRayToK() {
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
-    d.Dots({SStar, S}, 2.5);
+    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, 2.5);
 }
 void PassReverseRay() {
     d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots({PassOnGenerator(Current.pass)}, 2.5);
+    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, 2.5);
     if (Current.pass < PassBase.count - 1) {
         ++Current.pass;
         GoToStep(PassGenerator);
@@ -858,7 +878,7 @@ void AxonometryFinished() {
     ShadowedCone(true);
     d.Line(Bfoot, BStar3);
     d.Line(KStar, K);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, BStar3, S, C, SStar, Foot, K}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, 2.5);
     Scene3Names();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
