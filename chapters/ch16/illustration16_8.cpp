@@ -158,9 +158,6 @@ void OwnShadow(const View& plan, const View& front) {
     front.Polygon({T1, S, BaseR});
 }
 
-// The link between the front view and the plan of entry i.
-void Link(const View& plan, const View& front, int i) { plan.Line(LinkPen, front.Stored(i), plan.Stored(i)); }
-
 // The names of the apex in the plan and the front view, and with them
 // those of the light's sign.
 void ApexLabels(const View& plan, const View& front) {
@@ -274,7 +271,7 @@ void Scene1Shadows() {
 void Scene1Rays() {
     plan.Line(RayPen, S, S0);
     front.Line(S, S0);
-    Link(plan, front, S0);
+    TwoViewLink(LinkPen, front, plan, S0);
     plan.Line(plan.Stored(S0), front.Stored(Sv));
     plan.Line(BuildPen, T1, S0);
     plan.Line(T2, S0);
@@ -315,7 +312,7 @@ void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 
 constexpr double LinkGapBottom = 460;
 constexpr double LinkGapTop = 445;
 void PointKFront() {
-    Link(plan, front, K);
+    TwoViewLink(LinkPen, front, plan, K);
     const double x = P[Cut].x;
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
@@ -335,7 +332,7 @@ void DrawSection(const Section& section) {
 }
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
-    Link(plan, front, Mid);
+    TwoViewLink(LinkPen, front, plan, Mid);
     plan.Dots(RayPen, ColorBrush(Red), {Mid}, 1.8);
     scaled.Dots({front.Stored(Mid)}, 1.8, BySample::Plumb);
 }
@@ -348,7 +345,7 @@ void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
 // front view.
 void SectionPoint(int cut) {
-    plan.Line(LinkPen, front.Stored(cut), plan.Stored(cut));
+    TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
     Select(ColorBrush(Red));
     scaled.Dots({front.Stored(cut)}, 1.8, BySample::Plumb);
@@ -513,7 +510,7 @@ void PerpendicularSegmentGiven() {
 void RaysOfB() {
     front.Line(RayPen, B, BStar);
     plan.Line(B, BStar);
-    Link(plan, front, BStar);
+    TwoViewLink(LinkPen, front, plan, BStar);
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
@@ -522,8 +519,8 @@ void ShadowOfABOnPlanes() {
 }
 void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5); }
 void ShadowEndsInPlan() {
-    Link(plan, front, LeftEnd);
-    plan.Line(front.Stored(RightEnd), plan.Stored(RightEnd));
+    TwoViewLink(LinkPen, front, plan, LeftEnd);
+    TwoViewLink(front, plan, RightEnd);
     front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5);
     scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, 2.5, BySample::Plumb);
 }
@@ -532,8 +529,8 @@ void SectionByRayPlane() {
     front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
 }
 void SectionInPlan() {
-    Link(plan, front, Centre);
-    plan.Line(front.Stored(SectionLeft), plan.Stored(SectionLeft));
+    TwoViewLink(LinkPen, front, plan, Centre);
+    TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
     SectionCircle(plan, SectionRadius());
     front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
