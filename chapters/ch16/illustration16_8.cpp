@@ -60,7 +60,7 @@ constexpr Pt3 LightSignEnd = {30, 340, 280};
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
 // T1 is drawn a design unit left of the point where its tangent touches
-// the base, inside the own shadow's sector.
+// the base.
 constexpr double T1InsideShadow = 1;
 // Centre lines run CentreLineOverhang beyond the base; the cone's axis in
 // the front view runs from that far below the base to AxisAboveApex above
