@@ -103,15 +103,14 @@ enum : int {
 // clang-format on
 PointTable<PointCount> P;
 }  // namespace ConeCut
-// The frontal view (X, Z) of the cone's entries, through which the three
-// views are drawn: the horizontal view's points (X, Y) and the profile
-// view's as free points of it.
+// The cone's frontal view (X, Z) and horizontal view (X, Y) of its
+// entries.  The profile view is drawn through the frontal one, from the
+// Profile entries (X the profile view's x, Z the height): the kit's profile
+// projection shows (Y, Z) with no origin of its own, and the profile view
+// stands beside the frontal one rather than on its axis.
 const View ConeFront(DesignUnits, ConeCut::P, Projection::Front);
+const View ConePlan(DesignUnits, ConeCut::P, Projection::Plan);
 
-// An entry seen in the frontal view (x, z) and in the horizontal one
-// (x, y), read straight from the table.
-Pt FrontOf(int i) { return {ConeCut::P[i].x, ConeCut::P[i].z}; }
-Pt PlanOf(int i) { return {ConeCut::P[i].x, ConeCut::P[i].y}; }
 // The cone's values, design units, read from its table: its base radius
 // and the slope of its left outline generator in the frontal view; the
 // radius of the slot's floor circle and the slopes from the horizontal
@@ -166,10 +165,10 @@ void RemovedOutline() {
     Select(ThinPen(Teal));
     ConeFront.Line(NotchTop, NotchBottom);
     ConeFront.Line(WallFoot, BaseAtAxis);
-    ConeFront.EllipseOutline(PlanOf(Apex), BaseRadius());
+    ConePlan.EllipseOutline(ConePlan.Stored(Apex), BaseRadius());
     ConeFront.Path({{P[ProfileAxis].x, P[Apex].z},
-                    FrontOf(ProfileBaseLeft),
-                    FrontOf(ProfileBaseRight),
+                    ConeFront.Stored(ProfileBaseLeft),
+                    ConeFront.Stored(ProfileBaseRight),
                     {P[ProfileAxis].x, P[Apex].z}});
 }
 // The axes and centre lines run this far beyond the outlines they cross.
@@ -197,20 +196,20 @@ void SolidAxes(bool planUpright) {
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
     using namespace ConeCut;
-    ConeFront.CircleArc(PlanOf(Apex), BaseRadius(), -UprightSlope, UprightSlope, SecondToSecond);
-    ConeFront.CircleArc(PlanOf(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
-    ConeFront.CircleArc(PlanOf(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
-    ConeFront.CircleArc(PlanOf(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
+    ConePlan.CircleArc(ConePlan.Stored(Apex), BaseRadius(), -UprightSlope, UprightSlope, SecondToSecond);
+    ConePlan.CircleArc(ConePlan.Stored(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
+    ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
+    ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
     ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y - BaseRadius()});
     ConeFront.Line({P[Apex].x, P[Apex].y + FloorRadius()}, {P[Apex].x, P[Apex].y + BaseRadius()});
-    ConeFront.Line(PlanOf(WallFloorFar), PlanOf(WallBaseFar));
-    ConeFront.Line(PlanOf(WallFloorNear), PlanOf(WallBaseNear));
+    ConePlan.Line(WallFloorFar, WallBaseFar);
+    ConePlan.Line(WallFloorNear, WallBaseNear);
 }
 void SlotDashed() {
     using namespace ConeCut;
     Select(DashedPen(Blue));
     ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y + FloorRadius()});
-    ConeFront.Line(PlanOf(WallFloorFar), PlanOf(WallFloorNear));
+    ConePlan.Line(WallFloorFar, WallFloorNear);
 }
 void Hyperbola() {
     ConeFront.PointPath(HyperbolaLeft);
@@ -218,10 +217,10 @@ void Hyperbola() {
 }
 void ProfileBelowFloor() {
     using namespace ConeCut;
-    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileBaseLeft));
-    ConeFront.Line(FrontOf(ProfileFloorRight), FrontOf(ProfileBaseRight));
-    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileWallTopLeft));
-    ConeFront.Line(FrontOf(ProfileFloorRight), FrontOf(ProfileWallTopRight));
+    ConeFront.Line(ProfileFloorLeft, ProfileBaseLeft);
+    ConeFront.Line(ProfileFloorRight, ProfileBaseRight);
+    ConeFront.Line(ProfileFloorLeft, ProfileWallTopLeft);
+    ConeFront.Line(ProfileFloorRight, ProfileWallTopRight);
 }
 // The finished slot in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
@@ -229,11 +228,11 @@ void SlotFinished(bool removed) {
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(ProfileBaseRight));
+    ConeFront.Line(ProfileBaseLeft, ProfileBaseRight);
     ProfileBelowFloor();
     SlotDashed();
     Select(DashedPen(Blue));
-    ConeFront.Line(FrontOf(ProfileWallTopLeft), FrontOf(ProfileWallTopRight));
+    ConeFront.Line(ProfileWallTopLeft, ProfileWallTopRight);
     if (removed) RemovedOutline();
     SolidAxes(false);
 }
@@ -246,22 +245,22 @@ void ParabolaFinished() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
     Parabola();
-    ConeFront.Line(FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
-    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, FrontOf(UpperCutOnOutlineLeft));
+    ConeFront.Line(ProfileCornerLeft, ProfileCornerRight);
+    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, ConeFront.Stored(UpperCutOnOutlineLeft));
     ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(DashedPen(Blue));
-    ConeFront.Line(PlanOf(CornerPlanNear), PlanOf(CornerPlanFar));
+    ConePlan.Line(CornerPlanNear, CornerPlanFar);
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
-    ConeFront.Arc(PlanOf(NotchEllipseCentre), NotchSemiX(), NotchSemiY(), PlanOf(CornerPlanFar),
-                  PlanOf(CornerPlanNear));
+    ConePlan.Arc(ConePlan.Stored(NotchEllipseCentre), NotchSemiX(), NotchSemiY(), ConePlan.Stored(CornerPlanFar),
+                 ConePlan.Stored(CornerPlanNear));
 }
 // The ellipse's box narrower by the parabola's inset (ParabolaEndInset).
 void EllipseProfile() {
     using namespace ConeCut;
     ConeFront.Arc({P[ProfileAxis].x, P[NotchEllipseCentre].z}, NotchSemiY() - ParabolaEndInset, NotchProfileSemi(),
-                  FrontOf(ProfileCornerLeft), FrontOf(ProfileCornerRight));
+                  ConeFront.Stored(ProfileCornerLeft), ConeFront.Stored(ProfileCornerRight));
 }
 
 // A curve of n samples from one end's level to the other's has its levels
@@ -395,12 +394,12 @@ void SlotFloorCircle() {
     using namespace ConeCut;
     Select(ThinPen(DarkGreen));
     ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[FloorOnRightGenerator].x, P[Apex].y});
-    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, FrontOf(ProfileFloorLeft));
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, ConeFront.Stored(ProfileFloorLeft));
     Select(ThickPen(Red));
-    ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, FrontOf(WallTop));
-    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, FrontOf(FloorAtAxis));
-    ConeFront.Line(FrontOf(ProfileFloorLeft), FrontOf(ProfileFloorRight));
-    ConeFront.EllipseOutline(PlanOf(Apex), FloorRadius());
+    ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, ConeFront.Stored(WallTop));
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, ConeFront.Stored(FloorAtAxis));
+    ConeFront.Line(ProfileFloorLeft, ProfileFloorRight);
+    ConePlan.EllipseOutline(ConePlan.Stored(Apex), FloorRadius());
 }
 
 void SlotInPlanWipingCentreLine() {
@@ -415,10 +414,10 @@ void SlotInPlanWipingCentreLine() {
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
                     {P[Apex].x, P[Apex].y + FloorRadius()},
-                    PlanOf(WallFloorFar),
-                    PlanOf(WallFloorNear),
-                    FrontOf(WallTop),
-                    FrontOf(FloorAtAxis)});
+                    ConePlan.Stored(WallFloorFar),
+                    ConePlan.Stored(WallFloorNear),
+                    ConeFront.Stored(WallTop),
+                    ConeFront.Stored(FloorAtAxis)});
 }
 
 void FloorInProfile() {
@@ -426,27 +425,32 @@ void FloorInProfile() {
     Select(ThinPen(Black));
     ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({PlanOf(WallFloorFar), {P[ProfileWallTopLeft].x, P[WallFloorFar].y}, FrontOf(ProfileWallTopLeft)});
-    ConeFront.Path(
-        {PlanOf(WallFloorNear), {P[ProfileWallTopRight].x, P[WallFloorNear].y}, FrontOf(ProfileWallTopRight)});
+    ConeFront.Path({ConePlan.Stored(WallFloorFar),
+                    {P[ProfileWallTopLeft].x, P[WallFloorFar].y},
+                    ConeFront.Stored(ProfileWallTopLeft)});
+    ConeFront.Path({ConePlan.Stored(WallFloorNear),
+                    {P[ProfileWallTopRight].x, P[WallFloorNear].y},
+                    ConeFront.Stored(ProfileWallTopRight)});
     Select(ThickPen(DarkBlue));
     ProfileBelowFloor();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(ProfileFloorLeft), FrontOf(ProfileFloorRight), FrontOf(ProfileWallTopLeft),
-                    FrontOf(ProfileWallTopRight)});
+    ConeFront.Dots({ProfileFloorLeft, ProfileFloorRight, ProfileWallTopLeft, ProfileWallTopRight});
 }
 
 void WallFootInProfile() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Path({PlanOf(WallBaseFar), {P[ProfileWallFootLeft].x, P[WallBaseFar].y}, FrontOf(ProfileWallFootLeft)});
-    ConeFront.Path(
-        {PlanOf(WallBaseNear), {P[ProfileWallFootRight].x, P[WallBaseNear].y}, FrontOf(ProfileWallFootRight)});
+    ConeFront.Path({ConePlan.Stored(WallBaseFar),
+                    {P[ProfileWallFootLeft].x, P[WallBaseFar].y},
+                    ConeFront.Stored(ProfileWallFootLeft)});
+    ConeFront.Path({ConePlan.Stored(WallBaseNear),
+                    {P[ProfileWallFootRight].x, P[WallBaseNear].y},
+                    ConeFront.Stored(ProfileWallFootRight)});
     Select(ThickPen(DarkBlue));
-    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(ProfileBaseRight));
+    ConeFront.Line(ProfileBaseLeft, ProfileBaseRight);
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(ProfileWallFootLeft), FrontOf(ProfileWallFootRight), PlanOf(WallBaseFar),
-                    PlanOf(WallFloorFar), FrontOf(WallFoot)});
+    ConeFront.Dots({ProfileWallFootLeft, ProfileWallFootRight, WallFoot});
+    ConePlan.Dots({WallBaseFar, WallFloorFar});
 }
 
 void WallHyperbola() {
@@ -454,8 +458,7 @@ void WallHyperbola() {
     Select(ThickPen(DarkBlue));
     Hyperbola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(ProfileWallFootLeft), FrontOf(ProfileWallFootRight), FrontOf(ProfileWallTopLeft),
-                    FrontOf(ProfileWallTopRight)});
+    ConeFront.Dots({ProfileWallFootLeft, ProfileWallFootRight, ProfileWallTopLeft, ProfileWallTopRight});
 }
 
 void NotchTopPoint() {
@@ -463,22 +466,22 @@ void NotchTopPoint() {
     ClearScreen();
     SlotFinished(true);
     Select(EmeraldPen);
-    ConeFront.Line(FrontOf(NotchTop), PlanOf(NotchTop));
-    ConeFront.Line(FrontOf(NotchTop), {P[ProfileAxis].x, P[NotchTop].z});
+    TwoViewLink(ConeFront, ConePlan, NotchTop);
+    ConeFront.Line(ConeFront.Stored(NotchTop), {P[ProfileAxis].x, P[NotchTop].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(NotchTop), PlanOf(NotchTop), {P[ProfileAxis].x, P[NotchTop].z}});
+    ConeFront.Dots({ConeFront.Stored(NotchTop), ConePlan.Stored(NotchTop), {P[ProfileAxis].x, P[NotchTop].z}});
     Text9_13Page1();
 }
 
 void CornerParallel() {
     using namespace ConeCut;
     Select(ThickPen(Red));
-    ConeFront.Line(FrontOf(NotchCorner), {P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line(ConeFront.Stored(NotchCorner), {P[CornerParallelRight].x, P[NotchCorner].z});
     ConeFront.Line({P[ProfileCornerParallelLeft].x, P[NotchCorner].z},
                    {P[ProfileCornerParallelRight].x, P[NotchCorner].z});
-    ConeFront.EllipseOutline(PlanOf(Apex), CornerParallelRadius());
+    ConePlan.EllipseOutline(ConePlan.Stored(Apex), CornerParallelRadius());
     Select(ThinPen(Red));
-    ConeFront.Line(FrontOf(NotchCorner), {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line(ConeFront.Stored(NotchCorner), {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
     Select(EmeraldPen);
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[Apex].y});
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[ProfileCornerParallelLeft].x, P[NotchCorner].z});
@@ -487,9 +490,10 @@ void CornerParallel() {
 void CornerInPlan() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Line(FrontOf(NotchCorner), PlanOf(CornerPlanNear));
+    ConeFront.Line(ConeFront.Stored(NotchCorner), ConePlan.Stored(CornerPlanNear));
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(NotchCorner), PlanOf(CornerPlanNear), PlanOf(CornerPlanFar)});
+    ConeFront.Dots({NotchCorner});
+    ConePlan.Dots({CornerPlanNear, CornerPlanFar});
 }
 
 void CornerInProfile() {
@@ -497,14 +501,17 @@ void CornerInProfile() {
     Select(ThinPen(Black));
     ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({PlanOf(CornerPlanFar), {P[ProfileCornerLeft].x, P[CornerPlanFar].y}, FrontOf(ProfileCornerLeft)});
-    ConeFront.Path(
-        {PlanOf(CornerPlanNear), {P[ProfileCornerRight].x, P[CornerPlanNear].y}, FrontOf(ProfileCornerRight)});
+    ConeFront.Path({ConePlan.Stored(CornerPlanFar),
+                    {P[ProfileCornerLeft].x, P[CornerPlanFar].y},
+                    ConeFront.Stored(ProfileCornerLeft)});
+    ConeFront.Path({ConePlan.Stored(CornerPlanNear),
+                    {P[ProfileCornerRight].x, P[CornerPlanNear].y},
+                    ConeFront.Stored(ProfileCornerRight)});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({PlanOf(CornerPlanNear),
-                    PlanOf(CornerPlanFar),
-                    {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z},
-                    {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z}});
+    ConePlan.Dots({ConePlan.Stored(CornerPlanNear),
+                   ConePlan.Stored(CornerPlanFar),
+                   {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z},
+                   {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z}});
 }
 
 void UpperCutOnOutline() {
@@ -513,23 +520,24 @@ void UpperCutOnOutline() {
     ConeFront.Line({P[Apex].x, P[UpperCutOnOutlineLeft].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[Apex].x, P[UpperCutOnOutlineLeft].z},
-                    FrontOf(UpperCutOnOutlineLeft),
+                    ConeFront.Stored(UpperCutOnOutlineLeft),
                     {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z}});
 }
 
 void UpperCutInPlan() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Path(
-        {FrontOf(UpperCutOnOutlineLeft), PlanOf(UpperCutOnOutlineLeft), {P[Apex].x, P[UpperCutOnOutlineLeft].y}});
-    ConeFront.Path({{P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
-                    PlanOf(UpperCutOnOutlineRight),
-                    {P[Apex].x, P[UpperCutOnOutlineRight].y}});
+    ConeFront.Path({ConeFront.Stored(UpperCutOnOutlineLeft),
+                    ConePlan.Stored(UpperCutOnOutlineLeft),
+                    {P[Apex].x, P[UpperCutOnOutlineLeft].y}});
+    ConePlan.Path({{P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
+                   ConePlan.Stored(UpperCutOnOutlineRight),
+                   {P[Apex].x, P[UpperCutOnOutlineRight].y}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({PlanOf(UpperCutOnOutlineLeft),
-                    {P[Apex].x, P[UpperCutOnOutlineLeft].y},
-                    PlanOf(UpperCutOnOutlineRight),
-                    {P[Apex].x, P[UpperCutOnOutlineRight].y}});
+    ConePlan.Dots({ConePlan.Stored(UpperCutOnOutlineLeft),
+                   {P[Apex].x, P[UpperCutOnOutlineLeft].y},
+                   ConePlan.Stored(UpperCutOnOutlineRight),
+                   {P[Apex].x, P[UpperCutOnOutlineRight].y}});
 }
 
 
@@ -538,15 +546,15 @@ void NotchParabola() {
     Select(ThickPen(DarkBlue));
     Parabola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(UpperCutOnOutlineLeft),
+    ConeFront.Dots({ConeFront.Stored(UpperCutOnOutlineLeft),
                     {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
                     {P[Apex].x, P[UpperCutOnOutlineLeft].y},
                     {P[Apex].x, P[UpperCutOnOutlineRight].y},
-                    PlanOf(CornerPlanNear),
-                    PlanOf(CornerPlanFar),
+                    ConePlan.Stored(CornerPlanNear),
+                    ConePlan.Stored(CornerPlanFar),
                     {P[ProfileCornerLeft].x + ParabolaEndInset, P[NotchCorner].z},
                     {P[ProfileCornerRight].x - ParabolaEndInset, P[NotchCorner].z},
-                    PlanOf(NotchTop),
+                    ConePlan.Stored(NotchTop),
                     {P[ProfileAxis].x, P[NotchTop].z}});
 }
 
@@ -556,14 +564,14 @@ void LowerPlanePoints() {
     SlotFinished(true);
     ParabolaFinished();
     Select(EmeraldPen);
-    ConeFront.Line(FrontOf(NotchBottom), PlanOf(NotchBottom));
-    ConeFront.Line(FrontOf(NotchBottom), {P[ProfileAxis].x, P[NotchBottom].z});
+    TwoViewLink(ConeFront, ConePlan, NotchBottom);
+    ConeFront.Line(ConeFront.Stored(NotchBottom), {P[ProfileAxis].x, P[NotchBottom].z});
     ConeFront.Line({P[Apex].x, P[LowerCutOnOutlineLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(NotchBottom),
-                    PlanOf(NotchBottom),
+    ConeFront.Dots({ConeFront.Stored(NotchBottom),
+                    ConePlan.Stored(NotchBottom),
                     {P[ProfileAxis].x, P[NotchBottom].z},
-                    FrontOf(LowerCutOnOutlineLeft),
+                    ConeFront.Stored(LowerCutOnOutlineLeft),
                     {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z},
                     {P[Apex].x, P[LowerCutOnOutlineLeft].z}});
     Text9_13Page1();
@@ -579,20 +587,21 @@ void LowerCutCentre() {
 void NotchEllipseAxes() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Line(FrontOf(NotchEllipseCentre), PlanOf(NotchEllipseCentre));
+    TwoViewLink(ConeFront, ConePlan, NotchEllipseCentre);
     ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[ProfileAxis].x, P[NotchEllipseCentre].z});
     ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[CentreParallelRight].x, P[Apex].y});
     Select(ThickPen(Red));
-    ConeFront.Line(PlanOf(NotchEllipseCentre), {P[NotchEllipseCentre].x, P[Apex].y - NotchSemiY()});
-    ConeFront.Line(PlanOf(NotchEllipseCentre), {P[NotchEllipseCentre].x - NotchSemiX(), P[Apex].y});
+    ConePlan.Line(ConePlan.Stored(NotchEllipseCentre), {P[NotchEllipseCentre].x, P[Apex].y - NotchSemiY()});
+    ConePlan.Line(ConePlan.Stored(NotchEllipseCentre), {P[NotchEllipseCentre].x - NotchSemiX(), P[Apex].y});
     Select(ThinPen(Red));
     ConeFront.Line({P[CentreParallelLeft].x, P[NotchEllipseCentre].z},
                    {P[CentreParallelRight].x, P[NotchEllipseCentre].z});
-    ConeFront.EllipseOutline(PlanOf(Apex), CentreParallelRadius());
-    ConeFront.Dots(
-        {PlanOf(NotchEllipseCentre), FrontOf(NotchEllipseCentre), {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
+    ConePlan.EllipseOutline(ConePlan.Stored(Apex), CentreParallelRadius());
+    ConeFront.Dots({ConePlan.Stored(NotchEllipseCentre),
+                    ConeFront.Stored(NotchEllipseCentre),
+                    {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({PlanOf(NotchBottom)});
+    ConePlan.Dots({NotchBottom});
 }
 
 void NotchEllipseInPlan() {
@@ -600,7 +609,7 @@ void NotchEllipseInPlan() {
     Select(ThickPen(DarkBlue));
     EllipseHorizontal();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({PlanOf(NotchBottom)});
+    ConePlan.Dots({NotchBottom});
 }
 
 void NotchEllipseInProfile() {
@@ -609,17 +618,18 @@ void NotchEllipseInProfile() {
     EllipseProfile();
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[ProfileAxis].x, P[NotchBottom].z},
-                    FrontOf(LowerCutOnOutlineLeft),
+                    ConeFront.Stored(LowerCutOnOutlineLeft),
                     {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void LowerCutOutline() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
-    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(LowerCutOnOutlineLeft));
-    ConeFront.Line(FrontOf(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line(ProfileBaseLeft, LowerCutOnOutlineLeft);
+    ConeFront.Line(ConeFront.Stored(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({FrontOf(LowerCutOnOutlineLeft), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
+    ConeFront.Dots(
+        {ConeFront.Stored(LowerCutOnOutlineLeft), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void ConeFinished() {
@@ -628,8 +638,8 @@ void ConeFinished() {
     SlotFinished(false);
     ParabolaFinished();
     Select(ThickPen(DarkBlue));
-    ConeFront.Line(FrontOf(ProfileBaseLeft), FrontOf(LowerCutOnOutlineLeft));
-    ConeFront.Line(FrontOf(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line(ProfileBaseLeft, LowerCutOnOutlineLeft);
+    ConeFront.Line(ConeFront.Stored(ProfileBaseRight), {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     EllipseHorizontal();
     EllipseProfile();
     Text9_13Page1();

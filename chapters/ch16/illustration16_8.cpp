@@ -24,105 +24,157 @@ constexpr Brush OwnBrush = MidGreyBrush;
 constexpr double Scale = 1.3;
 
 // ------------------------------------------------- scenes 1 and 2, two views
-// The cone and its shadows, the same in either scene: the cone's points
-// begin each scene's own table, and the routines below draw them through
-// the view of the scene that calls them.
+// The cone and its shadows, the same in either scene: each scene's table of
+// points in space begins with the cone's points, and the routines below
+// draw them through the plan and the front view of the scene that calls
+// them.
 namespace two_views {
 
-// P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
-// of the cone's apex and base centre; S0 the imaginary shadow of the apex
+// The axis X at design height AxisY is the ground line of both views: a
+// point of the horizontal plane has z = AxisY, a point of the frontal plane
+// y = AxisY.  AxisLeftEnd and AxisRightEnd end the axis; SignFoot (on the
+// axis) and SignEnd draw the sign of the light s; S is the cone's apex,
+// BaseL and BaseR the ends of its base across; S0 the imaginary shadow of S
 // on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
 // contact points of the tangents from S0 to the base (T1 the one of larger
 // x); Break1, Break2 where those tangents' shadows meet the axis.
 // clang-format off
 enum : int {
-    P0, SignUp, SignDown, S1, S2, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
+    AxisLeftEnd, AxisRightEnd, SignFoot, SignEnd, S, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
     ConePointCount
 };
 // clang-format on
 
-// The cone's base radius, its height, and the height of the axis X and of
-// the cones' base centres in the plan (design units).
+// The cone's base radius, its height, the height of the axis X and the
+// plan y of the cones' base centres (design units).
 constexpr double Radius = 55 * Scale;
 constexpr double ConeHeight = 150 * Scale;
 constexpr double AxisY = 310;
 constexpr double PlanCentreY = 440;
-// Centre lines run CentreLineOverhang beyond the base.
+// The axis X, and the sign of the light from its foot on the axis.
+constexpr Pt3 AxisLeft = {20, AxisY, AxisY};
+constexpr Pt3 AxisRight = {790, AxisY, AxisY};
+constexpr Pt3 LightSignFoot = {60, AxisY, AxisY};
+constexpr Pt3 LightSignEnd = {30, 340, 280};
+// The light falls along (1, -1, 1): at 45 degrees in either view, down to
+// the right in the front view and up to the right in the plan.
+constexpr Pt3 Light = {1, -1, 1};
+// T1 is drawn a design unit left of the point where its tangent touches
+// the base.
+constexpr double T1InsideShadow = 1;
+// Centre lines run CentreLineOverhang beyond the base; the cone's axis in
+// the front view runs from that far below the base to AxisAboveApex above
+// the apex.
 constexpr double CentreLineOverhang = 5;
+constexpr double AxisAboveApex = 8;
 
-// The cone of either scene about the plan centre (x, 440); the apex's
-// shadows and the tangents to the base.
-void ComputeConeAt(const View& d, double x) {
-    d.Set(P0, 20, AxisY);
-    d.Set(SignUp, 60, 280);
-    d.Set(SignDown, 30, 340);
-    d.Set(S1, x, PlanCentreY);
-    d.Set(S2, x, AxisY - ConeHeight);
-    d.Set(BaseL, x - Radius, AxisY);
-    d.Set(BaseR, x + Radius, AxisY);
-    d.Meet(S0, S2, 1, P0, 0);
-    d.Set(S0, d.Stored(S0).x, d.Stored(S1).y - (d.Stored(S0).x - d.Stored(S1).x));
-    const Crossings tangentPoints = TangentPointsFromPoint(d.Stored(S1), Radius, d.Stored(S0));
-    d.Set(T1, tangentPoints.a.x - 1, tangentPoints.a.y);
-    d.Set(T2, tangentPoints.b);
-    d.Set(Sv, d.Stored(S2).x + (d.Stored(S0).y - d.Stored(S2).y), d.Stored(S0).y);
-    d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
-    d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
+// Free points drawn scaled and not truncated: the marks about a sampled
+// curve's points, the curves themselves, the shadow's ellipse.
+const View scaled(DesignUnits);
+
+// Where the light through p meets the horizontal plane, and the frontal
+// plane.
+Pt3 ShadowOnHorizontalPlane(Pt3 p) { return p + (AxisY - p.z) * Light; }
+Pt3 ShadowOnFrontalPlane(Pt3 p) { return p + (p.y - AxisY) * Light; }
+Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
+
+// Entry i of the table that a plan and a front view show, set to the point
+// in space p.
+void Place(const View& plan, const View& front, int i, Pt3 p) {
+    plan.Set(i, p.x, p.y);
+    front.Set(i, p.x, p.z);
+}
+
+// The cone of either scene about the base centre at x, the apex's shadows
+// and the tangents to the base, into the scene's table.
+void ConstructCone(const View& plan, const View& front, double x) {
+    const Pt3 apex = {x, PlanCentreY, AxisY - ConeHeight};
+    const Pt3 imaginaryShadow = ShadowOnHorizontalPlane(apex);
+    for (const auto& [i, p] :
+         {std::pair{AxisLeftEnd, AxisLeft}, std::pair{AxisRightEnd, AxisRight}, std::pair{SignFoot, LightSignFoot},
+          std::pair{SignEnd, LightSignEnd}, std::pair{S, apex}, std::pair{BaseL, Pt3{x - Radius, PlanCentreY, AxisY}},
+          std::pair{BaseR, Pt3{x + Radius, PlanCentreY, AxisY}}, std::pair{S0, imaginaryShadow},
+          std::pair{Sv, ShadowOnFrontalPlane(apex)}})
+        Place(plan, front, i, p);
+    const Crossings contacts = TangentPointsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
+    Place(plan, front, T1, {contacts.a.x - T1InsideShadow, contacts.a.y, AxisY});
+    Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
+    for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
+        const Pt meet = Meet(plan.Stored(contact), plan.Slope(contact, S0), PlanOf(AxisLeft), 0);
+        Place(plan, front, onAxis, {meet.x, meet.y, AxisY});
+    }
 }
 
 // The slope of the cone's left generator in the front view, and the x
-// where it reaches y.
-double GeneratorSlope(const View& d) { return (d.Stored(S2).y - AxisY) / (d.Stored(S1).x - d.Stored(BaseL).x); }
-double LeftGeneratorX(const View& d, double y) { return d.Stored(S2).x + (y - d.Stored(S2).y) / GeneratorSlope(d); }
+// where it reaches the height z.
+double GeneratorSlope(const View& front) { return front.Slope(BaseL, S); }
+double LeftGeneratorX(const View& front, double z) {
+    return front.Stored(S).x + (z - front.Stored(S).y) / GeneratorSlope(front);
+}
 // The height in the front view of the cone's section of radius r.
-double SectionY(const View& d, double r) { return d.Stored(S2).y - r * GeneratorSlope(d); }
-// The point of the axis X plumb with entry i, and the point plumb with it
-// at a design height: a mark drawn there stands at the entry's whole pixel
-// across and at the height as scaled (Dots of the scaled view, BySample::Plumb).
-Pt AxisBelow(const View& d, int i) { return {d.Stored(i).x, d.Stored(P0).y}; }
-Pt AtHeight(const View& d, int i, double y) { return {d.Stored(i).x, y}; }
+double SectionZ(const View& front, double r) { return front.Stored(S).y - r * GeneratorSlope(front); }
 
-// Circles about the plan centre of the cone, outlines only.
-void BaseOutline(const View& d) { d.Circle(S1, Radius); }
-void SectionCircle(const View& d, double r) { d.Circle(S1, r); }
-void ConeFrontView(const View& d) { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
+// The base's outline and a section's in the plan, in the pen in force.
+void BaseOutline(const View& plan) { plan.Circle(S, Radius); }
+void SectionCircle(const View& plan, double r) { plan.Circle(S, r); }
+// The base filled white in the plan, outlined.
+void WhiteBase(const View& plan) {
+    Select(OutlinePen);
+    Select(ColorBrush(White));
+    plan.FilledEllipse(plan.Stored(S), Radius, Radius, BoxCut::AtDesignSums);
+}
+void ConeFrontView(const View& front) { front.Path(OutlinePen, {BaseL, S, BaseR, BaseL}); }
 
 // The plan's two centre lines, and with them the cone's axis in the front
 // view.
-void ConePlanCentreLines(const View& d) {
-    const double x = d.Stored(S1).x;
-    d.Line(CentrePen, Pt{x - Radius - CentreLineOverhang, PlanCentreY},
-           Pt{x + Radius + CentreLineOverhang, PlanCentreY});
-    d.Line(Pt{x, PlanCentreY + Radius + CentreLineOverhang}, Pt{x, PlanCentreY - Radius - CentreLineOverhang});
+void ConePlanCentreLines(const View& plan) {
+    const Pt c = plan.Stored(S);
+    const double reach = Radius + CentreLineOverhang;
+    plan.Line(CentrePen, Pt{c.x - reach, c.y}, Pt{c.x + reach, c.y});
+    plan.Line(Pt{c.x, c.y + reach}, Pt{c.x, c.y - reach});
 }
-void ConeCentreLines(const View& d) {
-    const double x = d.Stored(S1).x;
-    d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
-    ConePlanCentreLines(d);
+void ConeCentreLines(const View& plan, const View& front) {
+    const Pt apex = front.Stored(S);
+    front.Line(CentrePen, Pt{apex.x, AxisY + CentreLineOverhang}, Pt{apex.x, apex.y - AxisAboveApex});
+    ConePlanCentreLines(plan);
 }
 
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
-void CastShadow(const View& d) {
-    d.Polygon(AxisPen, CastBrush,
-              {d.Stored(T2), AxisBelow(d, Break2), d.Stored(Sv), AxisBelow(d, Break1), d.Stored(T1)});
+void CastShadow(const View& plan, const View& front) {
+    plan.Polygon(AxisPen, CastBrush,
+                 {plan.Stored(T2), front.Stored(Break2), front.Stored(Sv), front.Stored(Break1), plan.Stored(T1)});
 }
-// The own shadow: the sector of the base facing away from the light and
-// the strip of the front view behind the generator through T1.
-void OwnShadow(const View& d) {
+// The own shadow on the base: the sector facing away from the light.
+void OwnShadowOnBase(const View& plan) {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    d.Pie(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2), BoxCut::AtDesignSums);
-    d.Polygon({AxisBelow(d, T1), d.Stored(S2), d.Stored(BaseR)});
+    plan.Pie(plan.Stored(S), Radius, plan.Stored(T1), plan.Stored(T2), BoxCut::AtDesignSums);
+}
+// The own shadow: the sector of the base and the strip of the front view
+// behind the generator through T1.
+void OwnShadow(const View& plan, const View& front) {
+    OwnShadowOnBase(plan);
+    front.Polygon({T1, S, BaseR});
 }
 
-void SignAndLabels(const View& d) {
+// The names of the apex in the plan and the front view, and with them
+// those of the light's sign.
+void ApexLabels(const View& plan, const View& front) {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Pt{d.Stored(SignDown).x, d.Stored(SignUp).y}, 2, -17, "s''"},
-              {d.Stored(SignDown), 2, -2, "s'"},
-              {d.Stored(S1), -16, 3, "S'"},
-              {d.Stored(S2), -24, -8, "S''"}});
+    plan.Labels(18, Times, Italic, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
+}
+void SignAndLabels(const View& plan, const View& front) {
+    SelectTextColour(BlackText);
+    plan.Labels(18, Times, Italic,
+                {{front.Stored(SignEnd), 2, -17, "s''"},
+                 {plan.Stored(SignEnd), 2, -2, "s'"},
+                 {plan.Stored(S), -16, 3, "S'"},
+                 {front.Stored(S), -24, -8, "S''"}});
+}
+// The apex marked in both views.
+void ApexDots(const View& plan, const View& front) {
+    plan.Dots(BuildPen, ColorBrush(White), {front.Stored(S), plan.Stored(S)}, 2.5);
 }
 
 }  // namespace two_views
@@ -130,158 +182,179 @@ void SignAndLabels(const View& d) {
 // Scene 1: the vertical segment AB and its shadow on the cone.
 namespace vertical_segment {
 using namespace two_views;
+
+// The segment's foot A on the horizontal plane and its top B, one point in
+// the plan; Cut where the ray plane through AB meets the base; K the point
+// of the shadow on the own-shadow boundary (the generator through T1) and
+// KMirror its mirror image about Mid; Mid the ray plane's point nearest the
+// cone's axis; Sec2 the ray plane's point on the plan's centre line;
+// Section3Left, Section4Left the left ends in the front view of the third
+// and the fourth section, and Cut3, Cut4 the ray plane's points on them.
 // clang-format off
 enum : int {
-    A2 = ConePointCount, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror, Section3Left, Section4Left,
+    A = ConePointCount, B, Cut, K, Mid, Sec2, Section3Left, Section4Left, Cut3, Cut4, KMirror,
     PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// Marks and the shadow's ellipse about a design height, scaled and not
-// truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
+
+// The cone's base centre, the segment's x and its distance in front of the
+// base, its height above the apex's height.
+constexpr double ConeX = 20 + 130 * Scale;
+constexpr double SegmentX = 117.5 + 20 * Scale;
+constexpr double SegmentInFrontOfBase = 20 * Scale;
+constexpr double TopBelowApex = 35 * Scale;
+// The slope of the ray plane's trace in the plan.
+constexpr double TraceSlope = -1;
 
 // The four horizontal sections, each its radius and its height in the
-// front view: the first through Mid, the ray plane's point nearest the
-// axis; the second through the ray plane's point on the plan's centre
-// line; the third and the fourth SectionSpacing above and below it.
+// front view: the first through Mid; the second through Sec2; the third
+// and the fourth SectionSpacing above and below it.
 constexpr double SectionSpacing = 20 * Scale;
 struct Section {
-    double radius, y;
+    double radius, z;
 };
-Section FirstSection() {
-    const double r = std::hypot(P[Mid].x - P[S1].x, P[Mid].y - P[S1].y);
-    return {r, SectionY(d, r)};
-}
-Section SecondSection() { return {P[Sec2Low].y - P[S1].y, P[Sec2Top].y}; }
+Section FirstSection() { return {std::hypot(P[Mid].x - P[S].x, P[Mid].y - P[S].y), P[Mid].z}; }
+Section SecondSection() { return {P[Sec2].y - P[S].y, P[Sec2].z}; }
 // A section through its point `left` on the left generator in the front
 // view.
-Section SectionThrough(int left) { return {P[S1].x - P[left].x, P[left].y}; }
+Section SectionThrough(int left) { return {P[S].x - P[left].x, P[left].z}; }
 Section ThirdSection() { return SectionThrough(Section3Left); }
 Section FourthSection() { return SectionThrough(Section4Left); }
-
-void ComputeVerticalSegment() {
-    ComputeConeAt(d, 20 + 130 * Scale);
-    d.Set(A2, 117.5 + 20 * Scale, AxisY);
-    d.Set(B2, P[A2].x, P[S2].y + 35 * Scale);
-    d.Set(AB1, P[A2].x, P[S1].y + Radius + 20 * Scale);
-    const Crossings rayOnBase = IntersectLineCircle(d.Stored(S1), Radius, d.Stored(AB1), -1);
-    d.Set(Cut, rayOnBase.a);
-    d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
-    const double generatorT1Slope = (P[S2].y - AxisY) / (P[S1].x - P[T1].x);
-    d.Set(K2, P[K1].x, P[S2].y + (P[K1].x - P[S1].x) * generatorT1Slope);
-    d.Meet(Mid, AB1, -1, S1, 1);
-    d.Set(Sec2Low, P[S1].x, P[AB1].y - (P[S1].x - P[AB1].x));
-    d.Set(Sec2Top, P[S1].x, SectionY(d, P[Sec2Low].y - P[S1].y));
-    for (const auto& [left, y] : {std::pair{Section3Left, P[Sec2Top].y - SectionSpacing},
-                                  std::pair{Section4Left, P[Sec2Top].y + SectionSpacing}})
-        d.Set(left, LeftGeneratorX(d, y), y);
-    const Crossings rayOnSection3 = IntersectLineCircle(d.Stored(S1), ThirdSection().radius, d.Stored(AB1), -1);
-    d.Set(Cut3, rayOnSection3.a);
-    const Crossings rayOnSection4 = IntersectLineCircle(d.Stored(S1), FourthSection().radius, d.Stored(AB1), -1);
-    d.Set(Cut4, rayOnSection4.a);
-    d.Set(K2Mirror, 2 * P[Mid].x - P[K1].x, P[K2].y);
+// The point of the ray plane on a section, where its trace meets the
+// section's circle in the plan.
+Pt3 RayPlaneOn(const Section& section) {
+    const Pt p = IntersectLineCircle(plan.Stored(S), section.radius, plan.Stored(A), TraceSlope).a;
+    return {p.x, p.y, section.z};
 }
 
-// Items 1-6 of scene 1's picture: the sign, the cone's shadows and
-// outlines, the segment, the centre lines.
+void ConstructVerticalSegment() {
+    ConstructCone(plan, front, ConeX);
+    P[A] = {SegmentX, P[S].y + Radius + SegmentInFrontOfBase, AxisY};
+    P[B] = {SegmentX, P[A].y, P[S].z + TopBelowApex};
+    P[Cut] = RayPlaneOn({Radius, AxisY});
+    const Pt k = Meet(plan.Stored(A), TraceSlope, plan.Stored(S), plan.Slope(S, T1));
+    const double generatorT1Slope = (P[S].z - AxisY) / (P[S].x - P[T1].x);
+    P[K] = {k.x, k.y, P[S].z + (k.x - P[S].x) * generatorT1Slope};
+    const Pt mid = PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope);
+    P[Mid] = {mid.x, mid.y, 0};
+    P[Mid].z = SectionZ(front, FirstSection().radius);
+    const double sec2Y = P[A].y - (P[S].x - P[A].x);
+    P[Sec2] = {P[S].x, sec2Y, SectionZ(front, sec2Y - P[S].y)};
+    for (const auto& [left, z] :
+         {std::pair{Section3Left, P[Sec2].z - SectionSpacing}, std::pair{Section4Left, P[Sec2].z + SectionSpacing}})
+        P[left] = {LeftGeneratorX(front, z), PlanCentreY, z};
+    P[Cut3] = RayPlaneOn(ThirdSection());
+    P[Cut4] = RayPlaneOn(FourthSection());
+    P[KMirror] = {2 * P[Mid].x - P[K].x, 2 * P[Mid].y - P[K].y, P[K].z};
+}
+
+// The sign, the cone's shadows and outlines, the segment, the centre
+// lines.
 void Scene1Shadows() {
-    d.Line(SignPen, AxisBelow(d, SignUp), Pt{P[SignDown].x, P[SignUp].y});
-    d.Line(AxisBelow(d, SignUp), d.Stored(SignDown));
-    CastShadow(d);
-    d.Line(d.Stored(P0), Pt{790, AxisY});
+    front.Line(SignPen, SignFoot, SignEnd);
+    plan.Line(SignFoot, SignEnd);
+    CastShadow(plan, front);
+    front.Line(AxisPen, AxisLeftEnd, AxisRightEnd);
+    WhiteBase(plan);
+    OwnShadow(plan, front);
     Select(OutlinePen);
-    Select(ColorBrush(White));
-    d.FilledEllipse(d.Stored(S1), Radius, Radius, BoxCut::AtDesignSums);
-    OwnShadow(d);
-    Select(OutlinePen);
-    BaseOutline(d);
-    ConeFrontView(d);
-    d.Line(A2, B2);
-    ConeCentreLines(d);
+    BaseOutline(plan);
+    ConeFrontView(front);
+    front.Line(OutlinePen, A, B);
+    ConeCentreLines(plan, front);
 }
 
-// Items 7-9: the rays of the apex, its links, the tangents and their
-// shadows.
+// The rays of the apex, its links, the tangents and their shadows.
 void Scene1Rays() {
-    d.Line(RayPen, S1, S0);
-    d.Line(d.Stored(S2), AxisBelow(d, S0));
-    d.Line(LinkPen, AxisBelow(d, S0), d.Stored(S0));
-    d.Line(S0, Sv);
-    Select(ColorBrush(White));
-    d.Line(BuildPen, T1, S0);
-    d.Line(T2, S0);
-    d.Line(AxisBelow(d, Break1), d.Stored(Sv));
-    d.Line(AxisBelow(d, Break2), d.Stored(Sv));
-    d.Line(T1, S1);
-    d.Line(T2, S1);
+    plan.Line(RayPen, S, S0);
+    front.Line(S, S0);
+    TwoViewLink(LinkPen, front, plan, S0);
+    plan.Line(plan.Stored(S0), front.Stored(Sv));
+    plan.Line(BuildPen, T1, S0);
+    plan.Line(T2, S0);
+    front.Line(Break1, Sv);
+    front.Line(Break2, Sv);
+    plan.Line(T1, S);
+    plan.Line(T2, S);
 }
 
 void Scene1Labels() {
-    SignAndLabels(d);
+    SignAndLabels(plan, front);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{A2, -4, 4, "A''"}, {B2, -4, -22, "B''"}, {AB1, -54, -10, "A' = B'"}});
+    plan.Labels(
+        18, Times, Italic,
+        {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
 }
 
 void VerticalSegmentGiven() {
     SetCaption("    16.8   Тень  отрезка  на  поверхности");
-    ComputeVerticalSegment();
+    ConstructVerticalSegment();
     Scene1Shadows();
     Scene1Rays();
-    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A2, B2}, 2.5);
-    d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
+    ApexDots(plan, front);
+    front.Dots(BuildPen, ColorBrush(White), {A, B}, 2.5);
+    plan.Dots(BuildPen, FilledBrush, {A}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
 
 // The plan of the shadow on the cone, K on the own-shadow boundary, and K''
 // in the front view.
-void ShadowPlanOnCone() { d.Line(ShadowLinePen, AB1, K1); }
+void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
-const View::Offset KMark{K1, 0, -2};
-void PointKOnOwnShadowBoundary() { d.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, 1.8); }
+const View::Offset KMark{K, 0, -2};
+void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, 1.8); }
+// The link of Cut leaves a gap between the heights LinkGapBottom and
+// LinkGapTop.
+constexpr double LinkGapBottom = 460;
+constexpr double LinkGapTop = 445;
 void PointKFront() {
-    d.Line(LinkPen, K1, K2);
-    d.Line(d.Stored(Cut), AtHeight(d, Cut, 460));
-    d.Line(AtHeight(d, Cut, 445), AtHeight(d, Cut, AxisY));
-    d.Dots(RayPen, NoBrush, {K2}, 1.8);
-    scaled.Dots({AtHeight(d, Cut, AxisY)}, 1.8, BySample::Plumb);
-    d.Dot(KMark, 1.8);
-    d.Dot(Cut, 1.8);
+    TwoViewLink(LinkPen, front, plan, K);
+    const double x = P[Cut].x;
+    plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
+    plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
+    front.Dots(RayPen, ColorBrush(Red), {K}, 1.8);
+    scaled.Dots({front.Stored(Cut)}, 1.8, BySample::Plumb);
+    plan.Dot(KMark, 1.8);
+    plan.Dot(Cut, 1.8);
 }
 
 // The horizontal sections, each a circle in the plan and a chord in the
 // front view, and the points where the ray plane meets them.
 void DrawSection(const Section& section) {
-    const double r = section.radius, y = section.y;
+    const double r = section.radius, z = section.z;
     Select(BuildPen);
-    SectionCircle(d, r);
-    d.Line(Pt{P[S1].x - r, y}, Pt{P[S1].x + r, y});
+    SectionCircle(plan, r);
+    front.Line(Pt{P[S].x - r, z}, Pt{P[S].x + r, z});
 }
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
-    d.Line(LinkPen, d.Stored(Mid), AtHeight(d, Mid, FirstSection().y));
-    d.Dots(RayPen, NoBrush, {Mid}, 1.8);
-    scaled.Dots({AtHeight(d, Mid, FirstSection().y)}, 1.8, BySample::Plumb);
+    TwoViewLink(LinkPen, front, plan, Mid);
+    plan.Dots(RayPen, ColorBrush(Red), {Mid}, 1.8);
+    scaled.Dots({front.Stored(Mid)}, 1.8, BySample::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
-    d.Dots(RayPen, NoBrush, {Sec2Low, Sec2Top}, 1.8);
+    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
+    front.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
 }
 void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
 // front view.
-void SectionPoint(int cut, const Section& section) {
-    d.Line(LinkPen, AtHeight(d, cut, section.y), d.Stored(cut));
+void SectionPoint(int cut) {
+    TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
-    scaled.Dots({AtHeight(d, cut, section.y)}, 1.8, BySample::Plumb);
-    d.Dot(cut, 1.8);
+    Select(ColorBrush(Red));
+    scaled.Dots({front.Stored(cut)}, 1.8, BySample::Plumb);
+    plan.Dot(cut, 1.8);
 }
-void ThirdSectionPoint() { SectionPoint(Cut3, ThirdSection()); }
+void ThirdSectionPoint() { SectionPoint(Cut3); }
 void FourthSectionCircle() { DrawSection(FourthSection()); }
-void FourthSectionPoint() { SectionPoint(Cut4, FourthSection()); }
-void MirroredPointK() { d.Dots(RayPen, NoBrush, {K2Mirror}, 1.8); }
+void FourthSectionPoint() { SectionPoint(Cut4); }
+void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, 1.8); }
 
 // The shadow of AB on the cone in the front view, in whole design units:
 // from its point on the base up the sections of shrinking radius,
@@ -295,15 +368,15 @@ constexpr int MirroredPoints = 7;
 constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
 std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
     std::array<Pt, FrontShadowPoints> curve;
-    curve[0] = WholeDesignUnits(AtHeight(d, Cut, AxisY));
+    curve[0] = WholeDesignUnits(front.Stored(Cut));
     double r = Radius, x = P[Cut].x;
     for (int k = 1; k <= ShrinkingSections; ++k) {
         r -= SectionRadiusStep;
-        const Crossings section = IntersectLineCircle(d.Stored(S1), r, d.Stored(AB1), -1);
+        const Crossings section = IntersectLineCircle(plan.Stored(S), r, plan.Stored(A), TraceSlope);
         if (section.count > 0) x = section.a.x;
-        curve[k] = WholeDesignUnits(Pt{x, SectionY(d, r)});
+        curve[k] = WholeDesignUnits(Pt{x, SectionZ(front, r)});
     }
-    curve[ShrinkingSections + 1] = WholeDesignUnits(AtHeight(d, Mid, FirstSection().y));
+    curve[ShrinkingSections + 1] = WholeDesignUnits(front.Stored(Mid));
     for (int m = 0; m < MirroredPoints; ++m) {
         const Pt from = curve[ShrinkingSections - m];
         curve[ShrinkingSections + 2 + m] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
@@ -320,21 +393,13 @@ void ShadowOnConeFront() {
 void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
-    Select(ShadowLinePen);
-    d.Line(AB1, K1);
+    plan.Line(ShadowLinePen, A, K);
     scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
     Scene1Rays();
-    d.Dots(BuildPen, ColorBrush(White),
-           {{A2, 0, 0},
-            {B2, 0, 0},
-            {S2, 0, 0},
-            {S1, 0, 0},
-            {Cut, 0, 0},
-            {K1, 0, 0},
-            {AxisBelow(d, Cut), 0, 0},
-            {K2, 0, -2}},
-           2.5);
-    d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {A, B, S}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {S, Cut, K}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {{Cut, 0, 0}, {K, 0, -2}}, 2.5);
+    plan.Dots(BuildPen, FilledBrush, {A}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
@@ -344,167 +409,179 @@ void VerticalSegmentShadow() {
 // Scene 2: the segment perpendicular to the frontal plane and its shadow.
 namespace perpendicular_segment {
 using namespace two_views;
+
+// The segment's end A on the frontal plane and its end B, one point in the
+// front view; BStar the shadow of B on the horizontal plane; LeftEnd and
+// RightEnd the ends of the shadow on the cone, on its contour generators;
+// Centre their midpoint, the centre of the shadow's ellipse; SectionLeft,
+// SectionRight the ends of the cone's section through Centre in the front
+// view.
 // clang-format off
 enum : int {
-    A1 = ConePointCount, B1, AB2, BStar, Front1, Front2, Centre, SectionLeft, SectionRight,
+    A = ConePointCount, B, BStar, LeftEnd, RightEnd, Centre, SectionLeft, SectionRight,
     PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// Marks and the shadow's ellipse about a design height, scaled and not
-// truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
+const View plan(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
 
-void ComputePerpendicularSegment() {
-    ComputeConeAt(d, 20 + 400 * Scale);
-    d.Set(AB2, P[BaseL].x - 10 * Scale, AxisY - 140 * Scale);
-    d.Set(A1, P[AB2].x, AxisY);
-    d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
-    const double depth = AxisY - P[AB2].y;
-    d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
-    d.Meet(Front1, AB2, 1, S2, GeneratorSlope(d));
-    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope(d));
-    Lerp(d, Centre, Front1, Front2, 0.5);
-    // the cone's section through Centre, the midpoint of the shadow on the
-    // cone in the front view: its ends on the generators
-    d.Set(SectionLeft, LeftGeneratorX(d, P[Centre].y), P[Centre].y);
-    d.Set(SectionRight, 2 * P[S1].x - P[SectionLeft].x, P[Centre].y);
+// The cone's base centre; the segment's distance left of the base, its
+// height and its length in front of the base.
+constexpr double ConeX = 20 + 400 * Scale;
+constexpr double SegmentLeftOfBase = 10 * Scale;
+constexpr double SegmentHeight = 140 * Scale;
+constexpr double BInFrontOfBase = 20 * Scale;
+// The wipe of the construction from design x WipeLeft and WipeAboveApex
+// above the apex; the axis drawn again from AxisAgainFrom.
+constexpr double WipeLeft = 450;
+constexpr double WipeAboveApex = 20;
+constexpr double AxisAgainFrom = 435.5;
+
+// The axis X drawn again where the wipe crossed it.
+void AxisRightOfWipe() { front.Line(AxisPen, Pt{AxisAgainFrom, AxisY}, front.Stored(AxisRightEnd)); }
+
+void ConstructPerpendicularSegment() {
+    ConstructCone(plan, front, ConeX);
+    P[A] = {P[BaseL].x - SegmentLeftOfBase, AxisY, AxisY - SegmentHeight};
+    P[B] = {P[A].x, P[S].y + Radius + BInFrontOfBase, P[A].z};
+    P[BStar] = ShadowOnHorizontalPlane(P[B]);
+    const Pt left = Meet(front.Stored(A), 1, front.Stored(S), GeneratorSlope(front));
+    const Pt right = Meet(front.Stored(A), 1, front.Stored(S), -GeneratorSlope(front));
+    const Pt centre = PointAt(left, right, 0.5);
+    P[LeftEnd] = {left.x, PlanCentreY, left.y};
+    P[RightEnd] = {right.x, PlanCentreY, right.y};
+    P[Centre] = {centre.x, PlanCentreY, centre.y};
+    P[SectionLeft] = {LeftGeneratorX(front, centre.y), PlanCentreY, centre.y};
+    P[SectionRight] = {2 * P[S].x - P[SectionLeft].x, PlanCentreY, centre.y};
 }
 
-// That section's radius (the shadow ellipse's semi-axis along x) and the
-// ellipse's semi-axis along y.
-double SectionRadius() { return P[S1].x - P[SectionLeft].x; }
+// The radius of the section through Centre (the shadow ellipse's semi-axis
+// along x) and the ellipse's semi-axis along y.
+double SectionRadius() { return P[S].x - P[SectionLeft].x; }
 double ShadowEllipseHalfHeight() {
     const double r = SectionRadius();
-    return ClampedRoot(r * r - (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
+    return ClampedRoot(r * r - (P[Centre].x - P[S].x) * (P[Centre].x - P[S].x));
 }
 
-// Scene 2: the outlines of the cone and of the segment's plan.
+// The outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
     Select(OutlinePen);
-    BaseOutline(d);
-    ConeFrontView(d);
-    d.Line(A1, B1);
-    ConeCentreLines(d);
+    BaseOutline(plan);
+    ConeFrontView(front);
+    plan.Line(OutlinePen, A, B);
+    ConeCentreLines(plan, front);
 }
-void Scene2Marks() {
-    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1, B1}, 2.5);
-    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
+// The marks of the apex and of the segment's ends in both views.
+void SegmentDots() {
+    ApexDots(plan, front);
+    plan.Dots(BuildPen, ColorBrush(White), {A, B}, 2.5);
+    front.Dots(BuildPen, FilledBrush, {A}, 2.5);
 }
 void SegmentLabels() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{A1, -4, -21, "A'"}, {B1, -22, -8, "B'"}});
+    plan.Labels(18, Times, Italic, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}});
 }
 void FrontLabel() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{AB2, -66, -10, "A'' = B''"}});
+    front.Labels(18, Times, Italic, {{A, -66, -10, "A'' = B''"}});
 }
 void StarLabel() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BStar, -4, 5, "B*"}});
-    SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{BStar, 6, 15, "1"}});
+    plan.Labels(18, Times, Italic, {{BStar, -4, 5, "B*"}});
+    plan.Labels(13, Times, Regular, {{BStar, 6, 15, "1"}});
 }
-// The plan of the shadow on the cone: the ellipse about (centre.x, 440).
+// The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutline(AtHeight(d, Centre, PlanCentreY), SectionRadius(), ShadowEllipseHalfHeight(),
-                          BySample::Plumb);
+    scaled.EllipseOutline(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
 }
-void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(d, BStar), d.Stored(BStar)}); }
+void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(BStar), plan.Stored(BStar)}); }
 
 void PerpendicularSegmentGiven() {
-    ComputePerpendicularSegment();
+    ConstructPerpendicularSegment();
     Scene2Outlines();
-    Scene2Marks();
-    SignAndLabels(d);
+    SegmentDots();
+    SignAndLabels(plan, front);
     SegmentLabels();
     FrontLabel();
     Text16_8Page2();
 }
 void RaysOfB() {
-    d.Line(RayPen, d.Stored(AB2), AxisBelow(d, BStar));
-    d.Line(B1, BStar);
-    d.Line(LinkPen, AxisBelow(d, BStar), d.Stored(BStar));
+    front.Line(RayPen, B, BStar);
+    plan.Line(B, BStar);
+    TwoViewLink(LinkPen, front, plan, BStar);
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
-    d.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
     StarLabel();
 }
-void ShadowEndsFront() { d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5); }
+void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5); }
 void ShadowEndsInPlan() {
-    d.Line(LinkPen, d.Stored(Front1), AtHeight(d, Front1, PlanCentreY));
-    d.Line(d.Stored(Front2), AtHeight(d, Front2, PlanCentreY));
-    d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5);
-    scaled.Dots({AtHeight(d, Front1, PlanCentreY), AtHeight(d, Front2, PlanCentreY)}, 2.5, BySample::Plumb);
+    TwoViewLink(LinkPen, front, plan, LeftEnd);
+    TwoViewLink(front, plan, RightEnd);
+    front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5);
+    scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, 2.5, BySample::Plumb);
 }
 void SectionByRayPlane() {
-    d.Line(BuildPen, SectionLeft, SectionRight);
-    d.Dots(RayPen, NoBrush, {Centre}, 2.5);
+    front.Line(BuildPen, SectionLeft, SectionRight);
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
 }
 void SectionInPlan() {
-    d.Line(LinkPen, d.Stored(Centre), AtHeight(d, Centre, PlanCentreY));
-    d.Line(d.Stored(SectionLeft), AtHeight(d, SectionLeft, PlanCentreY));
+    TwoViewLink(LinkPen, front, plan, Centre);
+    TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
-    SectionCircle(d, SectionRadius());
-    d.Dots(RayPen, NoBrush, {Centre}, 2.5);
-    scaled.Dots({AtHeight(d, Centre, PlanCentreY)}, 2.5, BySample::Plumb);
+    SectionCircle(plan, SectionRadius());
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
+    scaled.Dots({plan.Stored(Centre)}, 2.5, BySample::Plumb);
 }
 void EllipseSemiAxis() {
-    const Pt end = AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight());
-    Select(RayPen);
+    const Pt centre = plan.Stored(Centre);
+    const Pt end = {centre.x, centre.y - ShadowEllipseHalfHeight()};
     Select(ColorBrush(Red));
-    d.Line(AtHeight(d, Centre, PlanCentreY), end);
+    plan.Line(RayPen, centre, end);
     scaled.Dots({end}, 2.5, BySample::Plumb);
 }
 
-// The right part of the drawing painted white from design x 450
-// (so that the front label "A'' = B''" that ends near there stays whole; it
-// is written again over the wipe's edge on every shape of window) and the
-// scene drawn again without its construction.
+// The right part of the drawing wiped from design x WipeLeft (so that the
+// front label "A'' = B''" that ends near there stays whole; it is written
+// again over the wipe's edge on every shape of window) and the scene drawn
+// again without its construction.
 void PerpendicularSegmentShadow() {
-    scaled.WhiteBoxToBottomRight(Pt{450, P[S2].y - 20}, 0, 0);
-    d.Line(AxisPen, Pt{435.5, AxisY}, Pt{790, AxisY});
+    scaled.WhiteBoxToBottomRight(Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0);
+    AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    d.Dots(BuildPen, ColorBrush(White), {S2, S1, B1, A1, BStar}, 2.5);
-    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
+    SegmentDots();
+    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
     SegmentLabels();
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{S1, -16, 3, "S'"}, {S2, -24, -8, "S''"}});
+    ApexLabels(plan, front);
     StarLabel();
     FrontLabel();
 }
 void SecondConeOwnShadow() {
-    OwnShadow(d);
+    OwnShadow(plan, front);
     Select(OutlinePen);
-    BaseOutline(d);
-    d.Path({d.Stored(S2), d.Stored(BaseR), AxisBelow(d, T1)});
-    ConeCentreLines(d);
-    d.Dots(BuildPen, ColorBrush(White), {S2, S1}, 2.5);
+    BaseOutline(plan);
+    front.Path(OutlinePen, {S, BaseR, T1});
+    ConeCentreLines(plan, front);
+    ApexDots(plan, front);
 }
 // The cone's shadows painted over the segment's shadow where they
 // cover it.
 void SecondConeCastShadow() {
-    CastShadow(d);
-    d.Line(Pt{435.5, AxisY}, Pt{790, AxisY});
-    Select(OutlinePen);
-    Select(ColorBrush(White));
-    d.FilledEllipse(d.Stored(S1), Radius, Radius, BoxCut::AtDesignSums);
+    CastShadow(plan, front);
+    AxisRightOfWipe();
+    WhiteBase(plan);
     ShadowEllipse();
-    Select(OwnEdgePen);
-    Select(OwnBrush);
-    d.Pie(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2), BoxCut::AtDesignSums);
+    OwnShadowOnBase(plan);
     Select(OutlinePen);
-    BaseOutline(d);
-    ConePlanCentreLines(d);
-    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1}, 2.5);
-    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{S1, -16, 3, "S'"}, {S2, -24, -8, "S''"}});
+    BaseOutline(plan);
+    ConePlanCentreLines(plan);
+    SegmentDots();
+    ApexLabels(plan, front);
 }
 
 }  // namespace perpendicular_segment
@@ -515,12 +592,12 @@ namespace axonometry {
 // The base ellipse about C (the plan of the apex S) with semi-axes
 // BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; KBase (F1 again),
-// KStar and K, the reverse ray of the own-shadow boundary; Hid where the
+// F1, F2 the contact points of the tangents from S*; KStar and K, the
+// reverse ray of the own-shadow boundary; Hid where the
 // shadow contour from F2 goes behind the cone.
 // clang-format off
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KBase, KStar, K, Hid, SingleCount,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KStar, K, Hid, SingleCount,
 };
 // clang-format on
 // The five passes of the reverse rays: a base point, where its generator's
@@ -540,6 +617,29 @@ constexpr double BaseB = BaseRadius * 0.71;
 // PassStepDegrees apart the other way.
 constexpr double FirstPassDegrees = 141;
 constexpr double PassStepDegrees = 16;
+// The base's centre C and the apex S above it; A on the base's plane to the
+// left of the contour point E3 and in front of C; B above its foot Bfoot,
+// to the right of and behind C.
+constexpr Pt BaseCentre = {270, 400};
+constexpr double ApexHeight = 200 * Scale;
+constexpr double ALeftOfE3 = 70 * Scale;
+constexpr double AInFrontOfC = 15 * Scale;
+constexpr double BRightOfC = 20 * Scale;
+constexpr double BAboveC = 110 * Scale;
+constexpr double BFootInFrontOfC = 80 * Scale;
+// The sign of the light: from LightSignStart, LightSignLength long at
+// LightDegrees above the level to the left; its secondary projection to a
+// point LightSignDrop below the start, plumb under the sign's end.
+constexpr Pt LightSignStart = {100, 150};
+constexpr double LightSignLength = 50;
+constexpr double LightDegrees = 32;
+constexpr double LightSignDrop = 5;
+// The contour point E3 is drawn 1.5 units left of the contact point, F1 a
+// unit above its own; the near half of the base is drawn in a box a unit
+// deeper than the far half.
+constexpr double E3Inside = 1.5;
+constexpr double F1Inside = 1;
+constexpr double NearHalfDeeper = 1;
 
 // The pass that the reverse-ray steps draw.
 struct State {
@@ -565,22 +665,22 @@ void ReverseRay(Pt w, int meet, int onto) {
 }
 
 void ComputeAxonometricScene() {
-    const double s = Scale;
-    d.Set(C, 270, 400);
-    d.Set(S, P[C].x, P[C].y - 200 * s);
+    d.Set(C, BaseCentre);
+    d.Set(S, P[C].x, P[C].y - ApexHeight);
     const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
     d.Set(E2, pointsToE2.a);
-    d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
-    d.Set(A, P[E3].x - 70 * s, P[C].y + 15 * s);
-    d.Set(B, P[C].x + 20 * s, P[C].y - 110 * s);
-    d.Set(Bfoot, P[B].x, P[C].y + 80 * s);
-    d.Set(L0, 100, 150);
-    d.Set(Ls, P[L0].x - 50 * std::cos(Radians(32)), P[L0].y - 50 * std::sin(Radians(32)));
-    d.Set(Ls1, P[Ls].x, P[L0].y + 5);
+    d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
+    d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
+    d.Set(B, P[C].x + BRightOfC, P[C].y - BAboveC);
+    d.Set(Bfoot, P[B].x, P[C].y + BFootInFrontOfC);
+    d.Set(L0, LightSignStart);
+    d.Set(Ls, P[L0].x - LightSignLength * std::cos(Radians(LightDegrees)),
+          P[L0].y - LightSignLength * std::sin(Radians(LightDegrees)));
+    d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
     const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
-    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
+    d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
     const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope());
@@ -589,14 +689,13 @@ void ComputeAxonometricScene() {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
         ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
-    d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
 }
 
 void NearHalf() {
     Select(OutlinePen);
-    d.Arc(d.Stored(C), BaseA, BaseB + 1, d.Stored(E3), d.Stored(E2), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(C), BaseA, BaseB + NearHalfDeeper, d.Stored(E3), d.Stored(E2), BoxCut::AtDesignSums);
 }
 void FarHalf() {
     Select(HiddenPen);
@@ -668,29 +767,29 @@ void AxonometryGiven() {
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
-    d.Dots(BuildPen, NoBrush, {S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
     d.Line(SStar, F2);
-    d.Dots(BuildPen, NoBrush, {SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {SStar}, 2.5);
 }
 void OwnShadowGenerator() {
-    d.Line(F1, S);
-    d.Dots({S}, 2.5);
+    d.Line(BuildPen, F1, S);
+    d.Dots(BuildPen, ColorBrush(White), {S}, 2.5);
 }
 void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
-    d.Dots(BuildPen, NoBrush, {Bfoot, B, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
-    d.Dots({A, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, 2.5);
 }
 // The shadow on the cone in whole design units: from Foot on the base up
 // the generators, ShadowGenerators of them from FirstGeneratorDegrees
@@ -733,21 +832,20 @@ void ShadowedCone(bool shadowOnCone) {
 }
 void AxonometryShadows() {
     ShadowedCone(false);
-    Select(ColorBrush(White));
     d.Line(BuildPen, F1, S);
-    d.Dots({A, BStar3, Bfoot, B, BStar3, S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
 }
 void PointKStar() {
     d.Dots(RayPen, ColorBrush(Red), {Foot}, 2.5);
-    d.Dots({KStar}, 1.8);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
-    d.Dots({KStar}, 1.8);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
     d.Dots({K}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
@@ -757,11 +855,11 @@ void ReverseRayToK() {
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
-    d.Dots({SStar, S}, 2.5);
+    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, 2.5);
 }
 void PassReverseRay() {
     d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots({PassOnGenerator(Current.pass)}, 2.5);
+    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, 2.5);
     if (Current.pass < PassBase.count - 1) {
         ++Current.pass;
         GoToStep(PassGenerator);
@@ -777,7 +875,7 @@ void AxonometryFinished() {
     ShadowedCone(true);
     d.Line(Bfoot, BStar3);
     d.Line(KStar, K);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, BStar3, S, C, SStar, Foot, K}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, 2.5);
     Scene3Names();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
