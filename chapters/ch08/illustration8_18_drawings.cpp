@@ -30,12 +30,14 @@ constexpr double CentreLineOverhang = 6, AxisOverhang = 8;
 // An answer box: its left edge and its middle, where a drawing stands.
 struct AnswerBox {
     double left, middle;
-    // A design point of the box: x from the box's left edge, y from its
-    // middle.
-    Pt Place(double a, double b) const { return {left + a, middle + b}; }
+    // A point of the horizontal view, (x, y) in box units, and one of the
+    // frontal view, (x, z): the design point x from the box's left edge and
+    // y or z down from its middle.
+    Pt PlanAt(double x, double y) const { return {left + x, middle + y}; }
+    Pt FrontAt(double x, double z) const { return {left + x, middle + z}; }
     // A point in space in box units, in the horizontal and the frontal view.
-    Pt Plan(Pt3 p) const { return Place(p.x, p.y); }
-    Pt Front(Pt3 p) const { return Place(p.x, p.z); }
+    Pt Plan(Pt3 p) const { return PlanAt(p.x, p.y); }
+    Pt Front(Pt3 p) const { return FrontAt(p.x, p.z); }
     // The same point in the drawing's space, for a table that the views
     // show: x, y and z from the box's left edge and middle.
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
@@ -54,10 +56,28 @@ void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperC
                          box.Front(lowerCentre - lowerAcross)});
 }
 
-// The whole circle of radius r about c.
+// The whole circle of radius r about c, and the whole ellipse of half axes
+// rx (level) and ry (upright).
 void Circle(Pen pen, Pt c, double r) {
     Select(pen);
     sheet.EllipseOutline(c, r);
+}
+void Ellipse(Pen pen, Pt c, double rx, double ry) {
+    Select(pen);
+    sheet.EllipseOutline(c, rx, ry);
+}
+// A rectangle from the corner a (left, top) to b, and a polygon through
+// `corners`, outlined in `pen` and filled white over what lies under it.
+void WhiteRectangle(Pen pen, Pt a, Pt b) {
+    Select(pen);
+    Select(ColorBrush(White));
+    sheet.Rectangle(a, b);
+}
+template <std::size_t N>
+void WhitePolygon(Pen pen, const Pt (&corners)[N]) {
+    Select(pen);
+    Select(ColorBrush(White));
+    sheet.Polygon(corners, static_cast<int>(N));
 }
 // The arc of the circle of radius r about c, counterclockwise on the screen
 // from the direction `from` to the direction `to`.
@@ -108,14 +128,20 @@ void EndAndBendDots(Pt start, Pt bend, Pt end) { sheet.Dots(ThinPen(Black), Colo
 // The letters of A's projections, Times italic.
 constexpr double LetterHeight = 18;
 
+// Where a drawing of question 4 sets the names of A's projections, from
+// each projection.
+struct ALabelOffsets {
+    Pt front, plan;
+};
 // The point A of question 4 (in design units): its two projections, the
-// link between them, their marks and labels at the given offsets.
-void PointAViews(Pt3 a, double fdx, double fdy, double hdx, double hdy) {
+// link between them, their marks and labels at the drawing's offsets.
+void PointAViews(Pt3 a, const ALabelOffsets& labels) {
     const Pt f = FrontOf(a), h = PlanOf(a);
     sheet.Line(ThinPen(Black), f, h);
     sheet.Dots(ThinPen(Black), ColorBrush(White), {f, h});
     SelectTextColour(BlackText);
-    sheet.Labels(LetterHeight, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
+    sheet.Labels(LetterHeight, Times, Italic,
+                 {{f, labels.front.x, labels.front.y, "A''"}, {h, labels.plan.x, labels.plan.y, "A'"}});
 }
 
 // The centre lines of a body between two circles level with each other in
@@ -221,8 +247,7 @@ void Q2Cone(AnswerBox box) {
                planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
-    Select(Outline);
-    sheet.EllipseOutline(planCentre, halfAcross, baseRadius);
+    Ellipse(Outline, planCentre, halfAcross, baseRadius);
     const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, axisPlanY, halfAcross, baseRadius, apex.x,
                                                         axisPlanY);
     if (tangents.count != 0) {
@@ -274,13 +299,14 @@ void Q4Cone(AnswerBox box) {
     constexpr double AAcross = -0.5;
     constexpr double ADown = 0.6;
     constexpr double CentreDotRadius = 1.5;
+    constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
     const double rd = BaseRadius;
     const Pt centre = box.Front(BaseCentre);
     // The horizontal view: the base's edge from its left to its right end,
     // the apex on the axis.
-    const Pt baseLeft = box.Place(BaseCentre.x - rd, BaseCentre.y),
-             baseRight = box.Place(BaseCentre.x + rd, BaseCentre.y);
-    const Pt apex = box.Place(BaseCentre.x, ApexY);
+    const Pt baseLeft = box.PlanAt(BaseCentre.x - rd, BaseCentre.y),
+             baseRight = box.PlanAt(BaseCentre.x + rd, BaseCentre.y);
+    const Pt apex = box.PlanAt(BaseCentre.x, ApexY);
     // A lies on the parallel of radius rho (the distance of A'' from the centre
     // in the frontal view), seen from above as the level line through the
     // point of the contour (from the apex to the base's right end) rho
@@ -288,7 +314,7 @@ void Q4Cone(AnswerBox box) {
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
     const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.Place(BaseCentre.x, ApexY + CentreLineOverhang));
+    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.PlanAt(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
@@ -296,7 +322,7 @@ void Q4Cone(AnswerBox box) {
     sheet.Line(ThinPen(Black), Pt{centre.x - rho, parallelPlanY}, Pt{centre.x + rho, parallelPlanY});
     sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, parallelPlanY});
     const Pt af = centre + Pt{AAcross * rd, ADown * rd};
-    PointAViews({af.x, parallelPlanY, af.y}, -1, -21, 2, 2);
+    PointAViews({af.x, parallelPlanY, af.y}, ALabels);
 }
 
 // A sphere; A above the equator: visible from above.
@@ -307,6 +333,7 @@ void Q4Sphere(AnswerBox box) {
     constexpr double Radius = 42;
     constexpr double AAcross = -0.4;
     constexpr double AUp = -0.6;
+    constexpr ALabelOffsets ALabels = {.front = {-20, 2}, .plan = {-4, 2}};
     const double r = Radius;
     const Pt3 o = box.InSpace(Centre);
     CircleCentreLines(FrontOf(o), r);
@@ -326,7 +353,7 @@ void Q4Sphere(AnswerBox box) {
         rho = (level.b.x - level.a.x) / 2;
     }
     Circle(ThinPen(Black), PlanOf(o), rho);
-    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, -20, 2, -4, 2);
+    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, ALabels);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
@@ -348,6 +375,7 @@ void Q4Prism(AnswerBox box) {
     constexpr Pt3 Vertex[] = {{50, 20, -5}, {180, 20, -75}, {90, 50, -5}, {220, 50, -75}, {20, 80, -5}, {150, 80, -75}};
     constexpr double AShare = 0.72, LabelDiscRadius = 14;
     constexpr Pt LabelDiscOffset = {13, 0};
+    constexpr ALabelOffsets ALabels = {.front = {7, -8}, .plan = {6, -17}};
     static_assert(std::size(Vertex) == A, "the vertices come before A in the table");
     for (int v = 0; v < static_cast<int>(std::size(Vertex)); ++v) P[v] = box.InSpace(Vertex[v]);
     plan.Line(Hidden, BackLower, MiddleLower);
@@ -367,7 +395,7 @@ void Q4Prism(AnswerBox box) {
     front.Line(Outline, MiddleLower, FrontLower);
     front.Line(ThinPen(Black), MiddleLower, FrontUpper);
     plan.Line(ThinPen(Black), MiddleLower, FrontUpper);
-    PointAViews(P[A], 7, -8, 6, -17);
+    PointAViews(P[A], ALabels);
 }
 
 // An oblique circular cylinder; A on a generator of its front half: visible
@@ -381,6 +409,7 @@ void Q4Cylinder(AnswerBox box) {
     constexpr Pt AFront = {120, -52};
     constexpr double Radius = 33, CrossHalfSize = 7;
     constexpr double FarContourRise = 1;
+    constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
     const double r = Radius;
     const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
     sheet.Line(CentrePen, FrontOf(lower), FrontOf(upper));
@@ -402,7 +431,7 @@ void Q4Cylinder(AnswerBox box) {
     // base, in the frontal view on the base lines along the axis's slope,
     // from above on the front halves of both circles; A' the point of its
     // horizontal view plumb under A''.
-    const Pt af = box.Place(AFront.x, AFront.y);
+    const Pt af = box.FrontAt(AFront.x, AFront.y);
     const double kf = Slope(FrontOf(lower), FrontOf(upper));
     auto endOn = [&](Pt3 base) {
         const Pt front = PointAtY(af, kf, base.z);
@@ -413,7 +442,7 @@ void Q4Cylinder(AnswerBox box) {
     sheet.Line(ThinPen(Black), FrontOf(lowerEnd), PlanOf(lowerEnd));
     sheet.Line(ThinPen(Black), PlanOf(lowerEnd), PlanOf(upperEnd));
     const Pt ah = PointAt(PlanOf(lowerEnd), PlanOf(upperEnd), (af.x - lowerEnd.x) / (upperEnd.x - lowerEnd.x));
-    PointAViews({ah.x, ah.y, af.y}, -18, -20, 6, -20);
+    PointAViews({ah.x, ah.y, af.y}, ALabels);
 }
 
 // ---------------------------------------------------------------- question 5
@@ -426,23 +455,24 @@ void Q5Cylinder(AnswerBox box) {
     constexpr Pt3 BaseCentre = {120, 50, 0};
     constexpr double Radius = 37;
     constexpr double TopZ = -80;
-    constexpr double AxisTop = -90;
-    constexpr double AxisBottom = 92;
+    constexpr double AxisTopZ = -90;
+    constexpr double AxisBottomY = 92;
     constexpr double BendInside = 15;
-    constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
+    constexpr Pt PieceStartFront = {110, -70};
+    constexpr Pt PieceEndFront = {100, -20};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
-    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Place(BaseCentre.x, AxisBottom));
+    const Pt axisTop = box.FrontAt(BaseCentre.x, AxisTopZ);
+    sheet.Line(CentrePen, axisTop, box.PlanAt(BaseCentre.x, AxisBottomY));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
     // The frontal outline filled white over the axis, the axis drawn again
     // over it from its top to the base's centre.
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Rectangle(box.Place(BaseCentre.x - r, TopZ), box.Place(BaseCentre.x + r, BaseCentre.z));
-    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Front(BaseCentre));
-    const Pt pieceStart = box.Place(PieceStart.x, PieceStart.y),
-             bend = box.Place(BaseCentre.x + r - BendInside, PieceEnd.y), pieceEnd = box.Place(PieceEnd.x, PieceEnd.y);
+    WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
+    sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
+    const Pt pieceStart = box.FrontAt(PieceStartFront.x, PieceStartFront.y);
+    const Pt bend = box.FrontAt(BaseCentre.x + r - BendInside, PieceEndFront.y);
+    const Pt pieceEnd = box.FrontAt(PieceEndFront.x, PieceEndFront.y);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -497,7 +527,7 @@ void Q5ObliqueCylinder(AnswerBox box) {
     constexpr double BendX = 127;
     constexpr double GeneratorPieceEndZ = -30;
     ObliqueCylinder(box, Cylinder);
-    const Pt pieceStart = box.Place(PieceStartX, LevelPieceZ), bend = box.Place(BendX, LevelPieceZ);
+    const Pt pieceStart = box.FrontAt(PieceStartX, LevelPieceZ), bend = box.FrontAt(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
@@ -520,15 +550,15 @@ void Q5Cone(AnswerBox box) {
     constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
     const double r = Radius;
-    const Pt apex = box.Place(BaseCentre.x, ApexZ);
+    const Pt apex = box.FrontAt(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline,
-               {apex, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), apex});
+    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang},
+               box.FrontAt(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline, {apex, box.Front(BaseCentre + Pt3{r, 0, 0}), box.Front(BaseCentre - Pt3{r, 0, 0}), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    const Pt pieceStart = box.Place(BaseCentre.x + r - PieceStartInside, PieceStartZ);
+    const Pt pieceStart = box.FrontAt(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
     const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     sheet.Line(DottedPen(Black), apex, pieceEnd);
@@ -630,15 +660,13 @@ void surfaces_quiz::DrawPart() {
     // The side view: the hexagon's vertices straight up and down bound the
     // head, and its slanting edges show at half the circumradius.
     const double chamferedRadius = ShankRadius - Chamfer, edgeHeight = HexagonCircumradius / 2;
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Rectangle(at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
-    sheet.Polygon({at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
+    WhiteRectangle(Outline, at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
+    sheet.Polygon(Outline, ColorBrush(White),
+                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
                    at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
     LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
     UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
-    Select(Outline);
-    sheet.Rectangle(at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
+    WhiteRectangle(Outline, at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
     sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
     sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
     // The end view.
@@ -648,9 +676,7 @@ void surfaces_quiz::DrawPart() {
         const double a = Radians(90 + 60 * i);
         hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
     }
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    WhitePolygon(Outline, hexagon);
     Circle(Outline, centre, EndViewOuterRadius);
     Circle(Outline, centre, EndViewInnerRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
