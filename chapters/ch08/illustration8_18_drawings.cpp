@@ -209,50 +209,73 @@ void Q2Torus(AnswerBox box) {
 // A right circular cone whose axis is parallel to the frontal plane and
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
-void Q2Cone(AnswerBox box) {
-    // The givens: the ends of the base's diameter parallel to the frontal
-    // plane (on the axis's line in the horizontal view), the slope of the
-    // frontal view's generator from the left end to the apex, how far the
-    // axis overhangs, and the equal-length marks: one across the middle of
-    // the base's right half, one on the upper half of the ellipse's upright
-    // axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
-    // either side, where the drawing sets it (near that half's middle).
-    constexpr Pt3 BaseLeft = {70, 48, -12}, BaseRight = {110, 48, -87};
-    constexpr double GeneratorSlope = 3.0 / 20, ConeAxisOverhang = 5;
-    constexpr double MarkHalfLength = 5;
-    constexpr double PlanMarkY = 25.5;
-    constexpr double PlanMarkHalfRise = 2.5;
-    const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
-    const Pt baseCentre = Midpoint(baseLeft, baseRight);
-    const double baseSlope = Slope(baseLeft, baseRight);
-    const Pt apex = Meet(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
-    // The horizontal view: the axis's line at the height of the base's
-    // diameter, the base an ellipse about the point under its centre, its
-    // level half axis the diameter's half as seen across, its upright one
-    // the base's radius.
-    const double axisPlanY = box.Plan(BaseLeft).y;
-    const Pt planCentre = {baseCentre.x, axisPlanY};
+namespace inclined_cone {
+// The givens: the ends of the base's diameter parallel to the frontal
+// plane (on the axis's line in the horizontal view), the slope of the
+// frontal view's generator from the left end to the apex, how far the
+// axis overhangs, and the equal-length marks: one across the middle of
+// the base's right half, one on the upper half of the ellipse's upright
+// axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
+// either side, where the drawing sets it (near that half's middle).
+constexpr Pt3 BaseLeft = {70, 48, -12};
+constexpr Pt3 BaseRight = {110, 48, -87};
+constexpr double GeneratorSlope = 3.0 / 20;
+constexpr double ConeAxisOverhang = 5;
+constexpr double MarkHalfLength = 5;
+constexpr double PlanMarkY = 25.5;
+constexpr double PlanMarkHalfRise = 2.5;
+
+// The cone in space, in design units: the ends and the centre of the base's
+// diameter, the apex on the perpendicular to the diameter through its
+// centre, all on the axis's level line in the horizontal view; the base's
+// ellipse there (half axes across and upright) and the feet of the two
+// contour generators on it, tangents from the apex's horizontal view.
+struct Points {
+    Pt3 baseLeft, baseRight, baseCentre, apex;
+    double halfAcross, baseRadius;
+    Crossings contourFeet;
+};
+Points Construct(AnswerBox box) {
+    const Pt3 left = box.InSpace(BaseLeft), right = box.InSpace(BaseRight);
+    const Pt baseLeft = FrontOf(left), baseRight = FrontOf(right);
+    const Pt centre = Midpoint(baseLeft, baseRight);
+    const Pt apex = Meet(centre, -1 / Slope(baseLeft, baseRight), baseLeft, GeneratorSlope);
+    const double axisPlanY = left.y;
     const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
+    return {.baseLeft = left,
+            .baseRight = right,
+            .baseCentre = {centre.x, axisPlanY, centre.y},
+            .apex = {apex.x, axisPlanY, apex.y},
+            .halfAcross = halfAcross,
+            .baseRadius = baseRadius,
+            .contourFeet = EllipseTangentsFromPoint(centre.x, axisPlanY, halfAcross, baseRadius, apex.x, axisPlanY)};
+}
+}  // namespace inclined_cone
+
+void Q2Cone(AnswerBox box) {
+    using namespace inclined_cone;
+    const Points c = Construct(box);
+    const Pt baseLeft = FrontOf(c.baseLeft), baseRight = FrontOf(c.baseRight);
+    const Pt baseCentre = FrontOf(c.baseCentre), apex = FrontOf(c.apex);
+    const double axisPlanY = c.baseCentre.y;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
     sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
     sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, axisPlanY}, Pt{apex.x + AxisOverhang, axisPlanY});
-    UprightCentreLine(planCentre, baseRadius, CentreLineOverhang);
+    UprightCentreLine(PlanOf(c.baseCentre), c.baseRadius, CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, axisPlanY});
-    MarkAcross(Midpoint(baseCentre, baseRight), baseSlope, MarkHalfLength);
+    MarkAcross(Midpoint(baseCentre, baseRight), Slope(baseLeft, baseRight), MarkHalfLength);
     const Pt planMark = {baseCentre.x, box.middle + PlanMarkY};
     sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
                planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
-    Ellipse(Outline, planCentre, halfAcross, baseRadius);
-    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, axisPlanY, halfAcross, baseRadius, apex.x,
-                                                        axisPlanY);
-    if (tangents.count != 0) {
-        sheet.Line(Outline, Pt{apex.x, axisPlanY}, tangents.a);
-        sheet.Line(Outline, Pt{apex.x, axisPlanY}, MirrorInLevel(tangents.a, axisPlanY));
+    Ellipse(Outline, PlanOf(c.baseCentre), c.halfAcross, c.baseRadius);
+    if (c.contourFeet.count != 0) {
+        sheet.Line(Outline, PlanOf(c.apex), c.contourFeet.a);
+        sheet.Line(Outline, PlanOf(c.apex), MirrorInLevel(c.contourFeet.a, axisPlanY));
     }
 }
 
