@@ -311,41 +311,61 @@ void Q2TruncatedCone(AnswerBox box) {
 // ---------------------------------------------------------------- question 4
 // A cone whose axis is perpendicular to the frontal plane, apex towards the
 // viewer; A below the axis on the far side: hidden from above.
-void Q4Cone(AnswerBox box) {
-    // The givens: the base's centre (its height in the horizontal view that
-    // of the base's edge) and radius, the apex's height in the horizontal
-    // view, and A in the frontal view, across and down from the centre in
-    // base radii.
-    constexpr Pt3 BaseCentre = {120, 5, -45};
-    constexpr double BaseRadius = 40;
-    constexpr double ApexY = 87;
-    constexpr double AAcross = -0.5;
-    constexpr double ADown = 0.6;
-    constexpr double CentreDotRadius = 1.5;
-    constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
+namespace cone_towards_viewer {
+// The givens: the base's centre (its height in the horizontal view that of
+// the base's edge) and radius, the apex's height in the horizontal view,
+// and A in the frontal view, across and down from the centre in base radii.
+constexpr Pt3 BaseCentre = {120, 5, -45};
+constexpr double BaseRadius = 40;
+constexpr double ApexY = 87;
+constexpr double AAcross = -0.5;
+constexpr double ADown = 0.6;
+constexpr double CentreDotRadius = 1.5;
+constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
+
+// The cone in space, in design units: the base's centre, the ends of its
+// level diameter, the apex on the axis, and A on the parallel of radius
+// parallelRadius (the distance of A'' from the centre in the frontal view),
+// seen from above as the level line through the point of the contour (from
+// the apex to the base's right end) that far across from the axis.
+struct Points {
+    Pt3 baseCentre, baseLeft, baseRight, apex, a;
+    double parallelRadius;
+};
+Points Construct(AnswerBox box) {
     const double rd = BaseRadius;
-    const Pt centre = box.Front(BaseCentre);
-    // The horizontal view: the base's edge from its left to its right end,
-    // the apex on the axis.
-    const Pt baseLeft = box.PlanAt(BaseCentre.x - rd, BaseCentre.y),
-             baseRight = box.PlanAt(BaseCentre.x + rd, BaseCentre.y);
-    const Pt apex = box.PlanAt(BaseCentre.x, ApexY);
-    // A lies on the parallel of radius rho (the distance of A'' from the centre
-    // in the frontal view), seen from above as the level line through the
-    // point of the contour (from the apex to the base's right end) rho
-    // across from the axis.
+    const Pt3 centre = box.InSpace(BaseCentre);
+    const Pt3 baseRight = box.InSpace(BaseCentre + Pt3{rd, 0, 0});
+    const Pt3 apex = box.InSpace({BaseCentre.x, ApexY, BaseCentre.z});
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
+    const Pt apexPlan = PlanOf(apex);
+    const double parallelPlanY = PointAtX(apexPlan, Slope(apexPlan, PlanOf(baseRight)), apexPlan.x + rho).y;
+    const Pt af = FrontOf(centre) + Pt{AAcross * rd, ADown * rd};
+    return {.baseCentre = centre,
+            .baseLeft = box.InSpace(BaseCentre - Pt3{rd, 0, 0}),
+            .baseRight = baseRight,
+            .apex = apex,
+            .a = {af.x, parallelPlanY, af.y},
+            .parallelRadius = rho};
+}
+}  // namespace cone_towards_viewer
+
+void Q4Cone(AnswerBox box) {
+    using namespace cone_towards_viewer;
+    const Points c = Construct(box);
+    const double rd = BaseRadius, rho = c.parallelRadius;
+    const Pt centre = FrontOf(c.baseCentre);
+    const Pt baseLeft = PlanOf(c.baseLeft), baseRight = PlanOf(c.baseRight), apex = PlanOf(c.apex);
     LevelCentreLine(centre, rd, AxisOverhang);
     sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.PlanAt(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
+    // A's parallel in both views, and the link from its left end.
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, parallelPlanY}, Pt{centre.x + rho, parallelPlanY});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, parallelPlanY});
-    const Pt af = centre + Pt{AAcross * rd, ADown * rd};
-    PointAViews({af.x, parallelPlanY, af.y}, ALabels);
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, c.a.y}, Pt{centre.x + rho, c.a.y});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, c.a.y});
+    PointAViews(c.a, ALabels);
 }
 
 // A sphere; A above the equator: visible from above.
