@@ -25,7 +25,8 @@ constexpr Pen Outline = ThickPen(Black);
 constexpr Pen Hidden = DashedPen(Black);
 
 // How far a circle's centre lines overhang it, and a body's axis its outline.
-constexpr double CentreLineOverhang = 6, AxisOverhang = 8;
+constexpr double CentreLineOverhang = 6;
+constexpr double AxisOverhang = 8;
 
 // An answer box: its left edge and its middle, where a drawing stands.
 struct AnswerBox {
@@ -193,7 +194,8 @@ void Q2Torus(AnswerBox box) {
     constexpr double InnerOutlineRadius = 19;
     // The centres of the tube's sections in the plane of the axis, seen as
     // the two circles of the horizontal view.
-    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0}, RightSection = Centre + Pt3{CircleRadius, 0, 0};
+    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0};
+    constexpr Pt3 RightSection = Centre + Pt3{CircleRadius, 0, 0};
     const double r = TubeRadius, ro = CircleRadius + TubeRadius;
     const Pt front = box.Front(Centre), plan = box.Plan(Centre);
     const Pt left = box.Plan(LeftSection), right = box.Plan(RightSection);
@@ -285,27 +287,29 @@ void Q2TruncatedCone(AnswerBox box) {
     // radii.  The lower outer tangent's end at the small circle is a given
     // of its own: the drawing sets it LowerTangentRise above the mirror
     // image of the upper tangent's end.
-    constexpr Pt3 LowerCentre = {75, 47, -5}, UpperCentre = {180, 47, -87};
-    constexpr double R1 = 40, R2 = 25;
+    constexpr Pt3 LowerCentre = {75, 47, -5};
+    constexpr Pt3 UpperCentre = {180, 47, -87};
+    constexpr double LowerRadius = 40;
+    constexpr double UpperRadius = 25;
     constexpr double LowerTangentRise = 0.5;
     const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
-    LevelAxisCentreLines(lower, R1, upper, R2, CentreLineOverhang);
+    LevelAxisCentreLines(lower, LowerRadius, upper, UpperRadius, CentreLineOverhang);
     sheet.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
-    FrontalOutline(box, LowerCentre, R1, UpperCentre, R2);
+    FrontalOutline(box, LowerCentre, LowerRadius, UpperCentre, UpperRadius);
     // The outer tangents of the horizontal view: the upper one up the page
     // touches each circle where the circle's tangent has the slope of the
     // difference of the radii over the distance of the centres; the lower
     // one is its mirror image in the line of centres.
-    const double k = (R1 - R2) / (UpperCentre.x - LowerCentre.x);
-    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
-    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
+    const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
+    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, LowerRadius, LowerRadius, k).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, UpperRadius, UpperRadius, k).a;
     const Pt lowerOnLarge = MirrorInLevel(upperOnLarge, lower.y);
     const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
-    Circle(Outline, upper, R2);
+    Circle(Outline, upper, UpperRadius);
     sheet.Line(Outline, upperOnLarge, upperOnSmall);
     sheet.Line(Outline, lowerOnLarge, lowerOnSmall);
-    ArcFrom(Outline, lower, R1, upperOnLarge - lower, lowerOnLarge - lower);
-    ArcFrom(Hidden, lower, R1, lowerOnLarge - lower, upperOnLarge - lower);
+    ArcFrom(Outline, lower, LowerRadius, upperOnLarge - lower, lowerOnLarge - lower);
+    ArcFrom(Hidden, lower, LowerRadius, lowerOnLarge - lower, upperOnLarge - lower);
 }
 
 // ---------------------------------------------------------------- question 4
@@ -416,7 +420,8 @@ void Q4Prism(AnswerBox box) {
     // along the diagonal from MiddleLower to FrontUpper; the white disc
     // beside A'' that clears the hidden edge behind its label.
     constexpr Pt3 Vertex[] = {{50, 20, -5}, {180, 20, -75}, {90, 50, -5}, {220, 50, -75}, {20, 80, -5}, {150, 80, -75}};
-    constexpr double AShare = 0.72, LabelDiscRadius = 14;
+    constexpr double AShare = 0.72;
+    constexpr double LabelDiscRadius = 14;
     constexpr Pt LabelDiscOffset = {13, 0};
     constexpr ALabelOffsets ALabels = {.front = {7, -8}, .plan = {6, -17}};
     static_assert(std::size(Vertex) == A, "the vertices come before A in the table");
@@ -448,9 +453,11 @@ void Q4Cylinder(AnswerBox box) {
     // radius, A in the frontal view, the crosses at the centres in the
     // horizontal view.  The far contour generator is a given of its own: the
     // drawing sets it FarContourRise above the ends of its diameters.
-    constexpr Pt3 LowerCentre = {70, 55, 0}, UpperCentre = {180, 35, -80};
+    constexpr Pt3 LowerCentre = {70, 55, 0};
+    constexpr Pt3 UpperCentre = {180, 35, -80};
     constexpr Pt AFront = {120, -52};
-    constexpr double Radius = 33, CrossHalfSize = 7;
+    constexpr double Radius = 33;
+    constexpr double CrossHalfSize = 7;
     constexpr double FarContourRise = 1;
     constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
     const double r = Radius;
@@ -637,7 +644,8 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
 // behind the front corner of its number.
 namespace cube {
 constexpr double CubeEdge = 260;
-constexpr double CubeFrontLeft = 65, CubeFrontBottomBelowTop = 380;  // from the exercise's top
+constexpr double CubeFrontLeft = 65;
+constexpr double CubeFrontBottomBelowTop = 380;  // from the exercise's top
 // The receding edges run at 45 degrees, half the edge long: each step back
 // and up is half the edge over the square root of two.  The drawing takes
 // that root to two places, a given of its own.
@@ -689,9 +697,12 @@ constexpr double ShankLeft = 60;
 constexpr double ShankRight = 190;
 constexpr double ShankRadius = 50;
 constexpr double Chamfer = 10;
-constexpr double GrooveX = 200, GrooveRadius = 10;
-constexpr double HeadLeft = 210, HeadRight = 255;
-constexpr double EndViewX = 362, HexagonCircumradius = 80;
+constexpr double GrooveX = 200;
+constexpr double GrooveRadius = 10;
+constexpr double HeadLeft = 210;
+constexpr double HeadRight = 255;
+constexpr double EndViewX = 362;
+constexpr double HexagonCircumradius = 80;
 constexpr double EndViewOuterRadius = 50;
 constexpr double EndViewInnerRadius = 40;
 constexpr double PartCentreLineOverhang = 10;
