@@ -25,17 +25,20 @@ constexpr Pen Outline = ThickPen(Black);
 constexpr Pen Hidden = DashedPen(Black);
 
 // How far a circle's centre lines overhang it, and a body's axis its outline.
-constexpr double CentreLineOverhang = 6, AxisOverhang = 8;
+constexpr double CentreLineOverhang = 6;
+constexpr double AxisOverhang = 8;
 
 // An answer box: its left edge and its middle, where a drawing stands.
 struct AnswerBox {
     double left, middle;
-    // A design point of the box: x from the box's left edge, y from its
-    // middle.
-    Pt Place(double a, double b) const { return {left + a, middle + b}; }
+    // A point of the horizontal view, (x, y) in box units, and one of the
+    // frontal view, (x, z): the design point x from the box's left edge and
+    // y or z down from its middle.
+    Pt PlanAt(double x, double y) const { return {left + x, middle + y}; }
+    Pt FrontAt(double x, double z) const { return {left + x, middle + z}; }
     // A point in space in box units, in the horizontal and the frontal view.
-    Pt Plan(Pt3 p) const { return Place(p.x, p.y); }
-    Pt Front(Pt3 p) const { return Place(p.x, p.z); }
+    Pt Plan(Pt3 p) const { return PlanAt(p.x, p.y); }
+    Pt Front(Pt3 p) const { return FrontAt(p.x, p.z); }
     // The same point in the drawing's space, for a table that the views
     // show: x, y and z from the box's left edge and middle.
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
@@ -54,10 +57,28 @@ void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperC
                          box.Front(lowerCentre - lowerAcross)});
 }
 
-// The whole circle of radius r about c.
+// The whole circle of radius r about c, and the whole ellipse of half axes
+// rx (level) and ry (upright).
 void Circle(Pen pen, Pt c, double r) {
     Select(pen);
     sheet.EllipseOutline(c, r);
+}
+void Ellipse(Pen pen, Pt c, double rx, double ry) {
+    Select(pen);
+    sheet.EllipseOutline(c, rx, ry);
+}
+// A rectangle from the corner a (left, top) to b, and a polygon through
+// `corners`, outlined in `pen` and filled white over what lies under it.
+void WhiteRectangle(Pen pen, Pt a, Pt b) {
+    Select(pen);
+    Select(ColorBrush(White));
+    sheet.Rectangle(a, b);
+}
+template <std::size_t N>
+void WhitePolygon(Pen pen, const Pt (&corners)[N]) {
+    Select(pen);
+    Select(ColorBrush(White));
+    sheet.Polygon(corners, static_cast<int>(N));
 }
 // The arc of the circle of radius r about c, counterclockwise on the screen
 // from the direction `from` to the direction `to`.
@@ -108,14 +129,20 @@ void EndAndBendDots(Pt start, Pt bend, Pt end) { sheet.Dots(ThinPen(Black), Colo
 // The letters of A's projections, Times italic.
 constexpr double LetterHeight = 18;
 
+// Where a drawing of question 4 sets the names of A's projections, from
+// each projection.
+struct ALabelOffsets {
+    Pt front, plan;
+};
 // The point A of question 4 (in design units): its two projections, the
-// link between them, their marks and labels at the given offsets.
-void PointAViews(Pt3 a, double fdx, double fdy, double hdx, double hdy) {
+// link between them, their marks and labels at the drawing's offsets.
+void PointAViews(Pt3 a, const ALabelOffsets& labels) {
     const Pt f = FrontOf(a), h = PlanOf(a);
     sheet.Line(ThinPen(Black), f, h);
     sheet.Dots(ThinPen(Black), ColorBrush(White), {f, h});
     SelectTextColour(BlackText);
-    sheet.Labels(LetterHeight, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
+    sheet.Labels(LetterHeight, Times, Italic,
+                 {{f, labels.front.x, labels.front.y, "A''"}, {h, labels.plan.x, labels.plan.y, "A'"}});
 }
 
 // The centre lines of a body between two circles level with each other in
@@ -167,7 +194,8 @@ void Q2Torus(AnswerBox box) {
     constexpr double InnerOutlineRadius = 19;
     // The centres of the tube's sections in the plane of the axis, seen as
     // the two circles of the horizontal view.
-    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0}, RightSection = Centre + Pt3{CircleRadius, 0, 0};
+    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0};
+    constexpr Pt3 RightSection = Centre + Pt3{CircleRadius, 0, 0};
     const double r = TubeRadius, ro = CircleRadius + TubeRadius;
     const Pt front = box.Front(Centre), plan = box.Plan(Centre);
     const Pt left = box.Plan(LeftSection), right = box.Plan(RightSection);
@@ -183,51 +211,73 @@ void Q2Torus(AnswerBox box) {
 // A right circular cone whose axis is parallel to the frontal plane and
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
-void Q2Cone(AnswerBox box) {
-    // The givens: the ends of the base's diameter parallel to the frontal
-    // plane (on the axis's line in the horizontal view), the slope of the
-    // frontal view's generator from the left end to the apex, how far the
-    // axis overhangs, and the equal-length marks: one across the middle of
-    // the base's right half, one on the upper half of the ellipse's upright
-    // axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
-    // either side, where the drawing sets it (near that half's middle).
-    constexpr Pt3 BaseLeft = {70, 48, -12}, BaseRight = {110, 48, -87};
-    constexpr double GeneratorSlope = 3.0 / 20, ConeAxisOverhang = 5;
-    constexpr double MarkHalfLength = 5;
-    constexpr double PlanMarkY = 25.5;
-    constexpr double PlanMarkHalfRise = 2.5;
-    const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
-    const Pt baseCentre = Midpoint(baseLeft, baseRight);
-    const double baseSlope = Slope(baseLeft, baseRight);
-    const Pt apex = Meet(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
-    // The horizontal view: the axis's line at the height of the base's
-    // diameter, the base an ellipse about the point under its centre, its
-    // level half axis the diameter's half as seen across, its upright one
-    // the base's radius.
-    const double axisPlanY = box.Plan(BaseLeft).y;
-    const Pt planCentre = {baseCentre.x, axisPlanY};
+namespace inclined_cone {
+// The givens: the ends of the base's diameter parallel to the frontal
+// plane (on the axis's line in the horizontal view), the slope of the
+// frontal view's generator from the left end to the apex, how far the
+// axis overhangs, and the equal-length marks: one across the middle of
+// the base's right half, one on the upper half of the ellipse's upright
+// axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
+// either side, where the drawing sets it (near that half's middle).
+constexpr Pt3 BaseLeft = {70, 48, -12};
+constexpr Pt3 BaseRight = {110, 48, -87};
+constexpr double GeneratorSlope = 3.0 / 20;
+constexpr double ConeAxisOverhang = 5;
+constexpr double MarkHalfLength = 5;
+constexpr double PlanMarkY = 25.5;
+constexpr double PlanMarkHalfRise = 2.5;
+
+// The cone in space, in design units: the ends and the centre of the base's
+// diameter, the apex on the perpendicular to the diameter through its
+// centre, all on the axis's level line in the horizontal view; the base's
+// ellipse there (half axes across and upright) and the feet of the two
+// contour generators on it, tangents from the apex's horizontal view.
+struct Points {
+    Pt3 baseLeft, baseRight, baseCentre, apex;
+    double halfAcross, baseRadius;
+    Crossings contourFeet;
+};
+Points Construct(AnswerBox box) {
+    const Pt3 left = box.InSpace(BaseLeft), right = box.InSpace(BaseRight);
+    const Pt baseLeft = FrontOf(left), baseRight = FrontOf(right);
+    const Pt centre = Midpoint(baseLeft, baseRight);
+    const Pt apex = Meet(centre, -1 / Slope(baseLeft, baseRight), baseLeft, GeneratorSlope);
+    const double axisPlanY = left.y;
     const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
+    return {.baseLeft = left,
+            .baseRight = right,
+            .baseCentre = {centre.x, axisPlanY, centre.y},
+            .apex = {apex.x, axisPlanY, apex.y},
+            .halfAcross = halfAcross,
+            .baseRadius = baseRadius,
+            .contourFeet = EllipseTangentsFromPoint(centre.x, axisPlanY, halfAcross, baseRadius, apex.x, axisPlanY)};
+}
+}  // namespace inclined_cone
+
+void Q2Cone(AnswerBox box) {
+    using namespace inclined_cone;
+    const Points c = Construct(box);
+    const Pt baseLeft = FrontOf(c.baseLeft), baseRight = FrontOf(c.baseRight);
+    const Pt baseCentre = FrontOf(c.baseCentre), apex = FrontOf(c.apex);
+    const double axisPlanY = c.baseCentre.y;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
     sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
     sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, axisPlanY}, Pt{apex.x + AxisOverhang, axisPlanY});
-    UprightCentreLine(planCentre, baseRadius, CentreLineOverhang);
+    UprightCentreLine(PlanOf(c.baseCentre), c.baseRadius, CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, axisPlanY});
-    MarkAcross(Midpoint(baseCentre, baseRight), baseSlope, MarkHalfLength);
+    MarkAcross(Midpoint(baseCentre, baseRight), Slope(baseLeft, baseRight), MarkHalfLength);
     const Pt planMark = {baseCentre.x, box.middle + PlanMarkY};
     sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
                planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
     // The outline.
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
-    Select(Outline);
-    sheet.EllipseOutline(planCentre, halfAcross, baseRadius);
-    const Crossings tangents = EllipseTangentsFromPoint(baseCentre.x, axisPlanY, halfAcross, baseRadius, apex.x,
-                                                        axisPlanY);
-    if (tangents.count != 0) {
-        sheet.Line(Outline, Pt{apex.x, axisPlanY}, tangents.a);
-        sheet.Line(Outline, Pt{apex.x, axisPlanY}, MirrorInLevel(tangents.a, axisPlanY));
+    Ellipse(Outline, PlanOf(c.baseCentre), c.halfAcross, c.baseRadius);
+    if (c.contourFeet.count != 0) {
+        sheet.Line(Outline, PlanOf(c.apex), c.contourFeet.a);
+        sheet.Line(Outline, PlanOf(c.apex), MirrorInLevel(c.contourFeet.a, axisPlanY));
     }
 }
 
@@ -237,66 +287,89 @@ void Q2TruncatedCone(AnswerBox box) {
     // radii.  The lower outer tangent's end at the small circle is a given
     // of its own: the drawing sets it LowerTangentRise above the mirror
     // image of the upper tangent's end.
-    constexpr Pt3 LowerCentre = {75, 47, -5}, UpperCentre = {180, 47, -87};
-    constexpr double R1 = 40, R2 = 25;
+    constexpr Pt3 LowerCentre = {75, 47, -5};
+    constexpr Pt3 UpperCentre = {180, 47, -87};
+    constexpr double LowerRadius = 40;
+    constexpr double UpperRadius = 25;
     constexpr double LowerTangentRise = 0.5;
     const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
-    LevelAxisCentreLines(lower, R1, upper, R2, CentreLineOverhang);
+    LevelAxisCentreLines(lower, LowerRadius, upper, UpperRadius, CentreLineOverhang);
     sheet.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
-    FrontalOutline(box, LowerCentre, R1, UpperCentre, R2);
+    FrontalOutline(box, LowerCentre, LowerRadius, UpperCentre, UpperRadius);
     // The outer tangents of the horizontal view: the upper one up the page
     // touches each circle where the circle's tangent has the slope of the
     // difference of the radii over the distance of the centres; the lower
     // one is its mirror image in the line of centres.
-    const double k = (R1 - R2) / (UpperCentre.x - LowerCentre.x);
-    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
-    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
+    const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
+    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, LowerRadius, LowerRadius, k).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, UpperRadius, UpperRadius, k).a;
     const Pt lowerOnLarge = MirrorInLevel(upperOnLarge, lower.y);
     const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
-    Circle(Outline, upper, R2);
+    Circle(Outline, upper, UpperRadius);
     sheet.Line(Outline, upperOnLarge, upperOnSmall);
     sheet.Line(Outline, lowerOnLarge, lowerOnSmall);
-    ArcFrom(Outline, lower, R1, upperOnLarge - lower, lowerOnLarge - lower);
-    ArcFrom(Hidden, lower, R1, lowerOnLarge - lower, upperOnLarge - lower);
+    ArcFrom(Outline, lower, LowerRadius, upperOnLarge - lower, lowerOnLarge - lower);
+    ArcFrom(Hidden, lower, LowerRadius, lowerOnLarge - lower, upperOnLarge - lower);
 }
 
 // ---------------------------------------------------------------- question 4
 // A cone whose axis is perpendicular to the frontal plane, apex towards the
 // viewer; A below the axis on the far side: hidden from above.
-void Q4Cone(AnswerBox box) {
-    // The givens: the base's centre (its height in the horizontal view that
-    // of the base's edge) and radius, the apex's height in the horizontal
-    // view, and A in the frontal view, across and down from the centre in
-    // base radii.
-    constexpr Pt3 BaseCentre = {120, 5, -45};
-    constexpr double BaseRadius = 40;
-    constexpr double ApexY = 87;
-    constexpr double AAcross = -0.5;
-    constexpr double ADown = 0.6;
-    constexpr double CentreDotRadius = 1.5;
+namespace cone_towards_viewer {
+// The givens: the base's centre (its height in the horizontal view that of
+// the base's edge) and radius, the apex's height in the horizontal view,
+// and A in the frontal view, across and down from the centre in base radii.
+constexpr Pt3 BaseCentre = {120, 5, -45};
+constexpr double BaseRadius = 40;
+constexpr double ApexY = 87;
+constexpr double AAcross = -0.5;
+constexpr double ADown = 0.6;
+constexpr double CentreDotRadius = 1.5;
+constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
+
+// The cone in space, in design units: the base's centre, the ends of its
+// level diameter, the apex on the axis, and A on the parallel of radius
+// parallelRadius (the distance of A'' from the centre in the frontal view),
+// seen from above as the level line through the point of the contour (from
+// the apex to the base's right end) that far across from the axis.
+struct Points {
+    Pt3 baseCentre, baseLeft, baseRight, apex, a;
+    double parallelRadius;
+};
+Points Construct(AnswerBox box) {
     const double rd = BaseRadius;
-    const Pt centre = box.Front(BaseCentre);
-    // The horizontal view: the base's edge from its left to its right end,
-    // the apex on the axis.
-    const Pt baseLeft = box.Place(BaseCentre.x - rd, BaseCentre.y),
-             baseRight = box.Place(BaseCentre.x + rd, BaseCentre.y);
-    const Pt apex = box.Place(BaseCentre.x, ApexY);
-    // A lies on the parallel of radius rho (the distance of A'' from the centre
-    // in the frontal view), seen from above as the level line through the
-    // point of the contour (from the apex to the base's right end) rho
-    // across from the axis.
+    const Pt3 centre = box.InSpace(BaseCentre);
+    const Pt3 baseRight = box.InSpace(BaseCentre + Pt3{rd, 0, 0});
+    const Pt3 apex = box.InSpace({BaseCentre.x, ApexY, BaseCentre.z});
     const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const double parallelPlanY = PointAtX(apex, Slope(apex, baseRight), apex.x + rho).y;
+    const Pt apexPlan = PlanOf(apex);
+    const double parallelPlanY = PointAtX(apexPlan, Slope(apexPlan, PlanOf(baseRight)), apexPlan.x + rho).y;
+    const Pt af = FrontOf(centre) + Pt{AAcross * rd, ADown * rd};
+    return {.baseCentre = centre,
+            .baseLeft = box.InSpace(BaseCentre - Pt3{rd, 0, 0}),
+            .baseRight = baseRight,
+            .apex = apex,
+            .a = {af.x, parallelPlanY, af.y},
+            .parallelRadius = rho};
+}
+}  // namespace cone_towards_viewer
+
+void Q4Cone(AnswerBox box) {
+    using namespace cone_towards_viewer;
+    const Points c = Construct(box);
+    const double rd = BaseRadius, rho = c.parallelRadius;
+    const Pt centre = FrontOf(c.baseCentre);
+    const Pt baseLeft = PlanOf(c.baseLeft), baseRight = PlanOf(c.baseRight), apex = PlanOf(c.apex);
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.Place(BaseCentre.x, ApexY + CentreLineOverhang));
+    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.PlanAt(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
     sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
+    // A's parallel in both views, and the link from its left end.
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, parallelPlanY}, Pt{centre.x + rho, parallelPlanY});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, parallelPlanY});
-    const Pt af = centre + Pt{AAcross * rd, ADown * rd};
-    PointAViews({af.x, parallelPlanY, af.y}, -1, -21, 2, 2);
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, c.a.y}, Pt{centre.x + rho, c.a.y});
+    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, c.a.y});
+    PointAViews(c.a, ALabels);
 }
 
 // A sphere; A above the equator: visible from above.
@@ -307,6 +380,7 @@ void Q4Sphere(AnswerBox box) {
     constexpr double Radius = 42;
     constexpr double AAcross = -0.4;
     constexpr double AUp = -0.6;
+    constexpr ALabelOffsets ALabels = {.front = {-20, 2}, .plan = {-4, 2}};
     const double r = Radius;
     const Pt3 o = box.InSpace(Centre);
     CircleCentreLines(FrontOf(o), r);
@@ -326,7 +400,7 @@ void Q4Sphere(AnswerBox box) {
         rho = (level.b.x - level.a.x) / 2;
     }
     Circle(ThinPen(Black), PlanOf(o), rho);
-    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, -20, 2, -4, 2);
+    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, ALabels);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
@@ -346,8 +420,10 @@ void Q4Prism(AnswerBox box) {
     // along the diagonal from MiddleLower to FrontUpper; the white disc
     // beside A'' that clears the hidden edge behind its label.
     constexpr Pt3 Vertex[] = {{50, 20, -5}, {180, 20, -75}, {90, 50, -5}, {220, 50, -75}, {20, 80, -5}, {150, 80, -75}};
-    constexpr double AShare = 0.72, LabelDiscRadius = 14;
+    constexpr double AShare = 0.72;
+    constexpr double LabelDiscRadius = 14;
     constexpr Pt LabelDiscOffset = {13, 0};
+    constexpr ALabelOffsets ALabels = {.front = {7, -8}, .plan = {6, -17}};
     static_assert(std::size(Vertex) == A, "the vertices come before A in the table");
     for (int v = 0; v < static_cast<int>(std::size(Vertex)); ++v) P[v] = box.InSpace(Vertex[v]);
     plan.Line(Hidden, BackLower, MiddleLower);
@@ -367,7 +443,7 @@ void Q4Prism(AnswerBox box) {
     front.Line(Outline, MiddleLower, FrontLower);
     front.Line(ThinPen(Black), MiddleLower, FrontUpper);
     plan.Line(ThinPen(Black), MiddleLower, FrontUpper);
-    PointAViews(P[A], 7, -8, 6, -17);
+    PointAViews(P[A], ALabels);
 }
 
 // An oblique circular cylinder; A on a generator of its front half: visible
@@ -377,10 +453,13 @@ void Q4Cylinder(AnswerBox box) {
     // radius, A in the frontal view, the crosses at the centres in the
     // horizontal view.  The far contour generator is a given of its own: the
     // drawing sets it FarContourRise above the ends of its diameters.
-    constexpr Pt3 LowerCentre = {70, 55, 0}, UpperCentre = {180, 35, -80};
+    constexpr Pt3 LowerCentre = {70, 55, 0};
+    constexpr Pt3 UpperCentre = {180, 35, -80};
     constexpr Pt AFront = {120, -52};
-    constexpr double Radius = 33, CrossHalfSize = 7;
+    constexpr double Radius = 33;
+    constexpr double CrossHalfSize = 7;
     constexpr double FarContourRise = 1;
+    constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
     const double r = Radius;
     const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
     sheet.Line(CentrePen, FrontOf(lower), FrontOf(upper));
@@ -402,7 +481,7 @@ void Q4Cylinder(AnswerBox box) {
     // base, in the frontal view on the base lines along the axis's slope,
     // from above on the front halves of both circles; A' the point of its
     // horizontal view plumb under A''.
-    const Pt af = box.Place(AFront.x, AFront.y);
+    const Pt af = box.FrontAt(AFront.x, AFront.y);
     const double kf = Slope(FrontOf(lower), FrontOf(upper));
     auto endOn = [&](Pt3 base) {
         const Pt front = PointAtY(af, kf, base.z);
@@ -413,7 +492,7 @@ void Q4Cylinder(AnswerBox box) {
     sheet.Line(ThinPen(Black), FrontOf(lowerEnd), PlanOf(lowerEnd));
     sheet.Line(ThinPen(Black), PlanOf(lowerEnd), PlanOf(upperEnd));
     const Pt ah = PointAt(PlanOf(lowerEnd), PlanOf(upperEnd), (af.x - lowerEnd.x) / (upperEnd.x - lowerEnd.x));
-    PointAViews({ah.x, ah.y, af.y}, -18, -20, 6, -20);
+    PointAViews({ah.x, ah.y, af.y}, ALabels);
 }
 
 // ---------------------------------------------------------------- question 5
@@ -426,23 +505,24 @@ void Q5Cylinder(AnswerBox box) {
     constexpr Pt3 BaseCentre = {120, 50, 0};
     constexpr double Radius = 37;
     constexpr double TopZ = -80;
-    constexpr double AxisTop = -90;
-    constexpr double AxisBottom = 92;
+    constexpr double AxisTopZ = -90;
+    constexpr double AxisBottomY = 92;
     constexpr double BendInside = 15;
-    constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
+    constexpr Pt PieceStartFront = {110, -70};
+    constexpr Pt PieceEndFront = {100, -20};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
-    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Place(BaseCentre.x, AxisBottom));
+    const Pt axisTop = box.FrontAt(BaseCentre.x, AxisTopZ);
+    sheet.Line(CentrePen, axisTop, box.PlanAt(BaseCentre.x, AxisBottomY));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
     // The frontal outline filled white over the axis, the axis drawn again
     // over it from its top to the base's centre.
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Rectangle(box.Place(BaseCentre.x - r, TopZ), box.Place(BaseCentre.x + r, BaseCentre.z));
-    sheet.Line(CentrePen, box.Place(BaseCentre.x, AxisTop), box.Front(BaseCentre));
-    const Pt pieceStart = box.Place(PieceStart.x, PieceStart.y),
-             bend = box.Place(BaseCentre.x + r - BendInside, PieceEnd.y), pieceEnd = box.Place(PieceEnd.x, PieceEnd.y);
+    WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
+    sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
+    const Pt pieceStart = box.FrontAt(PieceStartFront.x, PieceStartFront.y);
+    const Pt bend = box.FrontAt(BaseCentre.x + r - BendInside, PieceEndFront.y);
+    const Pt pieceEnd = box.FrontAt(PieceEndFront.x, PieceEndFront.y);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -497,7 +577,7 @@ void Q5ObliqueCylinder(AnswerBox box) {
     constexpr double BendX = 127;
     constexpr double GeneratorPieceEndZ = -30;
     ObliqueCylinder(box, Cylinder);
-    const Pt pieceStart = box.Place(PieceStartX, LevelPieceZ), bend = box.Place(BendX, LevelPieceZ);
+    const Pt pieceStart = box.FrontAt(PieceStartX, LevelPieceZ), bend = box.FrontAt(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
     sheet.Path(Outline, {pieceStart, bend, pieceEnd});
@@ -520,15 +600,15 @@ void Q5Cone(AnswerBox box) {
     constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
     const double r = Radius;
-    const Pt apex = box.Place(BaseCentre.x, ApexZ);
+    const Pt apex = box.FrontAt(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, box.Place(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline,
-               {apex, box.Place(BaseCentre.x + r, BaseCentre.z), box.Place(BaseCentre.x - r, BaseCentre.z), apex});
+    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang},
+               box.FrontAt(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    sheet.Path(Outline, {apex, box.Front(BaseCentre + Pt3{r, 0, 0}), box.Front(BaseCentre - Pt3{r, 0, 0}), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    const Pt pieceStart = box.Place(BaseCentre.x + r - PieceStartInside, PieceStartZ);
+    const Pt pieceStart = box.FrontAt(BaseCentre.x + r - PieceStartInside, PieceStartZ);
     const Pt bend = pieceStart - CurvePiece;
     const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     sheet.Line(DottedPen(Black), apex, pieceEnd);
@@ -564,7 +644,8 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
 // behind the front corner of its number.
 namespace cube {
 constexpr double CubeEdge = 260;
-constexpr double CubeFrontLeft = 65, CubeFrontBottomBelowTop = 380;  // from the exercise's top
+constexpr double CubeFrontLeft = 65;
+constexpr double CubeFrontBottomBelowTop = 380;  // from the exercise's top
 // The receding edges run at 45 degrees, half the edge long: each step back
 // and up is half the edge over the square root of two.  The drawing takes
 // that root to two places, a given of its own.
@@ -616,9 +697,12 @@ constexpr double ShankLeft = 60;
 constexpr double ShankRight = 190;
 constexpr double ShankRadius = 50;
 constexpr double Chamfer = 10;
-constexpr double GrooveX = 200, GrooveRadius = 10;
-constexpr double HeadLeft = 210, HeadRight = 255;
-constexpr double EndViewX = 362, HexagonCircumradius = 80;
+constexpr double GrooveX = 200;
+constexpr double GrooveRadius = 10;
+constexpr double HeadLeft = 210;
+constexpr double HeadRight = 255;
+constexpr double EndViewX = 362;
+constexpr double HexagonCircumradius = 80;
 constexpr double EndViewOuterRadius = 50;
 constexpr double EndViewInnerRadius = 40;
 constexpr double PartCentreLineOverhang = 10;
@@ -630,15 +714,13 @@ void surfaces_quiz::DrawPart() {
     // The side view: the hexagon's vertices straight up and down bound the
     // head, and its slanting edges show at half the circumradius.
     const double chamferedRadius = ShankRadius - Chamfer, edgeHeight = HexagonCircumradius / 2;
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Rectangle(at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
-    sheet.Polygon({at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
+    WhiteRectangle(Outline, at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
+    sheet.Polygon(Outline, ColorBrush(White),
+                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
                    at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
     LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
     UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
-    Select(Outline);
-    sheet.Rectangle(at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
+    WhiteRectangle(Outline, at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
     sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
     sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
     // The end view.
@@ -648,9 +730,7 @@ void surfaces_quiz::DrawPart() {
         const double a = Radians(90 + 60 * i);
         hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
     }
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    WhitePolygon(Outline, hexagon);
     Circle(Outline, centre, EndViewOuterRadius);
     Circle(Outline, centre, EndViewInnerRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
