@@ -939,9 +939,10 @@ public:
     void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
-    // A temporary pen (SelectTempPen) in a style, `width` design units wide
-    // (truncated to whole pixels), in a colour.
-    void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
+    // A temporary pen into `slot` (SelectTempPenLike) in the style and
+    // colour of the palette pen `pattern`, `width` design units wide
+    // (truncated to whole pixels): a line that widens with the window.
+    void SelectTempPen(Pen slot, Pen pattern, double width) const;
     // The same view with its points set a step of the screen off their
     // places (every word of the view takes its entries and free points to
     // the device moved so): one device pixel right, left or down, down and
