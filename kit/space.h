@@ -909,7 +909,9 @@ public:
     // scaled and added on the device, widened to take in the ink and the
     // text cell of each label (its text written at the entry plus its own
     // offset, truncated as a label's place is, in Times of height h design
-    // units) and a pixel more across, so that no crumb of the letters stays.
+    // units), one device pixel past the ink left and right and past the
+    // cell below: the ink is measured to whole pixels, and the margin takes
+    // in a glyph's column or row cut at its edge, so no crumb of it stays.
     struct LabelInk {
         double dx, dy, h;
         FontStyle style;
