@@ -18,6 +18,10 @@
 // Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
 // (TemporaryPen or SecondTemporaryPen) and selects it.
 void SelectTempPen(Pen slot, int style, int width, COLORREF colour);
+// A pen in the style and colour of the palette pen `pattern` (a pen of the
+// palette's table, or else a thin pen of a base colour), `width` pixels
+// wide, made into the temporary slot as SelectTempPen makes it, and selected.
+void SelectTempPenLike(Pen slot, Pen pattern, int width);
 // Selects next and deletes the temporary pen of slot.
 void ReleaseTempPen(Pen slot, Pen next);
 // The same for a solid brush of colour, made into the slot TemporaryBrush

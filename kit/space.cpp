@@ -107,8 +107,8 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
     FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::SelectTempPen(Pen slot, int style, double width, COLORREF colour) const {
-    ::SelectTempPen(slot, style, PixelLength(width), colour);
+void View::SelectTempPen(Pen slot, Pen pattern, double width) const {
+    SelectTempPenLike(slot, pattern, PixelLength(width));
 }
 
 void View::FilledCircle(Pt centre, double r) const {

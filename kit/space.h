@@ -909,7 +909,9 @@ public:
     // scaled and added on the device, widened to take in the ink and the
     // text cell of each label (its text written at the entry plus its own
     // offset, truncated as a label's place is, in Times of height h design
-    // units) and a pixel more across, so that no crumb of the letters stays.
+    // units), one device pixel past the ink left and right and past the
+    // cell below: the ink is measured to whole pixels, and the margin takes
+    // in a glyph's column or row cut at its edge, so no crumb of it stays.
     struct LabelInk {
         double dx, dy, h;
         FontStyle style;
@@ -939,9 +941,10 @@ public:
     void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
-    // A temporary pen (SelectTempPen) in a style, `width` design units wide
-    // (truncated to whole pixels), in a colour.
-    void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
+    // A temporary pen into `slot` (SelectTempPenLike) in the style and
+    // colour of the palette pen `pattern`, `width` design units wide
+    // (truncated to whole pixels): a line that widens with the window.
+    void SelectTempPen(Pen slot, Pen pattern, double width) const;
     // The same view with its points set a step of the screen off their
     // places (every word of the view takes its entries and free points to
     // the device moved so): one device pixel right, left or down, down and

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "kit/device.h"
+#include "kit/drafting.h"
 
 void DrawCircle(double cx, double cy, double r) {
     Ellipse(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r));
@@ -195,6 +196,12 @@ void MakeDrawingTools() {
     for (const PaletteEntry& e : PaletteEntries) {
         GdiSlots[e.slot] = e.style == SolidBrush ? CreateSolidBrush(e.colour) : CreatePen(e.style, e.width, e.colour);
     }
+}
+
+void SelectTempPenLike(Pen slot, Pen pattern, int width) {
+    for (const PaletteEntry& e : PaletteEntries)
+        if (e.slot == pattern.Slot()) return SelectTempPen(slot, e.style, width, e.colour);
+    SelectTempPen(slot, PS_SOLID, width, BaseColours[(pattern.Slot() - 181) & 15].colour);
 }
 
 Pen ThinPenOfColour(COLORREF colour, Pen otherwise) {

@@ -216,10 +216,10 @@ void VerticalArrow(const View& at) {
     at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);
 }
 
-// A dashed part of a projecting line, in its own blue pen one design unit
+// A dashed part of a projecting line, in a blue dashed pen one design unit
 // wide.
 void DashedLine(const View& d, int i, int j) {
-    d.SelectTempPen(SecondTemporaryPen, PS_DASH, 1, 0xff0000);
+    d.SelectTempPen(SecondTemporaryPen, DashedPen(Blue), 1);
     d.Line(i, j);
     Select(ThinPen(Red));
     DeleteSlot(SecondTemporaryPen);
