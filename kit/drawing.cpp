@@ -193,7 +193,7 @@ void Drawing::FilledEllipse(Pt centre, double rx, double ry) const {
     DrawEllipse(CurveBox::AboutDevice(At(centre), radii.x, radii.y));
 }
 
-void Drawing::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+void Drawing::ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const {
     const Pt t = At(tip);
     DrawArrowHead(t.x, t.y, k, Length(length), side, form);
 }

@@ -197,7 +197,7 @@ public:
     // `tip`, along slope k, `length` units long (a length, as Length takes
     // it), its side and form as the names above give them, in the pen and
     // brush in force.
-    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // ---- device words: the kit's own (a View keeps them out of its
     // chapters' reach)

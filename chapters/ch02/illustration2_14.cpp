@@ -100,17 +100,17 @@ void Label20(const View& view, int k, double dx, double dy, const char* text) {
 // The sight arrow: an upright shaft from its tail to its tip and a full
 // head whose base lies 12 units from the tip, above it (side 0) or below
 // it (side 1).
-void SightArrowWithShaft(const View& front, const Sight& s, int side) {
+void SightArrowWithShaft(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
 }
 
-void EraseSightArrow(const View& front, const Sight& s, int side) {
+void EraseSightArrow(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ColorBrush(White));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
@@ -185,7 +185,7 @@ void PlanOfM() {
 
 void SightInPlan() {
     using namespace FrontalPlaneScene;
-    SightArrowWithShaft(front, FirstSight, 0);
+    SightArrowWithShaft(front, FirstSight, View::BackTowardsSmallerX);
 }
 
 void VisibilityInPlan() {
@@ -198,7 +198,7 @@ void VisibilityInPlan() {
 
 void FirstProblemAnswer() {
     using namespace FrontalPlaneScene;
-    EraseSightArrow(front, FirstSight, 0);
+    EraseSightArrow(front, FirstSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
@@ -246,7 +246,7 @@ void FrontOfM() {
 
 void SightInFront() {
     using namespace HorizontalPlaneScene;
-    SightArrowWithShaft(front, SecondSight, 1);
+    SightArrowWithShaft(front, SecondSight, View::BackTowardsLargerX);
 }
 
 void VisibilityInFront() {
@@ -304,7 +304,7 @@ void PlanOfMOnLevelPlane() {
 
 void VisibilityUnderLevelPlane() {
     using namespace LevelPlaneScene;
-    SightArrowWithShaft(front, ThirdSight, 0);
+    SightArrowWithShaft(front, ThirdSight, View::BackTowardsSmallerX);
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, M, MEnd);
     plan.Line(HiddenPen, M, MStart);
@@ -313,7 +313,7 @@ void VisibilityUnderLevelPlane() {
 
 void ThirdProblemAnswer() {
     using namespace LevelPlaneScene;
-    EraseSightArrow(front, ThirdSight, 0);
+    EraseSightArrow(front, ThirdSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     MarksM(plan, front, M);
 }
@@ -360,7 +360,7 @@ void PlanOfMOnTriangle() {
 
 void SightOnTriangle() {
     using namespace TriangleScene;
-    SightArrowWithShaft(front, FourthSight, 0);
+    SightArrowWithShaft(front, FourthSight, View::BackTowardsSmallerX);
 }
 
 void VisibilityUnderTriangle() {
@@ -376,7 +376,7 @@ void VisibilityUnderTriangle() {
 
 void FourthProblemAnswer() {
     using namespace TriangleScene;
-    EraseSightArrow(front, FourthSight, 0);
+    EraseSightArrow(front, FourthSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});

@@ -46,10 +46,11 @@ RightAngleCorners SignCornersAt(const View& view, int v, SignLeg first, SignLeg 
 }
 
 // ------------------------------------------- dimensions with two arrowheads
-void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
+void DimensionArrows(const View& view, Pt from, View::ArrowHeadSide sideFrom, Pt to, View::ArrowHeadSide sideTo,
+                     double k, double length) {
     view.Line(ThinPen(Black), from, to);
-    view.ArrowHead(from, k, length, sideFrom, 2);
-    view.ArrowHead(to, k, length, sideTo, 2);
+    view.ArrowHead(from, k, length, sideFrom, View::WholeHead);
+    view.ArrowHead(to, k, length, sideTo, View::WholeHead);
 }
 
 void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen) {
