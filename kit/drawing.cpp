@@ -193,7 +193,7 @@ void Drawing::FilledEllipse(Pt centre, double rx, double ry) const {
     DrawEllipse(CurveBox::AboutDevice(At(centre), radii.x, radii.y));
 }
 
-void Drawing::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+void Drawing::ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const {
     const Pt t = At(tip);
     DrawArrowHead(t.x, t.y, k, Length(length), side, form);
 }
@@ -242,7 +242,7 @@ void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k
     plan.Set(k, x, axisY + below);
 }
 
-void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
+void SetPointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);
     view.Set(into, q.x, q.y);
 }
@@ -252,7 +252,7 @@ double Distance(const Drawing& view, int i, int j) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void PointAtX(const Drawing& view, int into, int through, double k, double x) {
+void SetPointAtX(const Drawing& view, int into, int through, double k, double x) {
     const Pt p = view.Stored(through);
     view.Set(into, x, p.y + k * (x - p.x));
 }
@@ -261,7 +261,7 @@ void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, Lin
                      LineThrough onLine) {
     const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
     crossIn.Set(into, Meet(a, first.slope, b, second.slope));
-    PointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
+    SetPointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
 }
 
 // ---------------------------------------------- lines and names across views

@@ -197,7 +197,7 @@ public:
     // `tip`, along slope k, `length` units long (a length, as Length takes
     // it), its side and form as the names above give them, in the pen and
     // brush in force.
-    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // ---- device words: the kit's own (a View keeps them out of its
     // chapters' reach)
@@ -275,12 +275,12 @@ inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, do
 // about the point itself, whose two results always exist; the one of larger
 // x (LargerX) or of smaller x (SmallerX), as PointAlong of kit/solvers.h
 // finds it.
-void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
+void SetPointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
-void PointAtX(const Drawing& view, int into, int through, double k, double x);
+void SetPointAtX(const Drawing& view, int into, int through, double k, double x);
 // A line of one view: through an entry of the table, by its slope there.
 struct LineThrough {
     int point;

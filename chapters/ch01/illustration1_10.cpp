@@ -62,8 +62,8 @@ const TwoViews V(P, AxisY);
 // Point `into` at design x on the line through the points `start` and
 // `through`, in both views.
 void PutOnLineThrough(const TwoViews& v, int into, int start, int through, double x) {
-    PointAtX(v.planView, into, start, v.planView.Slope(start, through), x);
-    PointAtX(v.frontView, into, start, v.frontView.Slope(start, through), x);
+    SetPointAtX(v.planView, into, start, v.planView.Slope(start, through), x);
+    SetPointAtX(v.frontView, into, start, v.frontView.Slope(start, through), x);
 }
 
 // -------------------------------------------------------------- clearing
@@ -171,9 +171,9 @@ void CompetingNames(const TwoViews& v, std::initializer_list<FreeLabel> names,
 void CompetingPointsFrontal() {
     using namespace SegmentsScene;
     V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
-    PointAtX(V.planView, L2, A, V.planView.Slope(A, B), P[L2].x);
+    SetPointAtX(V.planView, L2, A, V.planView.Slope(A, B), P[L2].x);
     P[L1].z = P[L2].z;
-    PointAtX(V.planView, L1, C, V.planView.Slope(C, D), P[L2].x);
+    SetPointAtX(V.planView, L1, C, V.planView.Slope(C, D), P[L2].x);
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, L1);
     Select(ThickPen(Blue));
@@ -302,8 +302,8 @@ void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
     const View& d = V.planView;
     const double turnSlope = -std::tan(Pi / 18);
-    PointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
-    PointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
+    SetPointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
+    SetPointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
     const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
     const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
@@ -333,7 +333,7 @@ double TurnedLineSlope() {
 
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    PointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), P[N].x);
+    SetPointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), P[N].x);
     Select(ThickPen(Green));
     V.frontView.Line(RayB, B);
     Select(ThinPen(Blue));
@@ -380,7 +380,7 @@ void MongeLineForProfiles() {
         P[profile].y = P[point].y;
         P[profile].z = P[point].z;
     }
-    PointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
+    SetPointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
     Select(ThinPen(Black));
     V.planView.Line({P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
@@ -438,7 +438,7 @@ NLabels CrossingNames() {
 // construction line and across to their plans.
 void CrossingCarriedBack() {
     using namespace ProfileScene;
-    PointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
+    SetPointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
     P[CrossingN].x = P[A].x;
     P[CrossingN].y = P[NProfile].y;
     P[CrossingN].z = P[NProfile].z;
@@ -490,7 +490,7 @@ void SkewWithParallelPlans() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
     P[C].y -= 30;
-    PointAtX(V.planView, D, C, V.planView.Slope(A, B), P[D].x);
+    SetPointAtX(V.planView, D, C, V.planView.Slope(A, B), P[D].x);
     P[A].z -= 20;
     DrawConfiguration(V, FirstSet);
 }

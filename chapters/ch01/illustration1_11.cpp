@@ -46,7 +46,7 @@ const View d(DesignUnits, P, Projection::Plan);
 
 // Point `tip` at distance r from point o towards point end.
 void TowardsEnd(const View& d, int o, int end, double r, int tip) {
-    PointAlong(d, tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
+    SetPointAlong(d, tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
 }
 
 void OriginMark(const View& d, int e) {
@@ -114,10 +114,12 @@ void FigureProjectedOntoPlane() {
     Select(ColorBrush(Blue));
     const int tips[6] = {UnitZ, UnitY, UnitX, UnitYImage, UnitZImage, UnitXImage};
     const int ends[6] = {ZEnd, YEnd, XEnd, YImageEnd, ZImageEnd, XImageEnd};
-    const int sides[6] = {1, 1, 0, 1, 1, 0};
+    const View::ArrowHeadSide sides[6] = {View::BackTowardsLargerX,  View::BackTowardsLargerX,
+                                          View::BackTowardsSmallerX, View::BackTowardsLargerX,
+                                          View::BackTowardsLargerX,  View::BackTowardsSmallerX};
     for (int k = 0; k < 6; ++k) {
         const int o = k < 3 ? O : OImage;
-        d.ArrowHead(d.Stored(tips[k]), d.Slope(o, ends[k]), k < 3 ? 12 : 14, sides[k], 2);
+        d.ArrowHead(d.Stored(tips[k]), d.Slope(o, ends[k]), k < 3 ? 12 : 14, sides[k], View::WholeHead);
     }
     Select(ThickPen(Blue));
     for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);

@@ -344,7 +344,7 @@ void PointsOnSigma() {
     const int on[3] = {FirstOnSigma, SecondOnSigma, ThirdOnSigma};
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        PointAtX(d, on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
+        SetPointAtX(d, on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
         P[on[k]].z = AxisY + f[k];
     }
     Select(ThinPen(Green));
@@ -423,7 +423,7 @@ void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    PointAtX(d, C, A, d.Slope(A, B), P[C].x);
+    SetPointAtX(d, C, A, d.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B'"}, {C, -5, 6, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(true, labels);
@@ -523,7 +523,7 @@ void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    PointAtX(front, C, A, front.Slope(A, B), P[C].x);
+    SetPointAtX(front, C, A, front.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B'"}, {C, 7, -5, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(false, labels);
@@ -624,7 +624,7 @@ void PlaneABC() {
     // of BC runs through N's plan on the plan of that frontal.
     const double frontSlope = front.Slope(C, B);
     SetTwoViewPoint(d, front, N, P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z);
-    PointAtX(d, C, B, d.Slope(B, N), P[C].x);
+    SetPointAtX(d, C, B, d.Slope(B, N), P[C].x);
     ClearColumn();
     Select(ThinPen(Black));
     d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});

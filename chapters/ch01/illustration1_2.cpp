@@ -55,16 +55,16 @@ void Construct() {
     d.Set(A, GivenA);
     d.Set(AImage, GivenAImage);
     d.Set(STail, SArrowTail);
-    PointAtX(d, STip, STail, DirectionS(), P[STail].x + SArrowRun);
+    SetPointAtX(d, STip, STail, DirectionS(), P[STail].x + SArrowRun);
     d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), true));
-    PointAtX(d, A1, A, DirectionS(), P[A].x + A1Run);
-    PointAtX(d, A2, A, DirectionS(), P[A].x + A2Run);
-    PointAtX(d, A3, A, DirectionS(), P[A].x + A3Run);
-    PointAtX(d, RayStart, A, DirectionS(), P[A].x - RayBeforeA);
+    SetPointAtX(d, A1, A, DirectionS(), P[A].x + A1Run);
+    SetPointAtX(d, A2, A, DirectionS(), P[A].x + A2Run);
+    SetPointAtX(d, A3, A, DirectionS(), P[A].x + A3Run);
+    SetPointAtX(d, RayStart, A, DirectionS(), P[A].x - RayBeforeA);
     d.Set(RayAtPlaneEdge, PointAtY(d.Stored(A), DirectionS(), PlaneNearEdgeY));
-    PointAtX(d, RayEnd, A, DirectionS(), P[A3].x + RayPastA3);
+    SetPointAtX(d, RayEnd, A, DirectionS(), P[A3].x + RayPastA3);
     d.Set(B, GivenB);
-    PointAtX(d, BRayStart, B, DirectionS(), P[B].x - BRayBefore);
+    SetPointAtX(d, BRayStart, B, DirectionS(), P[B].x - BRayBefore);
     d.Set(BRayAtPlaneEdge, PointAtY(d.Stored(B), DirectionS(), PlaneNearEdgeY));
     d.Set(BRayEnd, PointAtY(d.Stored(B), DirectionS(), P[RayEnd].y));
 }
@@ -95,11 +95,11 @@ void Construct() {
     d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
-    PointAtX(d, AImage, A, DirectionS(), P[A].x - AImageRun);
-    PointAtX(d, BImage, B, DirectionS(), P[B].x - BImageRun);
+    SetPointAtX(d, AImage, A, DirectionS(), P[A].x - AImageRun);
+    SetPointAtX(d, BImage, B, DirectionS(), P[B].x - BImageRun);
     d.Set(C, GivenC);
-    PointAtX(d, D, C, SlopeOfAB(), DX);
-    PointAtX(d, CImage, C, DirectionS(), CImageX);
+    SetPointAtX(d, D, C, SlopeOfAB(), DX);
+    SetPointAtX(d, CImage, C, DirectionS(), CImageX);
     d.Meet(DImage, CImage, SlopeOfImage(), D, DirectionS());
     Lerp(d, N, C, D, NShare);
     Lerp(d, NImage, CImage, DImage, NShare);
@@ -172,11 +172,11 @@ void Construct() {
     d.Set(CImage, GivenCImage);
     const double abImage = d.Slope(BImage, AImage);
     const double acImage = d.Slope(CImage, AImage);
-    PointAtX(d, SignOnAB, A, ab, P[A].x - SignRunOnAB);
-    PointAtX(d, SignOnAC, A, ac, P[A].x + SignRunOnAC);
+    SetPointAtX(d, SignOnAB, A, ab, P[A].x - SignRunOnAB);
+    SetPointAtX(d, SignOnAC, A, ac, P[A].x + SignRunOnAC);
     d.Meet(SignCorner, SignOnAB, ac, SignOnAC, ab);
-    PointAtX(d, ImageSignOnAB, AImage, abImage, P[AImage].x - SignRunOnAB);
-    PointAtX(d, ImageSignOnAC, AImage, acImage, P[AImage].x + ImageSignRunOnAC);
+    SetPointAtX(d, ImageSignOnAB, AImage, abImage, P[AImage].x - SignRunOnAB);
+    SetPointAtX(d, ImageSignOnAC, AImage, acImage, P[AImage].x + ImageSignRunOnAC);
     d.Meet(ImageSignCorner, ImageSignOnAB, acImage, ImageSignOnAC, abImage);
 }
 }  // namespace RightAngleScene

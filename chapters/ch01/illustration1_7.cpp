@@ -241,7 +241,7 @@ void MongeLineOfAB() {
     using namespace ProfileLineScene;
     Points[MongeStart].x = Points[LineStart].x + 30;
     Points[MongeStart].y = Points[LineStart].y - 20;
-    PointAlong(V.planView, MongeEnd, MongeStart, 1, 200, LargerX);
+    SetPointAlong(V.planView, MongeEnd, MongeStart, 1, 200, LargerX);
     RolePen(0);
     V.planView.Line(MongeStart, MongeEnd);
 }
@@ -281,8 +281,8 @@ void FrontalProjectionsOfAB() {
     const double planSlope = V.planView.Slope(PlanStart, PlanEnd);
     for (int i : {A, B}) {
         const double x = Points[PlanStart].x + (i == A ? 120 : 200);
-        PointAtX(V.planView, i, PlanStart, planSlope, x);
-        PointAtX(V.frontView, i, FrontStart, frontSlope, x);
+        SetPointAtX(V.planView, i, PlanStart, planSlope, x);
+        SetPointAtX(V.frontView, i, FrontStart, frontSlope, x);
     }
     OpenDots(V, {V.InFront(A), V.InFront(B)});
     PointNames(V, {{V.InFront(A), -2, -25, "A''"}, {V.InFront(B), -2, -25, "B''"}});
@@ -332,8 +332,8 @@ void DrawLineOfViews(const TwoViews& v) {
 // Point `into` on both views of the line of sections V and VI at design x.
 void OnLineAtX(const TwoViews& v, int into, double x) {
     using namespace LineViews;
-    PointAtX(v.planView, into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
-    PointAtX(v.frontView, into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
+    SetPointAtX(v.planView, into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
+    SetPointAtX(v.frontView, into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
 }
 // The horizontal trace G of that line: where its front view meets the axis
 // (G'' on it), carried to the plan.
@@ -533,8 +533,8 @@ void LineForThreeTraces() {
 // Point `into` on both views of the line at design x.
 void OnLineAtX(int into, double x) {
     using namespace ThreeTracesScene;
-    PointAtX(V.planView, into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
-    PointAtX(V.frontView, into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
+    SetPointAtX(V.planView, into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
+    SetPointAtX(V.frontView, into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
 }
 
 void TraceF() {
@@ -700,7 +700,7 @@ void ProfileTracesFG() {
     const double profileSlope = V.frontView.Slope(AProfile, BProfile);
     Points[GProfile].x = XAt(V.InFront(AProfile), profileSlope, AxisY);
     Points[GProfile].z = AxisY;
-    PointAtX(V.frontView, FProfile, AProfile, profileSlope, Points[ConstantStart].x);
+    SetPointAtX(V.frontView, FProfile, AProfile, profileSlope, Points[ConstantStart].x);
     RolePen('p');
     V.frontView.Line(GProfile, FProfile);
     OpenDots(V, {V.InFront(AProfile), V.InFront(BProfile)});

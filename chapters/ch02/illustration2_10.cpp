@@ -34,9 +34,9 @@ void Construct() {
     P[D] = GivenD;
     const double acFront = front.Slope(A, C), acPlan = plan.Slope(A, C);
     front.Set(HTracePoint, PointAtY(front.Stored(C), acFront, AxisY));
-    PointAtX(plan, HTracePoint, C, acPlan, P[HTracePoint].x);
+    SetPointAtX(plan, HTracePoint, C, acPlan, P[HTracePoint].x);
     plan.Set(FTracePoint, PointAtY(plan.Stored(A), acPlan, AxisY));
-    PointAtX(front, FTracePoint, A, acFront, P[FTracePoint].x);
+    SetPointAtX(front, FTracePoint, A, acFront, P[FTracePoint].x);
 }
 
 constexpr Pen PlanePen = ThickPen(DarkBlue);

@@ -100,17 +100,17 @@ void Label20(const View& view, int k, double dx, double dy, const char* text) {
 // The sight arrow: an upright shaft from its tail to its tip and a full
 // head whose base lies 12 units from the tip, above it (side 0) or below
 // it (side 1).
-void SightArrowWithShaft(const View& front, const Sight& s, int side) {
+void SightArrowWithShaft(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
 }
 
-void EraseSightArrow(const View& front, const Sight& s, int side) {
+void EraseSightArrow(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ColorBrush(White));
-    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, View::WholeHead);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
@@ -171,7 +171,7 @@ void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
     // M'' where m'' meets the frontal trace, the plane's line in the front view.
     front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
-    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, 15, -7, "M''");
 }
@@ -185,7 +185,7 @@ void PlanOfM() {
 
 void SightInPlan() {
     using namespace FrontalPlaneScene;
-    SightArrowWithShaft(front, FirstSight, 0);
+    SightArrowWithShaft(front, FirstSight, View::BackTowardsSmallerX);
 }
 
 void VisibilityInPlan() {
@@ -198,7 +198,7 @@ void VisibilityInPlan() {
 
 void FirstProblemAnswer() {
     using namespace FrontalPlaneScene;
-    EraseSightArrow(front, FirstSight, 0);
+    EraseSightArrow(front, FirstSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
@@ -231,7 +231,7 @@ void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
     // M' where m' meets the horizontal trace, the plane's line in the plan.
     plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
-    PointAtX(front, M, MStart, SlopeOfMFront(front), P[M].x);
+    SetPointAtX(front, M, MStart, SlopeOfMFront(front), P[M].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(plan, M, 9, -18, "M'");
 }
@@ -246,7 +246,7 @@ void FrontOfM() {
 
 void SightInFront() {
     using namespace HorizontalPlaneScene;
-    SightArrowWithShaft(front, SecondSight, 1);
+    SightArrowWithShaft(front, SecondSight, View::BackTowardsLargerX);
 }
 
 void VisibilityInFront() {
@@ -290,7 +290,7 @@ void ThirdProblem() {
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
-    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -20, -22, "M''");
 }
@@ -304,7 +304,7 @@ void PlanOfMOnLevelPlane() {
 
 void VisibilityUnderLevelPlane() {
     using namespace LevelPlaneScene;
-    SightArrowWithShaft(front, ThirdSight, 0);
+    SightArrowWithShaft(front, ThirdSight, View::BackTowardsSmallerX);
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, M, MEnd);
     plan.Line(HiddenPen, M, MStart);
@@ -313,7 +313,7 @@ void VisibilityUnderLevelPlane() {
 
 void ThirdProblemAnswer() {
     using namespace LevelPlaneScene;
-    EraseSightArrow(front, ThirdSight, 0);
+    EraseSightArrow(front, ThirdSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     MarksM(plan, front, M);
 }
@@ -325,7 +325,7 @@ void FourthProblem() {
     SetTwoViewPoint(plan, front, A, 60, 380, 140);
     SetTwoViewPoint(plan, front, B, 250, 510, 110);
     // C'' on A''B'': the triangle projects into that line in the front view.
-    PointAtX(front, C, A, front.Slope(A, B), 340);
+    SetPointAtX(front, C, A, front.Slope(A, B), 340);
     P[C].y = 340;
     ClearScreen();
     Select(LinePen);
@@ -346,7 +346,7 @@ void FourthProblem() {
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
     front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
-    PointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -2, -24, "M''");
 }
@@ -360,7 +360,7 @@ void PlanOfMOnTriangle() {
 
 void SightOnTriangle() {
     using namespace TriangleScene;
-    SightArrowWithShaft(front, FourthSight, 0);
+    SightArrowWithShaft(front, FourthSight, View::BackTowardsSmallerX);
 }
 
 void VisibilityUnderTriangle() {
@@ -376,7 +376,7 @@ void VisibilityUnderTriangle() {
 
 void FourthProblemAnswer() {
     using namespace TriangleScene;
-    EraseSightArrow(front, FourthSight, 0);
+    EraseSightArrow(front, FourthSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});

@@ -74,10 +74,10 @@ void Construct() {
     const double bfFront = front.Slope(B, F), bfPlan = plan.Slope(B, F);
     for (const Run& r : Runs) {
         plan.Meet(r.k, A, plan.Slope(A, r.p), B, bfPlan);
-        PointAtX(front, r.k, B, bfFront, P[r.k].x);
+        SetPointAtX(front, r.k, B, bfFront, P[r.k].x);
         const double throughA = front.Slope(A, r.k);
-        PointAtX(front, r.end, A, throughA, ThroughAEndX);
-        PointAtX(front, r.p, A, throughA, P[r.p].x);
+        SetPointAtX(front, r.end, A, throughA, ThroughAEndX);
+        SetPointAtX(front, r.p, A, throughA, P[r.p].x);
     }
 }
 

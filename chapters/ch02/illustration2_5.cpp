@@ -115,7 +115,7 @@ void BlankBelowParagraph() {
 // AB.
 void SetGeneralPlane() {
     front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);
-    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
+    SetPointAtX(plan, HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
@@ -123,7 +123,7 @@ void SetPlane3() {
     SetPoint(FProjA, 70, 220, 50);
     SetPoint(FProjB, 170, 40, 120);
     SetPoint(FProjC, 320, 170, 0);
-    PointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
+    SetPointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
 }
 
 // Planes 2 and 5 (horizontally projecting): C' on A'B'.
@@ -131,7 +131,7 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     SetPoint(HProjA, 70, 50, aAbove);
     SetPoint(HProjB, 170, 100, bAbove);
     SetPoint(HProjC, 320, 0, cAbove);
-    PointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
+    SetPointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void GivenPlaneABC() {
     SetGeneralPlane();
     P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
     P[FrontalOnBC].y = P[A].y;
-    PointAtX(front, FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
+    SetPointAtX(front, FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();

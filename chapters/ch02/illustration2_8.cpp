@@ -112,10 +112,10 @@ void Construct(int which) {
     LevelOnFrontalTrace(DLevelOnTrace, D);
     if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, P[C].x, AxisY, P[C].z);
     else LevelOnFrontalTrace(CLevelOnTrace, C);
-    PointAtX(plan, A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
-    PointAtX(plan, D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
-    PointAtX(plan, B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
-    PointAtX(plan, C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
+    SetPointAtX(plan, A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
+    SetPointAtX(plan, D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
+    SetPointAtX(plan, B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
+    SetPointAtX(plan, C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
     Select(LevelPen);
     front.Line(D, DLevelOnTrace);
     plan.Line(DLevelOnTrace, D);
@@ -197,7 +197,7 @@ void GivenSquareAndTraces() {
     front.Set(D, 190, 230);
     // The frontal trace passes through C''.
     state.frontalTraceSlope = front.Slope(TracesMeet, C);
-    PointAtX(front, FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
+    SetPointAtX(front, FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
     DrawBase(0);
     Text2_8Page1();
 }
@@ -222,8 +222,8 @@ void FrontalTraceUpright() {
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    PointAtX(plan, A, TracesMeet, state.horizontalTraceSlope, P[A].x);
-    PointAtX(plan, D, TracesMeet, state.horizontalTraceSlope, P[D].x);
+    SetPointAtX(plan, A, TracesMeet, state.horizontalTraceSlope, P[A].x);
+    SetPointAtX(plan, D, TracesMeet, state.horizontalTraceSlope, P[D].x);
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
@@ -300,7 +300,7 @@ void TriangleKLNInPlan() {
     using namespace TriangleScene;
     const double slopeOfHPlan = SlopeOfHPlan();
     front.Meet(KNOnH, K, SlopeOfFFront(), A, 0);
-    PointAtX(plan, KNOnH, A, slopeOfHPlan, P[KNOnH].x);
+    SetPointAtX(plan, KNOnH, A, slopeOfHPlan, P[KNOnH].x);
     P[K].y = P[KNOnH].y;
     P[N].y = P[KNOnH].y;
     P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;

@@ -117,7 +117,7 @@ void Point2OnAxis() {
 // with its horizontal projection on h0'.
 void Point2OnAxisAndOnHorizontalTrace() {
     Point2OnAxis();
-    PointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
+    SetPointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
@@ -534,7 +534,7 @@ void PlanOfPointOne() {
 }
 
 void SectionLineParallelToTrace() {
-    PointAtX(plan, CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
+    SetPointAtX(plan, CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
     plan.Line(ParallelPen, Point1, CutLineEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }

@@ -201,10 +201,10 @@ void Given() {
     d.Set(Point2Plan, P[Point2].x, AxisY);
     const double resultPlan = d.Slope(Point2Plan, Point1);
     const double resultBack = d.Slope(Point1Front, Point2);
-    PointAlong(d, APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
-    PointAlong(d, APlanEnd, Point1, resultPlan, 230, LargerX);
-    PointAlong(d, AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
-    PointAlong(d, AFrontEnd, Point1Front, resultBack, 210, LargerX);
+    SetPointAlong(d, APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
+    SetPointAlong(d, APlanEnd, Point1, resultPlan, 230, LargerX);
+    SetPointAlong(d, AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
+    SetPointAlong(d, AFrontEnd, Point1Front, resultBack, 210, LargerX);
     d.LineAcross(AxisPen, AxisY);
     d.Path(TracePen, {SigmaFrontalEnd, SigmaMeet, SigmaHorizontalEnd});
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});

@@ -97,7 +97,7 @@ void Construct() {
     Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, TrueACLabelShare);
     front.Set(BOnTrueAC, PointsAlong(front.Stored(A), front.Slope(A, DepthLegEndAtC), trueLengthAB).b);
     front.Set(K, Meet(front.Stored(BOnTrueAC), -1 / SlopeACFront(), front.Stored(A), SlopeACFront()));
-    PointAtX(plan, K, A, SlopeACPlan(), P[K].x);
+    SetPointAtX(plan, K, A, SlopeACPlan(), P[K].x);
     SetMidpoint(front, L, B, K);
     SetMidpoint(plan, L, B, K);
     SetMidpoint(front, TildeOnBL, B, L);
@@ -107,16 +107,16 @@ void Construct() {
 
     P[P1].z = P[B].z;
     P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront();
-    PointAtX(plan, P1, A, SlopeACPlan(), P[P1].x);
+    SetPointAtX(plan, P1, A, SlopeACPlan(), P[P1].x);
     P[H].x = P[P1].x + HorizontalPastOne;
     P[H].z = P[B].z;
-    PointAtX(plan, H, B, SlopeH(), P[H].x);
+    SetPointAtX(plan, H, B, SlopeH(), P[H].x);
     P[P2].y = P[B].y;
     P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan();
-    PointAtX(front, P2, A, SlopeACFront(), P[P2].x);
+    SetPointAtX(front, P2, A, SlopeACFront(), P[P2].x);
     P[F].x = P[P2].x + FrontalPastTwo;
     P[F].y = P[B].y;
-    PointAtX(front, F, B, SlopeF(), P[F].x);
+    SetPointAtX(front, F, B, SlopeF(), P[F].x);
     front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF(), PerpendicularFrontLength).a);
     front.Set(FootOnF, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
     plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH(), PerpendicularPlanLength).b);
@@ -125,9 +125,9 @@ void Construct() {
     plan.Set(P3, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
     P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
     plan.Set(P4, Meet(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
-    PointAtX(front, P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
+    SetPointAtX(front, P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
     front.Set(M, Meet(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));
-    PointAtX(plan, M, M1, SlopeMPlan(), P[M].x);
+    SetPointAtX(plan, M, M1, SlopeMPlan(), P[M].x);
 }
 
 // ------------------------------------------------------------------- steps

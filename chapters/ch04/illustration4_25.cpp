@@ -88,12 +88,12 @@ void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     Points[P1].z = Points[C].z;
     Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront();
-    PointAtX(plan, P1, A, SlopeABPlan(), Points[P1].x);
+    SetPointAtX(plan, P1, A, SlopeABPlan(), Points[P1].x);
     const double h = SlopeH();
     plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / h, NPlanLength).b);
     Points[P2].y = Points[B].y;
     Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan();
-    PointAtX(front, P2, A, SlopeACFront(), Points[P2].x);
+    SetPointAtX(front, P2, A, SlopeACFront(), Points[P2].x);
     const double f = SlopeF();
     front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / f, NFrontLength).b);
     front.Set(P3, Meet(front.Stored(L), -1 / f, front.Stored(A), SlopeACFront()));

@@ -100,8 +100,8 @@ void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     const double parallelsFront = SlopeParallelsFront(), parallelsPlan = SlopeParallelsPlan();
     P[LineBEnd].x = LineBEndX;
-    PointAtX(front, LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
-    PointAtX(plan, LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
+    SetPointAtX(front, LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
+    SetPointAtX(plan, LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
     P[P1].z = P[LineBEnd].z;
     P[P1].x = (P[P1].z - P[LineAStart].z) / parallelsFront + P[LineAStart].x;
     P[P1].y = (P[P1].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;

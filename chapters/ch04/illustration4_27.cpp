@@ -79,15 +79,15 @@ double SlopeF() { return front.Slope(B2, F); }
 void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     front.Set(S, Meet(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
-    PointAtX(plan, S, A1, SlopeAPlan(), P[S].x);
-    PointAtX(plan, B2, B1, SlopeBPlan(), P[B2].x);
+    SetPointAtX(plan, S, A1, SlopeAPlan(), P[S].x);
+    SetPointAtX(plan, B2, B1, SlopeBPlan(), P[B2].x);
     P[F].y = P[B2].y;
     P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan();
-    PointAtX(front, F, A1, SlopeAFront(), P[F].x);
+    SetPointAtX(front, F, A1, SlopeAFront(), P[F].x);
     SetMidpoint(front, FLeaderPoint, F, B2);
     P[H].z = P[A1].z;
     P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront();
-    PointAtX(plan, H, B1, SlopeBPlan(), P[H].x);
+    SetPointAtX(plan, H, B1, SlopeBPlan(), P[H].x);
     Lerp(plan, HLeaderPoint, A1, H, HLeaderShare);
     const double h = SlopeH(), f = SlopeF();
     plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / h, KPlanLength).b);
@@ -99,7 +99,7 @@ void Construct() {
     // line through `through` of slope kh.
     const auto pointOnNormal = [f](int p, int through, double k, double kh, int onto) {
         front.Set(p, Meet(front.Stored(through), k, front.Stored(onto), -1 / f));
-        PointAtX(plan, p, through, kh, P[p].x);
+        SetPointAtX(plan, p, through, kh, P[p].x);
     };
     pointOnNormal(R, A1, SlopeAFront(), SlopeAPlan(), A);
     pointOnNormal(P3, B1, SlopeBFront(), SlopeBPlan(), A);

@@ -4,9 +4,9 @@
 #include "kit/space.h"
 
 RightAngleCorners RightAngleCornersInto(const View& view, SignEntries sign, int at, double k, double r) {
-    PointAlong(view, sign.onLine, at, k, r, SmallerX);
-    PointAlong(view, sign.onNormal, at, -1 / k, r, LargerX);
-    PointAlong(view, sign.corner, sign.onLine, -1 / k, r, LargerX);
+    SetPointAlong(view, sign.onLine, at, k, r, SmallerX);
+    SetPointAlong(view, sign.onNormal, at, -1 / k, r, LargerX);
+    SetPointAlong(view, sign.corner, sign.onLine, -1 / k, r, LargerX);
     SetMidpoint(view, sign.dot, sign.onLine, sign.onNormal);
     return {view.Stored(sign.onLine), view.Stored(sign.corner), view.Stored(sign.onNormal), view.Stored(sign.dot)};
 }

@@ -182,13 +182,13 @@ void Construct() {
     const double slopeF0 = SlopeF0(), radiusB = RadiusB();
     plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
     const double slopeH0Rabatted = SlopeH0Rabatted();
-    PointAlong(plan, HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
+    SetPointAlong(plan, HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
     const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
-    PointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
+    SetPointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     plan.Meet(OneRabatted, CRabatted, slopeF0, TracesMeet, slopeH0Rabatted);
-    PointAlong(plan, One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
+    SetPointAlong(plan, One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
     P[One].z = AxisY;
-    PointAtX(front, FEnd, One, slopeF0, P[FTraceEnd].x + 50);
+    SetPointAtX(front, FEnd, One, slopeF0, P[FTraceEnd].x + 50);
     P[FEnd].y = P[One].y;
     front.Set(C, Meet(plan.Stored(CRabatted), -1 / slopeF0, front.Stored(One), slopeF0));
     P[C].y = P[One].y;

@@ -76,7 +76,7 @@ void Construct() {
 
 // An arrowhead 9 units long at the tip, across the slope k, on the given
 // side; the sign of a diameter, 6 units in radius, about its centre.
-void ArrowHead(Pt tip, double k, int side) { d.ArrowHead(tip, k, 9, side, 2); }
+void ArrowHead(Pt tip, double k, View::ArrowHeadSide side) { d.ArrowHead(tip, k, 9, side, View::WholeHead); }
 void DiameterSign(Pt centre) { d.CircleWithDiameter(centre, 1, 6); }
 
 void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
@@ -92,8 +92,8 @@ void RimDimensionLines() {
     d.Line(Pt{RimLeftX, RimY - RimDimensionAbove}, Pt{RimRightX, RimY - RimDimensionAbove});
 }
 void RimArrows() {
-    ArrowHead({RimRightX, RimY - RimDimensionAbove}, 0.01, 0);
-    ArrowHead({RimLeftX, RimY - RimDimensionAbove}, 0.01, 1);
+    ArrowHead({RimRightX, RimY - RimDimensionAbove}, 0.01, View::BackTowardsSmallerX);
+    ArrowHead({RimLeftX, RimY - RimDimensionAbove}, 0.01, View::BackTowardsLargerX);
 }
 void RimDimension() {
     Select(ThinPen(Black));
@@ -104,8 +104,8 @@ void RimDimension() {
 }
 void PipeArrows() {
     const double k = SlopeOfPipe();
-    ArrowHead(d.Stored(W1), -1 / k, 1);
-    ArrowHead(d.Stored(W2), -1 / k, 0);
+    ArrowHead(d.Stored(W1), -1 / k, View::BackTowardsLargerX);
+    ArrowHead(d.Stored(W2), -1 / k, View::BackTowardsSmallerX);
 }
 
 void PipeBreakLine() {

@@ -50,11 +50,11 @@ void RectangleBetween(double x1, double y1, double x2, double y2) { d.Rectangle(
 
 // A leader: a thin black line from the figure's point to the elbow, a
 // shelf to its end, and a black arrow head at the tip along slope k.
-void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
+void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, View::ArrowHeadSide side) {
     Select(ThinPen(Black));
     d.Path({from, elbow, shelf});
     Select(ColorBrush(Black));
-    d.ArrowHead(tip, k, 10, side, 2);
+    d.ArrowHead(tip, k, 10, side, View::WholeHead);
 }
 // A leader from a circle's centre out along the direction of deg degrees:
 // its elbow at distance reach, its head on the circle of radius r.
@@ -62,7 +62,8 @@ Pt RadiusLeader(const Pt& centre, double deg, double reach, double r) {
     const Pt direction = {std::cos(Radians(deg)), -std::sin(Radians(deg))};
     const Pt elbow = centre + reach * direction;
     const Pt tip = centre + r * direction;
-    ArrowLeader(centre, elbow, elbow + Pt{-25, 0}, tip, (tip.y - centre.y) / (tip.x - centre.x), 0);
+    ArrowLeader(centre, elbow, elbow + Pt{-25, 0}, tip, (tip.y - centre.y) / (tip.x - centre.x),
+                View::BackTowardsSmallerX);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
@@ -98,7 +99,8 @@ void CylinderAndDevelopment() {
 
     const Pt rimArrowTip = {CylinderTop.x + HalfWidthOfBase * std::cos(Radians(130)),
                             CylinderTop.y - HalfDepthOfBase * std::sin(Radians(130))};
-    ArrowLeader(rimArrowTip, rimArrowTip + Pt{-35, -35}, rimArrowTip + Pt{-55, -35}, rimArrowTip, 1, 0);
+    ArrowLeader(rimArrowTip, rimArrowTip + Pt{-35, -35}, rimArrowTip + Pt{-55, -35}, rimArrowTip, 1,
+                View::BackTowardsSmallerX);
     const Pt radiusLeaderEnd = RadiusLeader(bottom, 155, RadiusOfBase + 30, RadiusOfBase);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
@@ -149,7 +151,8 @@ void Sector() { d.Pie(V, SectorRadius, SectorRadius, SectorLeftEnd, SectorRightE
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* rimArrowTip) {
     *rimArrowTip = {ConeBase.x + HalfWidthOfBase * std::cos(Pi / 6), ConeBase.y + HalfDepthOfBase * std::sin(Pi / 6)};
-    ArrowLeader(*rimArrowTip, *rimArrowTip + Pt{35, 35}, *rimArrowTip + Pt{55, 35}, *rimArrowTip, 1, 1);
+    ArrowLeader(*rimArrowTip, *rimArrowTip + Pt{35, 35}, *rimArrowTip + Pt{55, 35}, *rimArrowTip, 1,
+                View::BackTowardsLargerX);
     return RadiusLeader(BaseCircleCentre, 220, RadiusOfBase + 40, RadiusOfBase);
 }
 
@@ -229,7 +232,7 @@ void TruncatedCone() {
     const Pt smallRimArrowTip = {ou.x + 0.4 * HalfWidthOfBase * std::cos(Pi * 2 / 3),
                                  ou.y - 0.4 * HalfDepthOfBase * std::sin(Pi * 2 / 3)};
     ArrowLeader(smallRimArrowTip, smallRimArrowTip + Pt{-35, -35}, smallRimArrowTip + Pt{-55, -35}, smallRimArrowTip, 1,
-                0);
+                View::BackTowardsSmallerX);
     CentreMark(BaseCircleCentre, 10, 9);
     CentreMark(cu, 9, 8);
 

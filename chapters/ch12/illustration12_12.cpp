@@ -271,17 +271,17 @@ void Construct() {
     T.Set(Origin, AxesOrigin);
     T.Set(CornerX, PointAlong(AxesOrigin, XAxisSlope, HousingWidth, SmallerX));
     T.Set(CornerY, PointAlong(AxesOrigin, YAxisSlope, HousingDepth, LargerX));
-    PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
+    SetPointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
     U.Set(Origin, AxesOrigin - Pt{0, BaseHeight});
     for (int n : {CornerX, CornerY, CornerXY}) P[n].z = P[n].y - BaseHeight;
     T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, WallThickness, LargerX));
     T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, WallThickness, LargerX));
     T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, WallThickness, SmallerX));
     T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, WallThickness, SmallerX));
-    PointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
-    PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
-    PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
-    PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
+    SetPointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
+    SetPointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
+    SetPointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
+    SetPointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
     for (int n : CradleFeet) P[n].z = P[n].y - CradleHeight;
     U.Set(X160Y50, PointAlong({(P[X160Y20].x + P[X160Y120].x) / 2, (P[X160Y20].z + P[X160Y120].z) / 2}, YAxisSlope,
                               WallThickness, SmallerX));
@@ -315,13 +315,13 @@ void Construct() {
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope()));
     U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
     P[FloorEdgeEnd].x = P[X40Y50].x + FloorEdgeRun;
-    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, P[FloorEdgeEnd].x);
+    SetPointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, P[FloorEdgeEnd].x);
     P[FarFlankEdgeEnd].x = P[X40Y50].x + FarFlankEdgeRun;
-    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope(), P[FarFlankEdgeEnd].x);
+    SetPointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope(), P[FarFlankEdgeEnd].x);
     P[GrooveCentre].x = (P[CornerY].x + P[CornerXY].x) / 2;
     P[GrooveCentre].z = (P[CornerY].z + P[CornerXY].z) / 2;
-    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, GrooveHalfWidth, SmallerX);
-    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, GrooveHalfWidth, LargerX);
+    SetPointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, GrooveHalfWidth, SmallerX);
+    SetPointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, GrooveHalfWidth, LargerX);
     P[GrooveAtX130].y = P[GrooveAtX130].z + GrooveDepth;
     P[GrooveAtX70].y = P[GrooveAtX70].z + GrooveDepth;
     const double dx = P[X200Y120].x - P[CornerXY].x, dy = P[X200Y120].y - P[CornerXY].z;
@@ -333,8 +333,8 @@ void Construct() {
     P[GrooveFloorCorner].x = grooveFloorCorner.x;
     P[GrooveFloorCorner].y = grooveFloorCorner.y;
     SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
-    PointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
-    PointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
+    SetPointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
+    SetPointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
     const double tunnelTop = (FrontBase - GrooveFloorY) - TunnelHeightBelowGroove;
     P[TunnelY35].z = P[TunnelY35].y - tunnelTop;
     P[TunnelY105].z = P[TunnelY105].y - tunnelTop;
@@ -352,11 +352,11 @@ void Construct() {
     T.Set(X100Y120Z135, P[X100Y120Z90].x, P[NotchCentreY120].z + NotchRadius);
     T.Set(X100Y90Z135, P[NotchCentreY90].x, P[NotchCentreY90].z + NotchRadius);
     T.Set(SlotEndY70Z110, Midpoint(U.Stored(SlotFloorY90), U.Stored(SlotFloorY50)));
-    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, P[X100Y70Z42].x);
+    SetPointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, P[X100Y70Z42].x);
     T.Set(X130Y70Z72, T.Stored(X100Y70Z72) + (T.Stored(GrooveAtX130) - T.Stored(X100Y140Z72)));
     T.Set(X130Y70Z90, T.Stored(X130Y70Z72) - Pt{0, GrooveDepth});
-    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, P[X100Y70Z72].x);
-    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, P[X100Y70Z90].x);
+    SetPointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, P[X100Y70Z72].x);
+    SetPointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, P[X100Y70Z90].x);
     T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, P[X100Y90Z135].x));
     T.Meet(TunnelFloorAtCut, TunnelY35, XAxisSlope, X100Y105Z42, YAxisSlope);
 }

@@ -101,7 +101,7 @@ void Construct() {
     // 1 lies in xOy: the point is its own projection.
     P[Point1].z = P[Point1].y;
     picture.Meet(N, A, picture.Slope(A, B), Point1, picture.Slope(Point2, Point1));
-    PointAtX(secondary, N, A, traceOfGamma, P[N].x);
+    SetPointAtX(secondary, N, A, traceOfGamma, P[N].x);
 }
 
 // ----------------------------------------------------------------- steps

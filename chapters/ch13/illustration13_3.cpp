@@ -42,13 +42,13 @@ void Construct() {
     Points[Point1].y = AxisY;
     Points[Point1].z = AxisY - Point1Height;
     Points[Point1].x = PointAtY(front.Stored(FTraceEnd), FrontalTraceSlope(), Points[Point1].z).x;
-    PointAtX(plan, HPlanEnd, Point1, hSlope, HPlanEndX);
+    SetPointAtX(plan, HPlanEnd, Point1, hSlope, HPlanEndX);
     Points[HPlanEnd].z = Points[Point1].z;
     // A: h' meets h''; both its views stand there.
     Points[A] = {PointAtY(plan.Stored(Point1), hSlope, Points[Point1].z).x, Points[Point1].z, Points[Point1].z};
     const double axisSlope = (Points[A].y - AxisY) / (Points[A].x - Points[P].x);
-    PointAtX(plan, AxisStart, P, axisSlope, Points[P].x + AxisAhead);
-    PointAtX(plan, AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
+    SetPointAtX(plan, AxisStart, P, axisSlope, Points[P].x + AxisAhead);
+    SetPointAtX(plan, AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
 }
 }  // namespace Traces
 

@@ -18,9 +18,9 @@ void DegreeSign(double x, double y, double r, Pen pen) { page.Dots(pen, ColorBru
 namespace {
 // The corners of the sign at entry v, set into entries into .. into + 3.
 void SetSignCorners(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1, double side2) {
-    PointAlong(view, into, v, first.slope, side1, first.largerX);
-    PointAlong(view, into + 1, v, second.slope, side2, second.largerX);
-    PointAlong(view, into + 2, into, second.slope, side2, second.largerX);
+    SetPointAlong(view, into, v, first.slope, side1, first.largerX);
+    SetPointAlong(view, into + 1, v, second.slope, side2, second.largerX);
+    SetPointAlong(view, into + 2, into, second.slope, side2, second.largerX);
     const Pt p = view.Stored(v);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
@@ -46,10 +46,11 @@ RightAngleCorners SignCornersAt(const View& view, int v, SignLeg first, SignLeg 
 }
 
 // ------------------------------------------- dimensions with two arrowheads
-void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
+void DimensionArrows(const View& view, Pt from, View::ArrowHeadSide sideFrom, Pt to, View::ArrowHeadSide sideTo,
+                     double k, double length) {
     view.Line(ThinPen(Black), from, to);
-    view.ArrowHead(from, k, length, sideFrom, 2);
-    view.ArrowHead(to, k, length, sideTo, 2);
+    view.ArrowHead(from, k, length, sideFrom, View::WholeHead);
+    view.ArrowHead(to, k, length, sideTo, View::WholeHead);
 }
 
 void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen) {

@@ -106,7 +106,8 @@ RightAngleCorners SignCornersAt(const View& view, int v, SignLeg first, SignLeg 
 // the line-circle solve each head opens (1 at the end of smaller x, 0 at
 // the other, for heads that point outward).  Filled with the brush in
 // force; pen and brush stay selected.
-void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
+void DimensionArrows(const View& view, Pt from, View::ArrowHeadSide sideFrom, Pt to, View::ArrowHeadSide sideTo,
+                     double k, double length);
 
 // ------------------------------------------------ a sphere in both views
 // The centre lines of the sphere about entry c of radius r (the views'

@@ -113,7 +113,7 @@ void Construct() {
     SetMidpoint(h, TickKOne, K, One);
     SetMidpoint(h, TickKTwo, K, Two);
     h.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
-    PointAtX(h, BEnd, K, h.Slope(K, O), P[BEnd].x);
+    SetPointAtX(h, BEnd, K, h.Slope(K, O), P[BEnd].x);
     const double r = SphereRadius();
     RadiusLeader(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
     P[O].z = P[K].z - r;
@@ -126,8 +126,8 @@ void Construct() {
     P[DEnd].y = 2 * P[O].y - P[K].y;
     P[One].z = P[O].z;
     P[Two].z = P[O].z;
-    PointAtX(f, CEnd, K, f.Slope(K, One), P[CEnd].x);
-    PointAtX(f, AEnd, K, f.Slope(K, Two), P[AEnd].x);
+    SetPointAtX(f, CEnd, K, f.Slope(K, One), P[CEnd].x);
+    SetPointAtX(f, AEnd, K, f.Slope(K, Two), P[AEnd].x);
 }
 
 // The signs of the right angles at 1' (c' and O'1') and 2' (a' and O'2').

@@ -104,9 +104,9 @@ void Construct() {
     P[Two].z = P[N].z;
     P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();  // on h', perpendicular to A'C'
     f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
-    PointAtX(h, Three, One, h.Slope(One, Two), P[Three].x);
+    SetPointAtX(h, Three, One, h.Slope(One, Two), P[Three].x);
     h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));
-    PointAtX(h, B, N, h.Slope(N, MedianEnd), P[B].x);
+    SetPointAtX(h, B, N, h.Slope(N, MedianEnd), P[B].x);
 }
 
 // The right-angle signs at N'' (f'' and A''C'') and at N' (h' and A'C').

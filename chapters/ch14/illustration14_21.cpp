@@ -137,9 +137,9 @@ struct PlaceBetween {
 };
 void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipBack, PointFamily into) {
     Lerp(v, into(0), at.p, at.q, at.t);
-    PointAlong(v, into(1), into(0), -1 / k, ArrowWing, SmallerX);
-    PointAlong(v, into(2), into(0), -1 / k, ArrowWing, LargerX);
-    PointAlong(v, into(3), into(0), k, ArrowLength, !tipBack);
+    SetPointAlong(v, into(1), into(0), -1 / k, ArrowWing, SmallerX);
+    SetPointAlong(v, into(2), into(0), -1 / k, ArrowWing, LargerX);
+    SetPointAlong(v, into(3), into(0), k, ArrowLength, !tipBack);
 }
 
 // M the midpoint of AB; S through M ⊥ AB by its frontal f and horizontal h;
@@ -157,16 +157,16 @@ void Construct() {
     SetMidpoint(h, M, A, B);
     const double frontSlopeAB = f.Slope(A, B), planSlopeAB = h.Slope(A, B), planSlopeS1 = h.Slope(A, S1PlanEnd);
     h.Set(FPlanEnd, P[M].x + LevelLineReach, P[M].y);
-    PointAlong(f, FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
+    SetPointAlong(f, FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
     f.Set(HFrontEnd, P[M].x + LevelLineReach, P[M].z);
-    PointAlong(h, HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
+    SetPointAlong(h, HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
     h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
     P[One].z = P[M].z;
     h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
     P[Two].z = P[M].z - (P[Two].x - P[M].x) / frontSlopeAB;  // on f'', perpendicular to A''B''
     const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
     f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
-    PointAtX(h, C, A, planSlopeS1, P[C].x);
+    SetPointAtX(h, C, A, planSlopeS1, P[C].x);
     ArrowHeadOnLine(h, {A, C, 0.45}, planSlopeS1, false, ArrowS1Plan);
     ArrowHeadOnLine(h, {B, C, 0.65}, h.Slope(B, C), true, ArrowS2Plan);
     ArrowHeadOnLine(f, {A, C, 0.45}, f.Slope(A, C), false, ArrowS1Front);

@@ -152,12 +152,12 @@ void Construct() {
     P[SigmaEnd].y = KTop + SigmaEndFromK.y * Unit;
     const double kf = FrontSlopeB(), kp = PlanSlopeB();
     const double bEndX = P[B].x + BEndX * Unit;
-    PointAtX(f, BEnd, B, kf, bEndX);
-    PointAtX(h, BEnd, B, kp, bEndX);
+    SetPointAtX(f, BEnd, B, kf, bEndX);
+    SetPointAtX(h, BEnd, B, kp, bEndX);
     P[GivenEnd].x = P[B].x + GivenEndX * Unit;
     h.Set(One, P[GivenEnd].x, PointAtX(h.Stored(K), kp, P[B].x).y);
     h.Set(A, PointAtY(h.Stored(B), kp, P[One].y));
-    PointAtX(f, A, B, kf, P[A].x);
+    SetPointAtX(f, A, B, kf, P[A].x);
     f.Meet(Two, K, kf, A, -1 / kf);
     P[Two].y = P[A].y;
     P[Three].x = P[A].x - P[B].x + LeftX;
@@ -170,7 +170,7 @@ void Construct() {
     P[Three].y = P[A].y - (P[Three].x - P[A].x) / kp;  // on h1', perpendicular to h'
     P[Three].z = P[A].z;
     h.Meet(L, K, kp, Three, h.Slope(Two, Three));
-    PointAtX(f, L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
+    SetPointAtX(f, L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
     const double frontSlopeAL = FrontSlopeAL(), planSlopeAL = PlanSlopeAL();
     f.Set(ALFrontEnd, PointsAlong(f.Stored(A), frontSlopeAL, ALReach).a);
     h.Set(ALPlanEnd, PointAlong(h.Stored(A), planSlopeAL, ALReach, SmallerX));
@@ -189,7 +189,7 @@ void Construct() {
     P[LegTickAL].z = (P[A].z + P[L].z) / 2;
     PlanPointAlong(ABOnHypotenuse, A, TrueAB(), h.Slope(ALLegEnd, A), true);
     h.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);
-    PointAtX(f, D, A, frontSlopeAL, P[D].x);
+    SetPointAtX(f, D, A, frontSlopeAL, P[D].x);
     f.Meet(C, D, kf, B, frontSlopeAL);  // C'', then C' in the plan, at the same x
     h.Meet(C, D, kp, B, planSlopeAL);
 }

@@ -132,7 +132,7 @@ void Construct() {
     h.Set(T, IntersectLineCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
     SetMidpoint(h, DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();
-    PointAtX(f, C, A, f.Slope(A, O), P[C].x);
+    SetPointAtX(f, C, A, f.Slope(A, O), P[C].x);
     P[B].z = P[O].z;
     P[D].z = P[O].z;
 }

@@ -101,8 +101,8 @@ void Construct() {
     const double x1Slope = X1Slope(), pi4Slope = Pi4Slope();
     Lerp(H, AFootOnX1, X1Start, X1End, AFootOnX1Share);
     Lerp(H, BFootOnX1, X1Start, X1End, BFootOnX1Share);
-    PointAlong(H, AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
-    PointAlong(H, BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
+    SetPointAlong(H, AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
+    SetPointAlong(H, BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
     Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
     Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     // A and B on Pi4, on the projection at those heights; back in the plan

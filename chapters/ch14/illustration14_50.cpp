@@ -139,10 +139,10 @@ void Construct() {
     const double planSlopeSigma = PlanSlopeSigma();
     const double frontSlopeA = F.Slope(LineAStart, LineAEnd);
     const double planSlopeA = H.Slope(LineAStart, LineAEnd);
-    PointAlong(H, Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
-    PointAlong(F, Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
-    PointAlong(H, Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
-    PointAlong(F, Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
+    SetPointAlong(H, Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
+    SetPointAlong(F, Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
+    SetPointAlong(H, Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
+    SetPointAlong(F, Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
     Lerp(F, GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
     F.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
     Lerp(H, SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
@@ -152,18 +152,18 @@ void Construct() {
 
     // The level plane Λ through a meets Γ and Γ1 in 1 and 2.
     P[LambdaEnd].x = P[GammaStart].x - LambdaPastGamma;
-    PointAtX(F, LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
+    SetPointAtX(F, LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
     F.Meet(One, LineAStart, frontSlopeA, GammaStart, frontSlopeGamma);
-    PointAtX(H, One, SigmaStart, planSlopeSigma, P[One].x);
+    SetPointAtX(H, One, SigmaStart, planSlopeSigma, P[One].x);
     F.Meet(Two, LineAStart, frontSlopeA, Gamma1Start, frontSlopeGamma);
-    PointAtX(H, Two, Sigma1Start, planSlopeSigma, P[Two].x);
+    SetPointAtX(H, Two, Sigma1Start, planSlopeSigma, P[Two].x);
 
     // k = 12 meets a in K, the point sought.
     const double planSlopeK = H.Slope(One, Two);
     H.Meet(K, One, planSlopeK, LineAStart, planSlopeA);
     Lerp(H, KStart, K, One, KReach);
     Lerp(H, KEnd, One, K, KReach);
-    PointAtX(F, K, LineAStart, frontSlopeA, P[K].x);
+    SetPointAtX(F, K, LineAStart, frontSlopeA, P[K].x);
 }
 
 void Given() {

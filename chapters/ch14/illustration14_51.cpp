@@ -85,9 +85,9 @@ MORLIN_PAGE("14.51", Page2Text);
 void OnLevel(int onA, int onB, double y) {
     P[onA].z = P[onB].z = y;
     P[onA].x = PointAtY(F.Stored(LineAStart), F.Slope(LineAStart, LineAEnd), y).x;
-    PointAtX(H, onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
+    SetPointAtX(H, onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
     P[onB].x = PointAtY(F.Stored(LineBStart), F.Slope(LineBStart, LineBEnd), y).x;
-    PointAtX(H, onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
+    SetPointAtX(H, onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
 }
 
 // Every point from the givens, in the order the steps show them.

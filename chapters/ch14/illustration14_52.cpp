@@ -168,10 +168,10 @@ void Construct() {
     // Pi4 perpendicular to f: X1 across f'' at f's new point, 1 carried over.
     const double slopeF = FrontSlopeF(), acrossF = -1 / slopeF;
     H.Set(FNew, PointAlong(F.Stored(FOnB), slopeF, FNewAlongF, LargerX));
-    PointAlong(H, X1Start, FNew, acrossF, X1HalfLength, SmallerX);
-    PointAlong(H, X1End, FNew, acrossF, X1HalfLength, LargerX);
+    SetPointAlong(H, X1Start, FNew, acrossF, X1HalfLength, SmallerX);
+    SetPointAlong(H, X1End, FNew, acrossF, X1HalfLength, LargerX);
     H.Set(OneLinkOnX1, Meet(F.Stored(One), slopeF, H.Stored(FNew), acrossF));
-    PointAlong(H, OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
+    SetPointAlong(H, OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
     H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
     // The frontal f1 of Sigma through A, drawn halfway to the new A.
     H.Set(ANew, Meet(F.Stored(A), slopeF, H.Stored(FNew), acrossF));
@@ -179,12 +179,12 @@ void Construct() {
     // Sigma in the new view through the new A at 30 degrees to Gamma; the
     // arc of the angle at their vertex and the foot of its leader.
     const double gamma = NewSlopeGamma(), sigma = NewSlopeSigma();
-    PointAlong(H, SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
+    SetPointAlong(H, SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
     H.Set(AngleVertex, Meet(H.Stored(FNew), gamma, H.Stored(ANew), sigma));
-    PointAlong(H, ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
-    PointAlong(H, ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
+    SetPointAlong(H, ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
+    SetPointAlong(H, ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
     H.Set(ArcMiddle, Midpoint(H.Stored(ArcOnGamma), H.Stored(ArcOnSigma)));
-    PointAlong(H, LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
+    SetPointAlong(H, LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
     // 2 of a on f1, where a' crosses the axis X (f').
     const double twoX = PointAtY(H.Stored(LineAStart), PlanSlopeA(), AxisY).x;
     P[Two] = {twoX, AxisY, PointAtX(F.Stored(A), slopeF, twoX).y};
@@ -192,9 +192,9 @@ void Construct() {
     // new view gives 3 on Sigma there, and its height carried back.
     const double threeY = AxisY + DepthOfThree;
     H.Set(Three, PointAtY(H.Stored(LineAStart), PlanSlopeA(), threeY));
-    PointAlong(H, NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
-    PointAlong(H, NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
-    PointAlong(H, NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
+    SetPointAlong(H, NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
+    SetPointAlong(H, NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
+    SetPointAlong(H, NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
     H.Set(NewDimensionEnd, Meet(H.Stored(NewDimensionStart), slopeF, H.Stored(FNew), acrossF));
     H.Set(ThreeNew, Meet(H.Stored(NewDepthStart), acrossF, H.Stored(ANew), sigma));
     P[Three].z = PointAtX(H.Stored(ThreeNew), slopeF, P[Three].x).y;

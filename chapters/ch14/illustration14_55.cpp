@@ -123,13 +123,13 @@ void Construct() {
     F.Set(FFrontEnd, PointAlong(F.Stored(C), frontSlopeF1, FFrontOn, LargerX));
     // The frontal f2 through B meets b in 1, which gives B'.
     F.Meet(F2OnB, B, frontSlopeF1, C, frontSlopeB);
-    PointAtX(H, F2OnB, C, planSlopeB, P[F2OnB].x);
+    SetPointAtX(H, F2OnB, C, planSlopeB, P[F2OnB].x);
     P[B].y = P[F2OnB].y;
     Lerp(F, F2FrontEnd, B, F2OnB, F2Beyond);
     // The horizontal h of Gamma through B meets b in 2.
     P[HOnB].z = P[B].z;
     P[HOnB].x = PointAtY(F.Stored(C), frontSlopeB, P[B].z).x;
-    PointAtX(H, HOnB, C, planSlopeB, P[HOnB].x);
+    SetPointAtX(H, HOnB, C, planSlopeB, P[HOnB].x);
     // The perpendicular n to Gamma from B (n'' ⊥ f'', n' ⊥ h') meets a in N.
     F.Meet(N, B, -1 / frontSlopeF1, A, F.Slope(A, LineAFrontEnd));
     Lerp(F, NFrontEnd, B, N, NFrontBeyond);

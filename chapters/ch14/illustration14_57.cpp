@@ -82,7 +82,7 @@ void Construct() {
     // Γ through a on Pi5, projecting there: where it meets X45.
     P[SigmaOnAxisX].x = PointAtY(F.Stored(LineAFrontEnd), F.Slope(LineAFrontStart, LineAFrontEnd), AxisY).x;
     H.Meet(GammaOnAxis45, Axis45End, x45, LineA5Start, planSlopeA5);
-    PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
+    SetPointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
     // The horizontals m through 1 and n through 2 of a, on Pi4 at the
     // heights of 1'' and 2'' from X14.
     F.Set(OneOnM, OneWeightOfStart * P[LineAFrontStart].x + OneWeightOfEnd * P[LineAFrontEnd].x,
@@ -90,10 +90,10 @@ void Construct() {
     F.Set(TwoOnN, TwoWeightOfStart * P[LineAFrontStart].x + TwoWeightOfEnd * P[LineAFrontEnd].x,
           TwoWeightOfStart * P[LineAFrontStart].z + TwoWeightOfEnd * P[LineAFrontEnd].z);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, FootOnX14Along);
-    PointAlong(H, LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
-    PointAlong(H, LineM4End, LineM4Start, x14, M4Length, SmallerX);
-    PointAlong(H, LineN4Start, FootOnAxis14, -1 / x14, P[TwoOnN].z - AxisY, LargerX);
-    PointAlong(H, LineN4End, LineN4Start, x14, N4Length, SmallerX);
+    SetPointAlong(H, LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
+    SetPointAlong(H, LineM4End, LineM4Start, x14, M4Length, SmallerX);
+    SetPointAlong(H, LineN4Start, FootOnAxis14, -1 / x14, P[TwoOnN].z - AxisY, LargerX);
+    SetPointAlong(H, LineN4End, LineN4Start, x14, N4Length, SmallerX);
     // Their ends carried onto Pi5, where they lie on Γ's trace.
     for (const CarriedToPi5& c : ToPi5) {
         H.Meet(c.footOnX45, c.onPi4, -1 / x45, Axis45End, x45);
@@ -101,15 +101,15 @@ void Construct() {
     }
     // Back in the plan at their distances from X45 laid off from X14: m'
     // and n', parallel.
-    PointAlong(H, MPlan, FootOnAxis14, -1 / x14, Distance(H, M4FootOnAxis45, M5), SmallerX);
-    PointAlong(H, NPlanStart, FootOnAxis14, -1 / x14, Distance(H, N4StartFootOnAxis45, N5Start), SmallerX);
+    SetPointAlong(H, MPlan, FootOnAxis14, -1 / x14, Distance(H, M4FootOnAxis45, M5), SmallerX);
+    SetPointAlong(H, NPlanStart, FootOnAxis14, -1 / x14, Distance(H, N4StartFootOnAxis45, N5Start), SmallerX);
     H.Meet(N4EndFootOnAxis14, LineN4End, -1 / x14, Axis14End, x14);
-    PointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / x14, Distance(H, N4EndFootOnAxis45, N5End), SmallerX);
+    SetPointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / x14, Distance(H, N4EndFootOnAxis45, N5End), SmallerX);
     const double planSlopeN = H.Slope(NPlanEnd, NPlanStart);
-    PointAlong(H, MPlanEnd, MPlan, planSlopeN, MPlanLength, SmallerX);
+    SetPointAlong(H, MPlanEnd, MPlan, planSlopeN, MPlanLength, SmallerX);
     // 1' on m' and 2' on n' below 1'' and 2''; a' through them.
-    PointAtX(H, OneOnM, MPlan, planSlopeN, P[OneOnM].x);
-    PointAtX(H, TwoOnN, NPlanStart, planSlopeN, P[TwoOnN].x);
+    SetPointAtX(H, OneOnM, MPlan, planSlopeN, P[OneOnM].x);
+    SetPointAtX(H, TwoOnN, NPlanStart, planSlopeN, P[TwoOnN].x);
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, APlanFromTwo);
 }
 

@@ -119,14 +119,14 @@ void Construct() {
     Lerp(plan, HEnd, C, HOnAB, 1.4);
     // Π4: the heights above A laid off from X1.
     const double planSlopeH = PlanSlopeH();
-    PointAlong(plan, X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
+    SetPointAlong(plan, X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
     const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Reach);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     plan.Meet(APi4, A, planSlopeH, X1OnH, -1 / planSlopeH);
     plan.Meet(BFootOnX1, B, planSlopeH, X1OnH, -1 / planSlopeH);
-    PointAlong(plan, BPi4, BFootOnX1, planSlopeH, P[A].z - P[B].z, SmallerX);
-    PointAlong(plan, CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
+    SetPointAlong(plan, BPi4, BFootOnX1, planSlopeH, P[A].z - P[B].z, SmallerX);
+    SetPointAlong(plan, CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
     // Λ, the perpendicular bisector of A4B4, and a4 on it.
     const double pi4SlopeAB = Pi4SlopeAB();
     Lerp(plan, MidABPi4, APi4, BPi4, 0.5);

@@ -211,7 +211,8 @@ void DistanceDelta() {
     Select(SignPen);
     Select(ColorBrush(Black));
     plan.Line(F, Ext);
-    DimensionArrows(plan, plan.Stored(DeltaStart), 0, plan.Stored(DeltaEnd), 1, SigmaFront(), 9);
+    DimensionArrows(plan, plan.Stored(DeltaStart), View::BackTowardsSmallerX, plan.Stored(DeltaEnd),
+                    View::BackTowardsLargerX, SigmaFront(), 9);
     plan.Dots(DotPen, ColorBrush(White), {F});
     plan.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
@@ -220,7 +221,7 @@ void DistanceDelta() {
 void Frontal() {
     const Pt low = Pt{P[SigmaEnd].x, P[FStart].y}, high = Pt{P[SigmaEnd].x, P[AStart].y};
     Select(ColorBrush(Black));
-    DimensionArrows(front, low, 0, high, 1, 200, 9);
+    DimensionArrows(front, low, View::BackTowardsSmallerX, high, View::BackTowardsLargerX, 200, 9);
     plan.Line(GivenPen, plan.Stored(FStart), Pt{P[SigmaEnd].x + FPastSigma, P[FStart].y});
     front.Labels(20, Symbol, Regular, {{low, -15, -50, "D"}});
     plan.Labels(20, Times, Italic, {{FStart, 10, 3, "f'"}});

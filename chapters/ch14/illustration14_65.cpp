@@ -254,7 +254,8 @@ void BisectorN() {
 // Δ, the distance of a'' (that is Γ'') from X1.
 void DistanceDelta() {
     Select(ColorBrush(Black));
-    DimensionArrows(plan, plan.Stored(Dim1), 1, plan.Stored(Dim2), 0, -1 / FrontSlopeA(), 7);
+    DimensionArrows(plan, plan.Stored(Dim1), View::BackTowardsLargerX, plan.Stored(Dim2), View::BackTowardsSmallerX,
+                    -1 / FrontSlopeA(), 7);
     plan.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
     front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
     front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
@@ -263,7 +264,8 @@ void DistanceDelta() {
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
 void AnswerOnPi5() {
     plan.Line(GivenPen, GammaLo, GammaHi);
-    DimensionArrows(plan, plan.Stored(Dim3), 0, plan.Stored(Dim4), 1, NewSlopeA1(), 7);
+    DimensionArrows(plan, plan.Stored(Dim3), View::BackTowardsSmallerX, plan.Stored(Dim4), View::BackTowardsLargerX,
+                    NewSlopeA1(), 7);
     plan.LabelBar(GammaHi, 7, 27, 4);
     plan.LabelBar(Answer, 10, 28, -10);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Answer});

@@ -168,7 +168,8 @@ void Cylinder() {
     plan.Path({plan.Stored(Leader1), plan.Stored(Leader2), Pt{P[Leader2].x - 25, P[Leader2].y}});
     plan.ArrowHead(plan.Stored(Leader1), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX,
                    View::WholeHead);
-    DimensionArrows(plan, Pt{P[PA].x + 50, P[PA].y}, 0, Pt{P[PA].x + 50, P[F1].y}, 1, 200, 9);
+    DimensionArrows(plan, Pt{P[PA].x + 50, P[PA].y}, View::BackTowardsSmallerX, Pt{P[PA].x + 50, P[F1].y},
+                    View::BackTowardsLargerX, 200, 9);
     plan.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
     plan.Labels(20, Times, Italic, {{{P[PA].x, P[F1].y}, 32, 20, "R"}});
 }

@@ -78,7 +78,7 @@ void Construct() {
     Lerp(front, Two, B0, B1, TwoShare);
     Lerp(view, Two, B0, B1, TwoShare);
     front.Meet(Three, Two, frontSlopeAB, A3, frontSlopeA);
-    PointAtX(view, Three, A3, planSlopeA, P[Three].x);
+    SetPointAtX(view, Three, A3, planSlopeA, P[Three].x);
     P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
     // O, the midpoint of AB, the ticks of its halves; R = |OB| by the right
     // triangle on O''B'' with the difference of depths; the arcs of Φ.
@@ -115,7 +115,7 @@ void Construct() {
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     view.Meet(PC, NewC, -1 / planSlopeA, A3, planSlopeA);
-    PointAtX(front, PC, A5, frontSlopeA, P[PC].x);
+    SetPointAtX(front, PC, A5, frontSlopeA, P[PC].x);
     Lerp(front, AEnd, A5, PC, 1.2);
 }
 

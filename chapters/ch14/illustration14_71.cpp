@@ -70,11 +70,11 @@ void Construct() {
     Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
     Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
     Table[KOnF].y = Table[K].y;
-    PointAtX(plan, KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
+    SetPointAtX(plan, KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
     const double planSlopeK = PlanSlopeK();
     Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
     Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
-    PointAtX(plan, A, B, planSlopeK, Table[A].x);
+    SetPointAtX(plan, A, B, planSlopeK, Table[A].x);
     // n: on h' by its share, on f' by the parallel to m'; n'' through their
     // fronts, and m'' ∥ n''.
     const double planSlopeM = PlanSlopeM();
@@ -84,12 +84,12 @@ void Construct() {
     Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
     Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
     Table[NOnH].z = Table[K].z;
-    PointAtX(front, NOnF, K, front.Slope(K, F4), Table[NOnF].x);
+    SetPointAtX(front, NOnF, K, front.Slope(K, F4), Table[NOnF].x);
     const double frontSlopeN = FrontSlopeN();
     Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
     Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
     Table[MEnd].x = Table[P].x - MFrontShort;
-    PointAtX(front, MEnd, B, frontSlopeN, Table[MEnd].x);
+    SetPointAtX(front, MEnd, B, frontSlopeN, Table[MEnd].x);
     // Γ(h1, f1) through A: f1'' ⊥ A''B'', h1' ⊥ k'.
     front.Set(F1End, PointAlong(front.Stored(A), -1 / frontSlopeAB, PlaneThroughAReach, LargerX));
     Table[F1End].y = Table[A].y;
@@ -101,7 +101,7 @@ void Construct() {
     front.Meet(Two, B, frontSlopeN, A, 0);
     Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / planSlopeK;
     plan.Meet(C, One, plan.Slope(One, Two), B, planSlopeM);
-    PointAtX(front, C, B, frontSlopeN, Table[C].x);
+    SetPointAtX(front, C, B, frontSlopeN, Table[C].x);
 }
 
 // -------------------------------------------------------------------- steps

@@ -91,13 +91,13 @@ void Construct() {
     const double trueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
     front.Set(NTrueEnd, PointAlong(front.Stored(B), front.Slope(B, NLegEnd), trueAB, LargerX));
     front.Meet(C, NTrueEnd, -1 / frontSlopeN, B, frontSlopeN);
-    PointAtX(plan, C, B, PlanSlopeN(), P[C].x);
+    SetPointAtX(plan, C, B, PlanSlopeN(), P[C].x);
 
     // Σ(A, n): its horizontal h through A meets n at 1, its frontal f
     // through C meets h at 2.
     P[One].x = Meet(front.Stored(B), frontSlopeN, front.Stored(A), 0).x;
     P[One].z = P[A].z;
-    PointAtX(plan, One, B, PlanSlopeN(), P[One].x);
+    SetPointAtX(plan, One, B, PlanSlopeN(), P[One].x);
     Lerp(plan, HEnd, A, One, HPlanReach);
     const double planSlopeH = PlanSlopeH();
     P[Two].x = Meet(plan.Stored(A), planSlopeH, plan.Stored(C), 0).x;

@@ -231,10 +231,10 @@ MORLIN_PAGE("14.87", Page3);
 // An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
 // the design point of the view, on the line of slope k, its length l design
 // units.
-void SignArrowHead(const View& view, Pt tip, double k, double l, int side) {
+void SignArrowHead(const View& view, Pt tip, double k, double l, View::ArrowHeadSide side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    view.ArrowHead(tip, k, l, side, 2);
+    view.ArrowHead(tip, k, l, side, View::WholeHead);
 }
 
 // A point marked in both views, as the drawing marks its points.
@@ -312,8 +312,8 @@ void AuxiliaryCone() {
     front.Line(S1, InnerRight);
     plan.Circle(S1, InnerRadius());
     front.Line(SignPen, DimStart, DimEnd);
-    SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, 0);
-    SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, 1);
+    SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, View::BackTowardsSmallerX);
+    SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, View::BackTowardsLargerX);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
     plan.Labels(20, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
@@ -414,8 +414,9 @@ void FrontalAt30() {
     Select(SignPen);
     Select(ColorBrush(Black));
     front.Arc(aFront, AngleArcRadius, AngleArcRadius, Pt{aFront.x + AngleArcRadius, aFront.y}, front.Stored(ArcEnd30));
-    SignArrowHead(front, front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, 1);
-    SignArrowHead(front, {aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow, 0);
+    SignArrowHead(front, front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, View::BackTowardsLargerX);
+    SignArrowHead(front, {aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow,
+                  View::BackTowardsSmallerX);
     const Pt ring = aFront + DegreeRingFromA;
     DegreeSign(ring.x, ring.y, DegreeRingSize);
     front.LabelBar(BBarEnd, BNameFront.x, BNameFront.x + BBarLength, BNameFront.y);

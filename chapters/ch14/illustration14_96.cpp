@@ -92,11 +92,11 @@ MORLIN_PAGE("14.96", Page2);
 // ------------------------------------------------------------- steps
 // A radius callout: from the design point `on` of the circle outwards to
 // `out`, a shelf of the given signed length, and the arrowhead at `on`.
-void Callout(Pt on, Pt out, double shelf, double slope, int side) {
+void Callout(Pt on, Pt out, double shelf, double slope, View::ArrowHeadSide side) {
     Select(SignPen);
     Select(ColorBrush(Black));
     plan.Path({on, out, Pt{out.x + shelf, out.y}});
-    plan.ArrowHead(on, slope, 9, side, 2);
+    plan.ArrowHead(on, slope, 9, side, View::WholeHead);
 }
 
 void Given() {
@@ -106,7 +106,7 @@ void Given() {
     const double q = Radians(45);
     const Pt on = {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)};
     const Pt out = {P[O].x - (r + 30) * std::cos(q), P[O].z + (r + 30) * std::sin(q)};
-    Callout(on, out, -20, -1.0, 0);
+    Callout(on, out, -20, -1.0, View::BackTowardsSmallerX);
     Select(EdgePen);
     front.Circle(O, r);
     plan.Circle(O, r);
@@ -129,7 +129,7 @@ void ConcentricSphere() {
     const double a = Radians(30);
     const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};
     const Pt out = {P[O].x + 200 * std::cos(a), P[O].z - 200 * std::sin(a)};
-    Callout(on, out, 45, -std::tan(a), 1);
+    Callout(on, out, 45, -std::tan(a), View::BackTowardsLargerX);
     Select(AuxPen);
     front.Arc(front.Stored(O), big, big, right, left);
     plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});

@@ -159,19 +159,19 @@ void ComputeInclinedPlane() {
     const double m = Slope(TraceG1, TraceG2);
     const double n = -1 / m;
     d.Set(P1, PointAt(TraceG1, TraceG2, FootShare));
-    PointAlong(d, S1, P1, n, StandpointDistance, LargerX);
+    SetPointAlong(d, S1, P1, n, StandpointDistance, LargerX);
     d.Set(TraceKStart, PointAt(TraceG1, TraceG2, -TraceBeyondG1));
     d.Set(TraceKEnd, PointAt(TraceG2, TraceG1, TraceShortOfG2));
-    PointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
-    PointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
-    PointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
+    SetPointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
+    SetPointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
+    SetPointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
     d.Set(SignDot, Midpoint(d.Stored(SignOnTrace), d.Stored(SignOnAxis)) + Pt{0, SignDotDrop});
-    PointAtX(d, L1, P1, m, Points[S1].x);
+    SetPointAtX(d, L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
     d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
     d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, m);
     d.Meet(Trace3, CornerE, n, P1, m);
-    PointAtX(d, Trace2, P1, m, Points[CornerE].x);
+    SetPointAtX(d, Trace2, P1, m, Points[CornerE].x);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);

@@ -111,20 +111,20 @@ void ComputeStandingCylinder() {
     d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
     const double kFoot = d.Slope(ScaleV, ScaleFoot);
     MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Table[A1].y);
-    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
+    SetPointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
     MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Table[BackRight].y);
-    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
+    SetPointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
-    PointAlong(d, CentreMarkB1, Centre, kB, CentreMarkHalf, SmallerX);
+    SetPointAlong(d, CentreMarkB1, Centre, kB, CentreMarkHalf, SmallerX);
     d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, CentreMarkHalf, LargerX));
-    PointAlong(d, CentreMarkA1, Centre, kA, CentreMarkHalf, SmallerX);
+    SetPointAlong(d, CentreMarkA1, Centre, kA, CentreMarkHalf, SmallerX);
     d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, CentreMarkHalf, LargerX));
     const Pt topB = {Table[B1].x, Table[ScaleFrontTop].y}, topA = {Table[A1].x, Table[ScaleFrontTop].y};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
-    PointAlong(d, TopMarkB1, TopCentre, kTopB, CentreMarkHalf, SmallerX);
+    SetPointAlong(d, TopMarkB1, TopCentre, kTopB, CentreMarkHalf, SmallerX);
     d.Set(TopMarkB2, PointAlong(d.Stored(TopCentre), kTopB, CentreMarkHalf, LargerX));
-    PointAlong(d, TopMarkA1, TopCentre, kTopA, CentreMarkHalf, SmallerX);
+    SetPointAlong(d, TopMarkA1, TopCentre, kTopA, CentreMarkHalf, SmallerX);
     d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, CentreMarkHalf, LargerX));
 
     for (int v = 1; v < LastVertex; ++v) RadialVertex(v);
@@ -160,7 +160,7 @@ void ComputeFrontCylinder() {
     d.Set(FrontTangent2, frontTangents.b);
     d.Set(LengthOnK, 600 - 260, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
-    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
+    SetPointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
     const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
                                                           {Table[P].x, Table[P].y});
     d.Set(BackTangent1, backTangents.a);

@@ -97,9 +97,10 @@ void ComputeBlock() {
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
     d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - BlockHeight - 5);
-    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
-    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
-    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
+    SetPointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
+    SetPointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop),
+                P[NormalRightFoot].x);
+    SetPointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
     // The low horizon, the plan carried by the same 390.
     d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - 40);
     d.Set(LowHorizon, PerspectiveRight, P[LowBaseLine].y - EyeHeight);
@@ -117,12 +118,12 @@ void ComputeBlock() {
            d.Slope(KLowPerspective, Point3LowPerspective));
     d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - 30);
     d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
-    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
-    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
-    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
-    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
-    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
-    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
+    SetPointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
+    SetPointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
+    SetPointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
+    SetPointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
+    SetPointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
+    SetPointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
 // The elevation's rectangle between the bottom (the y of Ground) and the
@@ -935,8 +936,8 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), P[B7].x);
-    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), P[B8].x);
+    SetPointAtX(d, OuterLeft, VP, d.Slope(VP, F2), P[B7].x);
+    SetPointAtX(d, OuterRight, VP, d.Slope(VP, F1), P[B8].x);
     MeetLevel(d, VK, OuterRight, d.Slope(OuterRight, B9), P[VHorizon].y);
     MeetLevel(d, VL, OuterLeft, d.Slope(OuterLeft, B9), P[VHorizon].y);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
@@ -944,11 +945,11 @@ void ComputeBuilding() {
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
     d.Set(Eave9, P[B9].x, P[VBase].y - EaveHeight);
-    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
-    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
-    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), P[InnerLeft].x);
-    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), P[InnerRight].x);
-    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
+    SetPointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
+    SetPointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
+    SetPointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), P[InnerLeft].x);
+    SetPointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), P[InnerRight].x);
+    SetPointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
     MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), P[OuterLeft].y);
     MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), P[OuterRight].y);
     // The ridge height 140 by two height scales with their own points on
@@ -958,13 +959,13 @@ void ComputeBuilding() {
     const Pt leftScaleAtCorner = Meet({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
                                       Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
                                       {0, P[OuterLeft].y}, 0);
-    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
+    SetPointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
     d.Set(RightScaleTop, P[VHorizon].x + 10, P[VBase].y - RidgeHeight);
     d.Set(RightScaleVanish, P[RightScaleTop].x - 60, P[VHorizon].y);
     const Pt rightScaleAtCorner = Meet({P[RightScaleVanish].x, P[RightScaleVanish].y},
                                        Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
                                        {0, P[OuterRight].y}, 0);
-    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
+    SetPointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {P[RidgeFootLeft].x, P[LeftRidgeHeight].y}, right = {P[RidgeFootRight].x, P[RightRidgeHeight].y};
     const Pt ridgeApex = Meet({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
                               Slope(d.Stored(VK), right));

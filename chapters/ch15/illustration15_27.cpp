@@ -84,8 +84,8 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(C1, Table[B1].x + g.fromB.x * s, Table[B1].y + g.fromB.y * s);
     d.Set(E1, Table[A1].x + g.fromA.x * s, Table[A1].y + g.fromA.y * s);
     const double carrySlope = 1.0 / 3;
-    PointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    PointAlong(d, PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
+    SetPointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    SetPointAlong(d, PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
     if (g.square)
         d.Set(PlanOnePrime, Table[C1].x, LineYAt(Table[PlanOne].x, Table[PlanOne].y, slopeFromThree, Table[C1].x));
@@ -94,8 +94,8 @@ void ComputeQuadrilateral(const Given& g) {
     // the perpendicular from A' to 20 beyond 1'.
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
-    PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    SetPointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
+    SetPointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary drawing: the frontal line E1 with 5 and 4 copied from
     // CopyE, carried onto a copy of E'1' by parallels to 1-1'.
     d.Set(CopyE, g.frameX, 395);
@@ -114,10 +114,10 @@ void ComputeQuadrilateral(const Given& g) {
     const double toA = d.Slope(A1, FivePrime), toC = d.Slope(C1, FourPrime);
     d.Meet(S1, FivePrime, toA, FourPrime, toC);
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
-    PointAlong(d, SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
+    SetPointAlong(d, SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
-    PointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
-    PointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
+    SetPointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
+    SetPointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
     if (g.square) d.Set(EightPrime, Table[E1].x, LineYAt(Table[SevenPrime].x, Table[SevenPrime].y, m, Table[E1].x));
     else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);

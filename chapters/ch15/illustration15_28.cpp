@@ -96,13 +96,13 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     d.Set(C1, Table[B1].x, Table[B1].y + 100 * s);
     d.Set(E1, Table[A1].x, Table[C1].y);
     const double carrySlope = 1.5;
-    PointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    PointAlong(d, PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
+    SetPointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    SetPointAlong(d, PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
     d.Set(PlanOnePrime, Table[C1].x, PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), Table[C1].x).y);
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
-    PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    SetPointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
+    SetPointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, 70, 395);
     d.Set(CopyOnePrime, Table[W].x + Table[PlanOnePrime].x - Table[E1].x,
@@ -121,11 +121,11 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     const double toC = d.Slope(FourPrime, C1);
     d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
     // 6', 7' and the trace of the picture plane through 7'.
-    PointAlong(d, Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
+    SetPointAlong(d, Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
-    PointAlong(d, Trace1, Seven, m, 180, SmallerX);
-    PointAlong(d, Trace2, Seven, m, 180, LargerX);
-    PointAtX(d, Eight1, Seven, m, Table[E1].x);
+    SetPointAlong(d, Trace1, Seven, m, 180, SmallerX);
+    SetPointAlong(d, Trace2, Seven, m, 180, LargerX);
+    SetPointAtX(d, Eight1, Seven, m, Table[E1].x);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     const double carried = Distance(d, Seven, Eight1);
     d.Set(Eight, Table[C].x - carried, PointAtX(d.Stored(A), d.Slope(A, E), Table[C].x - carried).y);

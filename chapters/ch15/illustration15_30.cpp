@@ -231,14 +231,14 @@ void ComputeAngle() {
     d.Set(B2, P[B12].x, P[A2].y + 20 * s);
     d.Set(C2, P[C12].x, P[A2].y - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
-    PointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
-    PointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
+    SetPointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
+    SetPointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, P[P2].y};
     P[E2].x = Meet(d.Stored(A12), kPB, horizon, 0).x;
     P[F2].x = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
-    PointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
-    PointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
+    SetPointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
+    SetPointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
     P[E2].y = P[A2].y + kB * (P[E2].x - P[A2].x);
     P[F2].y = P[A2].y + kC * (P[F2].x - P[A2].x);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
@@ -246,18 +246,18 @@ void ComputeAngle() {
     d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
     const double kEF = d.Slope(E2, F2), kN = -1 / kEF;
     d.Meet(M2, MStart2, kEF, P2, kN);
-    PointAlong(d, SignM2OnM, M2, kEF, 12, LargerX);
-    PointAlong(d, SignM2OnNormal, M2, kN, 12, LargerX);
-    PointAlong(d, SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
-    PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
-    PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
-    PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
+    SetPointAlong(d, SignM2OnM, M2, kEF, 12, LargerX);
+    SetPointAlong(d, SignM2OnNormal, M2, kN, 12, LargerX);
+    SetPointAlong(d, SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
+    SetPointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
+    SetPointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
+    SetPointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
     d.Set(SwingArrow2, P[P2].x + PrincipalDistance() * std::cos(Radians(155)),
           P[P2].y + PrincipalDistance() * std::sin(Radians(155)));
-    PointAlong(d, SBar, P2, kEF, PrincipalDistance(), SmallerX);
-    PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
-    PointAlong(d, SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
-    PointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
+    SetPointAlong(d, SBar, P2, kEF, PrincipalDistance(), SmallerX);
+    SetPointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
+    SetPointAlong(d, SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
+    SetPointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
     d.Set(ObjectPlane0, 550, 500);
     d.Set(ObjectPlane1, P[ObjectPlane0].x + 200 * g, P[ObjectPlane0].y - 100 * g);
@@ -286,8 +286,8 @@ void ComputeAngle() {
     Lerp(d, SketchF, SketchMStart, SketchMEnd, 0.6);
     Lerp(d, SketchM, SketchE, SketchF, 0.6);
     d.Set(SketchA, P[ObjectPlane1].x + 50, P[ObjectPlane1].y - 10);
-    PointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
-    PointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
+    SetPointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
+    SetPointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
 }
 
 Pt E1() { return PlumbAt(P, E2, P2); }
@@ -461,13 +461,13 @@ void ComputeSquare() {
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
     d.Set(U3, u);
     const double kUK = d.Slope(U3, K3), kUF = d.Slope(U3, F3);
-    PointAlong(d, Arc45Start3, U3, kUE, 50, LargerX);
-    PointAlong(d, Arc45End3, U3, kUK, 50, LargerX);
-    PointAlong(d, ArcRestStart3, U3, kUK, 60, LargerX);
-    PointAlong(d, ArcRestEnd3, U3, kUF, 60, SmallerX);
-    PointAlong(d, SignU3OnE, U3, kUE, 16, LargerX);
-    PointAlong(d, SignU3OnF, U3, kUF, 14, SmallerX);
-    PointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
+    SetPointAlong(d, Arc45Start3, U3, kUE, 50, LargerX);
+    SetPointAlong(d, Arc45End3, U3, kUK, 50, LargerX);
+    SetPointAlong(d, ArcRestStart3, U3, kUK, 60, LargerX);
+    SetPointAlong(d, ArcRestEnd3, U3, kUF, 60, SmallerX);
+    SetPointAlong(d, SignU3OnE, U3, kUE, 16, LargerX);
+    SetPointAlong(d, SignU3OnF, U3, kUF, 14, SmallerX);
+    SetPointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
 }
 
 Pt PointP3() { return d.Stored(P3); }

@@ -154,12 +154,12 @@ void Plan() {
     d.Set(AImage, Points[PlanBaseLeft].x + 90, 435);
     d.Set(ALineEnd, Points[PlanBaseLeft].x + 235, 435 - 145);
     d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
-    PointAlong(d, Two, AImage, PlanLineSlope(), 90, LargerX);
+    SetPointAlong(d, Two, AImage, PlanLineSlope(), 90, LargerX);
     d.Set(One, Points[AImage].x + 90, 435);
     d.Set(Three, Points[AImage].x + 150, 435);
     d.Set(Four, Points[Three].x + 40, 435);
-    PointAlong(d, BImage, AImage, PlanLineSlope(), 150, LargerX);
-    PointAlong(d, Five, AImage, PlanLineSlope(), 190, LargerX);
+    SetPointAlong(d, BImage, AImage, PlanLineSlope(), 150, LargerX);
+    SetPointAlong(d, Five, AImage, PlanLineSlope(), 190, LargerX);
     d.Set(N1Image, Points[L1Image].x - TurnRadius(), 435);
     Lerp(d, SketchN1, BaseStart, P1, 0.4);                               // N1 in the sketch
     d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch

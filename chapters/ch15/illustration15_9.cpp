@@ -231,21 +231,21 @@ void ComputeHalvings() {
     d.Set(B3, P[HorizonRight].x - 100, HorizonY + 220);
     d.Set(A3, P[B3].x - 150, P[B3].y - 280);
     d.Set(L3, P[A3].x - 100, HorizonY);
-    PointAtX(d, One3, L3, d.Slope(L3, A3), P[B3].x);
-    PointAtX(d, A13, L3, d.Slope(L3, B3), P[A3].x);
+    SetPointAtX(d, One3, L3, d.Slope(L3, A3), P[B3].x);
+    SetPointAtX(d, A13, L3, d.Slope(L3, B3), P[A3].x);
     const double diagonalSlope = d.Slope(One3, A13);
     const double segmentSlope = d.Slope(A3, B3);
     d.Meet(Two3, A3, segmentSlope, One3, diagonalSlope);
-    PointAtX(d, Four3, L3, d.Slope(L3, Two3), P[B3].x);
-    PointAtX(d, Five3, L3, d.Slope(L3, B3), P[Two3].x);
+    SetPointAtX(d, Four3, L3, d.Slope(L3, Two3), P[B3].x);
+    SetPointAtX(d, Five3, L3, d.Slope(L3, B3), P[Two3].x);
     const double secondDiagonalSlope = d.Slope(Four3, Five3);
     d.Meet(Seven3, Four3, secondDiagonalSlope, A3, segmentSlope);
-    PointAtX(d, Ten3, L3, d.Slope(L3, B3), P[Seven3].x);
-    PointAtX(d, Three3, L3, d.Slope(L3, Two3), P[A3].x);
-    PointAtX(d, Six3, L3, d.Slope(L3, A3), P[Two3].x);
+    SetPointAtX(d, Ten3, L3, d.Slope(L3, B3), P[Seven3].x);
+    SetPointAtX(d, Three3, L3, d.Slope(L3, Two3), P[A3].x);
+    SetPointAtX(d, Six3, L3, d.Slope(L3, A3), P[Two3].x);
     const double thirdDiagonalSlope = d.Slope(Three3, Six3);
     d.Meet(Eight3, Three3, thirdDiagonalSlope, A3, segmentSlope);
-    PointAtX(d, Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
+    SetPointAtX(d, Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
 }
 
 void SegmentOfAscendingLine() {

@@ -112,8 +112,8 @@ void ComputeDimetricBuilding() {
     From(TerraceBackRight, A, AlongY(-TerraceBackDepth * s));
     Lower(TerraceBackRightFoot, TerraceBackRight, TerraceHeight * s);
     Lower(APlan, A, TerraceHeight * s);
-    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
-    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
+    SetPointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
+    SetPointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
     Lerp(d, PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
     Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
@@ -137,10 +137,10 @@ void ComputeDimetricBuilding() {
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
     d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
-    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
+    SetPointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
     // the wing's shadow on the ground and on the tower's front wall
     d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
-    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
+    SetPointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
     // the tower's shadow across the terrace and the ground
     d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
     Raise(Break2, Break1, TerraceHeight * s);
@@ -154,7 +154,7 @@ void ComputeDimetricBuilding() {
     From(DFoot, TowerBackRight, AlongX(-TowerWidth * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Lower(Break4Foot, Break4, TerraceHeight * s);
-    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
+    SetPointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
 // ------------------------------------------------------------- drawing

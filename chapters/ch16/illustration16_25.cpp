@@ -43,8 +43,8 @@ void ComputeAbacus() {
     d.Set(F, HorizonX(A, B), 420);
     d.Set(E, HorizonX(B, RightLow), 420);
     d.Set(NearHigh, P[B].x, P[B].y - 15 * s);
-    PointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
-    PointAtX(d, RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
+    SetPointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
+    SetPointAtX(d, RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
     d.Meet(FarLow, RightLow, d.Slope(RightLow, F), A, d.Slope(A, E));
     d.Meet(Centre, A, d.Slope(A, RightLow), B, d.Slope(B, FarLow));
     Lerp(d, TopLeft, A, Centre, 0.28);
@@ -52,21 +52,21 @@ void ComputeAbacus() {
     d.Meet(TopFar, TopLeft, d.Slope(TopLeft, E), B, d.Slope(B, FarLow));
     d.Meet(TopRight, TopNear, d.Slope(TopNear, E), A, d.Slope(A, RightLow));
     d.Set(FootLeft, P[TopLeft].x, P[TopLeft].y + 80 * s);
-    PointAtX(d, FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
-    PointAtX(d, FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
+    SetPointAtX(d, FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
+    SetPointAtX(d, FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
     Lerp(d, Point1, TopLeft, TopNear, 0.75);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
     d.Set(L, HorizonX(Point1, A), P[Height].y);
     // The seat of the secondary ray's arrow, beyond A.
     Lerp(d, SecondaryArrow, Point1, A, 2.1);
-    PointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
-    PointAtX(d, RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
-    PointAtX(d, Point2, F, d.Slope(F, AStar), P[TopNear].x);
+    SetPointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
+    SetPointAtX(d, RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
+    SetPointAtX(d, Point2, F, d.Slope(F, AStar), P[TopNear].x);
     d.Meet(Point3, TopLeft, d.Slope(TopLeft, TopNear), A, d.Slope(A, FarLow));
-    PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
-    PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
-    PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
+    SetPointAtX(d, Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
+    SetPointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
+    SetPointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
 }
 
 // ------------------------------------------------------------ marks, labels

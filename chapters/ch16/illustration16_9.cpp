@@ -81,14 +81,14 @@ void ComputeHouse() {
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
     d.Set(P29, P[P22].x, P[P22].y - 80 * s);
     d.Set(P30, P[P24].x, P[P24].y - 80 * s);
-    PointAtX(d, P31, P29, rafter, P[Ep].x);
-    PointAtX(d, P32, P29, rafter, P[P27].x);
-    PointAtX(d, P33, P30, rafter, P[P26].x);
-    PointAtX(d, P34, P30, rafter, P[P28].x);
+    SetPointAtX(d, P31, P29, rafter, P[Ep].x);
+    SetPointAtX(d, P32, P29, rafter, P[P27].x);
+    SetPointAtX(d, P33, P30, rafter, P[P26].x);
+    SetPointAtX(d, P34, P30, rafter, P[P28].x);
     d.Set(F, P[P32].x, P[P32].y - 14 * s);
     d.Set(P36, P[P34].x, P[P34].y - 14 * s);
-    PointAtX(d, P37, P36, across, P[P33].x);
-    PointAtX(d, E, F, across, P[P31].x);
+    SetPointAtX(d, P37, P36, across, P[P33].x);
+    SetPointAtX(d, E, F, across, P[P31].x);
     // The flue opening, 3s inside the chimney's top.
     const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, across, 3 * s);
     d.Set(P39, acrossFromF.a);
@@ -104,41 +104,41 @@ void ComputeHouse() {
     d.Meet(P46, P43, along, P40, across);
     d.Set(FlueLow, P[P43].x, P[P43].y + 9.5 * s);
     d.Set(FlueDown, P[P43].x, P[P43].y + 11.9 * s);
-    PointAtX(d, P47, A, along, P[P0].x);
-    PointAtX(d, P48, A, along, P[P1].x);
-    PointAtX(d, P49, B, along, P[P32].x);
+    SetPointAtX(d, P47, A, along, P[P0].x);
+    SetPointAtX(d, P48, A, along, P[P1].x);
+    SetPointAtX(d, P49, B, along, P[P32].x);
     d.Meet(P50, B, along, P36, across);
     d.Set(P51, P[P0].x - 10, P[P0].y + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
     const double raySlope = d.Slope(P51, P52);  // the ray s
-    PointAtX(d, P53, B, slopeP9P6, P[P2].x);
+    SetPointAtX(d, P53, B, slopeP9P6, P[P2].x);
     // The feet of the roof's points on the ground.
-    PointAtX(d, P60, P2, across, P[P10].x);
-    PointAtX(d, Ap, P60, along, P[A].x);
-    PointAtX(d, P62, P60, along, P[P19].x);
-    PointAtX(d, Cp, Ap, across, P[C].x);
+    SetPointAtX(d, P60, P2, across, P[P10].x);
+    SetPointAtX(d, Ap, P60, along, P[A].x);
+    SetPointAtX(d, P62, P60, along, P[P19].x);
+    SetPointAtX(d, Cp, Ap, across, P[C].x);
     d.Set(Bp, P[B].x, (P[Ap].y + P[Cp].y) / 2);
-    PointAtX(d, P65, P62, across, P[P0].x);
-    PointAtX(d, P66, Cp, along, P[P2].x);
+    SetPointAtX(d, P65, P62, across, P[P0].x);
+    SetPointAtX(d, P66, Cp, along, P[P2].x);
     // The shadows on the ground, the break D* and the reverse ray to D.
     Shadow(AStar, A, Ap, raySlope);
     Shadow(BStar, B, Bp, raySlope);
     Shadow(CStar, C, Cp, raySlope);
-    PointAtX(d, P73, CStar, along, P[P2].x);
+    SetPointAtX(d, P73, CStar, along, P[P2].x);
     d.Meet(DStar, AStar, along, P1, 0);
-    PointAtX(d, D, DStar, raySlope, P[P1].x);
-    PointAtX(d, P76, D, along, P[P0].x);
+    SetPointAtX(d, D, DStar, raySlope, P[P1].x);
+    SetPointAtX(d, P76, D, along, P[P0].x);
     d.Meet(P77, P31, rafter, A, along);
-    PointAtX(d, P78, Ap, along, P[P77].x);
+    SetPointAtX(d, P78, Ap, along, P[P77].x);
     // The chimney's shadow on the roof by the ray plane through EE'.
     d.Meet(Lp, Ep, 0, P8, along);
-    PointAtX(d, L, P9, along, P[Lp].x);
+    SetPointAtX(d, L, P9, along, P[Lp].x);
     // The slope of the roof's section by the ray plane.
     const double roofSection = d.Slope(P31, L);
     d.Meet(EStar, L, roofSection, E, raySlope);
     d.Meet(P82, P32, roofSection, P9, along);
     d.Meet(FStar, P32, roofSection, F, raySlope);
-    PointAtX(d, P84, FStar, along, P[P32].x);
+    SetPointAtX(d, P84, FStar, along, P[P32].x);
     d.Meet(P85, P43, 2.2, P45, across);
     d.Meet(P86, P19, raySlope, P76, along);
 }
