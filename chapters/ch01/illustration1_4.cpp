@@ -326,14 +326,13 @@ constexpr Pt Upward{0, -1};
 Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
-// The three views of the origin named in black, in the font of the axis
-// names, which stays selected for them.
-void NameOriginViews() {
+// The three views of the origin and the axes given named in black.
+void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
     SelectTextColour(BlackText);
-    LabelFont(ViewAxisNameHeight, Times, Italic);
-    v.Label(UnfoldedPlanOf(Base1), 7, 3, "O'");
-    v.Label(FrontOf(Base1), 7, 3, "O''");
-    v.Label(UnfoldedProfileOf(Base1), 7, 3, "O'''");
+    v.Labels(
+        ViewAxisNameHeight, Times, Italic,
+        {{UnfoldedPlanOf(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfileOf(Base1), 7, 3, "O'''"}});
+    v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
 }
 
 // The heads of the axes attached to the box at the far ends of its views'
@@ -602,13 +601,6 @@ void DotOriginViews() {
     v.Dots({UnfoldedProfileOf(Base1)}, OriginDotRadius);
 }
 
-// The heads of the axes attached to the box and the names of the origin's
-// views, the names' font left selected for the axes' names.
-void HeadsAndOriginNames() {
-    AttachedArrowheads();
-    NameOriginViews();
-}
-
 // The edges of the box's views away from corner 1, in the pen given.
 void FarEdgesOfViews(Pen pen) {
     Select(pen);
@@ -624,14 +616,13 @@ void AxesOfTheBox() {
     FarEdgesOfViews(ThickPen(White));
     DotOriginViews();
     FarEdgesOfViews(ThinPen(Blue));
-    HeadsAndOriginNames();
-    v.Label(UnfoldedPlanOf(Base2), 7, 3, "X'");
-    v.Label(FrontOf(Base2), 7, -19, "X''");
-    v.Label(UnfoldedProfileOf(Base4), -28, -19, "Y'''");
-    v.Label(UnfoldedPlanOf(Base4), -22, -17, "Y'");
-    v.Label(UnfoldedProfileOf(Top1), 7, 3, "Z'''");
-    v.Label(FrontOf(Top1), -25, 3, "Z''");
-    ReleaseFont();
+    AttachedArrowheads();
+    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 7, 3, "X'"},
+                       {FrontOf(Base2), 7, -19, "X''"},
+                       {UnfoldedProfileOf(Base4), -28, -19, "Y'''"},
+                       {UnfoldedPlanOf(Base4), -22, -17, "Y'"},
+                       {UnfoldedProfileOf(Top1), 7, 3, "Z'''"},
+                       {FrontOf(Top1), -25, 3, "Z''"}});
     Text1_4Page4();
 }
 
@@ -644,14 +635,13 @@ void ViewsWithTheirOwnAxes() {
     Select(ThickPen(Green));
     v.Path({UnfoldedPlanOf(Base1), FrontOf(Base1), UnfoldedProfileOf(Base1)});
     DotOriginViews();
-    HeadsAndOriginNames();
-    v.Label(UnfoldedPlanOf(Base2), 8, 3, "X");
-    v.Label(FrontOf(Base2), 8, -19, "X");
-    v.Label(UnfoldedProfileOf(Base4), -13, -19, "Y");
-    v.Label(UnfoldedPlanOf(Base4), -18, -20, "Y");
-    v.Label(UnfoldedProfileOf(Top1), 8, 3, "Z");
-    v.Label(FrontOf(Top1), -19, 3, "Z");
-    ReleaseFont();
+    AttachedArrowheads();
+    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 8, 3, "X"},
+                       {FrontOf(Base2), 8, -19, "X"},
+                       {UnfoldedProfileOf(Base4), -13, -19, "Y"},
+                       {UnfoldedPlanOf(Base4), -18, -20, "Y"},
+                       {UnfoldedProfileOf(Top1), 8, 3, "Z"},
+                       {FrontOf(Top1), -19, 3, "Z"}});
     Text1_4Page5();
 }
 
