@@ -271,9 +271,8 @@ constexpr double PlaneSubscriptHeight = 18;
 constexpr double ViewAxisNameHeight = 17;
 
 void LabelOrigin() {
-    LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(TrihedralOrigin, -18, -22, "O");
-    ReleaseFont();
+    SelectTextColour(BlackText);
+    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, -18, -22, "O"}});
 }
 
 // A plane letter П with its subscript, at design offsets from a corner of
