@@ -848,13 +848,12 @@ void DrawInBox(const Element& e, Pt origin) {
     }
 }
 
-// An element of points in space as one view shows it: the plan keeps
-// (x, y), the front takes (x, z).
+// An element of points in space as one view shows it, each point set in
+// the box where its projection stands: the plan (x, y), the front (x, z).
 Element InView(const Element& e, Projection view) {
     Element seen = e;
     seen.seen = Seen::InBox;
-    if (view == Projection::Front)
-        for (int i = 0; i < e.n; ++i) seen.p[i].y = e.p[i].z;
+    for (int i = 0; i < e.n; ++i) seen.p[i].y = ProjectionOf(e.p[i], view).y;
     return seen;
 }
 
