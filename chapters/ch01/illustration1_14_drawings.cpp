@@ -33,10 +33,10 @@ enum Op {
     LinkLine,             // in space: the thin link line from p0's front to its plan
     Dot,                  // black dot of radius size at p0, outlined thin black
     OpenDot,              // white dot of radius size at p0, outlined thin black
-    PaleOpenDot,          // the same filled pale cyan (243, 251, 251), DoneButtonBrush
+    PaleOpenDot,          // the same filled with DoneButtonBrush, a pale cyan
     FilledTriangle,       // triangle p0 p1 p2 filled pale blue, outlined thick
-    FilledParallelogram,  // parallelogram p0..p3 filled grey-blue (220, 220, 240,
-                          // ButtonBrush), outlined white
+    FilledParallelogram,  // parallelogram p0..p3 filled with ButtonBrush, a
+                          // grey-blue, outlined white
     ItalicLabel,          // label in italic Times of height size
     UprightLabel,         // label in upright Times of height size
     GreekLabel,           // label in the Symbol face of height size, whose
@@ -51,13 +51,15 @@ enum class Seen {
     PlanOnly,   // the plan (x, y)
 };
 
+// The most points an element holds: a parallelogram's four corners.
+constexpr int MostPoints = 4;
 struct Element {
     Op op;
     Seen seen;
     double size;
     const char* text;
     int n;
-    Pt3 p[4];
+    Pt3 p[MostPoints];
 };
 
 constexpr double Stub = 10;  // a link line's stroke at a vertex of a plane
@@ -320,8 +322,13 @@ constexpr std::array<Element, 11> SegmentABBesideLineA(Pt3 A, Pt3 B, NamesOfAB n
 }
 // Box 6 of both: the plans of a and b are one line; b's front only is drawn
 // apart, with its name.
-constexpr Element BFrontApart = L(Drawn, {35, -10}, {190, -60});
-constexpr Element BFrontName = LineNameAt({155, -72}, "b''");
+namespace frontOfBApart {
+constexpr Pt Start = {35, -10};
+constexpr Pt End = {190, -60};
+constexpr Pt NameAt = {155, -72};
+}  // namespace frontOfBApart
+constexpr Element BFrontApart = L(Drawn, frontOfBApart::Start, frontOfBApart::End);
+constexpr Element BFrontName = LineNameAt(frontOfBApart::NameAt, "b''");
 
 // ------------------------------------------------------------ question 5
 // Pairs of lines that meet.  Box 2 of question 5 is also box 2 of question 6.
@@ -475,9 +482,18 @@ constexpr Element Q7B1[] = {
     SmallPointName(box7_1::RightB, InFront, {8, -9}, "B''"),
     SmallPointName(box7_1::RightB, InPlan, {8, -11}, "B'"),
     SmallPointName(box7_1::RightA, InPlan, {8, -9}, "A'"), EndOf};
+// Box 2: the plans h'1 and h'2 of two horizontal lines under the axis.
+namespace box7_2 {
+constexpr Pt AxisStart = {15, -20};
+constexpr Pt AxisEnd = {190, -20};
+constexpr Pt H1Start = {30, 60};
+constexpr Pt H1End = {95, 5};
+constexpr Pt H2Start = {110, 50};
+constexpr Pt H2End = {175, -5};
+}  // namespace box7_2
 constexpr Element Q7B2[] = {
-    L(Construction, {15, -20}, {190, -20}),
-    L(Drawn, {30, 60}, {95, 5}), L(Drawn, {110, 50}, {175, -5}),
+    L(Construction, box7_2::AxisStart, box7_2::AxisEnd),
+    L(Drawn, box7_2::H1Start, box7_2::H1End), L(Drawn, box7_2::H2Start, box7_2::H2End),
     LineNameAt({50, 5}, "h'"), LineNameAt({140, 30}, "h'"),
     IndexAt({61, 15}, "1"), IndexAt({151, 40}, "2"), EndOf};
 // Box 3: two projecting lines, a's plan a point and b's front a point, each
@@ -515,14 +531,38 @@ constexpr Element Q7B5[] = {
     LineName(box7_5::aStart, InPlan, {8, 10}, "a'"),
     LineName(box7_5::bEnd, InPlan, {-25, 14}, "b'"),
     LineName(box7_5::bEnd, InFront, {-25, -27}, "b''"), EndOf};
+// Box 6: the fronts of a and b over the one plan of both.
+namespace box7_6 {
+constexpr Pt AFrontStart = {20, -5};
+constexpr Pt AFrontEnd = {140, -65};
+constexpr Pt BFrontStart = {60, 5};
+constexpr Pt BFrontEnd = {180, -55};
+constexpr Pt PlanStart = {20, 25};
+constexpr Pt PlanEnd = {180, 65};
+}  // namespace box7_6
 constexpr Element Q7B6[] = {
-    L(Drawn, {20, -5}, {140, -65}), L(Drawn, {60, 5}, {180, -55}), L(Drawn, {20, 25}, {180, 65}),
+    L(Drawn, box7_6::AFrontStart, box7_6::AFrontEnd), L(Drawn, box7_6::BFrontStart, box7_6::BFrontEnd),
+    L(Drawn, box7_6::PlanStart, box7_6::PlanEnd),
     LineNameAt({55, -50}, "a''"), LineNameAt({115, -20}, "b''"),
     LineNameAt({95, 22}, "a' = b'"), EndOf};
 
 // ------------------------------------------------------------ question 8
 // Projecting planes.  Boxes 1, 2 and 4 give a plane by its traces f0 and h0
 // beside the axis, as boxes 1, 3 and 6 of question 9 do.
+// Box 1: the traces of a plane perpendicular to the horizontal plane, f0
+// upright down to the axis and h0 on from where they meet on it.
+namespace box8_1 {
+constexpr double AxisY = 5;
+constexpr Pt F0Top = {50, -70};
+constexpr Pt TracesMeet = {50, AxisY};
+constexpr Pt H0End = {160, 65};
+}  // namespace box8_1
+// Box 2: a plane whose traces f0 and h0 are one line across the axis.
+namespace box8_2 {
+constexpr double AxisY = 0;
+constexpr Pt F0End = {20, -65};
+constexpr Pt H0End = {165, 60};
+}  // namespace box8_2
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
@@ -532,6 +572,13 @@ constexpr Pt3 B = {100, 59, -39.9};
 constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
 }  // namespace box8_3
+// Box 4: a horizontal plane, given by its trace f0 alone, level above the
+// axis.
+namespace box8_4 {
+constexpr double AxisY = 10;
+constexpr Pt F0Start = {15, -20};
+constexpr Pt F0End = {190, -20};
+}  // namespace box8_4
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
 constexpr Pt3 K1 = {35, 30, -20};
@@ -545,14 +592,14 @@ constexpr Pt3 B = {125, 55, -60};
 constexpr Pt3 C = {175, 30, -20};
 }  // namespace box8_6
 constexpr Element Q8B1[] = {
-    TracesEl({50, -70}, {50, 5}, {160, 65}), AxisAt(5),
+    TracesEl(box8_1::F0Top, box8_1::TracesMeet, box8_1::H0End), AxisAt(box8_1::AxisY),
     LineNameAt({62, -60}, "f"), IndexAt({69, -49}, "0"),
     PlaneNameAt({77, -62}, BracketedSigma),
     LineNameAt({140, 32}, "h"), IndexAt({152, 42}, "0"),
     PlaneNameAt({160, 30}, BracketedSigma),
     EndOf};
 constexpr Element Q8B2[] = {
-    AxisAt(0), L(Drawn, {20, -65}, {165, 60}),
+    AxisAt(box8_2::AxisY), L(Drawn, box8_2::F0End, box8_2::H0End),
     LineNameAt({50, -68}, "f"), IndexAt({56, -57}, "0"),
     PlaneNameAt({65, -70}, BracketedSigma),
     LineNameAt({98, 45}, "h"), IndexAt({109, 55}, "0"),
@@ -571,7 +618,7 @@ constexpr Element Q8B3[] = {
     PointName(box8_3::C, InPlan, {8, -12}, "C'"),
     PointName(box8_3::B, InPlan, {8, -3}, "B'"), EndOf};
 constexpr Element Q8B4[] = {
-    L(Drawn, {15, -20}, {190, -20}), AxisAt(10),
+    L(Drawn, box8_4::F0Start, box8_4::F0End), AxisAt(box8_4::AxisY),
     LineNameAt({67, -50}, "f"), IndexAt({74, -39}, "0"),
     PlaneNameAt({82, -52}, BracketedSigma),
     EndOf};
@@ -595,6 +642,14 @@ constexpr Element Q8B6[] = {
 
 // ------------------------------------------------------------ question 9
 // Planes in general position.
+// Box 1: a plane parallel to the axis, its traces f0 above it and h0 below.
+namespace box9_1 {
+constexpr double AxisY = 0;
+constexpr double TraceStartX = 15;
+constexpr double TraceEndX = 190;
+constexpr double F0Y = -30;
+constexpr double H0Y = 50;
+}  // namespace box9_1
 namespace box9_2 {
 // ABC with its side AC horizontal.
 constexpr Pt3 A = {35, 25, -20};
@@ -611,6 +666,17 @@ constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt OneInFront = PointAtY(ProjectionOf(A, InFront), FrontSlope(A, C), B.z);
 constexpr Pt3 One = {OneInFront.x, B.y, B.z};
 }  // namespace box9_4
+// Box 3: a plane in general position by its traces, f0 from the right down
+// to where they meet on the axis and h0 on from there; each run on dotted
+// past the axis along its own line.
+namespace box9_3 {
+constexpr double AxisY = 0;
+constexpr Pt F0End = {185, -65};
+constexpr Pt TracesMeet = {80, AxisY};
+constexpr Pt H0End = {20, 70};
+constexpr Pt H0RunOn = {98, -21};
+constexpr Pt F0RunOn = {48.5, 19.5};
+}  // namespace box9_3
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B'.
 constexpr Pt3 A = {35, 30, -30};
@@ -618,7 +684,8 @@ constexpr Pt3 B = {165, 62.5, -17};
 constexpr Pt3 C = {95, 45, -60};
 }  // namespace box9_5
 constexpr Element Q9B1[] = {
-    L(Drawn, {15, -30}, {190, -30}), L(Drawn, {15, 50}, {190, 50}), AxisAt(0),
+    L(Drawn, {box9_1::TraceStartX, box9_1::F0Y}, {box9_1::TraceEndX, box9_1::F0Y}),
+    L(Drawn, {box9_1::TraceStartX, box9_1::H0Y}, {box9_1::TraceEndX, box9_1::H0Y}), AxisAt(box9_1::AxisY),
     LineNameAt({67, -57}, "f"), IndexAt({74, -46}, "0"),
     PlaneNameAt({82, -59}, BracketedOmega),
     LineNameAt({67, 24}, "h"), IndexAt({78, 35}, "0"),
@@ -635,8 +702,8 @@ constexpr Element Q9B2[] = {
     SmallPointName(box9_2::C, InPlan, {8, -12}, "C'"),
     SmallPointName(box9_2::B, InPlan, {8, -10}, "B'"), EndOf};
 constexpr Element Q9B3[] = {
-    TracesEl({185, -65}, {80, 0}, {20, 70}), AxisAt(0),
-    L(Continued, {80, 0}, {98, -21}), L(Continued, {80, 0}, {48.5, 19.5}),
+    TracesEl(box9_3::F0End, box9_3::TracesMeet, box9_3::H0End), AxisAt(box9_3::AxisY),
+    L(Continued, box9_3::TracesMeet, box9_3::H0RunOn), L(Continued, box9_3::TracesMeet, box9_3::F0RunOn),
     LineNameAt({122, -72}, "f"), IndexAt({129, -61}, "0"),
     PlaneNameAt({137, -74}, BracketedSigma),
     LineNameAt({42, 49}, "h"), IndexAt({53, 60}, "0"),
@@ -665,8 +732,14 @@ constexpr Element Q9B5[] = {
     SmallPointName(box9_5::A, InPlan, {-22, -12}, "A'"),
     SmallPointName(box9_5::C, InPlan, {-8, 4}, "C'"),
     SmallPointName(box9_5::B, InPlan, {8, -10}, "B'"), EndOf};
+// Box 6: a plane whose traces f0 and h0 are one line across the axis.
+namespace box9_6 {
+constexpr double AxisY = 0;
+constexpr Pt F0End = {185, -65};
+constexpr Pt H0End = {20, 70};
+}  // namespace box9_6
 constexpr Element Q9B6[] = {
-    L(Drawn, {185, -65}, {20, 70}), AxisAt(0),
+    L(Drawn, box9_6::F0End, box9_6::H0End), AxisAt(box9_6::AxisY),
     LineNameAt({122, -70}, "f"), IndexAt({129, -59}, "0"),
     PlaneNameAt({137, -72}, BracketedTheta),
     LineNameAt({50, 49}, "h"), IndexAt({61, 60}, "0"),
@@ -711,7 +784,7 @@ void DrawCircleElement(const Element& e, Pt origin, Brush brush) {
 }
 
 void DrawPolygon(const Element& e, Pt origin) {
-    Pt corners[4];
+    Pt corners[MostPoints];
     for (int i = 0; i < e.n; ++i) corners[i] = InBox(origin, e.p[i]);
     Box.Polygon(corners, e.n);
 }
@@ -719,6 +792,16 @@ void DrawPolygon(const Element& e, Pt origin) {
 void DrawTextElement(const Element& e, Pt origin, FontFace face, FontStyle style) {
     SelectTextColour(BlackText);
     Box.Labels(e.size, face, style, {{InBox(origin, e.p[0]), 0, 0, e.text}});
+}
+
+// The pen of a line of the box, by its part in the drawing.
+Pen LinePen(Op op) {
+    switch (op) {
+    case Drawn: return ThickPen(Black);
+    case Construction: return ThinPen(Black);
+    case Continued: return DottedPen(Black);
+    default: return ThinPen(Red);
+    }
 }
 
 // An element of the box, its points where they stand.
@@ -731,10 +814,7 @@ void DrawInBox(const Element& e, Pt origin) {
     case Construction:
     case Continued:
     case PlaneHorizontal:
-        Select(e.op == Drawn          ? ThickPen(Black)
-               : e.op == Construction ? ThinPen(Black)
-               : e.op == Continued    ? DottedPen(Black)
-                                      : ThinPen(Red));
+        Select(LinePen(e.op));
         Box.Line(InBox(origin, e.p[0]), InBox(origin, e.p[1]));
         break;
     case Traces:
@@ -768,13 +848,12 @@ void DrawInBox(const Element& e, Pt origin) {
     }
 }
 
-// An element of points in space as one view shows it: the plan keeps
-// (x, y), the front takes (x, z).
+// An element of points in space as one view shows it, each point set in
+// the box where its projection stands: the plan (x, y), the front (x, z).
 Element InView(const Element& e, Projection view) {
     Element seen = e;
     seen.seen = Seen::InBox;
-    if (view == Projection::Front)
-        for (int i = 0; i < e.n; ++i) seen.p[i].y = e.p[i].z;
+    for (int i = 0; i < e.n; ++i) seen.p[i].y = ProjectionOf(e.p[i], view).y;
     return seen;
 }
 

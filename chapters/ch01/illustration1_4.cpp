@@ -16,7 +16,9 @@
 
 namespace {
 
-// The text colours of this illustration's pages that no other uses.
+// The text colours of this illustration's pages that no other uses: the
+// purple of the note on Monge's book and the crimson rose of the gloss of
+// the word above it.
 constexpr COLORREF PurpleText = RGB(130, 0, 128);
 constexpr COLORREF CrimsonRoseText = RGB(190, 0, 90);
 
@@ -35,16 +37,13 @@ constexpr Pt3 BoxExtents{155, 175, 110};
 // The oblique view's factor along Y: half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
 // The path the far edge of a turning plane sweeps in the oblique view, a
-// given of the drawing: a tilted ellipse about the origin near the oblique
-// picture of the circle of radius PlaneSide the edge runs on (whose
-// semi-axes are 1.068 and 0.331 of the side, its major axis of slope 8.12
-// for the horizontal plane, which turns down about X, and 0.123 for the
-// profile one, which turns about Z).  Each frame of the turn is wiped in
-// white, and a wipe takes a pixel here and there off the lines it crosses,
-// so the drawing's own path stands as given rather than the exact picture:
-// its semi-axes as shares of the side, the slope of its major axis, and the
-// parameters on it where the turn starts (where the path passes the end of
-// Y, the plane at rest) and stops (on the continuation of Z below the
+// given of the drawing: a tilted ellipse about the origin, the drawing's own
+// path rather than one computed from the circle of radius PlaneSide the edge
+// runs on.  Its semi-axes are 1.07 and 0.33 of the side; each plane's path
+// gives the slope of its major axis (7.894 for the horizontal plane, which
+// turns down about X, 0.127 for the profile one, which turns about Z) and
+// the parameters on it where the turn starts (where the path passes the end
+// of Y, the plane at rest) and stops (on the continuation of Z below the
 // origin, of X beside it).
 struct TurnPath {
     double slope, from, to;
@@ -213,10 +212,12 @@ Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
 // is): the depth y laid off below X and beside Z.
 [[gnu::noinline]] Pt UnfoldedPlanOf(int i) { return {TrihedralOrigin.x - P[i].x, TrihedralOrigin.y + P[i].y}; }
 [[gnu::noinline]] Pt UnfoldedProfileOf(int i) { return {TrihedralOrigin.x + P[i].y, TrihedralOrigin.y - P[i].z}; }
-// Where the link of a corner's frontal projection meets X, and where it
-// meets Z.
-Pt OnXAxis(int i) { return {FrontOf(i).x, TrihedralOrigin.y}; }
-Pt OnZAxis(int i) { return {TrihedralOrigin.x, FrontOf(i).y}; }
+// Where an upright link through a point of Monge's drawing meets X, and
+// where a level one meets Z; the links of a corner's frontal projection.
+Pt PlumbOnXAxis(Pt p) { return {p.x, TrihedralOrigin.y}; }
+Pt LevelOnZAxis(Pt p) { return {TrihedralOrigin.x, p.y}; }
+Pt OnXAxis(int i) { return PlumbOnXAxis(FrontOf(i)); }
+Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
@@ -270,9 +271,8 @@ constexpr double PlaneSubscriptHeight = 18;
 constexpr double ViewAxisNameHeight = 17;
 
 void LabelOrigin() {
-    LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(TrihedralOrigin, -18, -22, "O");
-    ReleaseFont();
+    SelectTextColour(BlackText);
+    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, -18, -22, "O"}});
 }
 
 // A plane letter П with its subscript, at design offsets from a corner of
@@ -290,7 +290,7 @@ void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const ch
 // offsets from the point the label is set by.  The covers of the letters
 // of the planes that turn away, and of the name of the Y axis they leave:
 // each reaches from a unit or two left of its letter to a few units past
-// its subscript's digit, which some fonts set wider than others.
+// its subscript's digit, so that nothing of the label stays.
 struct Cover {
     double left, top, right, bottom;
 };
@@ -325,14 +325,13 @@ constexpr Pt Upward{0, -1};
 Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
-// The three views of the origin named in black, in the font of the axis
-// names, which stays selected for them.
-void NameOriginViews() {
+// The three views of the origin and the axes given named in black.
+void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
     SelectTextColour(BlackText);
-    LabelFont(ViewAxisNameHeight, Times, Italic);
-    v.Label(UnfoldedPlanOf(Base1), 7, 3, "O'");
-    v.Label(FrontOf(Base1), 7, 3, "O''");
-    v.Label(UnfoldedProfileOf(Base1), 7, 3, "O'''");
+    v.Labels(
+        ViewAxisNameHeight, Times, Italic,
+        {{UnfoldedPlanOf(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfileOf(Base1), 7, 3, "O'''"}});
+    v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
 }
 
 // The heads of the axes attached to the box at the far ends of its views'
@@ -422,8 +421,8 @@ void TurnHorizontal() {
     Select(ThickPen(Green));
     v.Line(UnfoldedPlanOf(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlanOf(Base3), OnXAxis(Base3));
-    v.Line(UnfoldedPlanOf(Base1), Pt{TrihedralOrigin.x, UnfoldedPlanOf(Base1).y});
-    v.Line(UnfoldedPlanOf(Base4), Pt{TrihedralOrigin.x, UnfoldedPlanOf(Base4).y});
+    v.Line(UnfoldedPlanOf(Base1), LevelOnZAxis(UnfoldedPlanOf(Base1)));
+    v.Line(UnfoldedPlanOf(Base4), LevelOnZAxis(UnfoldedPlanOf(Base4)));
 }
 
 // The profile plane turned about Z: its edges beside Z, the profile of the
@@ -437,8 +436,8 @@ void TurnProfile() {
     v.Line(UnfoldedProfileOf(YAxisEnd), UnfoldedProfileOf(ProfileCorner));
     v.Line(UnfoldedProfileOf(ProfileCorner), FrontOf(ZAxisEnd));
     Select(ThickPen(Green));
-    v.Line(UnfoldedProfileOf(Base1), Pt{UnfoldedProfileOf(Base1).x, TrihedralOrigin.y});
-    v.Line(UnfoldedProfileOf(Base4), Pt{UnfoldedProfileOf(Base4).x, TrihedralOrigin.y});
+    v.Line(UnfoldedProfileOf(Base1), PlumbOnXAxis(UnfoldedProfileOf(Base1)));
+    v.Line(UnfoldedProfileOf(Base4), PlumbOnXAxis(UnfoldedProfileOf(Base4)));
     v.Line(OnZAxis(Base1), UnfoldedProfileOf(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfileOf(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
@@ -601,13 +600,6 @@ void DotOriginViews() {
     v.Dots({UnfoldedProfileOf(Base1)}, OriginDotRadius);
 }
 
-// The heads of the axes attached to the box and the names of the origin's
-// views, the names' font left selected for the axes' names.
-void HeadsAndOriginNames() {
-    AttachedArrowheads();
-    NameOriginViews();
-}
-
 // The edges of the box's views away from corner 1, in the pen given.
 void FarEdgesOfViews(Pen pen) {
     Select(pen);
@@ -623,14 +615,13 @@ void AxesOfTheBox() {
     FarEdgesOfViews(ThickPen(White));
     DotOriginViews();
     FarEdgesOfViews(ThinPen(Blue));
-    HeadsAndOriginNames();
-    v.Label(UnfoldedPlanOf(Base2), 7, 3, "X'");
-    v.Label(FrontOf(Base2), 7, -19, "X''");
-    v.Label(UnfoldedProfileOf(Base4), -28, -19, "Y'''");
-    v.Label(UnfoldedPlanOf(Base4), -22, -17, "Y'");
-    v.Label(UnfoldedProfileOf(Top1), 7, 3, "Z'''");
-    v.Label(FrontOf(Top1), -25, 3, "Z''");
-    ReleaseFont();
+    AttachedArrowheads();
+    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 7, 3, "X'"},
+                       {FrontOf(Base2), 7, -19, "X''"},
+                       {UnfoldedProfileOf(Base4), -28, -19, "Y'''"},
+                       {UnfoldedPlanOf(Base4), -22, -17, "Y'"},
+                       {UnfoldedProfileOf(Top1), 7, 3, "Z'''"},
+                       {FrontOf(Top1), -25, 3, "Z''"}});
     Text1_4Page4();
 }
 
@@ -643,14 +634,13 @@ void ViewsWithTheirOwnAxes() {
     Select(ThickPen(Green));
     v.Path({UnfoldedPlanOf(Base1), FrontOf(Base1), UnfoldedProfileOf(Base1)});
     DotOriginViews();
-    HeadsAndOriginNames();
-    v.Label(UnfoldedPlanOf(Base2), 8, 3, "X");
-    v.Label(FrontOf(Base2), 8, -19, "X");
-    v.Label(UnfoldedProfileOf(Base4), -13, -19, "Y");
-    v.Label(UnfoldedPlanOf(Base4), -18, -20, "Y");
-    v.Label(UnfoldedProfileOf(Top1), 8, 3, "Z");
-    v.Label(FrontOf(Top1), -19, 3, "Z");
-    ReleaseFont();
+    AttachedArrowheads();
+    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 8, 3, "X"},
+                       {FrontOf(Base2), 8, -19, "X"},
+                       {UnfoldedProfileOf(Base4), -13, -19, "Y"},
+                       {UnfoldedPlanOf(Base4), -18, -20, "Y"},
+                       {UnfoldedProfileOf(Top1), 8, 3, "Z"},
+                       {FrontOf(Top1), -19, 3, "Z"}});
     Text1_4Page5();
 }
 
@@ -675,6 +665,7 @@ struct AxisName {
     Pt at;
     double dx, dy;
     double wideLeft = 0, shortRight = 0, shortBottom = 0;
+    Pt Place() const { return {at.x + dx, at.y + dy}; }
 };
 constexpr double NameBox = 18;
 constexpr double ItalicOverhang = 1;
@@ -686,7 +677,7 @@ constexpr int AxisHiddenMs = 30;
 
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
     LabelFont(ViewAxisNameHeight, Times, Italic);
-    for (const AxisName& name : names) v.Label(Pt{name.at.x + name.dx, name.at.y + name.dy}, 0, 0, name.text);
+    for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
         for (const bool shown : {true, false}) {
@@ -702,7 +693,7 @@ void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisN
         Sleep(AxisHiddenMs);
     }
     for (const AxisName& name : names) {
-        const Pt place = {name.at.x + name.dx, name.at.y + name.dy};
+        const Pt place = name.Place();
         WhiteRect(place.x - name.wideLeft - ItalicOverhang, place.y, place.x + NameBox - name.shortRight,
                   place.y + NameBox - name.shortBottom);
     }
