@@ -69,8 +69,8 @@ extern PointTable<PointCount> P;
 }  // namespace unfolded_trihedral
 namespace figure_in_three_views {
 // What the tests read of 1.4: the first corner of the first scene's box
-// (its x and its depth y, after step 0), and the places of the second
-// scene's views (after step 10), design units.
+// (its x and its depth y, once the item has opened), and the places of the
+// second scene's views (once FigureInTwoViews has drawn them), design units.
 struct FigurePlaces {
     double right, left, base, top;   // the front view's sides, base and top
     double profileFar, profileNear;  // the profile view's far and near sides

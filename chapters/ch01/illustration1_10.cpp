@@ -1,14 +1,14 @@
 // Illustration 1.10, intersecting and skew segments on a two-view drawing.
 //
-//   steps 0-6    two segments in general position that intersect at N, then
-//                skew ones whose crossings are competing points L;
-//   steps 7-11   two horizontal segments in one level plane (N), then with
-//                CD raised, so that they are skew;
-//   steps 12-17  a profile segment AB: N divides both projections in the
-//                same ratio, then it does not, which the proportional
-//                division on an auxiliary ray shows without a third view;
-//   steps 18-24  two profile segments; Monge's line gives their profile
-//                projections, whose crossing N''' is carried back.
+//   two segments in general position that intersect at N, then skew ones
+//     whose crossings are competing points L;
+//   two horizontal segments in one level plane (N), then with CD raised, so
+//     that they are skew;
+//   a profile segment AB: N divides both projections in the same ratio, then
+//     it does not, which the proportional division on an auxiliary ray shows
+//     without a third view;
+//   two profile segments; Monge's line gives their profile projections,
+//     whose crossing N''' is carried back.
 //
 // Each part keeps its points in a table of its own in design units: x, the
 // y of the horizontal projection and the y of the frontal one.  The
@@ -33,20 +33,21 @@ constexpr double AxisY = 260;
 namespace Segments {
 enum : int { A, B, C, D, SegmentsCount };
 }
-// Steps 0-11: the crossing N, the competing points L1 (on CD) and L2 (on
-// AB) where the projections of skew segments cross, and the crossing of
-// the plans of the two horizontals (N' and N'', steps 8-9).
+// The steps from IntersectingSegments to CompetingPointsHorizontal: the
+// crossing N, the competing points L1 (on CD) and L2 (on AB) where the
+// projections of skew segments cross, and the crossing of the plans of the
+// two horizontals (N' and N'', CrossingOfThePlans and CrossingLinkedUp).
 namespace SegmentsScene {
 using namespace Segments;
 enum : int { N = SegmentsCount, L2, L1, LevelN, PointCount };
 PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
 }  // namespace SegmentsScene
-// Steps 12-24: the profile segment AB with the point N and the line CD
-// through it, the auxiliary ray from A that carries AN and
-// AB in their true ratio (its points RayN and RayB) and the line through
-// RayN parallel to RayB B that meets AB's front view at NBack; then (steps
-// 18-24) AB and CD both profile, their profile projections A''' ... D'''
+// The steps from ProfileSegmentThroughN to CrossingOnBothViews: the profile
+// segment AB with the point N and the line CD through it, the auxiliary ray
+// from A that carries AN and AB in their true ratio (its points RayN and
+// RayB) and the line through RayN parallel to RayB B that meets AB's front
+// view at NBack; then (from TwoProfileSegments on) AB and CD both profile, their profile projections A''' ... D'''
 // (each at the height of its point's front view), the end of the
 // construction line of the plans, and the crossing N''' carried back to N.
 namespace ProfileScene {

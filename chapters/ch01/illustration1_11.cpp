@@ -1,11 +1,11 @@
 // Illustration 1.11, axonometry.
 //
-//   step 0    a plane figure Ф with its attached axes and unit vectors,
-//             projected in the direction s onto the picture plane П;
-//   step 1    a point A and its image A' built by coordinate polylines;
-//   steps 2-4 text only (distortion coefficients, their relation, reduced
-//             coefficients): the step clears parts of the text column;
-//   steps 5-8 a cube with its axes in the four standard axonometries.
+//   a plane figure Ф with its attached axes and unit vectors, projected in
+//     the direction s onto the picture plane П;
+//   a point A and its image A' built by coordinate polylines;
+//   three steps of text only (distortion coefficients, their relation,
+//     reduced coefficients), each wiping parts of the screen before its text;
+//   a cube with its axes in the four standard axonometries, one a step.
 //
 // Each scene keeps its points in a table of its own in design units.
 #include <algorithm>
@@ -21,7 +21,7 @@
 
 namespace {
 
-// Steps 0 and 1: the origin O with the ends of its axes z, y, x and the
+// The first two steps: the origin O with the ends of its axes z, y, x and the
 // tips of their unit vectors, and the same for its parallel projection O';
 // the centres of the figure Ф and of its projection Ф'; the coordinate
 // polylines from O and from O' (along x, then z, then y to the point A or
@@ -55,7 +55,7 @@ void OriginMark(const View& d, int e) {
     d.Dot(e);
 }
 
-// ------------------------------------------------------------- step 0
+// ------------------------------------------- FigureProjectedOntoPlane
 struct VectorLabel {
     double x, y;  // the letter
     const char* letter;
@@ -145,7 +145,7 @@ void FigureProjectedOntoPlane() {
     Text1_11Page1();
 }
 
-// ------------------------------------------------------------- step 1
+// ----------------------------------------- PointByCoordinatePolylines
 // The polyline from origin o: 3 unit vectors along x, 5 along z, 4 along y,
 // through the points alongX and alongZ to the point.
 void CoordinatePolyline(const View& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
@@ -169,7 +169,7 @@ void PointByCoordinatePolylines() {
     Text1_11Page2();
 }
 
-// ---------------------------------------------------------- steps 5-8
+// ---------------------------------------------------------- the cubes
 struct CubeView {
     double ox;             // axis origin x (y is 300)
     double xDeg, yDeg;     // directions of the X and Y axes (degrees)

@@ -1,14 +1,12 @@
 // Illustration 1.12, the plane on the two-view drawing.
 //
-//   steps 0-5    figure A: a plane by three points, by a line and a point,
-//                by two parallel and by two intersecting lines, and as a
-//                tinted triangle;
-//   steps 6-17   figure B: the plane Σ by its traces, in a spatial sketch
-//                beside a three-view and then a two-view drawing, the
-//                horizontal and frontal traces singled out with a point on
-//                each;
-//   steps 18-20  figure C: the traces of a plane Ω in another position;
-//   step 21      figure D: eight pairs of traces.
+//   figure A: a plane by three points, by a line and a point, by two
+//     parallel and by two intersecting lines, and as a tinted triangle;
+//   figure B: the plane Σ by its traces, in a spatial sketch beside a
+//     three-view and then a two-view drawing, the horizontal and frontal
+//     traces singled out with a point on each;
+//   figure C: the traces of a plane Ω in another position;
+//   figure D: eight pairs of traces, on the last step.
 //
 // Each figure keeps its points in design units in a table of its own.  The
 // sketch and the traces of figures B and C share the window's plane (X, Y);
@@ -163,7 +161,7 @@ void LineMThroughAB() {
 }
 
 // n through C parallel to m (its slopes those of A and B), with the pen
-// step 2 left selected.
+// LineMThroughAB left selected.
 void ParallelNThroughC() {
     using namespace FigureA;
     const Crossings nPlanEnds = PointsAlong(plan.Stored(C), plan.Slope(A, B), 100);
@@ -178,7 +176,7 @@ void ParallelNThroughC() {
     front.Labels(21, Times, Italic, {{NFrontEnd1, 20, -10, "n''"}});
 }
 
-// k through C and B, again with the pen of step 2.
+// k through C and B, again with the pen of LineMThroughAB.
 void IntersectingLineK() {
     using namespace FigureA;
     ExtendEntry(KPastC, C, B, 0.3);
@@ -470,9 +468,9 @@ void LinkOfB() {
     d.Labels(21, Times, Italic, {{B, -10, 5, "B'"}});
 }
 
-// The drawing column cleared, the plane of steps 18 and 19 filled pale
-// lavender and drawn with its outline from its fourth corner through its
-// points on X and Y to its top, and its traces.
+// The drawing column cleared, the plane Ω of OmegaInSketch and
+// OmegaOnTwoViews filled pale lavender and drawn with its outline from its
+// fourth corner through its points on X and Y to its top, and its traces.
 void PlaneAndTraces() {
     using namespace FigureC;
     WhiteToBottomEdge(0, 0, 380);
@@ -523,7 +521,7 @@ void OmegaOnTwoViews() {
     for (int e : {TraceOnY, TraceOnX, FTraceEnd}) P[e].x += 60;
     Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
     Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
-    // The profile trace of step 18 reaches past the cleared column: wipe it
+    // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(White));
     d.Line(TraceOnProfileY, PTraceEnd);

@@ -3,10 +3,11 @@
 // Each plane is shown first in a small spatial sketch of the coordinate axes
 // beside a three-view drawing of its traces, then on the two-view drawing
 // with its named traces:
-//   steps 0-4    the horizontally projecting plane Σ ⊥ П1;
-//   steps 5-8    the frontally projecting plane Ω ⊥ П2;
-//   steps 9-16   the profile-projecting plane Θ ⊥ П3 and a test of a plane ABC;
-//   steps 17-21  the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
+//   SigmaInSketch to TriangleInSigma   the horizontally projecting plane Σ ⊥ П1;
+//   OmegaInSketch to TriangleInOmega   the frontally projecting plane Ω ⊥ П2;
+//   ThetaInSketch to PointNOfABC       the profile-projecting plane Θ ⊥ П3 and
+//                                      a test of a plane ABC;
+//   LambdaInSketch to PhiLevelPlane    the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
 //
 // Every scene keeps its points in design units in a table of its own.
 // Sketch points keep their x and y as x and y; points of two-view figures
@@ -68,7 +69,8 @@ const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
                         {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
                         4};
 }  // namespace SigmaScene
-// The plane ABC of steps 4 and 8 (one of its views a line).
+// The plane ABC of TriangleInSigma and TriangleInOmega (one of its views a
+// line).
 namespace TriangleScene {
 enum : int { A, B, C, PointCount };
 PointTable<PointCount> P;

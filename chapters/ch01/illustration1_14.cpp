@@ -1,9 +1,11 @@
 // Illustration 1.14, "Вопросы и упражнения": ten questions on projection,
 // one page each, and a summary with the grade.
 //
-// Step 0 draws question 1 (eight statements to tick), steps 1-8 questions
-// 2-9 (four or six small drawings in answer boxes), step 9 question 10 (four
-// axonometric pictures to put in place), step 10 the summary.  After the page
+// The item opens on question 1 (eight statements to tick,
+// DrawStatementsQuestion); each press draws the next question, 2-9 as four
+// or six small drawings in answer boxes (DrawBoxQuestion), 10 as four
+// axonometric pictures to put in place (DrawAxesQuestion), and the press
+// after question 10 draws the summary (DrawQuizSummary).  After the page
 // of question q is drawn QuestionOnScreen() is q, which is how the click handler
 // and the score panel know the question on the screen.
 #include <string>

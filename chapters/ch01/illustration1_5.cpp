@@ -11,18 +11,18 @@
 
 namespace {
 
-// The drawing's points: A and B (x, the horizontal projection's y as y,
-// the frontal one's as z); the axis's left end, where its name stands;
-// the Monge line from its foot on the axis to its end (step 1, on the plan);
-// the profile projections of A and B (at the y of their points in both
-// views).
+// The drawing's points: A and B (x, the horizontal projection's y as y, the
+// frontal one's as z); the axis's left end, where its name stands; the
+// Monge line from its foot on the axis to its end (drawn by MongeLine, on
+// the plan); the profile projections of A and B (at the y of their points
+// in both views).
 enum : int { A, B, AxisStart, MongeFoot, MongeEnd, AProfile, BProfile };
 PointTable<200> P;
 const View PlanView(DesignUnits, P, Projection::Plan);
 const View FrontView(DesignUnits, P, Projection::Front);
 
 // What the presses change: the design y of the axis X, set by the first
-// step of each drawing and moved by steps 4 and 5.
+// step of each drawing and moved by AxisRaised and AxisLowered.
 struct State {
     double axisY = 0;
 };

@@ -73,20 +73,20 @@ void ThickStroke(const View& view, Pt at, double dx1, double dy1, double dx2, do
 
 namespace {
 
-// Steps 0-8: the segment AB with the points M (off it), N (one projection
-// on it) and C (on it); the profile segment DE with the point F, DE's plan
-// turned about E to D (its true length, labelled at its middle), F carried
-// onto it and back (FBack on D's link), and the ticks of the proportional
-// division.
+// The steps from PointMOffSegment to FBackOnThePlan: the segment AB with
+// the points M (off it), N (one projection on it) and C (on it); the
+// profile segment DE with the point F, DE's plan turned about E to D (its
+// true length, labelled at its middle), F carried onto it and back (FBack
+// on D's link), and the ticks of the proportional division.
 namespace DivisionScene {
 enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid, PointCount };
 PointTable<PointCount> P;
 const TwoViews V(P, AxisY);
 }  // namespace DivisionScene
-// Steps 9-13: the profile segment AB with C (off it), D (its middle) and
-// E, tested through the profile projection: Monge's line and the profile
-// projections of A, B and E (an x of their own at the front's y of their
-// points).
+// The steps from ProfileSegmentAB to ProfileProjectionOfE: the profile
+// segment AB with C (off it), D (its middle) and E, tested through the
+// profile projection: Monge's line and the profile projections of A, B and
+// E (an x of their own at the front's y of their points).
 namespace ProfileScene {
 enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile, PointCount };
 PointTable<PointCount> P;

@@ -336,10 +336,10 @@ const PageDescription Page4 = {.height = FixedHeight(20),
                                .setLines = Page4SetLines};
 MORLIN_PAGE("1.9", Page4);
 
-// The first two lines stand right of step 1's diagonal link from the
-// horizontal view to the profile view, which passes their first letters:
-// each keeps clear of it at every size (the page's links; ThickPen(Green),
-// 2 pixels wide).
+// The first two lines stand right of FrontallyProjectingLines' diagonal
+// link from the horizontal view to the profile view, which passes their
+// first letters: each keeps clear of it at every size (the page's links;
+// ThickPen(Green), 2 pixels wide).
 const PageLink Page1Links[] = {{{ThreeViewDrawing::Origin.x, ThreeViewDrawing::Origin.y + FrontallyProjectingDepth},
                                 {ThreeViewDrawing::Origin.x + FrontallyProjectingDepth, ThreeViewDrawing::Origin.y},
                                 2}};

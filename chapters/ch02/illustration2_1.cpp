@@ -139,7 +139,7 @@ void PointOneOnN() {
 void FrontOfPointOne() {
     using namespace ProjectingLineScene;
     TwoViewLink(ThickLinkPen, plan, front, AOnN);
-    // The red brush of step 2 is still selected.
+    // The red brush PointOneOnN's dot left selected is still in force.
     FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
     FoundDiscKeepBrush(plan, plan.Stored(AOnN) + Pt{1, 0});
     front.Labels(16, Times, Regular, {{AOnN, -2, -21, "1''"}});

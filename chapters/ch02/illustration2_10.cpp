@@ -2,7 +2,7 @@
 // rectangle ABCD.  AB is parallel to the axis in both projections, so both
 // traces are parallel to the axis; the diagonal AC gives point 1 of the
 // horizontal trace and point 2 of the frontal trace;
-// step 7 clears the drawing and shows the result.
+// the last step (Traces) clears the drawing and shows the result.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"

@@ -172,7 +172,8 @@ void FrontalPlaneTraces() {
     MarksF();
 }
 
-// Steps 2-6: AB turned within that plane, redrawn with its traces.
+// A press of TurnInFrontalPlane: AB turned within that plane, redrawn
+// with its traces.
 void TurnInFrontalPlane() {
     P[A].y -= 10;
     P[B].y += 10;
@@ -199,7 +200,8 @@ void HorizontalPlaneTraces() {
     MarksF();
 }
 
-// Steps 9-13: AB turned within that plane, redrawn with its traces.
+// A press of TurnInHorizontalPlane: AB turned within that plane, redrawn
+// with its traces.
 void TurnInHorizontalPlane() {
     P[A].z -= 10;
     P[B].z += 5;
@@ -225,7 +227,7 @@ void LevelPlaneTraces() {
     MarksF();
 }
 
-// Steps 16-19: the level segment moved within its plane.
+// A press of MoveInLevelPlane: the level segment moved within its plane.
 void MoveInLevelPlane() {
     P[A].x += 10;
     P[A].y -= 3;

@@ -1,7 +1,7 @@
 // Illustration 2.13: where a horizontally projecting line m meets the plane
 // of a triangle ABC.  M' is m' itself; M'' is found with the frontal f of
-// the plane through m'; steps 7 and 8 show the visibility of m''
-// against the triangle.
+// the plane through m'; VisibilityOfM and the answer show the visibility
+// of m'' against the triangle.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"

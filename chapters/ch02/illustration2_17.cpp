@@ -1,9 +1,11 @@
 // Illustration 2.17, sphere, cylinder and cone: the card, the step
-// function, the sphere steps 0-21 (pictorial view and three views,
-// parallels, whether a point lies on the sphere, the missing projection by
-// a horizontal and by a frontal parallel), the helpers of all parts and the
-// nine text pages.  Steps 22-39 are in illustration2_17_cylinders.cpp,
-// 40-50 in illustration2_17_cone.cpp.
+// function, the sphere's steps from SphereInThreeViews to
+// PlansOfAAndBByFrontalParallel (pictorial view and three views, parallels,
+// whether a point lies on the sphere, the missing projection by a
+// horizontal and by a frontal parallel), the helpers of all parts and the
+// nine text pages.  The cylinders' steps (UprightCylinder to PlansOfB) are
+// in illustration2_17_cylinders.cpp, the cones' (FirstCone to
+// PlansOfAByParallel) in illustration2_17_cone.cpp.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
@@ -86,7 +88,7 @@ using namespace sphere_cylinder_cone;
 
 namespace {
 
-// ------------------------------------------------------------ step 0
+// ------------------------------------------------ SphereInThreeViews
 void SphereInThreeViews() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
@@ -210,7 +212,8 @@ void ParallelThroughKInPlan() {
     Text2_17Page3(4);
 }
 
-// The picture of step 14: the views with A''.
+// The picture MissingProjectionPage and ByFrontalParallelPage start from:
+// the views with A''.
 void MissingProjectionStart() {
     ClearScreen();
     SphereViews();
@@ -291,8 +294,8 @@ void FrontalOutlineAndLink() {
     front.Line(OutlinePen, Pt{60, 140}, Pt{280, 140});
 }
 
-// The parallels as far below the equator as those of steps 3-5 lie above
-// it, in their frontal view.
+// The parallels as far below the equator as those of the ParallelOfStep
+// presses lie above it, in their frontal view.
 void ParallelsInFront() {
     for (double h : {100.0, 80.0, 40.0}) {
         const double r = ParallelAt(h);

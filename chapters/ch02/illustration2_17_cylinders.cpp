@@ -1,8 +1,8 @@
-// Illustration 2.17, steps 22-39: cylinders.  An upright cylinder in three
-// views beside a shaded picture of it, and a point A of its surface found
-// through the generator through A; a cylinder whose axis is
-// an inclined frontal line, with a visible point A and a point B on its
-// hidden lower half.
+// Illustration 2.17, the steps from UprightCylinder to PlansOfB: cylinders.
+// An upright cylinder in three views beside a shaded picture of it, and a
+// point A of its surface found through the generator through A; a cylinder
+// whose axis is an inclined frontal line, with a visible point A and a
+// point B on its hidden lower half.
 #include "chapters/ch02/illustration2_17.h"
 
 #include <cmath>

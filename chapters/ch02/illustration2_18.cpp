@@ -1,9 +1,9 @@
 // Illustration 2.18, "Вопросы и упражнения": five questions on the incidence
 // of points, lines and planes, and a summary with the mark.
 //
-// Step 0 draws question 1 (eight statements to tick), step 1 question 2
-// (seven statements), steps 2-4 questions 3-5 (four or six small drawings in
-// answer boxes, see illustration2_18_drawings.cpp), step 5 the summary.
+// The item opens on question 1 (eight statements to tick); then come
+// question 2 (seven statements), questions 3-5 (four or six small drawings
+// in answer boxes, see illustration2_18_drawings.cpp) and the summary.
 // After the page of question q is drawn QuestionOnScreen() is q, which is how the
 // click handler and the score panel know the question on the screen.
 #include "browser/card_sketch.h"

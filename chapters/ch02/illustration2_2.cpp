@@ -1,9 +1,9 @@
-// Illustration 2.2: line and point in a plane.  Steps 0-3: the second
-// projection of a line of the plane ABC; 4-9: the second projection of a
-// point of ABC through an auxiliary line; 10-14: a point of the plane of two
-// parallel lines; 15-16: a point of a projecting plane; 17-24: lines of a
-// plane with parallel projections; 25-30: profile lines and their profile
-// projections built with the Monge line.
+// Illustration 2.2: line and point in a plane.  In turn: the second
+// projection of a line of the plane ABC; the second projection of a point
+// of ABC through an auxiliary line; a point of the plane of two parallel
+// lines; a point of a projecting plane; lines of a plane with parallel
+// projections; profile lines and their profile projections built with the
+// Monge line.
 #include <array>
 
 #include "browser/card_sketch.h"
@@ -174,8 +174,8 @@ void ParallelMeetsSide(int into, int p, int q, double above) {
     SetPointAtX(plan, into, p, plan.Slope(q, p), P[into].x);
 }
 
-// Steps 17 and 23: the ends of the three lines with parallel frontal
-// projections in the plane ABC.
+// ParallelFrontals and ParallelFrontalsAgain: the ends of the three lines
+// with parallel frontal projections in the plane ABC.
 void ComputeParallelLines() {
     using namespace ParallelLinesScene;
     PointAtShare(plan, front, Line1OnAB, B, A, Line1ShareOfBA);
@@ -192,8 +192,9 @@ void IndexedName(const View& view, Pt at, Pt nameOffset, const char* name, Pt in
     view.Labels(15, Times, Regular, {{at, indexOffset.x, indexOffset.y, index}});
 }
 
-// Steps 20-22 and 24: the horizontal projection of the line from point p to
-// point q with its links and points.
+// The plans of the frontals, one a step, then all in ParallelPlans: the
+// horizontal projection of the line from point p to point q with its links
+// and points.
 void CarryDown(int p, int q) {
     using namespace ParallelLinesScene;
     TwoViewLink(ThickLinkPen, front, plan, p);
@@ -253,7 +254,7 @@ void MeetingPointsInPlan() {
     SetPointAtX(plan, MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
     TwoViewLink(ThickLinkPen, front, plan, MOnAB);
     TwoViewLink(ThickLinkPen, front, plan, MOnAC);
-    // The red brush of step 1 is still selected.
+    // The red brush of LineMeetsSidesInFront is still selected.
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
     plan.Labels(18, Times, Regular, {{MOnAB, 0, 5, "1'"}, {MOnAC, -3, 5, "2'"}});
@@ -308,7 +309,7 @@ void MeetingPointsOfAuxiliaryLineInFront() {
     SetPointAtX(front, MOnBC, B, front.Slope(B, C), P[MOnBC].x);
     TwoViewLink(ThickLinkPen, plan, front, MOnAB);
     TwoViewLink(ThickLinkPen, plan, front, MOnBC);
-    // The red brush of step 6 is still selected.
+    // The red brush of AuxiliaryLineMeetsSidesInPlan is still selected.
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
     front.Labels(18, Times, Regular, {{MOnBC, -10, -21, "1''"}, {MOnAB, 5, -21, "2''"}});
@@ -603,7 +604,8 @@ const StepRoutine Steps[] = {LineOfPlaneABC, LineMeetsSidesInFront, MeetingPoint
 void Illustration2_2() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
-// No heading and no colour of their own: they print in the black of step 0.
+// No heading and no colour of their own: they print in the black of
+// LineOfPlaneABC.
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Illustration 2.3: point and line in a plane given by its traces.
 // Problem 1: m' given in the plane Σ, m'' found through the
-// points where m meets the traces, with the spatial picture at step 4.
+// points where m meets the traces, with a spatial picture (SpatialPicture).
 // Problem 2: m'' given in the plane Ω, m' found with the hidden
 // part of the horizontal trace.  Problem 3: M'' given, M'
 // found with an auxiliary line of the plane.
@@ -253,7 +253,7 @@ void FrontOfMAcrossTheAxis() {
     using namespace OmegaScene;
     front.Line(ErasePen, MPastA, MEnd);
     // The white line cut the axis where m'' crosses it (at B'', which is
-    // not marked until step 8) and the frontal trace at A'': draw them
+    // not marked until FrontOfB) and the frontal trace at A'': draw them
     // again before the two parts of m''.
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
@@ -273,7 +273,7 @@ void PlanOfA() {
 
 void FrontOfB() {
     using namespace OmegaScene;
-    // Drawn with the pen and brush that step 7 left selected.
+    // Drawn with the pen and brush that PlanOfA left selected.
     front.Dot(B);
     front.Labels(20, Times, Italic, {{B, -5, 5, "B''"}});
 }
@@ -361,7 +361,7 @@ void Illustration2_3() { RunStep(Steps); }
 point_and_line_in_traced_plane::Findings point_and_line_in_traced_plane::Found() { return {AxisY}; }
 
 // ------------------------------------------------------------ text pages
-// No heading and no colour of their own (black from step 0); paragraphs
+// No heading and no colour of their own (black from FirstProblem); paragraphs
 // start at x 425, other lines at x 400.  Page 2 begins with the first
 // paragraph of page 1, higher up.
 

@@ -1,8 +1,8 @@
-// Illustration 2.5: level lines in a plane.  Horizontals (steps 0-8: a plane
-// in general position, a horizontally and a frontally projecting plane, a
-// horizontal level plane), frontals (steps 9-17: the same kinds of plane)
-// and profile lines.  Each family is a hatching of the
-// triangle ABC's projection, clipped to the triangle.
+// Illustration 2.5: level lines in a plane.  Horizontals (in a plane in
+// general position, a horizontally and a frontally projecting plane, a
+// horizontal level plane), frontals (in the same kinds of plane) and
+// profile lines.  Each family is a hatching of the triangle ABC's
+// projection, clipped to the triangle.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
@@ -14,12 +14,13 @@ namespace {
 constexpr double AxisY = 300;
 
 // The points in design units (an entry's x in both views, its y in the
-// plan, its z in the front view): the plane ABC in general position, the point
-// 1 where its horizontal through C meets AB and the point 1 where its
+// plan, its z in the front view): the plane ABC in general position, the
+// point 1 where its horizontal through C meets AB and the point 1 where its
 // frontal through A meets BC (its plan at the level of A'); the triangle of
 // the horizontally projecting plane (HProjA-HProjC, the frontal level plane
-// in steps 16-17) and that of the frontally projecting plane (FProjA-FProjC,
-// the horizontal level plane in steps 7-8).
+// in FrontalLevelPlane and FrontalsOfLevelPlane) and that of the frontally
+// projecting plane (FProjA-FProjC, the horizontal level plane in
+// HorizontalLevelPlane and HorizontalsOfLevelPlane).
 // clang-format off
 enum : int { A, B, C, HorizontalOnAB, FrontalOnBC, HProjA, HProjB, HProjC, FProjA, FProjB, FProjC,
              PointCount };
@@ -118,7 +119,8 @@ void SetGeneralPlane() {
     SetPointAtX(plan, HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
 }
 
-// Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
+// Plane 3 (frontally projecting), in FrontallyProjectingPlane and
+// FrontallyProjectingPlaneAgain: C'' on A''B''.
 void SetPlane3() {
     SetPoint(FProjA, 70, 220, 50);
     SetPoint(FProjB, 170, 40, 120);

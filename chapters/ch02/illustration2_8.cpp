@@ -1,10 +1,10 @@
-// Illustration 2.8: figures in a plane.  Part one: a square
-// ABCD given by its frontal projection in a plane given by its traces; its
-// horizontal projection follows from horizontals of the plane through the
-// vertices, for five positions of the frontal trace.  Part two (steps
-// 10-12): a plane given by a horizontal and a frontal through A, and a
-// triangle KLN of it whose sides are a frontal, a horizontal and a profile
-// segment.
+// Illustration 2.8: figures in a plane.  Part one: a square ABCD given by
+// its frontal projection in a plane given by its traces; its horizontal
+// projection follows from horizontals of the plane through the vertices,
+// for five positions of the frontal trace.  Part two (from
+// PlaneByHorizontalAndFrontal on): a plane given by a horizontal and a
+// frontal through A, and a triangle KLN of it whose sides are a frontal, a
+// horizontal and a profile segment.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
@@ -51,7 +51,9 @@ constexpr Pen LevelPen = ThickPen(Red);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
-// The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
+// The frontal trace's label offsets for the five cases, in the order of
+// their steps (GivenSquareAndTraces, SecondFrontalTrace,
+// FrontalTraceUpright, ThirdFrontalTrace, TracesInOneLine).
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};
 
 // A trace's name at the end of the trace, entry i of the view.
@@ -83,8 +85,9 @@ void NewCase(int caseIndex) {
     Text2_8Page1();
 }
 
-// Label offsets of the construction at steps 1, 3, 7 and 9: A', B', C', D',
-// 1'', 1', 2'', 2'.
+// Label offsets of the construction in SquareInPlan, SquareInPlanAgain,
+// SquareInThirdPlane and SquareInFourthPlane: A', B', C', D', 1'', 1', 2'',
+// 2'.
 struct Offsets {
     double d[8][2];
 };
@@ -311,7 +314,7 @@ void TriangleKLNInPlan() {
     // K and L share their x: one link from K'' down to L'.
     LineAcross(front, K, plan, L);
     TwoViewLink(front, plan, N);
-    // The white brush of step 11 is still selected.
+    // The white brush of TriangleKLNInFront is still selected.
     Select(TracePen);
     plan.Polygon({K, L, N});
     plan.Dots(PointPen, ColorBrush(White), {K, L, N});

@@ -95,7 +95,7 @@ int Count(int question);
 double Points(int question, int* right, int* wrong);
 // The grade of the shown points P (0 to 5).
 int Grade(double points);
-// The drawings of the picture questions 3-6 (steps 2-5).
+// The drawings of the picture questions 3-6.
 void DrawQuestion3();
 void DrawQuestion4();
 void DrawQuestion5();

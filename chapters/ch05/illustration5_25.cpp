@@ -245,7 +245,7 @@ void SegmentsAtAlphaAndBeta() {
     front.Line(A, B2);
     plan.Line(A, B2);
     // The brush in force: white after the first page's degree sign,
-    // the red one of step 0 while the text is hidden.
+    // the red one of Given while the text is hidden.
     MarkInBoth(ThinPen(Red), A);
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);

@@ -70,7 +70,8 @@ MORLIN_PAGE("5.30", Page1);
 MORLIN_PAGE("5.30", Page2);
 MORLIN_PAGE("5.30", Page3);
 
-// The final picture of step 8: h, the two solutions, their points and labels.
+// The final picture of BothSolutions: h, the two solutions, their points and
+// labels.
 void DrawFinalPicture() {
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);

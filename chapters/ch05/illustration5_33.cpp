@@ -1,8 +1,9 @@
 // Exercise 5.33: six questions on the ways of transforming a drawing, each
 // one page with answer boxes, a score panel after each and the summary with
-// its grade.  Question 1 (step 0) and question 2 (step 1) are statement
-// rows in random order, questions 3-6 (steps 2-5) four pictures each in the
-// random boxes of PrepareAnswerSlots; step 6 is the summary.
+// its grade.  Question 1 (drawn when the item opens) and question 2 are
+// statement rows in random order, questions 3-6 four pictures each in the
+// random boxes of PrepareAnswerSlots; after question 6 comes the summary
+// (DrawQuizSummary).
 #include "chapters/ch05/quiz5_33.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

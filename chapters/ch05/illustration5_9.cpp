@@ -170,7 +170,7 @@ MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen(DarkBlue) (left selected).
 void TaskRule(double ruleX) { AboutFrontal::plan.LineToRightEdge(ThinPen(DarkBlue), Pt{ruleX, 198}); }
 
-// Problem 2's given data and labels (steps 8 and 17).
+// Problem 2's given data and labels (GivenSegmentAndLine and Answer).
 void DrawGiven2(double axisEnd) {
     using namespace AboutGeneralLine;
     plan.ProjectionAxis(LineAxisY, axisEnd);
@@ -609,7 +609,7 @@ void FrontOfTurnedSegment() {
 void Answer() {
     using namespace AboutGeneralLine;
     // The area of the construction, left of design x 440 (the right
-    // part keeps the text of step 8).
+    // part keeps the text GivenSegmentAndLine printed).
     ClearUpToPage(440, 0);
     DrawGiven2(300);
     Select(ThickPen(Teal));
