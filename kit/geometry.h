@@ -1,8 +1,9 @@
 // The geometry of the constructions: roots and angles, slopes, where two
-// lines meet, points along a line, distances and midpoints, and (through
-// kit/solvers.h) the crossings of lines, circles and conics.  Everything
-// here computes on numbers and points in whatever units its arguments are
-// in (a construction's design units, as a rule) and draws nothing.
+// lines meet, points along a line, points on an ellipse, mirror images,
+// distances and midpoints, and (through kit/solvers.h) the crossings of
+// lines, circles and conics.  Everything here computes on numbers and
+// points in whatever units its arguments are in (a construction's design
+// units, as a rule) and draws nothing.
 #pragma once
 
 #include <cmath>
@@ -47,6 +48,8 @@ constexpr Pt PointAtY(Pt through, double k, double y) { return {through.x + (y -
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 // The point halfway between a and b.
 constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// --------------------------------------------------------- points on an ellipse
 // The point of the ellipse about `centre` with the half axes rx (across)
 // and ry (down) at `degrees` from the right end of its level axis, turning
 // down the screen: a corner of a polygon set evenly on an ellipse.

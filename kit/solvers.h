@@ -51,6 +51,8 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
 // upright side holds only the points on that side: a crossing found on the
 // segment's line lies on the segment.
 bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
+
+// ---- directions
 // The vector of length r along slope k, pointing right.
 Pt SlopeVector(double k, double r);
 

@@ -15,8 +15,9 @@ void SetCaption(const char* caption);
 
 // ---------------------------------------------------------------------- steps
 // One step of an illustration whose steps are a table of functions: nothing
-// once StepIndex has reached the step count, otherwise the step StepIndex
-// names (none when it names no entry), then StepIndex moves on by one.  A
+// when StepIndex equals the step count (a press past the table's end),
+// otherwise the step StepIndex names (none when it names no entry, as an
+// index past the count does), then StepIndex moves on by one.  A
 // step that sets StepIndex itself (to repeat or go back) is moved on from
 // the value it set, as a switch over StepIndex would be.
 //
