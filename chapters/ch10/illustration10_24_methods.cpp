@@ -52,9 +52,9 @@ void TwoCones7(const AnswerBox& box) {
     const double b2X = baseB2.x, b2Y = baseB2.y;
     double crossingC[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        const Pt crossing = Meet({vx, vy}, k1, {wx, wy}, k2);
-        crossingC[i][0] = crossing.x;
-        crossingC[i][1] = crossing.y;
+        const Pt pointC = Meet({vx, vy}, k1, {wx, wy}, k2);
+        crossingC[i][0] = pointC.x;
+        crossingC[i][1] = pointC.y;
     };
     cross(1, k, ku);
     cross(2, -k, ku2);

@@ -42,12 +42,8 @@ const View cylinder(DesignUnitsOnPixels, CylinderPoints, Projection::Plan),
     cone(DesignUnitsOnPixels, ConePoints, Projection::Plan);
 constexpr double R = 60, SemiX = 110, SemiY = 55;
 
-// The meeting point of line (p, sp) and line (r, sr).
-Pt MeetPt(Pt p, double sp, Pt r, double sr) {
-    const Pt crossing = Meet(p, sp, r, sr);
-    return {crossing.x, crossing.y};
-}
-Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }
+// Where the line through p of slope s meets the level line at height y.
+Pt MeetLevelPt(Pt p, double s, double y) { return Meet({0, y}, 0, p, s); }
 
 // The height scale: the top's y over a ground point at depth y.
 double TopOf(double y) {
@@ -79,10 +75,10 @@ Quarter CirclePoints(int j) {
     const Pt m = {o.x - R * std::cos(th), o.y + R * std::sin(th)};
     const double xF = MeetLevelPt(m, Slope(o, m), 540).x;
     Quarter w;
-    w.fl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, {xF, 480}));
+    w.fl = Meet(p, Slope(p, {m.x, 480}), op, Slope(op, {xF, 480}));
     w.fr = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.fl.y);
     const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), CylinderPoints[BackLeft].y);
-    w.bl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, g));
+    w.bl = Meet(p, Slope(p, {m.x, 480}), op, Slope(op, g));
     w.br = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.bl.y);
     return w;
 }

@@ -100,8 +100,10 @@ void ConstructCone(const View& plan, const View& front, double x) {
     Place(plan, front, T1, {contacts.a.x - T1InsideShadow, contacts.a.y, AxisY});
     Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
     for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
-        const Pt meet = Meet(plan.Stored(contact), plan.Slope(contact, S0), PlanOf(AxisLeft), 0);
-        Place(plan, front, onAxis, {meet.x, meet.y, AxisY});
+        // The tangent's shadow from its contact point towards S0 reaches the
+        // axis at the break.
+        const Pt breakOnAxis = Meet(plan.Stored(contact), plan.Slope(contact, S0), PlanOf(AxisLeft), 0);
+        Place(plan, front, onAxis, {breakOnAxis.x, breakOnAxis.y, AxisY});
     }
 }
 
@@ -655,13 +657,13 @@ Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
     return {P[C].x + BaseA * std::cos(t), P[C].y + BaseB * std::sin(t)};
 }
-// Entry into := where the line from S* through the base point w meets the
-// shadow of AB; the reverse ray of slope s from there meets the generator
-// S-w at entry onto.
-void ReverseRay(Pt w, int meet, int onto) {
+// Entry onShadowOfAB := where the line from S* through the base point w
+// meets the shadow of AB; the reverse ray of slope s from there meets the
+// generator S-w at entry onto.
+void ReverseRay(Pt w, int onShadowOfAB, int onto) {
     const Pt star = d.Stored(SStar), apex = d.Stored(S);
-    d.Set(meet, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope()));
-    d.Set(onto, ::Meet(d.Stored(meet), RaySlope(), apex, Slope(apex, w)));
+    d.Set(onShadowOfAB, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope()));
+    d.Set(onto, ::Meet(d.Stored(onShadowOfAB), RaySlope(), apex, Slope(apex, w)));
 }
 
 void ComputeAxonometricScene() {
