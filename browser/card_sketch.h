@@ -218,6 +218,25 @@ bool DrawCard(int item, double x, double y, const char* title, double x2, double
     return DrawCard(spec);
 }
 
+// Where a card stands by the grid's rule, in design units of the unscrolled
+// grid: card I in column c = (I - 1) % 3 and row r = (I - 1) / 3, its face's
+// top left corner at (258 c + 10, 180 r + 10), its title's first line at
+// x 15, 275 or 534 and y 180 r + 12.
+constexpr Pt CardFaceCorner(int item) { return {258.0 * ((item - 1) % 3) + 10, 180.0 * ((item - 1) / 3) + 10}; }
+constexpr Pt CardTitlePlace(int item) {
+    constexpr double TitleX[] = {15, 275, 534};
+    return {TitleX[(item - 1) % 3], 180.0 * ((item - 1) / 3) + 12};
+}
+// A card of one title line at its title place, its sketch's strokes given
+// from its face's top left corner, so that the sketch does not depend on the
+// card's place in the grid.
+template <int N>
+bool DrawCard(int item, const char* title, const CardStroke (&strokes)[N]) {
+    const Pt face = CardFaceCorner(item), titleAt = CardTitlePlace(item);
+    return DrawCard(
+        CardSpec{item, titleAt.x - face.x, titleAt.y - face.y, title, 0, 0, nullptr, strokes, N, face.x, face.y});
+}
+
 // A card whose coordinates, titles included, are taken from the origin
 // (ox, oy), in pens of its own.
 template <int N>

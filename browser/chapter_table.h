@@ -27,12 +27,12 @@ typedef void (*InputHandler)(LPARAM lParam);
 // without a click handler (10.23) is offered them before the others (10.22).
 // ESC from an illustration and the contents command set every flag to 0.
 struct ExerciseRoute {
-    int order;               // position in the fixed routing order
-    short* flag;             // the illustration's ExerciseMode flag
-    InputHandler click;      // nullptr: the flag routes mouse moves only
-    bool stepAfterClick;     // call the step function while the flag stays above 0
-    InputHandler mouseMove;  // nullptr: none
-    int mouseMoveAbove;      // threshold for mouse moves (0 or 2)
+    int order;                         // position in the fixed routing order
+    short* flag;                       // the illustration's ExerciseMode flag
+    InputHandler click;                // nullptr: the flag routes mouse moves only
+    bool stepAfterClick = false;       // call the step function while the flag stays above 0
+    InputHandler mouseMove = nullptr;  // nullptr: none
+    int mouseMoveAbove = 0;            // threshold for mouse moves (0 or 2)
 };
 
 // The fixed order in which a button release is offered to the exercises and

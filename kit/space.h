@@ -72,6 +72,9 @@ constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 constexpr Pt3 PointAtInSpace(Pt3 a, Pt3 b, double t) {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
+// The point of the line ab in space whose z is z (a line not level in z):
+// where the line reaches a given height of the front view.
+constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAtInSpace(a, b, (z - a.z) / (b.z - a.z)); }
 
 // A tick's two ends as design offsets from the point it marks (View::Tick).
 struct TickOffsets {

@@ -31,8 +31,8 @@ void MoveOnly(LPARAM) { ++calls.moveOnly; }
 void MoveAndClickMove(LPARAM) { ++calls.moveAndClick; }
 void MoveAndClickClick(LPARAM) {}
 
-const ExerciseRoute RouteFirst = {0, &FlagFirst, FirstClick, false, nullptr, 0};
-const ExerciseRoute RouteLast = {99, &FlagLast, LastClick, false, nullptr, 0};
+const ExerciseRoute RouteFirst = {0, &FlagFirst, FirstClick};
+const ExerciseRoute RouteLast = {99, &FlagLast, LastClick};
 const ExerciseRoute RouteAgain = {50, &FlagAgain, AgainClick, true, nullptr, 0};
 const ExerciseRoute RouteMoveOnly = {60, &FlagMoveOnly, nullptr, false, MoveOnly, 0};
 const ExerciseRoute RouteMoveAndClick = {40, &FlagMoveAndClick, MoveAndClickClick, false, MoveAndClickMove, 2};

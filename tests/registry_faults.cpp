@@ -21,7 +21,7 @@ void Step() {}
 void Card() {}
 void Click(LPARAM) {}
 short Mode = 0;
-const ExerciseRoute Route = {Order1_14, &Mode, Click, false, nullptr, 0};
+const ExerciseRoute Route = {Order1_14, &Mode, Click};
 
 // Item 119 of chapter 14 is no item of the chapter's own: it is taken.
 const IllustrationEntry OutOfRangeItems[] = {

@@ -6,7 +6,7 @@
 namespace {
 
 // The exercise 1.14 takes button releases first of all exercises.
-const ExerciseRoute Route1_14 = {1, &ExerciseMode1_14, Quiz1_14Click, false, nullptr, 0};
+const ExerciseRoute Route1_14 = {Order1_14, &ExerciseMode1_14, Quiz1_14Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

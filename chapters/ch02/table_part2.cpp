@@ -6,7 +6,7 @@
 namespace {
 
 // The exercise 2.18 takes button releases right after the exercise 1.14.
-const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click, false, nullptr, 0};
+const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

@@ -7,9 +7,9 @@
 namespace {
 
 // The exercise 3.17 takes button releases after the exercises 1.14 and 2.18.
-const ExerciseRoute Route3_17 = {Order3_17, &ExerciseMode3_17, Quiz3_17Click, false, nullptr, 0};
+const ExerciseRoute Route3_17 = {Order3_17, &ExerciseMode3_17, Quiz3_17Click};
 // The game 3.18 takes them next: the size choice and the tile moves.
-const ExerciseRoute Route3_18 = {Order3_18, &ExerciseMode3_18, Game3_18Click, false, nullptr, 0};
+const ExerciseRoute Route3_18 = {Order3_18, &ExerciseMode3_18, Game3_18Click};
 
 const IllustrationEntry Items[] = {
     {16, Card3_16, Illustration3_16, nullptr},

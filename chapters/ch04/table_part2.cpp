@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route4_30 = {Order4_30, &ExerciseMode4_30, Quiz4_30Click, false, nullptr, 0};
+const ExerciseRoute Route4_30 = {Order4_30, &ExerciseMode4_30, Quiz4_30Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

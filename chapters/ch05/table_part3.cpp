@@ -6,7 +6,7 @@
 
 namespace {
 
-const ExerciseRoute Route5_33 = {Order5_33, &ExerciseMode5_33, Quiz5_33Click, false, nullptr, 0};
+const ExerciseRoute Route5_33 = {Order5_33, &ExerciseMode5_33, Quiz5_33Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route6_18 = {Order6_18, &ExerciseMode6_18, Quiz6_18Click, false, nullptr, 0};
+const ExerciseRoute Route6_18 = {Order6_18, &ExerciseMode6_18, Quiz6_18Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route7_18 = {Order7_18, &ExerciseMode7_18, Quiz7_18Click, false, nullptr, 0};
+const ExerciseRoute Route7_18 = {Order7_18, &ExerciseMode7_18, Quiz7_18Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

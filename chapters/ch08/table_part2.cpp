@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route8_18 = {Order8_18, &ExerciseMode8_18, Quiz8_18Click, false, nullptr, 0};
+const ExerciseRoute Route8_18 = {Order8_18, &ExerciseMode8_18, Quiz8_18Click};
 
 const IllustrationEntry Items[] = {
     {18, nullptr, Illustration8_18, &Route8_18},

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route9_15 = {Order9_15, &ExerciseMode9_15, Quiz9_15Click, false, nullptr, 0};
+const ExerciseRoute Route9_15 = {Order9_15, &ExerciseMode9_15, Quiz9_15Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

@@ -8,9 +8,17 @@ namespace {
 // The cube puzzle takes button releases after the exercise 9.15; while its
 // mode stays above 0 each release goes on to the step function, and above 2
 // (a game running) it follows the pointer.
-const ExerciseRoute Route10_22 = {Order10_22, &CubeGame.mode, CubeGameClick, true, CubeGameHover, 2};
+const ExerciseRoute Route10_22 = {.order = Order10_22,
+                                  .flag = &CubeGame.mode,
+                                  .click = CubeGameClick,
+                                  .stepAfterClick = true,
+                                  .mouseMove = CubeGameHover,
+                                  .mouseMoveAbove = 2};
 // The chase game takes no clicks, only the pointer's moves while it runs.
-const ExerciseRoute Route10_23 = {Order10_23, &ExerciseMode10_23, nullptr, false, Game10_23MouseMove, 0};
+const ExerciseRoute Route10_23 = {.order = Order10_23,
+                                  .flag = &ExerciseMode10_23,
+                                  .click = nullptr,
+                                  .mouseMove = Game10_23MouseMove};
 
 const IllustrationEntry Items[] = {
     {22, Card10_22, Illustration10_22, &Route10_22},

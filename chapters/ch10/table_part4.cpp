@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route10_24 = {Order10_24, &ExerciseMode10_24, Quiz10_24Click, false, nullptr, 0};
+const ExerciseRoute Route10_24 = {Order10_24, &ExerciseMode10_24, Quiz10_24Click};
 
 const IllustrationEntry Items[] = {
     {24, Card10_24, Illustration10_24, &Route10_24},

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ExerciseRoute Route11_18 = {Order11_18, &ExerciseMode11_18, Quiz11_18Click, false, nullptr, 0};
+const ExerciseRoute Route11_18 = {Order11_18, &ExerciseMode11_18, Quiz11_18Click};
 
 const IllustrationEntry Items[] = {
     {18, nullptr, Illustration11_18, &Route11_18},

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ExerciseRoute Route12_18 = {Order12_18, &ExerciseMode12_18, Quiz12_18Click, false, nullptr, 0};
+const ExerciseRoute Route12_18 = {Order12_18, &ExerciseMode12_18, Quiz12_18Click};
 
 const IllustrationEntry Items[] = {
     {12, nullptr, Illustration12_12, nullptr},

@@ -5,7 +5,7 @@
 
 namespace {
 
-const ExerciseRoute Route13_9 = {Order13_9, &ExerciseMode13_9, Quiz13_9Click, false, nullptr, 0};
+const ExerciseRoute Route13_9 = {Order13_9, &ExerciseMode13_9, Quiz13_9Click};
 
 // clang-format off
 const IllustrationEntry Items[] = {

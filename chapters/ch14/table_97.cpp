@@ -6,7 +6,7 @@
 namespace {
 
 // The unfinished problem takes left clicks, last in the fixed order.
-const ExerciseRoute Route14_113 = {Order14_113, &ExerciseMode14_113, UnfinishedProblemClick, false, nullptr, 0};
+const ExerciseRoute Route14_113 = {Order14_113, &ExerciseMode14_113, UnfinishedProblemClick};
 
 // clang-format off
 const IllustrationEntry Items[] = {
