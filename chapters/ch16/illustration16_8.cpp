@@ -22,6 +22,10 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 // The scale of every scene's sizes.
 constexpr double Scale = 1.3;
+// The radius of a point's mark, and the smaller one of a point of a shadow
+// found on a section or by a reverse ray.
+constexpr double MarkRadius = 2.5;
+constexpr double FoundMarkRadius = 1.8;
 
 // ------------------------------------------------- scenes 1 and 2, two views
 // The cone and its shadows, the same in either scene: each scene's table of
@@ -68,7 +72,8 @@ constexpr double T1InsideShadow = 1;
 constexpr double CentreLineOverhang = 5;
 constexpr double AxisAboveApex = 8;
 
-// Free points drawn scaled and not truncated: the marks about a sampled
+// Free points drawn at their exact design place, where the scenes' views
+// set an entry's marks about its whole pixel: the marks about a sampled
 // curve's points, the curves themselves, the shadow's ellipse.
 const View scaled(DesignUnits);
 
@@ -168,15 +173,12 @@ void ApexLabels(const View& plan, const View& front) {
 }
 void SignAndLabels(const View& plan, const View& front) {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic,
-                {{front.Stored(SignEnd), 2, -17, "s''"},
-                 {plan.Stored(SignEnd), 2, -2, "s'"},
-                 {plan.Stored(S), -16, 3, "S'"},
-                 {front.Stored(S), -24, -8, "S''"}});
+    plan.Labels(18, Times, Italic, {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
+    ApexLabels(plan, front);
 }
 // The apex marked in both views.
 void ApexDots(const View& plan, const View& front) {
-    plan.Dots(BuildPen, ColorBrush(White), {front.Stored(S), plan.Stored(S)}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {front.Stored(S), plan.Stored(S)}, MarkRadius);
 }
 
 }  // namespace two_views
@@ -202,10 +204,12 @@ PointTable<PointCount> P;
 const View plan(DesignUnitsOnPixels, P, Projection::Plan);
 const View front(DesignUnitsOnPixels, P, Projection::Front);
 
-// The cone's base centre, the segment's x and its distance in front of the
-// base, its height above the apex's height.
-constexpr double ConeX = 20 + 130 * Scale;
-constexpr double SegmentX = 117.5 + 20 * Scale;
+// The cone's base centre, right of the axis X's left end; the segment's
+// x, right of the base's left end, and its distance in front of the base;
+// its top's depth below the apex.
+constexpr double ConeX = AxisLeft.x + 130 * Scale;
+constexpr double SegmentRightOfBase = 20 * Scale;
+constexpr double SegmentX = ConeX - Radius + SegmentRightOfBase;
 constexpr double SegmentInFrontOfBase = 20 * Scale;
 constexpr double TopBelowApex = 35 * Scale;
 // The slope of the ray plane's trace in the plan.
@@ -297,8 +301,8 @@ void VerticalSegmentGiven() {
     Scene1Shadows();
     Scene1Rays();
     ApexDots(plan, front);
-    front.Dots(BuildPen, ColorBrush(White), {A, B}, 2.5);
-    plan.Dots(BuildPen, FilledBrush, {A}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
 }
@@ -308,7 +312,7 @@ void VerticalSegmentGiven() {
 void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const View::Offset KMark{K, 0, -2};
-void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, 1.8); }
+void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
 // The link of Cut leaves a gap between the heights LinkGapBottom and
 // LinkGapTop.
 constexpr double LinkGapBottom = 460;
@@ -318,10 +322,10 @@ void PointKFront() {
     const double x = P[Cut].x;
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
-    front.Dots(RayPen, ColorBrush(Red), {K}, 1.8);
-    scaled.Dots({front.Stored(Cut)}, 1.8, BySample::Plumb);
-    plan.Dot(KMark, 1.8);
-    plan.Dot(Cut, 1.8);
+    front.Dots(RayPen, ColorBrush(Red), {K}, FoundMarkRadius);
+    scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, BySample::Plumb);
+    plan.Dot(KMark, FoundMarkRadius);
+    plan.Dot(Cut, FoundMarkRadius);
 }
 
 // The horizontal sections, each a circle in the plan and a chord in the
@@ -335,13 +339,13 @@ void DrawSection(const Section& section) {
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
     TwoViewLink(LinkPen, front, plan, Mid);
-    plan.Dots(RayPen, ColorBrush(Red), {Mid}, 1.8);
-    scaled.Dots({front.Stored(Mid)}, 1.8, BySample::Plumb);
+    plan.Dots(RayPen, ColorBrush(Red), {Mid}, FoundMarkRadius);
+    scaled.Dots({front.Stored(Mid)}, FoundMarkRadius, BySample::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
-    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
-    front.Dots(RayPen, ColorBrush(Red), {Sec2}, 1.8);
+    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
+    front.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
 }
 void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
@@ -350,13 +354,13 @@ void SectionPoint(int cut) {
     TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
     Select(ColorBrush(Red));
-    scaled.Dots({front.Stored(cut)}, 1.8, BySample::Plumb);
-    plan.Dot(cut, 1.8);
+    scaled.Dots({front.Stored(cut)}, FoundMarkRadius, BySample::Plumb);
+    plan.Dot(cut, FoundMarkRadius);
 }
 void ThirdSectionPoint() { SectionPoint(Cut3); }
 void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
-void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, 1.8); }
+void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, FoundMarkRadius); }
 
 // The shadow of AB on the cone in the front view, in whole design units:
 // from its point on the base up the sections of shrinking radius,
@@ -398,10 +402,10 @@ void VerticalSegmentShadow() {
     plan.Line(ShadowLinePen, A, K);
     scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
     Scene1Rays();
-    front.Dots(BuildPen, ColorBrush(White), {A, B, S}, 2.5);
-    plan.Dots(BuildPen, ColorBrush(White), {S, Cut, K}, 2.5);
-    front.Dots(BuildPen, ColorBrush(White), {{Cut, 0, 0}, {K, 0, -2}}, 2.5);
-    plan.Dots(BuildPen, FilledBrush, {A}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {A, B, S}, MarkRadius);
+    plan.Dots(BuildPen, ColorBrush(White), {S, Cut, K}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {{Cut, 0, 0}, KMark}, MarkRadius);
+    plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
 }
@@ -428,9 +432,10 @@ PointTable<PointCount> P;
 const View plan(DesignUnitsOnPixels, P, Projection::Plan);
 const View front(DesignUnitsOnPixels, P, Projection::Front);
 
-// The cone's base centre; the segment's distance left of the base, its
-// height and its length in front of the base.
-constexpr double ConeX = 20 + 400 * Scale;
+// The cone's base centre, right of the axis X's left end; the segment's
+// distance left of the base, its height and its length in front of the
+// base.
+constexpr double ConeX = AxisLeft.x + 400 * Scale;
 constexpr double SegmentLeftOfBase = 10 * Scale;
 constexpr double SegmentHeight = 140 * Scale;
 constexpr double BInFrontOfBase = 20 * Scale;
@@ -477,8 +482,8 @@ void Scene2Outlines() {
 // The marks of the apex and of the segment's ends in both views.
 void SegmentDots() {
     ApexDots(plan, front);
-    plan.Dots(BuildPen, ColorBrush(White), {A, B}, 2.5);
-    front.Dots(BuildPen, FilledBrush, {A}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    front.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
 }
 void SegmentLabels() {
     SelectTextColour(BlackText);
@@ -516,34 +521,34 @@ void RaysOfB() {
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
     StarLabel();
 }
-void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5); }
+void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius); }
 void ShadowEndsInPlan() {
     TwoViewLink(LinkPen, front, plan, LeftEnd);
     TwoViewLink(front, plan, RightEnd);
-    front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, 2.5);
-    scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, 2.5, BySample::Plumb);
+    front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius);
+    scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, MarkRadius, BySample::Plumb);
 }
 void SectionByRayPlane() {
     front.Line(BuildPen, SectionLeft, SectionRight);
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
 }
 void SectionInPlan() {
     TwoViewLink(LinkPen, front, plan, Centre);
     TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
     SectionCircle(plan, SectionRadius());
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, 2.5);
-    scaled.Dots({plan.Stored(Centre)}, 2.5, BySample::Plumb);
+    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
+    scaled.Dots({plan.Stored(Centre)}, MarkRadius, BySample::Plumb);
 }
 void EllipseSemiAxis() {
     const Pt centre = plan.Stored(Centre);
     const Pt end = {centre.x, centre.y - ShadowEllipseHalfHeight()};
     Select(ColorBrush(Red));
     plan.Line(RayPen, centre, end);
-    scaled.Dots({end}, 2.5, BySample::Plumb);
+    scaled.Dots({end}, MarkRadius, BySample::Plumb);
 }
 
 // The right part of the drawing wiped from design x WipeLeft (so that the
@@ -557,7 +562,7 @@ void PerpendicularSegmentShadow() {
     ShadowEllipse();
     SegmentShadow();
     SegmentDots();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
     SegmentLabels();
     ApexLabels(plan, front);
     StarLabel();
@@ -611,10 +616,12 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 const View scaled(DesignUnits, P, Projection::Plan);
 
 // The semi-axes of the base ellipse: the base's radius stretched across
-// and shortened in depth by the axonometry.
+// and shortened in depth by the axonometry's factors.
 constexpr double BaseRadius = 70 * Scale;
-constexpr double BaseA = BaseRadius * 1.22;
-constexpr double BaseB = BaseRadius * 0.71;
+constexpr double AcrossStretch = 1.22;
+constexpr double DepthShortening = 0.71;
+constexpr double BaseA = BaseRadius * AcrossStretch;
+constexpr double BaseB = BaseRadius * DepthShortening;
 // The five passes' base points, from FirstPassDegrees on the base ellipse,
 // PassStepDegrees apart the other way.
 constexpr double FirstPassDegrees = 141;
@@ -657,13 +664,23 @@ Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
     return {P[C].x + BaseA * std::cos(t), P[C].y + BaseB * std::sin(t)};
 }
-// Entry onShadowOfAB := where the line from S* through the base point w
-// meets the shadow of AB; the reverse ray of slope s from there meets the
-// generator S-w at entry onto.
-void ReverseRay(Pt w, int onShadowOfAB, int onto) {
+// The reverse ray of the base point w: where the shadow of the generator
+// S-w (the line from S* through w) meets the shadow of AB, and where the
+// ray of slope s back from there meets the generator, the point of AB's
+// shadow on the cone.
+struct ReverseRayPoints {
+    Pt onShadowOfAB, onGenerator;
+};
+ReverseRayPoints ReverseRay(Pt w) {
     const Pt star = d.Stored(SStar), apex = d.Stored(S);
-    d.Set(onShadowOfAB, ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope()));
-    d.Set(onto, ::Meet(d.Stored(onShadowOfAB), RaySlope(), apex, Slope(apex, w)));
+    const Pt onShadowOfAB = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
+    return {onShadowOfAB, ::Meet(onShadowOfAB, RaySlope(), apex, Slope(apex, w))};
+}
+// The same, into the entries onShadowOfAB and onGenerator.
+void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
+    const ReverseRayPoints found = ReverseRay(w);
+    d.Set(onShadowOfAB, found.onShadowOfAB);
+    d.Set(onGenerator, found.onGenerator);
 }
 
 void ComputeAxonometricScene() {
@@ -689,9 +706,9 @@ void ComputeAxonometricScene() {
     d.Set(Foot, footCrossings.a);
     for (int k = 0; k < PassBase.count; ++k) {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
-        ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
+        SetReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
-    ReverseRay(d.Stored(F1), KStar, K);
+    SetReverseRay(d.Stored(F1), KStar, K);
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
 }
 
@@ -760,7 +777,7 @@ void AxonometryGiven() {
     Contours();
     FarHalf();
     d.Line(CentrePen, S, C);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, MarkRadius);
     Scene3Names();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{Bfoot, -4, 4, "B'"}});
@@ -769,29 +786,29 @@ void AxonometryGiven() {
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
     d.Line(SStar, F2);
-    d.Dots(BuildPen, ColorBrush(White), {SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {SStar}, MarkRadius);
 }
 void OwnShadowGenerator() {
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {S}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S}, MarkRadius);
 }
 void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, MarkRadius);
 }
 // The shadow on the cone in whole design units: from Foot on the base up
 // the generators, ShadowGenerators of them from FirstGeneratorDegrees
@@ -804,13 +821,9 @@ constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
 std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
     std::array<Pt, ConeShadowPoints> curve;
     curve.front() = WholeDesignUnits(d.Stored(Foot));
-    const Pt star = d.Stored(SStar), apex = d.Stored(S);
-    for (int k = 0; k < ShadowGenerators; ++k) {
-        const Pt w = BasePoint(FirstGeneratorDegrees - GeneratorStepDegrees * k);
-        const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
-        const Pt p = ::Meet(v, RaySlope(), apex, Slope(apex, w));
-        curve[1 + k] = WholeDesignUnits(p);
-    }
+    for (int k = 0; k < ShadowGenerators; ++k)
+        curve[1 + k] = WholeDesignUnits(
+            ReverseRay(BasePoint(FirstGeneratorDegrees - GeneratorStepDegrees * k)).onGenerator);
     curve[ShadowGenerators + 1] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
     curve.back() = WholeDesignUnits(d.Stored(K));
     return curve;
@@ -835,20 +848,20 @@ void ShadowedCone(bool shadowOnCone) {
 void AxonometryShadows() {
     ShadowedCone(false);
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
 }
 void PointKStar() {
-    d.Dots(RayPen, ColorBrush(Red), {Foot}, 2.5);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
+    d.Dots(RayPen, ColorBrush(Red), {Foot}, MarkRadius);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, 1.8);
-    d.Dots({K}, 2.5);
+    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
+    d.Dots({K}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
     Current.pass = 0;
@@ -857,11 +870,11 @@ void ReverseRayToK() {
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
-    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, 2.5);
+    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, MarkRadius);
 }
 void PassReverseRay() {
     d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, 2.5);
+    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, MarkRadius);
     if (Current.pass < PassBase.count - 1) {
         ++Current.pass;
         GoToStep(PassGenerator);
@@ -877,7 +890,7 @@ void AxonometryFinished() {
     ShadowedCone(true);
     d.Line(Bfoot, BStar3);
     d.Line(KStar, K);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
     Scene3Names();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
