@@ -143,7 +143,14 @@ void NonPlanarPatch() {
     Text2_15Page2();
 }
 
-const StepRoutine Steps[] = {Given, LinesADAndBC, CompetingLink, NonPlanarPatch, nullptr};
+constexpr StepRoutine Drawn[] = {
+    Given,
+    LinesADAndBC,
+    CompetingLink,
+    NonPlanarPatch,
+};
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

@@ -395,10 +395,12 @@ void CutPyramid() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, ProjectingPlaneThroughSA, PlaneTracesMeetSA, PlanOfPointOne, PlanOfK, FrontOfK, ProjectingPlaneThroughApex, FacesAndPlaneCutInPlan, SectionLinesOfFaces, FrontOfPointSix, PlanOfPointSix,
-                              PointsSevenAndEight, PlanOfLAndM, SectionSideLM, FrontOfLAndM, SectionInFront, CutPyramid, nullptr, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, ProjectingPlaneThroughSA, PlaneTracesMeetSA, PlanOfPointOne, PlanOfK, FrontOfK, ProjectingPlaneThroughApex, FacesAndPlaneCutInPlan, SectionLinesOfFaces, FrontOfPointSix, PlanOfPointSix,
+                              PointsSevenAndEight, PlanOfLAndM, SectionSideLM, FrontOfLAndM, SectionInFront, CutPyramid,
+};
 // clang-format on
+// The drawing stands for 11 presses more.
+constexpr auto Steps = StepsThenIdlePresses<11>(Drawn);
 
 }  // namespace
 

@@ -194,9 +194,12 @@ void IntersectionLineMN() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, FirstLevelPlane, FirstSectionOfPlaneAB, FirstSectionOfPlaneMN, PlanOfN, FrontOfN, SecondLevelPlane, SecondSectionOfPlaneAB, SecondSectionOfPlaneMN, PlanOfM, FrontOfM,
-                              IntersectionLineMN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, FirstLevelPlane, FirstSectionOfPlaneAB, FirstSectionOfPlaneMN, PlanOfN, FrontOfN, SecondLevelPlane, SecondSectionOfPlaneAB, SecondSectionOfPlaneMN, PlanOfM, FrontOfM,
+                              IntersectionLineMN,
+};
 // clang-format on
+// The drawing stands for six presses more.
+constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
 
 }  // namespace
 

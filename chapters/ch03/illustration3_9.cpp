@@ -218,9 +218,11 @@ void TruncatedPrism() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, BaseVertices, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionInFront, TruncatedPrism, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, BaseVertices, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionInFront, TruncatedPrism,
+};
 // clang-format on
+// The drawing stands for 9 presses more.
+constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
 
 }  // namespace
 

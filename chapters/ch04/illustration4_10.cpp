@@ -410,9 +410,12 @@ void BothAngles() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, HorizontalOfABC, LineOfFallOnPlan, LineOfFallOnFrontal, HeightDifference, HeightLeg, AngleAlpha, AlphaAlone, FrontalOfABC, LineOfSlopeToFrontalOnFrontal, LineOfSlopeToFrontalOnPlan,
-                              DepthDifference, DepthLeg, AngleBeta, BothAngles, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, HorizontalOfABC, LineOfFallOnPlan, LineOfFallOnFrontal, HeightDifference, HeightLeg, AngleAlpha, AlphaAlone, FrontalOfABC, LineOfSlopeToFrontalOnFrontal, LineOfSlopeToFrontalOnPlan,
+                              DepthDifference, DepthLeg, AngleBeta, BothAngles,
+};
 // clang-format on
+// The drawing stands for three presses more.
+constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 
 }  // namespace
 

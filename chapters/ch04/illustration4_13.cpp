@@ -305,11 +305,12 @@ void TrueLengthMN() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, HorizontalOnFrontal, LinkOfPointOne, HorizontalOnPlan, FrontalOnPlan, LinkOfPointTwo, FrontalOnFrontal, PerpendicularOnFrontal, PerpendicularOnPlan, FrontallyProjectingPlane, PointsThreeFourOnFrontal,
-                              PointsThreeFourOnPlan, LineThreeFour, FootOnPlan, FootOnFrontal, SegmentMN, HeightDifference, HeightLeg, TrueLengthMN, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr};
+constexpr StepRoutine Drawn[] = {Given, HorizontalOnFrontal, LinkOfPointOne, HorizontalOnPlan, FrontalOnPlan, LinkOfPointTwo, FrontalOnFrontal, PerpendicularOnFrontal, PerpendicularOnPlan, FrontallyProjectingPlane, PointsThreeFourOnFrontal,
+                              PointsThreeFourOnPlan, LineThreeFour, FootOnPlan, FootOnFrontal, SegmentMN, HeightDifference, HeightLeg, TrueLengthMN,
+};
 // clang-format on
+// The drawing stands for 11 presses more.
+constexpr auto Steps = StepsThenIdlePresses<11>(Drawn);
 
 }  // namespace
 

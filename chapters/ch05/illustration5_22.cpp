@@ -347,9 +347,12 @@ void AngleBetweenPerpendiculars() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, PointL, PerpendicularN, PerpendicularM, FrontalMNInPlan, FrontalMNInFront, TriangleLMN, TurnCentreInFront, TurnCentreInPlan, DifferenceOfY, RightTriangleOfRadius,
-                              TurnRadiusR, TurnedL, TurnedTriangle, AngleBetweenPerpendiculars, nullptr};
+constexpr StepRoutine Drawn[] = {Given, PointL, PerpendicularN, PerpendicularM, FrontalMNInPlan, FrontalMNInFront, TriangleLMN, TurnCentreInFront, TurnCentreInPlan, DifferenceOfY, RightTriangleOfRadius,
+                              TurnRadiusR, TurnedL, TurnedTriangle, AngleBetweenPerpendiculars,
+};
 // clang-format on
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

@@ -181,9 +181,11 @@ void TrueSize() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, HorizontalA1, FirstDisplacementInPlan, EdgeViewAndInclination, EdgeViewLaidLevel, TrueSize, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, HorizontalA1, FirstDisplacementInPlan, EdgeViewAndInclination, EdgeViewLaidLevel, TrueSize,
+};
 // clang-format on
+// The drawing stands for 9 presses more.
+constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
 
 }  // namespace
 

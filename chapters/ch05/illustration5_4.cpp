@@ -558,10 +558,12 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {GivenTriangle, HorizontalInFront, HorizontalInPlan, CentreOfCInPlan, CentreOfCInFront, RadiusOfCInFront, HeightDifferenceZ, RightTriangleLegZ, TurnRadiusR, TurnedC, PathOfB,
-                              TurnedB, TurnedTriangle, TriangleInTrueShape, GivenParallelogram, PathsOfBAndC, TurnedParallelogramByRadius, TurnedSideBC, PathsAgain, Answer, nullptr,
-                              nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {GivenTriangle, HorizontalInFront, HorizontalInPlan, CentreOfCInPlan, CentreOfCInFront, RadiusOfCInFront, HeightDifferenceZ, RightTriangleLegZ, TurnRadiusR, TurnedC, PathOfB,
+                              TurnedB, TurnedTriangle, TriangleInTrueShape, GivenParallelogram, PathsOfBAndC, TurnedParallelogramByRadius, TurnedSideBC, PathsAgain, Answer,
+};
 // clang-format on
+// The drawing stands for three presses more.
+constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 
 }  // namespace
 

@@ -227,8 +227,11 @@ void LociOfPlanes() {
     Text6_1Page5();
 }
 
-const StepRoutine Steps[] = {LocusDefinition, LociOfPoints, FurtherLociOfPoints, LociOfLines, LociOfPlanes,
-                             nullptr,         nullptr};
+constexpr StepRoutine Drawn[] = {
+    LocusDefinition, LociOfPoints, FurtherLociOfPoints, LociOfLines, LociOfPlanes,
+};
+// The drawing stands for two presses more.
+constexpr auto Steps = StepsThenIdlePresses<2>(Drawn);
 
 }  // namespace
 

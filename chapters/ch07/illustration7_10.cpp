@@ -140,11 +140,12 @@ void SmoothInvolute() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenCircle, UnwindingTangents, InvolutePolyline, SmoothInvolute, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
+constexpr StepRoutine Drawn[] = {
+    GivenCircle, UnwindingTangents, InvolutePolyline, SmoothInvolute,
 };
 // clang-format on
+// The drawing stands for 14 presses more.
+constexpr auto Steps = StepsThenIdlePresses<14>(Drawn);
 
 }  // namespace
 

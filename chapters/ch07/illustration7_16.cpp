@@ -423,11 +423,12 @@ void ArcToK() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     GivenSegmentAB, AuxiliaryRay, PointMOnTheRay, LineNB, ParallelThroughM, SecondSegment, SecondAuxiliaryRay, LineFromT1ToB, SecondParallel, ThirdSegment, MidpointC, PerpendicularBM, HypotenuseAM, PointNOnAM, ArcToK,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on
+// The drawing stands for 10 presses more.
+constexpr auto Steps = StepsThenIdlePresses<10>(Drawn);
 
 }  // namespace
 

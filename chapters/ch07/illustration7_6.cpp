@@ -388,11 +388,12 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenCurveOnTheSphere, ParallelOfPoint2, Points2And3InPlan, Points2And3Marked, Point5OnTheEquator, CentreOfCircle345, EllipseInPlan, Points1And2InProfile, Point3InProfile, Point4AndCentreInProfile, EllipseInProfile, Answer, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr,
+constexpr StepRoutine Drawn[] = {
+    GivenCurveOnTheSphere, ParallelOfPoint2, Points2And3InPlan, Points2And3Marked, Point5OnTheEquator, CentreOfCircle345, EllipseInPlan, Points1And2InProfile, Point3InProfile, Point4AndCentreInProfile, EllipseInProfile, Answer,
 };
 // clang-format on
+// The drawing stands for six presses more.
+constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
 
 }  // namespace
 

@@ -165,11 +165,12 @@ void FinishedSurface() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenDirectrices, GeneratorsByPlanes, FinishedSurface, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
+constexpr StepRoutine Drawn[] = {
+    GivenDirectrices, GeneratorsByPlanes, FinishedSurface,
 };
 // clang-format on
+// The drawing stands for 15 presses more.
+constexpr auto Steps = StepsThenIdlePresses<15>(Drawn);
 
 }  // namespace
 

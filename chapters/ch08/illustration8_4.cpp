@@ -238,8 +238,11 @@ void MirroredMeridianAndParallels() {
     Text8_4Page2();
 }
 
-const StepRoutine Steps[] = {GivenAxisAndGenerator,        TurnPoint, NextPoint, MeridianThroughPoints,
-                             MirroredMeridianAndParallels, nullptr,   nullptr,   nullptr};
+constexpr StepRoutine Drawn[] = {
+    GivenAxisAndGenerator, TurnPoint, NextPoint, MeridianThroughPoints, MirroredMeridianAndParallels,
+};
+// The drawing stands for three presses more.
+constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 
 }  // namespace
 

@@ -452,7 +452,7 @@ void TruncatedEllipse() {
     MeetingDots();
 }
 
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     GivenCircularCylinder,
     NextSectionPoint,
     SectionPointCleared,
@@ -466,8 +466,9 @@ const StepRoutine Steps[] = {
     SectionPointCleared,
     TruncatedEllipse,
     CutSolid,
-    nullptr,
 };
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

@@ -525,7 +525,7 @@ void CleanResult() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     GivenCones, PointK, TangentsFromK, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane,
     FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, PlanesThroughVertices, PlanesThroughVertices,
     PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
@@ -534,9 +534,11 @@ const StepRoutine Steps[] = {
     PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
     PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, SecondLimitingPlane, SecondLimitingPlane,
     SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, DenseSweep,
-    CleanResult, nullptr
+    CleanResult,
 };
 // clang-format on
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

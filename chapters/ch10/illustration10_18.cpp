@@ -341,11 +341,12 @@ void CleanJoint() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, AxesCross, JointSegmentsDrawn, CleanJoint, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr,
+constexpr StepRoutine Drawn[] = {
+    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, AxesCross, JointSegmentsDrawn, CleanJoint,
 };
 // clang-format on
+// The drawing stands for six presses more.
+constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
 
 }  // namespace
 

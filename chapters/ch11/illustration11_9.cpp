@@ -265,11 +265,13 @@ void NeighbouringGores() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     Given, Meridians, Parallels, ParallelsInPlan, GoreInPlan, MiddleMeridian, FirstStation, NextStation, NextStation, NextStation, NextStation, HalfGore,
-    WholeGore, NeighbouringGores, nullptr, nullptr,
+    WholeGore, NeighbouringGores,
 };
 // clang-format on
+// The drawing stands for two presses more.
+constexpr auto Steps = StepsThenIdlePresses<2>(Drawn);
 
 }  // namespace
 

@@ -288,9 +288,12 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, ConcentricSphere,  LevelPlaneOfA,  LevelCircle,  PlanOfA,  PerpendicularK,  NewAxisX1, PointAOnPi4, SectionMFront,
-                             SectionMOnPi4, TangentOnPi4, PointOne, LineKPlan, PointK, Answer, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, ConcentricSphere,  LevelPlaneOfA,  LevelCircle,  PlanOfA,  PerpendicularK,  NewAxisX1, PointAOnPi4, SectionMFront,
+                             SectionMOnPi4, TangentOnPi4, PointOne, LineKPlan, PointK, Answer,
+};
 // clang-format on
+// The drawing stands for three presses more.
+constexpr auto Steps = StepsThenIdlePresses<3>(Drawn);
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -245,9 +245,11 @@ void ContourOfCone() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, ViewOnPi4, PointOOnAxis, InscribedSphereOnPi4, TangentGenerator, SphereAboutO, ContourOfCone, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, ViewOnPi4, PointOOnAxis, InscribedSphereOnPi4, TangentGenerator, SphereAboutO, ContourOfCone,
+};
 // clang-format on
+// The drawing stands for 11 presses more.
+constexpr auto Steps = StepsThenIdlePresses<11>(Drawn);
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};

@@ -217,9 +217,11 @@ void CircularSections() {
 void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{P[C].x + 50, P[C].z}); }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC,
+};
 // clang-format on
+// The drawing stands for 13 presses more.
+constexpr auto Steps = StepsThenIdlePresses<13>(Drawn);
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};

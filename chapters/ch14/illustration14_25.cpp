@@ -425,12 +425,14 @@ void VertexC() {
     Text14_25Page5();
 }
 
-// The last, empty step draws nothing: one empty press before the end.
 // clang-format off
-const StepRoutine Steps[] = {Given,  ProjectingPlaneGamma,  PlanOfA,  FrontOfA,  SideABAlone,  PlaneOmega,  HorizontalH1,
+constexpr StepRoutine Drawn[] = {Given,  ProjectingPlaneGamma,  PlanOfA,  FrontOfA,  SideABAlone,  PlaneOmega,  HorizontalH1,
                              PointsTwoThreeFront,  PointsTwoThreePlan,  PointLPlan,  PointLFront, LineAL, HeightDifference, TrueLengthAB,
-                             DeltaOfAL, TrueLengthAL, LengthABOnAL, PointDPlan, PointDFront, VertexC, nullptr};
+                             DeltaOfAL, TrueLengthAL, LengthABOnAL, PointDPlan, PointDFront, VertexC,
+};
 // clang-format on
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

@@ -203,8 +203,11 @@ void SidesFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, front.Stored(B), DFront()});
 }
 
-// The last, empty step is an idle press.
-const StepRoutine Steps[] = {Given, PointE, HorizontalPlan, HorizontalFront, PointsOneTwo, SidesFront, nullptr};
+constexpr StepRoutine Drawn[] = {
+    Given, PointE, HorizontalPlan, HorizontalFront, PointsOneTwo, SidesFront,
+};
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

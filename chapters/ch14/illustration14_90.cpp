@@ -398,9 +398,12 @@ void CentresFront() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, RadiiOfGivenSpheres,  RadiusBelowSigma,  SegmentABPlan,  NewAxisX1,  ImagesOfAB,  CommonCircleEdgeOn, PlaneGammaEdgeOn,
-                             ParallelPlanes, PointsThreeFour, CommonCircleInTrueSize, CircleOnX2, CentresOnX2, CentresPlan, CentresFront, nullptr};
+constexpr StepRoutine Drawn[] = {Given, RadiiOfGivenSpheres,  RadiusBelowSigma,  SegmentABPlan,  NewAxisX1,  ImagesOfAB,  CommonCircleEdgeOn, PlaneGammaEdgeOn,
+                             ParallelPlanes, PointsThreeFour, CommonCircleInTrueSize, CircleOnX2, CentresOnX2, CentresPlan, CentresFront,
+};
 // clang-format on
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 

@@ -708,7 +708,7 @@ using namespace right_cone;
 using namespace cylinder;
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Drawn[] = {
     // an oblique cone
     GivenObliqueCone, ImaginaryShadowOfK, TangentsFromShadowOfK, ShadowOfKOnFrontalPlane, ObliqueConeShadowBreaks,
     ObliqueConeCastShadow, ObliqueConeContourGenerators, ObliqueConeOwnShadowInPlan, ObliqueConeContoursInFront,
@@ -722,9 +722,10 @@ const StepRoutine Steps[] = {
     GivenCylinder, ImaginaryTopCircleShadow, RayTangentsToTopCircle, CylinderContourGenerators,
     ShadowOfDOnFrontalPlane, TopPointShadow, TopPointShadowKept, TopCircleShadowOnFrontalPlane,
     CylinderCastShadow, CylinderOwnShadow,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on
+// The drawing stands for five presses more.
+constexpr auto Steps = StepsThenIdlePresses<5>(Drawn);
 
 }  // namespace
 
