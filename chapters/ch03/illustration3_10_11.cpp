@@ -236,9 +236,11 @@ void CutPyramid() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, SectionPointsInFront, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionInPlan, CutPyramid, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, SectionPointsInFront, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionInPlan, CutPyramid,
+};
 // clang-format on
+// The drawing stands for nine presses more.
+constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
 
 }  // namespace
 }  // namespace pentagonal_pyramid_cut_steps

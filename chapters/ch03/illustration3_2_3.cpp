@@ -481,10 +481,13 @@ void ThirdProblemAnswer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {FirstProblem, AuxiliaryPlaneThroughM, PointsOneAndTwo, PlanOfPointOne, PlanOfN, FrontOfN, FirstProblemAnswer, SecondProblem, SecondAuxiliaryPlane, SecondPointsOneAndTwo, SecondPlanOfPointOne,
+constexpr StepRoutine Drawn[] = {FirstProblem, AuxiliaryPlaneThroughM, PointsOneAndTwo, PlanOfPointOne, PlanOfN, FrontOfN, FirstProblemAnswer, SecondProblem, SecondAuxiliaryPlane, SecondPointsOneAndTwo, SecondPlanOfPointOne,
                               SecondPlanOfN, SecondFrontOfN, SecondProblemAnswer, ThirdProblem, ThirdAuxiliaryPlane, ThirdPointsOneAndTwo, ThirdPlanOfPointOne, SectionLineInPlan, ThirdPlanOfN, ThirdFrontOfN,
-                              ThirdProblemRedrawn, ThirdProblemAnswer, nullptr};
+                              ThirdProblemRedrawn, ThirdProblemAnswer,
+};
 // clang-format on
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 }  // namespace line_meets_traced_plane_steps
@@ -585,9 +588,11 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, LevelPlaneMeetsFrontalTrace, PlanOfPointOne, SectionLineParallelToTrace, PlanOfA, FrontOfA, VisibilityOfM, Answer, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, LevelPlaneMeetsFrontalTrace, PlanOfPointOne, SectionLineParallelToTrace, PlanOfA, FrontOfA, VisibilityOfM, Answer,
+};
 // clang-format on
+// The drawing stands for ten presses more.
+constexpr auto Steps = StepsThenIdlePresses<10>(Drawn);
 
 }  // namespace
 }  // namespace level_line_meets_traced_plane_steps

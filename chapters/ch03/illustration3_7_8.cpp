@@ -170,7 +170,11 @@ void LinksErased() {
     Front.Dots({N, M});
 }
 
-const StepRoutine Steps[] = {Given, FrontOfM, PlanOfM, PlanOfN, FrontOfN, IntersectionLine, LinksErased, nullptr};
+constexpr StepRoutine Drawn[] = {
+    Given, FrontOfM, PlanOfM, PlanOfN, FrontOfN, IntersectionLine, LinksErased,
+};
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 }  // namespace traced_planes_meet_steps
@@ -280,10 +284,11 @@ void LinksErased() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, PlanOfPointOne, FrontOfPointOne, FrontOfPointTwo, PlanOfPointTwo, IntersectionLineLong, VisibleAndHiddenParts, LinksErased, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr};
+constexpr StepRoutine Drawn[] = {Given, PlanOfPointOne, FrontOfPointOne, FrontOfPointTwo, PlanOfPointTwo, IntersectionLineLong, VisibleAndHiddenParts, LinksErased,
+};
 // clang-format on
+// The drawing stands for 11 presses more.
+constexpr auto Steps = StepsThenIdlePresses<11>(Drawn);
 
 }  // namespace
 }  // namespace traced_planes_meet_below_axis_steps

@@ -328,16 +328,19 @@ void FinishedDrawing() {
     Text4_28Page2();
 }
 
-const StepRoutine Steps[] = {Given,
-                             MirrorPointsOnFrontal,
-                             LineOfMirrorPointsOnFrontal,
-                             RayOnFrontal,
-                             MirrorPointsOnPlan,
-                             LineOfMirrorPointsOnPlan,
-                             BreakPointsOnPlan,
-                             RayOnPlan,
-                             FinishedDrawing,
-                             nullptr};
+constexpr StepRoutine Drawn[] = {
+    Given,
+    MirrorPointsOnFrontal,
+    LineOfMirrorPointsOnFrontal,
+    RayOnFrontal,
+    MirrorPointsOnPlan,
+    LineOfMirrorPointsOnPlan,
+    BreakPointsOnPlan,
+    RayOnPlan,
+    FinishedDrawing,
+};
+// The drawing stands for one press more.
+constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 
 }  // namespace
 }  // namespace ray_through_two_faces
@@ -490,9 +493,12 @@ void SecondReflectedRayOnPlan() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given, MirrorPointOfAOnFrontal, ReflectedLineOnFrontal, FirstReflectedRayOnFrontal, PointBeyondCOnFrontal, MirrorPointDOnFrontal, SecondReflectedRayOnFrontal, MirrorPointOfAOnPlan, ReflectedLineOnPlan, FirstReflectedRayOnPlan, PointBeyondCOnPlan,
-                              MirrorPointDOnPlan, SecondReflectedRayOnPlan, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, MirrorPointOfAOnFrontal, ReflectedLineOnFrontal, FirstReflectedRayOnFrontal, PointBeyondCOnFrontal, MirrorPointDOnFrontal, SecondReflectedRayOnFrontal, MirrorPointOfAOnPlan, ReflectedLineOnPlan, FirstReflectedRayOnPlan, PointBeyondCOnPlan,
+                              MirrorPointDOnPlan, SecondReflectedRayOnPlan,
+};
 // clang-format on
+// The drawing stands for seven presses more.
+constexpr auto Steps = StepsThenIdlePresses<7>(Drawn);
 
 }  // namespace
 }  // namespace ray_reflected_twice

@@ -409,11 +409,13 @@ void HorizontalsFront() {
     Text14_44Page6();
 }
 
-// The empty steps at the end of the table draw nothing.
 // clang-format off
-const StepRoutine Steps[] = {Given, HorizontalFront, NewAxisX1,  ImagesOnPi4,  ConeOnPi4,   PointsThreeFourOnPi4,   NewAxisX2,   PointAOnPi5,   BaseCircleOnPi5,
-                             PointsThreeFourPlan, HorizontalsPlan, HorizontalsFront, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine Drawn[] = {Given, HorizontalFront, NewAxisX1,  ImagesOnPi4,  ConeOnPi4,   PointsThreeFourOnPi4,   NewAxisX2,   PointAOnPi5,   BaseCircleOnPi5,
+                             PointsThreeFourPlan, HorizontalsPlan, HorizontalsFront,
+};
 // clang-format on
+// The drawing stands for six presses more.
+constexpr auto Steps = StepsThenIdlePresses<6>(Drawn);
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -274,11 +274,13 @@ void PlanOfA() {
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 
-// The empty steps at the end of the table draw nothing.
 // clang-format off
-const StepRoutine Steps[] = {Given,   PlanesSigmaGamma,   HorizontalsOnPi4,   ImagesOnPi5,   DistancesFromAxis,   PlanOfN,   PlanOfM,   FrontsOfMN,   PointsOneTwoFront,
-                             PointsOneTwoPlan,   PlanOfA,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr StepRoutine DrawingSteps[] = {Given,   PlanesSigmaGamma,   HorizontalsOnPi4,   ImagesOnPi5,   DistancesFromAxis,   PlanOfN,   PlanOfM,   FrontsOfMN,   PointsOneTwoFront,
+                             PointsOneTwoPlan,   PlanOfA,
+};
 // clang-format on
+// The drawing stands for seven presses more.
+constexpr auto Steps = StepsThenIdlePresses<7>(DrawingSteps);
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
