@@ -21,6 +21,15 @@ constexpr double PlaneNearLeftX = 100, PlaneNearRightX = 570, PlaneFarLeftX = 10
 // The arrow s: its head's sides 15 units back along the shaft and 5 units
 // out on either side of it.
 constexpr double ArrowHeadLength = 15, ArrowHeadHalfWidth = 5;
+// The height of the points' names and of their indices; the name s of the
+// direction of projection carries a vector's bar over its letter, BarDrop
+// below the letter's top.
+constexpr double NameHeight = 23;
+constexpr double IndexHeight = 16;
+constexpr double BarDrop = 3;
+// The projecting lines and the arrows, and the segments with their images.
+constexpr Pen ProjectingPen = ThinPen(Blue);
+constexpr Pen SegmentPen = ThickPen(Red);
 
 // The back point of the head of an arrow of slope k at its tip, on the
 // tail's side: the first solver point when the arrow points right.
@@ -201,7 +210,7 @@ void DrawPicturePlane() {
 // at entry headBack.
 void ArrowS(const View& d, int tail, int tip, int headBack, double k) {
     const Crossings wingTips = PointsAlong(d.Stored(headBack), -1 / k, ArrowHeadHalfWidth);
-    Select(ThinPen(Blue));
+    Select(ProjectingPen);
     d.Line(tail, tip);
     d.Line(d.Stored(tip), wingTips.a);
     d.Line(d.Stored(tip), wingTips.b);
@@ -210,10 +219,18 @@ void ArrowS(const View& d, int tail, int tip, int headBack, double k) {
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
 // as the view `at` sets it (in place, or moved on the screen).
 void VerticalArrow(const View& at) {
-    Select(ThinPen(Blue));
+    Select(ProjectingPen);
     at.Line(ArrowTail, ArrowTip);
     at.Tick(ArrowTip, 0, 0, -ArrowHeadHalfWidth, -ArrowHeadLength);
     at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);
+}
+
+// The name s at (dx, dy) from the point `at` (an entry or a free point),
+// with its bar over the letter's width barWidth.
+template <typename At>
+void VectorNameS(const View& v, At at, double dx, double dy, double barWidth) {
+    v.LabelBar(at, dx, dx + barWidth, dy + BarDrop);
+    v.Labels(NameHeight, Times, Italic, {{at, dx, dy, "s"}});
 }
 
 // A dashed part of a projecting line, in a blue dashed pen one design unit
@@ -233,42 +250,39 @@ void ProjectionOfPoint() {
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
     DrawPicturePlane();
-    Select(ThinPen(Blue));
-    d.Line(A, AImage);
+    d.Line(ProjectingPen, A, AImage);
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
-    d.LabelBar(STail, 17, 27, -3);
-    d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
+    d.Labels(NameHeight, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}});
+    VectorNameS(d, STail, 17, -6, 10);
     Text1_2Page1();
 }
 
 void CompetingPoints() {
     using namespace PointScene;
-    Select(ThinPen(Blue));
-    d.Line(RayStart, A);
+    d.Line(ProjectingPen, RayStart, A);
     d.Line(RayAtPlaneEdge, RayEnd);
     DashedLine(d, AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
-    d.Labels(23, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
-    d.Labels(16, Times, Regular, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
+    d.Labels(NameHeight, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
+    d.Labels(IndexHeight, Times, Regular, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
     Text1_2Page2();
 }
 
 void PointOfThePlane() {
     using namespace PointScene;
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(23, Times, Italic, {{B, 15, -12, "B"}});
+    d.Labels(NameHeight, Times, Italic, {{B, 15, -12, "B"}});
     Text1_2Page3();
 }
 
 void PointIsItsProjection() {
     using namespace PointScene;
-    Select(ThinPen(Blue));
-    d.Line(B, BRayStart);
+    d.Line(ProjectingPen, B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
     DashedLine(d, BRayStart, BRayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(23, Times, Italic, {{B, 15, -12, "B=B'"}});
+    d.Labels(NameHeight, Times, Italic, {{B, 15, -12, "B=B'"}});
 }
 
 void ProjectionOfSegment() {
@@ -277,40 +291,32 @@ void ProjectionOfSegment() {
     ClearScreen();
     DrawPicturePlane();
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
-    d.Line(A, AImage);
+    d.Line(ProjectingPen, A, AImage);
     d.Line(B, BImage);
-    Select(ThickPen(Red));
-    d.Line(A, B);
+    d.Line(SegmentPen, A, B);
     d.Line(AImage, BImage);
-    d.LabelBar(SHeadBack, 20, 31, -7);
-    d.Labels(23, Times, Italic,
-             {{A, -20, -17, "A"},
-              {B, 9, -12, "B"},
-              {AImage, -21, -16, "A'"},
-              {BImage, 9, -10, "B'"},
-              {SHeadBack, 20, -10, "s"}});
+    d.Labels(NameHeight, Times, Italic,
+             {{A, -20, -17, "A"}, {B, 9, -12, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -10, "B'"}});
+    VectorNameS(d, SHeadBack, 20, -10, 11);
     Text1_2Page4();
 }
 
 void ParallelSegments() {
     using namespace SegmentScene;
-    Select(ThickPen(Red));
-    d.Line(C, D);
+    d.Line(SegmentPen, C, D);
     d.Line(CImage, DImage);
-    Select(ThinPen(Blue));
-    d.Line(C, CImage);
+    d.Line(ProjectingPen, C, CImage);
     d.Line(D, DImage);
-    d.Labels(23, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D'"}});
     Text1_2Page5();
 }
 
 void RatioOfParts() {
     using namespace SegmentScene;
-    Select(ThinPen(Blue));
-    d.Line(N, NImage);
+    d.Line(ProjectingPen, N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
+    d.Labels(NameHeight, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
     Text1_2Page7();
 }
 
@@ -321,18 +327,15 @@ void SegmentParallelToPlane() {
     DrawPicturePlane();
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
     VerticalArrow(d);
-    d.Line(A, AImage);
+    d.Line(ProjectingPen, A, AImage);
     d.Line(B, BImage);
     d.Line(OrthoA, OrthoAImage);
     d.Line(OrthoB, OrthoBImage);
-    Select(ThickPen(Red));
-    d.Line(A, B);
+    d.Line(SegmentPen, A, B);
     d.Line(AImage, BImage);
     d.Line(OrthoA, OrthoB);
     d.Line(OrthoAImage, OrthoBImage);
-    d.LabelBar(SHeadBack, 20, 31, -7);
-    d.LabelBar(ArrowTip, -23, -12, -31);
-    d.Labels(23, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{A, -20, -19, "A"},
               {B, 7, -10, "B"},
               {AImage, -21, -16, "A'"},
@@ -340,9 +343,9 @@ void SegmentParallelToPlane() {
               {OrthoA, -20, -10, "A"},
               {OrthoB, 9, -10, "B"},
               {OrthoAImage, -27, -8, "A'"},
-              {OrthoBImage, 8, -8, "B'"},
-              {SHeadBack, 20, -10, "s"}});
-    d.Labels(23, Times, Italic, {FreeLabel{ArrowTip, -23, -34, "s"}});
+              {OrthoBImage, 8, -8, "B'"}});
+    VectorNameS(d, SHeadBack, 20, -10, 11);
+    VectorNameS(d, ArrowTip, -23, -34, 11);
     Text1_2Page8();
 }
 
@@ -361,27 +364,25 @@ void RightAngle() {
     DrawPicturePlane();
     const View arrowMoved = d.MovedOnScreen(-ArrowMovedLeft, -ArrowMovedUp);
     VerticalArrow(arrowMoved);
-    d.Line(B, BImage);
+    d.Line(ProjectingPen, B, BImage);
     d.Line(A, AImage);
     d.Line(C, CImage);
     // The signs' sides meet at their corners; the dots lie midway between
     // the vertices A and A' and those corners.
     RightAngleSignAt(A, SignOnAB, SignCorner, SignOnAC);
     RightAngleSignAt(AImage, ImageSignOnAB, ImageSignCorner, ImageSignOnAC);
-    Select(ThickPen(Red));
-    d.Line(B, A);
+    d.Line(SegmentPen, B, A);
     d.Line(BImage, AImage);
     d.Line(A, C);
     d.Line(AImage, CImage);
-    arrowMoved.LabelBar(ArrowTip, -23, -12, -31);
-    d.Labels(23, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{A, 10, -6, "A"},
               {B, 4, -23, "B"},
               {C, 4, -23, "C"},
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
               {CImage, 10, -10, "C'"}});
-    arrowMoved.Labels(23, Times, Italic, {{ArrowTip, -23, -34, "s"}});
+    VectorNameS(arrowMoved, ArrowTip, -23, -34, 11);
     Text1_2Page9();
 }
 
