@@ -47,6 +47,11 @@ constexpr double AToX1 = 50, X1BeforeFoot = 110, X1AfterFoot = 60;
 constexpr double A1ToX2 = 60, X2BeforeFoot = 80, X2AfterFoot = 160;
 // The radius of the arcs that mark the angle at B and C in the true shape.
 constexpr double AngleArcRadius = 20;
+// The heights of the points' and lines' names (and of the angle's letter),
+// of the numbers of the new views under them, and of the points' numbers.
+constexpr double NameHeight = 19;
+constexpr double ViewIndexHeight = 14;
+constexpr double NumberHeight = 16;
 
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
@@ -164,10 +169,10 @@ MORLIN_PAGE("5.32", Page2);
 
 // The names of A and m in both views.
 void GivenLabels() {
-    front.Labels(19, Times, Italic, {{A, -2, 1, "A''"}});
-    plan.Labels(19, Times, Italic, {{A, 8, -10, "A'"}});
-    front.Labels(19, Times, Italic, {{MEnd, -30, -5, "m''"}});
-    plan.Labels(19, Times, Italic, {{MEnd, -30, -7, "m'"}});
+    front.Labels(NameHeight, Times, Italic, {{A, -2, 1, "A''"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, 8, -10, "A'"}});
+    front.Labels(NameHeight, Times, Italic, {{MEnd, -30, -5, "m''"}});
+    plan.Labels(NameHeight, Times, Italic, {{MEnd, -30, -7, "m'"}});
 }
 
 // The given line m in both views, and the given point A.
@@ -192,8 +197,8 @@ void DrawFinalPicture() {
     plan.Dots({B, C});
     PointA();
     GivenLabels();
-    front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
-    plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
+    front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
+    plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
 }  // namespace
@@ -234,8 +239,8 @@ void FrontalThroughA() {
     front.Dots({A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -18, -10, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -18, -8, "1'"}});
+    front.Labels(NumberHeight, Times, Regular, {{One, -18, -10, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{One, -18, -8, "1'"}});
     Text5_32Page2();
 }
 
@@ -262,8 +267,8 @@ void PlaneOnEdge() {
     // The links under the name m'1 cleared for it.
     const Pt mEnd1 = front.Stored(MEnd1);
     front.WhiteBox(mEnd1 + M1NameBoxTopLeft, mEnd1 + M1NameBoxBottomRight);
-    front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
-    front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
+    front.Labels(NameHeight, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
+    front.Labels(ViewIndexHeight, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
 void SecondNewAxis() {
@@ -282,8 +287,8 @@ void TrueShapeOfPlane() {
     Select(ThickPen(DarkBlue));
     front.Line(MStart2, MEnd2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
-    front.Labels(19, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
-    front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
+    front.Labels(NameHeight, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
+    front.Labels(ViewIndexHeight, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
 
 void SegmentsAtTheAngle() {
@@ -297,9 +302,9 @@ void SegmentsAtTheAngle() {
     front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2});
-    front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
-    front.Labels(19, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
-    front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
+    front.Labels(NameHeight, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
+    front.Labels(NameHeight, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
+    front.Labels(ViewIndexHeight, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
 void SegmentsInFirstNewView() {
@@ -307,8 +312,8 @@ void SegmentsInFirstNewView() {
     front.Line(B2, B1);
     front.Line(C2, C1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2, B1, C1});
-    front.Labels(19, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
-    front.Labels(14, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
+    front.Labels(NameHeight, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
+    front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void SegmentsInFront() {
@@ -320,7 +325,7 @@ void SegmentsInFront() {
     front.Line(A, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, B1, C1});
-    front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
+    front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
 void SegmentsInPlan() {
@@ -333,7 +338,7 @@ void SegmentsInPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     plan.Dots({B, C});
-    plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
+    plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
 void Answer() {
