@@ -177,7 +177,7 @@ constexpr double CentreLineOverhang = 5;
 void PlanUprightCentreLine() {
     using namespace ConeCut;
     const double e = BaseRadius() + CentreLineOverhang;
-    ConeFront.Line({P[Apex].x, P[Apex].y - e}, {P[Apex].x, P[Apex].y + e});
+    ConePlan.Line({P[Apex].x, P[Apex].y - e}, {P[Apex].x, P[Apex].y + e});
 }
 // The cone's axes in the frontal and profile views and the horizontal
 // view's centre lines (its upright one while no slot has removed it).
@@ -190,7 +190,7 @@ void SolidAxes(bool planUpright) {
     ConeFront.Line({P[ProfileAxis].x, top}, {P[ProfileAxis].x, bottom});
     if (planUpright) PlanUprightCentreLine();
     const double e = BaseRadius() + CentreLineOverhang;
-    ConeFront.Line({P[Apex].x - e, P[Apex].y}, {P[Apex].x + e, P[Apex].y});
+    ConePlan.Line({P[Apex].x - e, P[Apex].y}, {P[Apex].x + e, P[Apex].y});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
@@ -200,15 +200,15 @@ void SlotSolid() {
     ConePlan.CircleArc(ConePlan.Stored(Apex), BaseRadius(), SlotBaseSlope(), -SlotBaseSlope(), SecondToSecond);
     ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), UprightSlope, SlotFloorSlope(), SecondToSecond);
     ConePlan.CircleArc(ConePlan.Stored(Apex), FloorRadius(), -SlotFloorSlope(), -UprightSlope, SecondToSecond);
-    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y - BaseRadius()});
-    ConeFront.Line({P[Apex].x, P[Apex].y + FloorRadius()}, {P[Apex].x, P[Apex].y + BaseRadius()});
+    ConePlan.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y - BaseRadius()});
+    ConePlan.Line({P[Apex].x, P[Apex].y + FloorRadius()}, {P[Apex].x, P[Apex].y + BaseRadius()});
     ConePlan.Line(WallFloorFar, WallBaseFar);
     ConePlan.Line(WallFloorNear, WallBaseNear);
 }
 void SlotDashed() {
     using namespace ConeCut;
     Select(DashedPen(Blue));
-    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y + FloorRadius()});
+    ConePlan.Line({P[Apex].x, P[Apex].y - FloorRadius()}, {P[Apex].x, P[Apex].y + FloorRadius()});
     ConePlan.Line(WallFloorFar, WallFloorNear);
 }
 void Hyperbola() {
@@ -412,7 +412,7 @@ void SlotInPlanWipingCentreLine() {
     SlotSolid();
     SlotDashed();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
+    ConePlan.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
                     {P[Apex].x, P[Apex].y + FloorRadius()},
                     ConePlan.Stored(WallFloorFar),
                     ConePlan.Stored(WallFloorNear),
@@ -646,7 +646,7 @@ void ConeFinished() {
 }
 
 
-// The pages' body height: 21 design pixels, or 19.5 (page 1) or 20.5
+// The pages' body height: 21 design units, or 19.5 (page 1) or 20.5
 // (page 2) above a scale of 1.65.
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
                                .colour = BlackText,
