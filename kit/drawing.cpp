@@ -23,8 +23,21 @@ void Drawing::Set(int i, Pt p) const { Set(i, p.x, p.y); }
 
 double Drawing::Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
 
+// ------------------------------------------------ entries found by the solvers
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
     Set(into, ::Meet(Stored(i), ki, Stored(j), kj));
+}
+
+void Drawing::PointAt(int into, int p, int q, double t) const { Set(into, ::PointAt(Stored(p), Stored(q), t)); }
+
+void Drawing::Midpoint(int into, int p, int q) const { Set(into, ::Midpoint(Stored(p), Stored(q))); }
+
+void Drawing::PointAlong(int into, int from, double k, double r, bool largerX) const {
+    Set(into, ::PointAlong(Stored(from), k, r, largerX));
+}
+
+void Drawing::PointAtX(int into, int through, double k, double x) const {
+    Set(into, ::PointAtX(Stored(through), k, x));
 }
 
 // ------------------------------------------------------------ lines and paths
@@ -227,24 +240,10 @@ CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
 }
 
 // ---------------------------------------------------- entries found in a view
-void Lerp(const Drawing& view, int into, int p, int q, double t) {
-    const Pt a = view.Stored(p), b = view.Stored(q);
-    view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
-}
-
-void SetMidpoint(const Drawing& view, int into, int p, int q) {
-    view.Set(into, Midpoint(view.Stored(p), view.Stored(q)));
-}
-
 void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above,
                   double below) {
     front.Set(k, x, axisY - above);
     plan.Set(k, x, axisY + below);
-}
-
-void SetPointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
-    const Pt q = PointAlong(view.Stored(from), k, r, largerX);
-    view.Set(into, q.x, q.y);
 }
 
 double Distance(const Drawing& view, int i, int j) {
@@ -252,16 +251,11 @@ double Distance(const Drawing& view, int i, int j) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void SetPointAtX(const Drawing& view, int into, int through, double k, double x) {
-    const Pt p = view.Stored(through);
-    view.Set(into, x, p.y + k * (x - p.x));
-}
-
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine) {
     const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
     crossIn.Set(into, Meet(a, first.slope, b, second.slope));
-    SetPointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
+    other.PointAtX(into, onLine.point, onLine.slope, other.Stored(into).x);
 }
 
 // ---------------------------------------------- lines and names across views

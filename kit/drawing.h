@@ -87,9 +87,27 @@ public:
     void Set(int i, Pt p) const;
     // The slope from entry i to entry j.
     double Slope(int i, int j) const;
-    // Entry into := where the line through entry i of slope ki meets the line
-    // through entry j of slope kj (::Meet).
+
+    // ---- entries found by the solvers
+    // Each is the solver of the same name (kit/geometry.h, kit/solvers.h)
+    // over entries of this view, in its stored units, its point stored in
+    // entry `into`.  Called for the frontal and the horizontal view in turn,
+    // PointAt and Midpoint blend all three coordinates of a point in space
+    // (into must then be neither p nor q).
+    //
+    // Where the line through entry i of slope ki meets the line through
+    // entry j of slope kj (::Meet).
     void Meet(int into, int i, double ki, int j, double kj) const;
+    // p + t (q - p) for any t (0.5 the midpoint, 1.3 beyond q; ::PointAt).
+    void PointAt(int into, int p, int q, double t) const;
+    // The midpoint of p and q (::Midpoint).
+    void Midpoint(int into, int p, int q) const;
+    // The point at distance r from entry `from` on the line of slope k
+    // through it, the one of larger x or of smaller x (::PointAlong).
+    void PointAlong(int into, int from, double k, double r, bool largerX) const;
+    // The point of the line through entry `through` of slope k whose x is x
+    // (::PointAtX).
+    void PointAtX(int into, int through, double k, double x) const;
 
     // ---- lines and paths
     // The segment between entries i and j, or between two free points, in
@@ -252,13 +270,6 @@ protected:
 };
 
 // ---------------------------------------------------- entries found in a view
-// Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3
-// beyond q), in x and the view's y.  Called for the frontal and the
-// horizontal view in turn it blends all three coordinates (into must then be
-// neither p nor q).
-void Lerp(const Drawing& view, int into, int p, int q, double t);
-// Entry `into` of the view := the midpoint of p and q, in x and the view's y.
-void SetMidpoint(const Drawing& view, int into, int p, int q);
 // Entry k of a two-view drawing given by its x and its distances above and
 // below the projection axis at height axisY (all in the views' units): the
 // frontal view's entry at axisY - above, the plan's at axisY + below, both at
@@ -270,17 +281,8 @@ inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, do
     plan.Set(k, x, y);
     front.Set(k, x, z);
 }
-// Entry `into` of the view := the point at distance r (stored units) from
-// entry `from` on the line of slope k through it: the line-circle solve
-// about the point itself, whose two results always exist; the one of larger
-// x (LargerX) or of smaller x (SmallerX), as PointAlong of kit/solvers.h
-// finds it.
-void SetPointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
-// Entry `into` of the view := the point of the line through entry
-// `through` of slope k whose x is x (stored units).
-void SetPointAtX(const Drawing& view, int into, int through, double k, double x);
 // A line of one view: through an entry of the table, by its slope there.
 struct LineThrough {
     int point;

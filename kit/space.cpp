@@ -793,9 +793,9 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
 void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
     const Pt v = Handed(OnDevice(sign.vertex));
     const double side = Length(sign.side);
-    const Pt from = PointAlong(v, sign.k1, side, sign.picks.from);
-    const Pt to = PointAlong(v, sign.k2, side, sign.picks.to);
-    const Pt corner = PointAlong(from, sign.k2, side, sign.picks.corner);
+    const Pt from = ::PointAlong(v, sign.k1, side, sign.picks.from);
+    const Pt to = ::PointAlong(v, sign.k2, side, sign.picks.to);
+    const Pt corner = ::PointAlong(from, sign.k2, side, sign.picks.corner);
     ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
 }
 

@@ -35,8 +35,8 @@
 // A view is a Drawing (kit/drawing.h) that redeclares the device words of
 // a Drawing (X, Y, At, ...) private, so that a call of them through a view
 // does not compile.  The hiding is by name only: a view handed on as a
-// Drawing (as the kit's routines over drawings, TwoViewLink, Lerp,
-// PointAlong, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
+// Drawing (as the kit's routines over drawings, TwoViewLink, Distance,
+// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
 // views (kit/view_links.h), the rules and shifts of the pages beside a
 // drawing (kit/page_rules.h), curves sampled on the design grid
 // (kit/design_grid.h) and the window's regions a drawing fills or clears

@@ -63,8 +63,8 @@ const TwoViews V(P, AxisY);
 // Point `into` at design x on the line through the points `start` and
 // `through`, in both views.
 void PutOnLineThrough(const TwoViews& v, int into, int start, int through, double x) {
-    SetPointAtX(v.planView, into, start, v.planView.Slope(start, through), x);
-    SetPointAtX(v.frontView, into, start, v.frontView.Slope(start, through), x);
+    v.planView.PointAtX(into, start, v.planView.Slope(start, through), x);
+    v.frontView.PointAtX(into, start, v.frontView.Slope(start, through), x);
 }
 
 // -------------------------------------------------------------- clearing
@@ -172,9 +172,9 @@ void CompetingNames(const TwoViews& v, std::initializer_list<FreeLabel> names,
 void CompetingPointsFrontal() {
     using namespace SegmentsScene;
     V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
-    SetPointAtX(V.planView, L2, A, V.planView.Slope(A, B), P[L2].x);
+    V.planView.PointAtX(L2, A, V.planView.Slope(A, B), P[L2].x);
     P[L1].z = P[L2].z;
-    SetPointAtX(V.planView, L1, C, V.planView.Slope(C, D), P[L2].x);
+    V.planView.PointAtX(L1, C, V.planView.Slope(C, D), P[L2].x);
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, L1);
     Select(ThickPen(Blue));
@@ -303,8 +303,8 @@ void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
     const View& d = V.planView;
     const double turnSlope = -std::tan(Pi / 18);
-    SetPointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
-    SetPointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
+    V.frontView.PointAlong(RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
+    V.frontView.PointAlong(RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
     const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
     const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
@@ -334,7 +334,7 @@ double TurnedLineSlope() {
 
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    SetPointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), P[N].x);
+    V.frontView.PointAtX(NBack, RayN, TurnedLineSlope(), P[N].x);
     Select(ThickPen(Green));
     V.frontView.Line(RayB, B);
     Select(ThinPen(Blue));
@@ -381,7 +381,7 @@ void MongeLineForProfiles() {
         P[profile].y = P[point].y;
         P[profile].z = P[point].z;
     }
-    SetPointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
+    V.planView.PointAtX(ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
     Select(ThinPen(Black));
     V.planView.Line({P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
@@ -439,7 +439,7 @@ NLabels CrossingNames() {
 // construction line and across to their plans.
 void CrossingCarriedBack() {
     using namespace ProfileScene;
-    SetPointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
+    V.planView.PointAtX(NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
     P[CrossingN].x = P[A].x;
     P[CrossingN].y = P[NProfile].y;
     P[CrossingN].z = P[NProfile].z;
@@ -491,7 +491,7 @@ void SkewWithParallelPlans() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
     P[C].y -= 30;
-    SetPointAtX(V.planView, D, C, V.planView.Slope(A, B), P[D].x);
+    V.planView.PointAtX(D, C, V.planView.Slope(A, B), P[D].x);
     P[A].z -= 20;
     DrawConfiguration(V, FirstSet);
 }

@@ -46,7 +46,7 @@ const View d(DesignUnits, P, Projection::Plan);
 
 // Point `tip` at distance r from point o towards point end.
 void TowardsEnd(const View& d, int o, int end, double r, int tip) {
-    SetPointAlong(d, tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
+    d.PointAlong(tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
 }
 
 void OriginMark(const View& d, int e) {

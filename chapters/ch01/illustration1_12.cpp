@@ -116,7 +116,7 @@ void ExtendEntry(int i, int a, int b, double t) {
 }
 void Middle(int i, int a, int b) {
     using namespace FigureA;
-    SetMidpoint(plan, i, a, b);
+    plan.Midpoint(i, a, b);
     P[i].z = (P[a].z + P[b].z) / 2;
 }
 
@@ -240,27 +240,27 @@ void SketchTriangle() {
 void ComputeSigma() {
     using namespace FigureB;
     SetFrame(d);
-    Lerp(d, SigmaOnX, SketchO, SketchX, 0.6);
-    Lerp(d, SigmaOnZ, SketchO, SketchZ, 0.7);
-    Lerp(d, SigmaOnY, SketchO, SketchY, 0.5);
-    Lerp(d, SketchBeyondXFromZ, SigmaOnX, SigmaOnZ, -0.25);
-    Lerp(d, SketchBeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
-    Lerp(d, SketchBeyondZFromX, SigmaOnZ, SigmaOnX, -0.25);
-    Lerp(d, SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -0.25);
-    Lerp(d, SketchBeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
-    Lerp(d, SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -0.25);
+    d.PointAt(SigmaOnX, SketchO, SketchX, 0.6);
+    d.PointAt(SigmaOnZ, SketchO, SketchZ, 0.7);
+    d.PointAt(SigmaOnY, SketchO, SketchY, 0.5);
+    d.PointAt(SketchBeyondXFromZ, SigmaOnX, SigmaOnZ, -0.25);
+    d.PointAt(SketchBeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
+    d.PointAt(SketchBeyondZFromX, SigmaOnZ, SigmaOnX, -0.25);
+    d.PointAt(SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -0.25);
+    d.PointAt(SketchBeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
+    d.PointAt(SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -0.25);
     const double reachY = FromO(d, SigmaOnY);
     const Pt o = d.Stored(SketchO);
     d.Set(TraceOnY, DrawingOrigin + Pt{0, 4 * reachY});
     d.Set(TraceOnX, DrawingOrigin + Pt{2.5 * (P[SigmaOnX].x - o.x), 0});
     d.Set(TraceOnZ, DrawingOrigin + Pt{0, 2.5 * (P[SigmaOnZ].y - o.y)});
     d.Set(TraceOnProfileY, DrawingOrigin + Pt{4.15 * reachY, 0});
-    Lerp(d, BeyondYFromX, TraceOnY, TraceOnX, -0.25);
-    Lerp(d, BeyondXFromY, TraceOnX, TraceOnY, -0.25);
-    Lerp(d, BeyondXFromZ, TraceOnX, TraceOnZ, -0.25);
-    Lerp(d, BeyondZFromX, TraceOnZ, TraceOnX, -0.25);
-    Lerp(d, BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -0.25);
-    Lerp(d, BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -0.25);
+    d.PointAt(BeyondYFromX, TraceOnY, TraceOnX, -0.25);
+    d.PointAt(BeyondXFromY, TraceOnX, TraceOnY, -0.25);
+    d.PointAt(BeyondXFromZ, TraceOnX, TraceOnZ, -0.25);
+    d.PointAt(BeyondZFromX, TraceOnZ, TraceOnX, -0.25);
+    d.PointAt(BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -0.25);
+    d.PointAt(BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -0.25);
 }
 
 void SigmaInSketchAndThreeViews() {
@@ -403,7 +403,7 @@ void HorizontalTraceTakenBack() {
 
 void PointAOnHorizontalTrace() {
     using namespace FigureB;
-    Lerp(d, A, TraceOnX, TraceOnY, 0.8);
+    d.PointAt(A, TraceOnX, TraceOnY, 0.8);
     P[A].z = DrawingAxisY;
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
     d.Labels(21, Times, Italic, {{A, -25, -5, "A'"}});
@@ -489,13 +489,13 @@ void OmegaInSketch() {
     using namespace FigureC;
     constexpr double k = OmegaEnlargement;
     SetFrame(d);
-    Lerp(d, OmegaOnX, SketchO, SketchX, 0.6);
-    Lerp(d, OmegaOnY, SketchO, SketchY, 0.45);
-    Lerp(d, OmegaTop, OmegaOnY, SketchY, 0.75);
+    d.PointAt(OmegaOnX, SketchO, SketchX, 0.6);
+    d.PointAt(OmegaOnY, SketchO, SketchY, 0.45);
+    d.PointAt(OmegaTop, OmegaOnY, SketchY, 0.75);
     const double reachZ = FromO(d, OmegaTop);
     P[OmegaTop].y -= 90;
     OffsetEntry(d, OmegaCorner, OmegaOnX, -30, -60);
-    Lerp(d, OmegaLetter, OmegaOnX, OmegaTop, 0.3);
+    d.PointAt(OmegaLetter, OmegaOnX, OmegaTop, 0.3);
     const double reachY = FromO(d, OmegaOnY);
     const Pt o = d.Stored(SketchO);
     d.Set(TraceOnY, DrawingOrigin + Pt{0, 2 * k * reachY});
@@ -519,8 +519,8 @@ void OmegaInSketch() {
 void OmegaOnTwoViews() {
     using namespace FigureC;
     for (int e : {TraceOnY, TraceOnX, FTraceEnd}) P[e].x += 60;
-    Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
-    Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
+    d.PointAt(TraceOnY, TraceOnX, TraceOnY, 1.3);
+    d.PointAt(FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(White));
@@ -546,7 +546,7 @@ void OmegaOnTwoViews() {
 
 void PointsOnOmegasTraces() {
     using namespace FigureC;
-    SetMidpoint(d, M, TraceOnY, TraceOnX);
+    d.Midpoint(M, TraceOnY, TraceOnX);
     P[M].z = DrawingAxisY;
     P[N].x = 0.4 * P[TraceOnX].x + 0.6 * P[FTraceEnd].x;
     P[N].z = 0.4 * P[TraceOnX].y + 0.6 * P[FTraceEnd].y;

@@ -265,8 +265,8 @@ void ComputeSigma(double f, double shift) {
     d.Set(SigmaOnY, PointAt(SketchOrigin, SketchYEnd, 0.6));
     OffsetEntry(d, SigmaTopY, SigmaOnY, 0, -80);
     OffsetEntry(d, SigmaTopX, SigmaOnX, 0, -80);
-    Lerp(d, BeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
-    Lerp(d, BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
+    d.PointAt(BeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
+    d.PointAt(BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
     OffsetEntry(d, BelowX, SigmaOnX, 0, 20);
     OffsetEntry(d, BelowY, SigmaOnY, 0, 20);
     const double reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
@@ -346,7 +346,7 @@ void PointsOnSigma() {
     const int on[3] = {FirstOnSigma, SecondOnSigma, ThirdOnSigma};
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        SetPointAtX(d, on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
+        d.PointAtX(on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
         P[on[k]].z = AxisY + f[k];
     }
     Select(ThinPen(Green));
@@ -425,7 +425,7 @@ void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    SetPointAtX(d, C, A, d.Slope(A, B), P[C].x);
+    d.PointAtX(C, A, d.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B'"}, {C, -5, 6, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(true, labels);
@@ -446,10 +446,10 @@ void OmegaInSketch() {
     d.Set(OmegaOnX, PointAt(SketchOrigin, SketchXEnd, 0.7));
     OffsetEntry(d, OmegaFarX, OmegaOnX, 55, 55);
     OffsetEntry(d, OmegaFarZ, OmegaOnZ, 55, 55);
-    Lerp(d, BeyondZFromX, OmegaOnZ, OmegaOnX, -0.35);
-    Lerp(d, BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
-    Lerp(d, BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
-    Lerp(d, BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
+    d.PointAt(BeyondZFromX, OmegaOnZ, OmegaOnX, -0.35);
+    d.PointAt(BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
+    d.PointAt(BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
+    d.PointAt(BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
     d.Set(HTraceEnd, DrawingOrigin.x + 2 * (P[OmegaOnX].x - SketchOrigin.x) - 10, AxisY + 150);
     d.Set(TraceOnX, P[HTraceEnd].x, AxisY);
     d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (P[OmegaOnZ].y - SketchOrigin.y));
@@ -525,7 +525,7 @@ void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    SetPointAtX(front, C, A, front.Slope(A, B), P[C].x);
+    front.PointAtX(C, A, front.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B'"}, {C, 7, -5, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(false, labels);
@@ -547,8 +547,8 @@ void ThetaInSketch() {
     OffsetEntry(d, ThetaFarZ, ThetaOnZ, -90, 0);
     d.Set(ThetaOnY, SketchOrigin + Pt{35, 35});
     OffsetEntry(d, ThetaFarY, ThetaOnY, -90, 0);
-    Lerp(d, BeyondYFromZ, ThetaOnY, ThetaOnZ, -0.3);
-    Lerp(d, BeyondZFromY, ThetaOnZ, ThetaOnY, -0.3);
+    d.PointAt(BeyondYFromZ, ThetaOnY, ThetaOnZ, -0.3);
+    d.PointAt(BeyondZFromY, ThetaOnZ, ThetaOnY, -0.3);
     OffsetEntry(d, BesideZ, ThetaOnZ, 20, 0);
     OffsetEntry(d, BesideY, ThetaOnY, 20, 0);
     const double f = 1.4;
@@ -626,7 +626,7 @@ void PlaneABC() {
     // of BC runs through N's plan on the plan of that frontal.
     const double frontSlope = front.Slope(C, B);
     SetTwoViewPoint(d, front, N, P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z);
-    SetPointAtX(d, C, B, d.Slope(B, N), P[C].x);
+    d.PointAtX(C, B, d.Slope(B, N), P[C].x);
     ClearColumn();
     Select(ThinPen(Black));
     d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
@@ -692,7 +692,7 @@ void LambdaInSketch() {
     d.Set(LambdaOnZ, SketchOrigin.x, P[LambdaFarX].y);
     OffsetEntry(d, LambdaFarZ, LambdaOnZ, 50, 50);
     OffsetEntry(d, LambdaCorner, LambdaFarZ, -90, 0);
-    Lerp(d, BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
+    d.PointAt(BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
     OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
     d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (P[LambdaFarX].y - SketchOrigin.y));
     d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);

@@ -64,16 +64,16 @@ void Construct() {
     d.Set(A, GivenA);
     d.Set(AImage, GivenAImage);
     d.Set(STail, SArrowTail);
-    SetPointAtX(d, STip, STail, DirectionS(), P[STail].x + SArrowRun);
+    d.PointAtX(STip, STail, DirectionS(), P[STail].x + SArrowRun);
     d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), true));
-    SetPointAtX(d, A1, A, DirectionS(), P[A].x + A1Run);
-    SetPointAtX(d, A2, A, DirectionS(), P[A].x + A2Run);
-    SetPointAtX(d, A3, A, DirectionS(), P[A].x + A3Run);
-    SetPointAtX(d, RayStart, A, DirectionS(), P[A].x - RayBeforeA);
+    d.PointAtX(A1, A, DirectionS(), P[A].x + A1Run);
+    d.PointAtX(A2, A, DirectionS(), P[A].x + A2Run);
+    d.PointAtX(A3, A, DirectionS(), P[A].x + A3Run);
+    d.PointAtX(RayStart, A, DirectionS(), P[A].x - RayBeforeA);
     d.Set(RayAtPlaneEdge, PointAtY(d.Stored(A), DirectionS(), PlaneNearEdgeY));
-    SetPointAtX(d, RayEnd, A, DirectionS(), P[A3].x + RayPastA3);
+    d.PointAtX(RayEnd, A, DirectionS(), P[A3].x + RayPastA3);
     d.Set(B, GivenB);
-    SetPointAtX(d, BRayStart, B, DirectionS(), P[B].x - BRayBefore);
+    d.PointAtX(BRayStart, B, DirectionS(), P[B].x - BRayBefore);
     d.Set(BRayAtPlaneEdge, PointAtY(d.Stored(B), DirectionS(), PlaneNearEdgeY));
     d.Set(BRayEnd, PointAtY(d.Stored(B), DirectionS(), P[RayEnd].y));
 }
@@ -104,14 +104,14 @@ void Construct() {
     d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
     d.Set(A, GivenA);
     d.Set(B, GivenB);
-    SetPointAtX(d, AImage, A, DirectionS(), P[A].x - AImageRun);
-    SetPointAtX(d, BImage, B, DirectionS(), P[B].x - BImageRun);
+    d.PointAtX(AImage, A, DirectionS(), P[A].x - AImageRun);
+    d.PointAtX(BImage, B, DirectionS(), P[B].x - BImageRun);
     d.Set(C, GivenC);
-    SetPointAtX(d, D, C, SlopeOfAB(), DX);
-    SetPointAtX(d, CImage, C, DirectionS(), CImageX);
+    d.PointAtX(D, C, SlopeOfAB(), DX);
+    d.PointAtX(CImage, C, DirectionS(), CImageX);
     d.Meet(DImage, CImage, SlopeOfImage(), D, DirectionS());
-    Lerp(d, N, C, D, NShare);
-    Lerp(d, NImage, CImage, DImage, NShare);
+    d.PointAt(N, C, D, NShare);
+    d.PointAt(NImage, CImage, DImage, NShare);
 }
 }  // namespace SegmentScene
 
@@ -181,11 +181,11 @@ void Construct() {
     d.Set(CImage, GivenCImage);
     const double abImage = d.Slope(BImage, AImage);
     const double acImage = d.Slope(CImage, AImage);
-    SetPointAtX(d, SignOnAB, A, ab, P[A].x - SignRunOnAB);
-    SetPointAtX(d, SignOnAC, A, ac, P[A].x + SignRunOnAC);
+    d.PointAtX(SignOnAB, A, ab, P[A].x - SignRunOnAB);
+    d.PointAtX(SignOnAC, A, ac, P[A].x + SignRunOnAC);
     d.Meet(SignCorner, SignOnAB, ac, SignOnAC, ab);
-    SetPointAtX(d, ImageSignOnAB, AImage, abImage, P[AImage].x - SignRunOnAB);
-    SetPointAtX(d, ImageSignOnAC, AImage, acImage, P[AImage].x + ImageSignRunOnAC);
+    d.PointAtX(ImageSignOnAB, AImage, abImage, P[AImage].x - SignRunOnAB);
+    d.PointAtX(ImageSignOnAC, AImage, acImage, P[AImage].x + ImageSignRunOnAC);
     d.Meet(ImageSignCorner, ImageSignOnAB, acImage, ImageSignOnAC, abImage);
 }
 }  // namespace RightAngleScene

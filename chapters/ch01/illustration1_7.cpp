@@ -241,7 +241,7 @@ void MongeLineOfAB() {
     using namespace ProfileLineScene;
     Points[MongeStart].x = Points[LineStart].x + 30;
     Points[MongeStart].y = Points[LineStart].y - 20;
-    SetPointAlong(V.planView, MongeEnd, MongeStart, 1, 200, LargerX);
+    V.planView.PointAlong(MongeEnd, MongeStart, 1, 200, LargerX);
     RolePen(0);
     V.planView.Line(MongeStart, MongeEnd);
 }
@@ -250,8 +250,8 @@ void ProfileProjectionOfAB() {
     using namespace ProfileLineScene;
     ProfileProjection(V, AProfile, A, Points[MongeStart].x + (Points[A].y - Points[MongeStart].y));
     ProfileProjection(V, BProfile, B, Points[MongeStart].x + (Points[B].y - Points[MongeStart].y));
-    Lerp(V.frontView, ProfileStart, BProfile, AProfile, 1.1);
-    Lerp(V.frontView, ProfileEnd, AProfile, BProfile, 1.1);
+    V.frontView.PointAt(ProfileStart, BProfile, AProfile, 1.1);
+    V.frontView.PointAt(ProfileEnd, AProfile, BProfile, 1.1);
     ProfileProjectionsAB(V);
     RolePen('p');
     V.frontView.Line(ProfileStart, ProfileEnd);
@@ -281,8 +281,8 @@ void FrontalProjectionsOfAB() {
     const double planSlope = V.planView.Slope(PlanStart, PlanEnd);
     for (int i : {A, B}) {
         const double x = Points[PlanStart].x + (i == A ? 120 : 200);
-        SetPointAtX(V.planView, i, PlanStart, planSlope, x);
-        SetPointAtX(V.frontView, i, FrontStart, frontSlope, x);
+        V.planView.PointAtX(i, PlanStart, planSlope, x);
+        V.frontView.PointAtX(i, FrontStart, frontSlope, x);
     }
     OpenDots(V, {V.InFront(A), V.InFront(B)});
     PointNames(V, {{V.InFront(A), -2, -25, "A''"}, {V.InFront(B), -2, -25, "B''"}});
@@ -332,8 +332,8 @@ void DrawLineOfViews(const TwoViews& v) {
 // Point `into` on both views of the line of sections V and VI at design x.
 void OnLineAtX(const TwoViews& v, int into, double x) {
     using namespace LineViews;
-    SetPointAtX(v.planView, into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
-    SetPointAtX(v.frontView, into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
+    v.planView.PointAtX(into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
+    v.frontView.PointAtX(into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
 }
 // The horizontal trace G of that line: where its front view meets the axis
 // (G'' on it), carried to the plan.
@@ -387,8 +387,8 @@ void TraceGOnHorizontalView() {
 
 void VisibleAndHiddenPartsAtG() {
     using namespace TracesScene;
-    Lerp(V.frontView, FrontPastG, FrontEnd, G, 1.4);
-    Lerp(V.planView, PlanPastG, PlanStart, G, 1.2);
+    V.frontView.PointAt(FrontPastG, FrontEnd, G, 1.4);
+    V.planView.PointAt(PlanPastG, PlanStart, G, 1.2);
     RolePen('p');
     V.planView.Line(PlanEnd, G);
     V.frontView.Line(FrontEnd, G);
@@ -533,8 +533,8 @@ void LineForThreeTraces() {
 // Point `into` on both views of the line at design x.
 void OnLineAtX(int into, double x) {
     using namespace ThreeTracesScene;
-    SetPointAtX(V.planView, into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
-    SetPointAtX(V.frontView, into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
+    V.planView.PointAtX(into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
+    V.frontView.PointAtX(into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
 }
 
 void TraceF() {
@@ -602,7 +602,7 @@ void ProfileProjectionOfG() {
 void ProfileProjectionOfLine() {
     using namespace ThreeTracesScene;
     ProfileProjection(V, FProfile, F, Points[O].x);
-    SetMidpoint(V.frontView, ProfileLabel, PProfile, FProfile);
+    V.frontView.Midpoint(ProfileLabel, PProfile, FProfile);
     RolePen('l');
     V.frontView.Line(F, FProfile);
     RolePen('p');
@@ -700,7 +700,7 @@ void ProfileTracesFG() {
     const double profileSlope = V.frontView.Slope(AProfile, BProfile);
     Points[GProfile].x = XAt(V.InFront(AProfile), profileSlope, AxisY);
     Points[GProfile].z = AxisY;
-    SetPointAtX(V.frontView, FProfile, AProfile, profileSlope, Points[ConstantStart].x);
+    V.frontView.PointAtX(FProfile, AProfile, profileSlope, Points[ConstantStart].x);
     RolePen('p');
     V.frontView.Line(GProfile, FProfile);
     OpenDots(V, {V.InFront(AProfile), V.InFront(BProfile)});

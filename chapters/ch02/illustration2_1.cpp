@@ -36,8 +36,8 @@ void Construct() {
     P[NEnd] = GivenNEnd;
     P[A] = GivenA;
     plan.Meet(AOnN, M, plan.Slope(M, A), NStart, plan.Slope(NStart, NEnd));
-    SetPointAtX(front, AOnN, NStart, front.Slope(NStart, NEnd), P[AOnN].x);
-    SetPointAtX(front, AOnM, A, front.Slope(A, AOnN), P[M].x);
+    front.PointAtX(AOnN, NStart, front.Slope(NStart, NEnd), P[AOnN].x);
+    front.PointAtX(AOnM, A, front.Slope(A, AOnN), P[M].x);
 }
 }  // namespace ProjectingLineScene
 // Problem 2: the point A, the lines m and n from start to end, the sought
@@ -66,12 +66,12 @@ void Construct() {
     front.Set(HEnd, HEndX, P[A].z);
     front.Set(HOnM, PointAtY(front.Stored(MStart), front.Slope(MStart, MEnd), P[A].z));
     front.Set(HOnN, PointAtY(front.Stored(NStart), front.Slope(NStart, NEnd), P[A].z));
-    SetPointAtX(plan, HOnM, MStart, plan.Slope(MStart, MEnd), P[HOnM].x);
-    SetPointAtX(plan, HOnN, NStart, plan.Slope(NStart, NEnd), P[HOnN].x);
+    plan.PointAtX(HOnM, MStart, plan.Slope(MStart, MEnd), P[HOnM].x);
+    plan.PointAtX(HOnN, NStart, plan.Slope(NStart, NEnd), P[HOnN].x);
     const double hPlan = plan.Slope(HOnM, HOnN);
-    SetPointAtX(plan, HStart, HOnM, hPlan, P[HStart].x);
-    SetPointAtX(plan, HEnd, HOnM, hPlan, P[HEnd].x);
-    SetPointAtX(plan, A, HOnM, hPlan, P[A].x);
+    plan.PointAtX(HStart, HOnM, hPlan, P[HStart].x);
+    plan.PointAtX(HEnd, HOnM, hPlan, P[HEnd].x);
+    plan.PointAtX(A, HOnM, hPlan, P[A].x);
 }
 }  // namespace HorizontalScene
 

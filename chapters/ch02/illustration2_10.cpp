@@ -34,9 +34,9 @@ void Construct() {
     P[D] = GivenD;
     const double acFront = front.Slope(A, C), acPlan = plan.Slope(A, C);
     front.Set(HTracePoint, PointAtY(front.Stored(C), acFront, AxisY));
-    SetPointAtX(plan, HTracePoint, C, acPlan, P[HTracePoint].x);
+    plan.PointAtX(HTracePoint, C, acPlan, P[HTracePoint].x);
     plan.Set(FTracePoint, PointAtY(plan.Stored(A), acPlan, AxisY));
-    SetPointAtX(front, FTracePoint, A, acFront, P[FTracePoint].x);
+    front.PointAtX(FTracePoint, A, acFront, P[FTracePoint].x);
 }
 
 constexpr Pen PlanePen = ThickPen(DarkBlue);

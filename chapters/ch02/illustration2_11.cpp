@@ -45,7 +45,7 @@ double PlanSlopeOfBC() { return V.plan.Slope(B, C); }
 // length is negative), its plan on the link line there.
 void ParallelThroughM(int into, double front, double plan, double length) {
     V.front.Set(into, V.front.Stored(M) + SlopeVector(front, length));
-    SetPointAtX(V.plan, into, M, plan, P[into].x);
+    V.plan.PointAtX(into, M, plan, P[into].x);
 }
 
 void Construct() {
@@ -123,8 +123,8 @@ void Construct() {
     P[M] = GivenM;
     P[KLineStart] = GivenKLineStart;
     P[KLineEnd] = GivenKLineEnd;
-    SetPointAtX(V.front, BEnd, BStart, FrontSlopeOfA(), BEndX);
-    SetPointAtX(V.plan, BEnd, BStart, PlanSlopeOfA(), BEndX);
+    V.front.PointAtX(BEnd, BStart, FrontSlopeOfA(), BEndX);
+    V.plan.PointAtX(BEnd, BStart, PlanSlopeOfA(), BEndX);
     P[PatchBeforeA] = GivenPatchBeforeA;
     P[PatchPastA] = GivenPatchPastA;
     P[PatchBeforeB] = GivenPatchBeforeB;
@@ -132,18 +132,18 @@ void Construct() {
 
     // 1 and 2 where k' meets a' and b', carried onto a'' and b''.
     V.plan.Meet(KLineOnA, AStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
-    SetPointAtX(V.front, KLineOnA, AStart, FrontSlopeOfA(), P[KLineOnA].x);
+    V.front.PointAtX(KLineOnA, AStart, FrontSlopeOfA(), P[KLineOnA].x);
     V.plan.Meet(KLineOnB, BStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
-    SetPointAtX(V.front, KLineOnB, BStart, FrontSlopeOfA(), P[KLineOnB].x);
+    V.front.PointAtX(KLineOnB, BStart, FrontSlopeOfA(), P[KLineOnB].x);
     const Pt kStep = SlopeVector(FrontSlopeOfK(), KFrontOverrun);
     V.front.Set(KLineFrontStart, V.front.Stored(KLineOnA) + kStep);
     V.front.Set(KLineFrontEnd, V.front.Stored(KLineOnB) - kStep);
 
     // L on the parallel to a through M, K on the parallel to k through L.
     V.plan.Set(L, V.plan.Stored(M) + SlopeVector(PlanSlopeOfA(), MLLength));
-    SetPointAtX(V.front, L, M, FrontSlopeOfA(), P[L].x);
+    V.front.PointAtX(L, M, FrontSlopeOfA(), P[L].x);
     V.front.Set(K, V.front.Stored(L) - SlopeVector(FrontSlopeOfK(), LKLength));
-    SetPointAtX(V.plan, K, L, PlanSlopeOfK(), P[K].x);
+    V.plan.PointAtX(K, L, PlanSlopeOfK(), P[K].x);
 }
 }  // namespace ParallelsScene
 
@@ -196,9 +196,9 @@ void Construct() {
     // h at M's height, its plan parallel to the horizontal trace; f at M's
     // depth, its front parallel to the frontal trace.
     P[HEnd] = P[M];
-    SetPointAtX(V.plan, HEnd, M, PlanSlopeOfHTrace(), P[M].x + HRun);
+    V.plan.PointAtX(HEnd, M, PlanSlopeOfHTrace(), P[M].x + HRun);
     P[FEnd] = P[M];
-    SetPointAtX(V.front, FEnd, M, FrontSlopeOfFTrace(), P[M].x + FRun);
+    V.front.PointAtX(FEnd, M, FrontSlopeOfFTrace(), P[M].x + FRun);
     // h'' and f' run level: their ends past h's and f's are those ends moved
     // across.
     V.front.Set(HFrontEnd, P[HEnd].x + HFrontOverrun, P[HEnd].z);

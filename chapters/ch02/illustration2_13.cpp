@@ -35,12 +35,12 @@ void Construct() {
     plan.Set(P1, PointAtY(plan.Stored(B), plan.Slope(A, B), P[M].y));
     plan.Set(P2, PointAtY(plan.Stored(B), plan.Slope(C, B), P[M].y));
     const double abFront = front.Slope(A, B);
-    SetPointAtX(front, P1, B, abFront, P[P1].x);
+    front.PointAtX(P1, B, abFront, P[P1].x);
     // 2'' in proportion to 2' along C'B': the slope through the plan's x
     // lands a rounding short of the whole pixel 2'' falls on at some sizes.
     P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
-    SetPointAtX(front, MFront, P1, front.Slope(P1, P2), P[M].x);
-    SetPointAtX(front, MOnAB, P1, abFront, P[M].x);
+    front.PointAtX(MFront, P1, front.Slope(P1, P2), P[M].x);
+    front.PointAtX(MOnAB, P1, abFront, P[M].x);
 }
 
 constexpr Brush TriangleBrush = KhakiBrush;

@@ -171,7 +171,7 @@ void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
     // M'' where m'' meets the frontal trace, the plane's line in the front view.
     front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
-    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, 15, -7, "M''");
 }
@@ -231,7 +231,7 @@ void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
     // M' where m' meets the horizontal trace, the plane's line in the plan.
     plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
-    SetPointAtX(front, M, MStart, SlopeOfMFront(front), P[M].x);
+    front.PointAtX(M, MStart, SlopeOfMFront(front), P[M].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(plan, M, 9, -18, "M'");
 }
@@ -290,7 +290,7 @@ void ThirdProblem() {
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
-    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -20, -22, "M''");
 }
@@ -325,7 +325,7 @@ void FourthProblem() {
     SetTwoViewPoint(plan, front, A, 60, 380, 140);
     SetTwoViewPoint(plan, front, B, 250, 510, 110);
     // C'' on A''B'': the triangle projects into that line in the front view.
-    SetPointAtX(front, C, A, front.Slope(A, B), 340);
+    front.PointAtX(C, A, front.Slope(A, B), 340);
     P[C].y = 340;
     ClearScreen();
     Select(LinePen);
@@ -346,7 +346,7 @@ void FourthProblem() {
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
     front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
-    SetPointAtX(plan, M, MStart, SlopeOfMPlan(plan), P[M].x);
+    plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -2, -24, "M''");
 }

@@ -173,8 +173,8 @@ void InclinedSetUp() {
     const double axisSlope = AxisSlope();
     front.Set(Corner3, P[Corner2].x + 210, P[Corner2].z - 210 / axisSlope);
     front.Meet(Corner4, Corner1, -1 / axisSlope, Corner3, axisSlope);
-    SetMidpoint(front, LowerCentre, Corner1, Corner2);
-    SetMidpoint(front, UpperCentre, Corner3, Corner4);
+    front.Midpoint(LowerCentre, Corner1, Corner2);
+    front.Midpoint(UpperCentre, Corner3, Corner4);
     P[LowerCentre].y = P[UpperCentre].y = AxisY + BaseAxisY + 70;
 
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});

@@ -102,7 +102,7 @@ void SetTriangle(const View& plan, const View& front, const Triangle& corners) {
 }
 
 // Entry k at the share t of the way from entry `from` to entry `to`, in both
-// views, as the weighted sum (1 - t) from + t to (the kit's Lerp computes
+// views, as the weighted sum (1 - t) from + t to (the kit's PointAt computes
 // from + t (to - from), which rounds otherwise).
 void PointAtShare(const View& plan, const View& front, int k, int from, int to, double t) {
     plan.Set(k, t * plan.Stored(to) + (1 - t) * plan.Stored(from));
@@ -111,8 +111,8 @@ void PointAtShare(const View& plan, const View& front, int k, int from, int to, 
 
 // The point of the side from p to q at the design x, in both views.
 void PointOnSide(const View& plan, const View& front, int into, int p, int q, double x) {
-    SetPointAtX(front, into, p, front.Slope(p, q), x);
-    SetPointAtX(plan, into, p, plan.Slope(p, q), x);
+    front.PointAtX(into, p, front.Slope(p, q), x);
+    plan.PointAtX(into, p, plan.Slope(p, q), x);
 }
 
 // The point beyond a on the line from b through a, past a by the share
@@ -171,7 +171,7 @@ void ParallelMeetsSide(int into, int p, int q, double above) {
     using namespace ParallelLinesScene;
     const double parallelFront = front.Slope(Line1OnAB, Line1OnCB);
     front.Set(into, Meet(front.Stored(p), front.Slope(q, p), front.Stored(Line1OnAB) - Pt{0, above}, parallelFront));
-    SetPointAtX(plan, into, p, plan.Slope(q, p), P[into].x);
+    plan.PointAtX(into, p, plan.Slope(q, p), P[into].x);
 }
 
 // ParallelFrontals and ParallelFrontalsAgain: the ends of the three lines
@@ -250,8 +250,8 @@ void LineMeetsSidesInFront() {
 
 void MeetingPointsInPlan() {
     using namespace LineScene;
-    SetPointAtX(plan, MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
-    SetPointAtX(plan, MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
+    plan.PointAtX(MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
+    plan.PointAtX(MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
     TwoViewLink(ThickLinkPen, front, plan, MOnAB);
     TwoViewLink(ThickLinkPen, front, plan, MOnAC);
     // The red brush of LineMeetsSidesInFront is still selected.
@@ -263,8 +263,8 @@ void MeetingPointsInPlan() {
 void PlanOfLineM() {
     using namespace LineScene;
     const double mPlan = plan.Slope(MOnAB, MOnAC);
-    SetPointAtX(plan, MStart, MOnAB, mPlan, P[MStart].x);
-    SetPointAtX(plan, MEnd, MOnAB, mPlan, P[MEnd].x);
+    plan.PointAtX(MStart, MOnAB, mPlan, P[MStart].x);
+    plan.PointAtX(MEnd, MOnAB, mPlan, P[MEnd].x);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
     plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m'"}});
@@ -288,7 +288,7 @@ void PointOfPlaneABC() {
 void AuxiliaryLineInPlan() {
     using namespace PointScene;
     plan.Set(MStart, 60, 420);
-    SetPointAtX(plan, MEnd, MStart, plan.Slope(MStart, N), 330);
+    plan.PointAtX(MEnd, MStart, plan.Slope(MStart, N), 330);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(GivenPointPen, ColorBrush(White), {N});
     plan.Labels(22, Times, Italic, {{MStart, -30, 5, "m'"}});
@@ -305,8 +305,8 @@ void AuxiliaryLineMeetsSidesInPlan() {
 
 void MeetingPointsOfAuxiliaryLineInFront() {
     using namespace PointScene;
-    SetPointAtX(front, MOnAB, A, front.Slope(A, B), P[MOnAB].x);
-    SetPointAtX(front, MOnBC, B, front.Slope(B, C), P[MOnBC].x);
+    front.PointAtX(MOnAB, A, front.Slope(A, B), P[MOnAB].x);
+    front.PointAtX(MOnBC, B, front.Slope(B, C), P[MOnBC].x);
     TwoViewLink(ThickLinkPen, plan, front, MOnAB);
     TwoViewLink(ThickLinkPen, plan, front, MOnBC);
     // The red brush of AuxiliaryLineMeetsSidesInPlan is still selected.
@@ -318,9 +318,9 @@ void MeetingPointsOfAuxiliaryLineInFront() {
 void FrontOfAuxiliaryLine() {
     using namespace PointScene;
     const double mFront = front.Slope(MOnAB, MOnBC);
-    SetPointAtX(front, N, MOnAB, mFront, P[N].x);
-    SetPointAtX(front, MStart, MOnAB, mFront, P[MStart].x);
-    SetPointAtX(front, MEnd, MOnAB, mFront, P[MEnd].x);
+    front.PointAtX(N, MOnAB, mFront, P[N].x);
+    front.PointAtX(MStart, MOnAB, mFront, P[MStart].x);
+    front.PointAtX(MEnd, MOnAB, mFront, P[MEnd].x);
     front.Line(LinePen, MStart, MEnd);
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
     front.Labels(22, Times, Italic, {{MStart, -25, -22, "m''"}});
@@ -341,8 +341,8 @@ void PlaneOfParallels() {
     SetTwoViewPoint(plan, front, AEnd, 210, 410, 50);
     SetTwoViewPoint(plan, front, BStart, 90, 440, 230);
     front.Set(N, 230, 160);
-    SetPointAtX(plan, BEnd, BStart, plan.Slope(AStart, AEnd), 330);
-    SetPointAtX(front, BEnd, BStart, front.Slope(AStart, AEnd), 330);
+    plan.PointAtX(BEnd, BStart, plan.Slope(AStart, AEnd), 330);
+    front.PointAtX(BEnd, BStart, front.Slope(AStart, AEnd), 330);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // Blank the drawing of problem 2: up to x 405 above the lines of
@@ -374,7 +374,7 @@ void AuxiliaryLineMeetsParallelsInFront() {
     using namespace ParallelsScene;
     PointAtShare(plan, front, AuxOnA, AEnd, AStart, AuxShareOfA);
     front.Meet(AuxOnB, BStart, front.Slope(AStart, AEnd), N, front.Slope(N, AuxOnA));
-    SetPointAtX(plan, AuxOnB, BStart, plan.Slope(AStart, AEnd), P[AuxOnB].x);
+    plan.PointAtX(AuxOnB, BStart, plan.Slope(AStart, AEnd), P[AuxOnB].x);
     front.Set(AuxFrontPastA, Beyond(front.Stored(AuxOnA), front.Stored(N), AuxFrontOverhang));
     front.Set(AuxFrontPastN, Beyond(front.Stored(N), front.Stored(AuxOnA), AuxFrontOverhang));
     front.Line(LinePen, AuxFrontPastA, AuxFrontPastN);
@@ -396,7 +396,7 @@ void AuxiliaryLineOfParallelsInPlan() {
     using namespace ParallelsScene;
     plan.Set(AuxPlanPastB, Beyond(plan.Stored(AuxOnB), plan.Stored(AuxOnA), AuxPlanOverhangPastB));
     plan.Set(AuxPlanPastA, Beyond(plan.Stored(AuxOnA), plan.Stored(AuxOnB), AuxPlanOverhangPastA));
-    SetPointAtX(plan, N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), P[N].x);
+    plan.PointAtX(N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), P[N].x);
     plan.Line(LinePen, AuxPlanPastB, AuxPlanPastA);
     plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
 }
@@ -416,8 +416,8 @@ void ProjectingPlane() {
     plan.Set(A, P[A].x, APlanY);
     plan.Set(C, P[C].x, CPlanY);
     const double planSlope = plan.Slope(A, C);
-    SetPointAtX(plan, B, A, planSlope, P[B].x);
-    SetPointAtX(plan, N, A, planSlope, 220);
+    plan.PointAtX(B, A, planSlope, P[B].x);
+    plan.PointAtX(N, A, planSlope, 220);
     ClearScreen();
     DrawTriangles(plan, front, false);
     plan.Line(LinePen, A, C);

@@ -127,10 +127,10 @@ void FirstProblem() {
     using namespace SigmaScene;
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SelectTextColour(BlackText);
-    Lerp(plan, A, TracesMeet, HTraceEnd, 0.35);
-    Lerp(plan, MPlanPastA, A, B, -0.5);
-    Lerp(plan, MPlanPastB, A, B, 1.4);
-    SetMidpoint(plan, MPlanMiddle, A, B);
+    plan.PointAt(A, TracesMeet, HTraceEnd, 0.35);
+    plan.PointAt(MPlanPastA, A, B, -0.5);
+    plan.PointAt(MPlanPastB, A, B, 1.4);
+    plan.Midpoint(MPlanMiddle, A, B);
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     plan.Line(LinePen, MPlanPastA, MPlanPastB);
@@ -176,9 +176,9 @@ void PointsOnTracesInPlan() {
 void PointsOnTracesInFront() {
     using namespace SigmaScene;
     P[B].z = P[FTraceEnd].z + (P[B].x - P[FTraceEnd].x) * front.Slope(TracesMeet, FTraceEnd);
-    Lerp(front, MFrontPastA, A, B, -0.4);
-    Lerp(front, MFrontPastB, A, B, 1.5);
-    SetMidpoint(front, MFrontMiddle, A, B);
+    front.PointAt(MFrontPastA, A, B, -0.4);
+    front.PointAt(MFrontPastB, A, B, 1.5);
+    front.Midpoint(MFrontMiddle, A, B);
     Select(ThickLinkPen);
     for (int k : {A, B}) plan.Line(plan.Stored(k), front.Stored(k));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -200,11 +200,11 @@ void SpatialPicture() {
     // The same line m in space: the frontal and horizontal planes, the
     // plane Σ by its traces, and m with its two projections; the depth
     // runs at 45 degrees.
-    Lerp(space, B, SigmaCorner, FTraceEnd, 0.85);
-    Lerp(space, A, SigmaCorner, HTraceEnd, 0.4);
+    space.PointAt(B, SigmaCorner, FTraceEnd, 0.85);
+    space.PointAt(A, SigmaCorner, HTraceEnd, 0.4);
     space.Meet(AOnAxis, SigmaCorner, 0, A, 1);
     space.Set(BOnAxis, P[B].x, SpaceAxisY);
-    SetMidpoint(space, MMiddle, B, A);
+    space.Midpoint(MMiddle, B, A);
     Select(ThinPen(White));
     Select(PlanesBrush);
     space.Rectangle(Pt{410, 190}, Pt{690, 30});
@@ -228,12 +228,12 @@ void SpatialPicture() {
 // ------------------------------------------- problem 2: plane Ω
 void SecondProblem() {
     using namespace OmegaScene;
-    Lerp(front, A, TracesMeet, FTraceEnd, 0.35);
+    front.PointAt(A, TracesMeet, FTraceEnd, 0.35);
     P[B].x = P[MEnd].x + (AxisY - P[MEnd].z) / front.Slope(MEnd, A);
     P[B].z = AxisY;
     P[B].y = AxisY + (P[B].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
-    Lerp(front, MPastA, A, MEnd, -0.6);
-    SetMidpoint(front, MMiddle, A, MEnd);
+    front.PointAt(MPastA, A, MEnd, -0.6);
+    front.Midpoint(MMiddle, A, MEnd);
     ClearScreen();
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
@@ -280,7 +280,7 @@ void FrontOfB() {
 
 void PlanOfB() {
     using namespace OmegaScene;
-    Lerp(plan, HTracePastB, TracesMeet, B, 1.2);
+    plan.PointAt(HTracePastB, TracesMeet, B, 1.2);
     plan.Line(ThickLinkPen, front.Stored(B), plan.Stored(B));
     plan.Line(HiddenPen, TracesMeet, HTracePastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -302,7 +302,7 @@ void PlanOfM() {
 // -------------------------------- problem 3: point of a plane
 void ThirdProblem() {
     using namespace PointScene;
-    SetMidpoint(front, AuxOnFTrace, FTraceEnd, TracesMeet);
+    front.Midpoint(AuxOnFTrace, FTraceEnd, TracesMeet);
     P[AuxOnHTrace].x = P[M].x + (AxisY - P[M].z) / front.Slope(M, AuxOnFTrace);
     P[AuxOnHTrace].y = AxisY + (P[AuxOnHTrace].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
     P[M].y = AxisY + (P[M].x - P[AuxOnFTrace].x) * plan.Slope(AuxOnHTrace, AuxOnFTrace);

@@ -74,10 +74,10 @@ void Construct() {
     const double bfFront = front.Slope(B, F), bfPlan = plan.Slope(B, F);
     for (const Run& r : Runs) {
         plan.Meet(r.k, A, plan.Slope(A, r.p), B, bfPlan);
-        SetPointAtX(front, r.k, B, bfFront, P[r.k].x);
+        front.PointAtX(r.k, B, bfFront, P[r.k].x);
         const double throughA = front.Slope(A, r.k);
-        SetPointAtX(front, r.end, A, throughA, ThroughAEndX);
-        SetPointAtX(front, r.p, A, throughA, P[r.p].x);
+        front.PointAtX(r.end, A, throughA, ThroughAEndX);
+        front.PointAtX(r.p, A, throughA, P[r.p].x);
     }
 }
 

@@ -116,7 +116,7 @@ void BlankBelowParagraph() {
 // AB.
 void SetGeneralPlane() {
     front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);
-    SetPointAtX(plan, HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
+    plan.PointAtX(HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
 }
 
 // Plane 3 (frontally projecting), in FrontallyProjectingPlane and
@@ -125,7 +125,7 @@ void SetPlane3() {
     SetPoint(FProjA, 70, 220, 50);
     SetPoint(FProjB, 170, 40, 120);
     SetPoint(FProjC, 320, 170, 0);
-    SetPointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
+    front.PointAtX(FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
 }
 
 // Planes 2 and 5 (horizontally projecting): C' on A'B'.
@@ -133,7 +133,7 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     SetPoint(HProjA, 70, 50, aAbove);
     SetPoint(HProjB, 170, 100, bAbove);
     SetPoint(HProjC, 320, 0, cAbove);
-    SetPointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
+    plan.PointAtX(HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ void GivenPlaneABC() {
     SetGeneralPlane();
     P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
     P[FrontalOnBC].y = P[A].y;
-    SetPointAtX(front, FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
+    front.PointAtX(FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();

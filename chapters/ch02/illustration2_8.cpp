@@ -115,10 +115,10 @@ void Construct(int which) {
     LevelOnFrontalTrace(DLevelOnTrace, D);
     if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, P[C].x, AxisY, P[C].z);
     else LevelOnFrontalTrace(CLevelOnTrace, C);
-    SetPointAtX(plan, A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
-    SetPointAtX(plan, D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
-    SetPointAtX(plan, B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
-    SetPointAtX(plan, C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
+    plan.PointAtX(A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
+    plan.PointAtX(D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
+    plan.PointAtX(B, CLevelOnTrace, state.horizontalTraceSlope, P[B].x);
+    plan.PointAtX(C, CLevelOnTrace, state.horizontalTraceSlope, P[C].x);
     Select(LevelPen);
     front.Line(D, DLevelOnTrace);
     plan.Line(DLevelOnTrace, D);
@@ -200,7 +200,7 @@ void GivenSquareAndTraces() {
     front.Set(D, 190, 230);
     // The frontal trace passes through C''.
     state.frontalTraceSlope = front.Slope(TracesMeet, C);
-    SetPointAtX(front, FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
+    front.PointAtX(FTraceEnd, TracesMeet, state.frontalTraceSlope, P[TracesMeet].x - 300);
     DrawBase(0);
     Text2_8Page1();
 }
@@ -225,8 +225,8 @@ void FrontalTraceUpright() {
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    SetPointAtX(plan, A, TracesMeet, state.horizontalTraceSlope, P[A].x);
-    SetPointAtX(plan, D, TracesMeet, state.horizontalTraceSlope, P[D].x);
+    plan.PointAtX(A, TracesMeet, state.horizontalTraceSlope, P[A].x);
+    plan.PointAtX(D, TracesMeet, state.horizontalTraceSlope, P[D].x);
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
@@ -303,7 +303,7 @@ void TriangleKLNInPlan() {
     using namespace TriangleScene;
     const double slopeOfHPlan = SlopeOfHPlan();
     front.Meet(KNOnH, K, SlopeOfFFront(), A, 0);
-    SetPointAtX(plan, KNOnH, A, slopeOfHPlan, P[KNOnH].x);
+    plan.PointAtX(KNOnH, A, slopeOfHPlan, P[KNOnH].x);
     P[K].y = P[KNOnH].y;
     P[N].y = P[KNOnH].y;
     P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * slopeOfHPlan;

@@ -234,7 +234,7 @@ void ProjectingPlaneThroughM() {
     const double frontSlopeOfM = FrontSlopeOfM();
     P[TraceEnd].x = P[MEnd].x + (AxisY - P[MEnd].z) / frontSlopeOfM;
     P[TraceEnd].y = AxisY + 270;
-    SetPointAtX(front, OnAB, MStart, frontSlopeOfM, P[MStart].x - 50);
+    front.PointAtX(OnAB, MStart, frontSlopeOfM, P[MStart].x - 50);
     front.Path(AuxPen, {front.Stored(MEnd), {P[TraceEnd].x, AxisY}, plan.Stored(TraceEnd)});
     front.Line(MStart, OnAB);
 }
@@ -288,7 +288,7 @@ void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    SetPointAtX(plan, OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
+    plan.PointAtX(OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
     TwoViewLink(LinkPen, front, plan, OnAB);
     front.RedDot(OnAB);
     plan.Dot(OnAB);
@@ -324,7 +324,7 @@ void CompetingPointsOnBC() {
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
     MeetInBothViews(plan, front, OnBC, {MStart, PlanSlopeOfM()}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
-    SetPointAtX(front, OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
+    front.PointAtX(OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
     front.SightArrow(OnBC, -45, -70, -55, 4, true);
@@ -365,8 +365,8 @@ void SecondProblem() {
     SetAxisPoint(plan, front, AxisY, MEnd, 340, 130, 40);
     const double frontSlopeOfA = FrontSlopeOfA();
     const double planSlopeOfA = PlanSlopeOfA();
-    SetPointAtX(front, BEnd, BStart, frontSlopeOfA, 330);
-    SetPointAtX(plan, BEnd, BStart, planSlopeOfA, 330);
+    front.PointAtX(BEnd, BStart, frontSlopeOfA, 330);
+    plan.PointAtX(BEnd, BStart, planSlopeOfA, 330);
     // The patch: a parallelogram about a and b, its corners 0 and 1 off the
     // ends of a, 3 off the start of b, 2 completing it in the front view.
     front.Set(Patch0, P[AStart].x - 40, P[AStart].z - 10);
@@ -438,9 +438,9 @@ void PlanOfNInSecondProblem() {
 void SecondProblemAnswer() {
     using namespace ParallelsScene;
     const double frontSlopeOfM = FrontSlopeOfM();
-    SetPointAtX(plan, HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - 6);
+    plan.PointAtX(HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - 6);
     const Pt mMeetsBFront = Meet(front.Stored(MStart), frontSlopeOfM, front.Stored(BStart), FrontSlopeOfA());
-    SetPointAtX(front, HiddenFrontStart, MStart, frontSlopeOfM, mMeetsBFront.x + 17);
+    front.PointAtX(HiddenFrontStart, MStart, frontSlopeOfM, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();
     Select(GivenPen);
     plan.Line(MStart, N);

@@ -192,10 +192,10 @@ void EdgesBAndCPierceFacesInPlan() {
     plan.Meet(P3, C, planSlopeOfEdges, E, planSlopeOfFaceEF);
     plan.Meet(P4, C, planSlopeOfEdges, D, planSlopeOfFaceDE);
     const double frontSlopeOfEdges = FrontSlopeOfEdges();
-    SetPointAtX(front, BB1AtD, B, frontSlopeOfEdges, P[D].x);
-    SetPointAtX(front, CC1AtD, C, frontSlopeOfEdges, P[D].x);
-    SetPointAtX(front, BB1AtF, B, frontSlopeOfEdges, P[F].x);
-    SetPointAtX(front, CC1AtF, C, frontSlopeOfEdges, P[F].x);
+    front.PointAtX(BB1AtD, B, frontSlopeOfEdges, P[D].x);
+    front.PointAtX(CC1AtD, C, frontSlopeOfEdges, P[D].x);
+    front.PointAtX(BB1AtF, B, frontSlopeOfEdges, P[F].x);
+    front.PointAtX(CC1AtF, C, frontSlopeOfEdges, P[F].x);
     Select(ErasePen);
     Vertical(D, RightPrismTopY, AxisY);
     Vertical(F, RightPrismTopY, AxisY);

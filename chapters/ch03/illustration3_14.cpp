@@ -63,7 +63,7 @@ void StoreCuts(int a, int b, const Crossings& onA) {
     plan.Set(a, onA.a);
     plan.Set(b, onA.b);
     const double k = front.Slope(P, Q);
-    for (int i : {a, b}) SetPointAtX(front, i, P, k, Points[i].x);
+    for (int i : {a, b}) front.PointAtX(i, P, k, Points[i].x);
 }
 
 // A point on the circle about the centre of the horizontal views: a' cut
@@ -214,7 +214,7 @@ void PointsOnCylinderInFront() {
 }
 
 void VisibilityOnCylinderInFront() {
-    SetPointAtX(front, ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
+    front.PointAtX(ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
     Select(ErasePen);
     front.Line(P, Q);
     Select(OutlinePen);

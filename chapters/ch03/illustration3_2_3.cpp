@@ -117,7 +117,7 @@ void Point2OnAxis() {
 // with its horizontal projection on h0'.
 void Point2OnAxisAndOnHorizontalTrace() {
     Point2OnAxis();
-    SetPointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
+    plan.PointAtX(Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
@@ -324,8 +324,8 @@ void FrontOfN() {
 }
 
 void FirstProblemAnswer() {
-    Lerp(front, MPastEnd, MStart, MEnd, 1.2);
-    Lerp(plan, MPastEnd, MStart, MEnd, 1.2);
+    front.PointAt(MPastEnd, MStart, MEnd, 1.2);
+    plan.PointAt(MPastEnd, MStart, MEnd, 1.2);
     ClearDrawing(430);
     DrawTraces();
     front.Line(MStart, N);
@@ -537,7 +537,7 @@ void PlanOfPointOne() {
 }
 
 void SectionLineParallelToTrace() {
-    SetPointAtX(plan, CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
+    plan.PointAtX(CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
     plan.Line(ParallelPen, Point1, CutLineEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }

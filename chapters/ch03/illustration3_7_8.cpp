@@ -205,10 +205,10 @@ void Given() {
     d.Set(Point2Plan, P[Point2].x, AxisY);
     const double resultPlan = d.Slope(Point2Plan, Point1);
     const double resultBack = d.Slope(Point1Front, Point2);
-    SetPointAlong(d, APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
-    SetPointAlong(d, APlanEnd, Point1, resultPlan, 230, LargerX);
-    SetPointAlong(d, AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
-    SetPointAlong(d, AFrontEnd, Point1Front, resultBack, 210, LargerX);
+    d.PointAlong(APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
+    d.PointAlong(APlanEnd, Point1, resultPlan, 230, LargerX);
+    d.PointAlong(AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
+    d.PointAlong(AFrontEnd, Point1Front, resultBack, 210, LargerX);
     d.LineAcross(AxisPen, AxisY);
     d.Path(TracePen, {SigmaFrontalEnd, SigmaMeet, SigmaHorizontalEnd});
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});

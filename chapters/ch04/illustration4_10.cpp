@@ -224,7 +224,7 @@ void HorizontalOfABC() {
 }
 
 void LineOfFallOnPlan() {
-    Lerp(plan, M, A, C, 0.4);
+    plan.PointAt(M, A, C, 0.4);
     plan.Set(N, Meet(plan.Stored(M), -1 / SlopeH(), plan.Stored(A), plan.Slope(A, B)));
     plan.Line(ThickPen(Red), M, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
@@ -315,7 +315,7 @@ void FrontalOfABC() {
 }
 
 void LineOfSlopeToFrontalOnFrontal() {
-    Lerp(front, L, A, C, 0.57);
+    front.PointAt(L, A, C, 0.57);
     front.Set(K, Meet(front.Stored(L), -1 / SlopeF(), front.Stored(B), SlopeBCFront()));
     front.Line(ThickPen(Red), L, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});

@@ -51,8 +51,8 @@ void Construct() {
     FrontalPointOnAB(plan, front, Two, A, B, C);
     SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF());
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
-    SetMidpoint(front, K, M1, M2);
-    SetMidpoint(plan, K, M1, M2);
+    front.Midpoint(K, M1, M2);
+    plan.Midpoint(K, M1, M2);
 }
 
 // ------------------------------------------------------------------- steps

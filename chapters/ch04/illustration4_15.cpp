@@ -66,8 +66,8 @@ void Construct() {
     P[B] = GivenB;
     P[C] = GivenC;
     for (const Drawing* view : {&front, &plan}) {
-        SetMidpoint(*view, P1, A, B);
-        SetMidpoint(*view, P2, B, C);
+        view->Midpoint(P1, A, B);
+        view->Midpoint(P2, B, C);
     }
     front.Meet(N, A, front.Slope(A, P2), C, front.Slope(C, P1));
     P[N].y = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;

@@ -55,7 +55,7 @@ void Construct() {
     const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / slopeH, Points[P].x - Points[A].x);
     plan.Set(T, tCrossings.b);
     plan.Set(E, Meet(plan.Stored(T), slopeH, {0, MEndY}, 0));
-    SetPointAtX(plan, A, T, slopeH, Points[A].x);
+    plan.PointAtX(A, T, slopeH, Points[A].x);
     plan.Set(B, Meet(plan.Stored(H1), slopeH, plan.Stored(A), -1 / slopeH));
     Points[B].z = Points[H1].z;
 }

@@ -66,19 +66,19 @@ void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     P[P1].x = P[L].x + (P[K].y - P[L].y) / plan.Slope(L, M);
     P[P1].y = P[K].y;
-    SetPointAtX(front, P1, L, front.Slope(L, M), P[P1].x);
-    SetPointAtX(front, FEnd, K, SlopeF(), P[P1].x + FPastOne);
+    front.PointAtX(P1, L, front.Slope(L, M), P[P1].x);
+    front.PointAtX(FEnd, K, SlopeF(), P[P1].x + FPastOne);
     P[P2].x = P[L].x + (P[M].z - P[L].z) / front.Slope(K, L);
     P[P2].z = P[M].z;
-    SetPointAtX(plan, P2, L, plan.Slope(K, L), P[P2].x);
-    SetPointAtX(plan, HEnd, P2, SlopeH(), P[M].x + HPastM);
+    plan.PointAtX(P2, L, plan.Slope(K, L), P[P2].x);
+    plan.PointAtX(HEnd, P2, SlopeH(), P[M].x + HPastM);
 
     const double f = SlopeF(), h = SlopeH();
     front.Set(P3, Meet(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
     front.Set(FootOnF, Meet(front.Stored(B), -1 / f, front.Stored(K), f));
     P[NFrontEnd].x = P[FootOnF].x - NFrontShortOfFoot;
     P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / f;
-    SetPointAtX(plan, P3, A, plan.Slope(A, C), P[P3].x);
+    plan.PointAtX(P3, A, plan.Slope(A, C), P[P3].x);
     plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / h, NPlanFarLength, 1));
     plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / h, NPlanPastB, -1));
     plan.Set(FootOnH, Meet(plan.Stored(P3), -1 / h, plan.Stored(M), h));

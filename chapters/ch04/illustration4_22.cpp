@@ -45,8 +45,8 @@ void Construct() {
     P[B] = GivenB;
     P[TraceOnAxis].x = TraceOnAxisX;
     P[TraceOnAxis].y = AxisY;
-    SetMidpoint(plan, L, A, B);
-    SetMidpoint(front, L, A, B);
+    plan.Midpoint(L, A, B);
+    front.Midpoint(L, A, B);
     const double s = SlopeS();
     P[P1].y = P[L].y;
     P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / s;

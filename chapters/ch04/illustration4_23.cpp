@@ -94,29 +94,29 @@ void Construct() {
     front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, P[B].y - P[A].y).a);
     const double trueLengthAB = Distance(front, DepthLegEndAtB, A);
     front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront(), P[C].y - P[A].y).b);
-    Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, TrueACLabelShare);
+    front.PointAt(TrueACLabelPoint, A, DepthLegEndAtC, TrueACLabelShare);
     front.Set(BOnTrueAC, PointsAlong(front.Stored(A), front.Slope(A, DepthLegEndAtC), trueLengthAB).b);
     front.Set(K, Meet(front.Stored(BOnTrueAC), -1 / SlopeACFront(), front.Stored(A), SlopeACFront()));
-    SetPointAtX(plan, K, A, SlopeACPlan(), P[K].x);
-    SetMidpoint(front, L, B, K);
-    SetMidpoint(plan, L, B, K);
-    SetMidpoint(front, TildeOnBL, B, L);
-    SetMidpoint(front, TildeOnLC, L, C);
+    plan.PointAtX(K, A, SlopeACPlan(), P[K].x);
+    front.Midpoint(L, B, K);
+    plan.Midpoint(L, B, K);
+    front.Midpoint(TildeOnBL, B, L);
+    front.Midpoint(TildeOnLC, L, C);
     plan.Set(BisectorPlanEnd, PointsAlong(plan.Stored(A), plan.Slope(A, L), BisectorPlanLength).a);
     front.Set(BisectorFrontEnd, PointsAlong(front.Stored(A), front.Slope(A, L), BisectorFrontLength).a);
 
     P[P1].z = P[B].z;
     P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront();
-    SetPointAtX(plan, P1, A, SlopeACPlan(), P[P1].x);
+    plan.PointAtX(P1, A, SlopeACPlan(), P[P1].x);
     P[H].x = P[P1].x + HorizontalPastOne;
     P[H].z = P[B].z;
-    SetPointAtX(plan, H, B, SlopeH(), P[H].x);
+    plan.PointAtX(H, B, SlopeH(), P[H].x);
     P[P2].y = P[B].y;
     P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan();
-    SetPointAtX(front, P2, A, SlopeACFront(), P[P2].x);
+    front.PointAtX(P2, A, SlopeACFront(), P[P2].x);
     P[F].x = P[P2].x + FrontalPastTwo;
     P[F].y = P[B].y;
-    SetPointAtX(front, F, B, SlopeF(), P[F].x);
+    front.PointAtX(F, B, SlopeF(), P[F].x);
     front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF(), PerpendicularFrontLength).a);
     front.Set(FootOnF, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(B), SlopeF()));
     plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH(), PerpendicularPlanLength).b);
@@ -125,9 +125,9 @@ void Construct() {
     plan.Set(P3, Meet(plan.Stored(A), -1 / SlopeH(), plan.Stored(M1), SlopeMPlan()));
     P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF();
     plan.Set(P4, Meet(plan.Stored(A), plan.Slope(A, BisectorPlanEnd), plan.Stored(M1), SlopeMPlan()));
-    SetPointAtX(front, P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
+    front.PointAtX(P4, A, front.Slope(A, BisectorFrontEnd), P[P4].x);
     front.Set(M, Meet(front.Stored(M1), SlopeMFront(), front.Stored(P3), front.Slope(P4, P3)));
-    SetPointAtX(plan, M, M1, SlopeMPlan(), P[M].x);
+    plan.PointAtX(M, M1, SlopeMPlan(), P[M].x);
 }
 
 // ------------------------------------------------------------------- steps

@@ -58,10 +58,10 @@ void Construct() {
     plan.Set(K1, PointsAlong(plan.Stored(B), -1 / trace, Distance(plan, A, K)).b);
     plan.Set(N, Meet(plan.Stored(T), trace, plan.Stored(B), SlopeKK1()));
     P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
-    Lerp(plan, U1, B, N, 0.25);
-    Lerp(plan, U2, B, N, 0.17);
-    Lerp(plan, V1, K1, K, 0.25);
-    Lerp(plan, V2, K1, K, 0.19);
+    plan.PointAt(U1, B, N, 0.25);
+    plan.PointAt(U2, B, N, 0.17);
+    plan.PointAt(V1, K1, K, 0.25);
+    plan.PointAt(V2, K1, K, 0.19);
 }
 
 // ------------------------------------------------------------------- steps

@@ -88,12 +88,12 @@ void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     Points[P1].z = Points[C].z;
     Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront();
-    SetPointAtX(plan, P1, A, SlopeABPlan(), Points[P1].x);
+    plan.PointAtX(P1, A, SlopeABPlan(), Points[P1].x);
     const double h = SlopeH();
     plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / h, NPlanLength).b);
     Points[P2].y = Points[B].y;
     Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan();
-    SetPointAtX(front, P2, A, SlopeACFront(), Points[P2].x);
+    front.PointAtX(P2, A, SlopeACFront(), Points[P2].x);
     const double f = SlopeF();
     front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / f, NFrontLength).b);
     front.Set(P3, Meet(front.Stored(L), -1 / f, front.Stored(A), SlopeACFront()));
@@ -104,8 +104,8 @@ void Construct() {
     Points[N].z = Points[L].z - (Points[N].x - Points[L].x) / f;
     for (const View& view : {plan, front}) {
         view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
-        Lerp(view, T1, N, L, TickShareToL);
-        Lerp(view, T2, N, L1, TickShareToL1);
+        view.PointAt(T1, N, L, TickShareToL);
+        view.PointAt(T2, N, L1, TickShareToL1);
     }
 }
 }  // namespace triangle_image

@@ -100,8 +100,8 @@ void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     const double parallelsFront = SlopeParallelsFront(), parallelsPlan = SlopeParallelsPlan();
     P[LineBEnd].x = LineBEndX;
-    SetPointAtX(front, LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
-    SetPointAtX(plan, LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
+    front.PointAtX(LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
+    plan.PointAtX(LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
     P[P1].z = P[LineBEnd].z;
     P[P1].x = (P[P1].z - P[LineAStart].z) / parallelsFront + P[LineAStart].x;
     P[P1].y = (P[P1].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
@@ -127,8 +127,8 @@ void Construct() {
         plan.Set(Feet[k], Meet(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
         plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
         P[image].z = P[v].z - (P[image].x - P[v].x) / f;
-        Lerp(plan, TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
-        Lerp(plan, TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
+        plan.PointAt(TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
+        plan.PointAt(TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
     }
 }
 

@@ -79,16 +79,16 @@ double SlopeF() { return front.Slope(B2, F); }
 void Construct() {
     for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     front.Set(S, Meet(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
-    SetPointAtX(plan, S, A1, SlopeAPlan(), P[S].x);
-    SetPointAtX(plan, B2, B1, SlopeBPlan(), P[B2].x);
+    plan.PointAtX(S, A1, SlopeAPlan(), P[S].x);
+    plan.PointAtX(B2, B1, SlopeBPlan(), P[B2].x);
     P[F].y = P[B2].y;
     P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan();
-    SetPointAtX(front, F, A1, SlopeAFront(), P[F].x);
-    SetMidpoint(front, FLeaderPoint, F, B2);
+    front.PointAtX(F, A1, SlopeAFront(), P[F].x);
+    front.Midpoint(FLeaderPoint, F, B2);
     P[H].z = P[A1].z;
     P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront();
-    SetPointAtX(plan, H, B1, SlopeBPlan(), P[H].x);
-    Lerp(plan, HLeaderPoint, A1, H, HLeaderShare);
+    plan.PointAtX(H, B1, SlopeBPlan(), P[H].x);
+    plan.PointAt(HLeaderPoint, A1, H, HLeaderShare);
     const double h = SlopeH(), f = SlopeF();
     plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / h, KPlanLength).b);
     plan.Set(LineLPlanEnd, PointsAlong(plan.Stored(B), -1 / h, LPlanLength).b);
@@ -99,7 +99,7 @@ void Construct() {
     // line through `through` of slope kh.
     const auto pointOnNormal = [f](int p, int through, double k, double kh, int onto) {
         front.Set(p, Meet(front.Stored(through), k, front.Stored(onto), -1 / f));
-        SetPointAtX(plan, p, through, kh, P[p].x);
+        plan.PointAtX(p, through, kh, P[p].x);
     };
     pointOnNormal(R, A1, SlopeAFront(), SlopeAPlan(), A);
     pointOnNormal(P3, B1, SlopeBFront(), SlopeBPlan(), A);
@@ -112,8 +112,8 @@ void Construct() {
     P[L].z = P[B].z - (P[L].x - P[B].x) / f;
     for (const View& view : {plan, front}) {
         view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
-        SetMidpoint(view, TickOnAK, A, K);
-        SetMidpoint(view, TickOnKABar, K, ABar);
+        view.Midpoint(TickOnAK, A, K);
+        view.Midpoint(TickOnKABar, K, ABar);
     }
     plan.Set(N, Meet(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
     P[N].z = Meet(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;

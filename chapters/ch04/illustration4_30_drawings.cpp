@@ -285,11 +285,11 @@ void Q4(int k) {
         PlacePoint(plan, front, HRight, 180, 39, 6);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
-        SetMidpoint(front, K, HLeft, HRight);
-        SetMidpoint(plan, K, HLeft, HRight);
+        front.Midpoint(K, HLeft, HRight);
+        plan.Midpoint(K, HLeft, HRight);
         const double slopeH = plan.Slope(HLeft, HRight);
         PlacePoint(plan, front, BEnd, 141, 65, 0);
-        SetPointAtX(plan, BEnd, K, -1 / slopeH, SlotX(141));
+        plan.PointAtX(BEnd, K, -1 / slopeH, SlotX(141));
         plan.Line(ObjectPen, K, BEnd);
         Box.Line(ObjectPen, front.Stored(K), Up(161, 65));
         LinkTicks(plan, front, K, 15);
@@ -320,13 +320,13 @@ void Q4(int k) {
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The crossing 0.35 of the way from the right end to the left one.
-        Lerp(front, Crossing, ARight, ALeft, 0.35);
-        Lerp(plan, Crossing, ARight, ALeft, 0.35);
+        front.PointAt(Crossing, ARight, ALeft, 0.35);
+        plan.PointAt(Crossing, ARight, ALeft, 0.35);
         const double slopeF = front.Slope(ALeft, ARight);
         const double slopeH = plan.Slope(ALeft, ARight);
         const double endX = front.Stored(Crossing).x + 26;
-        SetPointAtX(front, BEnd, Crossing, -1 / slopeF, endX);
-        SetPointAtX(plan, BEnd, Crossing, -1 / slopeH, endX);
+        front.PointAtX(BEnd, Crossing, -1 / slopeF, endX);
+        plan.PointAtX(BEnd, Crossing, -1 / slopeH, endX);
         front.Line(ObjectPen, Crossing, BEnd);
         plan.Line(ObjectPen, Crossing, BEnd);
         LinkTicks(plan, front, Crossing, 15);
@@ -389,8 +389,8 @@ void Q5(int k) {
         const double slopeF = Slope(origin, fTraceEnd);
         const double slopeH = Slope(origin, hTraceEnd);
         PlacePoint(plan, front, LineAStart, 160, 75, 80);
-        SetPointAtX(front, LineAEnd, LineAStart, -1 / slopeF, SlotX(110));
-        SetPointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
+        front.PointAtX(LineAEnd, LineAStart, -1 / slopeF, SlotX(110));
+        plan.PointAtX(LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
         Pt foot = PerpendicularFoot(front.Stored(LineAStart), origin, slopeF);
@@ -427,8 +427,8 @@ void Q5(int k) {
         if (k == 2) PlacePoint(plan, front, LineAStart, 80, 90, 85);
         else PlacePoint(plan, front, LineAStart, 165, 90, 90);
         const double endX = SlotX(k == 2 ? 80 + 33 : 90);
-        SetPointAtX(front, LineAEnd, LineAStart, -1 / slopeF, endX);
-        SetPointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, endX);
+        front.PointAtX(LineAEnd, LineAStart, -1 / slopeF, endX);
+        plan.PointAtX(LineAEnd, LineAStart, -1 / slopeH, endX);
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
         Pt foot = PerpendicularFoot(front.Stored(LineAStart), front.Stored(fa), slopeF);
@@ -466,8 +466,8 @@ void Q5(int k) {
         const double slopeF = front.Slope(ALeft, ARight);
         const double slopeH = plan.Slope(ALeft, ARight);
         PlacePoint(plan, front, MStart, 150, 5, 90);
-        SetPointAtX(front, MEnd, MStart, -1 / slopeF, SlotX(120));
-        SetPointAtX(plan, MEnd, MStart, -1 / slopeH, SlotX(120));
+        front.PointAtX(MEnd, MStart, -1 / slopeF, SlotX(120));
+        plan.PointAtX(MEnd, MStart, -1 / slopeH, SlotX(120));
         front.Line(ObjectPen, MStart, MEnd);
         plan.Line(ObjectPen, MStart, MEnd);
         Pt foot = PerpendicularFoot(front.Stored(MStart), front.Stored(BLeft), slopeF);
@@ -610,8 +610,8 @@ void Q7(int k) {
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The point 1, 0.3 of the way from the left end.
-        Lerp(front, Point1, ALeft, ARight, 0.3);
-        Lerp(plan, Point1, ALeft, ARight, 0.3);
+        front.PointAt(Point1, ALeft, ARight, 0.3);
+        plan.PointAt(Point1, ALeft, ARight, 0.3);
         const Pt pFront = front.Stored(Point1), pPlan = {pFront.x, AxisY + 5};
         Box.Line(ThickPen(DarkGreen), plan.Stored(Point1), pPlan);
         Box.Dots(ThinPen(Black), ColorBrush(Black), {pFront, pPlan}, 3);
@@ -786,8 +786,8 @@ void Q8(int k) {
         PlacePoint(plan, front, QApex, 40, 70, 20);
         const double slopeF = front.Slope(SVertex, SFrontalEnd);
         const double slopeH = plan.Slope(SVertex, SHorizontalEnd);
-        SetPointAtX(front, NormalEnd, NormalStart, -1 / slopeF, SlotX(90 + 28));
-        SetPointAtX(plan, NormalEnd, NormalStart, -1 / slopeH, SlotX(90 + 28));
+        front.PointAtX(NormalEnd, NormalStart, -1 / slopeF, SlotX(90 + 28));
+        plan.PointAtX(NormalEnd, NormalStart, -1 / slopeH, SlotX(90 + 28));
         Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, DoneButtonBrush);
         Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, DoneButtonBrush);
         Face(front, {NormalStart, NormalEnd, QApex}, ObjectPen, DoneButtonBrush);
@@ -809,9 +809,9 @@ void Q8(int k) {
         const double kh = Slope(origin, hQEnd);
         PlacePoint(plan, front, SVertex, 150, 40, 10);
         PlacePoint(plan, front, SHorizontalEnd, 210, 40, 0);
-        SetPointAtX(plan, SHorizontalEnd, SVertex, -1 / kh, SlotX(210));
+        plan.PointAtX(SHorizontalEnd, SVertex, -1 / kh, SlotX(210));
         PlacePoint(plan, front, SFrontalEnd, 190, 0, 10);
-        SetPointAtX(front, SFrontalEnd, SVertex, -1 / kf, SlotX(190));
+        front.PointAtX(SFrontalEnd, SVertex, -1 / kf, SlotX(190));
         Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
         Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
         for (int i : {SVertex, SHorizontalEnd, SFrontalEnd}) HollowBoth(plan, front, i);
@@ -830,8 +830,8 @@ void Q8(int k) {
         const double slopeF = front.Slope(SSideStart, SSideEnd);
         const double slopeH = plan.Slope(SSideStart, SSideEnd);
         PlacePoint(plan, front, QSideStart, 140, 5, 90);
-        SetPointAtX(front, QSideEnd, QSideStart, -1 / slopeF, SlotX(110));
-        SetPointAtX(plan, QSideEnd, QSideStart, -1 / slopeH, SlotX(110));
+        front.PointAtX(QSideEnd, QSideStart, -1 / slopeF, SlotX(110));
+        plan.PointAtX(QSideEnd, QSideStart, -1 / slopeH, SlotX(110));
         // Q's opposite side is its first side moved 35 units to the right.
         const Pt shift = {35, 0};
         for (const Drawing* view : {&front, &plan}) {

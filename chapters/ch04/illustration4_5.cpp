@@ -51,8 +51,8 @@ double SlopeTrueAC() { return plan.Slope(Along::A, Along::HeightLegEnd); }
 // -------------------------------------------------------------- construction
 // Point i := the point of a at design x, in both views.
 void OnLineA(int i, double x) {
-    SetPointAtX(front, i, Along::LineStart, SlopeF(), x);
-    SetPointAtX(plan, i, Along::LineStart, SlopeH(), x);
+    front.PointAtX(i, Along::LineStart, SlopeF(), x);
+    plan.PointAtX(i, Along::LineStart, SlopeH(), x);
 }
 // A and C on a; the height difference of A and C laid off square to A'C'
 // gives the true length of AC; the given length laid off on it from A

@@ -134,8 +134,8 @@ void Given() {
 // towards otherEnd, with the right-angle sign at A between the line and
 // the trace it is drawn perpendicular to.
 void LineOfSlopeToTrace(int traceEnd, double a, int otherEnd, double b) {
-    Lerp(pictorial, A, XAxisEnd, traceEnd, a);
-    Lerp(pictorial, B, XAxisEnd, otherEnd, b);
+    pictorial.PointAt(A, XAxisEnd, traceEnd, a);
+    pictorial.PointAt(B, XAxisEnd, otherEnd, b);
     pictorial.Line(ThickPen(Red), A, B);
     pictorial.RightAngleSign(
         SignOfSlopeVectors{

@@ -4,10 +4,10 @@
 #include "kit/space.h"
 
 RightAngleCorners RightAngleCornersInto(const View& view, SignEntries sign, int at, double k, double r) {
-    SetPointAlong(view, sign.onLine, at, k, r, SmallerX);
-    SetPointAlong(view, sign.onNormal, at, -1 / k, r, LargerX);
-    SetPointAlong(view, sign.corner, sign.onLine, -1 / k, r, LargerX);
-    SetMidpoint(view, sign.dot, sign.onLine, sign.onNormal);
+    view.PointAlong(sign.onLine, at, k, r, SmallerX);
+    view.PointAlong(sign.onNormal, at, -1 / k, r, LargerX);
+    view.PointAlong(sign.corner, sign.onLine, -1 / k, r, LargerX);
+    view.Midpoint(sign.dot, sign.onLine, sign.onNormal);
     return {view.Stored(sign.onLine), view.Stored(sign.corner), view.Stored(sign.onNormal), view.Stored(sign.dot)};
 }
 

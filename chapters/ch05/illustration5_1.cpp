@@ -167,15 +167,15 @@ void ConstructSegment() {
     P[X1End].x = PointAtY(plan.Stored(X1Start), slopeH, P[X1End].y).x;
     plan.Meet(AOnX1, A, -1 / slopeH, X1Start, slopeH);
     plan.Meet(BOnX1, B, -1 / slopeH, X1Start, slopeH);
-    SetPointAlong(plan, A1, AOnX1, -1 / slopeH, SegmentAxisY - P[A].z, LargerX);
-    SetPointAlong(plan, B1, BOnX1, -1 / slopeH, SegmentAxisY - P[B].z, LargerX);
+    plan.PointAlong(A1, AOnX1, -1 / slopeH, SegmentAxisY - P[A].z, LargerX);
+    plan.PointAlong(B1, BOnX1, -1 / slopeH, SegmentAxisY - P[B].z, LargerX);
     const double slopeNew = SegmentNewSlope();
     plan.Set(X2Centre, X2CentreX, SegmentAxisY + X2CentreBelowAxis);
-    SetPointAlong(plan, X2Start, X2Centre, -1 / slopeNew, X2HalfLength, SmallerX);
-    SetPointAlong(plan, X2End, X2Centre, -1 / slopeNew, X2HalfLength, LargerX);
+    plan.PointAlong(X2Start, X2Centre, -1 / slopeNew, X2HalfLength, SmallerX);
+    plan.PointAlong(X2End, X2Centre, -1 / slopeNew, X2HalfLength, LargerX);
     plan.Meet(B1OnX2, X2Start, -1 / slopeNew, B1, slopeNew);
     const double lengthA1 = Distance(plan, A, AOnX1);
-    SetPointAlong(plan, A2, B1OnX2, slopeNew, lengthA1, LargerX);
+    plan.PointAlong(A2, B1OnX2, slopeNew, lengthA1, LargerX);
 }
 
 // The triangle's two changes of plane: its horizontal h, X1 square to h',

@@ -46,7 +46,7 @@ const GivenPoint GivenPoints[] = {{S, 190, 215, 215}, {A, 50, 140, 130}, {B, 147
 void Construct() {
     for (const GivenPoint& g : GivenPoints) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
     Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
-    SetPointAtX(plan, K, A, plan.Slope(B, A), Points[K].x);
+    plan.PointAtX(K, A, plan.Slope(B, A), Points[K].x);
     Points[K].z = Points[C].z;
 }
 

@@ -79,9 +79,9 @@ void Given() {
 
 void FirstNewAxis() {
     const double slopeA = PlanSlopeOfA();
-    SetPointAlong(plan, X1Point, P1, -1 / slopeA, 85, LargerX);
-    SetPointAtX(plan, X1Start, X1Point, slopeA, P[X1Point].x - 50);
-    SetPointAlong(plan, X1End, X1Point, slopeA, 250, LargerX);
+    plan.PointAlong(X1Point, P1, -1 / slopeA, 85, LargerX);
+    plan.PointAtX(X1Start, X1Point, slopeA, P[X1Point].x - 50);
+    plan.PointAlong(X1End, X1Point, slopeA, 250, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 2, "X"}});
@@ -92,9 +92,9 @@ void NewFrontalView() {
     const double slopeA = PlanSlopeOfA();
     plan.Meet(FootP2, P2, -1 / slopeA, X1Point, slopeA);
     plan.Meet(FootA, A, -1 / slopeA, X1Point, slopeA);
-    SetPointAlong(plan, NewP1, X1Point, -1 / slopeA, AxisY - P[P1].z, LargerX);
-    SetPointAlong(plan, NewP2, FootP2, -1 / slopeA, AxisY - P[P2].z, LargerX);
-    SetPointAlong(plan, NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
+    plan.PointAlong(NewP1, X1Point, -1 / slopeA, AxisY - P[P1].z, LargerX);
+    plan.PointAlong(NewP2, FootP2, -1 / slopeA, AxisY - P[P2].z, LargerX);
+    plan.PointAlong(NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
     plan.Set(NewLineStart, 1.1 * plan.Stored(NewP1) - 0.1 * plan.Stored(NewP2));
     plan.Set(NewLineEnd, 1.1 * plan.Stored(NewP2) - 0.1 * plan.Stored(NewP1));
     Select(ThickLinkPen);
@@ -136,9 +136,9 @@ void NewFrontalView() {
     front.Path({Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
     Select(ColorBrush(Black));
     front.Dots({Pt{P[P2].x + 6.5, AxisY - 6.5}}, 2);
-    SetPointAlong(plan, SignP2a, FootP2, slopeA, 13, LargerX);
-    SetPointAlong(plan, SignP2b, FootP2, -1 / slopeA, 13, SmallerX);
-    SetPointAlong(plan, SignP2c, SignP2b, slopeA, 13, LargerX);
+    plan.PointAlong(SignP2a, FootP2, slopeA, 13, LargerX);
+    plan.PointAlong(SignP2b, FootP2, -1 / slopeA, 13, SmallerX);
+    plan.PointAlong(SignP2c, SignP2b, slopeA, 13, LargerX);
     FootSign(FootP2, SignP2a, SignP2b, SignP2c);
     plan.Labels(21, Times, Italic, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, Times, Regular, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
@@ -150,11 +150,11 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     const double slopeA1 = NewSlopeOfA();
-    SetPointAtX(plan, X2Point, NewP2, slopeA1, P[NewP2].x + 50);
+    plan.PointAtX(X2Point, NewP2, slopeA1, P[NewP2].x + 50);
     // X2 runs down to 10 units above the window's bottom edge.
     P[X2End].y = DesignY(ScreenHeight) - 10;
     P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
-    SetPointAlong(plan, X2Start, X2Point, -1 / slopeA1, 140, LargerX);
+    plan.PointAlong(X2Start, X2Point, -1 / slopeA1, 140, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);
     plan.Labels(21, Times, Regular, {{X2Start, 4, -12, "X"}});
@@ -166,8 +166,8 @@ void PointViewOfA() {
     plan.Set(FootX2, Meet(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
     const double depthOfLine = Distance(plan, P1, X1Point);
     const double depthOfA = Distance(plan, A, FootA);
-    SetPointAlong(plan, PointViewA, X2Point, slopeA1, depthOfLine, LargerX);
-    SetPointAlong(plan, A2, FootX2, slopeA1, depthOfA, LargerX);
+    plan.PointAlong(PointViewA, X2Point, slopeA1, depthOfLine, LargerX);
+    plan.PointAlong(A2, FootX2, slopeA1, depthOfA, LargerX);
     Select(ThickLinkPen);
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
@@ -175,16 +175,16 @@ void PointViewOfA() {
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     MarkPoint(plan, NewA, ColorBrush(DarkBlue));
-    SetPointAlong(plan, SignX2a, FootX2, slopeA1, 13, SmallerX);
-    SetPointAlong(plan, SignX2b, FootX2, -1 / slopeA1, 13, SmallerX);
-    SetPointAlong(plan, SignX2c, SignX2b, slopeA1, 13, SmallerX);
+    plan.PointAlong(SignX2a, FootX2, slopeA1, 13, SmallerX);
+    plan.PointAlong(SignX2b, FootX2, -1 / slopeA1, 13, SmallerX);
+    plan.PointAlong(SignX2c, SignX2b, slopeA1, 13, SmallerX);
     FootSign(FootX2, SignX2a, SignX2b, SignX2c);
     // Equal distances marked by small circles and half circles (the mark on
     // the depth of 1 a unit right of its middle).
     plan.Set(MarkA, 0.35 * plan.Stored(A) + 0.65 * plan.Stored(FootA));
-    SetMidpoint(plan, MarkA2, FootX2, A2);
+    plan.Midpoint(MarkA2, FootX2, A2);
     plan.Set(MarkP1, Midpoint(plan.Stored(P1), plan.Stored(X1Point)) + Pt{1, 0});
-    SetMidpoint(plan, MarkNewP1, X2Point, PointViewA);
+    plan.Midpoint(MarkNewP1, X2Point, PointViewA);
     Select(AxisPen);
     plan.EllipseOutline(plan.Stored(MarkA), 5);
     plan.EllipseOutline(plan.Stored(MarkA2), 5);

@@ -47,12 +47,12 @@ void Construct() {
     SetAxisPoint(plan, front, AxisY, Point3, 120, 140, 180);
     SetAxisPoint(plan, front, AxisY, Point4, 270, 30, 130);
     const double slopeAPlan = SlopeAPlan();
-    SetPointAlong(plan, X1Through, Point1, -1 / slopeAPlan, 140, LargerX);
-    SetPointAtX(plan, X1Start, X1Through, slopeAPlan, P[X1Through].x - 50);
-    SetPointAtX(plan, X1End, X1Through, slopeAPlan, P[X1Through].x + 170);
+    plan.PointAlong(X1Through, Point1, -1 / slopeAPlan, 140, LargerX);
+    plan.PointAtX(X1Start, X1Through, slopeAPlan, P[X1Through].x - 50);
+    plan.PointAtX(X1End, X1Through, slopeAPlan, P[X1Through].x + 170);
     for (const Carried& c : FirstCarried) {
         front.Set(c.foot, Meet(plan.Stored(c.point), -1 / slopeAPlan, plan.Stored(X1Start), slopeAPlan));
-        SetPointAlong(front, c.view, c.foot, -1 / slopeAPlan, AxisY - P[c.point].z, LargerX);
+        front.PointAlong(c.view, c.foot, -1 / slopeAPlan, AxisY - P[c.point].z, LargerX);
     }
     const double slopeA1 = SlopeA1();
     P[X2OnA].x = P[Point2View1].x + 40;
@@ -66,17 +66,17 @@ void Construct() {
     const double depthB2 = Distance(plan.Stored(Point4), front.Stored(Point4OnX1));
     plan.Set(Point3OnX2, Meet(front.Stored(Point3View1), slopeA1, plan.Stored(X2Start), -1 / slopeA1));
     plan.Set(Point4OnX2, Meet(front.Stored(Point4View1), slopeA1, plan.Stored(X2Start), -1 / slopeA1));
-    SetPointAlong(plan, AView2, X2OnA, slopeA1, depthA, LargerX);
-    SetPointAlong(plan, Point3View2, Point3OnX2, slopeA1, depthB1, LargerX);
-    SetPointAlong(plan, Point4View2, Point4OnX2, slopeA1, depthB2, LargerX);
+    plan.PointAlong(AView2, X2OnA, slopeA1, depthA, LargerX);
+    plan.PointAlong(Point3View2, Point3OnX2, slopeA1, depthB1, LargerX);
+    plan.PointAlong(Point4View2, Point4OnX2, slopeA1, depthB2, LargerX);
     const double slopeB2 = plan.Slope(Point3View2, Point4View2);
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Set(B1, Meet(plan.Stored(B2), slopeA1, front.Stored(Point3View1), front.Slope(Point4View1, Point3View1)));
     plan.Set(A1, Meet(plan.Stored(B1), -1 / slopeA1, front.Stored(Point1View1), slopeA1));
     plan.Meet(B, B1, -1 / slopeAPlan, Point3, plan.Slope(Point4, Point3));
     plan.Meet(A, A1, -1 / slopeAPlan, Point1, slopeAPlan);
-    SetPointAtX(front, A, Point1, front.Slope(Point2, Point1), P[A].x);
-    SetPointAtX(front, B, Point3, front.Slope(Point4, Point3), P[B].x);
+    front.PointAtX(A, Point1, front.Slope(Point2, Point1), P[A].x);
+    front.PointAtX(B, Point3, front.Slope(Point4, Point3), P[B].x);
 }
 
 
@@ -84,10 +84,10 @@ void Construct() {
 // sides of slopes k and -1/k, its first corner on the larger-x side or the
 // smaller; its corners go to the sign's entries.
 RightAngleCorners SignCornersAt(int corner, double k, bool largerX) {
-    SetPointAlong(plan, SignSide, corner, k, 13, largerX);
-    SetPointAlong(plan, SignOtherSide, corner, -1 / k, 13, LargerX);
+    plan.PointAlong(SignSide, corner, k, 13, largerX);
+    plan.PointAlong(SignOtherSide, corner, -1 / k, 13, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(corner));
-    SetMidpoint(plan, SignDot, SignSide, SignOtherSide);
+    plan.Midpoint(SignDot, SignSide, SignOtherSide);
     return {plan.Stored(SignSide), plan.Stored(SignCorner), plan.Stored(SignOtherSide), plan.Stored(SignDot)};
 }
 

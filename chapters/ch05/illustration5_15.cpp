@@ -50,13 +50,13 @@ void Construct() {
     P[X1End].x = P[SHTraceEnd].x - 120;
     P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
-    SetPointAlong(plan, L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
+    plan.PointAlong(L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
     front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
     const double slopeEdge = SlopeEdge();
     P[SEdgeEnd].x = P[SHTraceEnd].x + 230;
     P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
     plan.Set(EdgeFoot, 0.8 * plan.Stored(SHTraceEnd) + 0.2 * plan.Stored(SEdgeEnd));
-    SetPointAlong(plan, DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
+    plan.PointAlong(DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
     plan.Meet(D, SHTraceEnd, -1 / slopeH0, WEdgeEnd, slopeEdge);
     P[WTracesMeet].x = PointAtY(plan.Stored(D), slopeH0, AxisY).x;
@@ -96,7 +96,7 @@ void DrawGiven() {
 RightAngleCorners SignCornersAt(Pt p, double k) {
     plan.Set(SignSide, PointAlong(p, k, 13, SmallerX));
     plan.Set(SignOtherSide, PointAlong(p, -1 / k, 13, SmallerX));
-    SetPointAlong(plan, SignCorner, SignOtherSide, k, 13, SmallerX);
+    plan.PointAlong(SignCorner, SignOtherSide, k, 13, SmallerX);
     return {plan.Stored(SignSide), plan.Stored(SignCorner), plan.Stored(SignOtherSide),
             Midpoint(p, plan.Stored(SignCorner))};
 }

@@ -55,8 +55,8 @@ void Construct() {
     P[HOnX1].x = P[C].x + HPastC;
     P[HOnX1].y = LineYAt(P[A].x, P[A].y, slopeH, P[HOnX1].x);
 
-    SetPointAlong(plan, SignSide, HOnX1, slopeH, RightAngleSide, SmallerX);
-    SetPointAlong(plan, SignOtherSide, HOnX1, -1 / slopeH, RightAngleSide, LargerX);
+    plan.PointAlong(SignSide, HOnX1, slopeH, RightAngleSide, SmallerX);
+    plan.PointAlong(SignOtherSide, HOnX1, -1 / slopeH, RightAngleSide, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
     P[X1Start].x = P[HOnX1].x - X1HalfLength;
     P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1Start].x);
@@ -66,10 +66,10 @@ void Construct() {
     plan.Meet(DOnX1, D, slopeH, HOnX1, -1 / slopeH);
     plan.Meet(BOnX1, B, slopeH, HOnX1, -1 / slopeH);
     plan.Meet(COnX1, C, slopeH, HOnX1, -1 / slopeH);
-    SetPointAlong(plan, D1, DOnX1, slopeH, AxisY - P[D].z, LargerX);
-    SetPointAlong(plan, A1, HOnX1, slopeH, AxisY - P[A].z, LargerX);
-    SetPointAlong(plan, B1, BOnX1, slopeH, AxisY - P[B].z, LargerX);
-    SetPointAlong(plan, C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
+    plan.PointAlong(D1, DOnX1, slopeH, AxisY - P[D].z, LargerX);
+    plan.PointAlong(A1, HOnX1, slopeH, AxisY - P[A].z, LargerX);
+    plan.PointAlong(B1, BOnX1, slopeH, AxisY - P[B].z, LargerX);
+    plan.PointAlong(C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
 
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / slopeH);

@@ -57,7 +57,7 @@ void LeaderFrom(int g, double toX, double dy, double endX) {
 void Carry(int foot, int image, int point) {
     const double slopeH = SlopeH();
     plan.Set(foot, Meet(plan.Stored(point), slopeH, plan.Stored(COnX1), -1 / slopeH));
-    SetPointAlong(plan, image, foot, slopeH, AxisY - P[point].z, LargerX);
+    plan.PointAlong(image, foot, slopeH, AxisY - P[point].z, LargerX);
 }
 
 // clang-format off
@@ -143,7 +143,7 @@ void Construct() {
     P[HEnd].z = P[C].z;
     P[COnX1].x = P[C].x + 100;
     P[COnX1].y = LineYAt(P[C].x, P[C].y, slopeH, P[COnX1].x);
-    SetPointAlong(plan, C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
+    plan.PointAlong(C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
     Carry(AOnX1, A1, A);
     const double slopeEdge = SlopeEdge();
     P[SStart].x = P[C1].x - 100;
@@ -158,9 +158,9 @@ void Construct() {
     WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
     WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
     plan.Meet(PerpOnS, PerpOnW, -1 / slopeEdge, SStart, slopeEdge);
-    SetPointAlong(plan, SignSide, PerpOnS, slopeEdge, 13, SmallerX);
-    SetPointAlong(plan, SignOtherSide, PerpOnS, -1 / slopeEdge, 13, SmallerX);
-    SetPointAlong(plan, SignCorner, SignOtherSide, slopeEdge, 13, SmallerX);
+    plan.PointAlong(SignSide, PerpOnS, slopeEdge, 13, SmallerX);
+    plan.PointAlong(SignOtherSide, PerpOnS, -1 / slopeEdge, 13, SmallerX);
+    plan.PointAlong(SignCorner, SignOtherSide, slopeEdge, 13, SmallerX);
 }
 
 void Given() {

@@ -126,8 +126,8 @@ void Given() {
 
 void TurnedFrontalInPlan() {
     const double slopeABPlan = plan.Slope(A, B);
-    SetMidpoint(plan, MidPlan, A, B);
-    SetMidpoint(plan, MidTurnedPlan, A, BTurned);
+    plan.Midpoint(MidPlan, A, B);
+    plan.Midpoint(MidTurnedPlan, A, BTurned);
     plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -152,7 +152,7 @@ void LinkOfTurnedB() {
 
 void TrueLengthInFront() {
     const double slopeABFront = front.Slope(A, BTurned);
-    SetMidpoint(front, MidTurned, A, BTurned);
+    front.Midpoint(MidTurned, A, BTurned);
     const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, slopeABFront), 40);
     front.Set(ArcEndMark, arcMarks.a);
     front.Set(ArcStartMark, arcMarks.b);

@@ -58,24 +58,24 @@ void Construct() {
     SetTwoViewPoint(plan, front, M, 350, 270, 180);
     SetTwoViewPoint(plan, front, L, 515, 430, 85);
     front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
-    SetPointAtX(plan, One, A, plan.Slope(A, B), P[One].x);
+    plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();
-    SetPointAlong(plan, PerpPlanEnd, M, -1 / slopeH, 260, SmallerX);
+    plan.PointAlong(PerpPlanEnd, M, -1 / slopeH, 260, SmallerX);
     plan.Set(Two, PointAtY(plan.Stored(B), plan.Slope(C, B), P[A].y));
-    SetPointAtX(front, Two, B, front.Slope(C, B), P[Two].x);
+    front.PointAtX(Two, B, front.Slope(C, B), P[Two].x);
     const double slopeF = SlopeF();
     P[FEnd].x = P[Two].x + 60;
-    SetPointAtX(front, FEnd, A, slopeF, P[FEnd].x);
-    SetPointAlong(front, PerpFrontEnd, M, -1 / slopeF, 185, SmallerX);
+    front.PointAtX(FEnd, A, slopeF, P[FEnd].x);
+    front.PointAlong(PerpFrontEnd, M, -1 / slopeF, 185, SmallerX);
     P[N].z = P[L].z;
     P[N].x = P[M].x - (P[L].z - P[M].z) * slopeF;
     P[N].y = P[M].y - (P[N].x - P[M].x) / slopeH;
     const double slopeLN = SlopeLN();
     plan.Meet(O, M, -1 / slopeLN, L, slopeLN);
     P[O].z = P[L].z;
-    SetPointAlong(plan, ZLegEnd, M, slopeLN, P[M].z - P[O].z, LargerX);
-    SetPointAlong(plan, MTurned, O, -1 / slopeLN, TurnRadiusOfM(), SmallerX);
-    SetPointAlong(plan, AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), 67, SmallerX);
+    plan.PointAlong(ZLegEnd, M, slopeLN, P[M].z - P[O].z, LargerX);
+    plan.PointAlong(MTurned, O, -1 / slopeLN, TurnRadiusOfM(), SmallerX);
+    plan.PointAlong(AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), 67, SmallerX);
 }
 
 void BoxTriangles() {

@@ -182,13 +182,13 @@ void Construct() {
     const double slopeF0 = SlopeF0(), radiusB = RadiusB();
     plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
     const double slopeH0Rabatted = SlopeH0Rabatted();
-    SetPointAlong(plan, HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
+    plan.PointAlong(HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
     const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
-    SetPointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
+    plan.PointAlong(CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     plan.Meet(OneRabatted, CRabatted, slopeF0, TracesMeet, slopeH0Rabatted);
-    SetPointAlong(plan, One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
+    plan.PointAlong(One, TracesMeet, SlopeH0(), RadiusOfOne(), LargerX);
     P[One].z = AxisY;
-    SetPointAtX(front, FEnd, One, slopeF0, P[FTraceEnd].x + 50);
+    front.PointAtX(FEnd, One, slopeF0, P[FTraceEnd].x + 50);
     P[FEnd].y = P[One].y;
     front.Set(C, Meet(plan.Stored(CRabatted), -1 / slopeF0, front.Stored(One), slopeF0));
     P[C].y = P[One].y;

@@ -50,10 +50,10 @@ void Construct() {
     plan.Set(WHTraceEnd, 380, AxisY + 250);
     P[L] = {220, 375, 255};
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S(), slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    SetPointAlong(front, PerpNFront, L, -1 / slopeF0S, 200, SmallerX);
-    SetPointAlong(plan, PerpNPlan, L, -1 / slopeH0S, 180, SmallerX);
-    SetPointAlong(front, PerpMFront, L, -1 / slopeF0W, 295, LargerX);
-    SetPointAlong(plan, PerpMPlan, L, -1 / slopeH0W, 290, LargerX);
+    front.PointAlong(PerpNFront, L, -1 / slopeF0S, 200, SmallerX);
+    plan.PointAlong(PerpNPlan, L, -1 / slopeH0S, 180, SmallerX);
+    front.PointAlong(PerpMFront, L, -1 / slopeF0W, 295, LargerX);
+    plan.PointAlong(PerpMPlan, L, -1 / slopeH0W, 290, LargerX);
     plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
     // M' lies on the frontal through N: at N's y.
     plan.Set(M, P[L].x - (P[N].y - P[L].y) * slopeH0S, P[N].y);
@@ -63,9 +63,9 @@ void Construct() {
     front.Meet(O, L, -1 / slopeMN, N, slopeMN);
     // O' lies on the frontal M'N': at N's y.
     P[O].y = P[N].y;
-    SetPointAlong(front, YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
-    SetPointAlong(front, LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
-    SetPointAlong(front, AngleSideEnd, LTurned, front.Slope(LTurned, N), 80, SmallerX);
+    front.PointAlong(YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
+    front.PointAlong(LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
+    front.PointAlong(AngleSideEnd, LTurned, front.Slope(LTurned, N), 80, SmallerX);
 }
 
 // The corners of the right-angle sign at the foot F (design units) on a

@@ -45,7 +45,7 @@ void Construct() {
     P[D].y = AxisY + 30;
     const double slopeCD = plan.Slope(C, D);
     P[B].y = P[C].y - (P[B].x - P[C].x) / slopeCD;
-    SetPointAtX(plan, A, B, slopeCD, P[A].x);
+    plan.PointAtX(A, B, slopeCD, P[A].x);
     SetTwoViewPoint(plan, front, One, 60, P[A].y, AxisY);
     P[A].z = AxisY - (P[A].x - P[One].x);
     const double slopeACPlan = SlopeACPlan();

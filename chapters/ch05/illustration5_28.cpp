@@ -99,7 +99,7 @@ void HorizontalFront() {
     const double slopeAPlan = plan.Slope(AEnd, A);
     P[Two].z = P[One].z;
     P[Two].x = P[A].x + (P[Two].z - P[A].z) / slopeAFront;
-    SetPointAtX(plan, Two, A, slopeAPlan, P[Two].x);
+    plan.PointAtX(Two, A, slopeAPlan, P[Two].x);
     P[HEnd].x = P[Two].x - 70;
     P[HEnd].z = P[Two].z;
     front.Line(ThickPen(Teal), One, HEnd);
@@ -110,7 +110,7 @@ void HorizontalFront() {
 }
 
 void HorizontalPlan() {
-    SetPointAtX(plan, HEnd, One, SlopeH(), P[HEnd].x);
+    plan.PointAtX(HEnd, One, SlopeH(), P[HEnd].x);
     TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, Two);

@@ -87,7 +87,7 @@ void HorizontalA1() {
     const double slopeBCPlan = plan.Slope(B, C);
     P[One].z = P[A].z;
     P[One].x = P[C].x + (P[A].z - P[C].z) / slopeBCFront;
-    SetPointAtX(plan, One, C, slopeBCPlan, P[One].x);
+    plan.PointAtX(One, C, slopeBCPlan, P[One].x);
     const double slopeH = plan.Slope(One, A);
     const Pt hEnd = {P[C].x, P[A].y + (P[C].x - P[A].x) * slopeH};
     Select(ThickPen(DarkBlue));

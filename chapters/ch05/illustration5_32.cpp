@@ -72,38 +72,38 @@ void Construct() {
 
     const double slopeMFront = MFrontSlope(), slopeMPlan = MPlanSlope();
     plan.Set(One, PointAtY(plan.Stored(MStart), slopeMPlan, P[A].y));
-    SetPointAtX(front, One, MStart, slopeMFront, P[One].x);
+    front.PointAtX(One, MStart, slopeMFront, P[One].x);
 
     const double slopeF = FrontalSlope();
-    SetPointAlong(front, AOnX1, A, slopeF, AToX1, LargerX);
-    SetPointAlong(front, X1Start, AOnX1, -1 / slopeF, X1BeforeFoot, SmallerX);
-    SetPointAlong(front, X1End, AOnX1, -1 / slopeF, X1AfterFoot, LargerX);
+    front.PointAlong(AOnX1, A, slopeF, AToX1, LargerX);
+    front.PointAlong(X1Start, AOnX1, -1 / slopeF, X1BeforeFoot, SmallerX);
+    front.PointAlong(X1End, AOnX1, -1 / slopeF, X1AfterFoot, LargerX);
     front.Meet(MStartOnX1, MStart, slopeF, AOnX1, -1 / slopeF);
     front.Meet(MEndOnX1, MEnd, slopeF, AOnX1, -1 / slopeF);
-    SetPointAlong(front, MStart1, MStartOnX1, slopeF, P[MStart].y - AxisY, LargerX);
-    SetPointAlong(front, MEnd1, MEndOnX1, slopeF, P[MEnd].y - AxisY, LargerX);
-    SetPointAlong(front, A1, AOnX1, slopeF, P[A].y - AxisY, LargerX);
+    front.PointAlong(MStart1, MStartOnX1, slopeF, P[MStart].y - AxisY, LargerX);
+    front.PointAlong(MEnd1, MEndOnX1, slopeF, P[MEnd].y - AxisY, LargerX);
+    front.PointAlong(A1, AOnX1, slopeF, P[A].y - AxisY, LargerX);
 
     const double slopeEdge = EdgeSlope();
-    SetPointAlong(front, A1OnX2, A1, -1 / slopeEdge, A1ToX2, LargerX);
-    SetPointAlong(front, X2Start, A1OnX2, slopeEdge, X2BeforeFoot, SmallerX);
-    SetPointAlong(front, X2End, A1OnX2, slopeEdge, X2AfterFoot, LargerX);
+    front.PointAlong(A1OnX2, A1, -1 / slopeEdge, A1ToX2, LargerX);
+    front.PointAlong(X2Start, A1OnX2, slopeEdge, X2BeforeFoot, SmallerX);
+    front.PointAlong(X2End, A1OnX2, slopeEdge, X2AfterFoot, LargerX);
     front.Meet(MStart1OnX2, MStart1, -1 / slopeEdge, X2Start, slopeEdge);
     front.Meet(MEnd1OnX2, MEnd1, -1 / slopeEdge, X2Start, slopeEdge);
     const double depthM1 = Distance(front, MStart, MStartOnX1);
     const double depthM2 = Distance(front, MEnd, MEndOnX1);
     const double depthA = Distance(front, A, AOnX1);
-    SetPointAlong(front, MStart2, MStart1OnX2, -1 / slopeEdge, depthM1, LargerX);
-    SetPointAlong(front, MEnd2, MEnd1OnX2, -1 / slopeEdge, depthM2, LargerX);
-    SetPointAlong(front, A2, A1OnX2, -1 / slopeEdge, depthA, LargerX);
+    front.PointAlong(MStart2, MStart1OnX2, -1 / slopeEdge, depthM1, LargerX);
+    front.PointAlong(MEnd2, MEnd1OnX2, -1 / slopeEdge, depthM2, LargerX);
+    front.PointAlong(A2, A1OnX2, -1 / slopeEdge, depthA, LargerX);
 
     const double slopeM2 = segments_inclined_to_line::TrueShapeSlopeOfM();
     front.Meet(AFootOnM2, A2, -1 / slopeM2, MEnd2, slopeM2);
     const double tanAngle = std::tan(Radians(SegmentAngle));
     const double heightA = Distance(front, A2, AFootOnM2);
     const double offset = heightA / tanAngle;
-    SetPointAlong(front, B2, AFootOnM2, slopeM2, offset, SmallerX);
-    SetPointAlong(front, C2, AFootOnM2, slopeM2, offset, LargerX);
+    front.PointAlong(B2, AFootOnM2, slopeM2, offset, SmallerX);
+    front.PointAlong(C2, AFootOnM2, slopeM2, offset, LargerX);
 
     front.Meet(B1, B2, -1 / slopeEdge, MStart1, slopeEdge);
     front.Meet(C1, C2, -1 / slopeEdge, MStart1, slopeEdge);
@@ -111,7 +111,7 @@ void Construct() {
     // and down onto m'.
     for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
         front.Meet(end, end1, slopeF, MStart, slopeMFront);
-        SetPointAtX(plan, end, MStart, slopeMPlan, P[end].x);
+        plan.PointAtX(end, MStart, slopeMPlan, P[end].x);
     }
 }
 

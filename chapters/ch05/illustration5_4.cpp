@@ -33,9 +33,9 @@ static void Construct() {
     front.Set(Fixed1, PointAtY(front.Stored(B), front.Slope(B, C), P[A].z));
     // The horizontal h and the points on it stand at A's height.
     for (int i : {HEnd, Fixed1, O, C1, B1}) P[i].z = P[A].z;
-    SetPointAtX(plan, Fixed1, B, plan.Slope(B, C), P[Fixed1].x);
+    plan.PointAtX(Fixed1, B, plan.Slope(B, C), P[Fixed1].x);
     const double slopeH = SlopeH();
-    SetPointAtX(plan, HEnd, A, slopeH, P[HEnd].x);
+    plan.PointAtX(HEnd, A, slopeH, P[HEnd].x);
     plan.Meet(O, C, -1 / slopeH, A, slopeH);
     plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(slopeH, P[C].z - P[A].z));
     plan.Set(C1, plan.Stored(O) + SlopeVector(-1 / slopeH, Distance(plan, ZLegEnd, O)));

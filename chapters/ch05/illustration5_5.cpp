@@ -367,7 +367,7 @@ void ConstructPyramid() {
         const double slopeEdgeF = (P[S].z - AxisY) / (P[S].x - P[corner].x);
         const double slopeEdgeH = pyramidPlan.Slope(corner, S);
         pyramidFront.Set(section, Meet(PyramidCut.pivot, PyramidCut.TraceSlope(), pyramidFront.Stored(S), slopeEdgeF));
-        SetPointAtX(pyramidPlan, section, S, slopeEdgeH, P[section].x);
+        pyramidPlan.PointAtX(section, S, slopeEdgeH, P[section].x);
         P[Turned[k]].x = PyramidCut.TurnedX(SecF(k + 1));
     }
 }

@@ -194,7 +194,7 @@ void TurnRadiusR() {
 void CoincidedA() {
     using namespace FromPointOfTrace;
     const double radiusA = Distance(plan, HeightLegEnd, OA);
-    SetPointAlong(plan, ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
+    plan.PointAlong(ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
     const Pt o = plan.Stored(OA);
     const Pt midR = 0.3 * o + 0.7 * plan.Stored(HeightLegEnd), midRCoincided = 0.3 * o + 0.7 * plan.Stored(ACoincided);
@@ -327,7 +327,7 @@ void CoincidedHorizontalTracePoint() {
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
-    SetPointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, P[OneCoincided].x + 130);
+    plan.PointAtX(HCoincidedEnd, OneCoincided, SlopeH0, P[OneCoincided].x + 130);
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
     OpenRed(plan, OneCoincided);

@@ -61,7 +61,7 @@ void BarLabel(int p, double dx, double dy, const char* text, double bar) {
 }
 // The end of a turned level line through point p, dx from where the traces
 // meet.
-void LevelEnd(int end, int p, double dx) { SetPointAtX(plan, end, p, SlopeH0(), P[TracesMeet].x + dx); }
+void LevelEnd(int end, int p, double dx) { plan.PointAtX(end, p, SlopeH0(), P[TracesMeet].x + dx); }
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};
 
@@ -104,7 +104,7 @@ void Construct() {
     plan.Set(ThreeTurned,
              IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);
     const double slopeF0Turned = SlopeF0Turned();
-    SetPointAtX(plan, FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + 140);
+    plan.PointAtX(FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + 140);
     LevelEnd(LevelThreeEnd, ThreeTurned, -130);
     plan.Meet(CTurned, ThreeTurned, slopeH0, C, -1 / slopeH0);
     plan.Set(TwoTurned, Meet(plan.Stored(TracesMeet), slopeF0Turned, plan.Stored(Two), -1 / slopeH0));

@@ -66,7 +66,7 @@ void Construct() {
     P[A].y = AxisY;
     P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();
     plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
-    SetPointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
+    plan.PointAtX(FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
     plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);
     plan.Set(HEndsLine, P[TracesMeet].x, AxisY + HEndsLineBelow);
 }

@@ -313,7 +313,7 @@ void TurnedAInNewView() {
     front.Set(A1, Meet(front.Stored(A), -1 / slopeF, plan.Stored(A1New), slopeF));
     front.Set(A1OnX1, Meet(plan.Stored(A1New), slopeF, front.Stored(X1OnF), -1 / slopeF));
     front.Meet(A1FootOnF, A1, -1 / slopeF, FStart, slopeF);
-    SetPointAlong(front, PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
+    front.PointAlong(PathEnd, A1FootOnF, -1 / slopeF, radius, SmallerX);
     Select(ThickPen(Teal));
     plan.CircleArc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
@@ -389,7 +389,7 @@ void FirstNewAxis() {
     using namespace AboutGeneralLine;
     const double slopeX1 = SlopeX1();
     plan.Set(X1Start, plan.Stored(NStart) + Pt{-20, 60});
-    SetPointAtX(plan, X1End, X1Start, slopeX1, P[NEnd].x + 30);
+    plan.PointAtX(X1End, X1Start, slopeX1, P[NEnd].x + 30);
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.LabelBar(X1Start, -5, 8, -26);
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
@@ -425,7 +425,7 @@ void NewFrontalView() {
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
     const double slopeN1 = SlopeN1();
-    SetPointAtX(plan, X2OnN, NStartView1, slopeN1, P[NEndView1].x + 60);
+    plan.PointAtX(X2OnN, NStartView1, slopeN1, P[NEndView1].x + 60);
     plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, SmallerX));
     plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / slopeN1, 90, LargerX));
     plan.Line(ThinPen(Black), X2Start, X2End);

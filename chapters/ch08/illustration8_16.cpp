@@ -52,7 +52,7 @@ void Construct() {
     const Pt k = d.Stored(K);
     d.Set(P1, {ShareOf1FromRim * k.x + ShareOf1FromK * RimLeftX, ShareOf1FromRim * k.y + ShareOf1FromK * RimY});
     d.Set(P2, {ShareOf2FromRim * k.x + ShareOf2FromK * RimRightX, ShareOf2FromRim * k.y + ShareOf2FromK * RimY});
-    SetMidpoint(d, C, P1, P2);
+    d.Midpoint(C, P1, P2);
     const Pt c = d.Stored(C);
     const Pt onRimLine = Meet(k, d.Slope(K, RimR), c, 0);
     Points[D1] = {onRimLine.x, c.y};

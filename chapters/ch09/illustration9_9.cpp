@@ -357,7 +357,7 @@ void GivenLines() {
     plan.Set(H2Start, 104, 347); front.Set(H2Start, 104, 218);
     front.Set(H2End, 248, 218);
     // clang-format on
-    SetPointAtX(plan, H2End, H2Start, HPlanSlope(), P[H2End].x);
+    plan.PointAtX(H2End, H2Start, HPlanSlope(), P[H2End].x);
     LabelsOfLines(true);
     DrawGivenLines();
     Text9_9Page1();

@@ -469,17 +469,17 @@ void Given() {
     const double ySlopeImage = d.Slope(OImage, YImageEnd);
     const double zSlopeImage = d.Slope(OImage, ZImageEnd);
     const double xSlopeImage = d.Slope(OImage, XImageEnd);
-    SetPointAlong(d, UnitZ, O, zSlope, 27, SmallerX);
-    SetPointAlong(d, UnitY, O, ySlope, 27, SmallerX);
-    SetPointAlong(d, UnitX, O, xSlope, 27, LargerX);
-    SetPointAlong(d, UnitYImage, OImage, ySlopeImage, 30, SmallerX);
-    SetPointAlong(d, UnitZImage, OImage, zSlopeImage, 30, SmallerX);
-    SetPointAlong(d, UnitXImage, OImage, xSlopeImage, 30, LargerX);
+    d.PointAlong(UnitZ, O, zSlope, 27, SmallerX);
+    d.PointAlong(UnitY, O, ySlope, 27, SmallerX);
+    d.PointAlong(UnitX, O, xSlope, 27, LargerX);
+    d.PointAlong(UnitYImage, OImage, ySlopeImage, 30, SmallerX);
+    d.PointAlong(UnitZImage, OImage, zSlopeImage, 30, SmallerX);
+    d.PointAlong(UnitXImage, OImage, xSlopeImage, 30, LargerX);
     // The direction s of projection: an arrow from a point between O and O'
     // along OO'.
     d.Set(RayFoot, 0.7 * d.Stored(O) + 0.3 * d.Stored(OImage));
     const double raySlope = d.Slope(O, OImage);
-    SetPointAlong(d, RayTip, RayFoot, raySlope, 70, LargerX);
+    d.PointAlong(RayTip, RayFoot, raySlope, 70, LargerX);
     d.Set(Phi, 80, 120);
     d.Set(PhiImage, 515, 430);
 

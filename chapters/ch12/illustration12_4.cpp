@@ -119,8 +119,8 @@ void FacesOfBox() {
 
 // Edges 1 and 2, from the view from the left.
 void EdgesOneAndTwo() {
-    SetMidpoint(d, Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
-    SetMidpoint(d, Edge2Middle, FaceBLowerRight, FaceAUpperRight);
+    d.Midpoint(Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
+    d.Midpoint(Edge2Middle, FaceBLowerRight, FaceAUpperRight);
     front.Set(Edge1InSideView, P[SideViewLeft].x + 50, P[SquaresEnd].z - 50);
     front.Set(Edge2InSideView, P[SideViewLeft].x + 50, P[SquaresStart].z + 30);
     Select(WidePen(DarkBlue));
@@ -134,7 +134,7 @@ void EdgesOneAndTwo() {
 
 // Edge 3, from the front view.
 void EdgeThree() {
-    SetMidpoint(d, Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
+    d.Midpoint(Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
     front.Set(Edge3InFrontView, P[SquaresStart].x + 100, P[SquaresEnd].z - 100);
     Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
@@ -144,9 +144,9 @@ void EdgeThree() {
 
 // Edges 4, 5 and 6 close the frame.
 void EdgesFourToSix() {
-    SetMidpoint(d, Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
-    SetMidpoint(d, Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
-    SetMidpoint(d, Edge6Middle, FaceALowerLeft, FaceAUpperRight);
+    d.Midpoint(Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
+    d.Midpoint(Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
+    d.Midpoint(Edge6Middle, FaceALowerLeft, FaceAUpperRight);
     d.Line(FaceBUpperLeft, FaceBUpperRight);
     d.Line(FaceBLowerLeft, FaceBLowerRight);
     d.Line(FaceALowerLeft, FaceAUpperRight);

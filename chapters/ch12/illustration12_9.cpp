@@ -101,7 +101,7 @@ void Construct() {
     // 1 lies in xOy: the point is its own projection.
     P[Point1].z = P[Point1].y;
     picture.Meet(N, A, picture.Slope(A, B), Point1, picture.Slope(Point2, Point1));
-    SetPointAtX(secondary, N, A, traceOfGamma, P[N].x);
+    secondary.PointAtX(N, A, traceOfGamma, P[N].x);
 }
 
 // ----------------------------------------------------------------- steps

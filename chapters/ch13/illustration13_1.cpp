@@ -116,7 +116,7 @@ void Construct() {
         d.Meet(L, A, d.Slope(A, B), P0, AxisSlope());
         d.Meet(BImage, B, DirectionSlope(), L, d.Slope(AImage, L));
         d.Set(ArrowTail, d.Stored(A) - ArrowTailBackFromA);
-        SetPointAtX(d, ArrowTip, ArrowTail, DirectionSlope(), P[ArrowTail].x + ArrowReach);
+        d.PointAtX(ArrowTip, ArrowTail, DirectionSlope(), P[ArrowTail].x + ArrowReach);
         d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
         const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope(), ArrowBarbHalf);
         d.Set(Barb1, barbs.a);
@@ -126,8 +126,8 @@ void Construct() {
     {
         using namespace OnePlane;
         d.Set(AxisStart, Planes::d.Stored(Planes::P0) - Pt{0, OnePlaneAxisAbove});
-        SetPointAtX(d, AxisEnd, AxisStart, Planes::AxisSlope(), Planes::P[Planes::P1].x + OnePlaneAxisPastP1);
-        SetPointAtX(d, L, AxisStart, Planes::AxisSlope(), P[AxisStart].x + LAlongAxis);
+        d.PointAtX(AxisEnd, AxisStart, Planes::AxisSlope(), Planes::P[Planes::P1].x + OnePlaneAxisPastP1);
+        d.PointAtX(L, AxisStart, Planes::AxisSlope(), P[AxisStart].x + LAlongAxis);
         const Pt l = d.Stored(L);
         d.Set(AImage, l + AImageFromL);
         d.Set(A, l + AFromL);
@@ -145,7 +145,7 @@ void Construct() {
         d.Set(B, d.Stored(A) + BFromA);
         d.Meet(M, B, d.Slope(A, B), AxisStart, AxisSlope());
         d.Meet(BImage, B, DirectionSlope(), M, d.Slope(M, AImage));
-        SetPointAtX(d, ImageLineEnd, M, d.Slope(M, AImage), P[BImage].x - ImageLinePastB);
+        d.PointAtX(ImageLineEnd, M, d.Slope(M, AImage), P[BImage].x - ImageLinePastB);
     }
 }
 

@@ -108,7 +108,7 @@ void ConstructParallelogram() {
     d.Meet(DImage, D, DirectionSlope(), Point1, ImageOfADSlope());
     d.Meet(Point2, D, d.Slope(D, C), AxisStart, AxisSlope());
     d.Meet(CImage, Point2, ImageOfDCSlope(), C, DirectionSlope());
-    SetPointAtX(d, ImageSideEnd, CImage, ImageOfDCSlope(), Points[CImage].x + ImageSidePastC);
+    d.PointAtX(ImageSideEnd, CImage, ImageOfDCSlope(), Points[CImage].x + ImageSidePastC);
     d.Meet(BImage, CImage, ImageOfADSlope(), AImage, ImageOfDCSlope());
 }
 
@@ -128,15 +128,15 @@ void ConstructAffineCircle() {
     const Pt n = PointAtY(circle.Stored(Circle2), ChordSlope(), AxisY);
     Points[N] = {n.x, AxisY, AxisY};
     const double imageSlope = ImageChordSlope();
-    SetPointAtX(image, Circle2, N, imageSlope, Points[Circle2].x);
-    SetPointAtX(image, Circle8, N, imageSlope, Points[Circle8].x);
-    SetPointAtX(image, NImageEnd, N, imageSlope, Points[Circle2].x + NImagePastPoint2);
+    image.PointAtX(Circle2, N, imageSlope, Points[Circle2].x);
+    image.PointAtX(Circle8, N, imageSlope, Points[Circle8].x);
+    image.PointAtX(NImageEnd, N, imageSlope, Points[Circle2].x + NImagePastPoint2);
     for (std::size_t j = 0; j < std::size(ChordOnAxis); ++j) {
         const Pt onAxis = PointAtY(circle.Stored(P(ChordPoint[j])), ChordSlope(), AxisY);
         Points[ChordOnAxis[j]] = {onAxis.x, AxisY, AxisY};
     }
     for (const ImageOnChord& c : ImagesOnChords)
-        SetPointAtX(image, P(c.point), c.chordOnAxis, imageSlope, Points[P(c.point)].x);
+        image.PointAtX(P(c.point), c.chordOnAxis, imageSlope, Points[P(c.point)].x);
 }
 
 // ------------------------------------------------------------------- steps

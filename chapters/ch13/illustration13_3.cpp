@@ -42,13 +42,13 @@ void Construct() {
     Points[Point1].y = AxisY;
     Points[Point1].z = AxisY - Point1Height;
     Points[Point1].x = PointAtY(front.Stored(FTraceEnd), FrontalTraceSlope(), Points[Point1].z).x;
-    SetPointAtX(plan, HPlanEnd, Point1, hSlope, HPlanEndX);
+    plan.PointAtX(HPlanEnd, Point1, hSlope, HPlanEndX);
     Points[HPlanEnd].z = Points[Point1].z;
     // A: h' meets h''; both its views stand there.
     Points[A] = {PointAtY(plan.Stored(Point1), hSlope, Points[Point1].z).x, Points[Point1].z, Points[Point1].z};
     const double axisSlope = (Points[A].y - AxisY) / (Points[A].x - Points[P].x);
-    SetPointAtX(plan, AxisStart, P, axisSlope, Points[P].x + AxisAhead);
-    SetPointAtX(plan, AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
+    plan.PointAtX(AxisStart, P, axisSlope, Points[P].x + AxisAhead);
+    plan.PointAtX(AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
 }
 }  // namespace Traces
 

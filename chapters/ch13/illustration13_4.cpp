@@ -61,9 +61,9 @@ void Construct() {
     d.Set(AxisEnd, AxisEndAt);
     d.Set(A, AAt);
     d.Set(A1, A1At);
-    SetMidpoint(d, P, A, A1);
-    SetMidpoint(d, TickAP, A, P);
-    SetMidpoint(d, TickPA1, P, A1);
+    d.Midpoint(P, A, A1);
+    d.Midpoint(TickAP, A, P);
+    d.Midpoint(TickPA1, P, A1);
     // O: the perpendicular bisector of AA' meets m.
     d.Set(O, Meet(d.Stored(P), -1 / d.Slope(A, A1), d.Stored(AxisStart), AxisSlope()));
     const double radius = CircleRadius();
@@ -78,10 +78,10 @@ void Construct() {
     const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);
-    SetMidpoint(d, NameN, One, A);
-    SetMidpoint(d, NameK, A, Two);
-    SetMidpoint(d, NameN1, One, A1);
-    SetMidpoint(d, NameK1, A1, Two);
+    d.Midpoint(NameN, One, A);
+    d.Midpoint(NameK, A, Two);
+    d.Midpoint(NameN1, One, A1);
+    d.Midpoint(NameK1, A1, Two);
 }
 
 // ----------------------------------------------------------------- steps

@@ -158,7 +158,7 @@ void SectionOnGenerator(int foot, double frontSlope, int onAxis, int section) {
     const double imageRaySlope = (P[K].y - P[onAxis].y) / (P[S].x - P[onAxis].x);
     const double generatorPlanSlope = (P[S].y - P[foot].y) / (P[S].x - P[foot].x);
     plan.Set(section, Meet({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope));
-    SetPointAtX(front, section, S, frontSlope, P[section].x);
+    front.PointAtX(section, S, frontSlope, P[section].x);
 }
 
 // The cone and the lines a, b from the givens; 1 and 2 where a'' meets a'
@@ -185,15 +185,15 @@ void Construct() {
 
     plan.Set(Point1, Meet({P[AStart].x, P[AStart].z}, LineAFrontSlope(), {P[AStart].x, P[AStart].y}, LineAPlanSlope()));
     plan.Set(Point2, Meet({P[BStart].x, P[BStart].z}, LineAFrontSlope(), {P[BStart].x, P[BStart].y}, LineAPlanSlope()));
-    SetPointAtX(plan, AxisStart, Point2, AffinityAxisSlope(), 0);
-    SetPointAtX(plan, AxisEnd, Point2, AffinityAxisSlope(), P[BEnd].x - AxisEndShortOfB);
+    plan.PointAtX(AxisStart, Point2, AffinityAxisSlope(), 0);
+    plan.PointAtX(AxisEnd, Point2, AffinityAxisSlope(), P[BEnd].x - AxisEndShortOfB);
 
     plan.Set(AxisMiddle, 0.5 * plan.Stored(Point1) + 0.5 * plan.Stored(Point2));
     const double apexToMidSlope = (P[S].z - P[AxisMiddle].y) / (P[S].x - P[AxisMiddle].x);
     front.Set(Point3, Meet({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope()));
-    SetPointAtX(plan, Point3, Point1, LineAPlanSlope(), P[Point3].x);
+    plan.PointAtX(Point3, Point1, LineAPlanSlope(), P[Point3].x);
     const double kSlope = (P[Point3].y - P[AxisMiddle].y) / (P[Point3].x - P[AxisMiddle].x);
-    SetPointAtX(plan, K, AxisMiddle, kSlope, P[S].x);
+    plan.PointAtX(K, AxisMiddle, kSlope, P[S].x);
 
     SectionOnGenerator(BaseRight, (P[S].z - P[BaseRight].z) / (P[S].x - P[BaseRight].x), FirstGeneratorOnAxis,
                        SectionAtBaseRight);

@@ -63,16 +63,16 @@ void Construct() {
     P[AxisEnd] = AxisEndAt;
     P[A] = AAt;
     P[A1] = A1At;
-    SetMidpoint(d, K, A, A1);
+    d.Midpoint(K, A, A1);
     P[TickAK] = AKTickFromK * P[A] + (1 - AKTickFromK) * P[K];
-    SetMidpoint(d, TickKA1, K, A1);
+    d.Midpoint(TickKA1, K, A1);
     // O: the perpendicular bisector of AA' meets m.
     const double direction = DirectionSlope();
     d.Meet(O, K, -1 / direction, AxisStart, AxisSlope());
     d.Set(SignLeg1, PointsAlong(d.Stored(K), direction, SignLeg).a);
     d.Set(SignLeg2, PointsAlong(d.Stored(K), -1 / direction, SignLeg).b);
     d.Set(SignCorner, PointsAlong(d.Stored(SignLeg2), direction, SignLeg).a);
-    SetMidpoint(d, SignDot, SignLeg1, SignLeg2);
+    d.Midpoint(SignDot, SignLeg1, SignLeg2);
     // N and M on m; the first crossing has the smaller y here: N, the upper.
     const double r = CentreCircleRadius();
     const Crossings onAxis = IntersectLineEllipse(P[O].x, P[O].y, r, r, P[AxisStart].x, P[AxisStart].y, AxisSlope());

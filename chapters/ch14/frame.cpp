@@ -18,9 +18,9 @@ void DegreeSign(double x, double y, double r, Pen pen) { page.Dots(pen, ColorBru
 namespace {
 // The corners of the sign at entry v, set into entries into .. into + 3.
 void SetSignCorners(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1, double side2) {
-    SetPointAlong(view, into, v, first.slope, side1, first.largerX);
-    SetPointAlong(view, into + 1, v, second.slope, side2, second.largerX);
-    SetPointAlong(view, into + 2, into, second.slope, side2, second.largerX);
+    view.PointAlong(into, v, first.slope, side1, first.largerX);
+    view.PointAlong(into + 1, v, second.slope, side2, second.largerX);
+    view.PointAlong(into + 2, into, second.slope, side2, second.largerX);
     const Pt p = view.Stored(v);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);

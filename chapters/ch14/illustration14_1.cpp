@@ -200,8 +200,8 @@ void Given() {
 }
 
 void MidpointO() {
-    SetMidpoint(h, O, A, B);
-    SetMidpoint(f, O, A, B);
+    h.Midpoint(O, A, B);
+    f.Midpoint(O, A, B);
     f.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Dots({O});
     h.Labels(20, Times, Italic, {{O, 4, 0, "O'"}});

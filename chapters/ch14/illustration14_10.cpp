@@ -135,7 +135,7 @@ void Construct() {
     h.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
     f.Set(N, IntersectLineCircle(f.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
     P[N].y = P[S].y + BaseRadius;
-    SetMidpoint(f, TickSN, S, N);
+    f.Midpoint(TickSN, S, N);
     const double frontSlopeN = f.Slope(S, N), planSlopeN = h.Slope(S, N);
     f.Set(FStart, PointAlong(f.Stored(S), -1 / frontSlopeN, FBack, SmallerX));
     f.Set(FEnd, PointAlong(f.Stored(S), -1 / frontSlopeN, ConeHeight() - FShortOfNormal, LargerX));

@@ -74,12 +74,12 @@ void Construct() {
     // The plane through b parallel to a: b's trace 1, its point 2 and k
     // through 2 parallel to a, with k's trace 3.
     v.Set(K1, Meet({P[B2s].x, P[B2s].y}, frontSlopeB, {0, AxisY}, 0));
-    SetPointAtX(h, K1, B1s, planSlopeB, P[K1].x);
+    h.PointAtX(K1, B1s, planSlopeB, P[K1].x);
     P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
     P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
-    SetPointAtX(h, K2, B1s, planSlopeB, P[K2].x);
+    h.PointAtX(K2, B1s, planSlopeB, P[K2].x);
     v.Set(K3, Meet({P[K2].x, P[K2].z}, frontSlopeA, {0, AxisY}, 0));
-    SetPointAtX(h, K3, K2, planSlopeA, P[K3].x);
+    h.PointAtX(K3, K2, planSlopeA, P[K3].x);
     h.Set(Kend, P[K3].x + KPast, P[K2].y + (P[K3].x + KPast - P[K2].x) * planSlopeA);
 
     // The plane's trace 13 cuts the base circle in 4 and 5; their

@@ -61,7 +61,7 @@ void Construct() {
     // The centre O where 1''2'' meets n''; the true radius OA by its right
     // triangle on O'A' (Δ its leg).
     v.Set(O, Meet({P[I1].x, P[I1].z}, frontSlopeN, {P[K1].x, P[K1].z}, v.Slope(K2, K1)));
-    SetPointAtX(h, O, I1, planSlopeN, P[O].x);
+    h.PointAtX(O, I1, planSlopeN, P[O].x);
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO(), P[A].z - P[O].z, SmallerX));
 
     // The sphere about O through A, cut by the frontal plane in the circle

@@ -80,7 +80,7 @@ void Construct() {
     P[K3].z = P[F2].y - (P[K3].x - P[F2].x) / frontSlopeM;
     P[K4].x = P[F2].x - frontSlopeM * (AxisY - P[F2].y);
     P[K4].z = AxisY;
-    SetPointAtX(h, K4, S, planSlopeN, P[K4].x);
+    h.PointAtX(K4, S, planSlopeN, P[K4].x);
     h.Set(K3b, Meet({P[S].x, P[S].z}, -1 / frontSlopeM, {P[K3].x, P[K3].z}, frontSlopeM));
     h.Set(T, Meet({P[K4].x, P[K4].z}, frontSlopeM, {P[S].x, P[S].z}, -1 / frontSlopeM));
     h.Set(K4b, PointAlong(h.Stored(T), frontSlopeM, P[K4].y - AxisY, SmallerX));

@@ -105,7 +105,7 @@ void Construct() {
     P[O2].z = P[BRight].z;
     v.Set(Two, Meet({P[O2].x, P[O2].z}, -1 / contourSlope, {P[S].x, P[S].z}, contourSlope));
     v.Set(K, Meet({P[S].x, P[S].z}, FrontSlopeK(), {0, P[Two].z}, 0));
-    SetPointAtX(h, K, S, PlanSlopeK(), P[K].x);
+    h.PointAtX(K, S, PlanSlopeK(), P[K].x);
 }
 
 // ------------------------------------------------------------- steps

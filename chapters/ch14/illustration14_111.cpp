@@ -53,7 +53,7 @@ void Construct() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
     v.Set(Crossing, Meet({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2));
     const double slopeA1 = SlopeA1(), slopeB1 = SlopeB1();
-    SetPointAtX(h, Crossing, AStart, slopeA1, P[Crossing].x);
+    h.PointAtX(Crossing, AStart, slopeA1, P[Crossing].x);
     P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * slopeB1;
     h.Set(C, P[Crossing].x, (P[Crossing].y + P[CrossingOnB].y) / 2);
     P[TickOnA].y = (P[Crossing].y + P[C].y) / 2;

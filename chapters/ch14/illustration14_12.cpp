@@ -161,7 +161,7 @@ void Given() {
     P[H2Start].y = AxisY + 90 * k;
     P[H2Start].z = AxisY;
     P[H2End].x = P[H2Start].x + 80 * k;
-    SetPointAtX(h, H2End, H2Start, planSlopeH, P[H2End].x);
+    h.PointAtX(H2End, H2Start, planSlopeH, P[H2End].x);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     f.Line(FStart, FEnd);
@@ -201,7 +201,7 @@ void AxisAlongH2() {
 void NewAxisX1() {
     const double planSlopeH = PlanSlopeOfH();
     P[H2New].x = P[H2End].x + 80 * Unit;
-    SetPointAtX(h, H2New, H2End, planSlopeH, P[H2New].x);
+    h.PointAtX(H2New, H2End, planSlopeH, P[H2New].x);
     const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / planSlopeH, 140);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);

@@ -157,7 +157,7 @@ void Construct() {
     h.Set(Two, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineALeft].y}, 0));
     h.Set(Three, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineALeft].y}, 0));
     P[Two].z = P[A].z;
-    SetPointAtX(f, Three, B, frontSlopeBC, P[Three].x);
+    f.PointAtX(Three, B, frontSlopeBC, P[Three].x);
     const double frontSlope23 = f.Slope(Two, Three);
     P[Four].x = ::Meet(f.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x;
     P[Four].z = P[LineALeft].z;
@@ -165,7 +165,7 @@ void Construct() {
     h.Set(Five, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineBLevel].y}, 0));
     h.Set(Six, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineBLevel].y}, 0));
     P[Five].z = P[A].z;
-    SetPointAtX(f, Six, B, frontSlopeBC, P[Six].x);
+    f.PointAtX(Six, B, frontSlopeBC, P[Six].x);
     P[Seven].x = ::Meet(f.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x;
     P[Seven].z = P[LineBLevel].z;
     P[Seven].y = P[LineBLevel].y;

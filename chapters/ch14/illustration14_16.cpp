@@ -133,7 +133,7 @@ void Construct() {
     f.Set(BaseLeft, Meet(f.Stored(A), f.Slope(B, C), {0, ConeBaseZ}, 0));
     f.Set(BaseRight, AX + ConeBaseRadius(), ConeBaseZ);
     f.Set(One, Meet(f.Stored(A), f.Slope(A, LineAEnd), f.Stored(BaseLeft), 0));
-    SetPointAtX(h, One, A, h.Slope(A, LineAEnd), P[One].x);
+    h.PointAtX(One, A, h.Slope(A, LineAEnd), P[One].x);
     const double r = ConeBaseRadius();
     h.Set(Two, EllipseTangentsFromPoint(P[A].x, P[A].y, r, r, P[One].x, P[One].y).a);
     P[Two].z = ConeBaseZ;

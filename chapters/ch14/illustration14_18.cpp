@@ -110,10 +110,10 @@ void Construct() {
     const double planSlopeC = h.Slope(K, CEnd), planSlopeA = h.Slope(K, AEnd);
     h.Set(One, PointAlong(h.Stored(K), planSlopeC, OneTwoFromK, LargerX));
     h.Set(Two, PointAlong(h.Stored(K), planSlopeA, OneTwoFromK, LargerX));
-    SetMidpoint(h, TickKOne, K, One);
-    SetMidpoint(h, TickKTwo, K, Two);
+    h.Midpoint(TickKOne, K, One);
+    h.Midpoint(TickKTwo, K, Two);
     h.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
-    SetPointAtX(h, BEnd, K, h.Slope(K, O), P[BEnd].x);
+    h.PointAtX(BEnd, K, h.Slope(K, O), P[BEnd].x);
     const double r = SphereRadius();
     RadiusLeader(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
     P[O].z = P[K].z - r;
@@ -126,8 +126,8 @@ void Construct() {
     P[DEnd].y = 2 * P[O].y - P[K].y;
     P[One].z = P[O].z;
     P[Two].z = P[O].z;
-    SetPointAtX(f, CEnd, K, f.Slope(K, One), P[CEnd].x);
-    SetPointAtX(f, AEnd, K, f.Slope(K, Two), P[AEnd].x);
+    f.PointAtX(CEnd, K, f.Slope(K, One), P[CEnd].x);
+    f.PointAtX(AEnd, K, f.Slope(K, Two), P[AEnd].x);
 }
 
 // The signs of the right angles at 1' (c' and O'1') and 2' (a' and O'2').

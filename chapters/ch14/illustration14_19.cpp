@@ -89,10 +89,10 @@ void Construct() {
     GivenPoint(C, GivenC);
     P[B].x = LeftX + BX * Unit;
     P[B].z = P[C].z;
-    SetMidpoint(f, N, A, C);
-    SetMidpoint(h, N, A, C);
-    SetMidpoint(h, TickAN, A, N);
-    SetMidpoint(h, TickNC, C, N);
+    f.Midpoint(N, A, C);
+    h.Midpoint(N, A, C);
+    h.Midpoint(TickAN, A, N);
+    h.Midpoint(TickNC, C, N);
     const Crossings oneAndFEnd = PointsAlong(f.Stored(N), -1 / FrontSlopeAC(), LineReach);
     f.Set(One, oneAndFEnd.a);
     f.Set(FEnd, oneAndFEnd.b);
@@ -104,9 +104,9 @@ void Construct() {
     P[Two].z = P[N].z;
     P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();  // on h', perpendicular to A'C'
     f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
-    SetPointAtX(h, Three, One, h.Slope(One, Two), P[Three].x);
+    h.PointAtX(Three, One, h.Slope(One, Two), P[Three].x);
     h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));
-    SetPointAtX(h, B, N, h.Slope(N, MedianEnd), P[B].x);
+    h.PointAtX(B, N, h.Slope(N, MedianEnd), P[B].x);
 }
 
 // The right-angle signs at N'' (f'' and A''C'') and at N' (h' and A'C').

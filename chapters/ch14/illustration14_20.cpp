@@ -69,7 +69,7 @@ void Construct() {
     h.Set(SigmaStart, PlanGiven(SigmaStartGiven));
     h.Set(SigmaEnd, PlanGiven(SigmaEndGiven));
     h.Set(A, PlanGiven(AGiven));
-    SetMidpoint(h, B, SigmaStart, SigmaEnd);
+    h.Midpoint(B, SigmaStart, SigmaEnd);
     P[B].z = GroundY - BHeight * Unit;
     const double kSigma = PlanSlopeSigma(), k45 = (1 + kSigma) / (1 - kSigma);  // k45: at 45° to Σ'
     h.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
@@ -88,7 +88,7 @@ void Construct() {
     h.Set(ABarred, IntersectLineCircle(h.Stored(BBarred), r, h.Stored(A), -1 / kSigma).b);
     const double kBA = h.Slope(BBarred, ABarred);
     h.Set(CBarred, PointAlong(h.Stored(BBarred), -1 / kBA, GeneratorLength(), LargerX));
-    SetMidpoint(h, TickOnBarredBC, BBarred, CBarred);
+    h.Midpoint(TickOnBarredBC, BBarred, CBarred);
     CornersIntoTable(h, BBarred, {kBA, LargerX}, {-1 / kBA, LargerX}, SignOnBA, SignSideOnBA, SignSideOnBC);
     h.Meet(C, SigmaStart, kSigma, CBarred, -1 / kSigma);
     LayOffHeight(ABarred, ABarredFoot, A, kSigma);

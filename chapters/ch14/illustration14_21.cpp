@@ -136,10 +136,10 @@ struct PlaceBetween {
     double t;
 };
 void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipBack, PointFamily into) {
-    Lerp(v, into(0), at.p, at.q, at.t);
-    SetPointAlong(v, into(1), into(0), -1 / k, ArrowWing, SmallerX);
-    SetPointAlong(v, into(2), into(0), -1 / k, ArrowWing, LargerX);
-    SetPointAlong(v, into(3), into(0), k, ArrowLength, !tipBack);
+    v.PointAt(into(0), at.p, at.q, at.t);
+    v.PointAlong(into(1), into(0), -1 / k, ArrowWing, SmallerX);
+    v.PointAlong(into(2), into(0), -1 / k, ArrowWing, LargerX);
+    v.PointAlong(into(3), into(0), k, ArrowLength, !tipBack);
 }
 
 // M the midpoint of AB; S through M ⊥ AB by its frontal f and horizontal h;
@@ -153,20 +153,20 @@ void Construct() {
     P[B].z = P[B].y - BHeightOverDepth * Unit;
     h.Set(S1PlanEnd, P[A].x + S1EndFromA.x * Unit, P[A].y + S1EndFromA.y * Unit);
     f.Set(S2FrontEnd, P[B].x + S2EndFromB.x * Unit, P[B].z + S2EndFromB.y * Unit);
-    SetMidpoint(f, M, A, B);
-    SetMidpoint(h, M, A, B);
+    f.Midpoint(M, A, B);
+    h.Midpoint(M, A, B);
     const double frontSlopeAB = f.Slope(A, B), planSlopeAB = h.Slope(A, B), planSlopeS1 = h.Slope(A, S1PlanEnd);
     h.Set(FPlanEnd, P[M].x + LevelLineReach, P[M].y);
-    SetPointAlong(f, FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
+    f.PointAlong(FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
     f.Set(HFrontEnd, P[M].x + LevelLineReach, P[M].z);
-    SetPointAlong(h, HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
+    h.PointAlong(HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
     h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
     P[One].z = P[M].z;
     h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
     P[Two].z = P[M].z - (P[Two].x - P[M].x) / frontSlopeAB;  // on f'', perpendicular to A''B''
     const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
     f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
-    SetPointAtX(h, C, A, planSlopeS1, P[C].x);
+    h.PointAtX(C, A, planSlopeS1, P[C].x);
     ArrowHeadOnLine(h, {A, C, 0.45}, planSlopeS1, false, ArrowS1Plan);
     ArrowHeadOnLine(h, {B, C, 0.65}, h.Slope(B, C), true, ArrowS2Plan);
     ArrowHeadOnLine(f, {A, C, 0.45}, f.Slope(A, C), false, ArrowS1Front);

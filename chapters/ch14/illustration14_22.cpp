@@ -58,8 +58,8 @@ void Construct() {
     f.Set(NEnd, LeftX + NEndAcross * Unit, GroundY - NEndHeight * Unit);
     f.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
     f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);
-    SetMidpoint(f, TickBM, B, M);
-    SetMidpoint(f, TickMC, M, C);
+    f.Midpoint(TickBM, B, M);
+    f.Midpoint(TickMC, M, C);
     const double leader = Radians(LeaderAngle);
     f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
     f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));

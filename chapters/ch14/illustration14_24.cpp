@@ -120,7 +120,7 @@ void GivenPoint(int i, Pt3 p) {
 // The pair of ticks from a towards b, at DoubleTickShares, into `into`.
 void SetDoubleTick(const View& v, int a, int b, PointFamily into) {
     int k = 0;
-    for (const double t : DoubleTickShares) Lerp(v, into(k++), a, b, t);
+    for (const double t : DoubleTickShares) v.PointAt(into(k++), a, b, t);
 }
 
 // D the midpoint of AB, where the altitude's horizontal h meets it; E on
@@ -130,13 +130,13 @@ void SetDoubleTick(const View& v, int a, int b, PointFamily into) {
 void Construct() {
     GivenPoint(A, AGiven);
     GivenPoint(B, BGiven);
-    SetMidpoint(f, D, A, B);
-    SetMidpoint(h, D, A, B);
+    f.Midpoint(D, A, B);
+    h.Midpoint(D, A, B);
     f.Set(HStart, P[A].x + HStartPastA, P[D].z);
     f.Set(HEnd, P[B].x - HEndShortOfB * Unit, P[D].z);
     f.Set(E, PointAlong(f.Stored(B), -1 / f.Slope(A, B), DepthDifference(), LargerX));
-    SetMidpoint(f, TickE, B, E);
-    SetMidpoint(f, O, A, E);
+    f.Midpoint(TickE, B, E);
+    f.Midpoint(O, A, E);
     const double half = HalfAB();
     f.Set(K, IntersectCircles(f.Stored(O), half, f.Stored(E), half).a);
     const Crossings common = IntersectCircles(f.Stored(K), KArcRadius, f.Stored(E), half);

@@ -152,12 +152,12 @@ void Construct() {
     P[SigmaEnd].y = KTop + SigmaEndFromK.y * Unit;
     const double kf = FrontSlopeB(), kp = PlanSlopeB();
     const double bEndX = P[B].x + BEndX * Unit;
-    SetPointAtX(f, BEnd, B, kf, bEndX);
-    SetPointAtX(h, BEnd, B, kp, bEndX);
+    f.PointAtX(BEnd, B, kf, bEndX);
+    h.PointAtX(BEnd, B, kp, bEndX);
     P[GivenEnd].x = P[B].x + GivenEndX * Unit;
     h.Set(One, P[GivenEnd].x, PointAtX(h.Stored(K), kp, P[B].x).y);
     h.Set(A, PointAtY(h.Stored(B), kp, P[One].y));
-    SetPointAtX(f, A, B, kf, P[A].x);
+    f.PointAtX(A, B, kf, P[A].x);
     f.Meet(Two, K, kf, A, -1 / kf);
     P[Two].y = P[A].y;
     P[Three].x = P[A].x - P[B].x + LeftX;
@@ -170,14 +170,14 @@ void Construct() {
     P[Three].y = P[A].y - (P[Three].x - P[A].x) / kp;  // on h1', perpendicular to h'
     P[Three].z = P[A].z;
     h.Meet(L, K, kp, Three, h.Slope(Two, Three));
-    SetPointAtX(f, L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
+    f.PointAtX(L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
     const double frontSlopeAL = FrontSlopeAL(), planSlopeAL = PlanSlopeAL();
     f.Set(ALFrontEnd, PointsAlong(f.Stored(A), frontSlopeAL, ALReach).a);
     h.Set(ALPlanEnd, PointAlong(h.Stored(A), planSlopeAL, ALReach, SmallerX));
     PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / kp, false);
-    SetMidpoint(h, LegTickAB, B, ABLegEnd);
+    h.Midpoint(LegTickAB, B, ABLegEnd);
     P[LegTickAB].z = (1 - TickShareAB) * AxisY + TickShareAB * P[A].z;
-    SetMidpoint(h, ABLabelAnchor, A, ABLegEnd);
+    h.Midpoint(ABLabelAnchor, A, ABLegEnd);
     PlanPointAlong(SignBOnLeg, B, SignBOnLegSide, -1 / kp, false);
     PlanPointAlong(SignBOnAB, B, SignBOnABSide, kp, false);
     PlanPointAlong(SignBCorner, SignBOnLeg, SignBCornerSide, kp, false);
@@ -189,7 +189,7 @@ void Construct() {
     P[LegTickAL].z = (P[A].z + P[L].z) / 2;
     PlanPointAlong(ABOnHypotenuse, A, TrueAB(), h.Slope(ALLegEnd, A), true);
     h.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);
-    SetPointAtX(f, D, A, frontSlopeAL, P[D].x);
+    f.PointAtX(D, A, frontSlopeAL, P[D].x);
     f.Meet(C, D, kf, B, frontSlopeAL);  // C'', then C' in the plan, at the same x
     h.Meet(C, D, kp, B, planSlopeAL);
 }

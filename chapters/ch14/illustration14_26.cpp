@@ -218,7 +218,7 @@ void Construct() {
     P[One].y = P[One].z + 20 * Unit;
     P[HEnd].x = P[C].x + 40 * Unit;
     P[HEnd].z = P[One].z;
-    SetPointAtX(h, HEnd, One, planSlopeAC, P[HEnd].x);
+    h.PointAtX(HEnd, One, planSlopeAC, P[HEnd].x);
     P[O].x = (P[A].x + P[C].x) / 2;
     P[O].z = (P[A].z + P[C].z) / 2;
     P[O].y = (P[A].y + P[C].y) / 2;
@@ -226,14 +226,14 @@ void Construct() {
     f.Set(TickOC, (P[O].x + P[C].x) / 2, (P[O].z + P[C].z) / 2);
     h.Set(X1Start, P[A].x - 50, P[C].y + 28);
     P[X1End].x = P[C].x + 20;
-    SetPointAtX(h, X1End, X1Start, planSlopeAC, P[X1End].x);
+    h.PointAtX(X1End, X1Start, planSlopeAC, P[X1End].x);
     h.Meet(OneNew, One, -1 / planSlopeAC, X1Start, planSlopeAC);  // 1 on the new plane
     P[HNewEnd].x = P[OneNew].x + 60 * Unit;
-    SetPointAtX(h, HNewEnd, OneNew, planSlopeAC, P[HNewEnd].x);
+    h.PointAtX(HNewEnd, OneNew, planSlopeAC, P[HNewEnd].x);
     h.Meet(AOnX1, A, -1 / planSlopeAC, X1Start, planSlopeAC);
     h.Meet(COnX1, C, -1 / planSlopeAC, X1Start, planSlopeAC);
-    SetPointAlong(h, ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
-    SetPointAlong(h, CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
+    h.PointAlong(ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
+    h.PointAlong(CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
     h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);
     const double newSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / newSlopeAC, AOnX1, planSlopeAC);  // 2 on the new plane
@@ -242,20 +242,20 @@ void Construct() {
     h.Set(HOneLeader, (P[ANew].x + P[ThreeNew].x) / 2, (P[ANew].y + P[ThreeNew].y) / 2);
     h.Meet(Two, TwoNew, -1 / planSlopeAC, One, planSlopeAC);    // 2'
     h.Meet(Three, ThreeNew, -1 / planSlopeAC, A, planSlopeAC);  // 3'
-    SetPointAlong(h, COnX2, CNew, newSlopeAC, 30, LargerX);
-    SetPointAlong(h, X2Start, COnX2, -1 / newSlopeAC, 100, SmallerX);
-    SetPointAlong(h, X2End, COnX2, -1 / newSlopeAC, 100, LargerX);
+    h.PointAlong(COnX2, CNew, newSlopeAC, 30, LargerX);
+    h.PointAlong(X2Start, COnX2, -1 / newSlopeAC, 100, SmallerX);
+    h.PointAlong(X2End, COnX2, -1 / newSlopeAC, 100, LargerX);
     const double spanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
-    SetPointAlong(h, OSecond, COnX2, newSlopeAC, spanAToX1, LargerX);  // O on the second new plane
+    h.PointAlong(OSecond, COnX2, newSlopeAC, spanAToX1, LargerX);  // O on the second new plane
     const double r = Radius();
     const double a = LeaderAngle;
     h.Set(RArrowTip, P[OSecond].x + r * std::cos(a), P[OSecond].y - r * std::sin(a));
     h.Set(RLeaderBend, P[OSecond].x + (r + 30) * std::cos(a), P[OSecond].y - (r + 30) * std::sin(a));
     const double spanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
     h.Meet(TwoOnX2, TwoNew, newSlopeAC, X2End, -1 / newSlopeAC);
-    SetPointAlong(h, TwoSecond, TwoOnX2, newSlopeAC, spanTwoToX2, LargerX);  // 2 on the second new plane
-    SetPointAlong(h, LevelStart, OSecond, -1 / newSlopeAC, 80, SmallerX);
-    SetPointAlong(h, LevelEnd, OSecond, -1 / newSlopeAC, 80, LargerX);
+    h.PointAlong(TwoSecond, TwoOnX2, newSlopeAC, spanTwoToX2, LargerX);  // 2 on the second new plane
+    h.PointAlong(LevelStart, OSecond, -1 / newSlopeAC, 80, SmallerX);
+    h.PointAlong(LevelEnd, OSecond, -1 / newSlopeAC, 80, LargerX);
     h.Meet(ThreeOnX2, ThreeNew, newSlopeAC, X2End, -1 / newSlopeAC);
     h.Meet(ThreeSecond, ThreeNew, newSlopeAC, LevelEnd, -1 / newSlopeAC);  // 3 on the second new plane
     const double secondSlopeM = h.Slope(TwoSecond, ThreeSecond);

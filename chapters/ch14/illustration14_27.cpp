@@ -129,16 +129,16 @@ void Construct() {
     P[LineAStart].z = P[HFMeet].z + AStartFromMeet.z * Unit;
     P[LineAStart].y = P[HEnd].y + AStartFromMeet.y * Unit;
     const double kF = FrontSlopeF(), kH = PlanSlopeH();
-    SetPointAtX(f, LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
+    f.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
     P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
     P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / kH;  // a' ⊥ h'
     f.Set(A, PointAtY(f.Stored(LineAStart), kF, P[HFMeet].z));
-    SetPointAtX(h, A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
+    h.PointAtX(A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
     h.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);
     h.Set(One, PointAtX(h.Stored(HFMeet), kH, P[A].x));
     P[O].y = P[One].y;
     P[O].x = P[LineAStart].x - (P[O].y - P[LineAStart].y) * kH;  // on a' ⊥ h'
-    SetPointAtX(f, O, LineAStart, kF, P[O].x);
+    f.PointAtX(O, LineAStart, kF, P[O].x);
     h.Set(T, PointAlong(h.Stored(A), kH, DeltaZ(), LargerX));
     const Crossings pointsDAndB = PointsAlong(h.Stored(O), kH, TrueAO());
     h.Set(B, pointsDAndB.b);

@@ -119,9 +119,9 @@ void Construct() {
     h.Set(DiagonalEnd, P[SideStart].x + Side * Unit, P[SideStart].y - Side * Unit);
     P[LegTicks].x = (1 - TickShareAcross) * P[SideStart].x + TickShareAcross * P[DiagonalEnd].x;
     P[LegTicks].y = (1 - TickShareDown) * P[SideStart].y + TickShareDown * P[DiagonalEnd].y;
-    SetMidpoint(h, O, A, C);
-    SetMidpoint(h, TicksAO, A, O);
-    SetMidpoint(h, TicksOC, O, C);
+    h.Midpoint(O, A, C);
+    h.Midpoint(TicksAO, A, O);
+    h.Midpoint(TicksOC, O, C);
     const double kAC = h.Slope(A, C), r = R();
     const Crossings pointsBAndD = PointsAlong(h.Stored(O), -1 / kAC, r);
     h.Set(B, pointsBAndD.a);
@@ -130,9 +130,9 @@ void Construct() {
     h.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
     h.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
     h.Set(T, IntersectLineCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
-    SetMidpoint(h, DeltaZLeader, A, T);
+    h.Midpoint(DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();
-    SetPointAtX(f, C, A, f.Slope(A, O), P[C].x);
+    f.PointAtX(C, A, f.Slope(A, O), P[C].x);
     P[B].z = P[O].z;
     P[D].z = P[O].z;
 }

@@ -60,9 +60,9 @@ void Construct() {
     // The signed heights: the solver squares the radius.
     h.Set(A4, PointAlong(h.Stored(ALinkOnX14), -1 / kG, P[A].z - AxisY, LargerX));
     h.Set(C4, PointAlong(h.Stored(CLinkOnX14), -1 / kG, P[C].z - AxisY, LargerX));
-    SetMidpoint(h, O4, A4, C4);
-    SetMidpoint(h, TickOnA4O4, A4, O4);
-    SetMidpoint(h, TickOnC4O4, C4, O4);
+    h.Midpoint(O4, A4, C4);
+    h.Midpoint(TickOnA4O4, A4, O4);
+    h.Midpoint(TickOnC4O4, C4, O4);
     h.Meet(B4, O4, -1 / h.Slope(A4, C4), X14End, kG);
     h.Set(D4, 2 * P[O4].x - P[B4].x, 2 * P[O4].y - P[B4].y);
     h.Meet(O, O4, -1 / kG, A, h.Slope(A, C));

@@ -50,10 +50,10 @@ void Construct() {
     P[C].x = P[B].x + CFrom.x * Unit;
     P[C].z = P[A].z - CFrom.z * Unit;
     P[C].y = P[A].y + CFrom.y * Unit;
-    SetMidpoint(f, O, A, C);
-    SetMidpoint(h, O, A, C);
-    SetMidpoint(f, TickAO, A, O);
-    SetMidpoint(f, TickOC, C, O);
+    f.Midpoint(O, A, C);
+    h.Midpoint(O, A, C);
+    f.Midpoint(TickAO, A, O);
+    f.Midpoint(TickOC, C, O);
     f.Set(D, 2 * P[O].x - P[B].x, 2 * P[O].z - P[B].z);
     f.Set(TicksBO, TickRest * P[B].x + TickShare * P[O].x, TickRest * P[B].z + TickShare * P[O].z);
     f.Set(TicksOD, TickShare * P[D].x + TickRest * P[O].x, TickShare * P[D].z + TickRest * P[O].z);
@@ -68,7 +68,7 @@ void Construct() {
     h.Set(CFoot, Meet(h.Stored(X4End), kAC, f.Stored(C), -1 / kAC));
     h.Set(ANew, PointAlong(h.Stored(AFoot), -1 / kAC, P[A].y - AxisY, SmallerX));
     h.Set(CNew, PointAlong(h.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
-    SetMidpoint(h, ONew, ANew, CNew);
+    h.Midpoint(ONew, ANew, CNew);
     h.Set(BNew, Meet(h.Stored(ONew), -1 / h.Slope(ANew, CNew), f.Stored(B), -1 / kAC));
     P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
     P[D].y = 2 * P[O].y - P[B].y;

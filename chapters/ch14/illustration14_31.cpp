@@ -114,10 +114,10 @@ void Construct() {
     P[FStart].z = P[A].z + 80 * Unit;
     P[FEnd].x = P[B].x + 50 * Unit;
     P[FEnd].z = P[A].z + 10 * Unit;
-    SetMidpoint(f, C, A, B);
-    SetMidpoint(h, C, A, B);
-    SetMidpoint(f, TickA, A, C);
-    SetMidpoint(f, TickB, B, C);
+    f.Midpoint(C, A, B);
+    h.Midpoint(C, A, B);
+    f.Midpoint(TickA, A, C);
+    f.Midpoint(TickB, B, C);
     const double frontSlopeF = FrontSlopeF();
     f.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
     P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB();  // K'

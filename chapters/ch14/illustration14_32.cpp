@@ -121,7 +121,7 @@ void Construct() {
     P[FStart].z = GroundY;
     const double frontSlopeF = FrontSlopeOfF();
     P[FEnd].x = P[One].x - 10 * Unit;
-    SetPointAtX(f, FEnd, FStart, frontSlopeF, P[FEnd].x);
+    f.PointAtX(FEnd, FStart, frontSlopeF, P[FEnd].x);
     P[FOnX1].x = P[FEnd].x - 15;
     P[FOnX1].y = P[FStart].z + (P[FOnX1].x - P[FStart].x) * frontSlopeF;  // Q
     h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, 90, SmallerX));

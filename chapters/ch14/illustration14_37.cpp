@@ -60,9 +60,9 @@ void Construct() {
     f.Set(One, Meet(f.Stored(LineAStart), kA, {0, P[A].z}, 0));
     P[One].y = P[A].y;
     f.Set(Two, Meet(f.Stored(LineAStart), kA, f.Stored(A), -kQ));
-    SetPointAtX(h, Two, A, kQ, P[Two].x);
+    h.PointAtX(Two, A, kQ, P[Two].x);
     h.Meet(B, LineAStart, PlanSlopeA(), One, h.Slope(One, Two));
-    SetPointAtX(f, B, LineAStart, kA, P[B].x);
+    f.PointAtX(B, LineAStart, kA, P[B].x);
     P[BEnd] = (1 + BPastB) * P[B] - BPastB * P[A];
     P[BStart] = (1 + BPastA) * P[A] - BPastA * P[B];
 }

@@ -145,14 +145,14 @@ void Construct() {
     plan.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, frontSlopeF, P[B].y - P[AxisX].z, LargerX));
     // f̄' on the perpendicular bisector of Ā'B̄', with its right angle sign.
     const double newSlopeAB = NewSlopeAB();
-    Lerp(plan, MidAB, ANew, BNew, 0.5);
+    plan.PointAt(MidAB, ANew, BNew, 0.5);
     plan.Set(FNew, Meet({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
     plan.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, newSlopeAB, SignSide, SmallerX));
     plan.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB, SignSide, LargerX));
     plan.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / newSlopeAB, SignSide, LargerX));
-    Lerp(plan, SignDot, SignOnAB, SignOnRadius, 0.5);
-    Lerp(plan, TickA, MidAB, ANew, 0.5);
-    Lerp(plan, TickB, MidAB, BNew, 0.4);
+    plan.PointAt(SignDot, SignOnAB, SignOnRadius, 0.5);
+    plan.PointAt(TickA, MidAB, ANew, 0.5);
+    plan.PointAt(TickB, MidAB, BNew, 0.4);
     // C̄' where the line of C's depth meets the circle; their heights.
     plan.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, P[C].y - P[AxisX].z, LargerX));
     const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, CLineReach);
@@ -162,9 +162,9 @@ void Construct() {
                                                           {P[CLineOnF].x, P[CLineOnF].y}, kn);
     plan.Set(CFirst, cFirstAndSecond.a);
     plan.Set(CSecond, cFirstAndSecond.b);
-    Lerp(plan, DistanceStart, CLineEnd, CLineStart, 0.05);
+    plan.PointAt(DistanceStart, CLineEnd, CLineStart, 0.05);
     plan.Set(DistanceOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
-    Lerp(plan, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
+    plan.PointAt(DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     P[CFirst].z = P[CFirst].y + frontSlopeF * (P[C].x - P[CFirst].x);
     P[CSecond].z = P[CSecond].y + frontSlopeF * (P[C].x - P[CSecond].x);
     // f' at the distance of f̄' from X1.

@@ -62,12 +62,12 @@ double SphereRadius(int centre) { return GammaY - P[centre].z; }
 // views: at the x given, or where the line meets Γ (its x found in the
 // frontal view).
 void OnLineAtX(int into, int from, int through, double x) {
-    SetPointAtX(f, into, from, f.Slope(from, through), x);
-    SetPointAtX(h, into, from, h.Slope(from, through), x);
+    f.PointAtX(into, from, f.Slope(from, through), x);
+    h.PointAtX(into, from, h.Slope(from, through), x);
 }
 void OnLineAtGamma(int into, int from, int through) {
     f.Set(into, PointAtY(f.Stored(from), f.Slope(from, through), GammaY));
-    SetPointAtX(h, into, from, h.Slope(from, through), P[into].x);
+    h.PointAtX(into, from, h.Slope(from, through), P[into].x);
 }
 
 // -------------------------------------------------------------- construction
@@ -82,15 +82,15 @@ void Construct() {
     OnLineAtX(Two, LineAStart, LineAEnd, TwoX);
     OnLineAtGamma(Three, K, Two);
     const double trace = h.Slope(One, Three);
-    SetPointAtX(h, TraceAtLeft, One, trace, 0);
+    h.PointAtX(TraceAtLeft, One, trace, 0);
     const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);
     const double planSlopeA = h.Slope(LineAStart, LineAEnd);
     h.Set(O1, Meet(h.Stored(K), h.Slope(K, Four), h.Stored(LineAStart), planSlopeA));
     h.Set(O2, Meet(h.Stored(K), h.Slope(K, Five), h.Stored(LineAStart), planSlopeA));
-    SetPointAtX(f, O1, LineAStart, f.Slope(LineAStart, LineAEnd), P[O1].x);
-    SetPointAtX(f, O2, LineAStart, f.Slope(LineAStart, LineAEnd), P[O2].x);
+    f.PointAtX(O1, LineAStart, f.Slope(LineAStart, LineAEnd), P[O1].x);
+    f.PointAtX(O2, LineAStart, f.Slope(LineAStart, LineAEnd), P[O2].x);
 }
 
 // ------------------------------------------------------------------ pages

@@ -105,9 +105,9 @@ void Construct() {
 
     Points[K] = GivenK;
     const Pt kPlan = h.Stored(K), kFront = f.Stored(K);
-    SetPointAlong(f, B1End, K, frontSlopeB, GeneratorLength, SmallerX);
-    SetPointAlong(f, A1FrontEnd, K, frontSlopeA, GeneratorLength, LargerX);
-    SetPointAlong(f, C1End, K, frontSlopeC, GeneratorLength, LargerX);
+    f.PointAlong(B1End, K, frontSlopeB, GeneratorLength, SmallerX);
+    f.PointAlong(A1FrontEnd, K, frontSlopeA, GeneratorLength, LargerX);
+    f.PointAlong(C1End, K, frontSlopeC, GeneratorLength, LargerX);
     h.Set(C1End, PointAtX(kPlan, planSlope, Points[C1End].x));
     h.Set(B1End, PointAtX(kPlan, planSlope, Points[B1End].x));
     h.Set(A1PlanEnd, PointAlong(kPlan, -1 / planSlope, A1PlanLength, LargerX));
@@ -124,9 +124,9 @@ void Construct() {
     f.Set(TurnedA1, PointAlong(f.Stored(OnA1), -1 / frontSlopeA, depthFar, SmallerX));
     f.Set(TurnedC1, PointAlong(f.Stored(OnC1), -1 / frontSlopeC, depthNear, LargerX));
     f.Set(TurnedB1, PointAlong(f.Stored(OnB1), -1 / frontSlopeB, depthFar, SmallerX));
-    SetPointAlong(f, SegmentA, K, f.Slope(K, TurnedA1), SegmentK, SmallerX);
-    SetPointAlong(f, SegmentC, K, f.Slope(K, TurnedC1), SegmentK, LargerX);
-    SetPointAlong(f, SegmentB, K, f.Slope(K, TurnedB1), SegmentK, SmallerX);
+    f.PointAlong(SegmentA, K, f.Slope(K, TurnedA1), SegmentK, SmallerX);
+    f.PointAlong(SegmentC, K, f.Slope(K, TurnedC1), SegmentK, LargerX);
+    f.PointAlong(SegmentB, K, f.Slope(K, TurnedB1), SegmentK, SmallerX);
     FrontFootOn(A, SegmentA, frontSlopeA);
     FrontFootOn(C, SegmentC, frontSlopeC);
     FrontFootOn(B, SegmentB, frontSlopeB);

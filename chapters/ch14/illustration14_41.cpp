@@ -75,16 +75,16 @@ void Construct() {
     const double frontSlopeA = F.Slope(LineAStart, LineAEnd), planSlopeA = H.Slope(LineAStart, LineAEnd);
     const double frontSlopeB = F.Slope(LineBStart, LineBEnd), planSlopeB = H.Slope(LineBStart, LineBEnd);
     F.Set(IEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, AxisLength * Unit, SmallerX));
-    SetPointAtX(H, IEnd, A, planSlopeA, P[IEnd].x);
+    H.PointAtX(IEnd, A, planSlopeA, P[IEnd].x);
     F.Set(JEnd, PointAlong({P[A].x, P[A].z}, frontSlopeB, AxisLength * Unit, SmallerX));
-    SetPointAtX(H, JEnd, A, planSlopeB, P[JEnd].x);
+    H.PointAtX(JEnd, A, planSlopeB, P[JEnd].x);
     P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / frontSlopeA;
     P[HOnI].z = P[JEnd].z;
-    SetPointAtX(H, HOnI, A, planSlopeA, P[HOnI].x);
+    H.PointAtX(HOnI, A, planSlopeA, P[HOnI].x);
 
     // Pi4 perpendicular to h: X1 across h, A4 at A's height over h.
     const double planSlopeH = H.Slope(JEnd, HOnI);
-    SetPointAlong(H, HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
+    H.PointAlong(HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
     const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / planSlopeH, X1Half);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
@@ -93,55 +93,55 @@ void Construct() {
 
     // Pi5 parallel to i4 = j4: X2, and A5, i, j there at their distances from X1.
     const double slopeI4 = H.Slope(A4, HOnX1);
-    SetPointAlong(H, HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
+    H.PointAlong(HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
     const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, slopeI4, X2Half);
     H.Set(X2Start, x2StartAndEnd.a);
     H.Set(X2End, x2StartAndEnd.b);
     H.Meet(AOnX2, A4, -1 / slopeI4, HOnX2, slopeI4);
-    SetPointAlong(H, JEnd5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, JEnd), LargerX);
-    SetPointAlong(H, HOnI5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, HOnI), LargerX);
-    SetPointAlong(H, A5, AOnX2, -1 / slopeI4, Distance(H, AOnX1, A), LargerX);
+    H.PointAlong(JEnd5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, JEnd), LargerX);
+    H.PointAlong(HOnI5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, HOnI), LargerX);
+    H.PointAlong(A5, AOnX2, -1 / slopeI4, Distance(H, AOnX1, A), LargerX);
 
     // The cones Phi about j and Theta about i, their bases meeting.
     const Outline phi = GeneratorSlopes(H.Slope(JEnd5, A5));
-    SetPointAlong(H, PhiUp, A5, phi.up, OutlineLength, LargerX);
-    SetPointAlong(H, PhiDown, A5, phi.down, OutlineLength, LargerX);
+    H.PointAlong(PhiUp, A5, phi.up, OutlineLength, LargerX);
+    H.PointAlong(PhiDown, A5, phi.down, OutlineLength, LargerX);
     const Outline theta = GeneratorSlopes(H.Slope(HOnI5, A5));
-    SetPointAlong(H, ThetaUp, A5, theta.up, OutlineLength, SmallerX);
-    SetPointAlong(H, ThetaDown, A5, theta.down, OutlineLength, LargerX);
+    H.PointAlong(ThetaUp, A5, theta.up, OutlineLength, SmallerX);
+    H.PointAlong(ThetaDown, A5, theta.down, OutlineLength, LargerX);
     const double slopePhiBase = H.Slope(PhiUp, PhiDown);
     H.Meet(BasesMeet, PhiUp, slopePhiBase, ThetaUp, H.Slope(ThetaUp, ThetaDown));
 
     // D: the half chord of Phi's base through the bases' meeting point.
-    Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
+    H.PointAt(PhiBaseCentre, PhiDown, PhiUp, 0.5);
     H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
                                  {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
                  .b);
-    SetPointAlong(H, SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
-    SetPointAlong(H, SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
-    SetPointAlong(H, SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
-    Lerp(H, SignDot, BasesMeet, SignCorner, 0.51);
+    H.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
+    H.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
+    H.PointAlong(SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
+    H.PointAt(SignDot, BasesMeet, SignCorner, 0.51);
 
     // K5 = L5 beyond A5; K4, L4 at D's depth either side of i4.
     H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
-    Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
-    Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
-    Lerp(H, LeaderFoot, A5, KL5, 0.6);
+    H.PointAt(MarkA5ToBases, BasesMeet, A5, 0.5);
+    H.PointAt(MarkA5ToKL5, A5, KL5, 0.5);
+    H.PointAt(LeaderFoot, A5, KL5, 0.6);
     H.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
     const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(H, D, BasesMeet));
     H.Set(K4, pointsK4AndL4.a);
     H.Set(L4, pointsK4AndL4.b);
-    Lerp(H, MarkK4Half, K4, L4, 0.4);
-    Lerp(H, MarkL4Half, K4, L4, 0.57);
-    Lerp(H, MarkD, BasesMeet, D, 0.5);
+    H.PointAt(MarkK4Half, K4, L4, 0.4);
+    H.PointAt(MarkL4Half, K4, L4, 0.57);
+    H.PointAt(MarkD, BasesMeet, D, 0.5);
 
     // K and L back in the plan and in front, and the solutions drawn.
     H.Meet(K4OnX1, K4, planSlopeH, HOnX1, -1 / planSlopeH);
     H.Meet(KL5OnX2, KL5, -1 / slopeI4, HOnX2, slopeI4);
-    SetPointAlong(H, K, K4OnX1, planSlopeH, Distance(H, KL5, KL5OnX2), LargerX);
+    H.PointAlong(K, K4OnX1, planSlopeH, Distance(H, KL5, KL5OnX2), LargerX);
     H.Meet(L, L4, planSlopeH, K, -1 / planSlopeH);
-    Lerp(H, KPlanEnd, A, K, KPlanReach);
-    Lerp(H, LPlanEnd, A, L, LPlanReach);
+    H.PointAt(KPlanEnd, A, K, KPlanReach);
+    H.PointAt(LPlanEnd, A, L, LPlanReach);
     P[K].z = P[JEnd].z - Distance(H, K4, K4OnX1);
     H.Meet(L4OnX1, L4, planSlopeH, HOnX1, -1 / planSlopeH);
     P[L].z = P[JEnd].z + Distance(H, L4, L4OnX1);

@@ -93,18 +93,18 @@ void Construct() {
     H.Set(LinePi4Start, P[X1Start].x + Pi4StartFromX1.x * Unit, P[X1Start].y + Pi4StartFromX1.y * Unit);
     H.Set(LinePi4End, P[LinePi4Start].x + Pi4Run.x * Unit, P[LinePi4Start].y + Pi4Run.y * Unit);
     // A'' and B'' on a'', their feet on the axis X.
-    Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
-    Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
+    F.PointAt(A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
+    F.PointAt(B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
     P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
     P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
     // Their heights over the axis X laid off from X1, the midpoints ticked.
     const double x1Slope = X1Slope(), pi4Slope = Pi4Slope();
-    Lerp(H, AFootOnX1, X1Start, X1End, AFootOnX1Share);
-    Lerp(H, BFootOnX1, X1Start, X1End, BFootOnX1Share);
-    SetPointAlong(H, AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
-    SetPointAlong(H, BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
-    Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
-    Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
+    H.PointAt(AFootOnX1, X1Start, X1End, AFootOnX1Share);
+    H.PointAt(BFootOnX1, X1Start, X1End, BFootOnX1Share);
+    H.PointAlong(AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
+    H.PointAlong(BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
+    H.PointAt(AHeightMid, AFootOnX1, AHeight, 0.5);
+    H.PointAt(BHeightMid, BFootOnX1, BHeight, 0.5);
     // A and B on Pi4, on the projection at those heights; back in the plan
     // on the links from the front.
     H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
@@ -112,8 +112,8 @@ void Construct() {
     H.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
     P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / x1Slope;
     P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / x1Slope;
-    Lerp(H, LinePlanStart, A, B, -APlanOverhang);
-    Lerp(H, LinePlanEnd, B, A, -APlanOverhang);
+    H.PointAt(LinePlanStart, A, B, -APlanOverhang);
+    H.PointAt(LinePlanEnd, B, A, -APlanOverhang);
 }
 
 // ---------------------------------------------------------------- steps

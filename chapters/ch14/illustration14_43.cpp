@@ -146,9 +146,9 @@ void Construct() {
     // The generators through 5 and 4, parallel to f, meet a in A1 and A.
     const double planSlopeA = H.Slope(Three, AStart), frontSlopeA = F.Slope(Three, AStart);
     H.Set(A1, PointAtY(H.Stored(AStart), planSlopeA, P[Five].y));
-    SetPointAtX(F, A1, AStart, frontSlopeA, P[A1].x);
+    F.PointAtX(A1, AStart, frontSlopeA, P[A1].x);
     H.Set(A, PointAtY(H.Stored(AStart), planSlopeA, P[Four].y));
-    SetPointAtX(F, A, AStart, frontSlopeA, P[A].x);
+    F.PointAtX(A, AStart, frontSlopeA, P[A].x);
     // The horizontals through A1 and A meet f in B1 and B.
     P[B1] = {PointAtY(F.Stored(FStart), slopeF, P[A1].z).x, P[FStart].y, P[A1].z};
     P[B] = {PointAtY(F.Stored(FStart), slopeF, P[A].z).x, P[FStart].y, P[A].z};

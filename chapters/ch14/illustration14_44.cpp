@@ -170,7 +170,7 @@ MORLIN_PAGE("14.44", Page6Text);
 // side for a point below X).
 void CarryOntoPi4(int point, int footOnX1, int onPi4) {
     const double height = AxisXLevel - P[point].z;
-    SetPointAlong(H, onPi4, footOnX1, -1 / PlanSlopeG(), std::fabs(height), height > 0 ? LargerX : SmallerX);
+    H.PointAlong(onPi4, footOnX1, -1 / PlanSlopeG(), std::fabs(height), height > 0 ? LargerX : SmallerX);
 }
 
 // Every point from the givens, in the order the steps show them.
@@ -186,15 +186,15 @@ void Construct() {
               TwoWeightOfOne * P[One].z + TwoWeightOfEnd * P[GFrontEnd].z};
     // Pi4 perpendicular to the plan, parallel to g: X1 parallel to g', and
     // 1, A and 2 carried onto it; 1 and 2 give the plane's line on Pi4.
-    SetPointAlong(H, OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
-    SetPointAlong(H, X1Start, OneLinkOnX1, slopeG, X1Before, SmallerX);
-    SetPointAlong(H, X1End, OneLinkOnX1, slopeG, X1After, LargerX);
+    H.PointAlong(OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
+    H.PointAlong(X1Start, OneLinkOnX1, slopeG, X1Before, SmallerX);
+    H.PointAlong(X1End, OneLinkOnX1, slopeG, X1After, LargerX);
     H.Set(ALinkOnX1, Meet(H.Stored(A), acrossX1, H.Stored(OneLinkOnX1), slopeG));
     H.Set(TwoLinkOnX1, Meet(H.Stored(Two), acrossX1, H.Stored(OneLinkOnX1), slopeG));
     CarryOntoPi4(A, ALinkOnX1, AOnPi4);
     CarryOntoPi4(One, OneLinkOnX1, OneOnPi4);
     CarryOntoPi4(Two, TwoLinkOnX1, TwoOnPi4);
-    Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, SigmaLeaderAlong);
+    H.PointAt(SigmaLeaderFoot, OneOnPi4, TwoOnPi4, SigmaLeaderAlong);
     // The cone on Pi4: its axis from A perpendicular to the plane's line,
     // its base on that line, the 60 degrees' arc at the base's start; the
     // level line of A meets the plane's line in 3 = 4.
@@ -204,33 +204,33 @@ void Construct() {
     const Crossings baseEnds = PointsAlong(H.Stored(BaseCentre), sigma, radius);
     H.Set(BaseStart, baseEnds.a);
     H.Set(BaseEnd, baseEnds.b);
-    SetPointAlong(H, ArcOnSigma, BaseStart, sigma, AngleArcRadius, LargerX);
-    SetPointAlong(H, ArcOnGenerator, BaseStart, H.Slope(AOnPi4, BaseStart), AngleArcRadius, LargerX);
+    H.PointAlong(ArcOnSigma, BaseStart, sigma, AngleArcRadius, LargerX);
+    H.PointAlong(ArcOnGenerator, BaseStart, H.Slope(AOnPi4, BaseStart), AngleArcRadius, LargerX);
     H.Set(ThreeFourOnPi4, Meet(H.Stored(AOnPi4), slopeG, H.Stored(OneOnPi4), sigma));
     // Pi5 parallel to the plane: X2 parallel to its line on Pi4, A' on the
     // centre's link line, the base circle about it in true size, cut by the
     // link line of 3 = 4 in 4' and 3'.
-    SetPointAlong(H, CentreLinkOnX2, BaseCentre, -1 / sigma, X2FromCentre, LargerX);
-    SetPointAlong(H, X2Start, CentreLinkOnX2, sigma, X2Before, SmallerX);
-    SetPointAlong(H, X2End, CentreLinkOnX2, sigma, X2After, LargerX);
-    SetPointAlong(H, AOnPi5, CentreLinkOnX2, -1 / sigma, Distance(H, A, ALinkOnX1) - ADepthShortOnPi5, LargerX);
+    H.PointAlong(CentreLinkOnX2, BaseCentre, -1 / sigma, X2FromCentre, LargerX);
+    H.PointAlong(X2Start, CentreLinkOnX2, sigma, X2Before, SmallerX);
+    H.PointAlong(X2End, CentreLinkOnX2, sigma, X2After, LargerX);
+    H.PointAlong(AOnPi5, CentreLinkOnX2, -1 / sigma, Distance(H, A, ALinkOnX1) - ADepthShortOnPi5, LargerX);
     const Crossings circleEnds = PointsAlong(H.Stored(AOnPi5), -1 / sigma, radius);
     H.Set(CircleStart, circleEnds.a);
     H.Set(CircleEnd, circleEnds.b);
-    SetPointAlong(H, CentreLineEnd, AOnPi5, sigma, radius, LargerX);
+    H.PointAlong(CentreLineEnd, AOnPi5, sigma, radius, LargerX);
     const Crossings fourAndThree = IntersectLineCircle(H.Stored(AOnPi5), radius, H.Stored(ThreeFourOnPi4), -1 / sigma);
     H.Set(FourOnPi5, fourAndThree.a);
     H.Set(ThreeOnPi5, fourAndThree.b);
     // 3' and 4' back in the plan, at their depths from X2 laid off from X1.
     H.Set(ThreeFourLinkOnX2, Meet(H.Stored(FourOnPi5), -1 / sigma, H.Stored(CentreLinkOnX2), sigma));
     H.Set(ThreeFourLinkOnX1, Meet(H.Stored(ThreeFourOnPi4), acrossX1, H.Stored(ALinkOnX1), slopeG));
-    SetPointAlong(H, Three, ThreeFourLinkOnX1, acrossX1, Distance(H, ThreeOnPi5, ThreeFourLinkOnX2), SmallerX);
-    SetPointAlong(H, Four, ThreeFourLinkOnX1, acrossX1, Distance(H, FourOnPi5, ThreeFourLinkOnX2), LargerX);
+    H.PointAlong(Three, ThreeFourLinkOnX1, acrossX1, Distance(H, ThreeOnPi5, ThreeFourLinkOnX2), SmallerX);
+    H.PointAlong(Four, ThreeFourLinkOnX1, acrossX1, Distance(H, FourOnPi5, ThreeFourLinkOnX2), LargerX);
     // The two solutions h1 through 3' and h2 through 4'.
-    Lerp(H, H1End, A, Three, H1Beyond3);
-    Lerp(H, H2End, A, Four, H2Beyond4);
-    Lerp(H, H1Start, Three, A, HBeyondA);
-    Lerp(H, H2Start, Four, A, HBeyondA);
+    H.PointAt(H1End, A, Three, H1Beyond3);
+    H.PointAt(H2End, A, Four, H2Beyond4);
+    H.PointAt(H1Start, Three, A, HBeyondA);
+    H.PointAt(H2Start, Four, A, HBeyondA);
 }
 
 // ---------------------------------------------------------------- steps

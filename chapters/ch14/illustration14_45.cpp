@@ -143,7 +143,7 @@ void Solution() {
 void OnPi4(int foot, int into, int from, double frontalY) {
     const double planSlopeH = PlanSlopeH();
     H.Set(foot, Meet(H.Stored(from), planSlopeH, H.Stored(X1OnM), -1 / planSlopeH));
-    SetPointAlong(H, into, foot, planSlopeH, AxisXLevel - frontalY, LargerX);
+    H.PointAlong(into, foot, planSlopeH, AxisXLevel - frontalY, LargerX);
 }
 
 // --------------------------------------------------------- construction
@@ -166,14 +166,14 @@ void Construct() {
     P[HOnAB].x = (P[C].z - P[A].z) / frontSlopeAB + P[A].x;
     P[HOnAB].y = (P[HOnAB].x - P[A].x) * planSlopeAB + P[A].y;
     const double planSlopeH = H.Slope(C, HOnAB);
-    SetPointAlong(H, LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
+    H.PointAlong(LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
 
     // Pi4 perpendicular to m: Г, Σ and b seen edge-on or as lines on it.
-    SetPointAlong(H, X1OnM, A, planSlopeH, X1Along * Unit, LargerX);
-    SetPointAlong(H, X1Start, X1OnM, -1 / planSlopeH, X1Back * Unit, SmallerX);
-    SetPointAlong(H, X1End, X1OnM, -1 / planSlopeH, X1Ahead * Unit, LargerX);
+    H.PointAlong(X1OnM, A, planSlopeH, X1Along * Unit, LargerX);
+    H.PointAlong(X1Start, X1OnM, -1 / planSlopeH, X1Back * Unit, SmallerX);
+    H.PointAlong(X1End, X1OnM, -1 / planSlopeH, X1Ahead * Unit, LargerX);
     OnPi4(AFootOnX1, A4, A, P[A].z);
-    SetPointAlong(H, Gamma4End, A4, -1 / planSlopeH, Gamma4Length, LargerX);
+    H.PointAlong(Gamma4End, A4, -1 / planSlopeH, Gamma4Length, LargerX);
     OnPi4(BFootOnX1, B4, B, P[B].z);
     OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, P[LineBStart].z);
     OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, P[LineBEnd].z);
@@ -185,17 +185,17 @@ void Construct() {
     const double planSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
     H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeGamma4));
     H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeSigma4));
-    Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
-    Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
-    Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
-    Lerp(H, Sigma4PastA4, B4, A4, 1.1);
-    SetPointAlong(H, OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
-    SetPointAlong(H, OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
-    Lerp(H, BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
+    H.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
+    H.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
+    H.PointAt(Gamma4PastA4, Gamma4End, A4, 1.1);
+    H.PointAt(Sigma4PastA4, B4, A4, 1.1);
+    H.PointAlong(OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
+    H.PointAlong(OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
+    H.PointAt(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
     const double planSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
-    SetPointAlong(H, OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
-    SetPointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
-    Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
+    H.PointAlong(OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
+    H.PointAlong(OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
+    H.PointAt(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
     const double planSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
     H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, planSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
                    planSlopeBisectorAtA4));
@@ -204,7 +204,7 @@ void Construct() {
     // n parallel to m through n4, at the height of n4 above X1.
     P[LineNEnd].x = P[LineMEnd].x + NPastM;
     P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * planSlopeH + P[N4].y;
-    SetPointAlong(H, LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
+    H.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
     const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
     P[LineNStart].z = AxisXLevel - heightOfN;
 }

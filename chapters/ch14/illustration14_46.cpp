@@ -50,8 +50,8 @@ void LineThroughM(int start, int end, int p, int q) {
     H.Set(start, ends.a);
     H.Set(end, ends.b);
     const double frontSlope = F.Slope(p, q);
-    SetPointAtX(F, start, M, frontSlope, P[start].x);
-    SetPointAtX(F, end, M, frontSlope, P[end].x);
+    F.PointAtX(start, M, frontSlope, P[start].x);
+    F.PointAtX(end, M, frontSlope, P[end].x);
 }
 
 // Every point from the givens, in the order the steps show them.

@@ -120,7 +120,7 @@ Pt OnX2(int i) { return {P[i].x, P[A5].z}; }
 void OnPi4(int foot, int into, int from, double height) {
     const double planSlopeH = PlanSlopeH();
     H.Meet(foot, from, planSlopeH, X1OnH, -1 / planSlopeH);
-    SetPointAlong(H, into, foot, planSlopeH, height, LargerX);
+    H.PointAlong(into, foot, planSlopeH, height, LargerX);
 }
 
 // --------------------------------------------------------- construction
@@ -148,10 +148,10 @@ void Construct() {
     H.Set(Sigma4End, 1.8 * P[PointOnF4].x - 0.8 * P[X1OnH].x, 1.8 * P[PointOnF4].y - 0.8 * P[X1OnH].y);
     // k4 through A4 parallel to Σ4; Pi5 parallel to it, X2 at the foot of A4.
     const double slopeSigma4 = H.Slope(X1OnH, PointOnF4);
-    SetPointAlong(H, K4End, A4, slopeSigma4, K4Length, LargerX);
-    SetPointAlong(H, AOnX2, A4, -1 / slopeSigma4, X2FromA4, LargerX);
-    SetPointAlong(H, X2Start, AOnX2, slopeSigma4, X2Back, SmallerX);
-    SetPointAlong(H, X2End, AOnX2, slopeSigma4, X2Ahead, LargerX);
+    H.PointAlong(K4End, A4, slopeSigma4, K4Length, LargerX);
+    H.PointAlong(AOnX2, A4, -1 / slopeSigma4, X2FromA4, LargerX);
+    H.PointAlong(X2Start, AOnX2, slopeSigma4, X2Back, SmallerX);
+    H.PointAlong(X2End, AOnX2, slopeSigma4, X2Ahead, LargerX);
     // The sphere about B meets the plane of k in the circle m: its diameter
     // on Pi4, its true size on Pi5.
     H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
@@ -176,22 +176,22 @@ void Construct() {
     const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, mRadius, mRadius, P[A5].x, P[A5].y);
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
-    SetPointAlong(H, Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    SetPointAlong(H, Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    SetPointAlong(H, Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    SetPointAlong(H, Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    H.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    H.PointAlong(Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    H.PointAlong(Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    H.PointAlong(Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
     H.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
     H.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    SetPointAlong(H, Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
-    SetPointAlong(H, Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
+    H.PointAlong(Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
+    H.PointAlong(Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
     const double touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
     const double touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
     P[Touch2].z = P[SigmaCorner].z - touch2In4ToX1;
     P[Touch1].z = P[SigmaCorner].z - touch1In4ToX1;
-    Lerp(F, K2End, A, Touch2, K2Reach);
-    Lerp(H, K2End, A, Touch2, K2Reach);
-    Lerp(F, K1End, A, Touch1, K1Reach);
-    Lerp(H, K1End, A, Touch1, K1Reach);
+    F.PointAt(K2End, A, Touch2, K2Reach);
+    H.PointAt(K2End, A, Touch2, K2Reach);
+    F.PointAt(K1End, A, Touch1, K1Reach);
+    H.PointAt(K1End, A, Touch1, K1Reach);
 }
 
 void Given() {

@@ -97,9 +97,9 @@ void Construct() {
     H.Meet(One, HMeetsF, H.Slope(HMeetsF, HEnd), LineAStart, planSlopeA);
     P[One].z = P[HMeetsF].z;
     H.Set(Two, PointAtY(H.Stored(LineAStart), planSlopeA, P[HMeetsF].y));
-    SetPointAtX(F, Two, HMeetsF, frontSlopeF, P[Two].x);
+    F.PointAtX(Two, HMeetsF, frontSlopeF, P[Two].x);
     F.Meet(K, One, F.Slope(Two, One), LineAStart, frontSlopeA);
-    SetPointAtX(H, K, LineAStart, planSlopeA, P[K].x);
+    H.PointAtX(K, LineAStart, planSlopeA, P[K].x);
     // Gamma through K perpendicular to a: h1' ⊥ a', f1'' ⊥ a''.
     const Crossings h1Ends = PointsAlong(H.Stored(K), -1 / planSlopeA, GammaLinesHalfLength);
     H.Set(H1Start, h1Ends.a);
@@ -114,7 +114,7 @@ void Construct() {
     P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
     P[Four].y = P[K].y - (P[Four].x - P[K].x) / planSlopeA;  // on h1', perpendicular to a'
     H.Set(Five, PointAtY(H.Stored(Three), H.Slope(Three, Four), P[HMeetsF].y));
-    SetPointAtX(F, Five, HMeetsF, frontSlopeF, P[Five].x);
+    F.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
     P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
 }
 

@@ -106,7 +106,7 @@ void Construct() {
     P[A] = {LeftX + AX * Unit, GroundY + ADepth * Unit, GroundY + ABelowGround * Unit};
     // B'' on the parallel to Σ'' through A''.
     P[B].x = P[SigmaEnd].x - BLeftOfSigmaEnd * Unit;
-    SetPointAtX(F, B, A, F.Slope(SigmaStart, SigmaEnd), P[B].x);
+    F.PointAtX(B, A, F.Slope(SigmaStart, SigmaEnd), P[B].x);
     // The right triangle on the leg Δz from B'' to B0 (at A'''s height), its
     // hypotenuse at α to the level of A'' ending in A0; its notch at B''.
     const double triangleSlope = std::tan(Radians(Alpha));

@@ -139,31 +139,31 @@ void Construct() {
     const double planSlopeSigma = PlanSlopeSigma();
     const double frontSlopeA = F.Slope(LineAStart, LineAEnd);
     const double planSlopeA = H.Slope(LineAStart, LineAEnd);
-    SetPointAlong(H, Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
-    SetPointAlong(F, Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
-    SetPointAlong(H, Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
-    SetPointAlong(F, Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
-    Lerp(F, GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
+    H.PointAlong(Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
+    F.PointAlong(Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
+    H.PointAlong(Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
+    F.PointAlong(Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
+    F.PointAt(GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
     F.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
-    Lerp(H, SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
+    H.PointAt(SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
     H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / planSlopeSigma, Sigma1Start, planSlopeSigma);
-    Lerp(F, GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
-    Lerp(H, SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
+    F.PointAt(GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
+    H.PointAt(SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
 
     // The level plane Λ through a meets Γ and Γ1 in 1 and 2.
     P[LambdaEnd].x = P[GammaStart].x - LambdaPastGamma;
-    SetPointAtX(F, LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
+    F.PointAtX(LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
     F.Meet(One, LineAStart, frontSlopeA, GammaStart, frontSlopeGamma);
-    SetPointAtX(H, One, SigmaStart, planSlopeSigma, P[One].x);
+    H.PointAtX(One, SigmaStart, planSlopeSigma, P[One].x);
     F.Meet(Two, LineAStart, frontSlopeA, Gamma1Start, frontSlopeGamma);
-    SetPointAtX(H, Two, Sigma1Start, planSlopeSigma, P[Two].x);
+    H.PointAtX(Two, Sigma1Start, planSlopeSigma, P[Two].x);
 
     // k = 12 meets a in K, the point sought.
     const double planSlopeK = H.Slope(One, Two);
     H.Meet(K, One, planSlopeK, LineAStart, planSlopeA);
-    Lerp(H, KStart, K, One, KReach);
-    Lerp(H, KEnd, One, K, KReach);
-    SetPointAtX(F, K, LineAStart, frontSlopeA, P[K].x);
+    H.PointAt(KStart, K, One, KReach);
+    H.PointAt(KEnd, One, K, KReach);
+    F.PointAtX(K, LineAStart, frontSlopeA, P[K].x);
 }
 
 void Given() {

@@ -85,9 +85,9 @@ MORLIN_PAGE("14.51", Page2Text);
 void OnLevel(int onA, int onB, double y) {
     P[onA].z = P[onB].z = y;
     P[onA].x = PointAtY(F.Stored(LineAStart), F.Slope(LineAStart, LineAEnd), y).x;
-    SetPointAtX(H, onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
+    H.PointAtX(onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
     P[onB].x = PointAtY(F.Stored(LineBStart), F.Slope(LineBStart, LineBEnd), y).x;
-    SetPointAtX(H, onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
+    H.PointAtX(onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
 }
 
 // Every point from the givens, in the order the steps show them.
@@ -97,15 +97,15 @@ void Construct() {
     // Gamma1 through A cuts a in 1 and b in 2: the horizontals 1A and 2A of
     // the two planes.
     OnLevel(OneOnA, TwoOnB, P[A].z);
-    Lerp(H, H1End, OneOnA, A, H1Share);
-    Lerp(H, H2End, TwoOnB, A, H2Share);
+    H.PointAt(H1End, OneOnA, A, H1Share);
+    H.PointAt(H2End, TwoOnB, A, H2Share);
     // Gamma2 cuts a in 3 and b in 4; the parallels to them through 3 and 4
     // meet in B.
     OnLevel(ThreeOnA, FourOnB, Gamma2Z());
     H.Meet(B, ThreeOnA, H.Slope(OneOnA, A), FourOnB, H.Slope(TwoOnB, A));
     P[B].z = Gamma2Z();
-    Lerp(H, H3End, ThreeOnA, B, H34Share);
-    Lerp(H, H4End, FourOnB, B, H34Share);
+    H.PointAt(H3End, ThreeOnA, B, H34Share);
+    H.PointAt(H4End, FourOnB, B, H34Share);
     P[LineABStart] = (1 + ABOverhang) * Pt3(P[A]) - ABOverhang * Pt3(P[B]);
     P[LineABEnd] = (1 + ABOverhang) * Pt3(P[B]) - ABOverhang * Pt3(P[A]);
 }

@@ -168,10 +168,10 @@ void Construct() {
     // Pi4 perpendicular to f: X1 across f'' at f's new point, 1 carried over.
     const double slopeF = FrontSlopeF(), acrossF = -1 / slopeF;
     H.Set(FNew, PointAlong(F.Stored(FOnB), slopeF, FNewAlongF, LargerX));
-    SetPointAlong(H, X1Start, FNew, acrossF, X1HalfLength, SmallerX);
-    SetPointAlong(H, X1End, FNew, acrossF, X1HalfLength, LargerX);
+    H.PointAlong(X1Start, FNew, acrossF, X1HalfLength, SmallerX);
+    H.PointAlong(X1End, FNew, acrossF, X1HalfLength, LargerX);
     H.Set(OneLinkOnX1, Meet(F.Stored(One), slopeF, H.Stored(FNew), acrossF));
-    SetPointAlong(H, OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
+    H.PointAlong(OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
     H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
     // The frontal f1 of Sigma through A, drawn halfway to the new A.
     H.Set(ANew, Meet(F.Stored(A), slopeF, H.Stored(FNew), acrossF));
@@ -179,12 +179,12 @@ void Construct() {
     // Sigma in the new view through the new A at 30 degrees to Gamma; the
     // arc of the angle at their vertex and the foot of its leader.
     const double gamma = NewSlopeGamma(), sigma = NewSlopeSigma();
-    SetPointAlong(H, SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
+    H.PointAlong(SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
     H.Set(AngleVertex, Meet(H.Stored(FNew), gamma, H.Stored(ANew), sigma));
-    SetPointAlong(H, ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
-    SetPointAlong(H, ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
+    H.PointAlong(ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
+    H.PointAlong(ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
     H.Set(ArcMiddle, Midpoint(H.Stored(ArcOnGamma), H.Stored(ArcOnSigma)));
-    SetPointAlong(H, LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
+    H.PointAlong(LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
     // 2 of a on f1, where a' crosses the axis X (f').
     const double twoX = PointAtY(H.Stored(LineAStart), PlanSlopeA(), AxisY).x;
     P[Two] = {twoX, AxisY, PointAtX(F.Stored(A), slopeF, twoX).y};
@@ -192,9 +192,9 @@ void Construct() {
     // new view gives 3 on Sigma there, and its height carried back.
     const double threeY = AxisY + DepthOfThree;
     H.Set(Three, PointAtY(H.Stored(LineAStart), PlanSlopeA(), threeY));
-    SetPointAlong(H, NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
-    SetPointAlong(H, NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
-    SetPointAlong(H, NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
+    H.PointAlong(NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
+    H.PointAlong(NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
+    H.PointAlong(NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
     H.Set(NewDimensionEnd, Meet(H.Stored(NewDimensionStart), slopeF, H.Stored(FNew), acrossF));
     H.Set(ThreeNew, Meet(H.Stored(NewDepthStart), acrossF, H.Stored(ANew), sigma));
     P[Three].z = PointAtX(H.Stored(ThreeNew), slopeF, P[Three].x).y;

@@ -91,11 +91,11 @@ void Construct() {
     // meets a in 1, which gives C' on f'; its horizontal h meets a in 2.
     F.Meet(One, C, -1 / frontSlopeAB, LineAEnd, frontSlopeA);
     F.Set(FEnd, P[One].x + FrontPast, P[One].z - FrontPast / frontSlopeAB);
-    SetPointAtX(H, One, LineAStart, planSlopeA, P[One].x);
+    H.PointAtX(One, LineAStart, planSlopeA, P[One].x);
     P[C].y = P[One].y;
     P[Two].x = P[LineAEnd].x + (P[C].z - P[LineAEnd].z) / frontSlopeA;
     P[Two].z = P[C].z;
-    SetPointAtX(H, Two, LineAStart, planSlopeA, P[Two].x);
+    H.PointAtX(Two, LineAStart, planSlopeA, P[Two].x);
     // A' and B' on the perpendicular to h' through C'.
     const double planSlopeH = PlanSlopeH();
     H.Set(HEnd, P[C].x - HPlanBack, P[C].y - HPlanBack * planSlopeH);

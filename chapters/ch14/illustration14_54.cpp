@@ -140,7 +140,7 @@ void Construct() {
     plan.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
     // 1 on AB, n'' ⊥ a'' through 1'' (from past its foot on b'') and C'' on it.
     plan.Meet(One, C, -1 / planSlopeH, B, plan.Slope(A, B));
-    SetPointAtX(front, One, B, front.Slope(A, B), P[One].x);
+    front.PointAtX(One, B, front.Slope(A, B), P[One].x);
     front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
     front.Set(NFrontStart, 1.3 * P[NFrontFoot].x - 0.3 * P[One].x, 1.3 * P[NFrontFoot].z - 0.3 * P[One].z);
     P[NFrontEnd].x = P[C].x + NFrontPastC;

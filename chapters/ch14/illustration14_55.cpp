@@ -117,26 +117,26 @@ void Construct() {
     // The frontal f1 of Gamma through A meets b in K; f'' ∥ f1'' through C.
     H.Set(K, PointAtY(H.Stored(C), planSlopeB, P[A].y));
     P[K].z = PointAtX(F.Stored(C), frontSlopeB, P[K].x).y;
-    Lerp(F, F1FrontEnd, A, K, F1Beyond);
+    F.PointAt(F1FrontEnd, A, K, F1Beyond);
     const double frontSlopeF1 = F.Slope(A, K);
     F.Set(FFrontStart, PointAlong(F.Stored(C), frontSlopeF1, FFrontBack, SmallerX));
     F.Set(FFrontEnd, PointAlong(F.Stored(C), frontSlopeF1, FFrontOn, LargerX));
     // The frontal f2 through B meets b in 1, which gives B'.
     F.Meet(F2OnB, B, frontSlopeF1, C, frontSlopeB);
-    SetPointAtX(H, F2OnB, C, planSlopeB, P[F2OnB].x);
+    H.PointAtX(F2OnB, C, planSlopeB, P[F2OnB].x);
     P[B].y = P[F2OnB].y;
-    Lerp(F, F2FrontEnd, B, F2OnB, F2Beyond);
+    F.PointAt(F2FrontEnd, B, F2OnB, F2Beyond);
     // The horizontal h of Gamma through B meets b in 2.
     P[HOnB].z = P[B].z;
     P[HOnB].x = PointAtY(F.Stored(C), frontSlopeB, P[B].z).x;
-    SetPointAtX(H, HOnB, C, planSlopeB, P[HOnB].x);
+    H.PointAtX(HOnB, C, planSlopeB, P[HOnB].x);
     // The perpendicular n to Gamma from B (n'' ⊥ f'', n' ⊥ h') meets a in N.
     F.Meet(N, B, -1 / frontSlopeF1, A, F.Slope(A, LineAFrontEnd));
-    Lerp(F, NFrontEnd, B, N, NFrontBeyond);
+    F.PointAt(NFrontEnd, B, N, NFrontBeyond);
     F.Meet(NFrontFootOnF1, B, -1 / frontSlopeF1, A, frontSlopeF1);
     P[N].y = P[B].y - (P[N].x - P[B].x) / H.Slope(B, HOnB);
-    Lerp(H, NPlanEnd, B, N, NPlanBeyond);
-    Lerp(H, LineAPlanEnd, A, N, APlanBeyond);
+    H.PointAt(NPlanEnd, B, N, NPlanBeyond);
+    H.PointAt(LineAPlanEnd, A, N, APlanBeyond);
 }
 
 // ---------------------------------------------------------------- steps

@@ -82,18 +82,18 @@ void Construct() {
     // Γ through a on Pi5, projecting there: where it meets X45.
     P[SigmaOnAxisX].x = PointAtY(F.Stored(LineAFrontEnd), F.Slope(LineAFrontStart, LineAFrontEnd), AxisY).x;
     H.Meet(GammaOnAxis45, Axis45End, x45, LineA5Start, planSlopeA5);
-    SetPointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
+    H.PointAlong(GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
     // The horizontals m through 1 and n through 2 of a, on Pi4 at the
     // heights of 1'' and 2'' from X14.
     F.Set(OneOnM, OneWeightOfStart * P[LineAFrontStart].x + OneWeightOfEnd * P[LineAFrontEnd].x,
           OneWeightOfStart * P[LineAFrontStart].z + OneWeightOfEnd * P[LineAFrontEnd].z);
     F.Set(TwoOnN, TwoWeightOfStart * P[LineAFrontStart].x + TwoWeightOfEnd * P[LineAFrontEnd].x,
           TwoWeightOfStart * P[LineAFrontStart].z + TwoWeightOfEnd * P[LineAFrontEnd].z);
-    Lerp(H, FootOnAxis14, Axis14Start, Axis14End, FootOnX14Along);
-    SetPointAlong(H, LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
-    SetPointAlong(H, LineM4End, LineM4Start, x14, M4Length, SmallerX);
-    SetPointAlong(H, LineN4Start, FootOnAxis14, -1 / x14, P[TwoOnN].z - AxisY, LargerX);
-    SetPointAlong(H, LineN4End, LineN4Start, x14, N4Length, SmallerX);
+    H.PointAt(FootOnAxis14, Axis14Start, Axis14End, FootOnX14Along);
+    H.PointAlong(LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
+    H.PointAlong(LineM4End, LineM4Start, x14, M4Length, SmallerX);
+    H.PointAlong(LineN4Start, FootOnAxis14, -1 / x14, P[TwoOnN].z - AxisY, LargerX);
+    H.PointAlong(LineN4End, LineN4Start, x14, N4Length, SmallerX);
     // Their ends carried onto Pi5, where they lie on Γ's trace.
     for (const CarriedToPi5& c : ToPi5) {
         H.Meet(c.footOnX45, c.onPi4, -1 / x45, Axis45End, x45);
@@ -101,16 +101,16 @@ void Construct() {
     }
     // Back in the plan at their distances from X45 laid off from X14: m'
     // and n', parallel.
-    SetPointAlong(H, MPlan, FootOnAxis14, -1 / x14, Distance(H, M4FootOnAxis45, M5), SmallerX);
-    SetPointAlong(H, NPlanStart, FootOnAxis14, -1 / x14, Distance(H, N4StartFootOnAxis45, N5Start), SmallerX);
+    H.PointAlong(MPlan, FootOnAxis14, -1 / x14, Distance(H, M4FootOnAxis45, M5), SmallerX);
+    H.PointAlong(NPlanStart, FootOnAxis14, -1 / x14, Distance(H, N4StartFootOnAxis45, N5Start), SmallerX);
     H.Meet(N4EndFootOnAxis14, LineN4End, -1 / x14, Axis14End, x14);
-    SetPointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / x14, Distance(H, N4EndFootOnAxis45, N5End), SmallerX);
+    H.PointAlong(NPlanEnd, N4EndFootOnAxis14, -1 / x14, Distance(H, N4EndFootOnAxis45, N5End), SmallerX);
     const double planSlopeN = H.Slope(NPlanEnd, NPlanStart);
-    SetPointAlong(H, MPlanEnd, MPlan, planSlopeN, MPlanLength, SmallerX);
+    H.PointAlong(MPlanEnd, MPlan, planSlopeN, MPlanLength, SmallerX);
     // 1' on m' and 2' on n' below 1'' and 2''; a' through them.
-    SetPointAtX(H, OneOnM, MPlan, planSlopeN, P[OneOnM].x);
-    SetPointAtX(H, TwoOnN, NPlanStart, planSlopeN, P[TwoOnN].x);
-    Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, APlanFromTwo);
+    H.PointAtX(OneOnM, MPlan, planSlopeN, P[OneOnM].x);
+    H.PointAtX(TwoOnN, NPlanStart, planSlopeN, P[TwoOnN].x);
+    H.PointAt(LineAPlanEnd, TwoOnN, OneOnM, APlanFromTwo);
 }
 
 // ---------------------------------------------------------------- steps

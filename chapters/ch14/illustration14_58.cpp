@@ -116,31 +116,31 @@ void Construct() {
     P[HOnAB].z = P[C].z;
     P[HOnAB].x = (P[HOnAB].z - P[A].z) / front.Slope(A, B) + P[A].x;
     P[HOnAB].y = (P[HOnAB].x - P[A].x) * plan.Slope(A, B) + P[A].y;
-    Lerp(plan, HEnd, C, HOnAB, 1.4);
+    plan.PointAt(HEnd, C, HOnAB, 1.4);
     // Π4: the heights above A laid off from X1.
     const double planSlopeH = PlanSlopeH();
-    SetPointAlong(plan, X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
+    plan.PointAlong(X1OnH, HEnd, planSlopeH, X1BeforeHEnd, SmallerX);
     const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Reach);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     plan.Meet(APi4, A, planSlopeH, X1OnH, -1 / planSlopeH);
     plan.Meet(BFootOnX1, B, planSlopeH, X1OnH, -1 / planSlopeH);
-    SetPointAlong(plan, BPi4, BFootOnX1, planSlopeH, P[A].z - P[B].z, SmallerX);
-    SetPointAlong(plan, CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
+    plan.PointAlong(BPi4, BFootOnX1, planSlopeH, P[A].z - P[B].z, SmallerX);
+    plan.PointAlong(CPi4, X1OnH, planSlopeH, P[A].z - P[C].z, SmallerX);
     // Λ, the perpendicular bisector of A4B4, and a4 on it.
     const double pi4SlopeAB = Pi4SlopeAB();
-    Lerp(plan, MidABPi4, APi4, BPi4, 0.5);
-    Lerp(plan, MidBPi4, BPi4, MidABPi4, 0.5);
-    Lerp(plan, MidAPi4, MidABPi4, APi4, 0.5);
+    plan.PointAt(MidABPi4, APi4, BPi4, 0.5);
+    plan.PointAt(MidBPi4, BPi4, MidABPi4, 0.5);
+    plan.PointAt(MidAPi4, MidABPi4, APi4, 0.5);
     const Crossings bisectorStartAndEnd = PointsAlong({P[MidABPi4].x, P[MidABPi4].y}, -1 / pi4SlopeAB, BisectorReach);
     plan.Set(BisectorStart, bisectorStartAndEnd.a);
     plan.Set(BisectorEnd, bisectorStartAndEnd.b);
     plan.Meet(LinePi4, CPi4, -1 / planSlopeH, MidABPi4, -1 / pi4SlopeAB);
-    Lerp(plan, LevelPi4End, CPi4, LinePi4, 3.7);
+    plan.PointAt(LevelPi4End, CPi4, LinePi4, 3.7);
     // a' through the foot of a4's link on X1.
     plan.Meet(LineFootOnX1, LinePi4, planSlopeH, X1OnH, -1 / planSlopeH);
-    Lerp(plan, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
-    Lerp(plan, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
+    plan.PointAt(LinePlanStart, LinePi4, LineFootOnX1, 1.4);
+    plan.PointAt(LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
 }
 
 // -------------------------------------------------------------------- steps

@@ -74,13 +74,13 @@ void Construct() {
     plan.Meet(P2, A, planSlopeAB, E, -1 / planSlopeAC);
     P[P2].z = P[E].z;
     front.Meet(L, P1, front.Slope(P1, P2), A, FrontSlopeAB());
-    SetPointAtX(plan, L, A, planSlopeAB, P[L].x);
+    plan.PointAtX(L, A, planSlopeAB, P[L].x);
     // R = |AL| by the right triangle on A''L'' with the depth difference.
     front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB(), P[A].y - P[L].y, SmallerX));
     // The level plane Γ of AD meets f in 3 and Σ in h1 ∥ h through 3, on
     // which N' lies at R from A'.
     P[P3] = {P[E].x - (P[D].z - P[E].z) * frontSlopeAC, P[E].y, P[D].z};
-    Lerp(front, FLong, E, P3, FLongShare);
+    front.PointAt(FLong, E, P3, FLongShare);
     plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / planSlopeAC, H1Back, SmallerX));
     plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / planSlopeAC, H1On, LargerX));
     const double r = TrueAL();
@@ -88,7 +88,7 @@ void Construct() {
     plan.Set(ArcTo, P[A].x + r * std::cos(Radians(ArcToDegrees)), P[A].y + r * std::sin(Radians(ArcToDegrees)));
     plan.Set(N, IntersectLineCircle(plan.Stored(A), r, plan.Stored(P3), -1 / planSlopeAC).b);
     // D' on A'N'.
-    SetPointAtX(plan, D, A, plan.Slope(A, N), P[D].x);
+    plan.PointAtX(D, A, plan.Slope(A, N), P[D].x);
 }
 
 // ---------------------------------------------------------------- steps

@@ -122,11 +122,11 @@ void Construct() {
     MeetAt(B, h.Stored(BStart), planSlopeBC, h.Stored(BNew1), -1 / planSlopeK);
     MeetAt(C, h.Stored(BStart), planSlopeBC, h.Stored(CNew1), -1 / planSlopeK);
     const double frontSlopeBC = f.Slope(BEnd, BStart);
-    SetPointAtX(f, A, AStart, f.Slope(AEnd, AStart), P[A].x);
-    SetPointAtX(f, B, BStart, frontSlopeBC, P[B].x);
-    SetPointAtX(f, C, BStart, frontSlopeBC, P[C].x);
+    f.PointAtX(A, AStart, f.Slope(AEnd, AStart), P[A].x);
+    f.PointAtX(B, BStart, frontSlopeBC, P[B].x);
+    f.PointAtX(C, BStart, frontSlopeBC, P[C].x);
     MeetAt(D, h.Stored(A), planSlopeBC, h.Stored(C), h.Slope(B, A));
-    SetPointAtX(f, D, C, f.Slope(B, A), P[D].x);
+    f.PointAtX(D, C, f.Slope(B, A), P[D].x);
 }
 
 

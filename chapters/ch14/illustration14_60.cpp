@@ -64,7 +64,7 @@ void Construct() {
     P[F1].x = P[O].x + FRight * Unit, P[F1].y = P[O].y, P[F1].z = AxisY - FRise * Unit;
     P[H2].x = P[O].x + HRight * Unit, P[H2].y = P[O].y + HDeeper * Unit, P[H2].z = AxisY;
     P[A].x = P[O].x + ARight * Unit, P[A].y = P[O].y + ADeeper * Unit, P[A].z = AxisY - ARise * Unit;
-    Lerp(plan, HLabel, O, H2, HLabelShare);
+    plan.PointAt(HLabel, O, H2, HLabelShare);
     // Π4: the heights carried along links parallel to h'.
     const double planSlopeH = PlanSlopeH();
     plan.Set(AxisFoot, PointAlong(plan.Stored(H2), planSlopeH, X1PastH, LargerX));
@@ -77,19 +77,19 @@ void Construct() {
     P[Under1].x = P[F1].x;
     P[Under1].y = (P[F1].x - P[O].x) * planSlopeH + P[O].y;
     plan.Set(A4Line, PointAlong(plan.Stored(AxisFoot), planSlopeH, AxisY - P[F1].z, LargerX));
-    Lerp(plan, SigmaLabel4, AxisFoot, One4, 0.5);
-    Lerp(plan, ALabel4, AxisFoot, A4Line, 0.2);
+    plan.PointAt(SigmaLabel4, AxisFoot, One4, 0.5);
+    plan.PointAt(ALabel4, AxisFoot, A4Line, 0.2);
     // b₄ ∥ Σ₄ through A₄; the vertex midway between A₄ and Σ₄; the parallel
     // circle's radius laid along b₄.
     const double sigmaSlope4 = SigmaSlope4(), normal = -1 / sigmaSlope4;
     plan.Set(B4Lo, PointAlong(plan.Stored(A4), sigmaSlope4, B4Back, SmallerX));
     plan.Set(B4Hi, PointAlong(plan.Stored(A4), sigmaSlope4, B4On, LargerX));
     plan.Meet(SigmaFoot, A4, -1 / sigmaSlope4, AxisFoot, sigmaSlope4);
-    Lerp(plan, Vertex, A4, SigmaFoot, 0.5);
+    plan.PointAt(Vertex, A4, SigmaFoot, 0.5);
     const double focusToSigma = FocusToSigma();
     plan.Set(CircleEnd, PointAlong(plan.Stored(A4), sigmaSlope4, focusToSigma, SmallerX));
-    Lerp(plan, SigmaTick, A4, SigmaFoot, 0.8);
-    Lerp(plan, CircleTick, A4, CircleEnd, 0.8);
+    plan.PointAt(SigmaTick, A4, SigmaFoot, 0.8);
+    plan.PointAt(CircleTick, A4, CircleEnd, 0.8);
     // Π5: the distances from X1 carried along the normal to X2.
     plan.Set(X2Mid, PointAlong(plan.Stored(A4Line), -1 / sigmaSlope4, X2FromA4, LargerX));
     plan.Set(X2Hi, PointAlong(plan.Stored(X2Mid), sigmaSlope4, X2On, LargerX));
@@ -103,7 +103,7 @@ void Construct() {
     plan.Set(O5, PointAlong(plan.Stored(OX2Foot), normal, oFromX1, LargerX));
     plan.Set(A5Line, PointAlong(plan.Stored(LineX2Foot), normal, oneFromX1, LargerX));
     plan.Set(A5, PointAlong(plan.Stored(AX2Foot), normal, aFromX1, LargerX));
-    Lerp(plan, A5End, O5, A5Line, 1.3);
+    plan.PointAt(A5End, O5, A5Line, 1.3);
     // b₅ ⊥ a₅ through A₅, and where the parallel circle meets it.
     const double axisA5 = AxisA5();
     plan.Set(B5Lo, PointAlong(plan.Stored(A5), -1 / axisA5, B5Back, SmallerX));

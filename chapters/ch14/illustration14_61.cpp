@@ -97,10 +97,10 @@ void Construct() {
     plan.Set(OnA, PointAlong(plan.Stored(Cross), slopeANew, ArcRadius, SmallerX));
     plan.Set(ArcFrom, IntersectCircles({P[OnB].x, P[OnB].y}, ArcPastSides, cross, ArcRadius).b);
     plan.Set(ArcTo, IntersectCircles({P[OnA].x, P[OnA].y}, ArcPastSides, cross, ArcRadius).a);
-    Lerp(plan, Mid, OnB, OnA, 0.5);
+    plan.PointAt(Mid, OnB, OnA, 0.5);
     plan.Meet(F, SigmaLo, sigmaFront, Cross, plan.Slope(Cross, Mid));
-    Lerp(plan, TickB, OnB, Mid, 0.6);
-    Lerp(plan, TickA, OnA, Mid, 0.6);
+    plan.PointAt(TickB, OnB, Mid, 0.6);
+    plan.PointAt(TickA, OnA, Mid, 0.6);
     // Δ, and f' at that depth.
     plan.Set(Ext, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaEndLine, SmallerX));
     plan.Set(DeltaStart, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaLineStart, SmallerX));

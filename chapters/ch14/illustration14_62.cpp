@@ -91,20 +91,20 @@ void Construct() {
     P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
     P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
     // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
-    Lerp(plan, MidCA, C5, A5, 0.5);
-    Lerp(plan, MidBA, B5, A5, 0.5);
+    plan.PointAt(MidCA, C5, A5, 0.5);
+    plan.PointAt(MidBA, B5, A5, 0.5);
     plan.Meet(O5, MidCA, -1 / SlopeCA5(), MidBA, -1 / SlopeBA5());
-    Lerp(plan, CaTickC, C5, MidCA, 0.5);
-    Lerp(plan, CaTickA, MidCA, A5, 0.5);
-    Lerp(plan, BaTickB, B5, MidBA, 0.5);
-    Lerp(plan, BaTickA, MidBA, A5, 0.5);
-    Lerp(plan, CaBisectorEnd, MidCA, O5, 1.2);
-    Lerp(plan, BaBisectorEnd, MidBA, O5, 1.2);
+    plan.PointAt(CaTickC, C5, MidCA, 0.5);
+    plan.PointAt(CaTickA, MidCA, A5, 0.5);
+    plan.PointAt(BaTickB, B5, MidBA, 0.5);
+    plan.PointAt(BaTickA, MidBA, A5, 0.5);
+    plan.PointAt(CaBisectorEnd, MidCA, O5, 1.2);
+    plan.PointAt(BaBisectorEnd, MidBA, O5, 1.2);
     // 2₄ at O₅'s distance along X2 from C₄ on Γ₄; a₄ ⊥ Γ₄ meets X1 in 3₄.
     const double gammaEdge4 = GammaEdge4();
     plan.Set(Two4, PointAlong(plan.Stored(C4), gammaEdge4, P[O5].x - P[C5].x, LargerX));
     plan.Meet(Three4, Axis1, sigmaFront, Two4, -1 / gammaEdge4);
-    Lerp(plan, A4End, Three4, Two4, 1.7);
+    plan.PointAt(A4End, Three4, Two4, 1.7);
     // 2'' at O₅'s distance from X2, a'' ∥ Σ'' through it; 2' at the depth
     // read on Π4; 3 on a'' and on the axis X.
     plan.Meet(TwoFoot, Two4, normal, Axis1, sigmaFront);
@@ -118,7 +118,7 @@ void Construct() {
     P[Three].x = threeFront.x;
     P[Three].z = threeFront.y;
     P[Three].y = P[C].y;
-    Lerp(plan, A1End, Three, Two, 1.9);
+    plan.PointAt(A1End, Three, Two, 1.9);
 }
 
 // -------------------------------------------------------------------- steps

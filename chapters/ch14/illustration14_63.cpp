@@ -40,15 +40,15 @@ void Construct() {
     P[H3].x = P[F1].x, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
     P[M4].x = P[F1].x + 15 * Unit, P[M4].y = P[F0].y + 60 * Unit, P[M4].z = P[F0].z - 10 * Unit;
     P[M5].x = P[M4].x + 20 * Unit, P[M5].y = P[M4].y - 50 * Unit, P[M5].z = P[M4].z - 30 * Unit;
-    Lerp(front, N, M4, M5, 0.2);
-    Lerp(plan, N, M4, M5, 0.2);
+    front.PointAt(N, M4, M5, 0.2);
+    plan.PointAt(N, M4, M5, 0.2);
     const double frontSlopeF = FrontSlopeF(), planSlopeH = PlanSlopeH();
     front.Set(NFront, PointAlong(front.Stored(N), -1 / frontSlopeF, 130, SmallerX));
-    Lerp(front, NFrontStart, NFront, N, 1.2);
-    Lerp(front, FLong, F0, F1, 1.3);
+    front.PointAt(NFrontStart, NFront, N, 1.2);
+    front.PointAt(FLong, F0, F1, 1.3);
     front.Meet(FrontFoot, N, -1 / frontSlopeF, F0, frontSlopeF);
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / planSlopeH, 185, SmallerX));
-    Lerp(plan, NPlanStart, NPlan, N, 1.2);
+    plan.PointAt(NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / planSlopeH, H2, planSlopeH);
 }
 

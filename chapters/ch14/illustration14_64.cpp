@@ -78,8 +78,8 @@ void Construct() {
     plan.Set(X1Hi, PointAlong(plan.Stored(Axis1), normal, X1ReachOn, LargerX));
     plan.Set(FootA, Meet(front.Stored(PA), frontSlopeF, plan.Stored(Axis1), normal));
     plan.Set(Foot4, Meet(front.Stored(A4), frontSlopeF, plan.Stored(Axis1), normal));
-    Lerp(front, OnA, A4, A5, OnAShare);
-    Lerp(plan, OnA, A4, A5, OnAShare);
+    front.PointAt(OnA, A4, A5, OnAShare);
+    plan.PointAt(OnA, A4, A5, OnAShare);
     plan.Set(OnAFoot, Meet(front.Stored(OnA), frontSlopeF, plan.Stored(Axis1), normal));
     // The moved axis, the feet along it at their distances from A's foot,
     // the depths below X below it.
@@ -96,18 +96,18 @@ void Construct() {
     Table[Focus].y = Table[Shifted].y + Table[G2].y - depth0;
     Table[NewOnA].y = Table[Shifted].y + Table[OnA].y - depth0;
     Table[New4].y = Table[Shifted].y;
-    Lerp(plan, SigmaLo, NewF, NewA, 1.2);
-    Lerp(plan, SigmaHi, NewA, NewF, 3.2);
-    Lerp(plan, AEnd, New4, NewOnA, 1.5);
+    plan.PointAt(SigmaLo, NewF, NewA, 1.2);
+    plan.PointAt(SigmaHi, NewA, NewF, 3.2);
+    plan.PointAt(AEnd, New4, NewOnA, 1.5);
     // The parabola's axis: the perpendicular from the focus to Σ̄', the
     // vertex midway.
     const double directrix = DirectrixSlope();
     plan.Meet(SigmaFoot, Focus, -1 / directrix, NewA, directrix);
-    Lerp(plan, Vertex, SigmaFoot, Focus, 0.5);
-    Lerp(plan, FootTick, SigmaFoot, Vertex, 0.55);
-    Lerp(plan, FocusTick, Focus, Vertex, 0.45);
+    plan.PointAt(Vertex, SigmaFoot, Focus, 0.5);
+    plan.PointAt(FootTick, SigmaFoot, Vertex, 0.55);
+    plan.PointAt(FocusTick, Focus, Vertex, 0.45);
     // P̄', and P' on a' at its depth, P'' on a''.
-    Lerp(plan, NewP, AEnd, New4, PShareOnA);
+    plan.PointAt(NewP, AEnd, New4, PShareOnA);
     Table[P].y = Table[NewP].y;
     Table[P].x = (Table[P].y - Table[A4].y) / plan.Slope(A4, A5) + Table[A4].x;
     Table[P].z = (Table[P].x - Table[A4].x) * front.Slope(A4, A5) + Table[A4].z;

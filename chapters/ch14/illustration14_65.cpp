@@ -81,7 +81,7 @@ void Construct() {
     P[A4].x = P[PB].x - AStartLeftOfB * Unit, P[A4].z = P[PA].z - AStartAboveA * Unit;
     P[A5].x = P[S3].x + AEndPastSigma * Unit, P[A5].z = P[A4].z + AEndDrop * Unit;
     const double frontSlopeA = FrontSlopeA(), planSlopeSigma = plan.Slope(S2, S3);
-    Lerp(front, A6, A4, A5, SixOnAShare);
+    front.PointAt(A6, A4, A5, SixOnAShare);
     P[A6].y = (P[A6].x - P[S2].x) * planSlopeSigma + P[S2].y;
     P[A4].y = (P[A4].x - P[S2].x) * planSlopeSigma + P[S2].y;
     // Π4.
@@ -106,12 +106,12 @@ void Construct() {
     plan.Set(B5v, PointAlong(plan.Stored(FootB2), newSlopeA1, bFromX1, LargerX));
     // n, the perpendicular bisector of Ā''B̄'', drawn from 18 on one side of
     // the midpoint to 120 on the other.
-    Lerp(plan, Mid, A5v, B5v, 0.5);
+    plan.PointAt(Mid, A5v, B5v, 0.5);
     const double chordSlopeAB = ChordSlopeAB();
     plan.Set(NLo, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 18, LargerX));
     plan.Set(NHi, PointAlong(plan.Stored(Mid), -1 / chordSlopeAB, 120, SmallerX));
-    Lerp(plan, TickA, A5v, Mid, 0.58);
-    Lerp(plan, TickB, B5v, Mid, 0.42);
+    plan.PointAt(TickA, A5v, Mid, 0.58);
+    plan.PointAt(TickB, B5v, Mid, 0.42);
     // Δ measured from a'' near its end (drawn in the frontal view), and Γ̄''
     // at Δ from X2, drawn from 55 on one side of its foot to 120 on the other.
     P[Dim1].x = 0.93 * P[A5].x + 0.07 * P[A4].x;
@@ -122,7 +122,7 @@ void Construct() {
     plan.Set(GammaLo, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, 55, LargerX));
     plan.Set(GammaHi, PointAlong(plan.Stored(GammaFoot), -1 / newSlopeA1, 120, SmallerX));
     plan.Meet(Answer, GammaFoot, -1 / newSlopeA1, Mid, -1 / chordSlopeAB);
-    Lerp(plan, Dim3, GammaLo, GammaHi, 0.9);
+    plan.PointAt(Dim3, GammaLo, GammaHi, 0.9);
     plan.Meet(Dim4, Dim3, newSlopeA1, Axis2, -1 / newSlopeA1);
     // ā' on Π4 through ā'' ∥ ā1', between the links of 6 and 4.
     plan.Meet(AEnd2, Answer, newSlopeA1, New6, -1 / frontSlopeA);

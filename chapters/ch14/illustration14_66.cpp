@@ -68,7 +68,7 @@ void Construct() {
     plan.Set(ALo, P[F0].x + APlanFromFStart, P[PA].y);
     plan.Set(AHi, P[H3].x + APlanPastH, P[PA].y);
     const double planSlopeH = PlanSlopeH(), cylinderRadius = CylinderRadius();
-    Lerp(plan, Axis1, H3, H2, 1.1);
+    plan.PointAt(Axis1, H3, H2, 1.1);
     plan.Set(X1Lo, PointAlong(plan.Stored(Axis1), -1 / planSlopeH, X1Reach, SmallerX));
     plan.Set(X1Hi, PointAlong(plan.Stored(Axis1), -1 / planSlopeH, X1Reach, LargerX));
     plan.Set(HPoint, PointAlong(plan.Stored(Axis1), planSlopeH, AxisY - P[H3].z, SmallerX));
@@ -82,8 +82,8 @@ void Construct() {
     plan.Set(
         Touch,
         EllipseTangentsFromPoint(P[HPoint].x, P[HPoint].y, cylinderRadius, cylinderRadius, P[NewA].x, P[NewA].y).a);
-    Lerp(plan, AEnd, NewA, Touch, 2.2);
-    Lerp(plan, One, Touch, AEnd, OneOnAShare);
+    plan.PointAt(AEnd, NewA, Touch, 2.2);
+    plan.PointAt(One, Touch, AEnd, OneOnAShare);
     plan.Meet(FootOne, One, planSlopeH, Axis1, -1 / planSlopeH);
     plan.Meet(P1, One, planSlopeH, ALo, 0);
     P[P1].z = AxisY - SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);

@@ -57,23 +57,23 @@ void Construct() {
     P[H4].x = P[Common].x + HRight * Unit, P[H4].z = P[Common].z;
     plan.Set(Leg, PointAlong(plan.Stored(PB), -1 / plan.Slope(PA, PB), P[PB].z - P[PA].z, SmallerX));
     const double frontSlopeF = FrontSlopeF(), sphereRadius = SphereRadius();
-    Lerp(front, FPoint, Common, F3, X1OnFShare);
+    front.PointAt(FPoint, Common, F3, X1OnFShare);
     P[FPoint].y = P[FPoint].z;
     plan.Set(X1Hi, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachRight, LargerX));
     plan.Set(X1Lo, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachLeft, SmallerX));
     plan.Set(NewA, Meet(plan.Stored(FPoint), -1 / frontSlopeF, front.Stored(PA), frontSlopeF));
     plan.Set(Touch,
              EllipseTangentsFromPoint(P[NewA].x, P[NewA].y, sphereRadius, sphereRadius, P[FPoint].x, P[FPoint].y).b);
-    Lerp(plan, SigmaLo, FPoint, Touch, 2.2);
-    Lerp(plan, SigmaHi, Touch, FPoint, 2.7);
-    Lerp(plan, LabelFoot, FPoint, SigmaHi, 0.4);
-    Lerp(plan, One, FPoint, SigmaHi, OneOnSigmaShare);
+    plan.PointAt(SigmaLo, FPoint, Touch, 2.2);
+    plan.PointAt(SigmaHi, Touch, FPoint, 2.7);
+    plan.PointAt(LabelFoot, FPoint, SigmaHi, 0.4);
+    plan.PointAt(One, FPoint, SigmaHi, OneOnSigmaShare);
     const Pt oneFront = Meet(plan.Stored(One), frontSlopeF, front.Stored(Common), 0);
     P[P1].x = oneFront.x;
     P[P1].z = oneFront.y;
     plan.Meet(FootOne, One, frontSlopeF, FPoint, -1 / frontSlopeF);
     P[P1].y = AxisY + SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
-    Lerp(plan, HEnd, Common, P1, 1.7);
+    plan.PointAt(HEnd, Common, P1, 1.7);
 }
 
 // -------------------------------------------------------------------- steps

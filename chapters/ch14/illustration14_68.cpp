@@ -63,29 +63,29 @@ double CutRadius() { return SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot
 void Construct() {
     P[B0] = {LeftX, GroundY + B0Depth * Unit, GroundY + B0Below * Unit};
     P[B1] = {P[B0].x + B0ToB1.x * Unit, P[B0].y + B0ToB1.y * Unit, P[B0].z + B0ToB1.z * Unit};
-    Lerp(view, B2, B0, B1, B2Share);
+    view.PointAt(B2, B0, B1, B2Share);
     P[A3] = {P[B0].x + A3RightOfB0 * Unit, P[B0].y - A3LessDeep * Unit, P[B1].z};
-    Lerp(front, Common, B0, B1, CommonShare);
-    Lerp(view, Common, B0, B1, CommonShare);
-    Lerp(front, A5, A3, Common, A5Share);
-    Lerp(view, A5, A3, Common, A5Share);
+    front.PointAt(Common, B0, B1, CommonShare);
+    view.PointAt(Common, B0, B1, CommonShare);
+    front.PointAt(A5, A3, Common, A5Share);
+    view.PointAt(A5, A3, Common, A5Share);
     P[PA].x = P[B2].x - AXLeftOfB2 * Unit;
     P[PA].y = P[B0].y + (P[PA].x - P[B0].x) * view.Slope(B0, B1);
     P[PA].z = GroundY;
     front.Set(PB, P[PA].x + BFrontFromA.x * Unit, GroundY + BFrontFromA.y * Unit);
     const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = FrontSlopeA3A5(), planSlopeA = PlanSlopeA3A5();
     // k of Σ with k'' ∥ A''B'' through 2 of b, meeting a in 3; A'B' ∥ k'.
-    Lerp(front, Two, B0, B1, TwoShare);
-    Lerp(view, Two, B0, B1, TwoShare);
+    front.PointAt(Two, B0, B1, TwoShare);
+    view.PointAt(Two, B0, B1, TwoShare);
     front.Meet(Three, Two, frontSlopeAB, A3, frontSlopeA);
-    SetPointAtX(view, Three, A3, planSlopeA, P[Three].x);
+    view.PointAtX(Three, A3, planSlopeA, P[Three].x);
     P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
     // O, the midpoint of AB, the ticks of its halves; R = |OB| by the right
     // triangle on O''B'' with the difference of depths; the arcs of Φ.
-    Lerp(front, O, PA, PB, 0.5);
-    Lerp(view, O, PA, PB, 0.5);
-    Lerp(view, TickAO, PA, O, 0.5);
-    Lerp(view, TickBO, PB, O, 0.5);
+    front.PointAt(O, PA, PB, 0.5);
+    view.PointAt(O, PA, PB, 0.5);
+    view.PointAt(TickAO, PA, O, 0.5);
+    view.PointAt(TickBO, PB, O, 0.5);
     front.Set(Leg, PointAlong(front.Stored(PB), -1 / frontSlopeAB, P[PB].y - P[O].y, LargerX));
     const double r = SphereRadius(), d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
@@ -101,7 +101,7 @@ void Construct() {
     view.Set(DiameterEndB, diameterEnds.b);
     view.Set(DiameterEndA, diameterEnds.a);
     view.Meet(DiameterFoot, DiameterEndB, -1 / planSlopeA, Axis1, planSlopeA);
-    Lerp(view, AExt, A5, DiameterEndB, 1.1);
+    view.PointAt(AExt, A5, DiameterEndB, 1.1);
     // The new image of a through those of 3 and 1, at their heights above X.
     const double normal = -1 / planSlopeA;
     view.Meet(ThreeFoot, Three, normal, Axis1, planSlopeA);
@@ -113,10 +113,10 @@ void Construct() {
                                                     view.Slope(New4, NewThree));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
-    Lerp(view, NewAEnd, New4, NewC, 1.1);
+    view.PointAt(NewAEnd, New4, NewC, 1.1);
     view.Meet(PC, NewC, -1 / planSlopeA, A3, planSlopeA);
-    SetPointAtX(front, PC, A5, frontSlopeA, P[PC].x);
-    Lerp(front, AEnd, A5, PC, 1.2);
+    front.PointAtX(PC, A5, frontSlopeA, P[PC].x);
+    front.PointAt(AEnd, A5, PC, 1.2);
 }
 
 // ---------------------------------------------------------------- steps

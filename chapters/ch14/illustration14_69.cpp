@@ -66,10 +66,10 @@ void Construct() {
     P[PB].z = P[B0].z;
     P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / planSlopeH;
     plan.Set(Leg, PointAlong(plan.Stored(PA), planSlopeH, GroundY - P[PA].z, LargerX));
-    Lerp(plan, TickLeg, Leg, PA, 0.5);
+    plan.PointAt(TickLeg, Leg, PA, 0.5);
     plan.Set(PC, PointAlong(plan.Stored(PB), planSlopeH, TrueAB(), SmallerX));
-    Lerp(plan, TickBLeg, PB, Leg, 0.4);
-    Lerp(plan, TickBC, PB, PC, 0.5);
+    plan.PointAt(TickBLeg, PB, Leg, 0.4);
+    plan.PointAt(TickBC, PB, PC, 0.5);
     P[PC].z = P[B0].z;
 }
 

@@ -206,23 +206,23 @@ double FrontSlopeA() { return f.Slope(LineAStart, LineAEnd); }
 void Construct() {
     for (const GivenEnd& end : GivenEnds) SetAxisPoint(h, f, AxisY, end.entry, end.x, end.height, end.depth);
     const double k = PlanSlopeH1();
-    SetPointAtX(h, H2End, H2Start, k, P[H2End].x);
+    h.PointAtX(H2End, H2Start, k, P[H2End].x);
     h.Set(FEnd, PointAtY(h.Stored(H1End), k, P[H2Start].y));
     P[FEnd].z = P[H1Start].z;
-    SetMidpoint(h, L, H2Start, FEnd);
-    SetMidpoint(f, L, H2Start, FEnd);
-    SetPointAtX(h, H3End, L, k, P[LineAEnd].x);
+    h.Midpoint(L, H2Start, FEnd);
+    f.Midpoint(L, H2Start, FEnd);
+    h.PointAtX(H3End, L, k, P[LineAEnd].x);
     P[H3End].z = P[L].z;
     h.Set(BEnd, Meet(h.Stored(L), -1 / k, Pt{0, BEndY}, 0));
     const double kF = FrontSlopeF(), kA = FrontSlopeA();
     P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / kF;  // b'' ⊥ f''
     f.Set(One, Meet(f.Stored(L), -1 / kF, f.Stored(LineAStart), kA));
-    SetPointAtX(f, LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
+    f.PointAtX(LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
     f.Set(Two, PointAtY(f.Stored(LineAStart), kA, P[L].z));
-    SetPointAtX(h, One, L, -1 / k, P[One].x);
-    SetPointAtX(h, Two, L, k, P[Two].x);
+    h.PointAtX(One, L, -1 / k, P[One].x);
+    h.PointAtX(Two, L, k, P[Two].x);
     h.Set(M, Meet(h.Stored(One), h.Slope(One, Two), h.Stored(LineAStart), h.Slope(LineAStart, LineAEnd)));
-    SetPointAtX(f, M, LineAStart, kA, P[M].x);
+    f.PointAtX(M, LineAStart, kA, P[M].x);
 }
 
 // -------------------------------------------------------------------- steps

@@ -51,7 +51,7 @@ double FrontSlopeN() { return front.Slope(NOnH, NOnF); }
 // A' (A'B' ∥ k'); n of Σ ∥ m through its points on h and f gives m'' ∥ n''.
 // Γ(h1, f1) through A ⊥ AB; the frontal-projecting plane through m cuts Γ
 // along 1-2, which meets m' in C'.  The lines k and n are drawn beyond their
-// two points by the shares of Lerp.
+// two points by the shares of PointAt.
 void Construct() {
     Table[B].x = LeftX, Table[B].y = AxisY + BDepth * Unit, Table[B].z = AxisY;
     Table[A].x = Table[B].x - ALeft * Unit, Table[A].z = Table[B].z - ARise * Unit;
@@ -64,32 +64,32 @@ void Construct() {
     // k: on f'' by its share, on h'' by the parallel to A''B''; k' through
     // their plans.
     const double frontSlopeAB = FrontSlopeAB();
-    Lerp(front, KOnF, K, F4, KOnFShare);
+    front.PointAt(KOnF, K, F4, KOnFShare);
     Table[KOnH].z = Table[K].z;
     Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / frontSlopeAB;
-    Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
-    Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
+    front.PointAt(KFrontFrom, KOnH, KOnF, 2.6);
+    front.PointAt(KFrontTo, KOnF, KOnH, 1.6);
     Table[KOnF].y = Table[K].y;
-    SetPointAtX(plan, KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
+    plan.PointAtX(KOnH, K, plan.Slope(K, H5), Table[KOnH].x);
     const double planSlopeK = PlanSlopeK();
-    Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
-    Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
-    SetPointAtX(plan, A, B, planSlopeK, Table[A].x);
+    plan.PointAt(KPlanFrom, KOnH, KOnF, 2.2);
+    plan.PointAt(KPlanTo, KOnF, KOnH, 2.2);
+    plan.PointAtX(A, B, planSlopeK, Table[A].x);
     // n: on h' by its share, on f' by the parallel to m'; n'' through their
     // fronts, and m'' ∥ n''.
     const double planSlopeM = PlanSlopeM();
-    Lerp(plan, NOnH, K, H5, NOnHShare);
+    plan.PointAt(NOnH, K, H5, NOnHShare);
     Table[NOnF].y = Table[K].y;
     Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / planSlopeM;
-    Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
-    Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
+    plan.PointAt(NPlanFrom, NOnF, NOnH, 1.7);
+    plan.PointAt(NPlanTo, NOnH, NOnF, 1.6);
     Table[NOnH].z = Table[K].z;
-    SetPointAtX(front, NOnF, K, front.Slope(K, F4), Table[NOnF].x);
+    front.PointAtX(NOnF, K, front.Slope(K, F4), Table[NOnF].x);
     const double frontSlopeN = FrontSlopeN();
-    Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
-    Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
+    front.PointAt(NFrontFrom, NOnF, NOnH, 1.4);
+    front.PointAt(NFrontTo, NOnH, NOnF, 1.2);
     Table[MEnd].x = Table[P].x - MFrontShort;
-    SetPointAtX(front, MEnd, B, frontSlopeN, Table[MEnd].x);
+    front.PointAtX(MEnd, B, frontSlopeN, Table[MEnd].x);
     // Γ(h1, f1) through A: f1'' ⊥ A''B'', h1' ⊥ k'.
     front.Set(F1End, PointAlong(front.Stored(A), -1 / frontSlopeAB, PlaneThroughAReach, LargerX));
     Table[F1End].y = Table[A].y;
@@ -101,7 +101,7 @@ void Construct() {
     front.Meet(Two, B, frontSlopeN, A, 0);
     Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / planSlopeK;
     plan.Meet(C, One, plan.Slope(One, Two), B, planSlopeM);
-    SetPointAtX(front, C, B, frontSlopeN, Table[C].x);
+    front.PointAtX(C, B, frontSlopeN, Table[C].x);
 }
 
 // -------------------------------------------------------------------- steps

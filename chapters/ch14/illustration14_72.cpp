@@ -78,9 +78,9 @@ void Construct() {
     // The plane Σ(h, f) through A perpendicular to a: the frontal f (f''
     // perpendicular to a'', f' at the depth of A) and the horizontal h (h'
     // perpendicular to a', h'' at the height of A).
-    SetPointAlong(front, FEnd, A, -1 / frontSlopeAN, FLength, SmallerX);
+    front.PointAlong(FEnd, A, -1 / frontSlopeAN, FLength, SmallerX);
     P[FEnd].y = P[A].y;
-    SetPointAlong(plan, HEnd, A, -1 / planSlopeAN, HLength, SmallerX);
+    plan.PointAlong(HEnd, A, -1 / planSlopeAN, HLength, SmallerX);
     P[HEnd].z = P[A].z;
     // 1 where f meets the level plane Λ of k.
     front.Meet(One, A, -1 / frontSlopeAN, B1, 0);
@@ -93,19 +93,19 @@ void Construct() {
     // plan only): the leg from C1' perpendicular to A'C1', as long as A is
     // above C1, its tick at its middle.
     const double planSlopeAC1 = PlanSlopeAC1();
-    SetPointAlong(plan, Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
+    plan.PointAlong(Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
     plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
     // |AC| laid off from A' on the true-length line, the foot of its leader
     // a tenth of the way back to A'.
-    SetPointAlong(plan, OnTrue, A, plan.Slope(Leg, A), ACLaidOff, SmallerX);
+    plan.PointAlong(OnTrue, A, plan.Slope(Leg, A), ACLaidOff, SmallerX);
     plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), 0.1));
     // C: C' where the perpendicular from the laid-off end meets A'C1', C''
     // on A''C1'' above it.
     plan.Meet(C, OnTrue, -1 / planSlopeAC1, A, planSlopeAC1);
-    SetPointAtX(front, C, A, front.Slope(A, C1), P[C].x);
+    front.PointAtX(C, A, front.Slope(A, C1), P[C].x);
     // B, where the parallel to b through C meets a.
     front.Meet(B, C, 0, A, frontSlopeAN);
-    SetPointAtX(plan, B, A, planSlopeAN, P[B].x);
+    plan.PointAtX(B, A, planSlopeAN, P[B].x);
 }
 
 void Given() {

@@ -60,7 +60,7 @@ void HorizontalH() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y;
     const double slope2 = (yb - yf) / (x1 - x0);
     P[H].x = x1 + 30;
-    SetPointAtX(plan, H, F, slope2, P[H].x);
+    plan.PointAtX(H, F, slope2, P[H].x);
     Select(DiagonalPen);
     front.Line(Pt{x0, yf}, Pt{x1, yb});
     front.Line(Pt{x0, yb}, Pt{x1, yf});

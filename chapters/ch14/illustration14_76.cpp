@@ -75,7 +75,7 @@ void Construct() {
     // A on the edge apex-C2, its plan on that edge's plan.
     P[A].x = (1 - AOnEdge) * P[C2].x + AOnEdge * P[Apex].x;
     P[A].z = (1 - AOnEdge) * AxisY + AOnEdge * P[Apex].z;
-    SetPointAtX(plan, A, Apex, plan.Slope(Apex, C2), P[A].x);
+    plan.PointAtX(A, Apex, plan.Slope(Apex, C2), P[A].x);
     // 1, where the bases of the opposite faces Σ and Ω meet (on the base
     // line); m through the apex and 1, and B on the edge apex-C1 with AB ∥ m
     // (met in both views).
@@ -94,8 +94,8 @@ void Construct() {
     OnEdge(Four, G12, GammaPlan(), C1);
     // N where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ, its plan on Γ's.
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
-    SetPointAtX(plan, N, G12, GammaPlan(), P[N].x);
-    Lerp(front, NPast, Five, N, GammaThetaBeyondN);
+    plan.PointAtX(N, G12, GammaPlan(), P[N].x);
+    front.PointAt(NPast, Five, N, GammaThetaBeyondN);
     P[NEnd] = P[Apex] + NBeyondApex * (P[N] - P[Apex]);
     // C on the edge apex-C3 with BC ∥ n, D on the edge apex-C0 with AD ∥ n.
     const double frontSlopeN = front.Slope(Apex, NEnd);

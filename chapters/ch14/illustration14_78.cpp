@@ -78,11 +78,11 @@ void Construct() {
     // n̄'' ⊥ Ā''B̄'' (the right angle ABC shows true on Π4), its point N,
     // and N' on n' with N'' at the height read on Π4.
     plan.Set(N4End, PointAlong(plan.Stored(B4), -1 / NewSlopeAB(), N4Length, LargerX));
-    Lerp(plan, N4, B4, N4End, NShare);
+    plan.PointAt(N4, B4, N4End, NShare);
     plan.Meet(N4Foot, N4, normal, BFoot, slopeAB);
     plan.Meet(N, N4, normal, B, PlanSlopeN());
     P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
-    Lerp(front, NFront, B, N, NFrontReach);
+    front.PointAt(NFront, B, N, NFrontReach);
 
     // |BN| by the right triangle on B''N'' (the difference of depths its
     // leg); |AB| laid off on it and brought back onto n'' gives C.
@@ -91,34 +91,34 @@ void Construct() {
     const double trueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
     front.Set(NTrueEnd, PointAlong(front.Stored(B), front.Slope(B, NLegEnd), trueAB, LargerX));
     front.Meet(C, NTrueEnd, -1 / frontSlopeN, B, frontSlopeN);
-    SetPointAtX(plan, C, B, PlanSlopeN(), P[C].x);
+    plan.PointAtX(C, B, PlanSlopeN(), P[C].x);
 
     // Σ(A, n): its horizontal h through A meets n at 1, its frontal f
     // through C meets h at 2.
     P[One].x = Meet(front.Stored(B), frontSlopeN, front.Stored(A), 0).x;
     P[One].z = P[A].z;
-    SetPointAtX(plan, One, B, PlanSlopeN(), P[One].x);
-    Lerp(plan, HEnd, A, One, HPlanReach);
+    plan.PointAtX(One, B, PlanSlopeN(), P[One].x);
+    plan.PointAt(HEnd, A, One, HPlanReach);
     const double planSlopeH = PlanSlopeH();
     P[Two].x = Meet(plan.Stored(A), planSlopeH, plan.Stored(C), 0).x;
     P[Two].y = P[C].y;
     P[Two].z = P[A].z;
-    Lerp(front, FMid, Two, C, 0.5);
+    front.PointAt(FMid, Two, C, 0.5);
 
     // The normal m to Σ through B (m'' ⊥ f'', m' ⊥ h'), its point M.
     const double frontSlopeF = FrontSlopeF();
     front.Set(MFront, PointAlong(front.Stored(B), -1 / frontSlopeF, MFrontLength, LargerX));
     plan.Set(MPlan, PointAlong(plan.Stored(B), -1 / planSlopeH, MPlanLength, LargerX));
     plan.Meet(MPlanFoot, A, planSlopeH, MPlan, -1 / planSlopeH);
-    Lerp(plan, MPlanLo, MPlan, MPlanFoot, MPlanReach);
+    plan.PointAt(MPlanLo, MPlan, MPlanFoot, MPlanReach);
     front.Meet(MFrontFoot, Two, frontSlopeF, MFront, -1 / frontSlopeF);
-    Lerp(front, M, B, MFront, MShare);
+    front.PointAt(M, B, MFront, MShare);
     P[M].y = P[B].y - (P[M].x - P[B].x) / planSlopeH;
 
     // |BM| by the right triangle on B'M' (the difference of heights its
     // leg); |AB| laid off on it and brought back onto m' gives F.
     plan.Set(MLegEnd, PointAlong(plan.Stored(M), planSlopeH, P[M].z - P[B].z, SmallerX));
-    Lerp(plan, MLegTick, M, MLegEnd, 0.5);
+    plan.PointAt(MLegTick, M, MLegEnd, 0.5);
     plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
     plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
     P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;

@@ -166,7 +166,7 @@ void Construct() {
     plan.Meet(Two, L, planSlopeA, O, 0);
     P[Two].z = P[O].z - (P[Two].x - P[O].x) / frontSlopeA;
     front.Meet(M, Two, front.Slope(One, Two), L, frontSlopeA);
-    SetPointAtX(plan, M, L, planSlopeA, P[M].x);
+    plan.PointAtX(M, L, planSlopeA, P[M].x);
     // The true lengths of OM and LM by right triangles; |OM| turned onto a.
     const double frontSlopeOM = front.Slope(O, M), planSlopeOM = PlanSlopeOM();
     plan.Set(OMLegEnd, PointAlong({P[O].x, P[O].y}, -1 / planSlopeOM, P[O].z - P[M].z, LargerX));
@@ -175,8 +175,8 @@ void Construct() {
     // A and B |OM| either side of M on a; AD and BC parallel to MO and twice as long.
     plan.Meet(A, OMOnA, -1 / planSlopeA, M, planSlopeA);
     plan.Set(B, 2 * P[M].x - P[A].x, 2 * P[M].y - P[A].y);
-    SetPointAtX(front, A, M, frontSlopeA, P[A].x);
-    SetPointAtX(front, B, M, frontSlopeA, P[B].x);
+    front.PointAtX(A, M, frontSlopeA, P[A].x);
+    front.PointAtX(B, M, frontSlopeA, P[B].x);
     const double planAD = 2 * Distance(plan, O, M);
     const double frontAD = 2 * Distance(front, O, M);
     plan.Set(D, PointAlong({P[A].x, P[A].y}, planSlopeOM, planAD, SmallerX));
@@ -187,15 +187,15 @@ void Construct() {
     P[F1Two].x = P[A].x + (P[O].y - P[A].y) / planSlopeOM;
     P[F1One].x = 2 * P[O].x - P[F1Two].x;
     P[F1Two].y = P[F1One].y = P[O].y;
-    SetPointAtX(front, F1Two, A, frontSlopeOM, P[F1Two].x);
-    SetPointAtX(front, F1One, B, frontSlopeOM, P[F1One].x);
+    front.PointAtX(F1Two, A, frontSlopeOM, P[F1Two].x);
+    front.PointAtX(F1One, B, frontSlopeOM, P[F1One].x);
     P[F1End].x = 1.2 * P[F1One].x - 0.2 * P[F1Two].x;
     P[F1End].z = 1.2 * P[F1One].z - 0.2 * P[F1Two].z;
     P[H1Four].x = P[A].x + (P[O].z - P[A].z) / frontSlopeA;
     P[H1Three].x = 2 * P[O].x - P[H1Four].x;
     P[H1Four].z = P[H1Three].z = P[O].z;
-    SetPointAtX(plan, H1Four, A, planSlopeA, P[H1Four].x);
-    SetPointAtX(plan, H1Three, D, planSlopeA, P[H1Three].x);
+    plan.PointAtX(H1Four, A, planSlopeA, P[H1Four].x);
+    plan.PointAtX(H1Three, D, planSlopeA, P[H1Three].x);
     P[H1End].x = 1.4 * P[H1Four].x - 0.4 * P[H1Three].x;
     P[H1End].y = 1.4 * P[H1Four].y - 0.4 * P[H1Three].y;
     // The perpendicular n at O, the true length of ON, the height on its

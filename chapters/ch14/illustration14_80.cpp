@@ -93,17 +93,17 @@ void Construct() {
     P[One] = (1 - OneShare) * P[BaseLeft] + OneShare * P[Apex];
     P[LineAPoint] = P[One] + LineAOff;
     P[LineAFrontEnd].x = P[Apex].x - ReachPastApex;
-    SetPointAtX(front, LineAFrontEnd, One, front.Slope(One, LineAPoint), P[LineAFrontEnd].x);
+    front.PointAtX(LineAFrontEnd, One, front.Slope(One, LineAPoint), P[LineAFrontEnd].x);
     P[LineAPlanEnd].x = P[Apex].x + ReachPastApex;
     const double planSlopeA = plan.Slope(One, LineAPoint);
-    SetPointAtX(plan, LineAPlanEnd, One, planSlopeA, P[LineAPlanEnd].x);
+    plan.PointAtX(LineAPlanEnd, One, planSlopeA, P[LineAPlanEnd].x);
 
     // b through 1 parallel to the base edge from the left vertex to the
     // front one, and its point 2 on the edge from the apex to the front
     // vertex.
     const double planSlopeB = plan.Slope(BaseFront, BaseLeft);
     P[BPlanEnd].x = P[BaseFront].x + BPastFront;
-    SetPointAtX(plan, BPlanEnd, One, planSlopeB, P[BPlanEnd].x);
+    plan.PointAtX(BPlanEnd, One, planSlopeB, P[BPlanEnd].x);
     P[Two].x = P[Apex].x;
     P[Two].y = P[One].y + (P[BaseFront].x - P[One].x) * planSlopeB;
     P[Two].z = P[One].z;
@@ -114,9 +114,9 @@ void Construct() {
     plan.Meet(Three, BaseRight, planSlopeEdgeRight, One, planSlopeB);
     plan.Meet(Four, BaseRight, planSlopeEdgeRight, One, planSlopeA);
     P[Three].z = P[One].z;
-    SetPointAtX(front, Four, One, front.Slope(One, LineAPoint), P[Four].x);
+    front.PointAtX(Four, One, front.Slope(One, LineAPoint), P[Four].x);
     front.Meet(Five, Three, front.Slope(Four, Three), BaseRight, front.Slope(Apex, BaseRight));
-    SetPointAtX(plan, Five, BaseRight, planSlopeEdgeRight, P[Five].x);
+    plan.PointAtX(Five, BaseRight, planSlopeEdgeRight, P[Five].x);
 }
 
 // ------------------------------------------------------------- steps

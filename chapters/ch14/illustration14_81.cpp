@@ -141,7 +141,7 @@ void Construct() {
     // ... to the plan and to the frontal view of the edge.
     plan.Meet(C, BaseRight, planSlopeEdge, Five, -1 / planSlopeEdge);
     const double frontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);
-    SetPointAtX(front, C, S, frontSlopeEdge, P[C].x);
+    front.PointAtX(C, S, frontSlopeEdge, P[C].x);
 }
 
 void Given() {

@@ -99,11 +99,11 @@ void Construct() {
     P[C].z = AxisY;
     const double planSlopeH = PlanSlopeH();
     P[HEnd].x = P[B].x + HEndPastB * Unit;
-    SetPointAtX(plan, HEnd, HFMeet, planSlopeH, P[HEnd].x);
+    plan.PointAtX(HEnd, HFMeet, planSlopeH, P[HEnd].x);
     // The plan of the base: A on f, AB parallel to h, C on h.
     P[A].y = BaseAY;
     P[B].y = BaseAY + (P[B].x - P[A].x) * planSlopeH;
-    SetPointAtX(plan, C, HFMeet, planSlopeH, P[C].x);
+    plan.PointAtX(C, HFMeet, planSlopeH, P[C].x);
     // The axis x1 perpendicular to h'.
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / planSlopeH, X1Ahead, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / planSlopeH, X1Back, SmallerX));

@@ -78,7 +78,7 @@ void Construct() {
     // V1 perpendicular to AB: A and B fall into one point, the base a segment.
     const double planSlopeAB = plan.Slope(A, B);
     P[ABNew1].x = P[B].x + ABNew1PastB;
-    SetPointAtX(plan, ABNew1, A, planSlopeAB, P[ABNew1].x);
+    plan.PointAtX(ABNew1, A, planSlopeAB, P[ABNew1].x);
     plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / planSlopeAB, X1Back, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / planSlopeAB, X1Ahead, LargerX));
     plan.Meet(CFoot, ABNew1, -1 / planSlopeAB, C, planSlopeAB);

@@ -84,7 +84,7 @@ void Construct() {
     const double planSlopeA = plan.Slope(AStart, One);
     P[AEnd].x = Right + AEndRight;
     P[AEnd].z = Bottom - AEndHeight;
-    SetPointAtX(plan, AEnd, AStart, planSlopeA, P[AEnd].x);
+    plan.PointAtX(AEnd, AStart, planSlopeA, P[AEnd].x);
 
     // α between a' and l' about 1'; b'' at α to l'' (through the point
     // above a''s end as far as a' runs off l') meets a'' in O''; O' on a'.
@@ -94,7 +94,7 @@ void Construct() {
     const double frontSlopeB = front.Slope(BAbove3, One);
     front.Meet(O, One, frontSlopeB, AStart, front.Slope(AStart, AEnd));
     front.Set(FrontAlpha, PointAlong(front.Stored(One), frontSlopeB, AlphaArc, LargerX));
-    SetPointAtX(plan, O, AStart, planSlopeA, P[O].x);
+    plan.PointAtX(O, AStart, planSlopeA, P[O].x);
 }
 
 // ------------------------------------------------------------- steps

@@ -102,7 +102,7 @@ void Construct() {
     // Point 1 of m, R from O, carried to the new view: m̄ through Ō and 1̄
     // meets Φ̄'s outline in Ā.
     front.Set(One, PointAlong(front.Stored(O), frontSlopeN, RadiusOfSphere, LargerX));
-    SetPointAtX(plan, One, O, planSlopeN, P[One].x);
+    plan.PointAtX(One, O, planSlopeN, P[One].x);
     plan.Meet(OneOnX1, One, -1 / planSlopeN, ONew, planSlopeN);
     plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / planSlopeN, P[O].z - P[One].z, LargerX));
     plan.Set(MNewEnd, P[ONew].x + MNewReach * (P[OneNew].x - P[ONew].x),
@@ -112,8 +112,8 @@ void Construct() {
     // A back on m, A1 symmetric about O.
     plan.Meet(A, ANew, -1 / planSlopeN, O, planSlopeN);
     plan.Set(A1, 2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y);
-    SetPointAtX(front, A, O, frontSlopeN, P[A].x);
-    SetPointAtX(front, A1, O, frontSlopeN, P[A1].x);
+    front.PointAtX(A, O, frontSlopeN, P[A].x);
+    front.PointAtX(A1, O, frontSlopeN, P[A1].x);
 
     // The planes Σ through A and Σ1 through A1: f'' ⊥ n'', h' ⊥ n'.
     front.Set(FStart, PointAlong(front.Stored(A), -1 / frontSlopeN, SigmaReach, SmallerX));

@@ -130,11 +130,11 @@ void Construct() {
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), normal, plan.Stored(ONew), planSlopeAB));
     P[B].z = P[O].z - std::hypot(P[BLinkOnX1].x - P[BNew].x, P[BLinkOnX1].y - P[BNew].y);
     const double frontSlopeK = FrontSlopeK();
-    SetPointAtX(front, A, B, frontSlopeK, P[A].x);
+    front.PointAtX(A, B, frontSlopeK, P[A].x);
 
     // The point of contact T.
     plan.Meet(T, A, planSlopeAB, TNew, normal);
-    SetPointAtX(front, T, A, frontSlopeK, P[T].x);
+    front.PointAtX(T, A, frontSlopeK, P[T].x);
 }
 
 // ------------------------------------------------------------- steps

@@ -113,10 +113,10 @@ void Construct() {
     // the equal lengths.
     plan.Set(D, PointAlong(plan.Stored(A), plan.Slope(A, C), Distance(front, B, A), LargerX));
     P[D].z = P[A].z;
-    SetMidpoint(front, TickOnAB, A, B);
-    SetMidpoint(plan, TickOnAD, A, D);
-    SetMidpoint(plan, One, B, D);
-    SetMidpoint(front, One, B, D);
+    front.Midpoint(TickOnAB, A, B);
+    plan.Midpoint(TickOnAD, A, D);
+    plan.Midpoint(One, B, D);
+    front.Midpoint(One, B, D);
     front.Set(TickOnB1, PointAt(front.Stored(B), front.Stored(One), TickShare));
     front.Set(TickOn1D, PointAt(front.Stored(One), front.Stored(D), TickShare));
     const double planSlopeB = plan.Slope(A, One);

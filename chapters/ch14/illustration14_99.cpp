@@ -105,14 +105,14 @@ void Construct() {
     P[K2].z = P[O].z;
     P[K2].y = PointAtX(h.Stored(O), -1 / planSlopeA, P[K2].x).y;
     h.Meet(N, K1, h.Slope(K1, K2), LineAStart, planSlopeA);
-    SetPointAtX(v, N, LineAStart, frontSlopeA, P[N].x);
+    v.PointAtX(N, LineAStart, frontSlopeA, P[N].x);
 
     // n = ON; the great circle m of the frontal-projecting plane through n:
     // B'' on n'' and the sphere's outline, m' the ellipse A' lies on.
     const double frontSlopeN = v.Slope(O, N);
     h.Set(Bpt, PointAlong({P[O].x, P[O].z}, frontSlopeN, R, LargerX));
     h.Set(Apt, IntersectLineEllipse(P[O].x, P[O].y, MHalfAxis(), R, P[O].x, P[O].y, h.Slope(O, N)).a);
-    SetPointAtX(v, Apt, O, frontSlopeN, P[Apt].x);
+    v.PointAtX(Apt, O, frontSlopeN, P[Apt].x);
 }
 
 // ------------------------------------------------------------- steps

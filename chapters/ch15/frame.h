@@ -130,7 +130,7 @@ void BuildApparatus(const Drawing& d, const Apparatus& a);
 
 // -------------------------------------------- the chapter's construction words
 // Points between entries, at a distance along a slope and the distances
-// between entries are the kit's Lerp, PointAlong and Distance on the
+// between entries are the kit's PointAt, PointAlong and Distance on the
 // design-unit view of each illustration.
 // Entry into := where the line through entry i of slope k meets the
 // horizontal line at design y.

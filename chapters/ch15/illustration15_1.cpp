@@ -47,9 +47,9 @@ void BuildSketch(double ox, double oy, double u) {
     BuildApparatus(d, {{ox, oy}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
     d.Set(A, Points[PlaneDepthEnd].x - 3, Points[PlaneDepthEnd].y + 40);                          // A
     d.Set(AImage, 0.6 * Points[A].x + 0.4 * Points[S].x, 0.6 * Points[A].y + 0.4 * Points[S].y);  // A'
-    SetPointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), Points[AImage].x);          // A' with a bar, on k
-    SetPointAtX(d, A1, S1, d.Slope(S1, AImageBar), Points[A].x);                                  // A1
-    SetPointAtX(d, AImage1, S, d.Slope(S, A1), Points[AImage].x);                                 // A'1
+    d.PointAtX(AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), Points[AImage].x);              // A' with a bar, on k
+    d.PointAtX(A1, S1, d.Slope(S1, AImageBar), Points[A].x);                                      // A1
+    d.PointAtX(AImage1, S, d.Slope(S, A1), Points[AImage].x);                                     // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2, in the

@@ -66,8 +66,8 @@ void ComputeFrame() {
     d.Meet(Point2, L, d.Slope(BImage1, L), BaseLeft, 0);
     d.Set(Point3, P[Point1].x, P[Point1].y - HeightOfA);
     d.Set(Point4, P[Point2].x, P[Point2].y + DepthOfB);
-    SetPointAtX(d, AImage, Point3, d.Slope(Point3, L), P[AImage1].x);
-    SetPointAtX(d, BImage, Point4, d.Slope(Point4, L), P[BImage1].x);
+    d.PointAtX(AImage, Point3, d.Slope(Point3, L), P[AImage1].x);
+    d.PointAtX(BImage, Point4, d.Slope(Point4, L), P[BImage1].x);
 }
 
 void GivenFrame() {
@@ -187,12 +187,12 @@ void ComputeProblem() {
     d.Set(AOnLine, P[A].x + LinesRun, P[AxisLeft].y + A1LineEndBelowAxis);
     const double m1 = d.Slope(A, AOnLine);  // a1 and b1
     d.Set(B, P[A].x + BRightOfA, P[PlanBaseLeft].y);
-    SetPointAtX(d, BOnLine, B, m1, P[B].x + LinesRun);
+    d.PointAtX(BOnLine, B, m1, P[B].x + LinesRun);
     front.Set(A, P[A].x, P[AxisLeft].y - FrontHeightOfA);
     front.Set(AOnLine, P[AOnLine].x, P[AxisLeft].y - A2LineMidHeight);
     const double m2 = front.Slope(A, AOnLine);  // a2 and b2
     front.Set(B, P[B].x, P[AxisLeft].y - FrontHeightOfB);
-    SetPointAtX(front, BOnLine, B, m2, P[BOnLine].x);
+    front.PointAtX(BOnLine, B, m2, P[BOnLine].x);
     // a2 and b2 drawn on past their middle points by a share of their length so far.
     const auto drawnOn = [](int from, int mid) {
         return Pt{(1 + DrawnOnShare) * P[mid].x - DrawnOnShare * P[from].x,
@@ -215,8 +215,8 @@ void ComputeProblem() {
     const Pt onHorizonPlane = {0, HorizonPlaneHeight()};
     front.Set(Mark2, Meet(front.Stored(B), m2, onHorizonPlane, 0));
     front.Set(Mark1, Meet(front.Stored(A), m2, onHorizonPlane, 0));
-    SetPointAtX(d, Mark2, B, m1, P[Mark2].x);
-    SetPointAtX(d, Mark1, A, m1, P[Mark1].x);
+    d.PointAtX(Mark2, B, m1, P[Mark2].x);
+    d.PointAtX(Mark1, A, m1, P[Mark1].x);
     // The rays from S1 to 2 and 1 meet k, each set on k's line exactly.
     d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2), PlanBaseLeft, 0);
     P[Mark2OnBase].y = P[PlanBaseLeft].y;

@@ -84,10 +84,10 @@ void ComputeSketch() {
                0.87 * Sketch[PlaneOrigin].y + 0.13 * Sketch[PlaneDepthEnd].y);
     sketch.Set(StripEnd, 0.87 * Sketch[PlaneSideEnd].x + 0.13 * Sketch[PlaneFarCorner].x,
                0.87 * Sketch[PlaneSideEnd].y + 0.13 * Sketch[PlaneFarCorner].y);
-    Lerp(sketch, S1, StripStart, StripEnd, 0.5);
+    sketch.PointAt(S1, StripStart, StripEnd, 0.5);
     sketch.Set(S, Sketch[S1].x, Sketch[S1].y - 195.5);
-    Lerp(sketch, BaseMiddle, BaseStart, BaseEnd, 0.5);
-    Lerp(sketch, FarEdgeMiddle, PlaneDepthEnd, PlaneFarCorner, 0.5);
+    sketch.PointAt(BaseMiddle, BaseStart, BaseEnd, 0.5);
+    sketch.PointAt(FarEdgeMiddle, PlaneDepthEnd, PlaneFarCorner, 0.5);
     sketch.Set(Centre, 0.75 * Sketch[BaseMiddle].x + 0.25 * Sketch[FarEdgeMiddle].x,
                0.75 * Sketch[BaseMiddle].y + 0.25 * Sketch[FarEdgeMiddle].y);
     const Crossings pointsToT = EllipseTangentsFromPoint(Sketch[Centre].x, Sketch[Centre].y, CircleSemiX, CircleSemiY,

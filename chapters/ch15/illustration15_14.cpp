@@ -359,7 +359,7 @@ void TriangleCarried() {
     d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
     d.Set(CellRowLeft, RayAt(Points[b0].x, Points[CellCentre].y));
     d.Set(CellRowRight, 2 * Points[CellCentre].x - Points[CellRowLeft].x, Points[CellCentre].y);
-    Lerp(d, CellBaseMiddle, b0, c0, 0.5);
+    d.PointAt(CellBaseMiddle, b0, c0, 0.5);
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(b0), d.Stored(CellDiagonal1End));
     d.Line(d.Stored(c0), d.Stored(CellDiagonal2End));

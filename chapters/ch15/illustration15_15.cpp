@@ -90,7 +90,7 @@ void ComputeConstruction() {
     d.Set(O, Points[O1].x, 0.7 * Points[TopHeight].y + 0.3 * Points[P].y);
     d.Set(L, 310, Points[HorizonRight].y);
     d.Set(E, 550, Points[BaseLeft].y);
-    Lerp(d, A, L, E, 0.5);
+    d.PointAt(A, L, E, 0.5);
     d.Set(B, Points[A].x, Points[HorizonRight].y - 30);
     d.Set(C, FromL(B, Points[E].x));
     const double foot = d.Slope(L, E);  // the foot line E-L
@@ -129,7 +129,7 @@ void ComputeConstruction() {
     d.Meet(OnDiagonal2, L, ku, SquareBottom5, diagonal2Slope);
     d.Meet(OnDiagonal3, L, kl, SquareBottom4, diagonal1Slope);
     d.Meet(OnDiagonal4, L, kl, SquareBottom5, diagonal2Slope);
-    SetPointAtX(d, D, SquareBottom4, diagonal1Slope, Points[L].x);
+    d.PointAtX(D, SquareBottom4, diagonal1Slope, Points[L].x);
     const double a = Radians(28);
     d.Set(RadiusLeaderStart, Points[CentreOnCE].x + r * std::cos(a), Points[CentreOnCE].y + r * std::sin(a));
     d.Set(RadiusLeaderEnd, Points[CentreOnCE].x + (r + 30) * std::cos(a),
@@ -148,8 +148,8 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
     d.Set(radius.onSide4, FromL(onCE, Points[SquareBottom4].x));
     d.Set(radius.onSide5, FromL(onCE, Points[SquareBottom5].x));
     const double k1 = d.Slope(OOnPlane, radius.onSide4), k2 = d.Slope(OOnPlane, radius.onSide5);
-    SetPointAtX(d, radius.across5, OOnPlane, k1, Points[SquareBottom5].x);
-    SetPointAtX(d, radius.across4, OOnPlane, k2, Points[SquareBottom4].x);
+    d.PointAtX(radius.across5, OOnPlane, k1, Points[SquareBottom5].x);
+    d.PointAtX(radius.across4, OOnPlane, k2, Points[SquareBottom4].x);
     const Crossings arcCrossings = PointsAlong(
         {Points[CentreOnCE].x, Points[CentreOnCE].y},
         (Points[radius.level].y - Points[CentreOnCE].y) / (Points[HalfSquareSide].x - Points[CentreOnCE].x), r);
@@ -157,8 +157,8 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
     const double kc = Slope(d.Stored(L), {Points[TopOnCE].x, Points[radius.arcPoint].y});
     d.Meet(radius.ellipse1, OOnPlane, k1, L, kc);
     d.Meet(radius.ellipse2, OOnPlane, k2, L, kc);
-    SetPointAtX(d, radius.ellipse3, OOnPlane, k2, Points[radius.ellipse1].x);
-    SetPointAtX(d, radius.ellipse4, OOnPlane, k1, Points[radius.ellipse2].x);
+    d.PointAtX(radius.ellipse3, OOnPlane, k2, Points[radius.ellipse1].x);
+    d.PointAtX(radius.ellipse4, OOnPlane, k1, Points[radius.ellipse2].x);
 }
 
 // ----------------------------------------------------------- figures

@@ -154,8 +154,8 @@ void ComputeWallAndScale() {
     d.Set(L, P[HorizonLeft].x + LRightOfHorizon, P[HorizonLeft].y);
     d.Set(EImage, P[L].x + NearEdgeRightOfL, P[HorizonLeft].y + NearEdgeBelowHorizon);
     d.Set(CImage, P[EImage].x, P[EImage].y - NearEdgeShare * (P[A].y - P[B].y));
-    SetPointAtX(d, AImage, L, d.Slope(L, EImage), P[EImage].x - FarEdgeLeftOfNear);
-    SetPointAtX(d, BImage, L, d.Slope(L, CImage), P[AImage].x);
+    d.PointAtX(AImage, L, d.Slope(L, EImage), P[EImage].x - FarEdgeLeftOfNear);
+    d.PointAtX(BImage, L, d.Slope(L, CImage), P[AImage].x);
     // The widths at natural size on the horizontal through E', from E' back.
     d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
     for (int k = 0; k < WidthCount; ++k)
@@ -165,7 +165,7 @@ void ComputeWallAndScale() {
     d.Meet(N, S1, d.Slope(AImage, S1), L, 0);
     for (int k = 0; k < WidthCount; ++k) {
         d.Meet(WallBase(k), N, d.Slope(N, ScaleMark(k)), L, d.Slope(L, EImage));
-        SetPointAtX(d, WallTop(k), L, d.Slope(L, CImage), P[WallBase(k)].x);
+        d.PointAtX(WallTop(k), L, d.Slope(L, CImage), P[WallBase(k)].x);
     }
     // The heights on the inclined scale through C', from its foot 8 the
     // facade's height down it, then carried onto the near edge parallel to 8E'.
@@ -177,14 +177,14 @@ void ComputeWallAndScale() {
     }
     const double parallelTo8E = d.Slope(InclinedFoot, EImage);
     for (int level = 0; level < LevelCount; ++level)
-        SetPointAtX(d, NearEdgeHeight(level), InclinedMark(level), parallelTo8E, P[EImage].x);
+        d.PointAtX(NearEdgeHeight(level), InclinedMark(level), parallelTo8E, P[EImage].x);
     // The lines from L through the heights on the near edge give the
     // plinth's far end and each edge's ends on the wall.
-    SetPointAtX(d, PlinthFar, L, d.Slope(L, NearEdgeHeight(PlinthLevel)), P[AImage].x);
+    d.PointAtX(PlinthFar, L, d.Slope(L, NearEdgeHeight(PlinthLevel)), P[AImage].x);
     for (int k = 0; k < WidthCount; ++k) {
         const double x = P[WallBase(k)].x;
-        SetPointAtX(d, EdgeLow(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].low)), x);
-        SetPointAtX(d, EdgeHigh(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].high)), x);
+        d.PointAtX(EdgeLow(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].low)), x);
+        d.PointAtX(EdgeHigh(k), L, d.Slope(L, NearEdgeHeight(WidthMarks[k].high)), x);
     }
 }
 

@@ -159,19 +159,19 @@ void ComputeInclinedPlane() {
     const double m = Slope(TraceG1, TraceG2);
     const double n = -1 / m;
     d.Set(P1, PointAt(TraceG1, TraceG2, FootShare));
-    SetPointAlong(d, S1, P1, n, StandpointDistance, LargerX);
+    d.PointAlong(S1, P1, n, StandpointDistance, LargerX);
     d.Set(TraceKStart, PointAt(TraceG1, TraceG2, -TraceBeyondG1));
     d.Set(TraceKEnd, PointAt(TraceG2, TraceG1, TraceShortOfG2));
-    SetPointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
-    SetPointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
-    SetPointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
+    d.PointAlong(SignOnTrace, P1, m, SignSide, SmallerX);
+    d.PointAlong(SignOnAxis, P1, n, SignSide, LargerX);
+    d.PointAlong(SignCorner, SignOnAxis, m, SignSide, SmallerX);
     d.Set(SignDot, Midpoint(d.Stored(SignOnTrace), d.Stored(SignOnAxis)) + Pt{0, SignDotDrop});
-    SetPointAtX(d, L1, P1, m, Points[S1].x);
+    d.PointAtX(L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
     d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
     d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, m);
     d.Meet(Trace3, CornerE, n, P1, m);
-    SetPointAtX(d, Trace2, P1, m, Points[CornerE].x);
+    d.PointAtX(Trace2, P1, m, Points[CornerE].x);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
@@ -215,7 +215,7 @@ void ComputeInclinedPlane() {
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
     d.Set(E0, Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x, Points[Base].y);
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
-    SetMidpoint(d, SideMiddle, E0, C0);
+    d.Midpoint(SideMiddle, E0, C0);
     const Crossings sideCircle1And2 = PointsAlong(d.Stored(SideMiddle), SquareSideSlope(), r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);

@@ -58,15 +58,15 @@ void ComputeVertical() {
     d.Set(PlaneNearFoot, P[HorizonStart].x + 320, P[HorizonStart].y + 220);
     d.Set(PlaneFarFoot, 0.6 * P[L].x + 0.4 * P[PlaneNearFoot].x, 0.6 * P[L].y + 0.4 * P[PlaneNearFoot].y);
     d.Set(PlaneFarTop, P[PlaneFarFoot].x, P[PlaneFarFoot].y - 140);
-    SetPointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), P[PlaneNearFoot].x);
+    d.PointAtX(PlaneNearTop, L, d.Slope(L, PlaneFarTop), P[PlaneNearFoot].x);
     d.Set(LineStart, P[PlaneFarTop].x - 10, P[PlaneNearTop].y - 20);
     d.Set(LineEnd, P[PlaneNearFoot].x + 30, P[PlaneNearFoot].y - 90);
     d.Set(Line1Start, P[LineStart].x, P[PlaneNearFoot].y - 100);
     d.Set(Line1End, P[LineEnd].x, P[PlaneNearFoot].y - 30);
     d.Meet(A1Image, Line1Start, d.Slope(Line1Start, Line1End), PlaneNearFoot, d.Slope(PlaneFarFoot, PlaneNearFoot));
-    SetPointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), P[A1Image].x);
-    SetPointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), P[PlaneNearFoot].x);
-    SetPointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), P[PlaneNearFoot].x);
+    d.PointAtX(AImage, LineStart, d.Slope(LineStart, LineEnd), P[A1Image].x);
+    d.PointAtX(Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), P[PlaneNearFoot].x);
+    d.PointAtX(LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), P[PlaneNearFoot].x);
 }
 
 void LineAndVerticalPlane() {
@@ -155,10 +155,10 @@ void ComputeInclined() {
     d.Set(Line1Start, P[LineStart].x, P[A1Image].y + 20);
     d.Meet(One1Image, C1Image, d.Slope(A1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
     d.Meet(Two1Image, C1Image, d.Slope(B1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
-    SetPointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), P[One1Image].x);
-    SetPointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), P[Two1Image].x);
+    d.PointAtX(OneImage, CImage, d.Slope(CImage, AImage), P[One1Image].x);
+    d.PointAtX(TwoImage, CImage, d.Slope(CImage, BImage), P[Two1Image].x);
     d.Meet(NImage, LineStart, d.Slope(LineStart, LineEnd), OneImage, d.Slope(OneImage, TwoImage));
-    SetPointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), P[NImage].x);
+    d.PointAtX(N1Image, Line1End, d.Slope(Line1End, Line1Start), P[NImage].x);
 }
 
 void PlaneTriangles() {
@@ -267,7 +267,7 @@ void ComputeTwoPlanes() {
     d.Set(V, P[F].x - 100, P[HorizonStart].y - 110);
     d.Set(E, P[HorizonStart].x + 290, 540);
     d.Set(H, P[E].x - 80, 520);
-    Lerp(d, A, E, L, 0.5);
+    d.PointAt(A, E, L, 0.5);
     d.Set(C, 0.6 * P[E].x + 0.4 * P[V].x, 0.6 * P[E].y + 0.4 * P[V].y);
     d.Meet(B, L, d.Slope(L, C), V, d.Slope(V, A));
     d.Set(G, 0.65 * P[H].x + 0.35 * P[U].x, 0.65 * P[H].y + 0.35 * P[U].y);

@@ -109,17 +109,17 @@ void ComputePyramid() {
     plan.Set(B, P[B].x, P[A].z + PlanBBelowA);
     plan.Set(A, P[A].x, P[B].y - HalfChordAt(SquareSide, P[A].x - P[B].x));
     const double sideAB = plan.Slope(A, B);  // of AB and EC; AE and BC across it
-    SetPointAlong(plan, E, A, -1 / sideAB, SquareSide, LargerX);
-    SetPointAlong(plan, C, E, sideAB, SquareSide, LargerX);
+    plan.PointAlong(E, A, -1 / sideAB, SquareSide, LargerX);
+    plan.PointAlong(C, E, sideAB, SquareSide, LargerX);
     P[E].z = P[C].z = P[A].z;  // the base is horizontal
     front.Set(T, P[E].x - ApexBeforeE, P[A].z - ApexHeight);
     plan.Set(T, P[T].x, P[A].z + ApexPlanBelowA);
     const double principalRay = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
     const double traceK = -1 / principalRay;
-    SetPointAlong(plan, P1, C, principalRay, CToP1, LargerX);
-    SetPointAlong(plan, KStart, P1, traceK, KBeforeP1, SmallerX);
-    SetPointAlong(plan, KEnd, P1, traceK, KAfterP1, LargerX);
-    SetPointAlong(plan, S1, P1, principalRay, P1ToS1, LargerX);
+    plan.PointAlong(P1, C, principalRay, CToP1, LargerX);
+    plan.PointAlong(KStart, P1, traceK, KBeforeP1, SmallerX);
+    plan.PointAlong(KEnd, P1, traceK, KAfterP1, LargerX);
+    plan.PointAlong(S1, P1, principalRay, P1ToS1, LargerX);
     plan.Meet(F1, P1, traceK, S1, -1 / sideAB);
     plan.Meet(L1, P1, traceK, S1, sideAB);
     plan.Meet(PlanPoint1, P1, traceK, T, principalRay);
@@ -127,10 +127,10 @@ void ComputePyramid() {
     plan.Meet(PlanPoint3, P1, traceK, S1, plan.Slope(S1, E));
     plan.Meet(PlanPoint4, P1, traceK, C, sideAB);
     plan.Meet(PlanPoint5, P1, traceK, B, sideAB);
-    SetPointAlong(plan, MarkOnK, PlanPoint1, traceK, RightAngleSide, LargerX);
-    SetPointAlong(plan, MarkOnRay, PlanPoint1, principalRay, RightAngleSide, SmallerX);
-    SetPointAlong(plan, MarkCorner, MarkOnK, principalRay, RightAngleSide, SmallerX);
-    Lerp(plan, MarkDot, MarkOnK, MarkOnRay, 0.5);
+    plan.PointAlong(MarkOnK, PlanPoint1, traceK, RightAngleSide, LargerX);
+    plan.PointAlong(MarkOnRay, PlanPoint1, principalRay, RightAngleSide, SmallerX);
+    plan.PointAlong(MarkCorner, MarkOnK, principalRay, RightAngleSide, SmallerX);
+    plan.PointAt(MarkDot, MarkOnK, MarkOnRay, 0.5);
     front.Set(DimensionBase, P[C].x, P[A].z);
     front.Set(DimensionTop, P[C].x, P[T].z);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
@@ -163,7 +163,7 @@ void ComputePyramid() {
     picture.Set(Six, Picture[Top].x, Picture[BaseLeft].y);
     picture.Set(Seven, Picture[Top].x + SevenRightOfSix, Picture[HorizonRight].y);
     picture.Meet(DepthFoot, Six, picture.Slope(Six, Seven), T1Image, 0);
-    SetPointAtX(picture, DepthTop, Top, picture.Slope(Top, Seven), Picture[DepthFoot].x);
+    picture.PointAtX(DepthTop, Top, picture.Slope(Top, Seven), Picture[DepthFoot].x);
     picture.Set(TImage, Picture[T1Image].x, Picture[DepthTop].y);
 }
 

@@ -157,12 +157,12 @@ void BuildScene1() {
     const Pt b1OnBase = Meet({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
                              (Points[B1].y - Points[S1].y) / (Points[B1].x - Points[S1].x));
     d.Set(B1OnBase, b1OnBase.x, b1OnBase.y);
-    SetPointAtX(d, AImage1, S, d.Slope(S, A1), Points[A1OnBase].x);  // A'1
-    SetPointAtX(d, BImage1, S, d.Slope(S, B1), Points[B1OnBase].x);  // B'1
-    SetPointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);    // A'
-    SetPointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);    // B'
-    SetPointAtX(d, HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[A1OnBase].x);
-    SetPointAtX(d, HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[B1OnBase].x);
+    d.PointAtX(AImage1, S, d.Slope(S, A1), Points[A1OnBase].x);  // A'1
+    d.PointAtX(BImage1, S, d.Slope(S, B1), Points[B1OnBase].x);  // B'1
+    d.PointAtX(AImage, S, d.Slope(S, A), Points[A1OnBase].x);    // A'
+    d.PointAtX(BImage, S, d.Slope(S, B), Points[B1OnBase].x);    // B'
+    d.PointAtX(HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[A1OnBase].x);
+    d.PointAtX(HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[B1OnBase].x);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
     d.Set(ViewHorizonLeft, Points[PlaneFarCorner].x + 30, 380);
@@ -180,9 +180,9 @@ void BuildScene1() {
     const double rayLSlope = (Points[ViewBImage1].y - Points[ViewAImage1].y) /
                              (Points[ViewBImage1].x - Points[ViewAImage1].x);
     d.Set(ViewLImage1, Points[ViewAImage1].x + (380 - Points[ViewAImage1].y) / rayLSlope, 380);                 // L'1
-    SetPointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewLImage1].x);             // L'
+    d.PointAtX(ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewLImage1].x);                 // L'
     d.Set(ViewNImage1, Points[ViewAImage1].x + (base - Points[ViewAImage1].y) / rayLSlope, base);               // N'1
-    SetPointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewNImage1].x);             // N'
+    d.PointAtX(ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewNImage1].x);                 // N'
     d.Set(ViewP, Points[ViewAImage].x - 20, 380);                                                               // P
     d.Set(ViewD, Points[ViewP].x - std::hypot(Points[P1].x - Points[S1].x, Points[P1].y - Points[S1].y), 380);  // D
     d.Set(TickOnSP, 0.45 * Points[S].x + 0.55 * Points[P].x, 0.45 * Points[S].y + 0.55 * Points[P].y);
@@ -209,8 +209,8 @@ void BuildScene2() {
     d.Set(MImage, mImage.x, mImage.y);                                                 // M' = M'1
     MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Points[BaseLeft].y);     // N'1
     MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Points[HorizonLeft].y);  // L'1
-    SetPointAtX(d, NImage, AImage, d.Slope(AImage, BImage), Points[NImage1].x);        // N'
-    SetPointAtX(d, LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);        // L'
+    d.PointAtX(NImage, AImage, d.Slope(AImage, BImage), Points[NImage1].x);            // N'
+    d.PointAtX(LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);            // L'
 }
 
 // Scene 2 at HorizontalLineInPicture: a horizontal line, and the line n
@@ -221,7 +221,7 @@ void ChangeScene2() {
     d.Set(BImage, Points[BImage].x - 50, Points[HorizonLeft].y - 30);              // B'
     MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);  // L' = L'1
     d.Set(BImage1, Points[BImage].x, Points[LImage].y + 36);                       // B'1
-    SetPointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);  // A'1
+    d.PointAtX(AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);      // A'1
     d.Set(NImage1, Points[BaseRight].x - 15, Points[BaseLeft].y);                  // N'1
     d.Set(P, Points[LImage].x + 65, Points[HorizonLeft].y);                        // P
     d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - 80);                  // N'
@@ -265,8 +265,8 @@ void BuildScene4() {
                    (Points[B1OnBase].y - Points[S1].y) / (Points[B1OnBase].x - Points[S1].x)));  // B1
     d.Set(A, Points[A1].x, Points[A1].y - 80 * s);                                               // A
     d.Set(B, Points[B1].x, Points[B1].y - 50 * s);                                               // B
-    SetPointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                // A'
-    SetPointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                // B'
+    d.PointAtX(AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                    // A'
+    d.PointAtX(BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                    // B'
     d.Set(TImage, 0.7 * Points[AImage].x + 0.3 * Points[BImage].x,
           0.7 * Points[AImage].y + 0.3 * Points[BImage].y);                                  // T'
     d.Set(T, 0.7 * Points[A].x + 0.3 * Points[B].x, 0.7 * Points[A].y + 0.3 * Points[B].y);  // T

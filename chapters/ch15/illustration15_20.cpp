@@ -72,7 +72,7 @@ void SetRightAngleCorners(PointFamily into, int foot, bool towardsLargerX) {
 // base point's vertical (into).
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
     MeetLevel(d, meet, foot, d.Slope(foot, vanishing), Points[base].y);
-    SetPointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), Points[meet].x);
+    d.PointAtX(top, gaugeTop, d.Slope(gaugeTop, vanishing), Points[meet].x);
     d.Set(into, Points[base].x, Points[top].y);
 }
 
@@ -109,14 +109,14 @@ void ComputeBuilding() {
     d.Set(WingLeft, Points[C1].x, Points[T1].y);
     d.Set(WingBack, Points[M1].x, Points[B1].y);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
-    SetPointAlong(d, G, A1, 1, 3.5 * m, LargerX);
-    SetPointAlong(d, K1Low, G, -1, 206, SmallerX);
-    SetPointAlong(d, K1High, G, -1, 140, LargerX);
+    d.PointAlong(G, A1, 1, 3.5 * m, LargerX);
+    d.PointAlong(K1Low, G, -1, 206, SmallerX);
+    d.PointAlong(K1High, G, -1, 140, LargerX);
     MeetLevel(d, Point1, G, -1, Points[A1].y);
-    SetPointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), Points[A1].x);
-    SetPointAlong(d, S1, P1, 1, 17 * m, LargerX);
+    d.PointAtX(P1, K1Low, d.Slope(K1Low, K1High), Points[A1].x);
+    d.PointAlong(S1, P1, 1, 17 * m, LargerX);
     MeetLevel(d, L1, G, -1, Points[S1].y);
-    SetPointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
+    d.PointAtX(F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
     d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
     SetRightAngleCorners(SignAt3, Point3, false);
@@ -137,13 +137,13 @@ void ComputeBuilding() {
     carry(3, Point3, 1);
     // the wing's base
     d.Meet(A1Image, PointOnK(0), d.Slope(PointOnK(0), L), P1Image, d.Slope(P1Image, F));
-    SetPointAtX(d, C1Image, PointOnK(0), d.Slope(PointOnK(0), L), Points[PointOnK(1)].x);
+    d.PointAtX(C1Image, PointOnK(0), d.Slope(PointOnK(0), L), Points[PointOnK(1)].x);
     d.Meet(B1Image, P1Image, d.Slope(P1Image, F), PointOnK(2), d.Slope(PointOnK(2), P));
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
-    Lerp(d, MidCD, C1Image, D1Image, 0.5);
-    Lerp(d, MidAB, A1Image, B1Image, 0.5);
-    SetPointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), Points[E1].x);
-    SetPointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), Points[H1].x);
+    d.PointAt(MidCD, C1Image, D1Image, 0.5);
+    d.PointAt(MidAB, A1Image, B1Image, 0.5);
+    d.PointAtX(Point4, K1Low, d.Slope(K1Low, K1High), Points[E1].x);
+    d.PointAtX(Point5, K1Low, d.Slope(K1Low, K1High), Points[H1].x);
     carry(4, Point4, -1);
     carry(5, Point5, -1);
     d.Meet(E1Image, PointOnK(3), d.Slope(PointOnK(3), F), MidCD, d.Slope(MidCD, MidAB));
@@ -152,7 +152,7 @@ void ComputeBuilding() {
     d.Set(E1Image, Points[E1Image].x + 0.5, Points[E1Image].y + 0.5);
     d.Set(H1Image, Points[H1Image].x + 0.5, Points[H1Image].y + 0.5);
     // the tower's base
-    SetPointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
+    d.PointAtX(Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
     d.Meet(Point7, G, -1, T1, 1);
     SetRightAngleCorners(SignAt7, Point7, true);
     d.Meet(Point8, G, -1, U1, 1);
@@ -173,26 +173,26 @@ void ComputeBuilding() {
     d.Set(Gauge3Top, Points[Gauge1Foot].x, 530 - 25 * m);
     d.Set(Gauge4Top, Points[Gauge2Foot].x, 530 - (240 - Points[V2].y));
     GaugeHeight(EaveFoot, EaveTop, A, A1Image, Gauge1Foot, Gauge1Top, F);
-    SetPointAtX(d, C, L, d.Slope(L, A), Points[C1Image].x);
-    SetPointAtX(d, B, F, d.Slope(F, A), Points[B1Image].x);
+    d.PointAtX(C, L, d.Slope(L, A), Points[C1Image].x);
+    d.PointAtX(B, F, d.Slope(F, A), Points[B1Image].x);
     d.Meet(D, L, d.Slope(L, B), F, d.Slope(F, C));
     GaugeHeight(RidgeFoot, RidgeTop, E, E1Image, Gauge2Foot, Gauge2Top, L);
-    SetPointAtX(d, H, L, d.Slope(L, E), Points[H1Image].x);
+    d.PointAtX(H, L, d.Slope(L, E), Points[H1Image].x);
     GaugeHeight(TowerFoot, TowerTop, MTop, M1Image, Gauge1Foot, Gauge3Top, F);
-    SetPointAtX(d, TTop, L, d.Slope(L, MTop), Points[T1Image].x);
-    SetPointAtX(d, QTop, F, d.Slope(F, MTop), Points[Q1Image].x);
+    d.PointAtX(TTop, L, d.Slope(L, MTop), Points[T1Image].x);
+    d.PointAtX(QTop, F, d.Slope(F, MTop), Points[Q1Image].x);
     d.Meet(UTop, L, d.Slope(L, QTop), F, d.Slope(F, TTop));
     GaugeHeight(ApexFoot, ApexTop, V, O1Image, Gauge2Foot, Gauge4Top, L);
     // the front roof slope meeting the tower's walls
     d.Meet(R1Image, M1Image, d.Slope(M1Image, Q1Image), A1Image, d.Slope(A1Image, C1Image));
     d.Meet(N1Image, E1Image, d.Slope(E1Image, H1Image), M1Image, d.Slope(M1Image, Q1Image));
-    SetPointAtX(d, R, A, d.Slope(A, C), Points[R1Image].x);
-    SetPointAtX(d, N, E, d.Slope(E, H), Points[N1Image].x);
-    SetPointAtX(d, M, R, d.Slope(R, N), Points[M1Image].x);
+    d.PointAtX(R, A, d.Slope(A, C), Points[R1Image].x);
+    d.PointAtX(N, E, d.Slope(E, H), Points[N1Image].x);
+    d.PointAtX(M, R, d.Slope(R, N), Points[M1Image].x);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
-    SetPointAtX(d, QOnEH, E, d.Slope(E, H), Points[Q1Image].x);
+    d.PointAtX(QOnEH, E, d.Slope(E, H), Points[Q1Image].x);
     d.Set(QOnEH, Points[QOnEH].x, Points[QOnEH].y - 1);
-    SetPointAtX(d, TOnCH, C, d.Slope(C, H), Points[T1Image].x);
+    d.PointAtX(TOnCH, C, d.Slope(C, H), Points[T1Image].x);
     // the true heights beside the front view
     const double x0 = Points[A2].x;
     d.Set(True1Foot, x0 + 30, 240);

@@ -65,15 +65,15 @@ void ComputeStaircase() {
     d.Meet(N5, L, d.Slope(L, Rise(2)), LPrime, s1);
     d.Meet(N6, L, d.Slope(L, Rise(3)), LPrime, s1);
     d.Meet(N7, L, d.Slope(L, Rise(4)), LPrime, s1);
-    SetPointAtX(d, OuterTread1, L, d.Slope(L, Rise(1)), P[N5].x);
-    SetPointAtX(d, OuterTread2, L, d.Slope(L, Rise(2)), P[N6].x);
-    SetPointAtX(d, OuterTread3, L, d.Slope(L, Rise(3)), P[N7].x);
-    SetPointAtX(d, OuterTread4, L, d.Slope(L, Rise(4)), P[A].x);
+    d.PointAtX(OuterTread1, L, d.Slope(L, Rise(1)), P[N5].x);
+    d.PointAtX(OuterTread2, L, d.Slope(L, Rise(2)), P[N6].x);
+    d.PointAtX(OuterTread3, L, d.Slope(L, Rise(3)), P[N7].x);
+    d.PointAtX(OuterTread4, L, d.Slope(L, Rise(4)), P[A].x);
     // the inner side
     const double sG = d.Slope(LPrime, G);
     d.Meet(InnerGuideOnCF, LPrime, sG, C, d.Slope(C, F));
     d.Meet(InnerRise1, LPrime, sG, F, d.Slope(F, Rise(1)));
-    SetPointAtX(d, InnerC, C, d.Slope(C, F), P[InnerRise1].x);
+    d.PointAtX(InnerC, C, d.Slope(C, F), P[InnerRise1].x);
     d.Meet(InnerTread1, OuterTread1, d.Slope(OuterTread1, F), InnerRise1, d.Slope(L, InnerRise1));
     d.Meet(Inner5, LPrime, sG, F, d.Slope(F, N5));
     d.Meet(InnerTread2, OuterTread2, d.Slope(OuterTread2, F), Inner5, d.Slope(L, Inner5));
@@ -89,17 +89,17 @@ void ComputeStaircase() {
     const double r2 = P[G].y - P[N8].y;
     for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), P[N8].x, P[N8].y - j * r2);
     auto onDescent = [&](int into, double x) { d.Set(into, x, P[LDoublePrime].y + s2 * (x - P[LDoublePrime].x)); };
-    SetPointAtX(d, SecondTread1, L, d.Slope(L, N8), P[Inner7].x);
+    d.PointAtX(SecondTread1, L, d.Slope(L, N8), P[Inner7].x);
     onDescent(SecondNosing1, P[SecondTread1].x);
-    SetPointAtX(d, SecondTread2, L, d.Slope(L, SecondNosing1), P[Inner6].x);
+    d.PointAtX(SecondTread2, L, d.Slope(L, SecondNosing1), P[Inner6].x);
     onDescent(SecondNosing2, P[SecondTread2].x);
-    SetPointAtX(d, SecondTread3, L, d.Slope(L, SecondNosing2), P[Inner5].x);
+    d.PointAtX(SecondTread3, L, d.Slope(L, SecondNosing2), P[Inner5].x);
     onDescent(SecondNosing3, P[SecondTread3].x);
-    SetPointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), P[InnerRise1].x);
+    d.PointAtX(SecondTread4, L, d.Slope(L, SecondNosing3), P[InnerRise1].x);
     // the landings and the second flight's width
     const Crossings kCrossings = PointsAlong({P[H].x, P[H].y}, d.Slope(L, H), 50 * DrawingScale);
     d.Set(K, kCrossings.b.x, kCrossings.b.y);
-    SetPointAtX(d, LandingInner, L, d.Slope(L, InnerC), P[K].x);
+    d.PointAtX(LandingInner, L, d.Slope(L, InnerC), P[K].x);
     MeetLevel(d, InnerOnBase, L, d.Slope(L, InnerC), P[C].y);
     d.Set(WidthOnBase, 2 * P[InnerOnBase].x - P[C].x, P[C].y);
     const double widthRaySlope = Slope(d.Stored(L), {P[WidthOnBase].x, P[C].y});
@@ -107,14 +107,14 @@ void ComputeStaircase() {
     d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + 1);
     d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
     d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + 1);
-    SetPointAtX(d, SecondWidthTop, F, d.Slope(F, K), P[SecondWidthCorner].x);
+    d.PointAtX(SecondWidthTop, F, d.Slope(F, K), P[SecondWidthCorner].x);
     MeetLevel(d, BOnBase, F, d.Slope(F, B), P[C].y);
     MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), P[C].y);
     d.Set(FirstLandingOnBase, P[BOnBase].x - (P[LandingOnBase].x - P[C].x), P[C].y);
     d.Meet(LandingCorner, F, Slope(d.Stored(F), {P[FirstLandingOnBase].x, P[C].y}), L, d.Slope(L, C));
     d.Set(LandingCorner, P[LandingCorner].x + 1, P[LandingCorner].y + 0.5);
-    SetPointAtX(d, LandingA, L, d.Slope(L, A), P[LandingCorner].x);
-    SetPointAtX(d, LandingG, F, d.Slope(F, LandingA), P[G].x);
+    d.PointAtX(LandingA, L, d.Slope(L, A), P[LandingCorner].x);
+    d.PointAtX(LandingG, F, d.Slope(F, LandingA), P[G].x);
     // the scheme
     const double m = 0.85;
     P[Scheme0].x = 15;

@@ -111,20 +111,20 @@ void ComputeStandingCylinder() {
     d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
     const double kFoot = d.Slope(ScaleV, ScaleFoot);
     MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Table[A1].y);
-    SetPointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
+    d.PointAtX(ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
     MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Table[BackRight].y);
-    SetPointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
+    d.PointAtX(ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
-    SetPointAlong(d, CentreMarkB1, Centre, kB, CentreMarkHalf, SmallerX);
+    d.PointAlong(CentreMarkB1, Centre, kB, CentreMarkHalf, SmallerX);
     d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, CentreMarkHalf, LargerX));
-    SetPointAlong(d, CentreMarkA1, Centre, kA, CentreMarkHalf, SmallerX);
+    d.PointAlong(CentreMarkA1, Centre, kA, CentreMarkHalf, SmallerX);
     d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, CentreMarkHalf, LargerX));
     const Pt topB = {Table[B1].x, Table[ScaleFrontTop].y}, topA = {Table[A1].x, Table[ScaleFrontTop].y};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
-    SetPointAlong(d, TopMarkB1, TopCentre, kTopB, CentreMarkHalf, SmallerX);
+    d.PointAlong(TopMarkB1, TopCentre, kTopB, CentreMarkHalf, SmallerX);
     d.Set(TopMarkB2, PointAlong(d.Stored(TopCentre), kTopB, CentreMarkHalf, LargerX));
-    SetPointAlong(d, TopMarkA1, TopCentre, kTopA, CentreMarkHalf, SmallerX);
+    d.PointAlong(TopMarkA1, TopCentre, kTopA, CentreMarkHalf, SmallerX);
     d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, CentreMarkHalf, LargerX));
 
     for (int v = 1; v < LastVertex; ++v) RadialVertex(v);
@@ -160,13 +160,13 @@ void ComputeFrontCylinder() {
     d.Set(FrontTangent2, frontTangents.b);
     d.Set(LengthOnK, 600 - 260, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
-    SetPointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
+    d.PointAtX(BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
     const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
                                                           {Table[P].x, Table[P].y});
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
-    Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
-    Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
+    d.PointAt(AxisBack, FrontCentre, BackCentre, 1.1);
+    d.PointAt(AxisFront, BackCentre, FrontCentre, 1.2);
     for (int k = 0; k < GeneratorOnFront.count; ++k) {
         const double a = Radians(GeneratorDegrees[k]);
         d.Set(GeneratorOnFront(k), Table[FrontCentre].x + FrontRadius * std::cos(a),

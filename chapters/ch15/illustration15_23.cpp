@@ -103,7 +103,7 @@ void ComputeCylinderAndLine() {
     cylinder.Set(V, CylinderPoints[ScaleTop].x - 120, CylinderPoints[HLeft].y);
     const double sV = Slope(cylinder.Stored(V), {690, 530}), sW = cylinder.Slope(V, ScaleTop);
     MeetLevel(cylinder, ScaleFootFront, V, sV, CylinderPoints[FrontRight].y);
-    SetPointAtX(cylinder, ScaleTopFront, V, cylinder.Slope(V, ScaleTop), CylinderPoints[ScaleFootFront].x);
+    cylinder.PointAtX(ScaleTopFront, V, cylinder.Slope(V, ScaleTop), CylinderPoints[ScaleFootFront].x);
     MeetLevel(cylinder, ScaleFootBack, V, sV, CylinderPoints[BackRight].y);
     cylinder.Set(ScaleTopBack, CylinderPoints[ScaleFootBack].x,
                  CylinderPoints[V].y + sW * (CylinderPoints[ScaleFootBack].x - CylinderPoints[V].x));
@@ -140,11 +140,11 @@ void ComputeCylinderAndLine() {
     cylinder.Set(A1End, 2.1 * CylinderPoints[B1].x - 1.1 * CylinderPoints[A1].x,
                  2.1 * CylinderPoints[B1].y - 1.1 * CylinderPoints[A1].y);
     cylinder.Set(AEnd, CylinderPoints[A1End].x + 20, CylinderPoints[A1End].y - 310);
-    SetPointAtX(cylinder, Acyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[A1].x);
-    SetPointAtX(cylinder, Bcyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[B1].x);
+    cylinder.PointAtX(Acyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[A1].x);
+    cylinder.PointAtX(Bcyl, Trace, cylinder.Slope(Trace, AEnd), CylinderPoints[B1].x);
     const double leftmost = ArcPoint(BaseFL, 7).x;
-    SetPointAtX(cylinder, BehindA, Trace, cylinder.Slope(Trace, AEnd), leftmost);
-    SetPointAtX(cylinder, BehindA1, Trace, cylinder.Slope(Trace, A1End), leftmost);
+    cylinder.PointAtX(BehindA, Trace, cylinder.Slope(Trace, AEnd), leftmost);
+    cylinder.PointAtX(BehindA1, Trace, cylinder.Slope(Trace, A1End), leftmost);
 }
 
 void ComputeConeAndLine() {
@@ -160,7 +160,7 @@ void ComputeConeAndLine() {
     cone.Set(ConeAEnd, ConePoints[ConeA1End].x + 50, HorizonY - 60);
     cone.Set(Acone, 0.35 * ConePoints[C].x + 0.65 * ConePoints[ConeAEnd].x,
              0.35 * ConePoints[C].y + 0.65 * ConePoints[ConeAEnd].y);
-    SetPointAtX(cone, A1cone, C, cone.Slope(C, ConeA1End), ConePoints[Acone].x);
+    cone.PointAtX(A1cone, C, cone.Slope(C, ConeA1End), ConePoints[Acone].x);
     cone.Meet(Bcone, T, cone.Slope(T, Acone), T1, cone.Slope(T1, A1cone));
     const Crossings baseCuts = IntersectLineEllipse(ConePoints[Centre].x, ConePoints[Centre].y, SemiX, SemiY,
                                                     ConePoints[C].x, ConePoints[C].y, cone.Slope(C, Bcone));

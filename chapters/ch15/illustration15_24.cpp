@@ -102,25 +102,25 @@ void ComputeSphere() {
     d.Set(O1, Table[O].x, Table[O].y + CentreRadius);
     const double plan = d.Slope(P, O1);
     MeetLevel(d, K, P, plan, Table[KRight].y);
-    SetPointAtX(d, TrueCentre, P, d.Slope(P, O), Table[K].x);
+    d.PointAtX(TrueCentre, P, d.Slope(P, O), Table[K].x);
     MeetLevel(d, CentreOnK, D, d.Slope(D, O1), Table[KRight].y);
     Table[CentreOnK].x -= CentreOnKLeft;
     const double R = SphereRadius();
     d.Set(RearOnK, Table[CentreOnK].x - R, Table[KRight].y);
     d.Set(FrontOnK, Table[CentreOnK].x + R, Table[KRight].y);
     d.Meet(RearPlan, P, plan, D, d.Slope(D, RearOnK));
-    SetPointAtX(d, RearPole, P, d.Slope(P, O), Table[RearPlan].x);
+    d.PointAtX(RearPole, P, d.Slope(P, O), Table[RearPlan].x);
     Table[RearPole].y += PoleDrop;
     d.Meet(FrontPlan, P, plan, D, d.Slope(D, FrontOnK));
-    SetPointAtX(d, FrontPole, P, d.Slope(P, O), Table[FrontPlan].x);
+    d.PointAtX(FrontPole, P, d.Slope(P, O), Table[FrontPlan].x);
     Table[FrontPole].y += PoleDrop;
     d.Set(TrueEnd, Table[TrueCentre].x + R, Table[TrueCentre].y);
     for (const Section& s : Sections) {
         d.Set(s.onK, Table[CentreOnK].x + s.f * R, Table[KRight].y);
         d.Meet(s.plan, D, d.Slope(D, s.onK), P, plan);
-        SetPointAtX(d, s.centre, P, d.Slope(P, O), Table[s.plan].x);
+        d.PointAtX(s.centre, P, d.Slope(P, O), Table[s.plan].x);
         d.Set(s.carrier, Table[TrueCentre].x, Table[TrueCentre].y + TrueRadius(s.f));
-        SetPointAtX(d, s.over, P, d.Slope(P, s.carrier), Table[s.plan].x);
+        d.PointAtX(s.over, P, d.Slope(P, s.carrier), Table[s.plan].x);
     }
 }
 
@@ -585,12 +585,12 @@ void ParaboloidScene::ComputeViews() {
     d.Set(PlanTangent1, planTangents.a);
     Table[PlanTangent1].y += views.tangentDrop;
     d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
-    SetPointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
+    d.PointAtX(TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
     d.Set(TracePoint3, trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
     const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, L, H, Table[S2].x,
                                                                Table[S2].y);
     d.Set(ContourTouch, contourTangent.a);
-    SetPointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
+    d.PointAtX(ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }
 
 void ParaboloidScene::ComputePicture() {
@@ -661,7 +661,7 @@ void SectionScene::Compute() {
                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    SetPointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), views.TraceX());
+    d.PointAtX(SectionTraceNear, S1, d.Slope(S1, SectionTangent1), views.TraceX());
     d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
     const double traceX = Table[SectionTraceNear].x;

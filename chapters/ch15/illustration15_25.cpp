@@ -97,10 +97,9 @@ void ComputeBlock() {
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
     d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - BlockHeight - 5);
-    SetPointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
-    SetPointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop),
-                P[NormalRightFoot].x);
-    SetPointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
+    d.PointAtX(NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
+    d.PointAtX(NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
+    d.PointAtX(NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
     // The low horizon, the plan carried by the same 390.
     d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - 40);
     d.Set(LowHorizon, PerspectiveRight, P[LowBaseLine].y - EyeHeight);
@@ -118,12 +117,12 @@ void ComputeBlock() {
            d.Slope(KLowPerspective, Point3LowPerspective));
     d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - 30);
     d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
-    SetPointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
-    SetPointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
-    SetPointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
-    SetPointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
-    SetPointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
-    SetPointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
+    d.PointAtX(LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
+    d.PointAtX(LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
+    d.PointAtX(LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
+    d.PointAtX(LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
+    d.PointAtX(LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
+    d.PointAtX(LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
 // The elevation's rectangle between the bottom (the y of Ground) and the
@@ -936,8 +935,8 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    SetPointAtX(d, OuterLeft, VP, d.Slope(VP, F2), P[B7].x);
-    SetPointAtX(d, OuterRight, VP, d.Slope(VP, F1), P[B8].x);
+    d.PointAtX(OuterLeft, VP, d.Slope(VP, F2), P[B7].x);
+    d.PointAtX(OuterRight, VP, d.Slope(VP, F1), P[B8].x);
     MeetLevel(d, VK, OuterRight, d.Slope(OuterRight, B9), P[VHorizon].y);
     MeetLevel(d, VL, OuterLeft, d.Slope(OuterLeft, B9), P[VHorizon].y);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
@@ -945,11 +944,11 @@ void ComputeBuilding() {
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
     d.Set(Eave9, P[B9].x, P[VBase].y - EaveHeight);
-    SetPointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
-    SetPointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
-    SetPointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), P[InnerLeft].x);
-    SetPointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), P[InnerRight].x);
-    SetPointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
+    d.PointAtX(EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
+    d.PointAtX(EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
+    d.PointAtX(EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), P[InnerLeft].x);
+    d.PointAtX(EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), P[InnerRight].x);
+    d.PointAtX(EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
     MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), P[OuterLeft].y);
     MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), P[OuterRight].y);
     // The ridge height 140 by two height scales with their own points on
@@ -959,13 +958,13 @@ void ComputeBuilding() {
     const Pt leftScaleAtCorner = Meet({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
                                       Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
                                       {0, P[OuterLeft].y}, 0);
-    SetPointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
+    d.PointAtX(LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
     d.Set(RightScaleTop, P[VHorizon].x + 10, P[VBase].y - RidgeHeight);
     d.Set(RightScaleVanish, P[RightScaleTop].x - 60, P[VHorizon].y);
     const Pt rightScaleAtCorner = Meet({P[RightScaleVanish].x, P[RightScaleVanish].y},
                                        Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
                                        {0, P[OuterRight].y}, 0);
-    SetPointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
+    d.PointAtX(RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
     const Pt left = {P[RidgeFootLeft].x, P[LeftRidgeHeight].y}, right = {P[RidgeFootRight].x, P[RightRidgeHeight].y};
     const Pt ridgeApex = Meet({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
                               Slope(d.Stored(VK), right));
@@ -1249,8 +1248,8 @@ void ComputeWall() {
     d.Set(LeftArchCentre, 400, P[WallBaseLine].y - 150);
     d.Set(LeftFrontJamb1, P[LeftArchCentre].x - ArchR, P[WallBaseLine].y);
     d.Set(LeftFrontJamb2, P[LeftArchCentre].x + ArchR, P[WallBaseLine].y);
-    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
-    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
+    d.PointAt(LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
+    d.PointAt(LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
     const Pt leftJambTop = {P[LeftFrontJamb1].x, P[LeftArchCentre].y};
     d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
     d.Set(WallTopLeft, P[LeftArchCentre].x - ArchR - 40, P[LeftArchCentre].y - ArchR - 30);
@@ -1259,8 +1258,8 @@ void ComputeWall() {
     d.Set(RightArchCentre, P[LeftArchCentre].x + 130, P[LeftArchCentre].y);
     d.Set(RightFrontJamb1, P[RightArchCentre].x - ArchR, P[WallBaseLine].y);
     d.Set(RightFrontJamb2, P[RightArchCentre].x + ArchR, P[WallBaseLine].y);
-    Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
-    Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
+    d.PointAt(RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
+    d.PointAt(RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
     const Crossings archCrossings = IntersectCircles({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
                                                      {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
     d.Set(BackArchCrossing, archCrossings.a);

@@ -84,8 +84,8 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(C1, Table[B1].x + g.fromB.x * s, Table[B1].y + g.fromB.y * s);
     d.Set(E1, Table[A1].x + g.fromA.x * s, Table[A1].y + g.fromA.y * s);
     const double carrySlope = 1.0 / 3;
-    SetPointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    SetPointAlong(d, PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
+    d.PointAlong(PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    d.PointAlong(PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
     if (g.square)
         d.Set(PlanOnePrime, Table[C1].x, LineYAt(Table[PlanOne].x, Table[PlanOne].y, slopeFromThree, Table[C1].x));
@@ -94,8 +94,8 @@ void ComputeQuadrilateral(const Given& g) {
     // the perpendicular from A' to 20 beyond 1'.
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    SetPointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
-    SetPointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    d.PointAlong(FrontalStart, FrontalFoot, m, 40, SmallerX);
+    d.PointAlong(FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary drawing: the frontal line E1 with 5 and 4 copied from
     // CopyE, carried onto a copy of E'1' by parallels to 1-1'.
     d.Set(CopyE, g.frameX, 395);
@@ -114,10 +114,10 @@ void ComputeQuadrilateral(const Given& g) {
     const double toA = d.Slope(A1, FivePrime), toC = d.Slope(C1, FourPrime);
     d.Meet(S1, FivePrime, toA, FourPrime, toC);
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
-    SetPointAlong(d, SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
+    d.PointAlong(SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
-    SetPointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
-    SetPointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
+    d.PointAlong(PlanBaseStart, SevenPrime, m, 180, SmallerX);
+    d.PointAlong(PlanBaseEnd, SevenPrime, m, 180, LargerX);
     if (g.square) d.Set(EightPrime, Table[E1].x, LineYAt(Table[SevenPrime].x, Table[SevenPrime].y, m, Table[E1].x));
     else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
@@ -475,8 +475,8 @@ void ComputeConeScene() {
     const double diagonalSlope = d.Slope(ConeE, ConeB);
     MeetLevel(d, D, ConeE, diagonalSlope, 140);
     Table[D].x -= 2;
-    Lerp(d, EBeyond, P, ConeE, 1.3);
-    Lerp(d, CBeyond, P, ConeC, 1.3);
+    d.PointAt(EBeyond, P, ConeE, 1.3);
+    d.PointAt(CBeyond, P, ConeC, 1.3);
     // Half the side, the radius and the height of the cone.
     const double halfSide = (Table[ConeC].x - Table[ConeE].x) / 2;
     const double radius = 1.25 * halfSide;
@@ -498,8 +498,8 @@ void ComputeConeScene() {
     d.Set(PlanB, 500 + 2 * halfSide, Table[PlanA].y);
     d.Set(PlanC, Table[PlanB].x, Table[PlanE].y);
     d.Set(PlanS, Table[PlanE].x - (Table[ConeE].x - Table[P].x), Table[PlanE].y + (Table[D].x - Table[P].x));
-    Lerp(d, PlanE1, PlanS, PlanE, 1.3);
-    Lerp(d, PlanC1, PlanS, PlanC, 1.3);
+    d.PointAt(PlanE1, PlanS, PlanE, 1.3);
+    d.PointAt(PlanC1, PlanS, PlanC, 1.3);
     d.Set(PlanO, (Table[PlanE1].x + Table[PlanC1].x) / 2, Table[PlanE1].y - (Table[PlanC1].x - Table[PlanE1].x) / 2);
     const Pt plan1 = Meet({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
     Table[Plan1].x = plan1.x;

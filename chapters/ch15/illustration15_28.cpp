@@ -81,8 +81,8 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     d.Set(VanishL, 30 + 30 * s, 40);
     d.Set(VanishF, 30 + 720 * s, 40);
     d.Set(E, 30 + 150 * s, 40 + 160 * s);
-    Lerp(d, C, E, VanishF, 0.25);
-    Lerp(d, A, E, VanishL, 0.22);
+    d.PointAt(C, E, VanishF, 0.25);
+    d.PointAt(A, E, VanishL, 0.22);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     // Point 1 on C-B at the height of E; B and C projected from K onto the
     // frontal line through E (points 2 and 3).
@@ -96,13 +96,13 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     d.Set(C1, Table[B1].x, Table[B1].y + 100 * s);
     d.Set(E1, Table[A1].x, Table[C1].y);
     const double carrySlope = 1.5;
-    SetPointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
-    SetPointAlong(d, PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
+    d.PointAlong(PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    d.PointAlong(PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
     d.Set(PlanOnePrime, Table[C1].x, PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), Table[C1].x).y);
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
-    SetPointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
-    SetPointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
+    d.PointAlong(FrontalStart, FrontalFoot, m, 40, SmallerX);
+    d.PointAlong(FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, 70, 395);
     d.Set(CopyOnePrime, Table[W].x + Table[PlanOnePrime].x - Table[E1].x,
@@ -121,11 +121,11 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     const double toC = d.Slope(FourPrime, C1);
     d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
     // 6', 7' and the trace of the picture plane through 7'.
-    SetPointAlong(d, Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
+    d.PointAlong(Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
-    SetPointAlong(d, Trace1, Seven, m, 180, SmallerX);
-    SetPointAlong(d, Trace2, Seven, m, 180, LargerX);
-    SetPointAtX(d, Eight1, Seven, m, Table[E1].x);
+    d.PointAlong(Trace1, Seven, m, 180, SmallerX);
+    d.PointAlong(Trace2, Seven, m, 180, LargerX);
+    d.PointAtX(Eight1, Seven, m, Table[E1].x);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     const double carried = Distance(d, Seven, Eight1);
     d.Set(Eight, Table[C].x - carried, PointAtX(d.Stored(A), d.Slope(A, E), Table[C].x - carried).y);
@@ -139,7 +139,7 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     const double measureRadius = LayoutLengths().measureRadius;
     d.Set(N, Table[VanishF].x - measureRadius, Table[O].y);
     Table[TickD].x = Table[P1].x + principalDistance / 2;
-    Lerp(d, TickS, P1Plan, S1, 0.4);
+    d.PointAt(TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
     Elevation::LayOut(d.Stored(A1), s);
     return LayoutLengths();
@@ -514,8 +514,8 @@ void ComputeElement() {
         d.Set(m.entry, Layout::Table[m.fromLayout].x + m.dx, Layout::Table[m.fromLayout].y + m.dy);
     Elevation::MoveBy(-105, -134);
     const auto& facade = Elevation::Table;
-    Lerp(d, CPlus, E, C, 1.7);
-    Lerp(d, BPlus, A, B, 2.1);
+    d.PointAt(CPlus, E, C, 1.7);
+    d.PointAt(BPlus, A, B, 2.1);
     const double k = Table[Eight].y, h = Table[O].y;
     const Pt l = {Table[VanishL].x, h}, f = {Table[VanishF].x, h}, n = {Table[N].x, h};
     // E-C brought onto the base line from N; the facade's edges measured

@@ -86,28 +86,28 @@ void Construct() {
     P[CornerB].z = P[CornerC].z = CornerBPlan.y - UpperSideHeight * Unit;
     sheet.Set(TraceMiddle, P[CornerE].x + TraceOffset * Unit, P[CornerE].y + TraceOffset * Unit);
     // The trace k of the picture plane.
-    SetPointAlong(sheet, TraceStart, TraceMiddle, TraceSlope, TraceHalfLength * Unit, SmallerX);
-    SetPointAlong(sheet, TraceEnd, TraceMiddle, TraceSlope, TraceHalfLength * Unit, LargerX);
+    sheet.PointAlong(TraceStart, TraceMiddle, TraceSlope, TraceHalfLength * Unit, SmallerX);
+    sheet.PointAlong(TraceEnd, TraceMiddle, TraceSlope, TraceHalfLength * Unit, LargerX);
     // P1, S1 and the right-angle sign at P1; the lines along k take its
     // slope from its ends, the principal ray the normal slope.
-    SetPointAlong(sheet, P1, TraceMiddle, TraceSlope, P1AlongTrace * Unit, LargerX);
+    sheet.PointAlong(P1, TraceMiddle, TraceSlope, P1AlongTrace * Unit, LargerX);
     const double kSlope = sheet.Slope(TraceStart, TraceEnd);
     const double n = -1 / kSlope;
-    SetPointAlong(sheet, S1, P1, n, StandpointDistance * Unit, LargerX);
-    SetPointAlong(sheet, SignOnTrace, P1, kSlope, SignSide, LargerX);
-    SetPointAlong(sheet, SignOnRay, P1, n, SignSide, LargerX);
-    SetPointAlong(sheet, SignCorner, SignOnRay, kSlope, SignSide, LargerX);
+    sheet.PointAlong(S1, P1, n, StandpointDistance * Unit, LargerX);
+    sheet.PointAlong(SignOnTrace, P1, kSlope, SignSide, LargerX);
+    sheet.PointAlong(SignOnRay, P1, n, SignSide, LargerX);
+    sheet.PointAlong(SignCorner, SignOnRay, kSlope, SignSide, LargerX);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     sheet.Set(L1, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(S1), 0) + Pt{L1PastTrace, 0});
-    SetPointAtX(sheet, F1, TraceMiddle, kSlope, P[S1].x);
-    SetPointAtX(sheet, Ref1Plan, TraceMiddle, kSlope, P[CornerE].x);
+    sheet.PointAtX(F1, TraceMiddle, kSlope, P[S1].x);
+    sheet.PointAtX(Ref1Plan, TraceMiddle, kSlope, P[CornerE].x);
     sheet.Meet(Ref2Plan, TraceMiddle, kSlope, CornerE, sheet.Slope(CornerE, S1));
     sheet.Meet(Ref3Plan, TraceMiddle, kSlope, CornerB, 0);
     sheet.Set(Ref3OnCB, P[Ref3Plan].x, P[CornerC].y);
     sheet.Set(Ref4Plan, Meet(sheet.Stored(TraceMiddle), kSlope, sheet.Stored(CornerG), n));
-    SetPointAlong(sheet, Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
-    SetPointAlong(sheet, Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
-    SetPointAlong(sheet, Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
+    sheet.PointAlong(Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
+    sheet.PointAlong(Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
+    sheet.PointAlong(Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
     // The picture: base line, horizon, P and the carried points.
     sheet.Set(BaseStart, PictureLeft, BaseY);
     sheet.Set(HorizonStart, PictureLeft, HorizonY);
@@ -144,8 +144,8 @@ void Construct() {
     sheet.Set(A1, PointAtX(six, Slope(six, f), P[A].x));
     sheet.Set(Ref7OnBase, Meet(l, Slope(l, sheet.Stored(A1)), sheet.Stored(BaseStart), 0).x, BaseY);
     sheet.Set(AHeightTop, PointAtX(l, Slope(l, sheet.Stored(A)), P[Ref7OnBase].x));
-    SetPointAlong(sheet, Ref6Plan, P1, kSlope, PictureP - P[Ref6OnBase].x, SmallerX);
-    SetPointAlong(sheet, Ref7Plan, P1, kSlope, P[Ref7OnBase].x - PictureP, LargerX);
+    sheet.PointAlong(Ref6Plan, P1, kSlope, PictureP - P[Ref6OnBase].x, SmallerX);
+    sheet.PointAlong(Ref7Plan, P1, kSlope, P[Ref7OnBase].x - PictureP, LargerX);
     // A in space: its plan where the lines from 6 and 7 of k meet (the
     // line through 6 runs upright in the plan and the one through 7 level,
     // so the crossing takes its x from 6 and its y from 7), its height the

@@ -104,15 +104,15 @@ void BuildSketch() {
           (Points[HorizonLeft].y + Points[HorizonRight].y) / 2);  // P
     const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
                                    (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
-    SetPointAlong(d, S, P, -groundLineSlope, 80 * u, LargerX);  // S
+    d.PointAlong(S, P, -groundLineSlope, 80 * u, LargerX);  // S
     d.Set(AStart, Points[PictureTopLeft].x - 30 * u, Points[PictureTopLeft].y - 25 * u);
     d.Set(AEnd, Points[PictureTopLeft].x - 5 * u, Points[PictureTopLeft].y + 20 * u);
     const double abSlope = (Points[AEnd].y - Points[AStart].y) / (Points[AEnd].x - Points[AStart].x);  // of a and b
     d.Set(BStart, Points[AStart].x + 15 * u, Points[AStart].y - 25 * u);
-    SetPointAlong(d, BEnd, BStart, abSlope, 45 * u, LargerX);
-    SetPointAlong(d, AImage, AEnd, abSlope, 55 * u, LargerX);   // A'
-    SetPointAlong(d, BImage, BEnd, abSlope, 100 * u, LargerX);  // B'
-    SetPointAlong(d, LImage, S, abSlope, 120 * u, SmallerX);    // L'
+    d.PointAlong(BEnd, BStart, abSlope, 45 * u, LargerX);
+    d.PointAlong(AImage, AEnd, abSlope, 55 * u, LargerX);   // A'
+    d.PointAlong(BImage, BEnd, abSlope, 100 * u, LargerX);  // B'
+    d.PointAlong(LImage, S, abSlope, 120 * u, SmallerX);    // L'
 }
 
 void TwoParallelLinesInSpace() {
@@ -195,10 +195,10 @@ void GeneralParallels() {
     MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + 30);  // B'
     d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                     // B'1
     d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                  // L'1
-    SetPointAtX(d, AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineStart].x);
-    SetPointAtX(d, AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineEnd].x);
-    SetPointAtX(d, BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineStart].x);
-    SetPointAtX(d, BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineEnd].x);
+    d.PointAtX(AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineStart].x);
+    d.PointAtX(AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineEnd].x);
+    d.PointAtX(BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineStart].x);
+    d.PointAtX(BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineEnd].x);
     const Pt l1{Points[LImage].x, Points[HorizonLeft].y};
     ClearScreen();
     SelectTextColour(BlackText);
@@ -245,11 +245,11 @@ void PerpendicularsToPicture() {
         (Points[AImageLineEnd].y - Points[AImageLineStart].y) / (Points[AImageLineEnd].x - Points[AImageLineStart].x),
         h);  // P
     d.Set(BImageLineStart, Points[P].x + 50, Points[AImageLineEnd].y + 10);
-    SetPointAtX(d, BImageLineEnd, P, d.Slope(P, BImageLineStart), Points[BImageLineStart].x + 100);
+    d.PointAtX(BImageLineEnd, P, d.Slope(P, BImageLineStart), Points[BImageLineStart].x + 100);
     d.Set(AImage1LineStart, Points[AImageLineEnd].x, h + 35);
-    SetPointAtX(d, AImage1LineEnd, P, d.Slope(P, AImage1LineStart), Points[AImageLineStart].x);
+    d.PointAtX(AImage1LineEnd, P, d.Slope(P, AImage1LineStart), Points[AImageLineStart].x);
     d.Set(BImage1LineStart, Points[BImageLineStart].x, h + 20);
-    SetPointAtX(d, BImage1LineEnd, P, d.Slope(P, BImage1LineStart), Points[BImageLineEnd].x);
+    d.PointAtX(BImage1LineEnd, P, d.Slope(P, BImage1LineStart), Points[BImageLineEnd].x);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
@@ -351,9 +351,9 @@ void CrossingAndSkew() {
           0.45 * Points[NImage1].y + 0.55 * Points[LImage1].y + 1);  // E'1
     d.Set(MImageStart, Points[NImage1].x + 10, Points[NLevel].y - 40);
     d.Set(EImage, Points[EImage1].x, Points[NLevel].y);  // E', for the line m'
-    SetPointAtX(d, MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + 15);
+    d.PointAtX(MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + 15);
     d.Set(MImage1Start, Points[MImageStart].x, Points[EImage1].y - 20);
-    SetPointAtX(d, MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), Points[MImageEnd].x);
+    d.PointAtX(MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), Points[MImageEnd].x);
     d.Set(BImageLineStart, Points[LImage1].x + 70, h - 30);
     d.Set(BImageLineEnd, Points[BImageLineStart].x + 110, Points[BImageLineStart].y - 30);  // b'
     d.Set(AImageLineStart, Points[BImageLineStart].x - 5, Points[BImageLineStart].y - 80);

@@ -231,14 +231,14 @@ void ComputeAngle() {
     d.Set(B2, P[B12].x, P[A2].y + 20 * s);
     d.Set(C2, P[C12].x, P[A2].y - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
-    SetPointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
-    SetPointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
+    d.PointAlong(AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
+    d.PointAlong(AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, P[P2].y};
     P[E2].x = Meet(d.Stored(A12), kPB, horizon, 0).x;
     P[F2].x = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
-    SetPointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
-    SetPointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
+    d.PointAlong(AngleArcB, A2, kB, AngleArcRadius, SmallerX);
+    d.PointAlong(AngleArcC, A2, kC, AngleArcRadius, SmallerX);
     P[E2].y = P[A2].y + kB * (P[E2].x - P[A2].x);
     P[F2].y = P[A2].y + kC * (P[F2].x - P[A2].x);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
@@ -246,26 +246,26 @@ void ComputeAngle() {
     d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
     const double kEF = d.Slope(E2, F2), kN = -1 / kEF;
     d.Meet(M2, MStart2, kEF, P2, kN);
-    SetPointAlong(d, SignM2OnM, M2, kEF, 12, LargerX);
-    SetPointAlong(d, SignM2OnNormal, M2, kN, 12, LargerX);
-    SetPointAlong(d, SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
-    SetPointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
-    SetPointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
-    SetPointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
+    d.PointAlong(SignM2OnM, M2, kEF, 12, LargerX);
+    d.PointAlong(SignM2OnNormal, M2, kN, 12, LargerX);
+    d.PointAlong(SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
+    d.PointAlong(SignP2OnNormal, P2, kN, 12, SmallerX);
+    d.PointAlong(SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
+    d.PointAlong(SignP2OnM, P2, kEF, 12, SmallerX);
     d.Set(SwingArrow2, P[P2].x + PrincipalDistance() * std::cos(Radians(155)),
           P[P2].y + PrincipalDistance() * std::sin(Radians(155)));
-    SetPointAlong(d, SBar, P2, kEF, PrincipalDistance(), SmallerX);
-    SetPointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
-    SetPointAlong(d, SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
-    SetPointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
+    d.PointAlong(SBar, P2, kEF, PrincipalDistance(), SmallerX);
+    d.PointAlong(SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
+    d.PointAlong(SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
+    d.PointAlong(SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
     d.Set(ObjectPlane0, 550, 500);
     d.Set(ObjectPlane1, P[ObjectPlane0].x + 200 * g, P[ObjectPlane0].y - 100 * g);
     d.Set(ObjectPlane2, P[ObjectPlane1].x + 110 * g, P[ObjectPlane1].y + 45 * g);
     d.Set(ObjectPlane3, P[ObjectPlane2].x - P[ObjectPlane1].x + P[ObjectPlane0].x,
           P[ObjectPlane2].y - P[ObjectPlane1].y + P[ObjectPlane0].y);
-    Lerp(d, PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
-    Lerp(d, PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
+    d.PointAt(PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
+    d.PointAt(PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
     d.Set(PicturePlane2, P[PicturePlane1].x, P[PicturePlane1].y - 180 * s);
     d.Set(PicturePlane3, P[PicturePlane0].x, P[PicturePlane0].y - 180 * s);
     d.Set(SketchHorizonStart, P[PicturePlane0].x, P[PicturePlane0].y - 80 * s);
@@ -278,16 +278,16 @@ void ComputeAngle() {
            0.1 * (P[ObjectPlane2].y - P[ObjectPlane3].y)) /
               2);
     d.Set(SketchS, P[SketchSFoot].x, P[SketchSFoot].y - 80 * s);
-    Lerp(d, SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
-    Lerp(d, SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
+    d.PointAt(SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
+    d.PointAt(SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
     d.Set(SketchMStart, P[PicturePlane3].x, P[PicturePlane3].y + 50 * s);
     d.Set(SketchMEnd, P[PicturePlane2].x, P[PicturePlane2].y + 10 * s);
-    Lerp(d, SketchE, SketchMStart, SketchMEnd, 0.15);
-    Lerp(d, SketchF, SketchMStart, SketchMEnd, 0.6);
-    Lerp(d, SketchM, SketchE, SketchF, 0.6);
+    d.PointAt(SketchE, SketchMStart, SketchMEnd, 0.15);
+    d.PointAt(SketchF, SketchMStart, SketchMEnd, 0.6);
+    d.PointAt(SketchM, SketchE, SketchF, 0.6);
     d.Set(SketchA, P[ObjectPlane1].x + 50, P[ObjectPlane1].y - 10);
-    SetPointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
-    SetPointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
+    d.PointAlong(SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
+    d.PointAlong(SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
 }
 
 Pt E1() { return PlumbAt(P, E2, P2); }
@@ -461,13 +461,13 @@ void ComputeSquare() {
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
     d.Set(U3, u);
     const double kUK = d.Slope(U3, K3), kUF = d.Slope(U3, F3);
-    SetPointAlong(d, Arc45Start3, U3, kUE, 50, LargerX);
-    SetPointAlong(d, Arc45End3, U3, kUK, 50, LargerX);
-    SetPointAlong(d, ArcRestStart3, U3, kUK, 60, LargerX);
-    SetPointAlong(d, ArcRestEnd3, U3, kUF, 60, SmallerX);
-    SetPointAlong(d, SignU3OnE, U3, kUE, 16, LargerX);
-    SetPointAlong(d, SignU3OnF, U3, kUF, 14, SmallerX);
-    SetPointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
+    d.PointAlong(Arc45Start3, U3, kUE, 50, LargerX);
+    d.PointAlong(Arc45End3, U3, kUK, 50, LargerX);
+    d.PointAlong(ArcRestStart3, U3, kUK, 60, LargerX);
+    d.PointAlong(ArcRestEnd3, U3, kUF, 60, SmallerX);
+    d.PointAlong(SignU3OnE, U3, kUE, 16, LargerX);
+    d.PointAlong(SignU3OnF, U3, kUF, 14, SmallerX);
+    d.PointAlong(SignU3Corner, SignU3OnF, kUE, 16, LargerX);
 }
 
 Pt PointP3() { return d.Stored(P3); }

@@ -242,7 +242,7 @@ void ComputeCase3() {
     using namespace Case3;
     d.Set(P, 330, 300);
     d.Set(LineStart, Table[P].x - 230, Table[P].y + 180);
-    Lerp(d, A, P, LineStart, 0.8);
+    d.PointAt(A, P, LineStart, 0.8);
     d.Set(PlaneTopLeft, Table[A].x - 100, Table[A].y - 100);
     d.Set(PlaneBottomRight, Table[A].x + 100, Table[A].y + 100);
     d.Set(Perp1Start, Table[A].x + 105 * std::cos(Radians(30)), Table[A].y + 105 * std::sin(Radians(30)));

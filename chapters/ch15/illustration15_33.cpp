@@ -126,17 +126,17 @@ void ComputeProblem1() {
     for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (Table[S1].y - Table[Plan1 + i].y) * M1, kY);
     d.Set(HeightTopA, Table[Picture1].x, kY - (Table[O].y - Table[A2].y) * M1);
     d.Set(HeightTopB, Table[Picture4].x, kY - (Table[O].y - Table[B2].y) * M1);
-    SetPointAtX(d, AImage1, P, d.Slope(P, Picture1), Table[Picture2].x);
-    SetPointAtX(d, BImage1, P, d.Slope(P, Picture4), Table[Picture3].x);
-    SetPointAtX(d, AImage, P, d.Slope(P, HeightTopA), Table[Picture2].x);
-    SetPointAtX(d, BImage, P, d.Slope(P, HeightTopB), Table[Picture3].x);
+    d.PointAtX(AImage1, P, d.Slope(P, Picture1), Table[Picture2].x);
+    d.PointAtX(BImage1, P, d.Slope(P, Picture4), Table[Picture3].x);
+    d.PointAtX(AImage, P, d.Slope(P, HeightTopA), Table[Picture2].x);
+    d.PointAtX(BImage, P, d.Slope(P, HeightTopB), Table[Picture3].x);
     const double secondarySlope = d.Slope(AImage1, BImage1);
     const Pt traceN1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, kY}, 0);
     d.Set(TraceN1, traceN1.x, traceN1.y);
     const Pt vanishingF1 = Meet({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, Table[P].y}, 0);
     d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
-    SetPointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), Table[TraceN1].x);
-    SetPointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), Table[VanishingF1].x);
+    d.PointAtX(TraceN, BImage, d.Slope(BImage, AImage), Table[TraceN1].x);
+    d.PointAtX(VanishingF, BImage, d.Slope(BImage, AImage), Table[VanishingF1].x);
 }
 
 void Problem1Given() {
@@ -332,9 +332,9 @@ void ComputeProblem2() {
     d.Set(T, Table[A].x - 40 * s, Table[A].y - 50 * s);
     d.Set(T1, Table[T].x, Table[A1].y - 40 * s);
     MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
-    SetPointAtX(d, E, B, d.Slope(B, A), Table[E].x);
+    d.PointAtX(E, B, d.Slope(B, A), Table[E].x);
     MeetLevel(d, F, A1, d.Slope(A1, T1), Table[P].y);
-    SetPointAtX(d, F, T, d.Slope(T, A), Table[F].x);
+    d.PointAtX(F, T, d.Slope(T, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
     const Crossings sBarCrossings = PointsAlong({Table[P].x, Table[P].y}, kEF, Distance2);
@@ -345,15 +345,15 @@ void ComputeProblem2() {
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
     d.Meet(Point1, SDoubleBar, k2, E, kEF);
-    SetPointAlong(d, MCorner1, M, kEF, 13, LargerX);
-    SetPointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
-    SetPointAlong(d, MCorner3, MCorner1, -1 / kEF, 13, LargerX);
-    SetPointAlong(d, PCorner1, P, kEF, 17, SmallerX);
-    SetPointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
-    SetPointAlong(d, PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
+    d.PointAlong(MCorner1, M, kEF, 13, LargerX);
+    d.PointAlong(MCorner2, M, -1 / kEF, 13, LargerX);
+    d.PointAlong(MCorner3, MCorner1, -1 / kEF, 13, LargerX);
+    d.PointAlong(PCorner1, P, kEF, 17, SmallerX);
+    d.PointAlong(PCorner2, P, -1 / kEF, 13, SmallerX);
+    d.PointAlong(PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
     d.Set(ArrowTip, Table[P].x + Distance2 * std::cos(Radians(155)), Table[P].y + Distance2 * std::sin(Radians(155)));
-    SetPointAlong(d, ArcStart, SDoubleBar, kSE, 50, LargerX);
-    SetPointAlong(d, ArcEnd, SDoubleBar, k2, 50, LargerX);
+    d.PointAlong(ArcStart, SDoubleBar, kSE, 50, LargerX);
+    d.PointAlong(ArcEnd, SDoubleBar, k2, 50, LargerX);
     d.Set(C, 0.2 * Table[A].x + 0.8 * Table[Point1].x, 0.2 * Table[A].y + 0.8 * Table[Point1].y);
     d.Set(C1, Table[C].x, 0.2 * Table[A1].y + 0.8 * Table[P].y);
 }
@@ -527,12 +527,12 @@ void ComputeProblem3() {
     d.Set(B1, Table[B].x, Table[BaseLeft].y - 34 * s);
     d.Set(C1, Table[C].x, Table[BaseLeft].y - 40 * s);
     MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
-    SetPointAtX(d, E, B, d.Slope(B, A), Table[E].x);
+    d.PointAtX(E, B, d.Slope(B, A), Table[E].x);
     MeetLevel(d, F, A1, d.Slope(A1, C1), Table[P].y);
-    SetPointAtX(d, F, C, d.Slope(C, A), Table[F].x);
+    d.PointAtX(F, C, d.Slope(C, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    Lerp(d, O, E, F, 0.5);
+    d.PointAt(O, E, F, 0.5);
     const Crossings sDoubleBarCrossings = IntersectLineCircle({Table[O].x, Table[O].y}, HalfCircleRadius3(),
                                                               {Table[M].x, Table[M].y}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
@@ -542,16 +542,16 @@ void ComputeProblem3() {
                                                         kEF);
     d.Set(SBar, sBarCrossings.a);
     d.Set(D, Table[P].x - Distance3(), Table[P].y);
-    SetPointAlong(d, MCorner1, M, kEF, 13, LargerX);
-    SetPointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
-    SetPointAlong(d, MCorner3, MCorner2, kEF, 13, LargerX);
+    d.PointAlong(MCorner1, M, kEF, 13, LargerX);
+    d.PointAlong(MCorner2, M, -1 / kEF, 13, LargerX);
+    d.PointAlong(MCorner3, MCorner2, kEF, 13, LargerX);
     const double kSE = d.Slope(SDoubleBar, E);
-    SetPointAlong(d, SCorner1, SDoubleBar, kSE, 13, LargerX);
-    SetPointAlong(d, SCorner2, SDoubleBar, -1 / kSE, 13, LargerX);
-    SetPointAlong(d, SCorner3, SCorner2, kSE, 13, LargerX);
-    SetPointAlong(d, PCorner1, P, kEF, 13, SmallerX);
-    SetPointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
-    SetPointAlong(d, PCorner3, PCorner2, kEF, 13, SmallerX);
+    d.PointAlong(SCorner1, SDoubleBar, kSE, 13, LargerX);
+    d.PointAlong(SCorner2, SDoubleBar, -1 / kSE, 13, LargerX);
+    d.PointAlong(SCorner3, SCorner2, kSE, 13, LargerX);
+    d.PointAlong(PCorner1, P, kEF, 13, SmallerX);
+    d.PointAlong(PCorner2, P, -1 / kEF, 13, SmallerX);
+    d.PointAlong(PCorner3, PCorner2, kEF, 13, SmallerX);
 }
 
 void Problem3Given() {
@@ -692,10 +692,10 @@ void ComputeProblem4() {
     const double dist = Table[HorizonMark].y - Table[SBar].y;
     d.Set(D, Table[SBar].x - dist + 20, Table[HorizonMark].y);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
-    SetPointAlong(d, FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
-    SetPointAlong(d, FirstArcOn3, SBar, k3, FirstArcR, SmallerX);
-    SetPointAlong(d, SecondArcOn3, SBar, k3, SecondArcR, SmallerX);
-    SetPointAlong(d, SecondArcAcross, SBar, -1 / k1, SecondArcR, LargerX);
+    d.PointAlong(FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
+    d.PointAlong(FirstArcOn3, SBar, k3, FirstArcR, SmallerX);
+    d.PointAlong(SecondArcOn3, SBar, k3, SecondArcR, SmallerX);
+    d.PointAlong(SecondArcAcross, SBar, -1 / k1, SecondArcR, LargerX);
 }
 
 Pt PrincipalP4() {

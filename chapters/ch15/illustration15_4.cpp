@@ -329,7 +329,7 @@ void ApparatusAndProjectingLine() {
     const double traceSlope = d.Slope(BaseStart, BaseEnd);
     d.Meet(B, BaseEnd, traceSlope, OmegaTraceEnd, firstRaySlope);   // B
     d.Meet(A, BaseEnd, traceSlope, SigmaTraceEnd, secondRaySlope);  // A
-    Lerp(d, C, A, SigmaTraceEnd, 0.75);                             // C
+    d.PointAt(C, A, SigmaTraceEnd, 0.75);                           // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
     FillApparatus(d);
     PlanAndPictureOutlines(d);
@@ -421,7 +421,7 @@ void UprightAxisSketch() {
                                                          {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         d.Meet(FarEnd1 + k, FarLineStart, KSlope(d), S1, d.Slope(S1, near[k]));  // the object traces, to the far side
@@ -575,16 +575,16 @@ void Scene3Labels() {
 void AxisParallelToPictureSketch() {
     using namespace AxisParallelToPicture;
     BuildScene(d, 3);
-    Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
+    d.PointAt(MOnBase, BaseStart, BaseEnd, 0.9);
     d.Meet(M, MOnBase, DepthSlope(d), S1, KSlope(d));  // M
-    Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.8);
-    Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.8);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
     const double axisSlope = d.Slope(S, M);  // the axis SM
     d.Meet(Sigma1OnHorizon, Sigma1OnBase, axisSlope, HorizonStart, KSlope(d));
     d.Meet(Sigma2OnHorizon, Sigma2OnBase, axisSlope, HorizonStart, KSlope(d));
     const double firstRaySlope = d.Slope(M, Sigma1OnBase);
     const double secondRaySlope = d.Slope(M, Sigma2OnBase);
-    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     d.Meet(Sigma1Far, M, firstRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma2Far, M, secondRaySlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Top, S, firstRaySlope, Sigma1Far, axisSlope);
@@ -727,7 +727,7 @@ void PerpendicularAxisSketch() {
                                                          {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
-    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     for (int k = 0; k < 4; ++k) {
         d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope(d), S1, KSlope(d));
         d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope(d), FarLineStart, KSlope(d));
@@ -858,24 +858,24 @@ void Scene5Marks(double dy1, double idy1) {
 void AxisParallelToPlaneSketch() {
     using namespace AxisParallelToPlane;
     BuildScene(d, 5);
-    Lerp(d, N, HorizonStart, HorizonEnd, 0.5);  // N
-    Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.23);
-    Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    d.PointAt(N, HorizonStart, HorizonEnd, 0.5);  // N
+    d.PointAt(Sigma1OnBase, BaseStart, BaseEnd, 0.23);
+    d.PointAt(Sigma2OnBase, BaseStart, BaseEnd, 0.65);
     const double axisSlope = d.Slope(S, N);  // the axis SN
     d.Meet(Sigma2OnS1Line, Sigma2OnBase, axisSlope, S1, KSlope(d));
     d.Meet(Sigma1OnS1Line, Sigma1OnBase, axisSlope, S1, KSlope(d));
-    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     d.Meet(Sigma2Far, Sigma2OnBase, axisSlope, FarLineStart, KSlope(d));
     d.Meet(Sigma1Far, Sigma1OnBase, axisSlope, FarLineStart, KSlope(d));
     const double firstRaySlope = d.Slope(N, Sigma2OnBase);
     const double secondRaySlope = d.Slope(N, Sigma1OnBase);
     d.Meet(Sigma2Top, Sigma2Far, firstRaySlope, N, axisSlope);
     d.Meet(Sigma1Top, Sigma1Far, secondRaySlope, N, axisSlope);
-    Lerp(d, N1, BaseStart, BaseEnd, 0.5);  // N1
-    Lerp(d, Hatch1Start, N, Sigma2OnBase, 0.23);
-    Lerp(d, Hatch1End, Sigma2Top, Sigma2Far, 0.23);
-    Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
-    Lerp(d, Hatch2End, Sigma2Top, Sigma2Far, 0.4);
+    d.PointAt(N1, BaseStart, BaseEnd, 0.5);  // N1
+    d.PointAt(Hatch1Start, N, Sigma2OnBase, 0.23);
+    d.PointAt(Hatch1End, Sigma2Top, Sigma2Far, 0.23);
+    d.PointAt(Hatch2Start, N, Sigma2OnBase, 0.4);
+    d.PointAt(Hatch2End, Sigma2Top, Sigma2Far, 0.4);
     BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17}, SceneScale(5));
     panel.Set(FrontN, 0.45 * Panel[FrontBottomLeft].x + 0.55 * Panel[FrontBottomRight].x, Panel[FrontHorizon].y);
     panel.Set(PlanSigma2OnBase, 0.3 * Panel[PlanBottomLeft].x + 0.7 * Panel[PlanBottomRight].x,

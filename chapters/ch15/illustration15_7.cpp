@@ -71,19 +71,19 @@ void Sketch() {
     const double standY = 12 * s;
     BuildApparatus(d, {SketchOrigin, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
     const double kSlope = d.Slope(BaseStart, BaseEnd);
-    Lerp(d, L, HorizonStart, HorizonEnd, 0.62);  // L
-    Lerp(d, BaseMark, BaseStart, BaseEnd, 0.65);
-    Lerp(d, A, BaseStart, BaseEnd, 0.23);  // A
-    const double aSlope = d.Slope(S, L);   // the direction of a
+    d.PointAt(L, HorizonStart, HorizonEnd, 0.62);  // L
+    d.PointAt(BaseMark, BaseStart, BaseEnd, 0.65);
+    d.PointAt(A, BaseStart, BaseEnd, 0.23);  // A
+    const double aSlope = d.Slope(S, L);     // the direction of a
     const double slopeTo15 = d.Slope(L, BaseMark);
     const double slopeToA = d.Slope(L, A);
     d.Meet(SigmaNear, A, aSlope, S1, kSlope);
-    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     d.Meet(FarOfBaseMark, BaseMark, aSlope, FarLineStart, kSlope);
     d.Meet(FarOfA, A, aSlope, FarLineStart, kSlope);
     d.Meet(SigmaOverMark, FarOfBaseMark, slopeTo15, L, aSlope);
     d.Meet(SigmaTop, FarOfA, slopeToA, L, aSlope);
-    Lerp(d, L1, BaseStart, BaseEnd, 0.62);  // L1
+    d.PointAt(L1, BaseStart, BaseEnd, 0.62);  // L1
     Select(ThinPen(White));
     Select(RayPlaneBrush);
     d.Polygon({S, SigmaNear, FarOfA, SigmaTop});
@@ -154,14 +154,14 @@ void Plan() {
     d.Set(AImage, Points[PlanBaseLeft].x + 90, 435);
     d.Set(ALineEnd, Points[PlanBaseLeft].x + 235, 435 - 145);
     d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
-    SetPointAlong(d, Two, AImage, PlanLineSlope(), 90, LargerX);
+    d.PointAlong(Two, AImage, PlanLineSlope(), 90, LargerX);
     d.Set(One, Points[AImage].x + 90, 435);
     d.Set(Three, Points[AImage].x + 150, 435);
     d.Set(Four, Points[Three].x + 40, 435);
-    SetPointAlong(d, BImage, AImage, PlanLineSlope(), 150, LargerX);
-    SetPointAlong(d, Five, AImage, PlanLineSlope(), 190, LargerX);
+    d.PointAlong(BImage, AImage, PlanLineSlope(), 150, LargerX);
+    d.PointAlong(Five, AImage, PlanLineSlope(), 190, LargerX);
     d.Set(N1Image, Points[L1Image].x - TurnRadius(), 435);
-    Lerp(d, SketchN1, BaseStart, P1, 0.4);                               // N1 in the sketch
+    d.PointAt(SketchN1, BaseStart, P1, 0.4);                             // N1 in the sketch
     d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch
     d.Set(BeyondN, 2 * Points[SketchN].x - Points[S].x, 2 * Points[SketchN].y - Points[S].y);
     d.Set(HorizonLeft, Points[PlanBaseLeft].x, Points[PlanBaseLeft].y - EyeHeight);
@@ -173,7 +173,7 @@ void Plan() {
     d.Meet(OneOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, One));
     d.Meet(ThreeOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Three));
     d.Meet(FourOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Four));
-    Lerp(d, ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
+    d.PointAt(ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.CircleArc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);

@@ -47,10 +47,10 @@ void ComputeSegments() {
     d.Set(KImage, P[DImage].x + 160, HorizonY + 240);
     d.Set(NImage, P[KImage].x + 150, HorizonY + 90);
     d.Set(Two1, P[BImage].x + 20, P[BImage].y + 120);
-    Lerp(d, One1, AImage, Two1, 0.7);
-    Lerp(d, CImage, AImage, BImage, 0.7);
+    d.PointAt(One1, AImage, Two1, 0.7);
+    d.PointAt(CImage, AImage, BImage, 0.7);
     d.Set(Four1, P[EImage].x + 80, P[DImage].y + 50);
-    Lerp(d, Three1, EImage, Four1, 0.7);
+    d.PointAt(Three1, EImage, Four1, 0.7);
     d.Set(FImage, P[EImage].x, 0.3 * P[EImage].y + 0.7 * P[DImage].y);
     d.Set(Six1, P[NImage].x + 90, P[KImage].y);
     d.Set(Five1, 0.3 * P[KImage].x + 0.7 * P[Six1].x, P[KImage].y);
@@ -231,21 +231,21 @@ void ComputeHalvings() {
     d.Set(B3, P[HorizonRight].x - 100, HorizonY + 220);
     d.Set(A3, P[B3].x - 150, P[B3].y - 280);
     d.Set(L3, P[A3].x - 100, HorizonY);
-    SetPointAtX(d, One3, L3, d.Slope(L3, A3), P[B3].x);
-    SetPointAtX(d, A13, L3, d.Slope(L3, B3), P[A3].x);
+    d.PointAtX(One3, L3, d.Slope(L3, A3), P[B3].x);
+    d.PointAtX(A13, L3, d.Slope(L3, B3), P[A3].x);
     const double diagonalSlope = d.Slope(One3, A13);
     const double segmentSlope = d.Slope(A3, B3);
     d.Meet(Two3, A3, segmentSlope, One3, diagonalSlope);
-    SetPointAtX(d, Four3, L3, d.Slope(L3, Two3), P[B3].x);
-    SetPointAtX(d, Five3, L3, d.Slope(L3, B3), P[Two3].x);
+    d.PointAtX(Four3, L3, d.Slope(L3, Two3), P[B3].x);
+    d.PointAtX(Five3, L3, d.Slope(L3, B3), P[Two3].x);
     const double secondDiagonalSlope = d.Slope(Four3, Five3);
     d.Meet(Seven3, Four3, secondDiagonalSlope, A3, segmentSlope);
-    SetPointAtX(d, Ten3, L3, d.Slope(L3, B3), P[Seven3].x);
-    SetPointAtX(d, Three3, L3, d.Slope(L3, Two3), P[A3].x);
-    SetPointAtX(d, Six3, L3, d.Slope(L3, A3), P[Two3].x);
+    d.PointAtX(Ten3, L3, d.Slope(L3, B3), P[Seven3].x);
+    d.PointAtX(Three3, L3, d.Slope(L3, Two3), P[A3].x);
+    d.PointAtX(Six3, L3, d.Slope(L3, A3), P[Two3].x);
     const double thirdDiagonalSlope = d.Slope(Three3, Six3);
     d.Meet(Eight3, Three3, thirdDiagonalSlope, A3, segmentSlope);
-    SetPointAtX(d, Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
+    d.PointAtX(Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
 }
 
 void SegmentOfAscendingLine() {

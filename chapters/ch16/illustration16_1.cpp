@@ -159,17 +159,17 @@ void BuildScene2() {
     d.Set(P1, P[P0].x + 200 * s * cos20, P[P0].y + 200 * s * sin20);
     d.Set(P2, P[P1].x - 100 * s * cos20, P[P1].y + 100 * s * cos20);
     d.Set(P3, P[P2].x - (200 * s + 15) * cos20, P[P2].y - (200 * s + 12) * sin20);
-    Lerp(d, X1, P0, P3, 0.3);
-    Lerp(d, X2, P1, P2, 0.3);
+    d.PointAt(X1, P0, P3, 0.3);
+    d.PointAt(X2, P1, P2, 0.3);
     d.Set(F1, P[X2].x, P[X2].y - 120 * s);
     d.Set(F2, P[X1].x, P[X1].y - 120 * s);
-    Lerp(d, Ap, P3, P0, 0.05);  // H1 ...
-    Lerp(d, Bp, P1, P2, 0.55);  // ... and H2, the line the plans lie on
+    d.PointAt(Ap, P3, P0, 0.05);  // H1 ...
+    d.PointAt(Bp, P1, P2, 0.55);  // ... and H2, the line the plans lie on
     const Pt h1 = d.Stored(Ap), h2 = d.Stored(Bp);
     d.Set(Ap, 0.85 * h1.x + 0.15 * h2.x, 0.85 * h1.y + 0.15 * h2.y);
     d.Set(Bp, 0.52 * h1.x + 0.48 * h2.x, 0.52 * h1.y + 0.48 * h2.y);
-    Lerp(d, Ax, X1, X2, 0.1);
-    Lerp(d, Bx, X1, X2, 0.48);
+    d.PointAt(Ax, X1, X2, 0.1);
+    d.PointAt(Bx, X1, X2, 0.48);
     d.Set(App, P[Ax].x, P[Ax].y - 55 * s);
     d.Set(Bpp, P[Bx].x, P[Bx].y - 97 * s);
     d.Set(A, P[Ap].x, P[Ap].y - 55 * s);

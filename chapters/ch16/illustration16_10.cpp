@@ -80,8 +80,8 @@ void ComputeConeAndPrism() {
     // The slopes in plan of the prism's base and of its edges, and of the
     // shadow's contours 2'-C*1 and 1'-C*1.
     const double baseSlope = d.Slope(P16, P15);
-    SetPointAtX(d, P17, P15, baseSlope, P[P9].x);
-    SetPointAtX(d, P18, P15, baseSlope, P[P10].x);
+    d.PointAtX(P17, P15, baseSlope, P[P9].x);
+    d.PointAtX(P18, P15, baseSlope, P[P10].x);
     d.Set(P19, P[P3].x - 15 * s, (P[P3].y + P[P0].y) / 2);
     const double edgeSlope = d.Slope(P19, P18);
     d.Meet(P22, P15, edgeSlope, P19, baseSlope);

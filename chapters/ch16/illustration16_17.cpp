@@ -112,21 +112,21 @@ void ComputeDimetricBuilding() {
     From(TerraceBackRight, A, AlongY(-TerraceBackDepth * s));
     Lower(TerraceBackRightFoot, TerraceBackRight, TerraceHeight * s);
     Lower(APlan, A, TerraceHeight * s);
-    SetPointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
-    SetPointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
+    d.PointAtX(TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
+    d.PointAtX(WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
-    Lerp(d, PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
-    Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
-    Lerp(d, PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, 0.5);
+    d.PointAt(PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
+    d.PointAt(PlinthTerraceFront, A, APlan, 0.5);
+    d.PointAt(PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, 0.5);
     d.Set(PlinthTerraceTop, d.Stored(TerraceTopLeft));
     Raise(PlinthTowerCorner, BPlan, PlinthHeight * s);
     Raise(PlinthWingBack, WingBackRight, PlinthHeight * s);
     Raise(PlinthWingFrontRight, WingFrontRight, PlinthHeight * s);
     Raise(PlinthWingFrontLeft, WingFrontLeft, PlinthHeight * s);
-    Lerp(d, FrontPanel1, WingFrontLeft, WingFrontRight, 0.25);
-    Lerp(d, FrontPanel2, WingFrontLeft, WingFrontRight, 0.5);
-    Lerp(d, FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
-    Lerp(d, SidePanel, WingFrontRight, WingBackRight, 0.5);
+    d.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 0.25);
+    d.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 0.5);
+    d.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
+    d.PointAt(SidePanel, WingFrontRight, WingBackRight, 0.5);
     for (int k = 0; k < StoreyLeft.count; ++k) {
         d.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * StoreyHeight);
         d.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * StoreyHeight);
@@ -137,10 +137,10 @@ void ComputeDimetricBuilding() {
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
     d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
-    SetPointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
+    d.PointAtX(TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
     // the wing's shadow on the ground and on the tower's front wall
     d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
-    SetPointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
+    d.PointAtX(WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
     // the tower's shadow across the terrace and the ground
     d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
     Raise(Break2, Break1, TerraceHeight * s);
@@ -154,7 +154,7 @@ void ComputeDimetricBuilding() {
     From(DFoot, TowerBackRight, AlongX(-TowerWidth * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Lower(Break4Foot, Break4, TerraceHeight * s);
-    SetPointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
+    d.PointAtX(TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
 // ------------------------------------------------------------- drawing

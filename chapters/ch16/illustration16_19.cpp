@@ -52,14 +52,14 @@ void ComputeSegmentsAndFigure() {
 
     CastShadowOf(AShadow, A, B);
     d.Meet(F, N, d.Slope(A, N), Horizon, 0);
-    SetPointAtX(d, N1, F, d.Slope(F, B), P[N].x);
+    d.PointAtX(N1, F, d.Slope(F, B), P[N].x);
     CastShadowOf(NShadow, N, N1);
-    Lerp(d, T1, F, G1, 1.69);
-    Lerp(d, H1, G1, E1, 0.27);
+    d.PointAt(T1, F, G1, 1.69);
+    d.PointAt(H1, G1, E1, 0.27);
     d.Meet(K1, E1, d.Slope(E1, T1), F, d.Slope(F, H1));
-    SetPointAtX(d, T, F, d.Slope(F, G), P[T1].x);
-    SetPointAtX(d, H, E, d.Slope(E, G), P[H1].x);
-    SetPointAtX(d, K, E, d.Slope(E, T), P[K1].x);
+    d.PointAtX(T, F, d.Slope(F, G), P[T1].x);
+    d.PointAtX(H, E, d.Slope(E, G), P[H1].x);
+    d.PointAtX(K, E, d.Slope(E, T), P[K1].x);
     CastShadowOf(GShadow, G, G1);
     CastShadowOf(TShadow, T, T1);
     CastShadowOf(KShadow, K, K1);
@@ -71,8 +71,8 @@ void ComputeSegmentsAndFigure() {
     const double footRaySlope = Slope(P[B].x, P[B].y, P[L].x, P[Horizon].y);
     d.Set(P1Foot, Meet({P[L].x, P[Horizon].y}, footRaySlope, {P[G1].x, P[G1].y}, d.Slope(F, T1)));
     d.Set(P2Foot, Meet({P[L].x, P[Horizon].y}, footRaySlope, {P[F].x, P[F].y}, d.Slope(F, H1)));
-    SetPointAtX(d, P1, F, d.Slope(F, G), P[P1Foot].x);
-    SetPointAtX(d, P2, F, d.Slope(F, H), P[P2Foot].x);
+    d.PointAtX(P1, F, d.Slope(F, G), P[P1Foot].x);
+    d.PointAtX(P2, F, d.Slope(F, H), P[P2Foot].x);
     d.Meet(AOnFigure, A, d.Slope(A, AShadow), P1, d.Slope(P1, P2));
     // The inverse ray: 3* where the shadow of AC on the ground crosses that
     // of GT, then back along the ray to 3 on GT.
@@ -84,8 +84,8 @@ void ComputeSegmentsAndFigure() {
     // The gaps left in two rays where labels stand.
     d.Set(GapG1, 0.14 * P[L].x + 0.86 * P[G1].x, 0.14 * P[Horizon].y + 0.86 * P[G1].y);
     d.Set(GapG2, 0.2 * P[L].x + 0.8 * P[G1].x, 0.2 * P[Horizon].y + 0.8 * P[G1].y);
-    Lerp(d, GapA1, AShadow, A, 0.14);
-    Lerp(d, GapA2, AShadow, A, 0.24);
+    d.PointAt(GapA1, AShadow, A, 0.14);
+    d.PointAt(GapA2, AShadow, A, 0.24);
 }
 
 // Marks: white discs of the given and found points, red ones of the source.

@@ -38,27 +38,27 @@ void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0);
 void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     P[E].y = P[F].y;
     d.Set(P4, P[P3].x, P[P3].y - r);
-    Lerp(d, P5, F, P3, 1 - kSide);
-    Lerp(d, P6, F, P4, 1 - kSide);
-    Lerp(d, P7, P4, E, kDepth);
+    d.PointAt(P5, F, P3, 1 - kSide);
+    d.PointAt(P6, F, P4, 1 - kSide);
+    d.PointAt(P7, P4, E, kDepth);
     d.Meet(P8, F, d.Slope(F, P7), E, d.Slope(E, P6));
     d.Set(P9, P[P3].x, P[P3].y - 2 * r);
-    SetPointAtX(d, P10, P9, d.Slope(E, P9), P[P7].x);
-    SetPointAtX(d, P11, P10, d.Slope(F, P10), P[P8].x);
+    d.PointAtX(P10, P9, d.Slope(E, P9), P[P7].x);
+    d.PointAtX(P11, P10, d.Slope(F, P10), P[P8].x);
     d.Meet(P12, F, d.Slope(F, P7), P4, 0);
     const double treadDepth = P[P12].x - P[P4].x;
     d.Set(P13, P[P12].x + treadDepth, P[P12].y);
     d.Meet(P14, F, d.Slope(F, P13), E, d.Slope(E, P4));
-    SetPointAtX(d, P15, P10, d.Slope(E, P10), P[P14].x);
+    d.PointAtX(P15, P10, d.Slope(E, P10), P[P14].x);
     d.Meet(P16, F, d.Slope(F, P15), E, d.Slope(E, P11));
     d.Set(P17, P[P9].x, P[P9].y - r);
-    SetPointAtX(d, P18, P17, d.Slope(E, P17), P[P15].x);
-    SetPointAtX(d, P19, P18, d.Slope(F, P18), P[P16].x);
+    d.PointAtX(P18, P17, d.Slope(E, P17), P[P15].x);
+    d.PointAtX(P19, P18, d.Slope(F, P18), P[P16].x);
     d.Set(P20, P[P13].x + topDepth * treadDepth, P[P13].y);
     d.Meet(P21, F, d.Slope(F, P20), E, d.Slope(E, P4));
-    SetPointAtX(d, P22, P18, d.Slope(E, P18), P[P21].x);
+    d.PointAtX(P22, P18, d.Slope(E, P18), P[P21].x);
     d.Meet(P23, F, d.Slope(F, P22), E, d.Slope(E, P19));
-    SetPointAtX(d, P24, P3, d.Slope(E, P3), P[P22].x);
+    d.PointAtX(P24, P3, d.Slope(E, P3), P[P22].x);
     d.Set(L1, P[L].x, P[F].y);
 }
 
@@ -75,26 +75,26 @@ void ComputeFirstCase() {
 
     // The shadow of AB climbs the risers and runs over the treads to L1.
     d.Meet(N1, L1, d.Slope(L1, B), F, d.Slope(F, P3));
-    SetPointAtX(d, N2, P4, d.Slope(F, P4), P[N1].x);
+    d.PointAtX(N2, P4, d.Slope(F, P4), P[N1].x);
     d.Meet(N3, L1, d.Slope(L1, N2), F, d.Slope(F, P7));
-    SetPointAtX(d, N4, P10, d.Slope(F, P10), P[N3].x);
+    d.PointAtX(N4, P10, d.Slope(F, P10), P[N3].x);
     d.Meet(N5, L1, d.Slope(L1, N4), F, d.Slope(F, P15));
-    SetPointAtX(d, N6, P19, d.Slope(F, P19), P[N5].x);
+    d.PointAtX(N6, P19, d.Slope(F, P19), P[N5].x);
     d.Meet(AShadow, L1, d.Slope(L1, N6), L, d.Slope(L, A));
     d.Meet(CShadow, F, d.Slope(F, AShadow), L, d.Slope(L, C));
     // BC: its points at the heights of the treads are their own shadows
     // there; the shadows on the treads run to F-bar, on the risers to
     // F-double-bar.
-    SetPointAtX(d, N7, AShadow, d.Slope(L1, AShadow), P[B].x);
+    d.PointAtX(N7, AShadow, d.Slope(L1, AShadow), P[B].x);
     d.Meet(N8, F, d.Slope(F, N7), B, d.Slope(B, C));
     OnHorizonOf(FBar, N8, CShadow);
     P[FBar].x -= 5;
     d.Meet(N9, N8, d.Slope(N8, CShadow), F, d.Slope(F, P18));
-    SetPointAtX(d, N10, N4, d.Slope(L1, N4), P[B].x);
+    d.PointAtX(N10, N4, d.Slope(L1, N4), P[B].x);
     d.Meet(N11, F, d.Slope(F, N10), B, d.Slope(B, C));
     d.Meet(N12, FBar, d.Slope(FBar, N11), F, d.Slope(F, P15));
     d.Meet(N13, FBar, d.Slope(FBar, N11), F, d.Slope(F, P11));
-    SetPointAtX(d, N14, N2, d.Slope(L1, N2), P[B].x);
+    d.PointAtX(N14, N2, d.Slope(L1, N2), P[B].x);
     d.Meet(N15, F, d.Slope(F, N14), B, d.Slope(B, C));
     d.Meet(N16, FBar, d.Slope(FBar, N15), F, d.Slope(F, P7));
     d.Meet(N17, FBar, d.Slope(FBar, N15), F, d.Slope(F, P4));
@@ -114,12 +114,12 @@ void ComputeSecondCase() {
     d.Set(Bs, P[P3].x - 35 * s, P[P3].y + 25 * s);
 
     // The ray plane through AA1 cuts the plane of the top riser in 1-2.
-    SetPointAtX(d, Foot15, P3, d.Slope(E, P3), P[P15].x);
+    d.PointAtX(Foot15, P3, d.Slope(E, P3), P[P15].x);
     d.Meet(M1, F, d.Slope(F, Foot15), L1, d.Slope(L1, A1s));
-    SetPointAtX(d, M2, As, d.Slope(L, As), P[M1].x);
-    SetPointAtX(d, M3, P18, d.Slope(F, P18), P[M1].x);
+    d.PointAtX(M2, As, d.Slope(L, As), P[M1].x);
+    d.PointAtX(M3, P18, d.Slope(F, P18), P[M1].x);
     d.Meet(MAShadow, L1, d.Slope(L1, M3), L, d.Slope(L, As));
-    SetPointAtX(d, M4, M3, d.Slope(L1, M3), P[A1s].x);
+    d.PointAtX(M4, M3, d.Slope(L1, M3), P[A1s].x);
     OnHorizonOf(U, Bs, A1s);
     d.Meet(M5, U, d.Slope(U, M4), As, d.Slope(As, Bs));
     d.Meet(M6, F, d.Slope(F, P18), M5, d.Slope(M5, MAShadow));

@@ -62,12 +62,12 @@ void Compute() {
     d.Set(F1, Points[H].x - 40 * s, Points[H].y);
     d.Set(F, Points[L].x - 50 * s, Points[H].y);
     d.Set(Near, Points[H].x + 150 * s, Points[L].y - 50 * s);
-    Lerp(d, LeftBase, F1, Near, 0.7);
-    Lerp(d, RightBase, F, Near, 0.65);
+    d.PointAt(LeftBase, F1, Near, 0.7);
+    d.PointAt(RightBase, F, Near, 0.65);
     d.Meet(BackBase, F1, d.Slope(F1, RightBase), F, d.Slope(F, LeftBase));
     d.Set(NearTop, Points[Near].x, Points[Near].y - 120 * s);
-    Lerp(d, LeftTop, F1, NearTop, 0.7);
-    Lerp(d, RightTop, F, NearTop, 0.65);
+    d.PointAt(LeftTop, F1, NearTop, 0.7);
+    d.PointAt(RightTop, F, NearTop, 0.65);
     d.Meet(BackTop, F1, d.Slope(F1, RightTop), F, d.Slope(F, LeftTop));
     PointShadow(d, NearShadow, L, NearTop, L1, Near);
     PointShadow(d, RightShadow, L, RightTop, L1, RightBase);

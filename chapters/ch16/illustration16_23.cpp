@@ -34,12 +34,12 @@ void ComputePatchAndSolids() {
     d.Set(P3, P[P2].x + 120 * s, P[P2].y - 185 * s);
     const Pt e1 = Meet({P[P1].x, P[P1].y}, d.Slope(P1, P2), {0, P[O].y}, 0);
     d.Set(E1, e1.x, e1.y);
-    SetPointAtX(d, F, P2, d.Slope(P2, P3), P[O].x + 520 * s);
+    d.PointAtX(F, P2, d.Slope(P2, P3), P[O].x + 520 * s);
     d.Set(F1, P[F].x, P[O].y);
     d.Meet(P4, P1, d.Slope(P1, F), P3, d.Slope(P3, E1));
-    SetPointAtX(d, P3_1, P2, d.Slope(P2, F1), P[P3].x);
+    d.PointAtX(P3_1, P2, d.Slope(P2, F1), P[P3].x);
     d.Meet(P4_1, P1, d.Slope(P1, F1), P3_1, d.Slope(P3_1, E1));
-    Lerp(d, P5, P1, P2, 0.24);
+    d.PointAt(P5, P1, P2, 0.24);
     // The footprint of the base, centred in the ground quadrilateral.
     d.Meet(Q14, F1, d.Slope(F1, P5), P2, d.Slope(P2, P4_1));
     d.Meet(Q15, F1, d.Slope(F1, P5), P1, d.Slope(P1, P3_1));
@@ -47,30 +47,30 @@ void ComputePatchAndSolids() {
     d.Meet(B1, E1, d.Slope(E1, Q15), P2, d.Slope(P2, P4_1));
     d.Meet(P6, F1, d.Slope(F1, B1), P2, d.Slope(P2, P1));
     // The base on the inclined plane, the top above it.
-    SetPointAtX(d, Q20, F, d.Slope(F, P5), P[Q15].x);
-    SetPointAtX(d, Q21, F, d.Slope(F, P5), P[Q14].x);
-    SetPointAtX(d, N, F, d.Slope(F, P6), P[N1].x);
-    SetPointAtX(d, B, F, d.Slope(F, P6), P[B1].x);
+    d.PointAtX(Q20, F, d.Slope(F, P5), P[Q15].x);
+    d.PointAtX(Q21, F, d.Slope(F, P5), P[Q14].x);
+    d.PointAtX(N, F, d.Slope(F, P6), P[N1].x);
+    d.PointAtX(B, F, d.Slope(F, P6), P[B1].x);
     const double height = 200 * s;
     d.Set(A, P[B].x, P[B].y - height);
-    SetPointAtX(d, C, F1, d.Slope(F1, A), P[N].x);
-    SetPointAtX(d, Q30, E1, d.Slope(E1, A), P[Q20].x);
-    SetPointAtX(d, G, F1, d.Slope(F1, Q30), P[Q21].x);
-    SetPointAtX(d, Q35, E1, d.Slope(E1, P3), P[N].x);
-    SetPointAtX(d, Q36, F, d.Slope(F, P1), P[Q20].x);
+    d.PointAtX(C, F1, d.Slope(F1, A), P[N].x);
+    d.PointAtX(Q30, E1, d.Slope(E1, A), P[Q20].x);
+    d.PointAtX(G, F1, d.Slope(F1, Q30), P[Q21].x);
+    d.PointAtX(Q35, E1, d.Slope(E1, P3), P[N].x);
+    d.PointAtX(Q36, F, d.Slope(F, P1), P[Q20].x);
     // The shadows by vertical ray planes.
     d.Set(L, 775, P[O].y + 800 * s);
     d.Set(L1, P[L].x, P[O].y);
     d.Meet(P7_1, L1, d.Slope(L1, B1), F1, d.Slope(F1, P2));
-    SetPointAtX(d, P7, F, d.Slope(F, P2), P[P7_1].x);
+    d.PointAtX(P7, F, d.Slope(F, P2), P[P7_1].x);
     d.Meet(P8_1, L1, d.Slope(L1, N1), F1, d.Slope(F1, P2));
-    SetPointAtX(d, P8, F, d.Slope(F, P2), P[P8_1].x);
+    d.PointAtX(P8, F, d.Slope(F, P2), P[P8_1].x);
     d.Meet(As, B, d.Slope(B, P7), L, d.Slope(L, A));
     d.Meet(Cs, N, d.Slope(N, P8), L, d.Slope(L, C));
     d.Meet(Gs, L, d.Slope(L, G), E1, d.Slope(E1, Cs));
     d.Meet(P3s, L, d.Slope(L, P3), L1, d.Slope(L1, P3_1));
     d.Meet(Q54, E1, d.Slope(E1, P3s), P2, d.Slope(P2, F));
-    SetPointAtX(d, Q55, E1, d.Slope(E1, Cs), P[N].x);
+    d.PointAtX(Q55, E1, d.Slope(E1, Cs), P[N].x);
 }
 
 // ------------------------------------------------------------ helpers

@@ -34,31 +34,31 @@ void ComputeBalcony() {
     d.Set(Left, -100, 300);
     d.Set(Right, 900, 300);
     d.Set(WallNearLow, 350 * s, 300 + 200 * s);
-    SetPointAtX(d, WallFarLow, Left, d.Slope(Left, WallNearLow), 100 * s);
+    d.PointAtX(WallFarLow, Left, d.Slope(Left, WallNearLow), 100 * s);
     d.Set(WallFarHigh, P[WallFarLow].x, P[WallFarLow].y - 200 * s);
-    SetPointAtX(d, WallNearHigh, Left, d.Slope(Left, WallFarHigh), P[WallNearLow].x);
-    SetPointAtX(d, EndLow, Right, d.Slope(Right, WallNearLow), P[WallNearLow].x + 40 * s);
-    SetPointAtX(d, EndHigh, Right, d.Slope(Right, WallNearHigh), P[EndLow].x);
+    d.PointAtX(WallNearHigh, Left, d.Slope(Left, WallFarHigh), P[WallNearLow].x);
+    d.PointAtX(EndLow, Right, d.Slope(Right, WallNearLow), P[WallNearLow].x + 40 * s);
+    d.PointAtX(EndHigh, Right, d.Slope(Right, WallNearHigh), P[EndLow].x);
 
-    Lerp(d, K1, WallNearLow, WallFarLow, 0.3);
+    d.PointAt(K1, WallNearLow, WallFarLow, 0.3);
     d.Set(K, P[K1].x, P[K1].y - 130 * s);
-    SetPointAtX(d, N, Left, d.Slope(Left, K), P[K].x - 110 * s);
+    d.PointAtX(N, Left, d.Slope(Left, K), P[K].x - 110 * s);
     d.Set(AboveN, P[N].x, P[N].y - 80 * s);
-    SetPointAtX(d, C, Left, d.Slope(Left, AboveN), P[K].x);
-    SetPointAtX(d, B, Right, d.Slope(Right, C), P[C].x - 55 * s);
-    SetPointAtX(d, A, Right, d.Slope(Right, K), P[B].x);
+    d.PointAtX(C, Left, d.Slope(Left, AboveN), P[K].x);
+    d.PointAtX(B, Right, d.Slope(Right, C), P[C].x - 55 * s);
+    d.PointAtX(A, Right, d.Slope(Right, K), P[B].x);
     d.Meet(H, A, d.Slope(Left, A), N, d.Slope(Right, N));
     d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
 
     d.Set(L, -1600, 300 - 1000);
-    SetPointAtX(d, A1, Right, d.Slope(Right, K1), P[A].x);
+    d.PointAtX(A1, Right, d.Slope(Right, K1), P[A].x);
     // L1 stands on the horizon under L.
     const double l1x = P[L].x, l1y = P[Left].y;
     const double trace = TraceSlope();
     const Pt point1 = Meet({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
     d.Set(Point1, point1.x, point1.y);
-    SetPointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
-    SetPointAtX(d, BStar, L, d.Slope(L, B), P[Point1].x);
+    d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
+    d.PointAtX(BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
     d.Set(Arrow1, 80, l1y + trace * (80 - l1x));
@@ -70,7 +70,7 @@ FreeLabel Level(double x, int i, double dy, const char* text) { return {{0, P[i]
 
 // The ray from L through entry i, with its arrowhead at design x on it.
 void Ray(int arrow, int to, double x) {
-    SetPointAtX(d, arrow, L, d.Slope(L, to), x);
+    d.PointAtX(arrow, L, d.Slope(L, to), x);
     Select(ThinPen(Red));
     DrawCircleNeedle(P[arrow].x, P[arrow].y, 15, d.Slope(L, to), 0);  // the arrowhead, pointing away from L
     d.Line(L, to);

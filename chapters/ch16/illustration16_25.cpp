@@ -43,30 +43,30 @@ void ComputeAbacus() {
     d.Set(F, HorizonX(A, B), 420);
     d.Set(E, HorizonX(B, RightLow), 420);
     d.Set(NearHigh, P[B].x, P[B].y - 15 * s);
-    SetPointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
-    SetPointAtX(d, RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
+    d.PointAtX(LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
+    d.PointAtX(RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
     d.Meet(FarLow, RightLow, d.Slope(RightLow, F), A, d.Slope(A, E));
     d.Meet(Centre, A, d.Slope(A, RightLow), B, d.Slope(B, FarLow));
-    Lerp(d, TopLeft, A, Centre, 0.28);
+    d.PointAt(TopLeft, A, Centre, 0.28);
     d.Meet(TopNear, TopLeft, d.Slope(TopLeft, F), B, d.Slope(B, FarLow));
     d.Meet(TopFar, TopLeft, d.Slope(TopLeft, E), B, d.Slope(B, FarLow));
     d.Meet(TopRight, TopNear, d.Slope(TopNear, E), A, d.Slope(A, RightLow));
     d.Set(FootLeft, P[TopLeft].x, P[TopLeft].y + 80 * s);
-    SetPointAtX(d, FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
-    SetPointAtX(d, FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
-    Lerp(d, Point1, TopLeft, TopNear, 0.75);
+    d.PointAtX(FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
+    d.PointAtX(FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
+    d.PointAt(Point1, TopLeft, TopNear, 0.75);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
     d.Set(L, HorizonX(Point1, A), P[Height].y);
     // The seat of the secondary ray's arrow, beyond A.
-    Lerp(d, SecondaryArrow, Point1, A, 2.1);
-    SetPointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
-    SetPointAtX(d, RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
-    SetPointAtX(d, Point2, F, d.Slope(F, AStar), P[TopNear].x);
+    d.PointAt(SecondaryArrow, Point1, A, 2.1);
+    d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
+    d.PointAtX(RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
+    d.PointAtX(Point2, F, d.Slope(F, AStar), P[TopNear].x);
     d.Meet(Point3, TopLeft, d.Slope(TopLeft, TopNear), A, d.Slope(A, FarLow));
-    SetPointAtX(d, Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
-    SetPointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
-    SetPointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
+    d.PointAtX(Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
+    d.PointAtX(BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
+    d.PointAtX(BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
 }
 
 // ------------------------------------------------------------ marks, labels

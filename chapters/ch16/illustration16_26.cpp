@@ -63,8 +63,8 @@ void ComputeBlock() {
     d.Set(F1, 550 - 20, 340);
     d.Set(C3, 550 - 200 * s, 340 + 205 * s);
     d.Set(Base, 0, Points[C3].y + 20 * s);
-    SetPointAtX(d, C4, C3, d.Slope(C3, F1), Points[C3].x + 45 * s);
-    SetPointAtX(d, C5, C3, d.Slope(C3, F2), Points[C3].x - 240 * s);
+    d.PointAtX(C4, C3, d.Slope(C3, F1), Points[C3].x + 45 * s);
+    d.PointAtX(C5, C3, d.Slope(C3, F2), Points[C3].x - 240 * s);
     const double base = Points[Base].y;
     CrossLevel(TraceC3F1, C3, F1, base);
     CrossLevel(TraceC3F2, C3, F2, base);
@@ -95,23 +95,23 @@ void ComputeBlock() {
     CrossLevel(TraceC5F1, C5, F1, base);
 
     d.Set(HeightTop, Points[TraceC3F1].x, Points[TraceC3F1].y - 500 * s);
-    SetPointAtX(d, C3Top, F1, d.Slope(F1, HeightTop), Points[C3].x);
-    SetPointAtX(d, C4Top, F1, d.Slope(F1, HeightTop), Points[C4].x);
-    SetPointAtX(d, C5Top, F2, d.Slope(F2, C3Top), Points[C5].x);
-    SetPointAtX(d, C6Top, F2, d.Slope(F2, C4Top), Points[C6].x);
-    SetPointAtX(d, DepthRightTop, F1, d.Slope(F1, C3Top), Points[DepthRight].x);
-    SetPointAtX(d, DepthLeftTop, F1, d.Slope(F1, C5Top), Points[DepthLeft].x);
-    SetPointAtX(d, AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), Points[BackRightJamb].x);
+    d.PointAtX(C3Top, F1, d.Slope(F1, HeightTop), Points[C3].x);
+    d.PointAtX(C4Top, F1, d.Slope(F1, HeightTop), Points[C4].x);
+    d.PointAtX(C5Top, F2, d.Slope(F2, C3Top), Points[C5].x);
+    d.PointAtX(C6Top, F2, d.Slope(F2, C4Top), Points[C6].x);
+    d.PointAtX(DepthRightTop, F1, d.Slope(F1, C3Top), Points[DepthRight].x);
+    d.PointAtX(DepthLeftTop, F1, d.Slope(F1, C5Top), Points[DepthLeft].x);
+    d.PointAtX(AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), Points[BackRightJamb].x);
     const double lift = std::abs(Points[MeasureRightJamb].x - Points[MeasureC3ByN2].x) + 6;
     d.Set(NicheHeight, Points[TraceC5F1].x, Points[HeightTop].y + lift);
-    SetPointAtX(d, NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), Points[C5].x);
-    SetPointAtX(d, NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), Points[C3].x);
-    SetPointAtX(d, LeftJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[LeftJamb].x);
-    SetPointAtX(d, RightJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[RightJamb].x);
-    SetPointAtX(d, BackLeftJambTop, F1, d.Slope(F1, LeftJambTop), Points[BackLeftJamb].x);
-    SetPointAtX(d, BackTopAtRightJamb, F2, d.Slope(F2, BackLeftJambTop), Points[RightJamb].x);
-    SetPointAtX(d, BackFootAtRightJamb, F2, d.Slope(F2, BackLeftJamb), Points[RightJamb].x);
-    SetPointAtX(d, BackRightJambTop, F1, d.Slope(F1, RightJambTop), Points[BackRightJamb].x);
+    d.PointAtX(NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), Points[C5].x);
+    d.PointAtX(NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), Points[C3].x);
+    d.PointAtX(LeftJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[LeftJamb].x);
+    d.PointAtX(RightJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[RightJamb].x);
+    d.PointAtX(BackLeftJambTop, F1, d.Slope(F1, LeftJambTop), Points[BackLeftJamb].x);
+    d.PointAtX(BackTopAtRightJamb, F2, d.Slope(F2, BackLeftJambTop), Points[RightJamb].x);
+    d.PointAtX(BackFootAtRightJamb, F2, d.Slope(F2, BackLeftJamb), Points[RightJamb].x);
+    d.PointAtX(BackRightJambTop, F1, d.Slope(F1, RightJambTop), Points[BackRightJamb].x);
     Points[TraceC5F1].y = Points[HeightTop].y;
 
     // Where the drawing's lines and names meet the horizon and the base line.
@@ -201,7 +201,7 @@ constexpr ArchLevel ArchLevels[] = {
 
 void ComputeArch() {
     // The key of the front arch.
-    SetPointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), Points[NicheCentre].x);
+    d.PointAtX(FrontKey, F2, d.Slope(F2, LeftJambTop), Points[NicheCentre].x);
     const double r = ArchRadius();
     d.Set(CircleRight, Points[TraceC3F2].x + r, Points[NicheHeight].y + r);
     d.Set(SquareTopRight, Points[CircleRight].x, Points[NicheHeight].y);
@@ -234,9 +234,9 @@ void ComputeArch() {
                                 Slope(d.Stored(FrontArchCentre), d.Stored(level.onRightJamb))));
     }
     d.Meet(BackKey, F1, d.Slope(F1, FrontKey), F2, d.Slope(F2, BackLeftJambTop));
-    SetPointAtX(d, BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), Points[BackLeftJamb].x);
-    SetPointAtX(d, BackRightSpringing, F1, d.Slope(F1, RightSpringing), Points[BackRightJamb].x);
-    SetPointAtX(d, BackArchCentre, F1, d.Slope(F1, FrontArchCentre), Points[BackKey].x);
+    d.PointAtX(BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), Points[BackLeftJamb].x);
+    d.PointAtX(BackRightSpringing, F1, d.Slope(F1, RightSpringing), Points[BackRightJamb].x);
+    d.PointAtX(BackArchCentre, F1, d.Slope(F1, FrontArchCentre), Points[BackKey].x);
 
     // The feet and back points of the sample points.
     for (const BackSample& m : Samples) {
@@ -291,10 +291,10 @@ void ComputeShadows() {
     d.Set(L1, 650, Points[Right].y);
     d.Set(L, Points[L1].x, Points[L1].y + 400);
     d.Meet(ShadowFoot3, L1, d.Slope(L1, LeftJamb), F2, d.Slope(F2, BackLeftJamb));
-    SetPointAtX(d, Shadow3, L, d.Slope(L, LeftSpringing), Points[ShadowFoot3].x);
+    d.PointAtX(Shadow3, L, d.Slope(L, LeftSpringing), Points[ShadowFoot3].x);
     d.Meet(Shadow1, L, d.Slope(L, C3Top), L1, d.Slope(L1, C3));
     d.Meet(Shadow2, L, d.Slope(L, C4Top), F1, d.Slope(F1, Shadow1));
-    SetPointAtX(d, Shadow2OnC4, F2, d.Slope(F2, Shadow2), Points[C4].x);
+    d.PointAtX(Shadow2OnC4, F2, d.Slope(F2, Shadow2), Points[C4].x);
     // The shadow on the back wall of an arch point: the foot of its
     // shadow where the ray through its foot meets the back wall, then the
     // shadow above it on the ray through the point.
@@ -309,7 +309,7 @@ void ComputeShadows() {
     };
     for (const CastPoint& c : casts) {
         d.Meet(c.shadowFoot, L1, d.Slope(L1, c.foot), F2, d.Slope(F2, BackLeftJamb));
-        SetPointAtX(d, c.shadow, L, d.Slope(L, c.point), Points[c.shadowFoot].x);
+        d.PointAtX(c.shadow, L, d.Slope(L, c.point), Points[c.shadowFoot].x);
     }
 }
 

@@ -47,28 +47,28 @@ void ComputeRoom() {
     d.Set(P1, P[A].x + 20, y0);
     d.Meet(P2, P1, d.Slope(P1, A), WallTL, d.Slope(WallTL, WallTR));
     d.Set(P1f, P[P1].x, y1);
-    SetPointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), P[P2].x);
-    SetPointAtX(d, A1, P1f, d.Slope(P1f, P2f), P[A].x);
+    d.PointAtX(P2f, WallBL, d.Slope(WallBL, WallBR), P[P2].x);
+    d.PointAtX(A1, P1f, d.Slope(P1f, P2f), P[A].x);
     d.Meet(P3f, L1, d.Slope(L1, A1), WallBL, d.Slope(WallBL, WallBR));
-    SetPointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), P[P3f].x);
-    SetPointAtX(d, BStar, L, d.Slope(L, B), P[P3f].x);
+    d.PointAtX(P3, WallTL, d.Slope(WallTL, WallTR), P[P3f].x);
+    d.PointAtX(BStar, L, d.Slope(L, B), P[P3f].x);
 }
 
 void ComputePicture() {
-    Lerp(d, PA1, FrameBL, WallBL, 0.3);
-    Lerp(d, PB1, FrameBL, WallBL, 0.72);
+    d.PointAt(PA1, FrameBL, WallBL, 0.3);
+    d.PointAt(PB1, FrameBL, WallBL, 0.72);
     d.Meet(Back, WallTL, d.Slope(WallTL, WallTR), F, 0);
-    Lerp(d, PN1, PA1, Back, -0.04);
+    d.PointAt(PN1, PA1, Back, -0.04);
     d.Meet(PM1, F, d.Slope(F, PN1), PB1, d.Slope(PB1, Back));
     const double s = Scale;
     const double heightA = 85 * s;
     const double heightN = 210 * s;
     d.Set(PA, P[PA1].x, P[PA1].y - heightA);
-    SetPointAtX(d, PB, F, d.Slope(F, PA), P[PB1].x);
+    d.PointAtX(PB, F, d.Slope(F, PA), P[PB1].x);
     d.Set(PN, P[PN1].x, P[PN1].y - heightN);
-    SetPointAtX(d, PM, F, d.Slope(F, PN), P[PM1].x);
+    d.PointAtX(PM, F, d.Slope(F, PN), P[PM1].x);
     d.Meet(P4f, L1, d.Slope(L1, PM1), F, d.Slope(F, FrameBL));
-    SetPointAtX(d, P4, L, d.Slope(L, PM), P[P4f].x);
+    d.PointAtX(P4, L, d.Slope(L, PM), P[P4f].x);
     d.Meet(ShadowEnd, PB, d.Slope(PB, PM), F, d.Slope(F, P4));
 }
 
@@ -77,24 +77,24 @@ void ComputePicture() {
 // the vertical there.
 void WallShadow(int wall, int shadow, int floor, int corner) {
     d.Meet(wall, L1, d.Slope(L1, floor), WallBL, d.Slope(WallBL, Back));
-    SetPointAtX(d, shadow, L, d.Slope(L, corner), P[wall].x);
+    d.PointAtX(shadow, L, d.Slope(L, corner), P[wall].x);
 }
 
 void ComputeTable() {
     const double s = Scale;
     d.Set(T50, P[WallBL].x + 65 * s, P[FrameBR].y - 8 * s);
-    Lerp(d, T51, T50, F, 0.24);
-    Lerp(d, T52, T50, Back, 0.1);
+    d.PointAt(T51, T50, F, 0.24);
+    d.PointAt(T52, T50, Back, 0.1);
     d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
     const double heightT = 82 * s;
     d.Set(T54, P[T50].x, P[T50].y - heightT);
-    SetPointAtX(d, T55, F, d.Slope(F, T54), P[T51].x);
-    SetPointAtX(d, T56, Back, d.Slope(Back, T54), P[T52].x);
-    SetPointAtX(d, T57, F, d.Slope(F, T56), P[T53].x);
+    d.PointAtX(T55, F, d.Slope(F, T54), P[T51].x);
+    d.PointAtX(T56, Back, d.Slope(Back, T54), P[T52].x);
+    d.PointAtX(T57, F, d.Slope(F, T56), P[T53].x);
     d.Meet(Top, T54, d.Slope(T54, T57), T56, d.Slope(T56, T55));
     d.Meet(Foot, T50, d.Slope(T50, T53), T51, d.Slope(T51, T52));
     d.Meet(Leg60, L1, d.Slope(L1, Foot), WallBL, d.Slope(WallBL, Back));
-    SetPointAtX(d, Leg61, Back, d.Slope(Back, T54), P[Leg60].x);
+    d.PointAtX(Leg61, Back, d.Slope(Back, T54), P[Leg60].x);
     WallShadow(W62, S64, T50, T54);
     WallShadow(W63, S65, T52, T56);
     WallShadow(W66, S67, T51, T55);

@@ -51,21 +51,21 @@ void ComputeHouse() {
     d.Set(P2, PointAtAngle(d.Stored(P1), 65 * s, -25));
     d.Set(P3, PointAtAngle(d.Stored(P0), 65 * s, -25));
     for (int i = P0; i <= P3; ++i) d.Set(i + 4, P[i].x, P[i].y - 50 * s);
-    Lerp(d, P8, P1, P2, 0.5);
+    d.PointAt(P8, P1, P2, 0.5);
     d.Set(P9, P[P8].x, P[P8].y - 80 * s);
-    Lerp(d, P10, P9, P5, 1.2);
-    Lerp(d, P11, P9, P6, 1.2);
+    d.PointAt(P10, P9, P5, 1.2);
+    d.PointAt(P11, P9, P6, 1.2);
     const double bx = 95 * s * std::cos(Radians(35)), by = 95 * s * std::sin(Radians(35));
     d.Set(P12, P[P11].x - bx, P[P11].y - by);
     d.Set(P13, P[P10].x - bx, P[P10].y - by);
     d.Set(P14, P[P9].x - bx, P[P9].y - by);
     // The ridge and the eaves, a tenth longer than the house at both ends.
-    Lerp(d, B, P14, P9, 1.1);
-    Lerp(d, A, P13, P10, 1.1);
-    Lerp(d, C, P12, P11, 1.1);
-    Lerp(d, P18, P11, P12, 1.1);
-    Lerp(d, P19, P10, P13, 1.1);
-    Lerp(d, P20, P9, P14, 1.1);
+    d.PointAt(B, P14, P9, 1.1);
+    d.PointAt(A, P13, P10, 1.1);
+    d.PointAt(C, P12, P11, 1.1);
+    d.PointAt(P18, P11, P12, 1.1);
+    d.PointAt(P19, P10, P13, 1.1);
+    d.PointAt(P20, P9, P14, 1.1);
     // Slopes on the drawing: of P9P6, across the building and along it, of
     // the rafter.
     const double slopeP9P6 = d.Slope(P9, P6), across = d.Slope(P5, P6), along = d.Slope(P0, P1),
@@ -81,14 +81,14 @@ void ComputeHouse() {
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
     d.Set(P29, P[P22].x, P[P22].y - 80 * s);
     d.Set(P30, P[P24].x, P[P24].y - 80 * s);
-    SetPointAtX(d, P31, P29, rafter, P[Ep].x);
-    SetPointAtX(d, P32, P29, rafter, P[P27].x);
-    SetPointAtX(d, P33, P30, rafter, P[P26].x);
-    SetPointAtX(d, P34, P30, rafter, P[P28].x);
+    d.PointAtX(P31, P29, rafter, P[Ep].x);
+    d.PointAtX(P32, P29, rafter, P[P27].x);
+    d.PointAtX(P33, P30, rafter, P[P26].x);
+    d.PointAtX(P34, P30, rafter, P[P28].x);
     d.Set(F, P[P32].x, P[P32].y - 14 * s);
     d.Set(P36, P[P34].x, P[P34].y - 14 * s);
-    SetPointAtX(d, P37, P36, across, P[P33].x);
-    SetPointAtX(d, E, F, across, P[P31].x);
+    d.PointAtX(P37, P36, across, P[P33].x);
+    d.PointAtX(E, F, across, P[P31].x);
     // The flue opening, 3s inside the chimney's top.
     const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, across, 3 * s);
     d.Set(P39, acrossFromF.a);
@@ -104,41 +104,41 @@ void ComputeHouse() {
     d.Meet(P46, P43, along, P40, across);
     d.Set(FlueLow, P[P43].x, P[P43].y + 9.5 * s);
     d.Set(FlueDown, P[P43].x, P[P43].y + 11.9 * s);
-    SetPointAtX(d, P47, A, along, P[P0].x);
-    SetPointAtX(d, P48, A, along, P[P1].x);
-    SetPointAtX(d, P49, B, along, P[P32].x);
+    d.PointAtX(P47, A, along, P[P0].x);
+    d.PointAtX(P48, A, along, P[P1].x);
+    d.PointAtX(P49, B, along, P[P32].x);
     d.Meet(P50, B, along, P36, across);
     d.Set(P51, P[P0].x - 10, P[P0].y + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
     const double raySlope = d.Slope(P51, P52);  // the ray s
-    SetPointAtX(d, P53, B, slopeP9P6, P[P2].x);
+    d.PointAtX(P53, B, slopeP9P6, P[P2].x);
     // The feet of the roof's points on the ground.
-    SetPointAtX(d, P60, P2, across, P[P10].x);
-    SetPointAtX(d, Ap, P60, along, P[A].x);
-    SetPointAtX(d, P62, P60, along, P[P19].x);
-    SetPointAtX(d, Cp, Ap, across, P[C].x);
+    d.PointAtX(P60, P2, across, P[P10].x);
+    d.PointAtX(Ap, P60, along, P[A].x);
+    d.PointAtX(P62, P60, along, P[P19].x);
+    d.PointAtX(Cp, Ap, across, P[C].x);
     d.Set(Bp, P[B].x, (P[Ap].y + P[Cp].y) / 2);
-    SetPointAtX(d, P65, P62, across, P[P0].x);
-    SetPointAtX(d, P66, Cp, along, P[P2].x);
+    d.PointAtX(P65, P62, across, P[P0].x);
+    d.PointAtX(P66, Cp, along, P[P2].x);
     // The shadows on the ground, the break D* and the reverse ray to D.
     Shadow(AStar, A, Ap, raySlope);
     Shadow(BStar, B, Bp, raySlope);
     Shadow(CStar, C, Cp, raySlope);
-    SetPointAtX(d, P73, CStar, along, P[P2].x);
+    d.PointAtX(P73, CStar, along, P[P2].x);
     d.Meet(DStar, AStar, along, P1, 0);
-    SetPointAtX(d, D, DStar, raySlope, P[P1].x);
-    SetPointAtX(d, P76, D, along, P[P0].x);
+    d.PointAtX(D, DStar, raySlope, P[P1].x);
+    d.PointAtX(P76, D, along, P[P0].x);
     d.Meet(P77, P31, rafter, A, along);
-    SetPointAtX(d, P78, Ap, along, P[P77].x);
+    d.PointAtX(P78, Ap, along, P[P77].x);
     // The chimney's shadow on the roof by the ray plane through EE'.
     d.Meet(Lp, Ep, 0, P8, along);
-    SetPointAtX(d, L, P9, along, P[Lp].x);
+    d.PointAtX(L, P9, along, P[Lp].x);
     // The slope of the roof's section by the ray plane.
     const double roofSection = d.Slope(P31, L);
     d.Meet(EStar, L, roofSection, E, raySlope);
     d.Meet(P82, P32, roofSection, P9, along);
     d.Meet(FStar, P32, roofSection, F, raySlope);
-    SetPointAtX(d, P84, FStar, along, P[P32].x);
+    d.PointAtX(P84, FStar, along, P[P32].x);
     d.Meet(P85, P43, 2.2, P45, across);
     d.Meet(P86, P19, raySlope, P76, along);
 }
