@@ -37,6 +37,7 @@ struct AnswerBox {
     // y or z down from its middle.
     Pt PlanAt(double x, double y) const { return {left + x, middle + y}; }
     Pt FrontAt(double x, double z) const { return {left + x, middle + z}; }
+    Pt FrontAt(Pt xz) const { return FrontAt(xz.x, xz.y); }
     // A point in space in box units, in the horizontal and the frontal view.
     Pt Plan(Pt3 p) const { return PlanAt(p.x, p.y); }
     Pt Front(Pt3 p) const { return FrontAt(p.x, p.z); }
@@ -95,6 +96,8 @@ void ArcBetween(Pen pen, Pt c, double r, Pt start, Pt end) {
     Select(pen);
     sheet.CircleArcFromTo(c, r, start, end);
 }
+// The circle's left, right, upper and lower halves, and its quarter from
+// straight up round to the left.
 void LeftHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {0, 1}); }
 void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
 void UpperHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {1, 0}, {-1, 0}); }
@@ -133,8 +136,13 @@ void MarkAcross(Pt p, double k, double h) {
     const Crossings ends = PointsAlong(p, -1 / k, h);
     sheet.Line(ThinPen(Black), ends.a, ends.b);
 }
-// The small white marks of the ends and the bend of a line on a surface.
-void EndAndBendDots(Pt start, Pt bend, Pt end) { sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end}); }
+// A line on a surface of question 5 in the frontal view: its two pieces
+// from `start` to `bend` and on to `end` in outline, with the small white
+// marks of its ends and its bend.
+void LineOnSurface(Pt start, Pt bend, Pt end) {
+    sheet.Path(Outline, {start, bend, end});
+    sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end});
+}
 
 // The letters of A's projections, Times italic.
 constexpr double LetterHeight = 18;
@@ -594,9 +602,9 @@ void Q4Cylinder(AnswerBox box) {
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
 void Q5Cylinder(AnswerBox box) {
     // The givens: the base's centre and radius, the top's frontal height, the
-    // ends of the axis line, and the line on the surface: from PieceStart
-    // down to the bend BendInside within the right outline, then level to
-    // PieceEnd.
+    // ends of the axis line, and the line on the surface in the frontal view
+    // (x, z): from PieceStartFront down to the bend BendInside within the
+    // right outline, then level to PieceEndFront.
     constexpr Pt3 BaseCentre = {120, 50, 0};
     constexpr double Radius = 37;
     constexpr double TopZ = -80;
@@ -605,6 +613,7 @@ void Q5Cylinder(AnswerBox box) {
     constexpr double BendInside = 15;
     constexpr Pt PieceStartFront = {110, -70};
     constexpr Pt PieceEndFront = {100, -20};
+    constexpr Pt BendFront = {BaseCentre.x + Radius - BendInside, PieceEndFront.y};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
     const Pt axisTop = box.FrontAt(BaseCentre.x, AxisTopZ);
@@ -615,11 +624,7 @@ void Q5Cylinder(AnswerBox box) {
     // over it from its top to the base's centre.
     WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
     sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
-    const Pt pieceStart = box.FrontAt(PieceStartFront.x, PieceStartFront.y);
-    const Pt bend = box.FrontAt(BaseCentre.x + r - BendInside, PieceEndFront.y);
-    const Pt pieceEnd = box.FrontAt(PieceEndFront.x, PieceEndFront.y);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    LineOnSurface(box.FrontAt(PieceStartFront), box.FrontAt(BendFront), box.FrontAt(PieceEndFront));
 }
 
 // A quarter of a torus whose axis is perpendicular to the frontal plane: a
@@ -681,8 +686,7 @@ void Q5Torus(AnswerBox box) {
     sheet.Path(Outline, {section - Pt{0, r}, Pt{o.x, section.y - r}, Pt{o.x, section.y + r}, section + Pt{0, r}});
     // The meridian's ray and the line on the surface.
     sheet.Line(DottedPen(Black), o, c.bend);
-    sheet.Path(Outline, {c.pieceStart, c.bend, c.pieceEnd});
-    EndAndBendDots(c.pieceStart, c.bend, c.pieceEnd);
+    LineOnSurface(c.pieceStart, c.bend, c.pieceEnd);
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
@@ -697,23 +701,23 @@ void Q5ObliqueCylinder(AnswerBox box) {
     constexpr double PieceStartX = 167;
     constexpr double BendX = 127;
     constexpr double GeneratorPieceEndZ = -30;
-    // The line on the surface in front: its level piece, then down the
-    // generator through the bend, parallel to the axis.
+    // The line's points in the frontal view, its second piece parallel to
+    // the axis.
     const Pt pieceStart = box.FrontAt(PieceStartX, LevelPieceZ), bend = box.FrontAt(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
     ObliqueCylinder(box, Cylinder);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    LineOnSurface(pieceStart, bend, pieceEnd);
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
 void Q5Cone(AnswerBox box) {
     // The givens: the base's centre and radius, the apex's frontal height,
-    // and the line on the surface: from PieceStartInside within the right
-    // outline at PieceStartZ, along CurvePiece back to the bend, then along
-    // the generator through the bend up to GeneratorPieceEndZ.
+    // and the line on the surface in the frontal view (x, z): from
+    // PieceStartInside within the right outline at PieceStartZ, along
+    // CurvePiece back to the bend, then along the generator through the
+    // bend up to GeneratorPieceEndZ.
     constexpr Pt3 BaseCentre = {125, 50, 0};
     constexpr double Radius = 40;
     constexpr double ApexZ = -85;
@@ -722,21 +726,23 @@ void Q5Cone(AnswerBox box) {
     constexpr double PieceStartZ = -7;
     constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
+    constexpr Pt PieceStartFront = {BaseCentre.x + Radius - PieceStartInside, PieceStartZ};
+    constexpr Pt BendFront = PieceStartFront - CurvePiece;
     const double r = Radius;
+    // The apex, the base's centre from above, and the line's end on the
+    // generator through the bend.
     const Pt apex = box.FrontAt(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
+    const Pt bend = box.FrontAt(BendFront);
+    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     CircleCentreLines(plan, r);
     sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang},
                box.FrontAt(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
     sheet.Path(Outline, {apex, box.Front(BaseCentre + Pt3{r, 0, 0}), box.Front(BaseCentre - Pt3{r, 0, 0}), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    const Pt pieceStart = box.FrontAt(BaseCentre.x + r - PieceStartInside, PieceStartZ);
-    const Pt bend = pieceStart - CurvePiece;
-    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     sheet.Line(DottedPen(Black), apex, pieceEnd);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    LineOnSurface(box.FrontAt(PieceStartFront), bend, pieceEnd);
 }
 
 // The four drawings of each question that has them, box by box.
