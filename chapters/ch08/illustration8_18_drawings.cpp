@@ -373,10 +373,12 @@ constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
 // level diameter, the apex on the axis, and A on the parallel of radius
 // parallelRadius (the distance of A'' from the centre in the frontal view),
 // seen from above as the level line through the point of the contour (from
-// the apex to the base's right end) that far across from the axis.
+// the apex to the base's right end) that far across from the axis; the
+// ends of the parallel's level diameter.
 struct Points {
     Pt3 baseCentre, baseLeft, baseRight, apex, a;
     double parallelRadius;
+    Pt3 parallelLeft, parallelRight;
 };
 Points Construct(AnswerBox box) {
     const double rd = BaseRadius;
@@ -392,7 +394,9 @@ Points Construct(AnswerBox box) {
             .baseRight = baseRight,
             .apex = apex,
             .a = {af.x, parallelPlanY, af.y},
-            .parallelRadius = rho};
+            .parallelRadius = rho,
+            .parallelLeft = {centre.x - rho, parallelPlanY, centre.z},
+            .parallelRight = {centre.x + rho, parallelPlanY, centre.z}};
 }
 }  // namespace cone_towards_viewer
 
@@ -409,8 +413,8 @@ void Q4Cone(AnswerBox box) {
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     // A's parallel in both views, and the link from its left end.
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, c.a.y}, Pt{centre.x + rho, c.a.y});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, c.a.y});
+    sheet.Line(ThinPen(Black), PlanOf(c.parallelLeft), PlanOf(c.parallelRight));
+    sheet.Line(ThinPen(Black), FrontOf(c.parallelLeft), PlanOf(c.parallelLeft));
     PointAViews(c.a, ALabels);
 }
 
@@ -620,8 +624,9 @@ void Q5Cylinder(AnswerBox box) {
     sheet.Line(CentrePen, axisTop, box.PlanAt(BaseCentre.x, AxisBottomY));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
-    // The frontal outline filled white over the axis, the axis drawn again
-    // over it from its top to the base's centre.
+    // The frontal outline, filled white, wipes the axis where it crosses the
+    // body; the axis is drawn again over it from its top to the base's
+    // centre, so that only its piece in the horizontal view stays as drawn.
     WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
     sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
     LineOnSurface(box.FrontAt(PieceStartFront), box.FrontAt(BendFront), box.FrontAt(PieceEndFront));
