@@ -20,7 +20,8 @@ namespace {
 // The drawings in their answer boxes, as free points in design units.
 const View sheet(DesignUnits);
 
-// The outlines, hidden lines and centre lines of the drawings.
+// The outlines and hidden lines of the drawings; their centre lines are the
+// chapter's CentrePen.
 constexpr Pen Outline = ThickPen(Black);
 constexpr Pen Hidden = DashedPen(Black);
 
@@ -36,6 +37,7 @@ struct AnswerBox {
     // y or z down from its middle.
     Pt PlanAt(double x, double y) const { return {left + x, middle + y}; }
     Pt FrontAt(double x, double z) const { return {left + x, middle + z}; }
+    Pt FrontAt(Pt xz) const { return FrontAt(xz.x, xz.y); }
     // A point in space in box units, in the horizontal and the frontal view.
     Pt Plan(Pt3 p) const { return PlanAt(p.x, p.y); }
     Pt Front(Pt3 p) const { return FrontAt(p.x, p.z); }
@@ -46,10 +48,13 @@ struct AnswerBox {
 // A point in space in design units in the horizontal and the frontal view.
 constexpr Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
 constexpr Pt FrontOf(Pt3 p) { return ProjectionOf(p, Projection::Front); }
+// The point in space at height z whose horizontal view is `plan`.
+constexpr Pt3 AtHeight(Pt plan, double z) { return {plan.x, plan.y, z}; }
 
-// The frontal view of a body between two level bases: the parallelogram
-// (or trapezium) from the lower base's ends, across its centre `lowerHalf`
-// each side, to the upper base's ends.
+// The frontal view in `box` of a body between two level bases (their
+// centres in box units): the parallelogram (or trapezium) from the lower
+// base's ends, across its centre `lowerHalf` each side, to the upper base's
+// ends.
 void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperCentre, double upperHalf) {
     const Pt3 lowerAcross = {lowerHalf, 0, 0}, upperAcross = {upperHalf, 0, 0};
     sheet.Path(Outline, {box.Front(lowerCentre - lowerAcross), box.Front(lowerCentre + lowerAcross),
@@ -86,10 +91,18 @@ void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
     Select(pen);
     sheet.CircleArcFromTo(c, r, c + from, c + to);
 }
+// The same arc from its point `start` to its point `end`.
+void ArcBetween(Pen pen, Pt c, double r, Pt start, Pt end) {
+    Select(pen);
+    sheet.CircleArcFromTo(c, r, start, end);
+}
+// The circle's left, right, upper and lower halves, and its quarter from
+// straight up round to the left.
 void LeftHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {0, 1}); }
 void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
 void UpperHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {1, 0}, {-1, 0}); }
 void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
+void UpperLeftQuarter(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {-1, 0}); }
 
 // The horizontal view of a level tube of radius r between the circles about
 // `left` and `right`: the inner half of each circle hidden, the outer halves
@@ -123,8 +136,13 @@ void MarkAcross(Pt p, double k, double h) {
     const Crossings ends = PointsAlong(p, -1 / k, h);
     sheet.Line(ThinPen(Black), ends.a, ends.b);
 }
-// The small white marks of the ends and the bend of a line on a surface.
-void EndAndBendDots(Pt start, Pt bend, Pt end) { sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end}); }
+// A line on a surface of question 5 in the frontal view: its two pieces
+// from `start` to `bend` and on to `end` in outline, with the small white
+// marks of its ends and its bend.
+void LineOnSurface(Pt start, Pt bend, Pt end) {
+    sheet.Path(Outline, {start, bend, end});
+    sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end});
+}
 
 // The letters of A's projections, Times italic.
 constexpr double LetterHeight = 18;
@@ -184,14 +202,15 @@ void Q2Cylinder(AnswerBox box) {
 // half in the frontal view, the tube from above in the horizontal view.
 void Q2Torus(AnswerBox box) {
     // The givens: the centre, the radii of the centre circle and of the tube,
-    // and how far the axis overhangs both views.  The frontal view's inner
-    // outline is a given of its own: the drawing sets it two units outside
-    // the tube's inner side (CircleRadius - TubeRadius).
+    // and how far the axis overhangs both views.  The drawing sets the
+    // frontal view's inner outline InnerOutlineAllowance outside the tube's
+    // inner side.
     constexpr Pt3 Centre = {122, 50, 0};
     constexpr double CircleRadius = 50;
     constexpr double TubeRadius = 33;
     constexpr double AxisEndOverhang = 5;
-    constexpr double InnerOutlineRadius = 19;
+    constexpr double InnerOutlineAllowance = 2;
+    constexpr double InnerOutlineRadius = CircleRadius - TubeRadius + InnerOutlineAllowance;
     // The centres of the tube's sections in the plane of the axis, seen as
     // the two circles of the horizontal view.
     constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0};
@@ -217,8 +236,9 @@ namespace inclined_cone {
 // frontal view's generator from the left end to the apex, how far the
 // axis overhangs, and the equal-length marks: one across the middle of
 // the base's right half, one on the upper half of the ellipse's upright
-// axis, PlanMarkY below the box's middle and rising PlanMarkHalfRise to
-// either side, where the drawing sets it (near that half's middle).
+// axis.  The drawing sets that second mark by eye, not at the half's
+// middle: PlanMarkY below the box's middle, rising PlanMarkHalfRise to
+// either side.
 constexpr Pt3 BaseLeft = {70, 48, -12};
 constexpr Pt3 BaseRight = {110, 48, -87};
 constexpr double GeneratorSlope = 3.0 / 20;
@@ -282,34 +302,56 @@ void Q2Cone(AnswerBox box) {
 }
 
 // An oblique truncated cone with horizontal circular bases.
-void Q2TruncatedCone(AnswerBox box) {
-    // The givens: the centres of the lower and the upper base and their
-    // radii.  The lower outer tangent's end at the small circle is a given
-    // of its own: the drawing sets it LowerTangentRise above the mirror
-    // image of the upper tangent's end.
-    constexpr Pt3 LowerCentre = {75, 47, -5};
-    constexpr Pt3 UpperCentre = {180, 47, -87};
-    constexpr double LowerRadius = 40;
-    constexpr double UpperRadius = 25;
-    constexpr double LowerTangentRise = 0.5;
-    const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
-    LevelAxisCentreLines(lower, LowerRadius, upper, UpperRadius, CentreLineOverhang);
-    sheet.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
-    FrontalOutline(box, LowerCentre, LowerRadius, UpperCentre, UpperRadius);
-    // The outer tangents of the horizontal view: the upper one up the page
-    // touches each circle where the circle's tangent has the slope of the
-    // difference of the radii over the distance of the centres; the lower
-    // one is its mirror image in the line of centres.
+namespace truncated_cone {
+// The givens: the centres of the lower and the upper base and their radii.
+// The drawing sets the lower outer tangent's end at the small circle
+// LowerTangentRise above the mirror image of the upper tangent's end.
+constexpr Pt3 LowerCentre = {75, 47, -5};
+constexpr Pt3 UpperCentre = {180, 47, -87};
+constexpr double LowerRadius = 40;
+constexpr double UpperRadius = 25;
+constexpr double LowerTangentRise = 0.5;
+
+// The cone in space, in design units: the bases' centres and the ends of
+// the two outer tangents of the horizontal view on the large (lower) and
+// the small (upper) base.  The upper tangent, up the page, touches each
+// circle where the circle's tangent has the slope of the difference of the
+// radii over the distance of the centres; the lower one is its mirror
+// image in the line of centres.
+struct Points {
+    Pt3 lowerCentre, upperCentre;
+    Pt3 upperOnLarge, upperOnSmall, lowerOnLarge, lowerOnSmall;
+};
+Points Construct(AnswerBox box) {
+    const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
     const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
     const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, LowerRadius, LowerRadius, k).a;
     const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, UpperRadius, UpperRadius, k).a;
-    const Pt lowerOnLarge = MirrorInLevel(upperOnLarge, lower.y);
     const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
+    return {.lowerCentre = lower,
+            .upperCentre = upper,
+            .upperOnLarge = AtHeight(upperOnLarge, lower.z),
+            .upperOnSmall = AtHeight(upperOnSmall, upper.z),
+            .lowerOnLarge = AtHeight(MirrorInLevel(upperOnLarge, lower.y), lower.z),
+            .lowerOnSmall = AtHeight(lowerOnSmall, upper.z)};
+}
+}  // namespace truncated_cone
+
+void Q2TruncatedCone(AnswerBox box) {
+    using namespace truncated_cone;
+    const Points c = Construct(box);
+    const Pt lower = PlanOf(c.lowerCentre), upper = PlanOf(c.upperCentre);
+    LevelAxisCentreLines(lower, LowerRadius, upper, UpperRadius, CentreLineOverhang);
+    sheet.Line(CentrePen, FrontOf(c.lowerCentre), FrontOf(c.upperCentre));
+    FrontalOutline(box, LowerCentre, LowerRadius, UpperCentre, UpperRadius);
+    // The horizontal view: the small circle whole, the outer tangents, and
+    // the large circle's arc outside them drawn, the arc between them hidden.
+    const Pt upperOnLarge = PlanOf(c.upperOnLarge), lowerOnLarge = PlanOf(c.lowerOnLarge);
     Circle(Outline, upper, UpperRadius);
-    sheet.Line(Outline, upperOnLarge, upperOnSmall);
-    sheet.Line(Outline, lowerOnLarge, lowerOnSmall);
-    ArcFrom(Outline, lower, LowerRadius, upperOnLarge - lower, lowerOnLarge - lower);
-    ArcFrom(Hidden, lower, LowerRadius, lowerOnLarge - lower, upperOnLarge - lower);
+    sheet.Line(Outline, upperOnLarge, PlanOf(c.upperOnSmall));
+    sheet.Line(Outline, lowerOnLarge, PlanOf(c.lowerOnSmall));
+    ArcBetween(Outline, lower, LowerRadius, upperOnLarge, lowerOnLarge);
+    ArcBetween(Hidden, lower, LowerRadius, lowerOnLarge, upperOnLarge);
 }
 
 // ---------------------------------------------------------------- question 4
@@ -331,10 +373,12 @@ constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
 // level diameter, the apex on the axis, and A on the parallel of radius
 // parallelRadius (the distance of A'' from the centre in the frontal view),
 // seen from above as the level line through the point of the contour (from
-// the apex to the base's right end) that far across from the axis.
+// the apex to the base's right end) that far across from the axis; the
+// ends of the parallel's level diameter.
 struct Points {
     Pt3 baseCentre, baseLeft, baseRight, apex, a;
     double parallelRadius;
+    Pt3 parallelLeft, parallelRight;
 };
 Points Construct(AnswerBox box) {
     const double rd = BaseRadius;
@@ -350,7 +394,9 @@ Points Construct(AnswerBox box) {
             .baseRight = baseRight,
             .apex = apex,
             .a = {af.x, parallelPlanY, af.y},
-            .parallelRadius = rho};
+            .parallelRadius = rho,
+            .parallelLeft = {centre.x - rho, parallelPlanY, centre.z},
+            .parallelRight = {centre.x + rho, parallelPlanY, centre.z}};
 }
 }  // namespace cone_towards_viewer
 
@@ -367,40 +413,59 @@ void Q4Cone(AnswerBox box) {
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     // A's parallel in both views, and the link from its left end.
     Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, c.a.y}, Pt{centre.x + rho, c.a.y});
-    sheet.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, c.a.y});
+    sheet.Line(ThinPen(Black), PlanOf(c.parallelLeft), PlanOf(c.parallelRight));
+    sheet.Line(ThinPen(Black), FrontOf(c.parallelLeft), PlanOf(c.parallelLeft));
     PointAViews(c.a, ALabels);
 }
 
 // A sphere; A above the equator: visible from above.
-void Q4Sphere(AnswerBox box) {
-    // The givens: the centre and the radius, and A in the frontal view,
-    // across and up from the centre in radii.
-    constexpr Pt3 Centre = {120, 47, -47};
-    constexpr double Radius = 42;
-    constexpr double AAcross = -0.4;
-    constexpr double AUp = -0.6;
-    constexpr ALabelOffsets ALabels = {.front = {-20, 2}, .plan = {-4, 2}};
-    const double r = Radius;
+namespace sphere {
+// The givens: the centre and the radius, and A in the frontal view, across
+// and up from the centre in radii, inside the outline.
+constexpr Pt3 Centre = {120, 47, -47};
+constexpr double Radius = 42;
+constexpr double AAcross = -0.4;
+constexpr double AUp = -0.6;
+constexpr ALabelOffsets ALabels = {.front = {-20, 2}, .plan = {-4, 2}};
+static_assert(AAcross * AAcross + AUp * AUp < 1, "A'' lies inside the sphere's frontal outline");
+
+// The sphere in space, in design units: its centre, A's parallel (the level
+// circle through A, seen in the frontal view as the level chord through
+// A'') by the ends of its diameter parallel to the frontal plane and its
+// radius, and A on it, A' plumb under A'' up the page.
+struct Points {
+    Pt3 centre, parallelLeft, parallelRight;
+    double parallelRadius;
+    Pt3 a;
+};
+Points Construct(AnswerBox box) {
     const Pt3 o = box.InSpace(Centre);
-    CircleCentreLines(FrontOf(o), r);
-    CircleCentreLines(PlanOf(o), r);
-    sheet.Line(CentrePen, FrontOf(o) + Pt{0, r + CentreLineOverhang}, PlanOf(o) - Pt{0, r + CentreLineOverhang});
-    Circle(Outline, FrontOf(o), r);
-    Circle(Outline, PlanOf(o), r);
-    // A's parallel: the level chord through A'' in the frontal view, its
-    // half the radius of the circle it is from above; A' the point of that
-    // circle plumb under A'' up the page.
-    const Pt af = FrontOf(o) + Pt{AAcross * r, AUp * r};
-    double rho = 0;
-    const Crossings level = IntersectLineCircle(FrontOf(o), r, af, 0);
-    if (level.count > 0) {
-        sheet.Line(ThinPen(Black), Pt{level.a.x, af.y}, Pt{level.b.x, af.y});
-        sheet.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, o.y});
-        rho = (level.b.x - level.a.x) / 2;
-    }
-    Circle(ThinPen(Black), PlanOf(o), rho);
-    PointAViews({af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}, ALabels);
+    const Pt af = FrontOf(o) + Pt{AAcross * Radius, AUp * Radius};
+    const Crossings level = IntersectLineCircle(FrontOf(o), Radius, af, 0);
+    const double rho = (level.b.x - level.a.x) / 2;
+    return {.centre = o,
+            .parallelLeft = {level.a.x, o.y, af.y},
+            .parallelRight = {level.b.x, o.y, af.y},
+            .parallelRadius = rho,
+            .a = {af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}};
+}
+}  // namespace sphere
+
+void Q4Sphere(AnswerBox box) {
+    using namespace sphere;
+    const Points c = Construct(box);
+    const double r = Radius;
+    const Pt front = FrontOf(c.centre), plan = PlanOf(c.centre);
+    CircleCentreLines(front, r);
+    CircleCentreLines(plan, r);
+    sheet.Line(CentrePen, front + Pt{0, r + CentreLineOverhang}, plan - Pt{0, r + CentreLineOverhang});
+    Circle(Outline, front, r);
+    Circle(Outline, plan, r);
+    // A's parallel in both views, and the link from its right end.
+    sheet.Line(ThinPen(Black), FrontOf(c.parallelLeft), FrontOf(c.parallelRight));
+    sheet.Line(ThinPen(Black), FrontOf(c.parallelRight), PlanOf(c.parallelRight));
+    Circle(ThinPen(Black), plan, c.parallelRadius);
+    PointAViews(c.a, ALabels);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
@@ -408,29 +473,42 @@ void Q4Sphere(AnswerBox box) {
 // lower or upper end, and A are a table of points in space seen in both
 // views.
 namespace prism {
+// The givens: the lower base's vertices (all at one frontal height), the
+// lateral edge that carries each to the upper vertex of its name, A the
+// given share of the way along the diagonal from MiddleLower to FrontUpper,
+// and the white disc beside A'' that clears the hidden edge behind its
+// label.
+constexpr Pt3 BackLowerVertex = {50, 20, -5};
+constexpr Pt3 MiddleLowerVertex = {90, 50, -5};
+constexpr Pt3 FrontLowerVertex = {20, 80, -5};
+constexpr Pt3 LateralEdge = {130, 0, -70};
+constexpr double AShare = 0.72;
+constexpr double LabelDiscRadius = 14;
+constexpr Pt LabelDiscOffset = {13, 0};
+constexpr ALabelOffsets ALabels = {.front = {7, -8}, .plan = {6, -17}};
+
 enum : int { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, A, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    P[BackLower] = box.InSpace(BackLowerVertex);
+    P[BackUpper] = box.InSpace(BackLowerVertex + LateralEdge);
+    P[MiddleLower] = box.InSpace(MiddleLowerVertex);
+    P[MiddleUpper] = box.InSpace(MiddleLowerVertex + LateralEdge);
+    P[FrontLower] = box.InSpace(FrontLowerVertex);
+    P[FrontUpper] = box.InSpace(FrontLowerVertex + LateralEdge);
+    P[A] = PointAtInSpace(P[MiddleLower], P[FrontUpper], AShare);
+}
 }  // namespace prism
+
 void Q4Prism(AnswerBox box) {
     using namespace prism;
-    // The givens: the vertices, the lower base's three level at frontal
-    // height -5 and the upper base's at -75, each lateral edge from a lower
-    // vertex to the upper one of its name; A the given share of the way
-    // along the diagonal from MiddleLower to FrontUpper; the white disc
-    // beside A'' that clears the hidden edge behind its label.
-    constexpr Pt3 Vertex[] = {{50, 20, -5}, {180, 20, -75}, {90, 50, -5}, {220, 50, -75}, {20, 80, -5}, {150, 80, -75}};
-    constexpr double AShare = 0.72;
-    constexpr double LabelDiscRadius = 14;
-    constexpr Pt LabelDiscOffset = {13, 0};
-    constexpr ALabelOffsets ALabels = {.front = {7, -8}, .plan = {6, -17}};
-    static_assert(std::size(Vertex) == A, "the vertices come before A in the table");
-    for (int v = 0; v < static_cast<int>(std::size(Vertex)); ++v) P[v] = box.InSpace(Vertex[v]);
+    Construct(box);
     plan.Line(Hidden, BackLower, MiddleLower);
     plan.Line(Hidden, MiddleLower, FrontLower);
     plan.Line(Hidden, MiddleLower, MiddleUpper);
     front.Line(Hidden, BackLower, BackUpper);
-    P[A] = PointAtInSpace(P[MiddleLower], P[FrontUpper], AShare);
     // The hidden edge is wiped where A'' is named.
     sheet.WhiteDisc(front.Stored(A) + LabelDiscOffset, LabelDiscRadius);
     plan.Line(Outline, BackLower, BackUpper);
@@ -441,6 +519,7 @@ void Q4Prism(AnswerBox box) {
     front.Line(Outline, FrontLower, FrontUpper);
     front.Line(Outline, MiddleUpper, FrontUpper);
     front.Line(Outline, MiddleLower, FrontLower);
+    // The diagonal that carries A.
     front.Line(ThinPen(Black), MiddleLower, FrontUpper);
     plan.Line(ThinPen(Black), MiddleLower, FrontUpper);
     PointAViews(P[A], ALabels);
@@ -448,39 +527,36 @@ void Q4Prism(AnswerBox box) {
 
 // An oblique circular cylinder; A on a generator of its front half: visible
 // from above.
-void Q4Cylinder(AnswerBox box) {
-    // The givens: the centres of the lower and the upper base and their
-    // radius, A in the frontal view, the crosses at the centres in the
-    // horizontal view.  The far contour generator is a given of its own: the
-    // drawing sets it FarContourRise above the ends of its diameters.
-    constexpr Pt3 LowerCentre = {70, 55, 0};
-    constexpr Pt3 UpperCentre = {180, 35, -80};
-    constexpr Pt AFront = {120, -52};
-    constexpr double Radius = 33;
-    constexpr double CrossHalfSize = 7;
-    constexpr double FarContourRise = 1;
-    constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
+namespace cylinder_through_a {
+// The givens: the centres of the lower and the upper base and their
+// radius, A in the frontal view (x, z), the crosses at the centres in the
+// horizontal view.  The drawing sets the far contour generator
+// FarContourRise above the ends of the bases' diameters it joins.
+constexpr Pt3 LowerCentre = {70, 55, 0};
+constexpr Pt3 UpperCentre = {180, 35, -80};
+constexpr Pt AFront = {120, -52};
+constexpr double Radius = 33;
+constexpr double CrossHalfSize = 7;
+constexpr double FarContourRise = 1;
+constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
+
+// The cylinder in space, in design units: the bases' centres; the ends of
+// each base's diameter perpendicular to the axis's horizontal projection,
+// which the near and the far contour generator join; the generator through
+// A, from the lower base to the upper one, each end found from A'' along
+// the frontal view's axis and then on its base's front half; and A on it,
+// A' where the generator's horizontal view reaches A''.
+struct Points {
+    Pt3 lowerCentre, upperCentre;
+    Pt3 lowerNear, lowerFar, upperNear, upperFar;
+    Pt3 generatorLower, generatorUpper, a;
+};
+Points Construct(AnswerBox box) {
     const double r = Radius;
     const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
-    sheet.Line(CentrePen, FrontOf(lower), FrontOf(upper));
-    sheet.Line(CentrePen, PlanOf(lower), PlanOf(upper));
-    FrontalOutline(box, LowerCentre, r, UpperCentre, r);
-    // The contour generators join the ends of the diameters perpendicular to
-    // the axis's horizontal projection.
     const double acrossAxis = -1 / Slope(PlanOf(lower), PlanOf(upper));
     const Crossings lowerDiameter = PointsAlong(PlanOf(lower), acrossAxis, r),
                     upperDiameter = PointsAlong(PlanOf(upper), acrossAxis, r);
-    Circle(Outline, PlanOf(upper), r);
-    ArcFrom(Outline, PlanOf(lower), r, lowerDiameter.a - PlanOf(lower), lowerDiameter.b - PlanOf(lower));
-    ArcFrom(Hidden, PlanOf(lower), r, lowerDiameter.b - PlanOf(lower), lowerDiameter.a - PlanOf(lower));
-    sheet.Line(Outline, lowerDiameter.a, upperDiameter.a);
-    sheet.Line(Outline, lowerDiameter.b - Pt{0, FarContourRise}, upperDiameter.b - Pt{0, FarContourRise});
-    ThinCross(PlanOf(lower), CrossHalfSize);
-    ThinCross(PlanOf(upper), CrossHalfSize);
-    // The generator through A: its ends in space on the lower and the upper
-    // base, in the frontal view on the base lines along the axis's slope,
-    // from above on the front halves of both circles; A' the point of its
-    // horizontal view plumb under A''.
     const Pt af = box.FrontAt(AFront.x, AFront.y);
     const double kf = Slope(FrontOf(lower), FrontOf(upper));
     auto endOn = [&](Pt3 base) {
@@ -488,20 +564,51 @@ void Q4Cylinder(AnswerBox box) {
         return Pt3{front.x, base.y + HalfChordAt(r, front.x - base.x), front.y};
     };
     const Pt3 lowerEnd = endOn(lower), upperEnd = endOn(upper);
-    sheet.Line(ThinPen(Black), FrontOf(lowerEnd), FrontOf(upperEnd));
-    sheet.Line(ThinPen(Black), FrontOf(lowerEnd), PlanOf(lowerEnd));
-    sheet.Line(ThinPen(Black), PlanOf(lowerEnd), PlanOf(upperEnd));
     const Pt ah = PointAt(PlanOf(lowerEnd), PlanOf(upperEnd), (af.x - lowerEnd.x) / (upperEnd.x - lowerEnd.x));
-    PointAViews({ah.x, ah.y, af.y}, ALabels);
+    return {.lowerCentre = lower,
+            .upperCentre = upper,
+            .lowerNear = AtHeight(lowerDiameter.a, lower.z),
+            .lowerFar = AtHeight(lowerDiameter.b, lower.z),
+            .upperNear = AtHeight(upperDiameter.a, upper.z),
+            .upperFar = AtHeight(upperDiameter.b, upper.z),
+            .generatorLower = lowerEnd,
+            .generatorUpper = upperEnd,
+            .a = {ah.x, ah.y, af.y}};
+}
+}  // namespace cylinder_through_a
+
+void Q4Cylinder(AnswerBox box) {
+    using namespace cylinder_through_a;
+    const Points c = Construct(box);
+    const double r = Radius;
+    const Pt lower = PlanOf(c.lowerCentre), upper = PlanOf(c.upperCentre);
+    sheet.Line(CentrePen, FrontOf(c.lowerCentre), FrontOf(c.upperCentre));
+    sheet.Line(CentrePen, lower, upper);
+    FrontalOutline(box, LowerCentre, r, UpperCentre, r);
+    // The horizontal view: the upper base whole, the lower base's near arc
+    // drawn and its far arc hidden, the two contour generators.
+    Circle(Outline, upper, r);
+    ArcBetween(Outline, lower, r, PlanOf(c.lowerNear), PlanOf(c.lowerFar));
+    ArcBetween(Hidden, lower, r, PlanOf(c.lowerFar), PlanOf(c.lowerNear));
+    sheet.Line(Outline, PlanOf(c.lowerNear), PlanOf(c.upperNear));
+    const Pt farRise = {0, FarContourRise};
+    sheet.Line(Outline, PlanOf(c.lowerFar) - farRise, PlanOf(c.upperFar) - farRise);
+    ThinCross(lower, CrossHalfSize);
+    ThinCross(upper, CrossHalfSize);
+    // The generator through A in both views, linked at its lower end.
+    sheet.Line(ThinPen(Black), FrontOf(c.generatorLower), FrontOf(c.generatorUpper));
+    sheet.Line(ThinPen(Black), FrontOf(c.generatorLower), PlanOf(c.generatorLower));
+    sheet.Line(ThinPen(Black), PlanOf(c.generatorLower), PlanOf(c.generatorUpper));
+    PointAViews(c.a, ALabels);
 }
 
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
 void Q5Cylinder(AnswerBox box) {
     // The givens: the base's centre and radius, the top's frontal height, the
-    // ends of the axis line, and the line on the surface: from PieceStart
-    // down to the bend BendInside within the right outline, then level to
-    // PieceEnd.
+    // ends of the axis line, and the line on the surface in the frontal view
+    // (x, z): from PieceStartFront down to the bend BendInside within the
+    // right outline, then level to PieceEndFront.
     constexpr Pt3 BaseCentre = {120, 50, 0};
     constexpr double Radius = 37;
     constexpr double TopZ = -80;
@@ -510,58 +617,81 @@ void Q5Cylinder(AnswerBox box) {
     constexpr double BendInside = 15;
     constexpr Pt PieceStartFront = {110, -70};
     constexpr Pt PieceEndFront = {100, -20};
+    constexpr Pt BendFront = {BaseCentre.x + Radius - BendInside, PieceEndFront.y};
     const double r = Radius;
     const Pt plan = box.Plan(BaseCentre);
     const Pt axisTop = box.FrontAt(BaseCentre.x, AxisTopZ);
     sheet.Line(CentrePen, axisTop, box.PlanAt(BaseCentre.x, AxisBottomY));
     LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
-    // The frontal outline filled white over the axis, the axis drawn again
-    // over it from its top to the base's centre.
+    // The frontal outline, filled white, wipes the axis where it crosses the
+    // body; the axis is drawn again over it from its top to the base's
+    // centre, so that only its piece in the horizontal view stays as drawn.
     WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
     sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
-    const Pt pieceStart = box.FrontAt(PieceStartFront.x, PieceStartFront.y);
-    const Pt bend = box.FrontAt(BaseCentre.x + r - BendInside, PieceEndFront.y);
-    const Pt pieceEnd = box.FrontAt(PieceEndFront.x, PieceEndFront.y);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    LineOnSurface(box.FrontAt(PieceStartFront), box.FrontAt(BendFront), box.FrontAt(PieceEndFront));
 }
 
-// A quarter of a torus: a piece on a meridian's ray and one straight up,
-// both curves.
+// A quarter of a torus whose axis is perpendicular to the frontal plane: a
+// piece on a meridian's ray and one straight up, both curves.
+namespace quarter_torus {
+// The givens: the centre, the radii of the centre circle and of the tube,
+// the crosses at the centre, and the line on the surface: along the
+// meridian at 45 degrees, up and to the left, from PieceStartFromCentre to
+// BendFromCentre from the centre, then UprightPieceLength straight up.
+constexpr Pt3 Centre = {170, 55, 10};
+constexpr double CircleRadius = 68;
+constexpr double TubeRadius = 32;
+constexpr double CrossHalfSize = 8;
+constexpr double PieceStartFromCentre = 93;
+constexpr double BendFromCentre = 48;
+constexpr double UprightPieceLength = 50;
+
+// The torus in design units: its centre and the centre of the tube's
+// section at the left end of the quarter (in the horizontal view the
+// circle of the tube); and the line on the surface, which only the frontal
+// view shows: its start, its bend and its end there.
+struct Points {
+    Pt3 centre, leftSection;
+    Pt pieceStart, bend, pieceEnd;
+};
+Points Construct(AnswerBox box) {
+    const Pt3 centre = box.InSpace(Centre);
+    const Pt o = FrontOf(centre);
+    const Pt upLeft = std::sqrt(0.5) * Pt{1, 1};
+    const Pt bend = o - BendFromCentre * upLeft;
+    return {.centre = centre,
+            .leftSection = centre - Pt3{CircleRadius, 0, 0},
+            .pieceStart = o - PieceStartFromCentre * upLeft,
+            .bend = bend,
+            .pieceEnd = bend - Pt{0, UprightPieceLength}};
+}
+}  // namespace quarter_torus
+
 void Q5Torus(AnswerBox box) {
-    // The givens: the centre, the radii of the centre circle and of the tube,
-    // the crosses at the centre, and the line on the surface: along the
-    // meridian at 45 degrees from PieceStartFromCentre to BendFromCentre
-    // from the centre, then UprightPieceLength straight up.
-    constexpr Pt3 Centre = {170, 55, 10};
-    constexpr double CircleRadius = 68;
-    constexpr double TubeRadius = 32;
-    constexpr double CrossHalfSize = 8;
-    constexpr double PieceStartFromCentre = 93;
-    constexpr double BendFromCentre = 48;
-    constexpr double UprightPieceLength = 50;
+    using namespace quarter_torus;
+    const Points c = Construct(box);
     const double rc = CircleRadius, r = TubeRadius, ro = rc + r, ri = rc - r;
-    const Pt o = box.Front(Centre);
-    ArcFrom(Outline, o, ro, {0, -1}, {-1, 0});
-    ArcFrom(Outline, o, ri, {0, -1}, {-1, 0});
-    ArcFrom(CentrePen, o, rc, {0, -1}, {-1, 0});
+    // The frontal view: the outer and inner outlines and the centre circle,
+    // each the quarter from straight up round to the left, closed by the
+    // tube's sections at both ends.
+    const Pt o = FrontOf(c.centre);
+    UpperLeftQuarter(Outline, o, ro);
+    UpperLeftQuarter(Outline, o, ri);
+    UpperLeftQuarter(CentrePen, o, rc);
     sheet.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
     sheet.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
     ThinCross(o, CrossHalfSize);
-    const Pt sectionPlan = box.Plan(Centre) - Pt{rc, 0};
-    sheet.Line(CentrePen, sectionPlan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, sectionPlan.y});
-    LeftHalf(Outline, sectionPlan, r);
-    RightHalf(Hidden, sectionPlan, r);
-    sheet.Path(Outline, {sectionPlan - Pt{0, r}, Pt{o.x, sectionPlan.y - r}, Pt{o.x, sectionPlan.y + r},
-                         sectionPlan + Pt{0, r}});
-    const double halfRoot2 = std::sqrt(0.5);
-    const Pt pieceStart = o - PieceStartFromCentre * halfRoot2 * Pt{1, 1};
-    const Pt bend = o - BendFromCentre * halfRoot2 * Pt{1, 1};
-    const Pt pieceEnd = bend - Pt{0, UprightPieceLength};
-    sheet.Line(DottedPen(Black), o, bend);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    // The horizontal view: the tube's circle at the left end, its far half
+    // hidden, and the quarter's outline to the centre's upright.
+    const Pt section = PlanOf(c.leftSection);
+    sheet.Line(CentrePen, section - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, section.y});
+    LeftHalf(Outline, section, r);
+    RightHalf(Hidden, section, r);
+    sheet.Path(Outline, {section - Pt{0, r}, Pt{o.x, section.y - r}, Pt{o.x, section.y + r}, section + Pt{0, r}});
+    // The meridian's ray and the line on the surface.
+    sheet.Line(DottedPen(Black), o, c.bend);
+    LineOnSurface(c.pieceStart, c.bend, c.pieceEnd);
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
@@ -576,21 +706,23 @@ void Q5ObliqueCylinder(AnswerBox box) {
     constexpr double PieceStartX = 167;
     constexpr double BendX = 127;
     constexpr double GeneratorPieceEndZ = -30;
-    ObliqueCylinder(box, Cylinder);
+    // The line's points in the frontal view, its second piece parallel to
+    // the axis.
     const Pt pieceStart = box.FrontAt(PieceStartX, LevelPieceZ), bend = box.FrontAt(BendX, LevelPieceZ);
     const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
     const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    ObliqueCylinder(box, Cylinder);
+    LineOnSurface(pieceStart, bend, pieceEnd);
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
 void Q5Cone(AnswerBox box) {
     // The givens: the base's centre and radius, the apex's frontal height,
-    // and the line on the surface: from PieceStartInside within the right
-    // outline at PieceStartZ, along CurvePiece back to the bend, then along
-    // the generator through the bend up to GeneratorPieceEndZ.
+    // and the line on the surface in the frontal view (x, z): from
+    // PieceStartInside within the right outline at PieceStartZ, along
+    // CurvePiece back to the bend, then along the generator through the
+    // bend up to GeneratorPieceEndZ.
     constexpr Pt3 BaseCentre = {125, 50, 0};
     constexpr double Radius = 40;
     constexpr double ApexZ = -85;
@@ -599,21 +731,23 @@ void Q5Cone(AnswerBox box) {
     constexpr double PieceStartZ = -7;
     constexpr double GeneratorPieceEndZ = -45;
     constexpr Pt CurvePiece = {40, 5};
+    constexpr Pt PieceStartFront = {BaseCentre.x + Radius - PieceStartInside, PieceStartZ};
+    constexpr Pt BendFront = PieceStartFront - CurvePiece;
     const double r = Radius;
+    // The apex, the base's centre from above, and the line's end on the
+    // generator through the bend.
     const Pt apex = box.FrontAt(BaseCentre.x, ApexZ);
     const Pt plan = box.Plan(BaseCentre);
+    const Pt bend = box.FrontAt(BendFront);
+    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     CircleCentreLines(plan, r);
     sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang},
                box.FrontAt(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
     sheet.Path(Outline, {apex, box.Front(BaseCentre + Pt3{r, 0, 0}), box.Front(BaseCentre - Pt3{r, 0, 0}), apex});
     Circle(Outline, plan, r);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    const Pt pieceStart = box.FrontAt(BaseCentre.x + r - PieceStartInside, PieceStartZ);
-    const Pt bend = pieceStart - CurvePiece;
-    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
     sheet.Line(DottedPen(Black), apex, pieceEnd);
-    sheet.Path(Outline, {pieceStart, bend, pieceEnd});
-    EndAndBendDots(pieceStart, bend, pieceEnd);
+    LineOnSurface(box.FrontAt(PieceStartFront), bend, pieceEnd);
 }
 
 // The four drawings of each question that has them, box by box.
@@ -642,6 +776,7 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
 // rulings of the patch between them.  Its corners: the front face's from
 // the lower left one round against the clock, and the back face's, each
 // behind the front corner of its number.
+namespace {
 namespace cube {
 constexpr double CubeEdge = 260;
 constexpr double CubeFrontLeft = 65;
@@ -654,21 +789,30 @@ constexpr int PatchRulings = 15;
 constexpr PointFamily Front{0, 4}, Back{Front.End(), Front.count};
 PointTable<Back.End()> P;
 const View picture(DesignUnits, P, Projection::Plan);
+
+// The cube's corners from its lower left front corner: the front face's
+// square, and each back corner the receding edge's step back and up behind
+// the front corner of its number.
+void Construct() {
+    const double depth = CubeEdge / 2 / DrawnRootOfTwo;
+    const Pt3 lowerLeft = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop, 0};
+    P[Front(0)] = lowerLeft;
+    P[Front(1)] = lowerLeft + Pt3{CubeEdge, 0, 0};
+    P[Front(2)] = P[Front(1)] - Pt3{0, CubeEdge, 0};
+    P[Front(3)] = lowerLeft - Pt3{0, CubeEdge, 0};
+    for (int k = 0; k < Front.count; ++k) P[Back(k)] = P[Front(k)] + Pt3{depth, -depth, 0};
+}
 }  // namespace cube
+}  // namespace
 
 void surfaces_quiz::DrawCube() {
     using namespace cube;
-    const double depth = CubeEdge / 2 / DrawnRootOfTwo;
-    picture.Set(Front(0), {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop});
-    picture.Set(Front(1), picture.Stored(Front(0)) + Pt{CubeEdge, 0});
-    picture.Set(Front(2), picture.Stored(Front(1)) - Pt{0, CubeEdge});
-    picture.Set(Front(3), picture.Stored(Front(0)) - Pt{0, CubeEdge});
-    for (int k = 0; k < Front.count; ++k) picture.Set(Back(k), picture.Stored(Front(k)) + Pt{depth, -depth});
+    Construct();
     // The skew quadrilateral: the diagonals of the front and back faces and
     // the two that join their ends, each pair of opposite sides carrying
     // the rulings.
-    const Pt frontTopLeft = picture.Stored(Front(3)), backLowerLeft = picture.Stored(Back(0)),
-             frontLowerRight = picture.Stored(Front(1)), backTopRight = picture.Stored(Back(2));
+    const Pt frontTopLeft = PlanOf(P[Front(3)]), backLowerLeft = PlanOf(P[Back(0)]),
+             frontLowerRight = PlanOf(P[Front(1)]), backTopRight = PlanOf(P[Back(2)]);
     sheet.Polygon(ThinPen(White), PaleLavenderBrush, {frontTopLeft, backLowerLeft, frontLowerRight, backTopRight});
     for (int k = 0; k < Front.count; ++k) {
         const int next = (k + 1) % Front.count;
@@ -687,25 +831,24 @@ void surfaces_quiz::DrawCube() {
     }
 }
 
-
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
-// left end, a groove, a hexagonal head from the side and the head's end
-// view (the hexagon with a vertex straight down and two circles).
+// left end, a groove midway between the shank and the head, a hexagonal
+// head from the side and the part's end view (the hexagon with a vertex
+// straight down, and the circles of the shank and of its chamfered end).
 namespace {
 constexpr double PartAxisBelowTop = 200;  // from the exercise's top
 constexpr double ShankLeft = 60;
 constexpr double ShankRight = 190;
 constexpr double ShankRadius = 50;
 constexpr double Chamfer = 10;
-constexpr double GrooveX = 200;
 constexpr double GrooveRadius = 10;
 constexpr double HeadLeft = 210;
 constexpr double HeadRight = 255;
 constexpr double EndViewX = 362;
 constexpr double HexagonCircumradius = 80;
-constexpr double EndViewOuterRadius = 50;
-constexpr double EndViewInnerRadius = 40;
 constexpr double PartCentreLineOverhang = 10;
+constexpr double GrooveX = (ShankRight + HeadLeft) / 2;
+constexpr double ChamferedRadius = ShankRadius - Chamfer;
 }  // namespace
 
 void surfaces_quiz::DrawPart() {
@@ -713,11 +856,11 @@ void surfaces_quiz::DrawPart() {
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
     // The side view: the hexagon's vertices straight up and down bound the
     // head, and its slanting edges show at half the circumradius.
-    const double chamferedRadius = ShankRadius - Chamfer, edgeHeight = HexagonCircumradius / 2;
+    const double edgeHeight = HexagonCircumradius / 2;
     WhiteRectangle(Outline, at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
     sheet.Polygon(Outline, ColorBrush(White),
-                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
-                   at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
+                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -ChamferedRadius),
+                   at(ShankLeft - Chamfer, ChamferedRadius), at(ShankLeft, ShankRadius)});
     LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
     UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
     WhiteRectangle(Outline, at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
@@ -731,8 +874,8 @@ void surfaces_quiz::DrawPart() {
         hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
     }
     WhitePolygon(Outline, hexagon);
-    Circle(Outline, centre, EndViewOuterRadius);
-    Circle(Outline, centre, EndViewInnerRadius);
+    Circle(Outline, centre, ShankRadius);
+    Circle(Outline, centre, ChamferedRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
     const double overhang = PartCentreLineOverhang;
     sheet.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
