@@ -147,9 +147,10 @@ struct BoxDrawing {
     Entries<Name, 8> names = {};
 };
 
-// The slope of the front view of the line through a and b, and the place of
-// that front at x.
+// The slopes of the front and plan views of the line through a and b, and
+// the place of that front at x.
 constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
+constexpr double PlanSlope(Pt3 a, Pt3 b) { return (b.y - a.y) / (b.x - a.x); }
 constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Front(a), FrontSlope(a, b), x); }
 
 // clang-format off
@@ -374,12 +375,11 @@ constexpr Pt3 aStart = {20, 20, -60};
 constexpr Pt3 aEnd = {160, 50, -5};
 constexpr Pt3 bStart = {40, 0, 50};
 constexpr Pt3 bEnd = {180, -40, 33.2};
-// The link where a'' crosses b' (at x 116.84, taken to a tenth), from a''
-// to b''.
-constexpr double LinkX = 116.8;
+// The link where a'' crosses b', from a'' to b''.
+const double LinkX = Meet(Front(aStart), FrontSlope(aStart, aEnd), Plan(bStart), PlanSlope(bStart, bEnd)).x;
 constexpr Pt bFrontName = {163, 14.2};
 }  // namespace box5_3
-constexpr BoxDrawing Q5B3 = {
+const BoxDrawing Q5B3 = {
     .segments = {{DrawnPen, box5_3::aStart, box5_3::aEnd}, {DrawnPen, box5_3::bStart, box5_3::bEnd}},
     .boxSegments = {{ConstructionPen, FrontAtX(box5_3::aStart, box5_3::aEnd, box5_3::LinkX), FrontAtX(box5_3::bStart, box5_3::bEnd, box5_3::LinkX)}},
     .names = {NameOf(LineNames, box5_3::aStart, InFront, {-3, 8}, "a''"),
@@ -438,12 +438,11 @@ constexpr Pt3 bStart = {20, 20, -60};
 constexpr Pt3 bEnd = {160, 50, -3};
 constexpr Pt3 aStart = {40, 0, 65};
 constexpr Pt3 aEnd = {180, -40, 18.8};
-// The link where b'' crosses a' (at x 114.85, taken to a tenth), from b''
-// to a''.
-constexpr double LinkX = 114.8;
+// The link where b'' crosses a', from b'' to a''.
+const double LinkX = Meet(Front(bStart), FrontSlope(bStart, bEnd), Plan(aStart), PlanSlope(aStart, aEnd)).x;
 constexpr Pt aFrontName = {163, -0.2};
 }  // namespace box6_3
-constexpr BoxDrawing Q6B3 = {
+const BoxDrawing Q6B3 = {
     .segments = {{DrawnPen, box6_3::bStart, box6_3::bEnd}, {DrawnPen, box6_3::aStart, box6_3::aEnd}},
     .boxSegments = {{ConstructionPen, FrontAtX(box6_3::bStart, box6_3::bEnd, box6_3::LinkX), FrontAtX(box6_3::aStart, box6_3::aEnd, box6_3::LinkX)}},
     .names = {NameOf(LineNames, box6_3::bStart, InFront, {-3, 8}, "b''"),
