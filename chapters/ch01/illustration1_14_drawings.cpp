@@ -81,10 +81,14 @@ struct Segment {
     Pt3 from, to;
     Seen seen = Seen::BothViews;
 };
-// The ends of the link line of p: LinkEnd long from its front down and from
-// its plan up, the views of the segment from p to the point that far
-// nearer and lower.
-constexpr Segment LinkEnds(Pt3 p, double length = LinkEnd) { return {ConstructionPen, p, p + Pt3{0, -length, length}}; }
+// The ends of the link line of p, in the views `seen`: each `length` long
+// from one view toward the other (from a front above the plan down, from
+// the plan up), the views of the segment from p to the point that far
+// nearer to the axis in both.
+constexpr Segment LinkEnds(Pt3 p, Seen seen = Seen::BothViews, double length = LinkEnd) {
+    const double towardPlan = p.z < p.y ? length : -length;
+    return {ConstructionPen, p, p + Pt3{0, -towardPlan, towardPlan}, seen};
+}
 // A segment of the box itself, between two of its places.
 struct BoxSegment {
     Pen pen = DrawnPen;
@@ -167,16 +171,37 @@ constexpr Pt3 AtShares(Pt3 a, Pt3 b, double planShare, double frontShare) {
 namespace box2_1 {
 constexpr Pt3 A = {40, 10, -45}, B = {195, 80, -70};
 constexpr Pt3 P = A + 0.4 * (B - A);
-// The link lines' ends of this box are longer than a plane's.
-constexpr double LinkEnd = 15;
+// The link lines' ends of a segment's points, longer than a plane's.
+constexpr double SegmentLinkEnd = 15;
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B},
+                 LinkEnds(A, Seen::BothViews, SegmentLinkEnd), LinkEnds(B, Seen::BothViews, SegmentLinkEnd),
+                 LinkEnds(P, Seen::BothViews, SegmentLinkEnd)},
+    .marks = {{A, PaleMark, SegmentPointMark}, {B, PaleMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
+    .names = {NameOf(PointNames, A, InFront, {-27, -12}, "A''"),
+              NameOf(PointNames, B, InFront, {8, -10}, "B''"),
+              NameOf(PointNames, P, InFront, {-5, -24}, "P''"),
+              NameOf(PointNames, A, InPlan, {-24, -12}, "A'"),
+              NameOf(PointNames, B, InPlan, {8, -10}, "B'"),
+              NameOf(PointNames, P, InPlan, {-6, 7}, "P'")}};
 }  // namespace box2_1
 namespace box2_2 {
 constexpr Pt3 A = {120, 16, -85}, B = {120, 80, -5};
 constexpr Pt3 P = AtShares(A, B, 0.5, 0.18);
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B}},
+    .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
+    .names = {NameOf(PointNames, A, InFront, {8, -8}, "A''"),
+              NameOf(PointNames, B, InFront, {8, -10}, "B''"),
+              NameOf(PointNames, P, InFront, {-27, -9}, "P''"),
+              NameOf(PointNames, A, InPlan, {8, -8}, "A'"),
+              NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
+              NameOf(PointNames, P, InPlan, {-22, -10}, "P'")}};
 }  // namespace box2_2
 namespace box2_3 {
 // P is also where the profile line a crosses AB.  The names of P and of a
-// stand at places of their own, a in the height of the points' names.
+// stand at places of their own beside the line a, a's in the height of the
+// points' names.
 constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
@@ -186,141 +211,122 @@ constexpr Pt PFrontName = {P.x + 5, P.z + 2.95};
 constexpr Pt PPlanName = {P.x + 5, P.y - 18.95};
 constexpr Pt aFrontName = {aStart.x + 6, aStart.z + 1.7};
 constexpr Pt aPlanName = {aStart.x + 6, aStart.y - 16.2};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
+    .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
+    .names = {NameOf(PointNames, A, InFront, {-26, -8}, "A''"),
+              NameOf(PointNames, B, InFront, {8, -10}, "B''"),
+              {PointNames, PFrontName, "P''"},
+              NameOf(PointNames, A, InPlan, {-22, -8}, "A'"),
+              NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
+              {PointNames, PPlanName, "P'"},
+              {PointNames, aFrontName, "a''"},
+              {PointNames, aPlanName, "a'"}}};
 }  // namespace box2_3
 namespace box2_4 {
 constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
 constexpr Pt3 P = AtShares(A, B, 0.7, 0.3);
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B}},
+    .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
+    .names = {NameOf(PointNames, A, InFront, {8, -7}, "A''"),
+              NameOf(PointNames, B, InFront, {8, -10}, "B''"),
+              NameOf(PointNames, P, InFront, {-27, -9}, "P''"),
+              NameOf(PointNames, B, InPlan, {8, -8}, "B'"),
+              NameOf(PointNames, A, InPlan, {8, -11}, "A'"),
+              NameOf(PointNames, P, InPlan, {-22, -10}, "P'")}};
 }  // namespace box2_4
 
-constexpr BoxDrawing Q2B1 = {
-    .segments = {{DrawnPen, box2_1::A, box2_1::B},
-                 LinkEnds(box2_1::A, box2_1::LinkEnd), LinkEnds(box2_1::B, box2_1::LinkEnd), LinkEnds(box2_1::P, box2_1::LinkEnd)},
-    .marks = {{box2_1::A, PaleMark, SegmentPointMark}, {box2_1::B, PaleMark, SegmentPointMark}, {box2_1::P, FilledMark, SegmentPointMark}},
-    .names = {NameOf(PointNames, box2_1::A, InFront, {-27, -12}, "A''"),
-              NameOf(PointNames, box2_1::B, InFront, {8, -10}, "B''"),
-              NameOf(PointNames, box2_1::P, InFront, {-5, -24}, "P''"),
-              NameOf(PointNames, box2_1::A, InPlan, {-24, -12}, "A'"),
-              NameOf(PointNames, box2_1::B, InPlan, {8, -10}, "B'"),
-              NameOf(PointNames, box2_1::P, InPlan, {-6, 7}, "P'")}};
-constexpr BoxDrawing Q2B2 = {
-    .segments = {{DrawnPen, box2_2::A, box2_2::B}},
-    .marks = {{box2_2::A, OpenMark, SegmentPointMark}, {box2_2::B, OpenMark, SegmentPointMark}, {box2_2::P, FilledMark, SegmentPointMark}},
-    .names = {NameOf(PointNames, box2_2::A, InFront, {8, -8}, "A''"),
-              NameOf(PointNames, box2_2::B, InFront, {8, -10}, "B''"),
-              NameOf(PointNames, box2_2::P, InFront, {-27, -9}, "P''"),
-              NameOf(PointNames, box2_2::A, InPlan, {8, -8}, "A'"),
-              NameOf(PointNames, box2_2::B, InPlan, {8, -9}, "B'"),
-              NameOf(PointNames, box2_2::P, InPlan, {-22, -10}, "P'")}};
-constexpr BoxDrawing Q2B3 = {
-    .segments = {{DrawnPen, box2_3::A, box2_3::B}, {DrawnPen, box2_3::aStart, box2_3::aEnd}},
-    .marks = {{box2_3::A, OpenMark, SegmentPointMark}, {box2_3::B, OpenMark, SegmentPointMark}, {box2_3::P, FilledMark, SegmentPointMark}},
-    .names = {NameOf(PointNames, box2_3::A, InFront, {-26, -8}, "A''"),
-              NameOf(PointNames, box2_3::B, InFront, {8, -10}, "B''"),
-              {PointNames, box2_3::PFrontName, "P''"},
-              NameOf(PointNames, box2_3::A, InPlan, {-22, -8}, "A'"),
-              NameOf(PointNames, box2_3::B, InPlan, {8, -9}, "B'"),
-              {PointNames, box2_3::PPlanName, "P'"},
-              {PointNames, box2_3::aFrontName, "a''"},
-              {PointNames, box2_3::aPlanName, "a'"}}};
-constexpr BoxDrawing Q2B4 = {
-    .segments = {{DrawnPen, box2_4::A, box2_4::B}},
-    .marks = {{box2_4::A, OpenMark, SegmentPointMark}, {box2_4::B, OpenMark, SegmentPointMark}, {box2_4::P, FilledMark, SegmentPointMark}},
-    .names = {NameOf(PointNames, box2_4::A, InFront, {8, -7}, "A''"),
-              NameOf(PointNames, box2_4::B, InFront, {8, -10}, "B''"),
-              NameOf(PointNames, box2_4::P, InFront, {-27, -9}, "P''"),
-              NameOf(PointNames, box2_4::B, InPlan, {8, -8}, "B'"),
-              NameOf(PointNames, box2_4::A, InPlan, {8, -11}, "A'"),
-              NameOf(PointNames, box2_4::P, InPlan, {-22, -10}, "P'")}};
 
 // ------------------------------------------------------------ question 3
 // Lines parallel to the frontal plane.
 namespace box3_1 {
 constexpr Pt3 aStart = {45, 80, -45}, aEnd = {180, 15, -45};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}},
+    .names = {NameOf(LineNames, aStart, InFront, {10, -24}, "a''"),
+              NameOf(LineNames, aStart, InPlan, {10, -32}, "a'")}};
 }  // namespace box3_1
-constexpr BoxDrawing Q3B1 = {
-    .segments = {{DrawnPen, box3_1::aStart, box3_1::aEnd}},
-    .names = {NameOf(LineNames, box3_1::aStart, InFront, {10, -24}, "a''"),
-              NameOf(LineNames, box3_1::aStart, InPlan, {10, -32}, "a'")}};
 namespace box3_2 {
 constexpr Pt3 bStart = {40, 38, -85}, bEnd = {190, 38, -45};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, bStart, bEnd}},
+    .names = {NameOf(LineNames, bEnd, InFront, {-15, -26}, "b''"),
+              NameOf(LineNames, bEnd, InPlan, {-15, 5}, "b'")}};
 }  // namespace box3_2
-constexpr BoxDrawing Q3B2 = {
-    .segments = {{DrawnPen, box3_2::bStart, box3_2::bEnd}},
-    .names = {NameOf(LineNames, box3_2::bEnd, InFront, {-15, -26}, "b''"),
-              NameOf(LineNames, box3_2::bEnd, InPlan, {-15, 5}, "b'")}};
 // n is a projecting line: its plan is a point, marked with its link line's
 // end and a dot.
 namespace box3_3 {
 constexpr Pt3 nTop = {120, 50, -85}, nFoot = {120, 50, 0};
 // The plan's dot stands half a unit right of the link's end.
 constexpr Pt3 DotBesideLink = {0.5, 0, 0};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, nTop, nFoot, Seen::FrontOnly},
+                 LinkEnds(nFoot, Seen::PlanOnly)},
+    .marks = {{nFoot + DotBesideLink, FilledMark, PointMark, Seen::PlanOnly}},
+    .names = {NameOf(LineNames, nTop, InFront, {10, 25}, "n''"),
+              NameOf(LineNames, nFoot, InPlan, {10, -8}, "n'")}};
 }  // namespace box3_3
-constexpr BoxDrawing Q3B3 = {
-    .segments = {{DrawnPen, box3_3::nTop, box3_3::nFoot, Seen::FrontOnly},
-                 {ConstructionPen, box3_3::nFoot, box3_3::nFoot - Pt3{0, LinkEnd, 0}, Seen::PlanOnly}},
-    .marks = {{box3_3::nFoot + box3_3::DotBesideLink, FilledMark, PointMark, Seen::PlanOnly}},
-    .names = {NameOf(LineNames, box3_3::nTop, InFront, {10, 25}, "n''"),
-              NameOf(LineNames, box3_3::nFoot, InPlan, {10, -8}, "n'")}};
 namespace box3_4 {
 constexpr Pt3 mStart = {30, 35, -55}, mEnd = {210, 35, -55};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, mStart, mEnd}},
+    .names = {NameOf(LineNames, mStart, InFront, {10, -22}, "m''"),
+              NameOf(LineNames, mStart, InPlan, {10, 5}, "m'")}};
 }  // namespace box3_4
-constexpr BoxDrawing Q3B4 = {
-    .segments = {{DrawnPen, box3_4::mStart, box3_4::mEnd}},
-    .names = {NameOf(LineNames, box3_4::mStart, InFront, {10, -22}, "m''"),
-              NameOf(LineNames, box3_4::mStart, InPlan, {10, 5}, "m'")}};
 
 // ------------------------------------------------------------ question 4
 // Horizontal lines.  In boxes 1, 5 and 6 the plan stands above the front.
 namespace box4_1 {
 constexpr Pt3 mStart = {20, -10, -40}, mEnd = {175, -10, 60};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, mStart, mEnd}},
+    .names = {NameOf(LineNames, mEnd, InPlan, {-30, -22}, "m'"),
+              NameOf(LineNames, mEnd, InFront, {-40, -8}, "m''")}};
 }  // namespace box4_1
-constexpr BoxDrawing Q4B1 = {
-    .segments = {{DrawnPen, box4_1::mStart, box4_1::mEnd}},
-    .names = {NameOf(LineNames, box4_1::mEnd, InPlan, {-30, -22}, "m'"),
-              NameOf(LineNames, box4_1::mEnd, InFront, {-40, -8}, "m''")}};
 namespace box4_2 {
 constexpr Pt3 aStart = {25, 0, -40}, aEnd = {180, 55, -40};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}},
+    .names = {NameOf(LineNames, aEnd, InFront, {-40, 2}, "a''"),
+              NameOf(LineNames, aEnd, InPlan, {-30, -32}, "a'")}};
 }  // namespace box4_2
-constexpr BoxDrawing Q4B2 = {
-    .segments = {{DrawnPen, box4_2::aStart, box4_2::aEnd}},
-    .names = {NameOf(LineNames, box4_2::aEnd, InFront, {-40, 2}, "a''"),
-              NameOf(LineNames, box4_2::aEnd, InPlan, {-30, -32}, "a'")}};
 namespace box4_3 {
 constexpr Pt3 aStart = {25, 60, -10}, aEnd = {190, 20, -50};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}},
+    .names = {NameOf(LineNames, aEnd, InFront, {-40, -14}, "a''"),
+              NameOf(LineNames, aEnd, InPlan, {-30, 7}, "a'")}};
 }  // namespace box4_3
-constexpr BoxDrawing Q4B3 = {
-    .segments = {{DrawnPen, box4_3::aStart, box4_3::aEnd}},
-    .names = {NameOf(LineNames, box4_3::aEnd, InFront, {-40, -14}, "a''"),
-              NameOf(LineNames, box4_3::aEnd, InPlan, {-30, 7}, "a'")}};
 // b is a projecting line: its front is a point, marked with a dot and its
 // link line's end.
 namespace box4_4 {
 constexpr Pt3 bFar = {95, -10, -45}, bNear = {95, 70, -45};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, bFar, bNear, Seen::PlanOnly},
+                 LinkEnds(bFar, Seen::FrontOnly)},
+    .marks = {{bFar, FilledMark, PointMark, Seen::FrontOnly}},
+    .names = {NameOf(LineNames, bFar, InFront, {7, -12}, "b''"),
+              NameOf(LineNames, bFar, InPlan, {7, 30}, "b'")}};
 }  // namespace box4_4
-constexpr BoxDrawing Q4B4 = {
-    .segments = {{DrawnPen, box4_4::bFar, box4_4::bNear, Seen::PlanOnly},
-                 {ConstructionPen, box4_4::bFar, box4_4::bFar + Pt3{0, 0, LinkEnd}, Seen::FrontOnly}},
-    .marks = {{box4_4::bFar, FilledMark, PointMark, Seen::FrontOnly}},
-    .names = {NameOf(LineNames, box4_4::bFar, InFront, {7, -12}, "b''"),
-              NameOf(LineNames, box4_4::bFar, InPlan, {7, 30}, "b'")}};
 namespace box4_5 {
 constexpr Pt3 pStart = {25, -35, 45}, pEnd = {185, -35, 45};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, pStart, pEnd}},
+    .names = {NameOf(LineNames, pStart, InFront, {30, 2}, "p''"),
+              NameOf(LineNames, pStart, InPlan, {30, 3}, "p'")}};
 }  // namespace box4_5
-constexpr BoxDrawing Q4B5 = {
-    .segments = {{DrawnPen, box4_5::pStart, box4_5::pEnd}},
-    .names = {NameOf(LineNames, box4_5::pStart, InFront, {30, 2}, "p''"),
-              NameOf(LineNames, box4_5::pStart, InPlan, {30, 3}, "p'")}};
 // b is a projecting line: its plan is a point, marked with a dot and its
-// link line's end (the plan stands above the front, so the end runs down).
+// link line's end.
 namespace box4_6 {
 constexpr Pt3 bTop = {90, -60, -5}, bFoot = {90, -60, 65};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, bTop, bFoot, Seen::FrontOnly},
+                 LinkEnds(bTop, Seen::PlanOnly)},
+    .marks = {{bTop, FilledMark, PointMark, Seen::PlanOnly}},
+    .names = {NameOf(LineNames, bTop, InPlan, {7, -12}, "b'"),
+              NameOf(LineNames, bTop, InFront, {7, 30}, "b''")}};
 }  // namespace box4_6
-constexpr BoxDrawing Q4B6 = {
-    .segments = {{DrawnPen, box4_6::bTop, box4_6::bFoot, Seen::FrontOnly},
-                 {ConstructionPen, box4_6::bTop, box4_6::bTop + Pt3{0, LinkEnd, 0}, Seen::PlanOnly}},
-    .marks = {{box4_6::bTop, FilledMark, PointMark, Seen::PlanOnly}},
-    .names = {NameOf(LineNames, box4_6::bTop, InPlan, {7, -12}, "b'"),
-              NameOf(LineNames, box4_6::bTop, InFront, {7, 30}, "b''")}};
 
 // ------------------------------------------------------------ questions 5, 6
 // Box 5 of both questions: a profile segment AB beside the line a, meeting
@@ -346,13 +352,13 @@ constexpr Pt3 aStart = {20, 35, -30};
 constexpr Pt3 aEnd = {130, 60, -60};
 constexpr Pt3 bStart = {70, 10, -60};
 constexpr Pt3 bEnd = {180, 35, -10};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+    .names = {NameOf(LineNames, aStart, InFront, {5, -26}, "a''"),
+              NameOf(LineNames, bEnd, InFront, {-18, -30}, "b''"),
+              NameOf(LineNames, aStart, InPlan, {5, -21}, "a'"),
+              NameOf(LineNames, bEnd, InPlan, {-20, 3}, "b'")}};
 }  // namespace box5_1
-constexpr BoxDrawing Q5B1 = {
-    .segments = {{DrawnPen, box5_1::aStart, box5_1::aEnd}, {DrawnPen, box5_1::bStart, box5_1::bEnd}},
-    .names = {NameOf(LineNames, box5_1::aStart, InFront, {5, -26}, "a''"),
-              NameOf(LineNames, box5_1::bEnd, InFront, {-18, -30}, "b''"),
-              NameOf(LineNames, box5_1::aStart, InPlan, {5, -21}, "a'"),
-              NameOf(LineNames, box5_1::bEnd, InPlan, {-20, 3}, "b'")}};
 namespace box5_2 {
 constexpr Pt3 hStart = {25, 25, -25};
 constexpr Pt3 hEnd = {170, 65, -25};
@@ -362,14 +368,14 @@ constexpr Pt3 fEnd = {196, 49, -49};
 // height: the drawing sets it a unit left of that meet.
 constexpr double LinkLeftOfMeet = 1;
 constexpr double LinkX = PointAtY(Front(fStart), FrontSlope(fStart, fEnd), hStart.z).x - LinkLeftOfMeet;
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, hStart, hEnd}, {DrawnPen, fStart, fEnd}},
+    .boxSegments = {{ConstructionPen, {LinkX, fStart.y}, {LinkX, hStart.z}}},
+    .names = {NameOf(LineNames, hStart, InFront, {-3, -22}, "h''"),
+              NameOf(LineNames, fEnd, InFront, {-20, -20}, "f''"),
+              NameOf(LineNames, hStart, InPlan, {-3, -21}, "h'"),
+              NameOf(LineNames, fEnd, InPlan, {-20, -25}, "f'")}};
 }  // namespace box5_2
-constexpr BoxDrawing Q5B2 = {
-    .segments = {{DrawnPen, box5_2::hStart, box5_2::hEnd}, {DrawnPen, box5_2::fStart, box5_2::fEnd}},
-    .boxSegments = {{ConstructionPen, {box5_2::LinkX, box5_2::fStart.y}, {box5_2::LinkX, box5_2::hStart.z}}},
-    .names = {NameOf(LineNames, box5_2::hStart, InFront, {-3, -22}, "h''"),
-              NameOf(LineNames, box5_2::fEnd, InFront, {-20, -20}, "f''"),
-              NameOf(LineNames, box5_2::hStart, InPlan, {-3, -21}, "h'"),
-              NameOf(LineNames, box5_2::fEnd, InPlan, {-20, -25}, "f'")}};
 namespace box5_3 {
 constexpr Pt3 aStart = {20, 20, -60};
 constexpr Pt3 aEnd = {160, 50, -5};
@@ -378,46 +384,46 @@ constexpr Pt3 bEnd = {180, -40, 33.2};
 // The link where a'' crosses b', from a'' to b''.
 const double LinkX = Meet(Front(aStart), FrontSlope(aStart, aEnd), Plan(bStart), PlanSlope(bStart, bEnd)).x;
 constexpr Pt bFrontName = {163, 14.2};
+const BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+    .boxSegments = {{ConstructionPen, FrontAtX(aStart, aEnd, LinkX), FrontAtX(bStart, bEnd, LinkX)}},
+    .names = {NameOf(LineNames, aStart, InFront, {-3, 8}, "a''"),
+              NameOf(LineNames, bEnd, InPlan, {-17, -19}, "b'"),
+              NameOf(LineNames, aStart, InPlan, {-3, 5}, "a'"),
+              {LineNames, bFrontName, "b''"}}};
 }  // namespace box5_3
-const BoxDrawing Q5B3 = {
-    .segments = {{DrawnPen, box5_3::aStart, box5_3::aEnd}, {DrawnPen, box5_3::bStart, box5_3::bEnd}},
-    .boxSegments = {{ConstructionPen, FrontAtX(box5_3::aStart, box5_3::aEnd, box5_3::LinkX), FrontAtX(box5_3::bStart, box5_3::bEnd, box5_3::LinkX)}},
-    .names = {NameOf(LineNames, box5_3::aStart, InFront, {-3, 8}, "a''"),
-              NameOf(LineNames, box5_3::bEnd, InPlan, {-17, -19}, "b'"),
-              NameOf(LineNames, box5_3::aStart, InPlan, {-3, 5}, "a'"),
-              {LineNames, box5_3::bFrontName, "b''"}}};
 namespace box5_4 {
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
 constexpr Pt3 aStart = {180, 12.9, -18.6};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, wStart, wEnd}, {DrawnPen, aStart, aEnd}},
+    .names = {NameOf(SmallLineNames, wEnd, InFront, {7, -3}, "w''"),
+              NameOf(SmallLineNames, wEnd, InPlan, {7, -15}, "w'"),
+              NameOf(SmallLineNames, aEnd, InFront, {-2, 7}, "a''"),
+              NameOf(SmallLineNames, aEnd, InPlan, {-2, -24}, "a'")}};
 }  // namespace box5_4
-constexpr BoxDrawing Q5B4 = {
-    .segments = {{DrawnPen, box5_4::wStart, box5_4::wEnd}, {DrawnPen, box5_4::aStart, box5_4::aEnd}},
-    .names = {NameOf(SmallLineNames, box5_4::wEnd, InFront, {7, -3}, "w''"),
-              NameOf(SmallLineNames, box5_4::wEnd, InPlan, {7, -15}, "w'"),
-              NameOf(SmallLineNames, box5_4::aEnd, InFront, {-2, 7}, "a''"),
-              NameOf(SmallLineNames, box5_4::aEnd, InPlan, {-2, -24}, "a'")}};
 namespace box5_5 {
 constexpr Pt3 A = {100, 70, -12}, B = {100, 12, -70};
-}  // namespace box5_5
-constexpr BoxDrawing Q5B5 = {
-    .segments = {{DrawnPen, box5_5::A, box5_5::B}, lineBesideAB::LineA},
-    .marks = {{box5_5::A, FilledMark}, {box5_5::B, FilledMark}},
-    .names = {NameOf(PointNames, box5_5::A, InFront, {7, -8}, "A''"),
-              NameOf(PointNames, box5_5::A, InPlan, {7, -12}, "A'"),
-              NameOf(PointNames, box5_5::B, InFront, {7, -4}, "B''"),
-              NameOf(PointNames, box5_5::B, InPlan, {7, -6}, "B'"),
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B}, lineBesideAB::LineA},
+    .marks = {{A, FilledMark}, {B, FilledMark}},
+    .names = {NameOf(PointNames, A, InFront, {7, -8}, "A''"),
+              NameOf(PointNames, A, InPlan, {7, -12}, "A'"),
+              NameOf(PointNames, B, InFront, {7, -4}, "B''"),
+              NameOf(PointNames, B, InPlan, {7, -6}, "B'"),
               lineBesideAB::AFrontName, lineBesideAB::APlanName}};
+}  // namespace box5_5
 namespace box5_6 {
 constexpr Pt3 aStart = {20, 20, -50}, aEnd = {180, 50, -20};
-}  // namespace box5_6
-constexpr BoxDrawing Q5B6 = {
-    .segments = {{DrawnPen, box5_6::aStart, box5_6::aEnd}},
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}},
     .boxSegments = {frontOfBApart::FrontOfB},
-    .names = {NameOf(LineNames, box5_6::aStart, InFront, {10, -19}, "a''"),
-              NameOf(LineNames, box5_6::aEnd, InPlan, {-75, -35}, "a' = b'"),
+    .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"),
+              NameOf(LineNames, aEnd, InPlan, {-75, -35}, "a' = b'"),
               frontOfBApart::FrontOfBName}};
+}  // namespace box5_6
 
 // ------------------------------------------------------------ question 6
 // Skew lines.  In box 3 the second line's plan stands above its front.
@@ -426,13 +432,13 @@ constexpr Pt3 aStart = {20, 25, -30};
 constexpr Pt3 aEnd = {130, 60, -60};
 constexpr Pt3 bStart = {70, 25, -60};
 constexpr Pt3 bEnd = {180, 37, -10};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+    .names = {NameOf(LineNames, aStart, InFront, {5, -26}, "a''"),
+              NameOf(LineNames, bEnd, InFront, {-18, -30}, "b''"),
+              NameOf(LineNames, aStart, InPlan, {5, -21}, "a'"),
+              NameOf(LineNames, bEnd, InPlan, {-20, 3}, "b'")}};
 }  // namespace box6_1
-constexpr BoxDrawing Q6B1 = {
-    .segments = {{DrawnPen, box6_1::aStart, box6_1::aEnd}, {DrawnPen, box6_1::bStart, box6_1::bEnd}},
-    .names = {NameOf(LineNames, box6_1::aStart, InFront, {5, -26}, "a''"),
-              NameOf(LineNames, box6_1::bEnd, InFront, {-18, -30}, "b''"),
-              NameOf(LineNames, box6_1::aStart, InPlan, {5, -21}, "a'"),
-              NameOf(LineNames, box6_1::bEnd, InPlan, {-20, 3}, "b'")}};
 namespace box6_3 {
 constexpr Pt3 bStart = {20, 20, -60};
 constexpr Pt3 bEnd = {160, 50, -3};
@@ -441,46 +447,46 @@ constexpr Pt3 aEnd = {180, -40, 18.8};
 // The link where b'' crosses a', from b'' to a''.
 const double LinkX = Meet(Front(bStart), FrontSlope(bStart, bEnd), Plan(aStart), PlanSlope(aStart, aEnd)).x;
 constexpr Pt aFrontName = {163, -0.2};
+const BoxDrawing Picture = {
+    .segments = {{DrawnPen, bStart, bEnd}, {DrawnPen, aStart, aEnd}},
+    .boxSegments = {{ConstructionPen, FrontAtX(bStart, bEnd, LinkX), FrontAtX(aStart, aEnd, LinkX)}},
+    .names = {NameOf(LineNames, bStart, InFront, {-3, 8}, "b''"),
+              NameOf(LineNames, aEnd, InPlan, {-17, -19}, "a'"),
+              NameOf(LineNames, bStart, InPlan, {-3, 5}, "b'"),
+              {LineNames, aFrontName, "a''"}}};
 }  // namespace box6_3
-const BoxDrawing Q6B3 = {
-    .segments = {{DrawnPen, box6_3::bStart, box6_3::bEnd}, {DrawnPen, box6_3::aStart, box6_3::aEnd}},
-    .boxSegments = {{ConstructionPen, FrontAtX(box6_3::bStart, box6_3::bEnd, box6_3::LinkX), FrontAtX(box6_3::aStart, box6_3::aEnd, box6_3::LinkX)}},
-    .names = {NameOf(LineNames, box6_3::bStart, InFront, {-3, 8}, "b''"),
-              NameOf(LineNames, box6_3::aEnd, InPlan, {-17, -19}, "a'"),
-              NameOf(LineNames, box6_3::bStart, InPlan, {-3, 5}, "b'"),
-              {LineNames, box6_3::aFrontName, "a''"}}};
 namespace box6_4 {
 constexpr Pt3 bStart = {20, 13, -13};
 constexpr Pt3 bEnd = {180, 63, -63};
 constexpr Pt3 aStart = {20, -27, 37};
 constexpr Pt3 aEnd = {180, 23, -13};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, bStart, bEnd}, {DrawnPen, aStart, aEnd}},
+    .names = {NameOf(SmallLineNames, bEnd, InFront, {-40, -10}, "b''"),
+              NameOf(SmallLineNames, bEnd, InPlan, {-48, -10}, "b'"),
+              NameOf(SmallLineNames, aEnd, InFront, {-25, -15}, "a''"),
+              NameOf(SmallLineNames, aEnd, InPlan, {-30, -3}, "a'")}};
 }  // namespace box6_4
-constexpr BoxDrawing Q6B4 = {
-    .segments = {{DrawnPen, box6_4::bStart, box6_4::bEnd}, {DrawnPen, box6_4::aStart, box6_4::aEnd}},
-    .names = {NameOf(SmallLineNames, box6_4::bEnd, InFront, {-40, -10}, "b''"),
-              NameOf(SmallLineNames, box6_4::bEnd, InPlan, {-48, -10}, "b'"),
-              NameOf(SmallLineNames, box6_4::aEnd, InFront, {-25, -15}, "a''"),
-              NameOf(SmallLineNames, box6_4::aEnd, InPlan, {-30, -3}, "a'")}};
 namespace box6_5 {
 constexpr Pt3 A = {100, 65, -12}, B = {100, 12, -63};
-}  // namespace box6_5
-constexpr BoxDrawing Q6B5 = {
-    .segments = {{DrawnPen, box6_5::A, box6_5::B}, lineBesideAB::LineA},
-    .marks = {{box6_5::A, FilledMark}, {box6_5::B, FilledMark}},
-    .names = {NameOf(PointNames, box6_5::A, InFront, {7, -7}, "A''"),
-              NameOf(PointNames, box6_5::A, InPlan, {8, -12}, "A'"),
-              NameOf(PointNames, box6_5::B, InFront, {7, -6}, "B''"),
-              NameOf(PointNames, box6_5::B, InPlan, {7, -6}, "B'"),
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, A, B}, lineBesideAB::LineA},
+    .marks = {{A, FilledMark}, {B, FilledMark}},
+    .names = {NameOf(PointNames, A, InFront, {7, -7}, "A''"),
+              NameOf(PointNames, A, InPlan, {8, -12}, "A'"),
+              NameOf(PointNames, B, InFront, {7, -6}, "B''"),
+              NameOf(PointNames, B, InPlan, {7, -6}, "B'"),
               lineBesideAB::AFrontName, lineBesideAB::APlanName}};
+}  // namespace box6_5
 namespace box6_6 {
 constexpr Pt3 aStart = {20, 35, -50}, aEnd = {180, 50, -15};
-}  // namespace box6_6
-constexpr BoxDrawing Q6B6 = {
-    .segments = {{DrawnPen, box6_6::aStart, box6_6::aEnd}},
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}},
     .boxSegments = {frontOfBApart::FrontOfB},
-    .names = {NameOf(LineNames, box6_6::aStart, InFront, {10, -19}, "a''"),
-              NameOf(LineNames, box6_6::aStart, InPlan, {70, -18}, "a' = b'"),
+    .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"),
+              NameOf(LineNames, aStart, InPlan, {70, -18}, "a' = b'"),
               frontOfBApart::FrontOfBName}};
+}  // namespace box6_6
 
 // ------------------------------------------------------------ question 7
 // Parallel lines.  In box 1 two profile lines through A and B, in box 5 the
@@ -495,19 +501,19 @@ constexpr Pt3 LeftA = {55, 60, -14};
 constexpr Pt3 LeftB = {55, 14, -60};
 constexpr Pt3 RightA = {145, 14, -14};
 constexpr Pt3 RightB = {145, 60, -60};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, LeftStart, LeftEnd}, {DrawnPen, RightStart, RightEnd}},
+    .marks = {{LeftA, PaleMark, SegmentPointMark}, {LeftB, PaleMark, SegmentPointMark},
+              {RightA, PaleMark, SegmentPointMark}, {RightB, PaleMark, SegmentPointMark}},
+    .names = {NameOf(SmallPointNames, LeftA, InFront, {8, -11}, "A''"),
+              NameOf(SmallPointNames, LeftB, InFront, {8, -9}, "B''"),
+              NameOf(SmallPointNames, LeftA, InPlan, {8, -11}, "A'"),
+              NameOf(SmallPointNames, LeftB, InPlan, {8, -9}, "B'"),
+              NameOf(SmallPointNames, RightA, InFront, {8, -11}, "A''"),
+              NameOf(SmallPointNames, RightB, InFront, {8, -9}, "B''"),
+              NameOf(SmallPointNames, RightB, InPlan, {8, -11}, "B'"),
+              NameOf(SmallPointNames, RightA, InPlan, {8, -9}, "A'")}};
 }  // namespace box7_1
-constexpr BoxDrawing Q7B1 = {
-    .segments = {{DrawnPen, box7_1::LeftStart, box7_1::LeftEnd}, {DrawnPen, box7_1::RightStart, box7_1::RightEnd}},
-    .marks = {{box7_1::LeftA, PaleMark, SegmentPointMark}, {box7_1::LeftB, PaleMark, SegmentPointMark},
-              {box7_1::RightA, PaleMark, SegmentPointMark}, {box7_1::RightB, PaleMark, SegmentPointMark}},
-    .names = {NameOf(SmallPointNames, box7_1::LeftA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, box7_1::LeftB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, box7_1::LeftA, InPlan, {8, -11}, "A'"),
-              NameOf(SmallPointNames, box7_1::LeftB, InPlan, {8, -9}, "B'"),
-              NameOf(SmallPointNames, box7_1::RightA, InFront, {8, -11}, "A''"),
-              NameOf(SmallPointNames, box7_1::RightB, InFront, {8, -9}, "B''"),
-              NameOf(SmallPointNames, box7_1::RightB, InPlan, {8, -11}, "B'"),
-              NameOf(SmallPointNames, box7_1::RightA, InPlan, {8, -9}, "A'")}};
 // Box 2: the plans h'1 and h'2 of two horizontal lines under the axis.
 namespace box7_2 {
 constexpr Pt AxisStart = {15, -20};
@@ -516,47 +522,47 @@ constexpr Pt H1Start = {30, 60};
 constexpr Pt H1End = {95, 5};
 constexpr Pt H2Start = {110, 50};
 constexpr Pt H2End = {175, -5};
-}  // namespace box7_2
-constexpr BoxDrawing Q7B2 = {
-    .boxSegments = {{ConstructionPen, box7_2::AxisStart, box7_2::AxisEnd},
-                    {DrawnPen, box7_2::H1Start, box7_2::H1End}, {DrawnPen, box7_2::H2Start, box7_2::H2End}},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{ConstructionPen, AxisStart, AxisEnd},
+                    {DrawnPen, H1Start, H1End}, {DrawnPen, H2Start, H2End}},
     .names = {{LineNames, {50, 5}, "h'"}, {LineNames, {140, 30}, "h'"},
               {Indices, {61, 15}, "1"}, {Indices, {151, 40}, "2"}}};
+}  // namespace box7_2
 // Box 3: two projecting lines, a's plan a point and b's front a point, each
 // marked with a dot.
 namespace box7_3 {
 constexpr Pt3 aLow = {55, 30, 10}, aHigh = {55, 30, -65};
 constexpr Pt3 bNear = {135, 65, -30}, bFar = {135, -10, -30};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aLow, aHigh, Seen::FrontOnly}, {DrawnPen, bNear, bFar, Seen::PlanOnly}},
+    .marks = {{aLow, FilledMark, PointMark, Seen::PlanOnly}, {bNear, FilledMark, PointMark, Seen::FrontOnly}},
+    .names = {NameOf(LineNames, aLow, InFront, {8, -20}, "a''"), NameOf(LineNames, aLow, InPlan, {-3, 3}, "a'"),
+              NameOf(LineNames, bNear, InFront, {-5, -24}, "b''"), NameOf(LineNames, bNear, InPlan, {8, -35}, "b'")}};
 }  // namespace box7_3
-constexpr BoxDrawing Q7B3 = {
-    .segments = {{DrawnPen, box7_3::aLow, box7_3::aHigh, Seen::FrontOnly}, {DrawnPen, box7_3::bNear, box7_3::bFar, Seen::PlanOnly}},
-    .marks = {{box7_3::aLow, FilledMark, PointMark, Seen::PlanOnly}, {box7_3::bNear, FilledMark, PointMark, Seen::FrontOnly}},
-    .names = {NameOf(LineNames, box7_3::aLow, InFront, {8, -20}, "a''"), NameOf(LineNames, box7_3::aLow, InPlan, {-3, 3}, "a'"),
-              NameOf(LineNames, box7_3::bNear, InFront, {-5, -24}, "b''"), NameOf(LineNames, box7_3::bNear, InPlan, {8, -35}, "b'")}};
 namespace box7_4 {
 constexpr Pt3 aStart = {20, 30, -15};
 constexpr Pt3 aEnd = {130, 60, -65};
 constexpr Pt3 bStart = {80, 5, -15};
 constexpr Pt3 bEnd = {190, 35, -65};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+    .names = {NameOf(LineNames, aStart, InFront, {8, -30}, "a''"),
+              NameOf(LineNames, aStart, InPlan, {8, 10}, "a'"),
+              NameOf(LineNames, bEnd, InFront, {-25, 15}, "b''"),
+              NameOf(LineNames, bEnd, InPlan, {-25, -27}, "b'")}};
 }  // namespace box7_4
-constexpr BoxDrawing Q7B4 = {
-    .segments = {{DrawnPen, box7_4::aStart, box7_4::aEnd}, {DrawnPen, box7_4::bStart, box7_4::bEnd}},
-    .names = {NameOf(LineNames, box7_4::aStart, InFront, {8, -30}, "a''"),
-              NameOf(LineNames, box7_4::aStart, InPlan, {8, 10}, "a'"),
-              NameOf(LineNames, box7_4::bEnd, InFront, {-25, 15}, "b''"),
-              NameOf(LineNames, box7_4::bEnd, InPlan, {-25, -27}, "b'")}};
 namespace box7_5 {
 constexpr Pt3 aStart = {20, 30, -15};
 constexpr Pt3 aEnd = {130, 60, -65};
 constexpr Pt3 bStart = {80, -15, 5};
 constexpr Pt3 bEnd = {190, -65, 35};
+constexpr BoxDrawing Picture = {
+    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+    .names = {NameOf(LineNames, aStart, InFront, {8, -30}, "a''"),
+              NameOf(LineNames, aStart, InPlan, {8, 10}, "a'"),
+              NameOf(LineNames, bEnd, InPlan, {-25, 14}, "b'"),
+              NameOf(LineNames, bEnd, InFront, {-25, -27}, "b''")}};
 }  // namespace box7_5
-constexpr BoxDrawing Q7B5 = {
-    .segments = {{DrawnPen, box7_5::aStart, box7_5::aEnd}, {DrawnPen, box7_5::bStart, box7_5::bEnd}},
-    .names = {NameOf(LineNames, box7_5::aStart, InFront, {8, -30}, "a''"),
-              NameOf(LineNames, box7_5::aStart, InPlan, {8, 10}, "a'"),
-              NameOf(LineNames, box7_5::bEnd, InPlan, {-25, 14}, "b'"),
-              NameOf(LineNames, box7_5::bEnd, InFront, {-25, -27}, "b''")}};
 // Box 6: the fronts of a and b over the one plan of both.
 namespace box7_6 {
 constexpr Pt AFrontStart = {20, -5};
@@ -565,11 +571,11 @@ constexpr Pt BFrontStart = {60, 5};
 constexpr Pt BFrontEnd = {180, -55};
 constexpr Pt PlanStart = {20, 25};
 constexpr Pt PlanEnd = {180, 65};
-}  // namespace box7_6
-constexpr BoxDrawing Q7B6 = {
-    .boxSegments = {{DrawnPen, box7_6::AFrontStart, box7_6::AFrontEnd}, {DrawnPen, box7_6::BFrontStart, box7_6::BFrontEnd},
-                    {DrawnPen, box7_6::PlanStart, box7_6::PlanEnd}},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, AFrontStart, AFrontEnd}, {DrawnPen, BFrontStart, BFrontEnd},
+                    {DrawnPen, PlanStart, PlanEnd}},
     .names = {{LineNames, {55, -50}, "a''"}, {LineNames, {115, -20}, "b''"}, {LineNames, {95, 22}, "a' = b'"}}};
+}  // namespace box7_6
 
 // ------------------------------------------------------------ question 8
 // Projecting planes.  Boxes 1, 2 and 4 give a plane by its traces f0 and h0
@@ -582,22 +588,22 @@ constexpr double AxisY = 5;
 constexpr Pt F0Top = {50, -70};
 constexpr Pt TracesMeet = {F0Top.x, AxisY};
 constexpr Pt H0End = {160, 65};
-}  // namespace box8_1
-constexpr BoxDrawing Q8B1 = {
-    .boxSegments = {{DrawnPen, box8_1::F0Top, box8_1::TracesMeet}, {DrawnPen, box8_1::TracesMeet, box8_1::H0End},
-                    AxisAt(box8_1::AxisY)},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, F0Top, TracesMeet}, {DrawnPen, TracesMeet, H0End},
+                    AxisAt(AxisY)},
     .names = {{LineNames, {62, -60}, "f"}, {Indices, {69, -49}, "0"}, {PlaneNames, {77, -62}, BracketedSigma},
               {LineNames, {140, 32}, "h"}, {Indices, {152, 42}, "0"}, {PlaneNames, {160, 30}, BracketedSigma}}};
+}  // namespace box8_1
 // Box 2: a plane whose traces f0 and h0 are one line across the axis.
 namespace box8_2 {
 constexpr double AxisY = 0;
 constexpr Pt F0End = {20, -65};
 constexpr Pt H0End = {165, 60};
-}  // namespace box8_2
-constexpr BoxDrawing Q8B2 = {
-    .boxSegments = {AxisAt(box8_2::AxisY), {DrawnPen, box8_2::F0End, box8_2::H0End}},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {AxisAt(AxisY), {DrawnPen, F0End, H0End}},
     .names = {{LineNames, {50, -68}, "f"}, {Indices, {56, -57}, "0"}, {PlaneNames, {65, -70}, BracketedSigma},
               {LineNames, {98, 45}, "h"}, {Indices, {109, 55}, "0"}, {PlaneNames, {118, 43}, BracketedSigma}}};
+}  // namespace box8_2
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
@@ -606,30 +612,30 @@ constexpr Pt3 A = {40, 17, -17};
 constexpr Pt3 B = {100, 59, -39.9};
 constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
+constexpr BoxDrawing Picture = {
+    .faces = {{{A, C, B}, Seen::PlanOnly}},
+    .segments = {{DrawnPen, A, C, Seen::FrontOnly}, LinkEnds(C), LinkEnds(B)},
+    .boxSegments = {LinkLine(A), AxisAt(0)},
+    .marks = {{A + RingBelowLine, OpenMark, PointMark, Seen::FrontOnly}, {C},
+              {B + RingBelowLine, OpenMark, PointMark, Seen::FrontOnly},
+              {A, OpenMark, PointMark, Seen::PlanOnly}, {B, OpenMark, PointMark, Seen::PlanOnly}},
+    .names = {NameOf(PointNames, A, InFront, {-12, -22}, "A''"),
+              NameOf(PointNames, C, InFront, {9, -10}, "C''"),
+              NameOf(PointNames, B, InFront, {-10, -21}, "B''"),
+              NameOf(PointNames, A, InPlan, {-21, -12}, "A'"),
+              NameOf(PointNames, C, InPlan, {8, -12}, "C'"),
+              NameOf(PointNames, B, InPlan, {8, -3}, "B'")}};
 }  // namespace box8_3
-constexpr BoxDrawing Q8B3 = {
-    .faces = {{{box8_3::A, box8_3::C, box8_3::B}, Seen::PlanOnly}},
-    .segments = {{DrawnPen, box8_3::A, box8_3::C, Seen::FrontOnly}, LinkEnds(box8_3::C), LinkEnds(box8_3::B)},
-    .boxSegments = {LinkLine(box8_3::A), AxisAt(0)},
-    .marks = {{box8_3::A + box8_3::RingBelowLine, OpenMark, PointMark, Seen::FrontOnly}, {box8_3::C},
-              {box8_3::B + box8_3::RingBelowLine, OpenMark, PointMark, Seen::FrontOnly},
-              {box8_3::A, OpenMark, PointMark, Seen::PlanOnly}, {box8_3::B, OpenMark, PointMark, Seen::PlanOnly}},
-    .names = {NameOf(PointNames, box8_3::A, InFront, {-12, -22}, "A''"),
-              NameOf(PointNames, box8_3::C, InFront, {9, -10}, "C''"),
-              NameOf(PointNames, box8_3::B, InFront, {-10, -21}, "B''"),
-              NameOf(PointNames, box8_3::A, InPlan, {-21, -12}, "A'"),
-              NameOf(PointNames, box8_3::C, InPlan, {8, -12}, "C'"),
-              NameOf(PointNames, box8_3::B, InPlan, {8, -3}, "B'")}};
 // Box 4: a horizontal plane, given by its trace f0 alone, level above the
 // axis.
 namespace box8_4 {
 constexpr double AxisY = 10;
 constexpr Pt F0Start = {15, -20};
 constexpr Pt F0End = {190, -20};
-}  // namespace box8_4
-constexpr BoxDrawing Q8B4 = {
-    .boxSegments = {{DrawnPen, box8_4::F0Start, box8_4::F0End}, AxisAt(box8_4::AxisY)},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, F0Start, F0End}, AxisAt(AxisY)},
     .names = {{LineNames, {67, -50}, "f"}, {Indices, {74, -39}, "0"}, {PlaneNames, {82, -52}, BracketedSigma}}};
+}  // namespace box8_4
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
 constexpr Pt3 K1 = {35, 30, -20};
@@ -637,32 +643,32 @@ constexpr Pt3 K2 = {115, 30, -65};
 constexpr Pt3 K3 = {175, 65, -55};
 constexpr Pt3 K4 = {95, 65, -10};
 constexpr double AxisY = 5;
-}  // namespace box8_5
-constexpr BoxDrawing Q8B5 = {
-    .faces = {{{box8_5::K1, box8_5::K2, box8_5::K3, box8_5::K4}, Seen::BothViews, ParallelogramOutlinePen, ParallelogramBrush}},
-    .segments = {{DrawnPen, box8_5::K1, box8_5::K2}, {DrawnPen, box8_5::K4, box8_5::K3},
-                 LinkEnds(box8_5::K1), LinkEnds(box8_5::K2), LinkEnds(box8_5::K3), LinkEnds(box8_5::K4)},
-    .boxSegments = {AxisAt(box8_5::AxisY)},
-    .marks = {{box8_5::K1}, {box8_5::K2}, {box8_5::K3}, {box8_5::K4}},
+constexpr BoxDrawing Picture = {
+    .faces = {{{K1, K2, K3, K4}, Seen::BothViews, ParallelogramOutlinePen, ParallelogramBrush}},
+    .segments = {{DrawnPen, K1, K2}, {DrawnPen, K4, K3},
+                 LinkEnds(K1), LinkEnds(K2), LinkEnds(K3), LinkEnds(K4)},
+    .boxSegments = {AxisAt(AxisY)},
+    .marks = {{K1}, {K2}, {K3}, {K4}},
     .names = {{PlaneNames, {90, -45}, Omega}, {Primes, {105, -45}, "''"},
               {PlaneNames, {105, 40}, Omega}, {Primes, {120, 40}, "'"}}};
+}  // namespace box8_5
 namespace box8_6 {
 constexpr Pt3 A = {35, 30, -20};
 constexpr Pt3 B = {125, 55, -60};
 constexpr Pt3 C = {175, 30, -20};
 constexpr double AxisY = 5;
+constexpr BoxDrawing Picture = {
+    .faces = {{{A, B, C}}},
+    .segments = {LinkEnds(A), LinkEnds(B), LinkEnds(C)},
+    .boxSegments = {AxisAt(AxisY)},
+    .marks = {{A}, {B}, {C}},
+    .names = {NameOf(PointNames, A, InFront, {-12, -22}, "A''"),
+              NameOf(PointNames, C, InFront, {-5, -23}, "C''"),
+              NameOf(PointNames, B, InFront, {8, -15}, "B''"),
+              NameOf(PointNames, A, InPlan, {-21, -12}, "A'"),
+              NameOf(PointNames, C, InPlan, {-4, 3}, "C'"),
+              NameOf(PointNames, B, InPlan, {8, -3}, "B'")}};
 }  // namespace box8_6
-constexpr BoxDrawing Q8B6 = {
-    .faces = {{{box8_6::A, box8_6::B, box8_6::C}}},
-    .segments = {LinkEnds(box8_6::A), LinkEnds(box8_6::B), LinkEnds(box8_6::C)},
-    .boxSegments = {AxisAt(box8_6::AxisY)},
-    .marks = {{box8_6::A}, {box8_6::B}, {box8_6::C}},
-    .names = {NameOf(PointNames, box8_6::A, InFront, {-12, -22}, "A''"),
-              NameOf(PointNames, box8_6::C, InFront, {-5, -23}, "C''"),
-              NameOf(PointNames, box8_6::B, InFront, {8, -15}, "B''"),
-              NameOf(PointNames, box8_6::A, InPlan, {-21, -12}, "A'"),
-              NameOf(PointNames, box8_6::C, InPlan, {-4, 3}, "C'"),
-              NameOf(PointNames, box8_6::B, InPlan, {8, -3}, "B'")}};
 
 // ------------------------------------------------------------ question 9
 // Planes in general position.
@@ -673,29 +679,29 @@ constexpr double TraceStartX = 15;
 constexpr double TraceEndX = 190;
 constexpr double F0Y = -30;
 constexpr double H0Y = 50;
-}  // namespace box9_1
-constexpr BoxDrawing Q9B1 = {
-    .boxSegments = {{DrawnPen, {box9_1::TraceStartX, box9_1::F0Y}, {box9_1::TraceEndX, box9_1::F0Y}},
-                    {DrawnPen, {box9_1::TraceStartX, box9_1::H0Y}, {box9_1::TraceEndX, box9_1::H0Y}}, AxisAt(box9_1::AxisY)},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, {TraceStartX, F0Y}, {TraceEndX, F0Y}},
+                    {DrawnPen, {TraceStartX, H0Y}, {TraceEndX, H0Y}}, AxisAt(AxisY)},
     .names = {{LineNames, {67, -57}, "f"}, {Indices, {74, -46}, "0"}, {PlaneNames, {82, -59}, BracketedOmega},
               {LineNames, {67, 24}, "h"}, {Indices, {78, 35}, "0"}, {PlaneNames, {85, 22}, BracketedOmega}}};
+}  // namespace box9_1
 namespace box9_2 {
 // ABC with its side AC horizontal.
 constexpr Pt3 A = {35, 25, -20};
 constexpr Pt3 B = {165, 65, -20};
 constexpr Pt3 C = {120, 25, -60};
-}  // namespace box9_2
-constexpr BoxDrawing Q9B2 = {
-    .faces = {{{box9_2::A, box9_2::C, box9_2::B}}},
-    .segments = {LinkEnds(box9_2::A), LinkEnds(box9_2::C), LinkEnds(box9_2::B)},
+constexpr BoxDrawing Picture = {
+    .faces = {{{A, C, B}}},
+    .segments = {LinkEnds(A), LinkEnds(C), LinkEnds(B)},
     .boxSegments = {AxisAt(0)},
-    .marks = {{box9_2::A}, {box9_2::C}, {box9_2::B}},
-    .names = {NameOf(SmallPointNames, box9_2::A, InFront, {-12, -22}, "A''"),
-              NameOf(SmallPointNames, box9_2::C, InFront, {8, -12}, "C''"),
-              NameOf(SmallPointNames, box9_2::B, InFront, {3, -20}, "B''"),
-              NameOf(SmallPointNames, box9_2::A, InPlan, {-22, -12}, "A'"),
-              NameOf(SmallPointNames, box9_2::C, InPlan, {8, -12}, "C'"),
-              NameOf(SmallPointNames, box9_2::B, InPlan, {8, -10}, "B'")}};
+    .marks = {{A}, {C}, {B}},
+    .names = {NameOf(SmallPointNames, A, InFront, {-12, -22}, "A''"),
+              NameOf(SmallPointNames, C, InFront, {8, -12}, "C''"),
+              NameOf(SmallPointNames, B, InFront, {3, -20}, "B''"),
+              NameOf(SmallPointNames, A, InPlan, {-22, -12}, "A'"),
+              NameOf(SmallPointNames, C, InPlan, {8, -12}, "C'"),
+              NameOf(SmallPointNames, B, InPlan, {8, -10}, "B'")}};
+}  // namespace box9_2
 // Box 3: a plane in general position by its traces, f0 from the right down
 // to where they meet on the axis and h0 on from there; each runs on dotted
 // past the axis along its own line, by RunOnShare of its length.
@@ -707,13 +713,13 @@ constexpr Pt H0End = {20, 70};
 constexpr double RunOnShare = 0.3;
 constexpr Pt H0RunOn = TracesMeet + RunOnShare * (TracesMeet - H0End);
 constexpr Pt F0RunOn = TracesMeet + RunOnShare * (TracesMeet - F0End);
-}  // namespace box9_3
-constexpr BoxDrawing Q9B3 = {
-    .boxSegments = {{DrawnPen, box9_3::F0End, box9_3::TracesMeet}, {DrawnPen, box9_3::TracesMeet, box9_3::H0End},
-                    AxisAt(box9_3::AxisY),
-                    {RunOnPen, box9_3::TracesMeet, box9_3::H0RunOn}, {RunOnPen, box9_3::TracesMeet, box9_3::F0RunOn}},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, F0End, TracesMeet}, {DrawnPen, TracesMeet, H0End},
+                    AxisAt(AxisY),
+                    {RunOnPen, TracesMeet, H0RunOn}, {RunOnPen, TracesMeet, F0RunOn}},
     .names = {{LineNames, {122, -72}, "f"}, {Indices, {129, -61}, "0"}, {PlaneNames, {137, -74}, BracketedSigma},
               {LineNames, {42, 49}, "h"}, {Indices, {53, 60}, "0"}, {PlaneNames, {60, 47}, BracketedSigma}}};
+}  // namespace box9_3
 namespace box9_4 {
 // ABC with its horizontal h through B, which meets AC at 1: the point of
 // AC's front view at B's height, on h.
@@ -722,61 +728,61 @@ constexpr Pt3 B = {165, 35, -30};
 constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt3 One = {PointAtY(Front(A), FrontSlope(A, C), B.z).x, B.y, B.z};
+constexpr BoxDrawing Picture = {
+    .faces = {{{A, C, B}}},
+    .segments = {{HorizontalPen, B, HEnd}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
+    .boxSegments = {AxisAt(0), LinkLine(One)},
+    .marks = {{A}, {C}, {B}, {One}},
+    .names = {NameOf(SmallPointNames, A, InFront, {-25, -8}, "A''"),
+              NameOf(SmallPointNames, C, InFront, {10, -13}, "C''"),
+              NameOf(SmallPointNames, B, InFront, {8, -12}, "B''"),
+              NameOf(SmallPointNames, A, InPlan, {-22, -12}, "A'"),
+              NameOf(SmallPointNames, C, InPlan, {8, -2}, "C'"),
+              NameOf(SmallPointNames, B, InPlan, {8, -10}, "B'"),
+              NameOf(PointNumbers, One, InFront, {-6, -18}, "1''"),
+              NameOf(PointNumbers, One, InPlan, {-6, 4}, "1'")}};
 }  // namespace box9_4
-constexpr BoxDrawing Q9B4 = {
-    .faces = {{{box9_4::A, box9_4::C, box9_4::B}}},
-    .segments = {{HorizontalPen, box9_4::B, box9_4::HEnd}, LinkEnds(box9_4::A), LinkEnds(box9_4::C), LinkEnds(box9_4::B)},
-    .boxSegments = {AxisAt(0), LinkLine(box9_4::One)},
-    .marks = {{box9_4::A}, {box9_4::C}, {box9_4::B}, {box9_4::One}},
-    .names = {NameOf(SmallPointNames, box9_4::A, InFront, {-25, -8}, "A''"),
-              NameOf(SmallPointNames, box9_4::C, InFront, {10, -13}, "C''"),
-              NameOf(SmallPointNames, box9_4::B, InFront, {8, -12}, "B''"),
-              NameOf(SmallPointNames, box9_4::A, InPlan, {-22, -12}, "A'"),
-              NameOf(SmallPointNames, box9_4::C, InPlan, {8, -2}, "C'"),
-              NameOf(SmallPointNames, box9_4::B, InPlan, {8, -10}, "B'"),
-              NameOf(PointNumbers, box9_4::One, InFront, {-6, -18}, "1''"),
-              NameOf(PointNumbers, box9_4::One, InPlan, {-6, 4}, "1'")}};
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B'.
 constexpr Pt3 A = {35, 30, -30};
 constexpr Pt3 B = {165, 62.5, -17};
 constexpr Pt3 C = {95, 45, -60};
-}  // namespace box9_5
-constexpr BoxDrawing Q9B5 = {
-    .faces = {{{box9_5::A, box9_5::C, box9_5::B}, Seen::FrontOnly}},
-    .segments = {{DrawnPen, box9_5::A, box9_5::B, Seen::PlanOnly}, LinkEnds(box9_5::A), LinkEnds(box9_5::C), LinkEnds(box9_5::B)},
+constexpr BoxDrawing Picture = {
+    .faces = {{{A, C, B}, Seen::FrontOnly}},
+    .segments = {{DrawnPen, A, B, Seen::PlanOnly}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
     .boxSegments = {AxisAt(0)},
-    .marks = {{box9_5::A}, {box9_5::C}, {box9_5::B}},
-    .names = {NameOf(SmallPointNames, box9_5::A, InFront, {-12, -22}, "A''"),
-              NameOf(SmallPointNames, box9_5::C, InFront, {8, -13}, "C''"),
-              NameOf(SmallPointNames, box9_5::B, InFront, {3, -20}, "B''"),
-              NameOf(SmallPointNames, box9_5::A, InPlan, {-22, -12}, "A'"),
-              NameOf(SmallPointNames, box9_5::C, InPlan, {-8, 4}, "C'"),
-              NameOf(SmallPointNames, box9_5::B, InPlan, {8, -10}, "B'")}};
+    .marks = {{A}, {C}, {B}},
+    .names = {NameOf(SmallPointNames, A, InFront, {-12, -22}, "A''"),
+              NameOf(SmallPointNames, C, InFront, {8, -13}, "C''"),
+              NameOf(SmallPointNames, B, InFront, {3, -20}, "B''"),
+              NameOf(SmallPointNames, A, InPlan, {-22, -12}, "A'"),
+              NameOf(SmallPointNames, C, InPlan, {-8, 4}, "C'"),
+              NameOf(SmallPointNames, B, InPlan, {8, -10}, "B'")}};
+}  // namespace box9_5
 // Box 6: a plane whose traces f0 and h0 are one line across the axis.
 namespace box9_6 {
 constexpr double AxisY = 0;
 constexpr Pt F0End = {185, -65};
 constexpr Pt H0End = {20, 70};
-}  // namespace box9_6
-constexpr BoxDrawing Q9B6 = {
-    .boxSegments = {{DrawnPen, box9_6::F0End, box9_6::H0End}, AxisAt(box9_6::AxisY)},
+constexpr BoxDrawing Picture = {
+    .boxSegments = {{DrawnPen, F0End, H0End}, AxisAt(AxisY)},
     .names = {{LineNames, {122, -70}, "f"}, {Indices, {129, -59}, "0"}, {PlaneNames, {137, -72}, BracketedTheta},
               {LineNames, {50, 49}, "h"}, {Indices, {61, 60}, "0"}, {PlaneNames, {68, 47}, BracketedTheta}}};
+}  // namespace box9_6
 // clang-format on
 
 // The drawings of each question from question 2 on, box 1 first: four
 // boxes to a page of the four-slot board, six to one of the six-slot board.
 constexpr int FirstDrawnQuestion = 2;
 constexpr std::initializer_list<const BoxDrawing*> Drawings[] = {
-    {&Q2B1, &Q2B2, &Q2B3, &Q2B4},
-    {&Q3B1, &Q3B2, &Q3B3, &Q3B4},
-    {&Q4B1, &Q4B2, &Q4B3, &Q4B4, &Q4B5, &Q4B6},
-    {&Q5B1, &Q5B2, &Q5B3, &Q5B4, &Q5B5, &Q5B6},
-    {&Q6B1, &Q5B2, &Q6B3, &Q6B4, &Q6B5, &Q6B6},
-    {&Q7B1, &Q7B2, &Q7B3, &Q7B4, &Q7B5, &Q7B6},
-    {&Q8B1, &Q8B2, &Q8B3, &Q8B4, &Q8B5, &Q8B6},
-    {&Q9B1, &Q9B2, &Q9B3, &Q9B4, &Q9B5, &Q9B6},
+    {&box2_1::Picture, &box2_2::Picture, &box2_3::Picture, &box2_4::Picture},
+    {&box3_1::Picture, &box3_2::Picture, &box3_3::Picture, &box3_4::Picture},
+    {&box4_1::Picture, &box4_2::Picture, &box4_3::Picture, &box4_4::Picture, &box4_5::Picture, &box4_6::Picture},
+    {&box5_1::Picture, &box5_2::Picture, &box5_3::Picture, &box5_4::Picture, &box5_5::Picture, &box5_6::Picture},
+    {&box6_1::Picture, &box5_2::Picture, &box6_3::Picture, &box6_4::Picture, &box6_5::Picture, &box6_6::Picture},
+    {&box7_1::Picture, &box7_2::Picture, &box7_3::Picture, &box7_4::Picture, &box7_5::Picture, &box7_6::Picture},
+    {&box8_1::Picture, &box8_2::Picture, &box8_3::Picture, &box8_4::Picture, &box8_5::Picture, &box8_6::Picture},
+    {&box9_1::Picture, &box9_2::Picture, &box9_3::Picture, &box9_4::Picture, &box9_5::Picture, &box9_6::Picture},
 };
 
 // The boxes' drawing: free design points of the layout.
