@@ -498,9 +498,9 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 }
 
 
-void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const {
+void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
-    DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, which);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
 
 namespace {
@@ -902,10 +902,10 @@ void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double 
 }
 
 
-void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const {
+void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
 
 

@@ -50,6 +50,7 @@
 
 #include "kit/banded.h"
 #include "kit/checked.h"
+#include "kit/curves.h"
 #include "kit/design_grid.h"
 #include "kit/device_point.h"
 #include "kit/drawing.h"
@@ -445,17 +446,18 @@ public:
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry (design units) about entry i or a free point, and arcs of them
-    // between slopes (kit/curves.h) or between the rays to two points, in
+    // between slopes (kit/curves.h: ArcEnds names which ends of the two
+    // diameters an arc runs between) or between the rays to two points, in
     // the pen in force.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
     void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
-    void CircleArc(Pt centre, double r, double k1, double k2, int which) const {
-        Drawing::CircleArc(centre, r, k1, k2, which);
+    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+        Drawing::CircleArc(centre, r, k1, k2, ends);
     }
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
     void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
@@ -479,7 +481,7 @@ public:
     // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
-    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const;
+    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     // The arc of the ellipse of radii rx, ry (design units, each times
     // ScaleY as a length is) boxed about a free point on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
@@ -504,7 +506,7 @@ public:
     // An arc of the circle about a free point between two slopes from its
     // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
     // the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const;
+    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
     // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
     // design units, a along slope k, about entry i, 2n + 1 points) drawn as
     // a path in the pen in force.
