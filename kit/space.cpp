@@ -605,9 +605,11 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
 }
 
 
-void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
+// Each ray is given to DrawArc by the device point 100 pixels out from the
+// centre along it.
+void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
     const Pt c = Handed(OnDevice(centre));
-    const double t1 = Radians(a1), t2 = Radians(a2);
+    const double t1 = Radians(angles.from), t2 = Radians(angles.to);
     DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
             {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
 }
@@ -703,9 +705,9 @@ void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
 
 void View::Dot(Pt p, double r, SampleMirror mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const {
+void View::Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
-            Handed(MirroredSampleOf(from, mirror)));
+            Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }
 
 

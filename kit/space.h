@@ -274,6 +274,11 @@ struct SampleMirror {
     double lift = 0;
     bool cut = true;
 };
+// The angles an arc runs between, in degrees from +x, counterclockwise on
+// the screen (upward first): from `from` to `to`.
+struct ArcAngles {
+    double from, to;
+};
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
@@ -482,20 +487,19 @@ public:
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
     void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
-    // The arc of the ellipse of radii rx, ry (design units, each times
-    // ScaleY as a length is) boxed about a free point on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
-    // at screen angle a1 to the ray at a2 (degrees from +x, upward first),
-    // each ray taken through the device point 100 pixels out from the
-    // centre; equal angles draw the whole outline.  In the pen in force.
-    void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
-    // The arc of the circle of radius r design units (times ScaleY, as a
-    // length is) about a free point, boxed about the centre on the device
+    // The arc of the ellipse of radii rx, ry (design units, each scaled as
+    // a length is) boxed about a free point on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen between two
+    // angles (ArcAngles); equal angles draw the whole outline.  In the pen
+    // in force.
+    void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
+    // The arc of the circle of radius r design units (scaled as a length
+    // is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
     // to the whole pixel of `from` to the ray to that pixel's mirror image
     // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
-    void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
+    void Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (each Offset's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
