@@ -340,6 +340,9 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // curve that closes on points computed in design units).
 enum class BoxCut { AboutDeviceCentre, AtDesignSums };
 
+// The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
+enum class WindowEdge { Right, Bottom };
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -464,7 +467,10 @@ public:
     void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
         Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
-    void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
+    // An arc of the circle of radius r about a free point, counterclockwise
+    // from the ray to `from` to the ray to `to`, drawn as an arc between the
+    // slopes of those rays is.
+    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
@@ -894,57 +900,50 @@ public:
     void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
 
     // --------------------------------------------------------------- erasing
-    // A white box (ThinPen(White), ColorBrush(White), both left selected)
-    // from the corner a to the corner b: what it covers is cleared.
+    // What a white box or disc covers is cleared: it is drawn in
+    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
+    // left selected.
+    //
+    // A white box from the corner a to the corner b (free points or Offsets).
     void WhiteBox(Pt a, Pt b) const;
-    // A white box (as WhiteBox) from the Offset a to the Offset b.
     void WhiteBox(const Offset& a, const Offset& b) const;
-    // A white disc (ThinPen(White), ColorBrush(White), both left selected)
-    // of radius r design units about a free point: what it covers is
-    // cleared.
-    void WhiteDisc(Pt centre, double r) const;
-    // A white box (as WhiteBox) about entry i, its sides at design offsets
-    // from the entry on the device (left, top to right, bottom), its edge
-    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
-    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
-    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
-    // WhiteBoxAbout about a free point.
-    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
-    // A label's place taken back: the white box (as WhiteBox) from entry i
-    // plus the design offset (dx1, dy1) to entry i plus (dx2, dy2), each
-    // scaled and added on the device, widened to take in the ink and the
-    // text cell of each label (its text written at the entry plus its own
-    // offset, truncated as a label's place is, in Times of height h design
-    // units), one device pixel past the ink left and right and past the
-    // cell below: the ink is measured to whole pixels, and the margin takes
-    // in a glyph's column or row cut at its edge, so no crumb of it stays.
+    // A white box about entry i or a free point, its sides at design offsets
+    // from the point on the device (BoxSides), its edge in ThinPen(White) or
+    // in `edge` (a wider pen whitens past the box).
+    struct BoxSides {
+        BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+        double left, top, right, bottom;
+    };
+    void WhiteBox(int i, const BoxSides& sides) const;
+    void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
+    void WhiteBox(Pt p, const BoxSides& sides) const;
+    // A label's place taken back: the white box about entry i (BoxSides)
+    // widened to take in the ink and the text cell of each label (its text
+    // written at the entry plus its own offset, truncated as a label's place
+    // is, in Times of height h design units), one device pixel past the ink
+    // left and right and past the cell below: the ink is measured to whole
+    // pixels, and the margin takes in a glyph's column or row cut at its
+    // edge, so no crumb of it stays.
     struct LabelInk {
         double dx, dy, h;
         FontStyle style;
         const char* text;
     };
-    void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
-                            std::initializer_list<LabelInk> labels) const;
+    void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
+    // A white box from the corner `from` out to the window's edge: to its
+    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
+    // or down to its bottom edge, the right side at the x of `to`
+    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
+    // corner: a picture cleared beside its page or down to the window's foot.
+    void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
+    void WhiteBoxToWindowEdge(const Offset& from) const;
     // A white box (as WhiteBox) from the design corner a moved across with
     // the text pages (as ShiftedWithTextPages moves it) to the design corner
     // b as it scales: a page's lines cleared from a left edge shifted with
     // the page.
     void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
-    // A white box (as WhiteBox) from the free point a moved by the design
-    // offset (dx, dy), scaled and added on the device to the point as the
-    // view places it, to the window's bottom right corner: a picture cleared
-    // from a little above and left of a point.
-    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
-    // A white box (as WhiteBox) from the corner topLeft to the window's
-    // right edge at the height of `bottom`, or from the x of `left` to the
-    // right edge over the window's whole height: a picture cleared beside
-    // its page.
-    void WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) const;
-    void WhiteBoxToRightEdge(const Offset& left) const;
-    // A white box (as WhiteBox) from the corner topLeft down to the window's
-    // bottom edge, its right side at the x of `right`: a drawing's left part
-    // cleared under a line, the page beside it kept.
-    void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
+    // A white disc of radius r design units about a free point.
+    void WhiteDisc(Pt centre, double r) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen into `slot` (SelectTempPenLike) in the style and
@@ -1001,6 +1000,9 @@ private:
     using Drawing::X;
     using Drawing::XOfYOf;
     using Drawing::Y;
+    // A Drawing's name of the arc from ray to ray, which a view calls
+    // CircleArc.
+    using Drawing::CircleArcFromTo;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;

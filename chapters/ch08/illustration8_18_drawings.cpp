@@ -84,7 +84,7 @@ void WhitePolygon(Pen pen, const Pt (&corners)[N]) {
 // from the direction `from` to the direction `to`.
 void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
     Select(pen);
-    sheet.CircleArcFromTo(c, r, c + from, c + to);
+    sheet.CircleArc(c, r, c + from, c + to);
 }
 void LeftHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {0, 1}); }
 void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }

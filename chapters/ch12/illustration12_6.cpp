@@ -142,9 +142,9 @@ void TopView() {
     d.Line(F.TopEdge13At3, F.TopEdge13At1);
     d.Line(F.TopEdge12At1, F.TopEdge12At2);
     d.Line(F.TopEdge23At2, F.TopEdge23At3);
-    d.CircleArcFromTo(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
-    d.CircleArcFromTo(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
-    d.CircleArcFromTo(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
+    d.CircleArc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
+    d.CircleArc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
+    d.CircleArc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
     for (const Pt& p : F.CornerCentresPlan) d.EllipseOutline(p, F.RadiusOfHole);
 }
 

@@ -286,7 +286,7 @@ void AuxiliaryLinesWiped() {
     d.Line(O, O1);
     d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
            SphereMark);
-    d.WhiteBoxAbout(O1, 7, 0, 24, 16);
+    d.WhiteBox(O1, {7, 0, 24, 16});
     CentreRadiusLine();
     d.Line(ThinPen(DarkBlue), P, K);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
@@ -298,7 +298,7 @@ void AuxiliaryLinesWiped() {
 }
 
 void TrueRadiusArc() {
-    d.WhiteBoxAbout(K, 10, -50, 25, -35);
+    d.WhiteBox(K, {10, -50, 25, -35});
     Select(ThickPen(Red));
     d.Line(View::Offset(TrueCentre, 0, 0), View::Offset(TrueEnd, -1, 0));
     d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
