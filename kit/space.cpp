@@ -143,14 +143,14 @@ void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) cons
     FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
-void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
+void View::WhiteBox(int i, const BoxSides& sides) const {
     const Pt p = Handed(OnDevice(i));
-    WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));
+    WhiteRectPx(MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));
 }
 
-void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const {
+void View::WhiteBox(Pen edge, int i, const BoxSides& sides) const {
     const Pt p = Handed(OnDevice(i));
-    WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
+    WhiteRectPx(edge, MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));
 }
 
 View View::MovedOnScreen(double dx, double dy) const {
@@ -498,9 +498,9 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 }
 
 
-void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const {
+void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
-    DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, which);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, ends);
 }
 
 namespace {
@@ -563,9 +563,9 @@ void BarOverPageLetters(const PageDescription& page, const TextLine& line, doubl
 }
 
 
-void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
+void View::WhiteBox(Pt p, const BoxSides& sides) const {
     const Pt at = Handed(OnDevice(p));
-    WhiteRectPx(MovedBy(at, left, top), MovedBy(at, right, bottom));
+    WhiteRectPx(MovedBy(at, sides.left, sides.top), MovedBy(at, sides.right, sides.bottom));
 }
 
 void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
@@ -605,9 +605,11 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
 }
 
 
-void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
+// Each ray is given to DrawArc by the device point 100 pixels out from the
+// centre along it.
+void View::Arc(Pt centre, double rx, double ry, ArcAngles angles) const {
     const Pt c = Handed(OnDevice(centre));
-    const double t1 = Radians(a1), t2 = Radians(a2);
+    const double t1 = Radians(angles.from), t2 = Radians(angles.to);
     DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
             {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
 }
@@ -703,15 +705,14 @@ void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
 
 void View::Dot(Pt p, double r, SampleMirror mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const {
+void View::Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
-            Handed(MirroredSampleOf(from, mirror)));
+            Handed(MirroredSampleOf(from, toMirrorOfFrom)));
 }
 
 
-void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
-    WhiteRectPx(MovedBy(Handed(OnDevice(a)), dx, dy),
-                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+void View::WhiteBoxToWindowEdge(const Offset& from) const {
+    WhiteRectPx(Handed(OnDevice(from)), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
 }
 
 void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
@@ -768,14 +769,12 @@ void View::Dot(const Offset& p, double r) const { ::Dot(Handed(OnDevice(p)), r);
 
 void View::WhiteBox(const Offset& a, const Offset& b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) const {
-    const DevicePoint a = OnDevice(topLeft), b = OnDevice(bottom);
-    WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
+void View::WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const {
+    const DevicePoint a = OnDevice(from), b = OnDevice(to);
+    if (edge == WindowEdge::Right) WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
+    else WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
 }
 
-void View::WhiteBoxToRightEdge(const Offset& left) const {
-    WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight);
-}
 
 void View::FilledCircle(const Offset& centre, double r) const {
     const DevicePoint c = OnDevice(centre);
@@ -819,10 +818,6 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     ::Line(pen, across, 0, across, Sy(bottom));
 }
 
-void View::WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const {
-    const DevicePoint a = OnDevice(topLeft), b = OnDevice(right);
-    WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
-}
 
 void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
@@ -887,10 +882,9 @@ void View::Polygon(std::initializer_list<Offset> corners) const {
 }
 
 
-void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
-                              std::initializer_list<LabelInk> labels) const {
+void View::WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const {
     const Pt p = Handed(OnDevice(i));
-    Pt a = MovedBy(p, dx1, dy1), b = MovedBy(p, dx2, dy2);
+    Pt a = MovedBy(p, sides.left, sides.top), b = MovedBy(p, sides.right, sides.bottom);
     for (const LabelInk& l : labels) {
         const Pt at = ShiftedBy(p, l.dx, l.dy);
         const PageFont font = LabelPageFont(l.h, Times, l.style);
@@ -902,10 +896,10 @@ void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double 
 }
 
 
-void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const {
+void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
 
 

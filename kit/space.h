@@ -50,6 +50,7 @@
 
 #include "kit/banded.h"
 #include "kit/checked.h"
+#include "kit/curves.h"
 #include "kit/design_grid.h"
 #include "kit/device_point.h"
 #include "kit/drawing.h"
@@ -276,6 +277,11 @@ struct SampleMirror {
     double lift = 0;
     bool cut = true;
 };
+// The angles an arc runs between, in degrees from +x, counterclockwise on
+// the screen (upward first): from `from` to `to`.
+struct ArcAngles {
+    double from, to;
+};
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
@@ -336,6 +342,9 @@ enum class PathStroke { SegmentBySegment, AsOneFigure };
 // sums, the centre less and plus the radii each scaled and truncated (a
 // curve that closes on points computed in design units).
 enum class BoxCut { AboutDeviceCentre, AtDesignSums };
+
+// The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
+enum class WindowEdge { Right, Bottom };
 
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
@@ -448,19 +457,23 @@ public:
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry (design units) about entry i or a free point, and arcs of them
-    // between slopes (kit/curves.h) or between the rays to two points, in
+    // between slopes (kit/curves.h: ArcEnds names which ends of the two
+    // diameters an arc runs between) or between the rays to two points, in
     // the pen in force.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
     void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
     void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
-    void CircleArc(Pt centre, double r, double k1, double k2, int which) const {
-        Drawing::CircleArc(centre, r, k1, k2, which);
+    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+        Drawing::CircleArc(centre, r, k1, k2, ends);
     }
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, ends);
     }
-    void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
+    // An arc of the circle of radius r about a free point, counterclockwise
+    // from the ray to `from` to the ray to `to`, drawn as an arc between the
+    // slopes of those rays is.
+    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
@@ -482,21 +495,20 @@ public:
     // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
-    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const;
-    // The arc of the ellipse of radii rx, ry (design units, each times
-    // ScaleY as a length is) boxed about a free point on the device
-    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
-    // at screen angle a1 to the ray at a2 (degrees from +x, upward first),
-    // each ray taken through the device point 100 pixels out from the
-    // centre; equal angles draw the whole outline.  In the pen in force.
-    void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
-    // The arc of the circle of radius r design units (times ScaleY, as a
-    // length is) about a free point, boxed about the centre on the device
+    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    // The arc of the ellipse of radii rx, ry (design units, each scaled as
+    // a length is) boxed about a free point on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen between two
+    // angles (ArcAngles); equal angles draw the whole outline.  In the pen
+    // in force.
+    void Arc(Pt centre, double rx, double ry, ArcAngles angles) const;
+    // The arc of the circle of radius r design units (scaled as a length
+    // is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
     // to the whole pixel of `from` to the ray to that pixel's mirror image
     // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
-    void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
+    void Arc(Pt centre, double r, Pt from, SampleMirror toMirrorOfFrom) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (each Offset's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
@@ -507,7 +519,7 @@ public:
     // An arc of the circle about a free point between two slopes from its
     // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
     // the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const;
+    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, ArcEnds ends) const;
     // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
     // design units, a along slope k, about entry i, 2n + 1 points) drawn as
     // a path in the pen in force.
@@ -891,57 +903,50 @@ public:
     void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
 
     // --------------------------------------------------------------- erasing
-    // A white box (ThinPen(White), ColorBrush(White), both left selected)
-    // from the corner a to the corner b: what it covers is cleared.
+    // What a white box or disc covers is cleared: it is drawn in
+    // ThinPen(White) (or in an edge pen given) and ColorBrush(White), both
+    // left selected.
+    //
+    // A white box from the corner a to the corner b (free points or Offsets).
     void WhiteBox(Pt a, Pt b) const;
-    // A white box (as WhiteBox) from the Offset a to the Offset b.
     void WhiteBox(const Offset& a, const Offset& b) const;
-    // A white disc (ThinPen(White), ColorBrush(White), both left selected)
-    // of radius r design units about a free point: what it covers is
-    // cleared.
-    void WhiteDisc(Pt centre, double r) const;
-    // A white box (as WhiteBox) about entry i, its sides at design offsets
-    // from the entry on the device (left, top to right, bottom), its edge
-    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
-    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
-    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
-    // WhiteBoxAbout about a free point.
-    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
-    // A label's place taken back: the white box (as WhiteBox) from entry i
-    // plus the design offset (dx1, dy1) to entry i plus (dx2, dy2), each
-    // scaled and added on the device, widened to take in the ink and the
-    // text cell of each label (its text written at the entry plus its own
-    // offset, truncated as a label's place is, in Times of height h design
-    // units), one device pixel past the ink left and right and past the
-    // cell below: the ink is measured to whole pixels, and the margin takes
-    // in a glyph's column or row cut at its edge, so no crumb of it stays.
+    // A white box about entry i or a free point, its sides at design offsets
+    // from the point on the device (BoxSides), its edge in ThinPen(White) or
+    // in `edge` (a wider pen whitens past the box).
+    struct BoxSides {
+        BoxSides(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+        double left, top, right, bottom;
+    };
+    void WhiteBox(int i, const BoxSides& sides) const;
+    void WhiteBox(Pen edge, int i, const BoxSides& sides) const;
+    void WhiteBox(Pt p, const BoxSides& sides) const;
+    // A label's place taken back: the white box about entry i (BoxSides)
+    // widened to take in the ink and the text cell of each label (its text
+    // written at the entry plus its own offset, truncated as a label's place
+    // is, in Times of height h design units), one device pixel past the ink
+    // left and right and past the cell below: the ink is measured to whole
+    // pixels, and the margin takes in a glyph's column or row cut at its
+    // edge, so no crumb of it stays.
     struct LabelInk {
         double dx, dy, h;
         FontStyle style;
         const char* text;
     };
-    void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
-                            std::initializer_list<LabelInk> labels) const;
+    void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
+    // A white box from the corner `from` out to the window's edge: to its
+    // right edge, the bottom side at the height of `to` (WindowEdge::Right),
+    // or down to its bottom edge, the right side at the x of `to`
+    // (WindowEdge::Bottom); with no `to`, to the window's bottom-right
+    // corner: a picture cleared beside its page or down to the window's foot.
+    void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
+    void WhiteBoxToWindowEdge(const Offset& from) const;
     // A white box (as WhiteBox) from the design corner a moved across with
     // the text pages (as ShiftedWithTextPages moves it) to the design corner
     // b as it scales: a page's lines cleared from a left edge shifted with
     // the page.
     void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
-    // A white box (as WhiteBox) from the free point a moved by the design
-    // offset (dx, dy), scaled and added on the device to the point as the
-    // view places it, to the window's bottom right corner: a picture cleared
-    // from a little above and left of a point.
-    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
-    // A white box (as WhiteBox) from the corner topLeft to the window's
-    // right edge at the height of `bottom`, or from the x of `left` to the
-    // right edge over the window's whole height: a picture cleared beside
-    // its page.
-    void WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) const;
-    void WhiteBoxToRightEdge(const Offset& left) const;
-    // A white box (as WhiteBox) from the corner topLeft down to the window's
-    // bottom edge, its right side at the x of `right`: a drawing's left part
-    // cleared under a line, the page beside it kept.
-    void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
+    // A white disc of radius r design units about a free point.
+    void WhiteDisc(Pt centre, double r) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen into `slot` (SelectTempPenLike) in the style and
@@ -998,6 +1003,9 @@ private:
     using Drawing::X;
     using Drawing::XOfYOf;
     using Drawing::Y;
+    // A Drawing's name of the arc from ray to ray, which a view calls
+    // CircleArc.
+    using Drawing::CircleArcFromTo;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;

@@ -166,7 +166,7 @@ void ConeParallels() {
     // halves first, then their far halves.
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
     const double tangentSlope = PictorialOutline().slope;
-    for (int which : {FirstToFirst, SecondToSecond}) {
+    for (ArcEnds which : {FirstToFirst, SecondToSecond}) {
         for (double s : {0.75, 0.52}) {
             Select(which == FirstToFirst ? OutlinePen : HiddenPen);
             picture.EllipseArc({centre.x, s * centre.y + (1 - s) * apex.y}, s * PictorialAxisX, s * PictorialAxisY,

@@ -286,10 +286,10 @@ void LineLL1() {
     plan.Dots({L, L1});
     front.Dot(L1);
     // The labels of L and L1 go with their marks.
-    front.WhiteBoxAbout(ErasePen, L, -20, -14, 0, 6);
-    plan.WhiteBoxAbout(ErasePen, L1, -16, -25, 4, -5);
-    plan.WhiteBoxAbout(ErasePen, L, -18, -10, 2, 10);
-    front.WhiteBoxAbout(ErasePen, L1, -16, -25, 4, -5);
+    front.WhiteBox(ErasePen, L, {-20, -14, 0, 6});
+    plan.WhiteBox(ErasePen, L1, {-16, -25, 4, -5});
+    plan.WhiteBox(ErasePen, L, {-18, -10, 2, 10});
+    front.WhiteBox(ErasePen, L1, {-16, -25, 4, -5});
     Select(EdgePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -343,10 +343,10 @@ void LineNN1() {
     plan.Dots({N1, N});
     front.Dot(N);
     // The labels of N and N1 go with their marks.
-    plan.WhiteBoxAbout(ErasePen, N, -4, 5, 16, 25);
-    plan.WhiteBoxAbout(ErasePen, N1, 1, 3, 21, 23);
-    front.WhiteBoxAbout(ErasePen, N, -29, 0, -4, 20);
-    front.WhiteBoxAbout(ErasePen, N1, -18, 6, 7, 26);
+    plan.WhiteBox(ErasePen, N, {-4, 5, 16, 25});
+    plan.WhiteBox(ErasePen, N1, {1, 3, 21, 23});
+    front.WhiteBox(ErasePen, N, {-29, 0, -4, 20});
+    front.WhiteBox(ErasePen, N1, {-18, 6, 7, 26});
     Select(EdgePen);
     front.Line(A, B);
     front.Line(A, C);
@@ -367,7 +367,7 @@ void LineNN1() {
 
 void LabelOfPointFive() {
     // The label of 5''.
-    front.WhiteBoxAbout(P5, -17, -19, -3, 0);
+    front.WhiteBox(P5, {-17, -19, -3, 0});
     Select(EdgePen);
     front.Line(P1, P5);
     front.Line(P2, P5);

@@ -56,7 +56,8 @@ void LabelsOfTracesAB() {
 // its rabatted position).
 void RabatmentArc(double r) {
     Select(ThinPen(Red));
-    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(), RabattedLeft() ? 1 : 0);
+    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0(), SlopeH0Rabatted(),
+                   RabattedLeft() ? FirstToSecond : FirstToFirst);
 }
 // The rabatted leg B̄C̄ and side B̄A'' (A on the frontal trace stays where
 // it is), in the pen in force.

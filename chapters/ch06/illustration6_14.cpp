@@ -409,7 +409,7 @@ void Bisectors() {
     newPlan.Line(ThickPen(Red), B2End1, B2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
-    sheet.WhiteBoxAbout(newPlan.Stored(P), 0, 4, 20, 27);
+    sheet.WhiteBox(newPlan.Stored(P), {0, 4, 20, 27});
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P}, 3);
     SelectTextColour(BlackText);
     PNewPlanLabel();

@@ -253,7 +253,7 @@ constexpr CutBy AlongX2 = CutBy::X2;
 // points where the circle about it of radius `cut` meets the new axis, from
 // the crossing of larger x to the smaller when fromLarger, as `which` takes
 // it: the part of a circle on one side of the axis.
-void ArcCutByAxis(Pt centre, double r, double cut, CutBy axis, bool fromLarger, int which) {
+void ArcCutByAxis(Pt centre, double r, double cut, CutBy axis, bool fromLarger, ArcEnds which) {
     const Pt p = axis == AlongX1 ? footOnX1.Stored(X1From) : footOnX2.Stored(X2From);
     const double k = axis == AlongX1 ? -1 / HPlanSlope() : EdgeSlope();
     const Pt a = LineCircleCrossing(centre, cut, p, k, false);

@@ -89,7 +89,7 @@ void WhitePolygon(Pen pen, const Pt (&corners)[N]) {
 // from the direction `from` to the direction `to`.
 void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
     Select(pen);
-    sheet.CircleArcFromTo(c, r, c + from, c + to);
+    sheet.CircleArc(c, r, c + from, c + to);
 }
 // The same arc from its point `start` to its point `end`.
 void ArcBetween(Pen pen, Pt c, double r, Pt start, Pt end) {

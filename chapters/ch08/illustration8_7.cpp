@@ -122,7 +122,7 @@ void Construct() {
 }
 
 // The arc of an ellipse from the direction of entry i to that of entry j.
-void ArcBetween(const Ellipse& e, int i, int j, int which) {
+void ArcBetween(const Ellipse& e, int i, int j, ArcEnds which) {
     d.EllipseArc(e.Centre(), e.a, e.b, Slope(e.Centre(), d.Stored(i)), Slope(e.Centre(), d.Stored(j)), which);
 }
 // The tangents of the points first to last of m to one of their families of
@@ -154,7 +154,7 @@ void SheetStanding(bool edge) {
     AxesAndCurveM();
     Select(ThinPen(DarkBlue));
     Tangents(ForwardEnd, 0, PointsOfM - 2);
-    if (edge) ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), 1);
+    if (edge) ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), FirstToSecond);
     SheetPoints();
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {CurveMName});
@@ -187,8 +187,8 @@ void LyingSheet() {
 
 void LimitingCurves() {
     Select(ThinPen(DarkBlue));
-    ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), 1);
-    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), 1);
+    ArcBetween(ForwardLimit, ForwardEnd(0), ForwardEnd(PointsOfM - 2), FirstToSecond);
+    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), FirstToSecond);
 }
 
 // The backward sheet wiped in white and drawn again standing: hidden
@@ -196,18 +196,18 @@ void LimitingCurves() {
 void StandingSheet() {
     const int first = OnM(0), last = OnM(PointsOfM - 1);
     Select(ThinPen(White));
-    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), 1);
+    ArcBetween(BackwardLimit, BackwardEnd(0), BackwardEnd(PointsOfM - 1), FirstToSecond);
     d.Line(BackwardEnd(0), first);
     d.Line(BackwardEnd(PointsOfM - 1), last);
     for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BackwardEnd(k + 1), OnM(k + 1));
     SheetStanding(true);
     Select(DashedPen(Blue));
     Tangents(BackwardEnd, BehindFirstTangent.count + 1, PointsOfM - 2);
-    ArcBetween(BackwardLimit, FirstTangentOnBackward, BackwardEnd(PointsOfM - 1), 1);
+    ArcBetween(BackwardLimit, FirstTangentOnBackward, BackwardEnd(PointsOfM - 1), FirstToSecond);
     d.Line(LastTangentsCrossing, BackwardEnd(PointsOfM - 1));
     for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BehindFirstTangent(k), OnM(k + 1));
     Select(ThinPen(DarkBlue));
-    ArcBetween(BackwardLimit, BackwardEnd(0), FirstTangentOnBackward, 0);
+    ArcBetween(BackwardLimit, BackwardEnd(0), FirstTangentOnBackward, FirstToFirst);
     d.Line(BackwardEnd(0), first);
     d.Line(LastTangentsCrossing, last);
     for (int k = 0; k < BehindFirstTangent.count; ++k) d.Line(BackwardEnd(k + 1), BehindFirstTangent(k));

@@ -222,8 +222,8 @@ void ArcM2() {
     d.EllipseArc(Pt{MCentreX - MFrontShift, CurvesFrontY + MFrontShift}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst);
 }
 void ArcM1() { d.EllipseArc(Pt{MCentreX, CurvesPlanY}, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
-void ArcK2(double k1, double k2, int which) { d.EllipseArc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
-void ArcK1(double k1, double k2, int which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, KPlanB, k1, k2, which); }
+void ArcK2(double k1, double k2, ArcEnds which) { d.EllipseArc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
+void ArcK1(double k1, double k2, ArcEnds which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, KPlanB, k1, k2, which); }
 void DirectingCurves(Pen pen) {
     Select(pen);
     ArcN2();
@@ -259,9 +259,9 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
     DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
     Select(kPen1);
-    ArcK1(10, 0, 0);
+    ArcK1(10, 0, FirstToFirst);
     Select(kPen2);
-    ArcK2(6.75, 0, 1);
+    ArcK2(6.75, 0, FirstToSecond);
 }
 
 void LabelsOfCurves() {
@@ -297,17 +297,17 @@ void MeetingDots(bool shifted) {
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
     Select(ThickPen(DarkBlue));
-    ArcK2(KFrontToA(), KFrontToB(), 0);
+    ArcK2(KFrontToA(), KFrontToB(), FirstToFirst);
     Select(DashedPen(Blue));
-    ArcK2(KFrontToB(), 0, 1);
-    ArcK2(6.75, KFrontToA(), 0);
+    ArcK2(KFrontToB(), 0, FirstToSecond);
+    ArcK2(6.75, KFrontToA(), FirstToFirst);
 }
 void KHorizontalParts() {
     Select(ThickPen(DarkBlue));
-    ArcK1(KPlanToA(), 0, 2);
-    ArcK1(10, KPlanToB(), 0);
+    ArcK1(KPlanToA(), 0, SecondToFirst);
+    ArcK1(10, KPlanToB(), FirstToFirst);
     Select(DashedPen(Blue));
-    ArcK1(KPlanToB(), KPlanToA(), 1);
+    ArcK1(KPlanToB(), KPlanToA(), FirstToSecond);
 }
 
 }  // namespace
@@ -377,14 +377,14 @@ void GeneratorLinksErased() {
 
 void CurveK() {
     Select(ThickPen(Violet));
-    ArcK2(6.75, 0, 1);
-    ArcK1(10, 0, 0);
+    ArcK2(6.75, 0, FirstToSecond);
+    ArcK1(10, 0, FirstToFirst);
     LabelsOfCurveK();
 }
 
 void ProjectingCylinderOfK() {
     Select(ThickPen(DarkRed));
-    ArcK2(6.75, 0, 1);
+    ArcK2(6.75, 0, FirstToSecond);
     Text9_5Page2();
 }
 
@@ -464,8 +464,8 @@ void CleanDrawing() {
     ClearUpToPage(500, 0);
     d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(Violet));
-    ArcK2(6.75, 0, 1);
-    ArcK1(10, 0, 0);
+    ArcK2(6.75, 0, FirstToSecond);
+    ArcK1(10, 0, FirstToFirst);
     CylindroidGenerators(GeneratorViews::Both);
     CylindroidGeneratorEnds();
     MeetingDots(true);
@@ -485,7 +485,7 @@ void VisibilityPointPlan() {
 
 void VisibilityFront() {
     Select(ThickPen(White));
-    ArcK2(6.75, 0, 1);
+    ArcK2(6.75, 0, FirstToSecond);
     // The white arc cut the frontal generators and the directing curves.
     CylindroidGenerators(GeneratorViews::Front);
     Select(ThickPen(Violet));
@@ -522,7 +522,7 @@ void FrontRedrawn() {
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(DarkBlue));
-    ArcK1(10, 0, 0);
+    ArcK1(10, 0, FirstToFirst);
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -543,7 +543,7 @@ void VisibilityOnGenerator4() {
 
 void VisibilityPlan() {
     Select(ThickPen(White));
-    ArcK1(10, 0, 0);
+    ArcK1(10, 0, FirstToFirst);
     // The white arc cut the horizontal generators and the directing curves.
     CylindroidGenerators(GeneratorViews::Plan);
     Select(ThickPen(Violet));

@@ -312,7 +312,7 @@ void SectionsAndTouchPoints() {
 
 // The sphere's circle in the front view about its centre, between the
 // sections' slopes.
-void SphereArc(int which) {
+void SphereArc(ArcEnds which) {
     front.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
 }
 

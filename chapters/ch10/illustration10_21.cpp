@@ -132,7 +132,7 @@ void BaseFarArc() { PlanArc(BaseCentre, BaseRadius, true); }
 void BaseNearArc() { PlanArc(BaseCentre, BaseRadius, false); }
 void ParallelFarArc() { PlanArc(ParallelCentre, Built.parallelRadius, true); }
 void ParallelNearArc() { PlanArc(ParallelCentre, Built.parallelRadius, false); }
-void EllipseArc(int which) {
+void EllipseArc(ArcEnds which) {
     const Construction& f = Built;
     plan.EllipseArc(plan.Stored(SecondCentre), f.secondCircleRadius, f.planSemiAxis, f.ellipseTangentSlope,
                     -f.ellipseTangentSlope, which);

@@ -28,9 +28,9 @@ inline void FilledPolygon(const View& d, std::initializer_list<double> xy) {
 // The arc of the ellipse about a free point of a drawing with semi-axes rx,
 // ry (its units), counterclockwise as seen on the screen from the ray at
 // screen angle a1 to the ray at a2 (degrees from +x, upward first); equal
-// rays draw the whole outline (View::ArcBetweenScreenAngles).
+// rays draw the whole outline (View::Arc of ArcAngles).
 inline void ArcDeg(const View& d, Pt centre, double rx, double ry, double a1, double a2) {
-    d.ArcBetweenScreenAngles(centre, rx, ry, a1, a2);
+    d.Arc(centre, rx, ry, ArcAngles{a1, a2});
 }
 inline void WholeCircle(const View& d, Pt centre, double r) { ArcDeg(d, centre, r, r, 0, 0); }
 // The whole ellipse of radii rx, ry about a free point of a drawing,

@@ -164,7 +164,7 @@ void PlaneTraceAt(double d) {
     Select(ThickPen(Teal));
     view.Line(Pt{TubeLeftX - TubeRadius, d}, Pt{TubeRightX + TubeRadius, d});
 }
-void UpperHalfCircle(double r) { HalfCircle(TorusCentre.x, TorusCentre.y, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle(TorusCentre.x, TorusCentre.y, r, FirstToSecond); }
 
 // A plane's trace at depth d across the right tube: its crossings with the
 // tube's plan circle (their lines of connection give the section radii) and
@@ -259,7 +259,7 @@ MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-void torus_and_cylinder::HalfCircle(double cx, double cy, double r, int which) {
+void torus_and_cylinder::HalfCircle(double cx, double cy, double r, ArcEnds which) {
     view.EllipseArc({cx, cy}, r, r, 0, 0, which);
 }
 
@@ -280,11 +280,11 @@ void torus_and_cylinder::DrawFigure() {
     UpperHalfCircle(TorusInnerRadius);
     view.Line(Pt{OuterLeftX, TorusCentre.y}, Pt{InnerLeftX, TorusCentre.y});
     view.Line(Pt{OuterRightX, TorusCentre.y}, Pt{InnerRightX, TorusCentre.y});
-    HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
-    HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
+    HalfCircle(TubeLeftX, TubePlanY, TubeRadius, FirstToFirst);
+    HalfCircle(TubeRightX, TubePlanY, TubeRadius, FirstToFirst);
     view.Line(Pt{TubeLeftX, TubeNearY}, Pt{TubeRightX, TubeNearY});
     view.Line(Pt{TubeLeftX, TubeFarY}, Pt{TubeRightX, TubeFarY});
-    HalfCircle(CylinderCentre.x, CylinderCentre.y, CylinderRadius, 0);
+    HalfCircle(CylinderCentre.x, CylinderCentre.y, CylinderRadius, FirstToFirst);
     Select(AxisPen);
     view.Line(Pt{TubeLeftX - TubeRadius - 10, TubePlanY}, Pt{TubeRightX + TubeRadius + 10, TubePlanY});
     view.Line(Pt{TubeLeftX, TubePlanY - TubeRadius - 10}, Pt{TubeLeftX, TubePlanY + TubeRadius + 10});

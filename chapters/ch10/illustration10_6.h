@@ -55,8 +55,8 @@ constexpr double CylinderRadius = (CylinderRightX - CylinderLeftX) / 2;
 constexpr Pt CylinderCentre = {(CylinderLeftX + CylinderRightX) / 2, TubePlanY + 30};
 
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
-// which 1 the upper half, 0 the whole circle.
-void HalfCircle(double cx, double cy, double r, int which);
+// FirstToSecond the upper half, FirstToFirst the whole circle.
+void HalfCircle(double cx, double cy, double r, ArcEnds which);
 // Red dots at all points 1 to 11 (plan and front), then (AllPoints)
 // their bars and labels (with the offsets of the first two pictures of
 // the line when late).

@@ -107,8 +107,8 @@ void OutlineCorrections(bool tubes) {
     view.Line(Pt{P[Point6].x, P[Point5].y}, Pt{P[Point6].x, TorusCentre.y});
     HiddenOutlineArcs();
     if (tubes) {
-        HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
-        HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
+        HalfCircle(TubeLeftX, TubePlanY, TubeRadius, FirstToFirst);
+        HalfCircle(TubeRightX, TubePlanY, TubeRadius, FirstToFirst);
     }
     Select(ThickPen(DarkBlue));
     view.Line(Pt{P[Point5].x, P[Point5].y}, Pt{P[Point5].x, P[Point5].z});

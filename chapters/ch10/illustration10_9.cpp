@@ -139,11 +139,15 @@ const Construction concentric_spheres::Built = Construct();
 namespace {
 
 // ---------------------------------------------------------------- drawing
-void LeftMeridianArc(double k1, double k2, int which) { front.CircleArc(LeftArcCentre, MeridianRadius, k1, k2, which); }
-void RightMeridianArc(double k1, double k2, int which) {
+void LeftMeridianArc(double k1, double k2, ArcEnds which) {
+    front.CircleArc(LeftArcCentre, MeridianRadius, k1, k2, which);
+}
+void RightMeridianArc(double k1, double k2, ArcEnds which) {
     front.CircleArc(RightArcCentre, MeridianRadius, k1, k2, which);
 }
-void BaseCircleArc(double k1, double k2, int which) { plan.CircleArc(DomePlanCentre, DomeBaseRadius, k1, k2, which); }
+void BaseCircleArc(double k1, double k2, ArcEnds which) {
+    plan.CircleArc(DomePlanCentre, DomeBaseRadius, k1, k2, which);
+}
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
@@ -382,13 +386,13 @@ void concentric_spheres::DrawFigure(int mode) {
     if (mode > 0) {
         Select(DashedPen(Blue));
         if (f.baseCrossed) {
-            BaseCircleArc(f.slopeE, -f.slopeE, 3);
-            BaseCircleArc(-f.slopeF, f.slopeF, 0);
+            BaseCircleArc(f.slopeE, -f.slopeE, SecondToSecond);
+            BaseCircleArc(-f.slopeF, f.slopeF, FirstToFirst);
         } else if (f.baseUnderCone) {
             plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
         }
-        LeftMeridianArc(f.slopeB, f.slopeA, 3);
-        RightMeridianArc(f.slopeC, f.slopeD, 0);
+        LeftMeridianArc(f.slopeB, f.slopeA, SecondToSecond);
+        RightMeridianArc(f.slopeC, f.slopeD, FirstToFirst);
         front.Line(OutlineB, OutlineD);
         front.Line(OutlineA, OutlineC);
         if (mode == 2 && f.visibilityFound) {
@@ -399,13 +403,13 @@ void concentric_spheres::DrawFigure(int mode) {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DomePlanCentre, SpheresCentre}, 2);
     Select(ThickPen(DarkBlue));
     if (mode > 0) {
-        LeftMeridianArc(f.meridianTopSlope, f.slopeB, 3);
-        LeftMeridianArc(f.slopeA, 0, 3);
-        RightMeridianArc(0, f.slopeC, 0);
-        RightMeridianArc(f.slopeD, -f.meridianTopSlope, 0);
+        LeftMeridianArc(f.meridianTopSlope, f.slopeB, SecondToSecond);
+        LeftMeridianArc(f.slopeA, 0, SecondToSecond);
+        RightMeridianArc(0, f.slopeC, FirstToFirst);
+        RightMeridianArc(f.slopeD, -f.meridianTopSlope, FirstToFirst);
         if (f.baseCrossed) {
-            BaseCircleArc(f.slopeF, f.slopeE, 1);
-            BaseCircleArc(-f.slopeE, -f.slopeF, 2);
+            BaseCircleArc(f.slopeF, f.slopeE, FirstToSecond);
+            BaseCircleArc(-f.slopeE, -f.slopeF, SecondToFirst);
         } else if (!f.baseUnderCone) {
             plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
         }
@@ -420,8 +424,8 @@ void concentric_spheres::DrawFigure(int mode) {
         front.Line(LeftRimTop, RightRimTop);
         front.Line(LeftRimBottom, RightRimBottom);
         plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
-        RightMeridianArc(0, -f.meridianTopSlope, 0);
-        LeftMeridianArc(f.meridianTopSlope, 0, 3);
+        RightMeridianArc(0, -f.meridianTopSlope, FirstToFirst);
+        LeftMeridianArc(f.meridianTopSlope, 0, SecondToSecond);
     }
     plan.Line(farLeft, nearLeft);
     plan.Line(farRight, nearRight);

@@ -404,11 +404,11 @@ void Dimensions() {
 }
 // An arc of the base's circle in the plan between two slopes from its
 // centre (`which`: the ends it runs between).
-void BasePlanArc(double fromSlope, double toSlope, int which) {
+void BasePlanArc(double fromSlope, double toSlope, ArcEnds which) {
     d.CircleArc(BasePlanCentre, RadiusOfBase, fromSlope, toSlope, which);
 }
 // A joint's ellipse in the plan, its left or right half by `which`.
-void JointPlanArc(const Pt& centre, double halfWidth, int which) {
+void JointPlanArc(const Pt& centre, double halfWidth, ArcEnds which) {
     d.EllipseArc(centre, halfWidth, RadiusOfPipe, UprightSlope, -UprightSlope, which);
 }
 void PlanOfForm() {

@@ -216,9 +216,9 @@ void developments_quiz::DrawNormalSectionDrawing() {
     // Rotation and true shape.
     d.Line(FinePen, Pt{30, T.y}, Pt{fD.x + 150, T.y});
     Select(FinePen);
-    d.CircleArcFromTo(T, r1, l1, s1);
-    d.CircleArcFromTo(T, r2, l2, s2);
-    d.CircleArcFromTo(T, r3, l3, s3);
+    d.CircleArc(T, r1, l1, s1);
+    d.CircleArc(T, r2, l2, s2);
+    d.CircleArc(T, r3, l3, s3);
     d.Path(FinePen, {l1, t1, hD});
     d.Path(FinePen, {l2, t2, hE});
     d.Path(FinePen, {l3, t3, hF});
@@ -407,11 +407,11 @@ void SphereByCones(double L, double Ym) {
         const Pt outerEnd = {arcCentre.x + l * std::sin(half), arcCentre.y + l * std::cos(half)};
         const Pt below = Add(arcCentre, 0, l);
         Select(BodyPen);
-        d.CircleArcFromTo(arcCentre, l, below, outerEnd);
+        d.CircleArc(arcCentre, l, below, outerEnd);
         if (i <= 3) {
             const Pt innerEnd = {arcCentre.x + inner * std::sin(half), arcCentre.y + inner * std::cos(half)};
             Select(BodyPen);
-            d.CircleArcFromTo(arcCentre, inner, below, innerEnd);
+            d.CircleArc(arcCentre, inner, below, innerEnd);
             d.Line(BodyPen, outerEnd, innerEnd);
         } else {
             d.Line(BodyPen, outerEnd, arcCentre);

@@ -166,7 +166,7 @@ const Support F = BuildSupport();
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes, in the pen in force.
 void EllipseAt(const Pt& centre, double r) { d.EllipseOutline(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
-void ArcAt(const Pt& centre, double r, double k1, double k2, int which) {
+void ArcAt(const Pt& centre, double r, double k1, double k2, ArcEnds which) {
     d.EllipseArc(centre, EllipseMajorShare * r, EllipseMinorShare * r, k1, k2, which);
 }
 void RedMarks(std::initializer_list<Pt> pts) {
@@ -280,9 +280,9 @@ void Flange() {
 
 // The flange's rims between the flats, in the pen in force.
 void FlatArcs() {
-    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, 3);
-    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, 0);
-    ArcAt(O, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, 3);
+    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, SecondToSecond);
+    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, FirstToFirst);
+    ArcAt(O, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, SecondToSecond);
 }
 
 // The isometry wiped and drawn again with the rib standing on the flange.
@@ -293,10 +293,10 @@ void RibTops() {
                      {F.Rib2Back.x, F.Rib2Back.y + RibMaskDrop}};
     WipeIsometry();
     Flats();
-    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToRib2Back, 3);
-    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToRib1Back, F.SlopeToFlat1Back, 3);
-    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, 0);
-    ArcAt(O, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, 3);
+    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToRib2Back, SecondToSecond);
+    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToRib1Back, F.SlopeToFlat1Back, SecondToSecond);
+    ArcAt(F.CentreAtFlangeTop, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, FirstToFirst);
+    ArcAt(O, RadiusOfFlange, F.SlopeToFlat2Back, F.SlopeToFlat1Back, SecondToSecond);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Polygon(m, 4);
@@ -305,8 +305,8 @@ void RibTops() {
     for (const Pt& p : {F.Rib1Front, F.Rib2Back, F.Rib2Front}) d.Line(p, RaisedToRibTop(p));
     d.Line(RaisedToRibTop(F.Rib1Back), RaisedToRibTop(F.Rib1Front));
     d.Line(RaisedToRibTop(F.Rib2Back), RaisedToRibTop(F.Rib2Front));
-    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, 0);
-    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, 3);
+    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, FirstToFirst);
+    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, SecondToSecond);
     Triad();
 }
 
@@ -326,8 +326,8 @@ void Boss() {
     d.Line(RaisedToRibTop(F.Rib2Front), F.Rib2OnBoss);
     d.Line(F.Rib1AtBossOutline, {F.Rib1AtBossOutline.x, F.CentreAtBossTop.y});
     d.Line(RaisedToRibTop(F.Rib1Front), F.Rib1OnBoss);
-    ArcAt(F.CentreAtRibTop, BossRadius, F.SlopeToRib1OnBoss, F.SlopeToRib2OnBoss, 3);
-    ArcAt(F.CentreAtFlangeTop, BossRadius, F.SlopeToRib2OnBoss, 0, 2);
+    ArcAt(F.CentreAtRibTop, BossRadius, F.SlopeToRib1OnBoss, F.SlopeToRib2OnBoss, SecondToSecond);
+    ArcAt(F.CentreAtFlangeTop, BossRadius, F.SlopeToRib2OnBoss, 0, SecondToFirst);
     Select(ThinPen(Black));
     d.Line(O, F.ZAxisEnd);
 }
@@ -418,8 +418,8 @@ void Ribs() {
     Select(ThickPen(DarkBlue));
     d.Line(RaisedToRibTop(F.Rib1Back), RaisedToRibTop(F.Rib1Front));
     d.Line(RaisedToRibTop(F.Rib2Back), RaisedToRibTop(F.Rib2Front));
-    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, 0);
-    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, 3);
+    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, FirstToFirst);
+    ArcAt(F.CentreAtRibTop, RadiusOfFlange, F.SlopeToRib2Back, F.SlopeToRib1Back, SecondToSecond);
 }
 
 void BossCircles() {

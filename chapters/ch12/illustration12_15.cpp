@@ -177,10 +177,10 @@ Pt EllipseCentre(double m) { return {Ox, Oy - m * HeightOfRing}; }
 [[gnu::noinline]] double SlopeToBarOnCylinderLower() {
     return Slope(EllipseCentre(3.25), d.Stored(BarOnCylinderLower));
 }
-void EllipseArcAt(double rho, double m, double k1, double k2, int which) {
+void EllipseArcAt(double rho, double m, double k1, double k2, ArcEnds which) {
     d.EllipseArc(EllipseCentre(m), 1.22 * rho, 0.71 * rho, k1, k2, which);
 }
-void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, 0); }
+void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, FirstToFirst); }
 // The line through p of the axis X's slope met by WholeEllipseArc(rho, m):
 // the upper point into entry up, the lower into entry down.
 void MeetEllipseAt(double rho, double m, Pt p, int up, int down) {
@@ -202,8 +202,8 @@ void GlassRing() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
-    EllipseArcAt(R, 0, 0, 0, 2);
-    EllipseArcAt(R1, 0, SlopeToInnerRingBreak(), -SlopeToInnerRingBreak(), 0);
+    EllipseArcAt(R, 0, 0, 0, SecondToFirst);
+    EllipseArcAt(R1, 0, SlopeToInnerRingBreak(), -SlopeToInnerRingBreak(), FirstToFirst);
     Vertical(RingLeft, 1);
     Vertical(RingRight, 1);
 }
@@ -280,8 +280,8 @@ void BarMeetsR4() {
     MeetEllipseAt(R4, 1, d.Stored(BarEdge2), Edge2OnR4Upper, Edge2OnR4Lower);
     ClearPicture();
     GlassRing();
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 3);
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), SecondToSecond);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
     d.Line(Edge1OnR4Upper, Edge1OnRUpper);
     d.Line(Edge1OnR4Lower, Edge1OnRLower);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
@@ -302,10 +302,10 @@ void Verticals() {
 
 void RimArcs() {
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 3);
-    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), SecondToSecond);
+    EllipseArcAt(R4, 3.25, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
     RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
@@ -316,7 +316,7 @@ void RimArcs() {
 // The bar and the legs as BarFaces leaves them, after the white polygons.
 void LegsAndBar() {
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
     d.Line(Edge2OnR4Upper, Edge2OnRUpper);
     d.Line(Edge2OnR4Lower, Edge2OnRLower);
 }
@@ -333,8 +333,8 @@ void BarFaces() {
     d.Line(Edge1OnR4Upper, Edge1OnR4UpperCut);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
     RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
@@ -362,8 +362,8 @@ void BarMeetsCylinder() {
 void GlassCylinder() {
     Select(ThickPen(DarkBlue));
     CylinderOutlines();
-    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper(), 0, 2);
-    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower(), 3);
+    EllipseArcAt(R2, 4, SlopeToBarOnCylinderUpper(), 0, SecondToFirst);
+    EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower(), SecondToSecond);
 }
 
 void CylinderArcs() {
@@ -376,7 +376,7 @@ void CylinderArcs() {
     d.Line(BarOnCylinderLower, BarOnCylinderUpper);
     RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper(), SlopeToBarOnCylinderLower(), 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderUpper(), SlopeToBarOnCylinderLower(), SecondToSecond);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(DarkBlue));
@@ -387,7 +387,7 @@ void CylinderArcs() {
     Select(ThickPen(DarkBlue));
     d.Line(Raised(Edge2OnRUpper, 3), d.Stored(CylinderFootUpper));
     d.Line(Raised(Edge2OnRLower, 3), d.Stored(CylinderFootLower));
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), SecondToSecond);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
@@ -411,7 +411,7 @@ void Finished() {
     ErasePolygons();
     d.FilledEllipse(EllipseCentre(3.25), 1.22 * R2, 0.72 * R2);
     Select(ThickPen(DarkBlue));
-    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), 0);
+    EllipseArcAt(R4, 1, SlopeToEdge2OnR4(), SlopeToEdge1OnR4(), FirstToFirst);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     BarChord();
@@ -421,8 +421,8 @@ void Finished() {
     for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     Vertical(Edge2OnR4Upper, 2.25);
     Vertical(Edge2OnR4Lower, 2.25);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 3);
-    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), 0);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), SecondToSecond);
+    EllipseArcAt(R, 4, SlopeToEdge2OnR(), SlopeToEdge1OnR(), FirstToFirst);
     d.Line(d.Stored(Edge1OnCylinderTop), Raised(Edge1OnRUpper, 3));
     d.Line(d.Stored(Edge1AtCylinderOutline), Raised(Edge1OnRLower, 3));
     d.Line(BarOnCylinderUpper, CylinderFootUpper);
@@ -433,7 +433,7 @@ void Finished() {
     d.Line(d.Stored(BarOnCylinderLower), Raised(Edge2OnR4Lower, 2.25));
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
-    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), 3);
+    EllipseArcAt(R2, 3.25, SlopeToBarOnCylinderLower(), SlopeToBarOnCylinderUpper(), SecondToSecond);
     WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();

@@ -310,7 +310,7 @@ void Construct() {
 }
 
 // ----------------------------------------------------------------- steps
-void CircleArc(int n, double r, double k1, double k2, int which) { d.CircleArc(At(n), r, k1, k2, which); }
+void CircleArc(int n, double r, double k1, double k2, ArcEnds which) { d.CircleArc(At(n), r, k1, k2, which); }
 
 // The picture wiped, about the plate.
 void WipePicture() {
@@ -337,11 +337,11 @@ void Bore() {
     d.EllipseOutline(At(NearBossEnd), RadiusOfBore);
     if (Meet(BoresMeet(NearLugInner)))
         CircleArc(NearLugInner, RadiusOfBore, SlopeTo(NearLugInner, NearBoreMeetFirst),
-                  SlopeTo(NearLugInner, NearBoreMeetSecond), 2);
+                  SlopeTo(NearLugInner, NearBoreMeetSecond), SecondToFirst);
     else d.EllipseOutline(At(NearLugInner), RadiusOfBore);
     if (Meet(BoresMeet(FarLugInner)))
         CircleArc(FarLugInner, RadiusOfBore, SlopeTo(FarLugInner, FarBoreMeetFirst),
-                  SlopeTo(FarLugInner, FarBoreMeetSecond), 3);
+                  SlopeTo(FarLugInner, FarBoreMeetSecond), SecondToSecond);
     else d.EllipseOutline(At(FarLugInner), RadiusOfBore);
 }
 
@@ -401,13 +401,13 @@ void WipeArmOnFarBoss() {
     d.Line(At(FarRight), At(FarArmOnBoss));
     d.Line(At(NearLeft), Pt{P[NearLeft].x, P[NearArmOnBoss].y});
     d.Line(TangentC6First, TangentC7First);
-    CircleArc(C7, RadiusOfBoss, SlopeTo(C7, FarArmOnBoss), SlopeTo(C7, TangentC7Second), 0);
+    CircleArc(C7, RadiusOfBoss, SlopeTo(C7, FarArmOnBoss), SlopeTo(C7, TangentC7Second), FirstToFirst);
 }
 void Bosses() {
     WipePicture();
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(At(C6), RadiusOfBoss);
-    CircleArc(C7, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(C7, FarArmOnBoss), 0);
+    CircleArc(C7, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(C7, FarArmOnBoss), FirstToFirst);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
     ForkBlock();
@@ -422,16 +422,16 @@ void BossEnds() {
 // The arcs the arm and the bosses' ends hide wiped in white.
 void WipeArmEndOnFarBoss() {
     Select(ThickPen(White));
-    CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(FarBossEnd, FarEndOnArm), BossEndShare, 0);
+    CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(FarBossEnd, FarEndOnArm), BossEndShare, FirstToFirst);
     d.EllipseOutline(At(C7), RadiusOfBoss);
-    CircleArc(C6, RadiusOfBoss, SlopeTo(C7, TangentC7Second), -SlopeTo(C7, TangentC7Second), 2);
+    CircleArc(C6, RadiusOfBoss, SlopeTo(C7, TangentC7Second), -SlopeTo(C7, TangentC7Second), SecondToFirst);
 }
 // The lugs beyond the arm.
 void Lugs() {
     Select(ThickPen(DarkBlue));
-    CircleArc(C6, RadiusOfBoss, -SlopeTo(C7, TangentC7Second), SlopeTo(C7, TangentC7Second), 1);
+    CircleArc(C6, RadiusOfBoss, -SlopeTo(C7, TangentC7Second), SlopeTo(C7, TangentC7Second), FirstToSecond);
     d.EllipseOutline(At(NearBossEnd), RadiusOfBoss);
-    CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarBossEnd, FarEndOnArm), 0);
+    CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarBossEnd, FarEndOnArm), FirstToFirst);
 }
 void BossEndTangents() {
     WipePicture();
@@ -455,9 +455,10 @@ void SlitMeetsBoss() {
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
-    CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(FarLugInner, FarLugOnArmEdge), SlopeTo(C7, TangentC7Second), 0);
+    CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(FarLugInner, FarLugOnArmEdge), SlopeTo(C7, TangentC7Second),
+              FirstToFirst);
     CircleArc(FarLugInner, RadiusOfBoss, SlopeTo(FarLugInner, FarLugOnArmEdge), SlopeTo(FarLugInner, LugCirclesMeet),
-              0);
+              FirstToFirst);
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
@@ -494,9 +495,10 @@ void SlitHole() {
     d.Line(At(ArmEdgeAtNearLug), Top(ArmEdgeAtNearLug));
     d.Line(At(ArmEdgeAtFarLug), Top(ArmEdgeAtFarLug));
     Lugs();
-    CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarLugInner, FarLugOnArmEdge), 0);
+    CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarLugInner, FarLugOnArmEdge),
+              FirstToFirst);
     CircleArc(FarLugInner, RadiusOfBoss, SlopeTo(FarLugInner, LugCirclesMeet), SlopeTo(FarLugInner, FarLugOnArmEdge),
-              0);
+              FirstToFirst);
     Bore();
     d.PointPath(&rim[SlitRimBackFrom], static_cast<int>(rim.size()) - SlitRimBackFrom);
     d.PointPath(rim.data(), SlitRimFrontCount);

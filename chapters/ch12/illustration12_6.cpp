@@ -129,7 +129,7 @@ const Plate F = BuildPlate();
 
 void Fillet(const Pt& centre) { d.EllipseOutline(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
 void Hole(const Pt& centre) { d.EllipseOutline(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
-void Arc(const Pt& centre, double from, double to, int which) {
+void Arc(const Pt& centre, double from, double to, ArcEnds which) {
     d.EllipseArc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
@@ -142,9 +142,9 @@ void TopView() {
     d.Line(F.TopEdge13At3, F.TopEdge13At1);
     d.Line(F.TopEdge12At1, F.TopEdge12At2);
     d.Line(F.TopEdge23At2, F.TopEdge23At3);
-    d.CircleArcFromTo(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
-    d.CircleArcFromTo(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
-    d.CircleArcFromTo(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
+    d.CircleArc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
+    d.CircleArc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
+    d.CircleArc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
     for (const Pt& p : F.CornerCentresPlan) d.EllipseOutline(p, F.RadiusOfHole);
 }
 
@@ -240,12 +240,12 @@ void Finished() {
     d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
     LeftSilhouette();
     RightSilhouette();
-    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, 2);
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
-    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
-    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, 3);
-    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, 1);
+    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, SecondToFirst);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
+    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
+    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, SecondToSecond);
+    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, FirstToSecond);
 }
 
 // clang-format off
@@ -302,7 +302,7 @@ void Edge13Touches() { d.Line(F.Edge13AtQ1, F.Edge13AtQ3); }
 void CornerAtQ1() {
     EraseFillet(F.Q1);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, 1);
+    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, FirstToSecond);
     d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
     d.Line(F.Edge12AtQ2, F.Edge12AtQ1);
     Height14();
@@ -311,7 +311,7 @@ void CornerAtQ1() {
 void CornerAtQ3() {
     EraseFillet(F.Q3);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
     d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
     d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     Base23();
@@ -320,7 +320,7 @@ void CornerAtQ3() {
 void CornerAtQ2() {
     EraseFillet(F.Q2);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
     d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
     d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     Base23();
@@ -357,12 +357,12 @@ void Silhouettes() {
 void CornerBelowQ3() {
     EraseFillet(F.Q3Below);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, 2);
+    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, SecondToFirst);
     Hole(F.Q3);
     RightSilhouette();
     d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
     d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, 2);
+    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
     Base23();
     CornerLabel(F.Q3, 9, -12, "3");
 }
@@ -370,11 +370,11 @@ void CornerBelowQ3() {
 void CornerBelowQ2() {
     EraseFillet(F.Q2Below);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
     d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
     d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
     Hole(F.Q2);
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, 3);
+    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
     d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
     d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
     Base23();
@@ -385,8 +385,8 @@ void CornerBelowQ2() {
 void CornerBelowQ1() {
     EraseFillet(F.Q1Below);
     Select(ThickPen(DarkBlue));
-    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, 3);
-    Arc(F.Q1, 0, F.SlopeQ1ToEdge12, 3);
+    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, SecondToSecond);
+    Arc(F.Q1, 0, F.SlopeQ1ToEdge12, SecondToSecond);
     LeftSilhouette();
     d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
     d.Line(F.Edge12AtQ1, F.Edge12AtQ2);

@@ -73,11 +73,11 @@ void BodyViews() {
     d.Line(Pt{xl, top}, Pt{xr, top});
     d.Line(Pt{xl, bottom}, Pt{xr, bottom});
     const Pt left = {xl, FrontViewY}, right = {xr, FrontViewY};
-    d.CircleArcFromTo(left, RadiusOfTube, {xl, top}, {xl, bottom});
-    d.CircleArcFromTo(right, RadiusOfTube, {xr, bottom}, {xr, top});
+    d.CircleArc(left, RadiusOfTube, {xl, top}, {xl, bottom});
+    d.CircleArc(right, RadiusOfTube, {xr, bottom}, {xr, top});
     Select(DashedPen(Blue));
-    d.CircleArcFromTo(left, RadiusOfTube, {xl, bottom}, {xl, top});
-    d.CircleArcFromTo(right, RadiusOfTube, {xr, top}, {xr, bottom});
+    d.CircleArc(left, RadiusOfTube, {xl, bottom}, {xl, top});
+    d.CircleArc(right, RadiusOfTube, {xr, top}, {xr, bottom});
     Select(AxisPen);
     d.EllipseOutline(planCentre, RadiusOfAxisCircle);
     const double reach = RadiusOfAxisCircle + RadiusOfTube + 10;

@@ -129,7 +129,7 @@ void Construct() {
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
-void BaseArc(int which) {
+void BaseArc(ArcEnds which) {
     const Pt centre = h.Stored(BaseCentre);
     h.EllipseArc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
 }
@@ -181,11 +181,11 @@ void Given() {
     CircleWhole();
     CircleFrontal();
     ConeOutline();
-    BaseArc(1);
+    BaseArc(FirstToSecond);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(O)});
     f.Dots({f.Stored(O)});
     Select(DashedPen(Blue));
-    BaseArc(2);
+    BaseArc(SecondToFirst);
     SelectTextColour(BlackText);
     NamesOfO(-10, 5, "O'");
     Text14_3Page1();
@@ -265,9 +265,9 @@ void Result() {
     Select(ThickPen(DarkBlue));
     ConeOutline();
     VisibleArcs();
-    BaseArc(1);
+    BaseArc(FirstToSecond);
     Select(DashedPen(Blue));
-    BaseArc(2);
+    BaseArc(SecondToFirst);
     CircleFrontal();
     CircleWhole();
     h.Dots(ThinPen(Red), ColorBrush(White),

@@ -187,7 +187,7 @@ void PerpendicularThroughC() {
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
-    H.WhiteBoxAbout(C, -5, 5, 13, 25);
+    H.WhiteBox(C, {-5, 5, 13, 25});
     H.Line(ThickPen(Olive), Two, HEnd);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
     H.RightAngleSign(SignOnRoots{H.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);

@@ -220,8 +220,8 @@ void PagesCleared() {
     using namespace ApparatusAndViews;
     // The pages of SecondaryProjectionOfA and BarredPerspectiveOfA, below
     // and right of the sketch.
-    d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), 5, 7);
-    d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), -100, 50);
+    d.WhiteBoxToWindowEdge({d.Stored(PlaneFarCorner), 5, 7});
+    d.WhiteBoxToWindowEdge({d.Stored(PlaneFarCorner), -100, 50});
     Text15_1Page7();
 }
 

@@ -125,7 +125,7 @@ std::array<Pt, 37> SectionCurve() {
 
 // The arc of the circle's ellipse from the end of the radius to entry
 // `from` counterclockwise to that of the radius to entry `to`.
-void CircleArc(int from, int to, int which) {
+void CircleArc(int from, int to, ArcEnds which) {
     using namespace SketchPoints;
     sketch.EllipseArc(sketch.Stored(Centre), CircleSemiX, CircleSemiY, sketch.Slope(Centre, from),
                       sketch.Slope(Centre, to), which);
@@ -155,7 +155,7 @@ void ConeOfVisualRays() {
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
     BeginClipPath();
-    CircleArc(CircleOnBase2, CircleOnBase1, 2);
+    CircleArc(CircleOnBase2, CircleOnBase1, SecondToFirst);
     ShadePath(ShadeBrush);
     BeginClipPath();
     sketch.Path(ThinPen(White), {S, CircleOnBase1, T, S});
@@ -163,14 +163,14 @@ void ConeOfVisualRays() {
     sketch.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     sketch.Line(HorizonStart, HorizonEnd);
     sketch.Line(StripStart, StripEnd);
-    CircleArc(CircleOnBase2, CircleOnBase1, 2);
+    CircleArc(CircleOnBase2, CircleOnBase1, SecondToFirst);
     sketch.PointPath(SectionCurve());
     sketch.Line(ThickPen(Red), S1, CircleRight);
     sketch.Line(S, CircleRight);
     sketch.Line(RightRayOnBase, RightImage);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    CircleArc(CircleOnBase1, CircleOnBase2, 1);
+    CircleArc(CircleOnBase1, CircleOnBase2, FirstToSecond);
     sketch.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
     sketch.Path(ThinPen(DarkBlue), {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
     sketch.Line(S1, S);

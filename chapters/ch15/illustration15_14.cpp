@@ -312,7 +312,7 @@ void GridTriangles() {
 }
 
 void PictureCleared() {
-    d.WhiteBoxToBottomRight(Pt{Points[D2].x, Points[P].y}, -20, -20);
+    d.WhiteBoxToWindowEdge({Pt{Points[D2].x, Points[P].y}, -20, -20});
     Select(ThickPen(Black));
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);

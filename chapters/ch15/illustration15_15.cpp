@@ -262,7 +262,7 @@ void SwingOfS() {
 
 
 void FootLabelsCleared() {
-    d.WhiteBoxOverLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
+    d.WhiteBox(O1OnFoot, {-13, 4, 2, 25}, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
     d.Line(ThinPen(White), O1, O1OnFoot);
     Select(ThinPen(DarkBlue));
     d.Line({O1, 0, 0}, {O1, 40, 0});
@@ -330,7 +330,7 @@ void DiameterRedrawn() {
 }
 
 void HorizontalDiameter() {
-    d.WhiteBoxOverLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, Italic, "O"}});
+    d.WhiteBox(OOnPlane, {-17, -20, -3, -2}, {{-15, -17, 18, Italic, "O"}});
     d.Line(ThickPen(Purple), DiameterAt4, DiameterAt5);
     d.Line(ThinPen(DarkBlue), L, DiameterAt4);
     d.Line(DiameterAt5, CentreOnCE);

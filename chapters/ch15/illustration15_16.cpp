@@ -415,7 +415,7 @@ void Plinth() {
 }
 
 void ResultAlone() {
-    d.WhiteBoxToBottomRight(Pt{WindowLeftEdge, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon);
+    d.WhiteBoxToWindowEdge({Pt{WindowLeftEdge, P[HorizonLeft].y}, 0, -ResultClearedAboveHorizon});
     Facade();
     WallPerspective();
     WindowsAndDoorOnWall();

@@ -341,7 +341,8 @@ void DrawKH() {
 }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    d.WhiteBoxToRightEdge(View::Offset(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), View::Offset(KLeft, 0, 2));
+    d.WhiteBoxToWindowEdge(View::Offset(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), WindowEdge::Right,
+                           View::Offset(KLeft, 0, 2));
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
@@ -692,9 +693,9 @@ void AuxiliaryLinesWiped() {
     d.RightAngleSign({d.Stored(SignAt8(0)), d.Stored(SignAt8(1)), d.Stored(SignAt8(2)), d.Stored(SignAt8(3))}, 1.5,
                      ThinPen(White), ColorBrush(White));
     d.Dots({Point6, Point7, Point8}, 2);
-    d.WhiteBoxAbout(Point6, 4, -3, 13, 11);
-    d.WhiteBoxAbout(Point7, 6, -6, 16, 8);
-    d.WhiteBoxAbout(Point8, 5, -3, 16, 11);
+    d.WhiteBox(Point6, {4, -3, 13, 11});
+    d.WhiteBox(Point7, {6, -6, 16, 8});
+    d.WhiteBox(Point8, {5, -3, 16, 11});
     d.Line(ThinPen(White), A2Foot, True4Foot);
     d.Line(A2, True1Top);
     d.Line(E2, True2Top);
@@ -749,7 +750,7 @@ void VisibleOutline() {
 }
 
 void OutlineEnlarged() {
-    d.WhiteBoxToRightEdge(View::Offset(KLeft, -25, 0));
+    d.WhiteBoxToWindowEdge(View::Offset(Pt{Points[KLeft].x, 0}, -25, 0));
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
         d.Set(i, 2 * Points[i].x - 550, 2 * Points[i].y - 600);
     }

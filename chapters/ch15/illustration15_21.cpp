@@ -320,7 +320,7 @@ void CrossEdgesDrawn() {
 }
 
 void FlightEdgeG8() {
-    d.WhiteBoxAbout(G, 3, -18, 15, -4);
+    d.WhiteBox(G, {3, -18, 15, -4});
     d.Line(ThickPen(DarkBlue), G, N8);
     d.Line(EmeraldPen, L, LDoublePrime);
     Select(ThinPen(Black));
@@ -379,7 +379,7 @@ void LandingLinesToF() {
     d.Line(K, F);
     d.Line(L, InnerC);
     d.Path(ThickPen(DarkBlue), {K, LandingInner, InnerC});
-    d.WhiteBoxAbout(A, -15, 0, -2, 15);
+    d.WhiteBox(A, {-15, 0, -2, 15});
     // The erase left the white pen: the dots take the construction pen.
     Select(ThinPen(DarkBlue));
     d.Dots({K}, 2);
@@ -469,7 +469,7 @@ void FirstLandingToF() {
 }
 
 void FirstLandingDrawn() {
-    d.WhiteBoxAbout(A, -15, 0, -2, 15);
+    d.WhiteBox(A, {-15, 0, -2, 15});
     d.Path(ThickPen(DarkBlue), {B, LandingCorner, LandingA, LandingG});
     d.Line(A, LandingA);
     Select(ThinPen(DarkBlue));

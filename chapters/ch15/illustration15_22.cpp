@@ -271,7 +271,7 @@ const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
 Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
-void CylinderCircleArc(int centre, double r, int which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
+void CylinderCircleArc(int centre, double r, ArcEnds which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
 
 // ------------------------------------------------------ figure 1's steps
 void SquareFrontGiven() {
@@ -311,7 +311,7 @@ void TurnedHalfSquare() {
     d.Line(ThinPen(White), P, Front);
     d.Line(LeftTouch, RightTouch);
     Select(ThinPen(DarkBlue));
-    CylinderCircleArc(Front, Radius, 2);
+    CylinderCircleArc(Front, Radius, SecondToFirst);
     d.Path({d.Stored(B1), HalfSquareLowerLeft, HalfSquareLowerRight, d.Stored(A1)});
 }
 
@@ -437,7 +437,7 @@ void FrontBaseCircle() {
     WhiteToRightEdge(0, 0, Table[HLeft].y - 80);
     d.Line(ThickPen(Red), FrontFootPt(), d.Stored(FrontCentre));
     Select(ThickPen(DarkBlue));
-    CylinderCircleArc(FrontCentre, FrontRadius, 0);
+    CylinderCircleArc(FrontCentre, FrontRadius, FirstToFirst);
     Select(ThinPen(Black));
     d.Tick(FrontCentre, -10, 0, 10, 0);
     Select(ThinPen(DarkBlue));
@@ -472,7 +472,7 @@ void BackCentreRaised() {
 
 void BackBaseCircle() {
     Select(ThickPen(DarkBlue));
-    CylinderCircleArc(BackCentre, BackRadius(), 0);
+    CylinderCircleArc(BackCentre, BackRadius(), FirstToFirst);
 }
 
 void OutlineGenerators() {
@@ -492,7 +492,7 @@ void FrontCylinder() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     BackArc(d.Stored(BackTangent1), d.Stored(BackTangent2));
-    CylinderCircleArc(FrontCentre, FrontRadius, 0);
+    CylinderCircleArc(FrontCentre, FrontRadius, FirstToFirst);
     d.Line(FrontTangent1, BackTangent1);
     d.Line(FrontTangent2, BackTangent2);
     Select(DashedPen(Blue));
@@ -515,7 +515,7 @@ void Directrices() {
     d.Line(View::Offset(HLeft, -10, 0), View::Offset(PlumbAt(KRight, HLeft), 0, 0));
     d.Line(View::Offset(PlumbAt(HLeft, KRight), -10, 0), View::Offset(KRight, 0, 0));
     Select(ThickPen(DarkBlue));
-    CylinderCircleArc(HalfCentre, HalfRadius, 1);
+    CylinderCircleArc(HalfCentre, HalfRadius, FirstToSecond);
     d.Line(VerticalFoot, VerticalTop);
 }
 void ConoidLetters() {

@@ -286,7 +286,7 @@ void AuxiliaryLinesWiped() {
     d.Line(O, O1);
     d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
            SphereMark);
-    d.WhiteBoxAbout(O1, 7, 0, 24, 16);
+    d.WhiteBox(O1, {7, 0, 24, 16});
     CentreRadiusLine();
     d.Line(ThinPen(DarkBlue), P, K);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
@@ -298,7 +298,7 @@ void AuxiliaryLinesWiped() {
 }
 
 void TrueRadiusArc() {
-    d.WhiteBoxAbout(K, 10, -50, 25, -35);
+    d.WhiteBox(K, {10, -50, 25, -35});
     Select(ThickPen(Red));
     d.Line(View::Offset(TrueCentre, 0, 0), View::Offset(TrueEnd, -1, 0));
     d.Arc(d.Stored(TrueCentre), SphereRadius(), SphereRadius(), d.Stored(K), d.Stored(TrueEnd));
@@ -553,10 +553,10 @@ struct ParaboloidScene {
 
     // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of
     // design semi-axes about a design point, in the pen in force.
-    void EllipseAbout(double x, double y, double a, double b, int which) const {
+    void EllipseAbout(double x, double y, double a, double b, ArcEnds which) const {
         scaled.EllipseArc({x, y}, a, b, 0, 0, which);
     }
-    void BaseEllipseHalf(int which) const {
+    void BaseEllipseHalf(ArcEnds which) const {
         EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, BaseSemiAxisA(), BaseSemiAxisB(), which);
     }
     void ContourParabola(Pen pen) const;
@@ -828,7 +828,7 @@ void TangentPointsInPicture() {
 void BaseEllipse() {
     Select(ThinPen(Red));
     Given.EllipseAbout(Table[PictureP].x + FirstBaseOutlineShift, Table[BaseCentre].y, Given.BaseSemiAxisA(),
-                       Given.BaseSemiAxisB(), 0);
+                       Given.BaseSemiAxisB(), FirstToFirst);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
             PlumbAt(PictureP, BaseCentre)},
@@ -889,7 +889,7 @@ void EnlargedPicture() {
     d.LineToRightEdge(Pt{Table[PictureD].x + 20, Table[KStart].y});
     d.LineToRightEdge(Pt{Table[PictureD].x - 7, Table[HRight].y});
     Select(DashedPen(Blue));
-    Enlarged.BaseEllipseHalf(1);
+    Enlarged.BaseEllipseHalf(FirstToSecond);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex), Enlarged.PlumbAt(PictureP, BaseCentre)},
            EnlargedMark);
@@ -900,7 +900,7 @@ void EnlargedPicture() {
     d.Line(Corner2, PictureP);
     d.Line(Corner2, PictureD);
     d.Line(FarLeft, FarRight);
-    Enlarged.BaseEllipseHalf(2);
+    Enlarged.BaseEllipseHalf(SecondToFirst);
     Enlarged.ContourParabola(ThinPen(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, EnlargedMark);
     d.Labels(NameHeight, Times, Italic,
@@ -923,7 +923,7 @@ void ParaboloidEnlarged() {
 
 void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
-    Enlarged.BaseEllipseHalf(2);
+    Enlarged.BaseEllipseHalf(SecondToFirst);
     Enlarged.ContourParabola(ThickPen(DarkBlue));
     Enlarged.d.Dots(ThinPen(Red), ColorBrush(Red), {Enlarged.PlumbAt(PictureP, Apex)}, EnlargedMark);
 }
@@ -996,9 +996,9 @@ void SectionEllipse(const SectionData& cut) {
     const Pt centre = OnPictureAxis(cut.centreY);
     SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, FoundMark);
     Select(ThickPen(DarkBlue));
-    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, 1);
+    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, FirstToSecond);
     Select(DashedPen(Blue));
-    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, 2);
+    SectionPicture.EllipseAbout(centre.x, centre.y, cut.a, cut.b, SecondToFirst);
     LevelTickAt(cut.onAxisY);
 }
 
@@ -1018,9 +1018,9 @@ void SectionNearBase() {
     const double b = std::fabs(cut.b);
     SectionPicture.scaled.Dots(ThinPen(Red), ColorBrush(Red), {centre}, FoundMark);
     Select(ThickPen(DarkBlue));
-    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, 2);
+    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, SecondToFirst);
     Select(DashedPen(Blue));
-    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, 1);
+    SectionPicture.EllipseAbout(centre.x - NearBaseLeft, centre.y, cut.a, b, FirstToSecond);
     LevelTickAt(cut.onAxisY);
 }
 

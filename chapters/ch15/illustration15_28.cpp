@@ -247,7 +247,7 @@ void PlanFrontal() {
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    d.WhiteBoxToRightEdge(View::Offset(Pt{0, 0}, 0, 0), View::Offset(E, 0, 10));
+    d.WhiteBoxToWindowEdge(View::Offset(Pt{0, 0}, 0, 0), WindowEdge::Right, View::Offset(E, 0, 10));
     d.LineAcross(ThinPen(Black), Table[O].y);
     BaseRays();
     d.Line(E, One);
@@ -698,8 +698,8 @@ void HeightsOnCorner() {
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    Elevation::d.WhiteBoxToBottomEdge(View::Offset(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23),
-                                      View::Offset(FacadeE, -8, 0));
+    Elevation::d.WhiteBoxToWindowEdge(View::Offset(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23),
+                                      WindowEdge::Bottom, View::Offset(FacadeE, -8, 0));
 }
 
 void LeftPartRedrawn() {

@@ -147,7 +147,7 @@ void Cone5() {
 void Cone6() {
     d.Line(BuildPen, Point2(), ConePoint5());
     d.Dots(BuildPen, ColorBrush(White), {Point2(), ConePoint5()}, 2.5);
-    d.WhiteBoxAbout(Point2(), -30, 3, -20, 19);
+    d.WhiteBox(Point2(), {-30, 3, -20, 19});
     Numbers(16, {{ConePoint5(), -8, 3, "5"}});
     Numbers(15, {{Point2(), -30, 3, "45"}});
     Select(AxisPen);

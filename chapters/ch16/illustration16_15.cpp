@@ -384,7 +384,7 @@ void FillConeShadow() {
 }
 
 // The white field above the enlarged cone that the page stands in.
-void PageField() { d.WhiteBoxToRightEdge({Pt{400, 0}, 0, 0}, {Pt{400, 100}, 0, 0}); }
+void PageField() { d.WhiteBoxToWindowEdge({Pt{400, 0}, 0, 0}, WindowEdge::Right, {Pt{400, 100}, 0, 0}); }
 
 // ------------------------------------------------------------- steps
 // the whole solid

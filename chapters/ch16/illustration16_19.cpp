@@ -396,7 +396,7 @@ void ShadowOfACOnFigure() {
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
 void LabelGCleared() {
-    d.WhiteBoxAbout(G, -16, -15, -4, 0);
+    d.WhiteBox(G, {-16, -15, -4, 0});
     d.Line(ThinPen(DarkBlue), AOnFigure, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     d.Labels(15, Times, Regular, {{P4, -2, -18, "4"}});

@@ -239,10 +239,10 @@ void RodConstructionPutOut() {
     d.Line(P1f, P2f);
     d.Line(P1, P2);
     // The labels of the four points.
-    d.WhiteBoxAbout(P1, -7, -20, 7, 10);
-    d.WhiteBoxAbout(P2, -7, -20, 7, 10);
-    d.WhiteBoxAbout(P1f, -7, -22, 20, 10);
-    d.WhiteBoxAbout(P2f, -7, -22, 20, 10);
+    d.WhiteBox(P1, {-7, -20, 7, 10});
+    d.WhiteBox(P2, {-7, -20, 7, 10});
+    d.WhiteBox(P1f, {-7, -22, 20, 10});
+    d.WhiteBox(P2f, {-7, -22, 20, 10});
     Select(ThinPen(DarkBlue));
     d.Line(WallTL, WallTR);
     d.Line(FrameTL, FrameTR);

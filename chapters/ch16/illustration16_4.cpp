@@ -102,7 +102,7 @@ void TriangleShadow() {
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
-    d.WhiteBoxAbout(A, -45, 4, 6, 27);
+    d.WhiteBox(A, {-45, 4, 6, 27});
     d.Line(ThickPen(DarkBlue), A, B);
     Select(ColorBrush(LightGrey));
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 2.5);

@@ -660,7 +660,7 @@ void TopCircleShadowOnFrontalPlane() {
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(DStar), TopCentreFront()}, 2.5);
 }
 void CylinderCastShadow() {
-    scaled.WhiteBoxToBottomRight(Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0);
+    scaled.WhiteBoxToWindowEdge({Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0});
     Select(AxisPen);
     Select(CastBrush);
     const CastOutlinePoints outline = CastOutline();

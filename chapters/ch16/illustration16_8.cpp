@@ -556,7 +556,7 @@ void EllipseSemiAxis() {
 // again over the wipe's edge on every shape of window) and the scene drawn
 // again without its construction.
 void PerpendicularSegmentShadow() {
-    scaled.WhiteBoxToBottomRight(Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0);
+    scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
