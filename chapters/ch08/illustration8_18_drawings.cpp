@@ -94,7 +94,7 @@ void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
 // The same arc from its point `start` to its point `end`.
 void ArcBetween(Pen pen, Pt c, double r, Pt start, Pt end) {
     Select(pen);
-    sheet.CircleArcFromTo(c, r, start, end);
+    sheet.CircleArc(c, r, start, end);
 }
 // The circle's left, right, upper and lower halves, and its quarter from
 // straight up round to the left.
