@@ -239,8 +239,10 @@ void FaceSeen(Brush brush, const Face& face) {
     v.Polygon({Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
 }
 
-// The box's faces that the oblique picture shows, in the pen in force.
+// The box's faces that the oblique picture shows, outlined in thin white:
+// the edges drawn over them stand alone.
 void BoxFaces() {
+    Select(ThinPen(White));
     FaceSeen(LavenderGreyBrush, TopFace);
     FaceSeen(LavenderGreyBrush, NearFace);
     FaceSeen(MistBrush, OuterFace);
@@ -589,7 +591,7 @@ void ProfilePlaneTurned() {
     PlaneLetter(UnfoldedProfile(ProfileCorner), -31, 4, -14, 16, "3");
 }
 
-void MongeDrawing() {
+void YAxesOfMongeDrawing() {
     Select(ThickPen(Blue));
     v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
@@ -918,7 +920,7 @@ void MongeConstructionCleared() {
 // clang-format off
 constexpr StepRoutine Drawn[] = {
     BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
-    ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
+    ProfilePlaneTurned, YAxesOfMongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
     UpperLinksWipedAxesBlink, EdgesAtHeightOfC, LinksAtHeightOfCWiped, HiddenEdgesAtHeightOfF, LinksAtHeightOfFWiped,
     HiddenEdgesOfSlot, LinksOfSlotWiped, PlanByLinks, LinksOfPlanWiped, AxesOfAllViewsBlink, PlanOfEdgesAtFAndD,
     LinksOfFAndDWiped, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksWiped, MongeConstructionCleared,
