@@ -184,6 +184,45 @@ constexpr Pt ProjectionOf(Pt3 p, Projection seen) {
     return seen == Projection::Plan ? Pt{p.x, p.y} : seen == Projection::Front ? Pt{p.x, p.z} : Pt{p.y, p.z};
 }
 
+// ------------------------------- the trihedral in a picture, Monge's drawing
+// Two ways of showing points in space about an origin on the screen that no
+// one projection's View gives: design points for a view of free points to
+// draw through.  Both take the coordinates from the origin as the trihedral
+// of the coordinate planes holds them: x along X, which runs to the left;
+// depth y along Y, towards the onlooker; height z along Z, which runs up.
+//
+// The foot of a point in space on a coordinate plane: its plan on z = 0,
+// its front on y = 0, its profile on x = 0.
+constexpr Pt3 FootOnPlane(Pt3 p, Projection onto) {
+    return onto == Projection::Plan    ? Pt3{p.x, p.y, 0}
+           : onto == Projection::Front ? Pt3{p.x, 0, p.z}
+                                       : Pt3{0, p.y, p.z};
+}
+// An oblique picture of the trihedral about its origin: X and Z as they
+// stand, Y receding down to the right at 45 degrees, a depth y laid off
+// `recede` y across and as much down.
+struct ObliquePicture {
+    Pt origin;
+    double recede;
+    constexpr Pt Of(Pt3 p) const { return {origin.x - p.x + recede * p.y, origin.y + recede * p.y - p.z}; }
+};
+// Monge's drawing about the origin of its axes: the horizontal and profile
+// planes turned onto the frontal one about X and Z.  A point's front (x, z)
+// as the frontal plane shows it, its plan with the depth y laid off below X,
+// its profile with y laid off right of Z; and the point of Monge's line
+// (through the origin, down to the right at 45 degrees) where its link from
+// the plan turns to the profile, level with the plan and plumb over the
+// profile.
+struct MongeDrawing {
+    Pt origin;
+    constexpr Pt Of(Pt3 p, Projection seen) const {
+        return seen == Projection::Plan    ? Pt{origin.x - p.x, origin.y + p.y}
+               : seen == Projection::Front ? Pt{origin.x - p.x, origin.y - p.z}
+                                           : Pt{origin.x + p.y, origin.y - p.z};
+    }
+    constexpr Pt OnMongeLine(Pt3 p) const { return {origin.x + p.y, origin.y + p.y}; }
+};
+
 // ------------------------------------------------- the signs of a right angle
 // The sign of a right angle along the axes at a foot: its corner at
 // (foot.x + sx size, foot.y + sy size) in design units, its sides from the

@@ -73,6 +73,38 @@ TEST(PointTable, ViewsShowTwoCoordinatesOfOneTable) {
     EXPECT_EQ(p[B].z, 8);
 }
 
+// Monge's drawing keeps a point's links: plan and front on one upright,
+// front and profile on one level, plan and profile meeting on Monge's line;
+// the oblique picture shows the frontal plane as Monge's drawing does, and
+// its corner of the links on Y level with the plan and plumb under the
+// profile.  A point on each side of every axis.
+TEST(TrihedralPictures, KeepEachPointsLinks) {
+    constexpr Pt origin{300, 200};
+    constexpr MongeDrawing monge{origin};
+    constexpr ObliquePicture oblique{origin, 0.35};
+    for (const Pt3 p : {Pt3{40, 25, 60}, Pt3{-30, 70, -15}, Pt3{120, -40, 5}}) {
+        const Pt plan = monge.Of(p, Projection::Plan), front = monge.Of(p, Projection::Front),
+                 profile = monge.Of(p, Projection::Profile), turn = monge.OnMongeLine(p);
+        EXPECT_EQ(plan.x, front.x);
+        EXPECT_EQ(front.y, profile.y);
+        EXPECT_EQ(turn.y, plan.y);
+        EXPECT_EQ(turn.x, profile.x);
+        EXPECT_EQ(turn.x - origin.x, turn.y - origin.y);  // on the line at 45 degrees
+        const Pt frontSeen = oblique.Of(FootOnPlane(p, Projection::Front));
+        EXPECT_EQ(frontSeen.x, front.x);
+        EXPECT_EQ(frontSeen.y, front.y);
+        const Pt onY = oblique.Of({0, p.y, 0});
+        EXPECT_EQ(onY.y, oblique.Of(FootOnPlane(p, Projection::Plan)).y);
+        EXPECT_EQ(onY.x, oblique.Of(FootOnPlane(p, Projection::Profile)).x);
+    }
+    // X runs left, Z up, and a depth recedes down to the right.
+    EXPECT_LT(oblique.Of({10, 0, 0}).x, origin.x);
+    EXPECT_LT(oblique.Of({0, 0, 10}).y, origin.y);
+    const Pt deep = oblique.Of({0, 10, 0});
+    EXPECT_GT(deep.x, origin.x);
+    EXPECT_EQ(deep.x - origin.x, deep.y - origin.y);
+}
+
 // Families of numbered entries laid end to end after a table's single
 // points: each names its own entries, none another's.
 constexpr PointFamily Division{3, 5}, Corner{Division.End(), 4};

@@ -36,12 +36,13 @@ constexpr Pt3 BoxCorner{65, 35, 40};
 constexpr Pt3 BoxExtents{155, 175, 110};
 // The oblique view's factor along Y: half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The path the far edge of a turning plane sweeps in the oblique view, a
-// given of the drawing: a tilted ellipse about the origin, the drawing's own
-// path rather than one computed from the circle of radius PlaneSide the edge
-// runs on.  Its semi-axes are 1.07 and 0.33 of the side; each plane's path
-// gives the slope of its major axis (7.894 for the horizontal plane, which
-// turns down about X, 0.127 for the profile one, which turns about Z) and
+// The drawn path of a turn, a given of the drawing: the far edge of a
+// turning plane sweeps a tilted ellipse about the origin in the oblique
+// view, drawn as the picture shows it rather than computed from the circle
+// of radius PlaneSide the edge runs on in space.  Its semi-axes are
+// TurnPathMajorShare and TurnPathMinorShare of the side; each plane's path
+// gives the slope of its major axis (steep for the horizontal plane, which
+// turns down about X, shallow for the profile one, which turns about Z) and
 // the parameters on it where the turn starts (where the path passes the end
 // of Y, the plane at rest) and stops (on the continuation of Z below the
 // origin, of X beside it).
@@ -119,10 +120,9 @@ constexpr double SlotInset = 30;
 constexpr double AxisOverhang = 25;
 constexpr double LinkOverrun = 15;
 
-// The figure's table: each outline vertex at the four depths of the block
-// (its far face, nearest the frontal plane, the slot's far and near sides,
-// its near face).  An entry's x is its place across the front view and the
-// plan, its y its place down the plan, its z its place down the front view.
+// The figure's table, in space from the origin of its views' axes: each
+// outline vertex at the four depths of the block (its far face, nearest the
+// frontal plane, the slot's far and near sides, its near face).
 // clang-format off
 enum : int { A, B, C, D, E, F, G, H, I, J, K, VertexCount };
 // clang-format on
@@ -132,49 +132,59 @@ constexpr PointFamily SlotNearSide{SlotFarSide.End(), VertexCount};
 constexpr PointFamily NearSide{SlotNearSide.End(), VertexCount};
 PointTable<NearSide.End()> Figure;
 
-// The figure's front view, plan and profile view: the profile's x is the
-// plan's y carried across Monge's line (the line of slope 1 through the
-// axes' origin, below and right of it), its height the front view's.  Out
-// of line, as the first scene's projections are: the steps call them at
-// many places.
-[[gnu::noinline]] Pt FrontView(int i) { return ProjectionOf(Figure[i], Projection::Front); }
-[[gnu::noinline]] Pt PlanView(int i) { return ProjectionOf(Figure[i], Projection::Plan); }
-constexpr double MongeShift = FigureOrigin.y - FigureOrigin.x;
-[[gnu::noinline]] Pt ProfileView(int i) { return {Figure[i].y - MongeShift, Figure[i].z}; }
-// The point of Monge's line at the plan's place of entry i.
-[[gnu::noinline]] Pt OnMongeLine(int i) { return {Figure[i].y - MongeShift, Figure[i].y}; }
+// The figure in Monge's drawing about its views' origin: an entry's front
+// view, its plan below, its profile view right, carried across Monge's line
+// by the link through OnMongeLine.  Out of line, as the first scene's
+// pictures below are, for the program's size: the steps call them at many
+// places, each of which would otherwise hold the table's read and the
+// drawing's sums.
+constexpr MongeDrawing FigureDrawing{FigureOrigin};
+[[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
+[[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
+[[gnu::noinline]] Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
+[[gnu::noinline]] Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
 
 void ConstructFigure() {
     const double m = FigureScale;
-    // The places across: the right side, the left side, the slant's top, the
-    // notch, and where the slot's roof meets the slant.
-    const double right = FigureOrigin.x - OffsetX;
-    const double left = right - Width * m;
-    const double slantTop = left + SlantRun * m;
-    const double notch = slantTop + TopWidth * m;
-    // The places down the front view: the base, the slant's foot, the top,
-    // the notch's floor, the slot's floor and roof.
-    const double base = FigureOrigin.y - OffsetZ;
-    const double slantFoot = base - LeftSideHeight * m;
-    const double top = slantFoot - SlantRise * m;
-    const double notchFloor = top + NotchDepth * m;
-    const double slotFloor = base - SlotAboveBase * m;
-    const double slotRoof = top + SlotBelowTop * m;
-    const double slotOnSlant = PointAtY({left, slantFoot}, Slope(Pt{left, slantFoot}, Pt{slantTop, top}), slotRoof).x;
-    // The places down the plan: the far face, the near one and the slot's
-    // sides.
-    const double farFace = FigureOrigin.y + OffsetDepth;
+    // The places along X (to the left from the origin): the right side, the
+    // left side, the slant's top and the notch.
+    const double right = OffsetX;
+    const double left = right + Width * m;
+    const double slantTop = left - SlantRun * m;
+    const double notch = slantTop - TopWidth * m;
+    // The heights: the base, the slant's foot, the top, the notch's floor,
+    // the slot's floor and roof.
+    const double base = OffsetZ;
+    const double slantFoot = base + LeftSideHeight * m;
+    const double top = slantFoot + SlantRise * m;
+    const double notchFloor = top - NotchDepth * m;
+    const double slotFloor = base + SlotAboveBase * m;
+    const double slotRoof = top - SlotBelowTop * m;
+    // The depths: the far face, the near one and the slot's sides.
+    const double farFace = OffsetDepth;
     const double nearFace = farFace + Depth * m;
     const double slotFar = farFace + SlotInset * m;
     const double slotNear = nearFace - SlotInset * m;
-    const Pt outline[VertexCount] = {{right, base},     {left, base},        {left, slantFoot},      {slantTop, top},
-                                     {notch, top},      {notch, notchFloor}, {right, notchFloor},    {right, slotFloor},
-                                     {left, slotFloor}, {notch, slotRoof},   {slotOnSlant, slotRoof}};
+    // The outline in the frontal plane (x, height), K where the slot's roof
+    // meets the slant C-D.
+    const Pt3 slantFootC{left, 0, slantFoot};
+    const Pt3 slantTopD{slantTop, 0, top};
+    const Pt3 outline[VertexCount] = {{right, 0, base},
+                                      {left, 0, base},
+                                      slantFootC,
+                                      slantTopD,
+                                      {notch, 0, top},
+                                      {notch, 0, notchFloor},
+                                      {right, 0, notchFloor},
+                                      {right, 0, slotFloor},
+                                      {left, 0, slotFloor},
+                                      {notch, 0, slotRoof},
+                                      PointAtZ(slantFootC, slantTopD, slotRoof)};
     const std::array<std::pair<PointFamily, double>, 4> depths{
         {{FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}}};
     for (const auto& [face, y] : depths)
         for (int vertex = 0; vertex < VertexCount; ++vertex)
-            Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].y};
+            Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].z};
 }
 
 // Both scenes' tables from their givens.
@@ -194,24 +204,22 @@ constexpr Face TopFace{Top1, Top2, Top3, Top4};
 constexpr Face NearFace{Base3, Base4, Top4, Top3};
 constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 
-// The picture of a space point of the oblique view.
-Pt Picture(double x, double y, double z) {
-    return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
-}
+// The first scene seen two ways: the oblique picture of the trihedral with
+// the box in it, and Monge's drawing its planes are turned into.  An entry
+// as the picture shows it (Seen), its feet on the three planes there and on
+// Y (where its links from the plan and the profile meet); its plan and
+// profile on Monge's drawing.  Its front is one place in both, the frontal
+// plane staying where it stands.  Out of line for the program's size.
+const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
+constexpr MongeDrawing Unfolded{TrihedralOrigin};
+[[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
+[[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
+[[gnu::noinline]] Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
+Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
+[[gnu::noinline]] Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
+[[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
+[[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
-// An entry in the oblique view, and its horizontal, frontal and profile
-// projections there.  These projections and the drawing words below that
-// stand out of line are called at many places of the steps, which would
-// otherwise each hold a copy.
-Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
-[[gnu::noinline]] Pt PlanOf(int i) { return Picture(P[i].x, P[i].y, 0); }
-[[gnu::noinline]] Pt FrontOf(int i) { return TrihedralOrigin - Pt{P[i].x, P[i].z}; }
-[[gnu::noinline]] Pt ProfileOf(int i) { return Picture(0, P[i].y, P[i].z); }
-// An entry's horizontal and profile projections on Monge's drawing, the
-// planes turned onto the frontal one (its frontal projection stays where it
-// is): the depth y laid off below X and beside Z.
-[[gnu::noinline]] Pt UnfoldedPlanOf(int i) { return {TrihedralOrigin.x - P[i].x, TrihedralOrigin.y + P[i].y}; }
-[[gnu::noinline]] Pt UnfoldedProfileOf(int i) { return {TrihedralOrigin.x + P[i].y, TrihedralOrigin.y - P[i].z}; }
 // Where an upright link through a point of Monge's drawing meets X, and
 // where a level one meets Z; the links of a corner's frontal projection.
 Pt PlumbOnXAxis(Pt p) { return {p.x, TrihedralOrigin.y}; }
@@ -222,46 +230,52 @@ Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
 double DepthShare(int corner) {
-    return (PlanOf(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
+    return (PlanSeen(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
 }
 
-// A face of the box in the oblique view, filled with the brush in force.
-[[gnu::noinline]] void FaceSeen(const Face& face) {
+// A face of the box in the oblique picture, filled in the brush given.
+void FaceSeen(Brush brush, const Face& face) {
+    Select(brush);
     v.Polygon({Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
 }
 
+// The box's faces that the oblique picture shows, outlined in thin white:
+// the edges drawn over them stand alone.
 void BoxFaces() {
-    Select(LavenderGreyBrush);
-    FaceSeen(TopFace);
-    FaceSeen(NearFace);
-    Select(MistBrush);
-    FaceSeen(OuterFace);
+    Select(ThinPen(White));
+    FaceSeen(LavenderGreyBrush, TopFace);
+    FaceSeen(LavenderGreyBrush, NearFace);
+    FaceSeen(MistBrush, OuterFace);
 }
 
 void Edge(int a, int b) { v.Line(Seen(a), Seen(b)); }
 
-void ObliqueAxes() {
+// The trihedral's axes in the oblique picture, in the pen given.
+void ObliqueAxes(Pen pen) {
+    Select(pen);
     v.Line(Seen(XAxisEnd), TrihedralOrigin);
     v.Line(TrihedralOrigin, Seen(ZAxisEnd));
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
 // The projecting lines from the corners of the faces that look onto each
-// plane to their projections there.
-void ProjectingLines() {
-    for (const int corner : FaceOnPlan) v.Line(PlanOf(corner), Seen(corner));
+// plane to their projections there, in the pen given (white wipes them).
+void ProjectingLines(Pen pen) {
+    Select(pen);
+    for (const int corner : FaceOnPlan) v.Line(PlanSeen(corner), Seen(corner));
     for (const int corner : FaceOnFront) v.Line(FrontOf(corner), Seen(corner));
-    for (const int corner : FaceOnProfile) v.Line(ProfileOf(corner), Seen(corner));
+    for (const int corner : FaceOnProfile) v.Line(ProfileSeen(corner), Seen(corner));
 }
 
 // A projection of the box: the closed path through the projections of the
-// four corners of the face that looks onto its plane.
-[[gnu::noinline]] void Projection(const Face& face, Pt (*projected)(int)) {
-    v.Path({projected(face[0]), projected(face[1]), projected(face[2]), projected(face[3]), projected(face[0])});
+// four corners of the face that looks onto its plane, as the oblique
+// picture or Monge's drawing shows them, in the pen in force.
+void Projection(const Face& face, Pt (*shown)(int)) {
+    v.Path({shown(face[0]), shown(face[1]), shown(face[2]), shown(face[3]), shown(face[0])});
 }
-void PlanOfBox() { Projection(FaceOnPlan, PlanOf); }
+void PlanOfBox() { Projection(FaceOnPlan, PlanSeen); }
 void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
-void ProfileOfBox() { Projection(FaceOnProfile, ProfileOf); }
+void ProfileOfBox() { Projection(FaceOnProfile, ProfileSeen); }
 
 // The heights of the trihedral's axis names and of its plane letters with
 // their subscripts, and of the axis names of the views.
@@ -330,7 +344,7 @@ void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
     SelectTextColour(BlackText);
     v.Labels(
         ViewAxisNameHeight, Times, Italic,
-        {{UnfoldedPlanOf(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfileOf(Base1), 7, 3, "O'''"}});
+        {{UnfoldedPlan(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfile(Base1), 7, 3, "O'''"}});
     v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
 }
 
@@ -338,9 +352,9 @@ void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
 // edges from corner 1.
 void AttachedArrowheads() {
     const Arrowhead heads[] = {
-        HeadAt(FrontOf(Base2), Rightward, Downward),          HeadAt(UnfoldedPlanOf(Base2), Rightward, Upward),
-        HeadAt(UnfoldedProfileOf(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
-        HeadAt(UnfoldedProfileOf(Top1), Downward, Leftward),  HeadAt(UnfoldedPlanOf(Base4), Upward, Rightward)};
+        HeadAt(FrontOf(Base2), Rightward, Downward),        HeadAt(UnfoldedPlan(Base2), Rightward, Upward),
+        HeadAt(UnfoldedProfile(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
+        HeadAt(UnfoldedProfile(Top1), Downward, Leftward),  HeadAt(UnfoldedPlan(Base4), Upward, Rightward)};
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
@@ -412,17 +426,17 @@ void SweepTurn(const TurningPlane& plane) {
 void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
     Select(ThickPen(Red));
-    v.Line(TrihedralOrigin, UnfoldedPlanOf(YAxisEnd));
+    v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Select(ThinPen(Blue));
-    v.Line(FrontOf(XAxisEnd), UnfoldedPlanOf(HorizontalCorner));
-    v.Line(UnfoldedPlanOf(HorizontalCorner), UnfoldedPlanOf(YAxisEnd));
+    v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
+    v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
     Select(ThickPen(Blue));
-    Projection(FaceOnPlan, UnfoldedPlanOf);
+    Projection(FaceOnPlan, UnfoldedPlan);
     Select(ThickPen(Green));
-    v.Line(UnfoldedPlanOf(Base1), OnXAxis(Base1));
-    v.Line(UnfoldedPlanOf(Base3), OnXAxis(Base3));
-    v.Line(UnfoldedPlanOf(Base1), LevelOnZAxis(UnfoldedPlanOf(Base1)));
-    v.Line(UnfoldedPlanOf(Base4), LevelOnZAxis(UnfoldedPlanOf(Base4)));
+    v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
+    v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
+    v.Line(UnfoldedPlan(Base1), LevelOnZAxis(UnfoldedPlan(Base1)));
+    v.Line(UnfoldedPlan(Base4), LevelOnZAxis(UnfoldedPlan(Base4)));
 }
 
 // The profile plane turned about Z: its edges beside Z, the profile of the
@@ -431,18 +445,18 @@ void TurnHorizontal() {
 void TurnProfile() {
     SweepTurn(ProfilePlane());
     Select(ThickPen(Red));
-    v.Line(TrihedralOrigin, UnfoldedProfileOf(YAxisEnd));
+    v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     Select(ThinPen(Blue));
-    v.Line(UnfoldedProfileOf(YAxisEnd), UnfoldedProfileOf(ProfileCorner));
-    v.Line(UnfoldedProfileOf(ProfileCorner), FrontOf(ZAxisEnd));
+    v.Line(UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
+    v.Line(UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
     Select(ThickPen(Green));
-    v.Line(UnfoldedProfileOf(Base1), PlumbOnXAxis(UnfoldedProfileOf(Base1)));
-    v.Line(UnfoldedProfileOf(Base4), PlumbOnXAxis(UnfoldedProfileOf(Base4)));
-    v.Line(OnZAxis(Base1), UnfoldedProfileOf(Base1));
-    v.Line(OnZAxis(Top1), UnfoldedProfileOf(Top1));
+    v.Line(UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
+    v.Line(UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
+    v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
+    v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
-    Projection(FaceOnProfile, UnfoldedProfileOf);
+    Projection(FaceOnProfile, UnfoldedProfile);
 }
 
 void BoundingBoxInTrihedral() {
@@ -464,8 +478,7 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Top1);
     Edge(Base1, Base2);
     Edge(Base1, Base4);
-    Select(ThickPen(Blue));
-    ObliqueAxes();
+    ObliqueAxes(ThickPen(Blue));
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
@@ -484,8 +497,7 @@ void BoundingBoxInTrihedral() {
 }
 
 void ProjectionsOfBox() {
-    Select(ThinPen(Blue));
-    ProjectingLines();
+    ProjectingLines(ThinPen(Blue));
     Select(ThickPen(Blue));
     PlanOfBox();
     FrontOfBox();
@@ -495,13 +507,11 @@ void ProjectionsOfBox() {
 // The box in the oblique view wiped in white: its faces with their edges,
 // and the projecting lines.
 void BoxInSpaceWiped() {
-    Select(ColorBrush(White));
     Select(ThickPen(White));
-    FaceSeen(TopFace);
-    FaceSeen(NearFace);
-    FaceSeen(OuterFace);
-    Select(ThinPen(White));
-    ProjectingLines();
+    FaceSeen(ColorBrush(White), TopFace);
+    FaceSeen(ColorBrush(White), NearFace);
+    FaceSeen(ColorBrush(White), OuterFace);
+    ProjectingLines(ThinPen(White));
 }
 
 // The projections left alone, drawn again where the wipe crossed them.
@@ -511,25 +521,21 @@ void ProjectionsOnly() {
     FrontOfBox();
     PlanOfBox();
     ProfileOfBox();
-    ObliqueAxes();
+    ObliqueAxes(ThickPen(Blue));
     LabelOrigin();
 }
-
-// Where the link from a point's plan to its profile turns in the oblique
-// view: level with the plan, under the profile.
-Pt LinkCorner(int i) { return {ProfileOf(i).x, PlanOf(i).y}; }
 
 // The links of the projections in the oblique view, each through the point
 // where it meets an axis.
 void LinksOfProjections() {
     Select(ThickPen(Green));
-    const Pt plan1 = PlanOf(Base1), front1 = FrontOf(Base1), profile1 = ProfileOf(Base1);
+    const Pt plan1 = PlanSeen(Base1), front1 = FrontOf(Base1), profile1 = ProfileSeen(Base1);
     v.Path({plan1, OnXAxis(Base1), front1});
-    v.Path({PlanOf(Base2), OnXAxis(Base2), FrontOf(Base2)});
-    v.Path({plan1, LinkCorner(Base1), profile1});
-    v.Path({PlanOf(Base4), LinkCorner(Base4), ProfileOf(Base4)});
+    v.Path({PlanSeen(Base2), OnXAxis(Base2), FrontOf(Base2)});
+    v.Path({plan1, OnYAxisSeen(Base1), profile1});
+    v.Path({PlanSeen(Base4), OnYAxisSeen(Base4), ProfileSeen(Base4)});
     v.Path({front1, OnZAxis(Base1), profile1});
-    v.Path({FrontOf(Top1), OnZAxis(Top1), ProfileOf(Top1)});
+    v.Path({FrontOf(Top1), OnZAxis(Top1), ProfileSeen(Top1)});
     Text1_4Page2();
 }
 
@@ -545,10 +551,10 @@ void HorizontalPlaneAtRestWiped() {
     Select(ThickPen(White));
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
-    v.Line(PlanOf(Base1), OnXAxis(Base1));
-    v.Line(PlanOf(Base2), OnXAxis(Base2));
-    v.Line(PlanOf(Base1), LinkCorner(Base1));
-    v.Line(PlanOf(Base4), LinkCorner(Base4));
+    v.Line(PlanSeen(Base1), OnXAxis(Base1));
+    v.Line(PlanSeen(Base2), OnXAxis(Base2));
+    v.Line(PlanSeen(Base1), OnYAxisSeen(Base1));
+    v.Line(PlanSeen(Base4), OnYAxisSeen(Base4));
     PlanOfBox();
 }
 
@@ -556,8 +562,8 @@ void HorizontalPlaneTurned() {
     HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedPlanOf(YAxisEnd), -22, -23, "Y");
-    PlaneLetter(UnfoldedPlanOf(HorizontalCorner), 7, -30, 23, -18, "1");
+    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), -22, -23, "Y");
+    PlaneLetter(UnfoldedPlan(HorizontalCorner), 7, -30, 23, -18, "1");
 }
 
 // The profile plane at rest wiped in white: its letter and the name of Y,
@@ -571,24 +577,24 @@ void ProfilePlaneAtRestWiped() {
     ProfileOfBox();
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
     v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
-    v.Line(LinkCorner(Base4), ProfileOf(Base4));
-    v.Line(LinkCorner(Base1), ProfileOf(Base1));
-    v.Line(OnZAxis(Base1), ProfileOf(Base1));
-    v.Line(OnZAxis(Top1), ProfileOf(Top1));
+    v.Line(OnYAxisSeen(Base4), ProfileSeen(Base4));
+    v.Line(OnYAxisSeen(Base1), ProfileSeen(Base1));
+    v.Line(OnZAxis(Base1), ProfileSeen(Base1));
+    v.Line(OnZAxis(Top1), ProfileSeen(Top1));
 }
 
 void ProfilePlaneTurned() {
     ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedProfileOf(YAxisEnd), -20, -23, "Y");
-    PlaneLetter(UnfoldedProfileOf(ProfileCorner), -31, 4, -14, 16, "3");
+    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), -20, -23, "Y");
+    PlaneLetter(UnfoldedProfile(ProfileCorner), -31, 4, -14, 16, "3");
 }
 
-void MongeDrawing() {
+void YAxesOfMongeDrawing() {
     Select(ThickPen(Blue));
-    v.Line(TrihedralOrigin, UnfoldedProfileOf(YAxisEnd));
-    v.Line(TrihedralOrigin, UnfoldedPlanOf(YAxisEnd));
+    v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
+    v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Text1_4Page3();
 }
 
@@ -596,15 +602,15 @@ void MongeDrawing() {
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedPlanOf(Base1)}, OriginDotRadius);
-    v.Dots({UnfoldedProfileOf(Base1)}, OriginDotRadius);
+    v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
+    v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
 }
 
 // The edges of the box's views away from corner 1, in the pen given.
 void FarEdgesOfViews(Pen pen) {
     Select(pen);
-    v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
-    v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
+    v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Top4), UnfoldedProfile(Base4)});
+    v.Path({UnfoldedPlan(Base4), UnfoldedPlan(Base3), UnfoldedPlan(Base2)});
     v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
 }
 
@@ -616,11 +622,11 @@ void AxesOfTheBox() {
     DotOriginViews();
     FarEdgesOfViews(ThinPen(Blue));
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 7, 3, "X'"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), 7, 3, "X'"},
                        {FrontOf(Base2), 7, -19, "X''"},
-                       {UnfoldedProfileOf(Base4), -28, -19, "Y'''"},
-                       {UnfoldedPlanOf(Base4), -22, -17, "Y'"},
-                       {UnfoldedProfileOf(Top1), 7, 3, "Z'''"},
+                       {UnfoldedProfile(Base4), -28, -19, "Y'''"},
+                       {UnfoldedPlan(Base4), -22, -17, "Y'"},
+                       {UnfoldedProfile(Top1), 7, 3, "Z'''"},
                        {FrontOf(Top1), -25, 3, "Z''"}});
     Text1_4Page4();
 }
@@ -628,18 +634,18 @@ void AxesOfTheBox() {
 void ViewsWithTheirOwnAxes() {
     ClearScreen();
     Select(ThickPen(Blue));
-    v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Base1), UnfoldedProfileOf(Base4)});
-    v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base1), UnfoldedPlanOf(Base2)});
+    v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
+    v.Path({UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
     v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
     Select(ThickPen(Green));
-    v.Path({UnfoldedPlanOf(Base1), FrontOf(Base1), UnfoldedProfileOf(Base1)});
+    v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlanOf(Base2), 8, 3, "X"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), 8, 3, "X"},
                        {FrontOf(Base2), 8, -19, "X"},
-                       {UnfoldedProfileOf(Base4), -13, -19, "Y"},
-                       {UnfoldedPlanOf(Base4), -18, -20, "Y"},
-                       {UnfoldedProfileOf(Top1), 8, 3, "Z"},
+                       {UnfoldedProfile(Base4), -13, -19, "Y"},
+                       {UnfoldedPlan(Base4), -18, -20, "Y"},
+                       {UnfoldedProfile(Top1), 8, 3, "Z"},
                        {FrontOf(Top1), -19, 3, "Z"}});
     Text1_4Page5();
 }
@@ -654,21 +660,25 @@ struct AxisMark {
     Pt edgeFrom, edgeTo;
 };
 // An axis's name: set at a design offset from a point of its axis, and
-// taken off again by the white box of its letter, from the name's place
-// NameBox across and down; each box reaches one unit further left, so that
-// the overhang of an italic letter goes with it.  A box that would touch an
-// edge of the figure beside its letter keeps off it, shorter on the right
-// or at the foot (`short*`); the box of the front view's X reaches further
-// left (`wideLeft`) over its wider letter.
+// taken off again by its cover about the name's place: a NameBox square
+// from one unit left of the place, so that the overhang of an italic letter
+// goes with it.  The cover of the profile view's O keeps off the edge right
+// of it and reaches a unit further left, that of the front view's X
+// reaches further left over its wider letter, that of the profile view's Z
+// keeps off the edge under it.
+constexpr double NameBox = 18;
+constexpr double ItalicOverhang = 1;
+constexpr Cover NameCover{-ItalicOverhang, 0, NameBox, NameBox};
+constexpr Cover ProfileOCover{-ItalicOverhang - 1, 0, NameBox - 3, NameBox};
+constexpr Cover FrontXCover{-ItalicOverhang - 3, 0, NameBox, NameBox};
+constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - 1};
 struct AxisName {
     const char* text;
     Pt at;
     double dx, dy;
-    double wideLeft = 0, shortRight = 0, shortBottom = 0;
+    Cover cover = NameCover;
     Pt Place() const { return {at.x + dx, at.y + dy}; }
 };
-constexpr double NameBox = 18;
-constexpr double ItalicOverhang = 1;
 // The axes blink AxisBlinks times, shown for AxisShownMs milliseconds and
 // gone for AxisHiddenMs, the figure's edges under them drawn again each time.
 constexpr int AxisBlinks = 29;
@@ -676,6 +686,7 @@ constexpr int AxisShownMs = 150;
 constexpr int AxisHiddenMs = 30;
 
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
+    SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
     for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
@@ -692,11 +703,7 @@ void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisN
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
-    for (const AxisName& name : names) {
-        const Pt place = name.Place();
-        WhiteRect(place.x - name.wideLeft - ItalicOverhang, place.y, place.x + NameBox - name.shortRight,
-                  place.y + NameBox - name.shortBottom);
-    }
+    for (const AxisName& name : names) TakeOff(name.Place(), name.cover);
 }
 
 // The axes taken by default blinked in along the figure's edges from its
@@ -716,14 +723,14 @@ void BlinkAxesOfViews(bool withPlan) {
     const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft};
     const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear};
     const AxisName frontO{"O", front, 7, -10};
-    const AxisName profileO{"O", profile, -17, -10, 1, 3};
+    const AxisName profileO{"O", profile, -17, -10, ProfileOCover};
     const AxisName planO{"O", plan, 7, -4};
-    const AxisName frontXName{"X", frontLeft, -20, 3, 3};
+    const AxisName frontXName{"X", frontLeft, -20, 3, FrontXCover};
     const AxisName planXName{"X", planLeft, -20, -18};
     const AxisName profileYName{"Y", profileNear, 5, 3};
     const AxisName planYName{"Y", planNear, 6, 10};
     const AxisName frontZName{"Z", frontTop, 7, -20};
-    const AxisName profileZName{"Z", profileTop, -17, -20, 0, 0, 1};
+    const AxisName profileZName{"Z", profileTop, -17, -20, ProfileZCover};
     if (withPlan) {
         BlinkAxes({frontZ, frontX, profileZ, profileY, planX, planY},
                   {frontO, profileO, planO, frontXName, planXName, profileYName, planYName, frontZName, profileZName});
@@ -733,10 +740,11 @@ void BlinkAxesOfViews(bool withPlan) {
     }
 }
 
-// The link lines of A and B in the pen in force: from the front views down
-// to the plans, and from the plans and the profile views to Monge's line
-// and past it.
-void LinkLinesOfAB() {
+// The link lines of A and B in the pen given (white wipes them): from the
+// front views down to the plans, and from the plans and the profile views
+// to Monge's line and past it.
+void LinkLinesOfAB(Pen pen) {
+    Select(pen);
     v.Line(FrontView(FarSide(A)), PlanView(FarSide(A)));
     v.Line(FrontView(FarSide(B)), PlanView(FarSide(B)));
     v.Line(PlanView(FarSide(A)), OnMongeLine(FarSide(A)) + Pt{LinkOverrun, 0});
@@ -765,7 +773,7 @@ void UpperEdgeLinks(Pen pen) {
 }
 void LinksOfUpperEdges() { UpperEdgeLinks(ThickPen(Green)); }
 
-void AxesOfViewsBlink() {
+void UpperLinksWipedAxesBlink() {
     UpperEdgeLinks(ThickPen(White));
     BlinkAxesOfViews(false);
 }
@@ -788,7 +796,7 @@ void EdgesAtHeightOfC() {
     HeightLinks(ThickPen(Green), C, C);
 }
 
-void LinksAtHeightOfCErased() { HeightLinks(ThickPen(White), C, C); }
+void LinksAtHeightOfCWiped() { HeightLinks(ThickPen(White), C, C); }
 
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
@@ -798,7 +806,7 @@ void HiddenEdgesAtHeightOfF() {
     HeightLinks(ThickPen(Green), G, F);
 }
 
-void LinksAtHeightOfFErased() { HeightLinks(ThickPen(White), G, F); }
+void LinksAtHeightOfFWiped() { HeightLinks(ThickPen(White), G, F); }
 
 // The links of the slot's floor and roof from the profile view to the front
 // view, in the pen given (white wipes them).
@@ -816,14 +824,13 @@ void HiddenEdgesOfSlot() {
     SlotLinks(ThickPen(Green));
 }
 
-void LinksOfSlotErased() { SlotLinks(ThickPen(White)); }
+void LinksOfSlotWiped() { SlotLinks(ThickPen(White)); }
 
 void PlanByLinks() {
     Select(ThickPen(Blue));
     v.Line(PlanView(FarSide(A)), PlanView(FarSide(B)));
     v.Path({PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
-    Select(ThickPen(Green));
-    LinkLinesOfAB();
+    LinkLinesOfAB(ThickPen(Green));
     Select(ThickPen(Red));
     v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
     // The leader from a point of Monge's line up to its bend and level on,
@@ -841,10 +848,7 @@ void PlanByLinks() {
     Text1_4Page7();
 }
 
-void LinksOfPlanErased() {
-    Select(ThickPen(White));
-    LinkLinesOfAB();
-}
+void LinksOfPlanWiped() { LinkLinesOfAB(ThickPen(White)); }
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
@@ -866,7 +870,7 @@ void PlanOfEdgesAtFAndD() {
     v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfFAndDErased() { LinksOfFAnd(ThickPen(White), FarSide(D)); }
+void LinksOfFAndDWiped() { LinksOfFAnd(ThickPen(White), FarSide(D)); }
 
 // The links of the slot's sides from the profile view through Monge's line
 // to the plan, in the pen given (white wipes them).
@@ -903,7 +907,7 @@ void HiddenPartOfPlan() {
     v.Line(PlanView(SlotNearSide(K)), PlanView(SlotFarSide(K)));
 }
 
-void MongeLinksErased() {
+void MongeLinksWiped() {
     SlotLinksThroughMongeLine(ThickPen(White));
     LinksOfFAnd(ThickPen(White), SlotFarSide(K));
 }
@@ -916,10 +920,10 @@ void MongeConstructionCleared() {
 // clang-format off
 constexpr StepRoutine Drawn[] = {
     BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
-    ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
-    AxesOfViewsBlink, EdgesAtHeightOfC, LinksAtHeightOfCErased, HiddenEdgesAtHeightOfF, LinksAtHeightOfFErased,
-    HiddenEdgesOfSlot, LinksOfSlotErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesAtFAndD,
-    LinksOfFAndDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared,
+    ProfilePlaneTurned, YAxesOfMongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
+    UpperLinksWipedAxesBlink, EdgesAtHeightOfC, LinksAtHeightOfCWiped, HiddenEdgesAtHeightOfF, LinksAtHeightOfFWiped,
+    HiddenEdgesOfSlot, LinksOfSlotWiped, PlanByLinks, LinksOfPlanWiped, AxesOfAllViewsBlink, PlanOfEdgesAtFAndD,
+    LinksOfFAndDWiped, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksWiped, MongeConstructionCleared,
 };
 // clang-format on
 // The drawing stands for two presses more.
