@@ -170,7 +170,7 @@ constexpr Pt3 AtShares(Pt3 a, Pt3 b, double planShare, double frontShare) {
 // its two views stand at different shares.
 namespace box2_1 {
 constexpr Pt3 A = {40, 10, -45}, B = {195, 80, -70};
-constexpr Pt3 P = A + 0.4 * (B - A);
+constexpr Pt3 P = PointAtInSpace(A, B, 0.4);
 // The link lines' ends of a segment's points, longer than a plane's.
 constexpr double SegmentLinkEnd = 15;
 constexpr BoxDrawing Picture = {
@@ -206,7 +206,7 @@ constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
-constexpr Pt3 P = A + 0.35 * (B - A);
+constexpr Pt3 P = PointAtInSpace(A, B, 0.35);
 constexpr Pt PFrontName = {P.x + 5, P.z + 2.95};
 constexpr Pt PPlanName = {P.x + 5, P.y - 18.95};
 constexpr Pt aFrontName = {aStart.x + 6, aStart.z + 1.7};
@@ -364,13 +364,14 @@ constexpr Pt3 hStart = {25, 25, -25};
 constexpr Pt3 hEnd = {170, 65, -25};
 constexpr Pt3 fStart = {42, 49, -5};
 constexpr Pt3 fEnd = {196, 49, -49};
-// The link of the point where h and f meet, where f's front reaches h's
-// height: the drawing sets it a unit left of that meet.
-constexpr double LinkLeftOfMeet = 1;
-constexpr double LinkX = PointAtY(Front(fStart), FrontSlope(fStart, fEnd), hStart.z).x - LinkLeftOfMeet;
+// h and f meet at M, where f's front reaches h's height, on f's plan; the
+// drawing sets M's link, from its plan up to its front, a unit left of it.
+constexpr Pt3 M = {PointAtY(Front(fStart), FrontSlope(fStart, fEnd), hStart.z).x, fStart.y, hStart.z};
+constexpr Pt3 LinkLeftOfMeet = {1, 0, 0};
+constexpr Pt3 LinkOfM = M - LinkLeftOfMeet;
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, hStart, hEnd}, {DrawnPen, fStart, fEnd}},
-    .boxSegments = {{ConstructionPen, {LinkX, fStart.y}, {LinkX, hStart.z}}},
+    .boxSegments = {{ConstructionPen, Plan(LinkOfM), Front(LinkOfM)}},
     .names = {NameOf(LineNames, hStart, InFront, {-3, -22}, "h''"),
               NameOf(LineNames, fEnd, InFront, {-20, -20}, "f''"),
               NameOf(LineNames, hStart, InPlan, {-3, -21}, "h'"),
@@ -706,17 +707,20 @@ constexpr BoxDrawing Picture = {
 // to where they meet on the axis and h0 on from there; each runs on dotted
 // past the axis along its own line, by RunOnShare of its length.
 namespace box9_3 {
+// The traces are lines in space: f0 in the frontal plane (its plan on the
+// axis), seen in the front, h0 in the horizontal plane (its front on the
+// axis), seen in the plan.
 constexpr double AxisY = 0;
-constexpr Pt F0End = {185, -65};
-constexpr Pt TracesMeet = {80, AxisY};
-constexpr Pt H0End = {20, 70};
+constexpr Pt3 F0End = {185, AxisY, -65};
+constexpr Pt3 TracesMeet = {80, AxisY, AxisY};
+constexpr Pt3 H0End = {20, 70, AxisY};
 constexpr double RunOnShare = 0.3;
-constexpr Pt H0RunOn = TracesMeet + RunOnShare * (TracesMeet - H0End);
-constexpr Pt F0RunOn = TracesMeet + RunOnShare * (TracesMeet - F0End);
+constexpr Pt3 F0RunOn = PointAtInSpace(F0End, TracesMeet, 1 + RunOnShare);
+constexpr Pt3 H0RunOn = PointAtInSpace(H0End, TracesMeet, 1 + RunOnShare);
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, F0End, TracesMeet}, {DrawnPen, TracesMeet, H0End},
-                    AxisAt(AxisY),
-                    {RunOnPen, TracesMeet, H0RunOn}, {RunOnPen, TracesMeet, F0RunOn}},
+    .segments = {{DrawnPen, F0End, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly},
+                 {RunOnPen, TracesMeet, H0RunOn, Seen::PlanOnly}, {RunOnPen, TracesMeet, F0RunOn, Seen::FrontOnly}},
+    .boxSegments = {AxisAt(AxisY)},
     .names = {{LineNames, {122, -72}, "f"}, {Indices, {129, -61}, "0"}, {PlaneNames, {137, -74}, BracketedSigma},
               {LineNames, {42, 49}, "h"}, {Indices, {53, 60}, "0"}, {PlaneNames, {60, 47}, BracketedSigma}}};
 }  // namespace box9_3
