@@ -583,15 +583,17 @@ constexpr BoxDrawing Picture = {
 // beside the axis, as boxes 1, 3 and 6 of question 9 do: each trace's name
 // f, its index 0 and the plane's name in brackets.
 // Box 1: the traces of a plane perpendicular to the horizontal plane, f0
-// upright down to the axis and h0 on from where they meet on it.
+// upright down to the axis and h0 on from where they meet on it: lines in
+// space, f0 in the frontal plane (its plan on the axis) seen in the front,
+// h0 in the horizontal plane (its front on the axis) seen in the plan.
 namespace box8_1 {
 constexpr double AxisY = 5;
-constexpr Pt F0Top = {50, -70};
-constexpr Pt TracesMeet = {F0Top.x, AxisY};
-constexpr Pt H0End = {160, 65};
+constexpr Pt3 F0Top = {50, AxisY, -70};
+constexpr Pt3 TracesMeet = {F0Top.x, AxisY, AxisY};
+constexpr Pt3 H0End = {160, 65, AxisY};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, F0Top, TracesMeet}, {DrawnPen, TracesMeet, H0End},
-                    AxisAt(AxisY)},
+    .segments = {{DrawnPen, F0Top, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly}},
+    .boxSegments = {AxisAt(AxisY)},
     .names = {{LineNames, {62, -60}, "f"}, {Indices, {69, -49}, "0"}, {PlaneNames, {77, -62}, BracketedSigma},
               {LineNames, {140, 32}, "h"}, {Indices, {152, 42}, "0"}, {PlaneNames, {160, 30}, BracketedSigma}}};
 }  // namespace box8_1
