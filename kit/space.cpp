@@ -831,7 +831,20 @@ void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLab
     ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
 }
 
-void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const {
+void View::LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
+                         double gap) const {
+    if (clearance == IndexClearance::AtOffsetOrAfterInk) {
+        Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
+        const Pt p = At(at);
+        const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
+                                    label.text);
+        const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
+        const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
+        LabelFont(index.h, index.face, index.style);
+        ::Label(x, p.y, 0, index.at.y, index.text);
+        ReleaseFont();
+        return;
+    }
     const Pt p = Handed(OnDevice(at));
     ::Labels(label.h, label.face, label.style, {LabelNear(p, label.at.x, label.at.y, label.text)});
     const PageFont labelFont = LabelPageFont(label.h, label.face, label.style);
@@ -844,17 +857,6 @@ void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabe
     ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
 }
 
-void View::LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const {
-    Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
-    const Pt p = At(at);
-    const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
-                                label.text);
-    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
-    const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
-    LabelFont(index.h, index.face, index.style);
-    ::Label(x, p.y, 0, index.at.y, index.text);
-    ReleaseFont();
-}
 
 void View::RectangleAcross(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);

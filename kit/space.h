@@ -385,6 +385,20 @@ enum class BoxCut { AboutDeviceCentre, AtDesignSums };
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
 
+// How View::LabelAndIndex keeps an index clear of its label's ink.
+enum class IndexClearance {
+    // The index's place truncated, and moved right, where the label's ink
+    // would reach into it, to the first whole pixel at which its ink begins
+    // `gap` design units (scaled across) after the label's ink ends: the
+    // index of a sign whose width varies from face to face.
+    GapInWholePixels,
+    // The index at its offset (not truncated before it is written) or,
+    // where the label's ink reaches past that, just after the ink (no gap):
+    // an index at its letter, never into its ink (a plane's name whose
+    // letter grows faster than its place).
+    AtOffsetOrAfterInk,
+};
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -818,20 +832,11 @@ public:
         LabelsClearOfInk(at, labels, static_cast<int>(N), gap);
     }
     // A label and its index, each in a font of its own, at design offsets
-    // from a free point (each FontLabel's `at` its offset; each place
-    // truncated as a label's is); the index moved right, where the label's
-    // ink would reach into it, to the first whole pixel at which its ink
-    // begins `gap` design units (times ScaleX) after the label's ink ends:
-    // the index of a sign whose width varies from face to face.  Fonts
-    // released.
-    void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
-    // A label and its index (as LabelAndIndexClearOfInk places them at
-    // design offsets from a free point): the index at its offset (not
-    // truncated before it is written), or, where the label's ink reaches
-    // past that, just after the ink: an index at its letter, never into its
-    // ink (a plane's name whose letter grows faster than its place).  Fonts
-    // released.
-    void LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const;
+    // from a free point (each FontLabel's `at` its offset; the label's place
+    // truncated as a label's is), the index kept clear of the label's ink by
+    // the rule `clearance` names (IndexClearance); fonts released.
+    void LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
+                       double gap = 0) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -868,8 +873,8 @@ public:
     // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
     // selected) at entry i: a point found by the construction.
     void RedDot(int i, double r = 3) const;
-    // A red mark (as RedDot of an entry) at a free point: a found point set
-    // a design unit off its entry.
+    // A red mark (as RedDot of an entry) at a free point: a found point
+    // that is no entry of the table.
     void RedDot(Pt p, double r = 3) const;
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
@@ -887,40 +892,41 @@ public:
     // moved by a design offset, scaled and added on the device (a dot set a
     // unit off a sample), in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
-    // The sign of a right angle (::RightAngleSign) through design corners
-    // from, corner, to, its dot about `dot` of radius dotR design units, or
-    // of a radius fixed on the screen; or along the axes at a foot.
+    // The sign of a right angle (::RightAngleSign): its two sides, its
+    // corner and its dot, in pen and brush (by default ThinPen(Black) and
+    // ColorBrush(Black)), the dot of radius dotR design units (scaled as a
+    // height is, not truncated) or of a radius fixed on the screen
+    // (ScreenLength).  One word; its first argument says how the sign is
+    // given.  Through design corners from, corner, to (RightAngleCorners),
+    // the dot about `dot`, moved, given dotShift, by that design offset
+    // scaled and added on the device (a dot set a unit off its sign's
+    // middle):
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners (as the first
-    // RightAngleSign), its dot moved from `dot` by the design offset dotShift,
-    // scaled and added to the dot on the device: a dot set a unit off the
-    // middle of its sign.
     void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle along two slopes or along the vectors of
-    // two sides at a design vertex, its corners found about the vertex on
-    // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
-    // radius dotR design units (times ScaleY, not truncated); or with sides
-    // and a dot fixed on the screen (SignOfScreenSides, ScreenLength).
+    // Along the axes at a foot (SignOnAxes):
+    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // Along two slopes or along the vectors of two sides at a design vertex
+    // (SignAlongSlopes, SignOfSlopeVectors), its corners found about the
+    // vertex on the device (CornersAlongSlopes, CornersOfSlopeVectors):
     void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // With sides fixed on the screen (SignOfScreenSides):
     void RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners, its corner moved on
-    // the screen (CornerMovedOnScreen), its dot of radius dotR design units.
+    // Through design corners, its corner then moved by a distance fixed on
+    // the screen (CornerMovedOnScreen):
     void RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle between two slopes at a vertex (SignOnRoots),
-    // its corners found on the device about the scaled vertex with the side
-    // scaled as a height is, each truncated when drawn; its dot of radius
-    // dotR design units.
+    // Between two slopes at a vertex (SignOnRoots), its corners found on the
+    // device about the scaled vertex with the side scaled as a height is,
+    // each truncated when drawn:
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
