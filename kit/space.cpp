@@ -96,7 +96,7 @@ void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush br
                      Length(dotR), pen, brush);
 }
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const {
+void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }

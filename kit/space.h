@@ -883,9 +883,9 @@ public:
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead at `tip` along the line from `tail` as it lies on the
     // device, `length` long on the screen at every size of the window
-    // (DrawArrowHead; side and form as ArrowHead takes them), in the pen and
-    // brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
+    // (DrawArrowHead; its side and form named as ArrowHead takes them), in
+    // the pen and brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // --------------------------------------------------------------- erasing
     // A white box (ThinPen(White), ColorBrush(White), both left selected)
