@@ -231,8 +231,8 @@ void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen b
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }
 
-double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    return PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
 }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
@@ -721,9 +721,9 @@ void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     DrawPolyline(pixels);
 }
 
-double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
     const Pt p = Handed(OnDevice(at));
-    return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
+    PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
 void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
