@@ -153,27 +153,15 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
     WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
 }
 
-View View::MovedOnScreen(double dx, double dy) const {
+View View::MovedOnScreen(ScreenOffset move) const {
     View moved(*this);
-    moved.MoveOnDevice(dx, dy);
+    moved.MoveOnDevice(move.dx, move.dy);
     return moved;
 }
 
-View View::SetOff(Step step) const {
-    double dx = 0, dy = 0;
-    switch (step) {
-    case Step::Right: dx = 1; break;
-    case Step::Left: dx = -1; break;
-    case Step::Down: dy = 1; break;
-    case Step::DownRight: dx = dy = 1; break;
-    case Step::TwoRight: dx = 2; break;
-    }
-    return MovedOnScreen(dx, dy);
-}
-
-View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen(shift.Pixels(), 0); }
-View View::ShiftedWithTextPages() const { return MovedOnScreen(TextShiftX, 0); }
-View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen(TextShiftX + more.Pixels(), 0); }
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen({shift.Pixels(), 0}); }
+View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<double>(TextShiftX), 0}); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -447,7 +435,8 @@ void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) c
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;
-    for (const PointMovedOnScreen& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
+    for (const PointMovedOnScreen& c : corners)
+        moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.move.dx, c.move.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 

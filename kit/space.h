@@ -13,7 +13,7 @@
 // the views moved on the screen and the points taken back as drawn.  Where
 // a drawing keeps to the pixels it draws, the word names the rule it keeps:
 // a curve's box cut at the design sums (BoxCut), a mark set a step beside
-// its point (SetOff), a distance fixed on the screen (MovedOnScreen,
+// its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
 // ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
 // ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
 // are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
@@ -655,13 +655,12 @@ public:
     // a plane seen edge to edge as a band.
     void RectangleAcross(double top, double bottom) const;
     // The clip region narrowed to the closed polygon through free points,
-    // each moved by a distance fixed on the screen, (dx, dy) whole device
-    // pixels after scaling (::ClipToPolygon of the moved points): a strip a
-    // few pixels about a line, a box that takes in its far row and column,
-    // redrawn.
+    // each moved by an offset fixed on the screen (ScreenOffset) after
+    // scaling (::ClipToPolygon of the moved points): a strip a few steps
+    // about a line, a box that takes in its far row and column, redrawn.
     struct PointMovedOnScreen {
         Pt at;
-        double dx, dy;
+        ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
 
@@ -944,20 +943,15 @@ public:
     // colour of the palette pen `pattern`, `width` design units wide
     // (truncated to whole pixels): a line that widens with the window.
     void SelectTempPen(Pen slot, Pen pattern, double width) const;
-    // The same view with its points set a step of the screen off their
-    // places (every word of the view takes its entries and free points to
-    // the device moved so): one device pixel right, left or down, down and
-    // right, or two pixels right, the same at every size of the window: a
-    // dot or a link kept clear of the line it would sit on, a line that ends
-    // a pixel short of its point or a pixel inside an outline.
-    enum class Step { Right, Left, Down, DownRight, TwoRight };
-    View SetOff(Step step) const;
-    // The same view moved by a distance fixed on the screen, (dx, dy) device
-    // pixels at every size of the window: a leader, a label, a sign or a
-    // centre line that keeps its place or its length on the screen; moved
-    // half a pixel, a place that then rounds to its nearest whole pixel
-    // where a view truncates.
-    View MovedOnScreen(double dx, double dy) const;
+    // The same view with its points moved by an offset fixed on the screen
+    // (ScreenOffset: the same at every size of the window; every word of the
+    // view takes its entries and free points to the device moved so): a dot
+    // or a link set a step beside the line it would sit on, a line that ends
+    // a step short of its point or inside an outline, a leader, a label, a
+    // sign or a centre line that keeps its place or its length on the
+    // screen; moved half a step, a place that then rounds to its nearest
+    // whole pixel where a view truncates.
+    View MovedOnScreen(ScreenOffset move) const;
     // The same view moved across with the page beside it: by a banded shift
     // in its whole pixels (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and

@@ -359,7 +359,7 @@ void RightAngle() {
     Construct();
     ClearScreen();
     DrawPicturePlane();
-    const View arrowMoved = d.MovedOnScreen(-ArrowMovedLeft, -ArrowMovedUp);
+    const View arrowMoved = d.MovedOnScreen({-ArrowMovedLeft, -ArrowMovedUp});
     VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);

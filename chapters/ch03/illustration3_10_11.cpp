@@ -185,7 +185,7 @@ void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Sections[StepRepeat()];
     // The link stands one device pixel right of the section point.
-    TwoViewLink(LinkPen, front.SetOff(View::Step::Right), plan.SetOff(View::Step::Right), k);
+    TwoViewLink(LinkPen, front.MovedOnScreen({1, 0}), plan.MovedOnScreen({1, 0}), k);
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);

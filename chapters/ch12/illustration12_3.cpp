@@ -249,7 +249,7 @@ void ObliqueAxesAndDots() {
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
     // The top's minor axis one pixel right of its ends, clear of the edge.
-    marks.SetOff(View::Step::Right).Line(ZMinor1, ZMinor2);
+    marks.MovedOnScreen({1, 0}).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));
