@@ -334,11 +334,11 @@ void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trac
 void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled
-// as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a
+// as FilledFaces of kit/drafting.h fills them, in the pen in force and a
 // solid brush of the colour made for the call; the white brush is selected
 // afterwards.
 struct ViewFace {
     const Drawing& view;
     std::initializer_list<int> corners;
 };
-void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces);
+void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces);

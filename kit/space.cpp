@@ -137,10 +137,10 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
+    FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
 void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
@@ -427,10 +427,10 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
 
-void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    DrawPolygonInColour(colour, pixels.data(), static_cast<int>(pixels.size()));
+    DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
 }
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {

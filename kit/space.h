@@ -636,15 +636,15 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners, filled as FillFacesTemp fills a face
+    // One face through design corners, filled as FilledFaces fills a face
     // (a solid brush of `colour` made for it; the white brush selected
     // afterwards), in the pen in force.
-    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
     // A polygon through free points (each at its whole device pixel),
     // outlined and filled in one colour of its own (DrawPolygonInColour: a
     // solid pen and brush made for it, those selected before selected
     // again): one shade of a graded surface.
-    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge (ScreenHeight), its corners at whole device
     // pixels, in the pen and brush in force: a plane's region or a blank
