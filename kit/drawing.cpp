@@ -299,8 +299,8 @@ void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, doubl
                                                    {name, 1, ")"}});
 }
 
-void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces) {
-    GdiSlots[10] = CreateSolidBrush(colour);
+void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces) {
+    GdiSlots[10] = CreateSolidBrush(colour.Platform());
     Select(TemporaryBrush);
     for (const ViewFace& face : faces) face.view.Polygon(face.corners);
     Select(ColorBrush(White));

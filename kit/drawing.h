@@ -258,7 +258,7 @@ private:
     CheckedSpan<double> ys_;
     // Where every place this drawing gives on the device is moved, in device
     // pixels ({0, 0} but for a view moved on the screen:
-    // View::SetOff, MovedOnScreen, ShiftedWithPage).
+    // View::MovedOnScreen, ShiftedWithPage).
     Pt shift_{0, 0};
 
 protected:
@@ -336,11 +336,11 @@ void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trac
 void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled
-// as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a
+// as FilledFaces of kit/drafting.h fills them, in the pen in force and a
 // solid brush of the colour made for the call; the white brush is selected
 // afterwards.
 struct ViewFace {
     const Drawing& view;
     std::initializer_list<int> corners;
 };
-void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces);
+void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces);

@@ -6,7 +6,7 @@
 //   device.h         the one scale helper (Sx, Sy), Trunc, DevX, DevY:
 //                    design values to device pixels; Quotient
 //   fonts.h          the faces and styles of fonts by name
-//   palette.h        pens, brushes and text colours by colour name
+//   palette.h        pens, brushes, fill and text colours by colour name
 //   point.h          Pt, the point type, and its arithmetic
 //   surface.h        primitives, fonts, clears
 //   random_layout.h  the random generator and PrepareAnswerSlots

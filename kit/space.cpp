@@ -96,7 +96,7 @@ void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush br
                      Length(dotR), pen, brush);
 }
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const {
+void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
@@ -137,10 +137,10 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
+    FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
 void View::WhiteBox(int i, const BoxSides& sides) const {
@@ -153,27 +153,15 @@ void View::WhiteBox(Pen edge, int i, const BoxSides& sides) const {
     WhiteRectPx(edge, MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));
 }
 
-View View::MovedOnScreen(double dx, double dy) const {
+View View::MovedOnScreen(ScreenOffset move) const {
     View moved(*this);
-    moved.MoveOnDevice(dx, dy);
+    moved.MoveOnDevice(move.dx, move.dy);
     return moved;
 }
 
-View View::SetOff(Step step) const {
-    double dx = 0, dy = 0;
-    switch (step) {
-    case Step::Right: dx = 1; break;
-    case Step::Left: dx = -1; break;
-    case Step::Down: dy = 1; break;
-    case Step::DownRight: dx = dy = 1; break;
-    case Step::TwoRight: dx = 2; break;
-    }
-    return MovedOnScreen(dx, dy);
-}
-
-View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen(shift.Pixels(), 0); }
-View View::ShiftedWithTextPages() const { return MovedOnScreen(TextShiftX, 0); }
-View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen(TextShiftX + more.Pixels(), 0); }
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen({shift.Pixels(), 0}); }
+View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<double>(TextShiftX), 0}); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -231,8 +219,8 @@ void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen b
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }
 
-double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    return PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
 }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
@@ -439,15 +427,16 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
 
-void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    DrawPolygonInColour(colour, pixels.data(), static_cast<int>(pixels.size()));
+    DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
 }
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;
-    for (const PointMovedOnScreen& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
+    for (const PointMovedOnScreen& c : corners)
+        moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.move.dx, c.move.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 
@@ -722,9 +711,9 @@ void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     DrawPolyline(pixels);
 }
 
-double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
     const Pt p = Handed(OnDevice(at));
-    return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
+    PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
 void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {

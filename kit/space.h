@@ -13,7 +13,7 @@
 // the views moved on the screen and the points taken back as drawn.  Where
 // a drawing keeps to the pixels it draws, the word names the rule it keeps:
 // a curve's box cut at the design sums (BoxCut), a mark set a step beside
-// its point (SetOff), a distance fixed on the screen (MovedOnScreen,
+// its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
 // ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
 // ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
 // are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
@@ -704,15 +704,15 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners, filled as FillFacesTemp fills a face
+    // One face through design corners, filled as FilledFaces fills a face
     // (a solid brush of `colour` made for it; the white brush selected
     // afterwards), in the pen in force.
-    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
     // A polygon through free points (each at its whole device pixel),
     // outlined and filled in one colour of its own (DrawPolygonInColour: a
     // solid pen and brush made for it, those selected before selected
     // again): one shade of a graded surface.
-    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge (ScreenHeight), its corners at whole device
     // pixels, in the pen and brush in force: a plane's region or a blank
@@ -723,13 +723,12 @@ public:
     // a plane seen edge to edge as a band.
     void RectangleAcross(double top, double bottom) const;
     // The clip region narrowed to the closed polygon through free points,
-    // each moved by a distance fixed on the screen, (dx, dy) whole device
-    // pixels after scaling (::ClipToPolygon of the moved points): a strip a
-    // few pixels about a line, a box that takes in its far row and column,
-    // redrawn.
+    // each moved by an offset fixed on the screen (ScreenOffset) after
+    // scaling (::ClipToPolygon of the moved points): a strip a few steps
+    // about a line, a box that takes in its far row and column, redrawn.
     struct PointMovedOnScreen {
         Pt at;
-        double dx, dy;
+        ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
 
@@ -765,14 +764,13 @@ public:
     // that; the label itself is written by the caller.
     void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
     // A label of runs (PrintSetLabel) placed at the free point `at` plus the
-    // design offset (dx, dy), scaled and added on the device; gives what
-    // PrintSetLabel gives.
-    double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // design offset (dx, dy), scaled and added on the device.
+    void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A label of runs (as SetLabelAbout) placed at the free point `at` plus
     // the design offset (dx, dy), scaled and added on the device, its x then
     // truncated as a label's place is and its y not: a relation written
     // after a sign at a whole pixel across.
-    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    void SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
@@ -943,9 +941,9 @@ public:
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead at `tip` along the line from `tail` as it lies on the
     // device, `length` long on the screen at every size of the window
-    // (DrawArrowHead; side and form as ArrowHead takes them), in the pen and
-    // brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
+    // (DrawArrowHead; its side and form named as ArrowHead takes them), in
+    // the pen and brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // --------------------------------------------------------------- erasing
     // What a white box or disc covers is cleared: it is drawn in
@@ -998,20 +996,15 @@ public:
     // colour of the palette pen `pattern`, `width` design units wide
     // (truncated to whole pixels): a line that widens with the window.
     void SelectTempPen(Pen slot, Pen pattern, double width) const;
-    // The same view with its points set a step of the screen off their
-    // places (every word of the view takes its entries and free points to
-    // the device moved so): one device pixel right, left or down, down and
-    // right, or two pixels right, the same at every size of the window: a
-    // dot or a link kept clear of the line it would sit on, a line that ends
-    // a pixel short of its point or a pixel inside an outline.
-    enum class Step { Right, Left, Down, DownRight, TwoRight };
-    View SetOff(Step step) const;
-    // The same view moved by a distance fixed on the screen, (dx, dy) device
-    // pixels at every size of the window: a leader, a label, a sign or a
-    // centre line that keeps its place or its length on the screen; moved
-    // half a pixel, a place that then rounds to its nearest whole pixel
-    // where a view truncates.
-    View MovedOnScreen(double dx, double dy) const;
+    // The same view with its points moved by an offset fixed on the screen
+    // (ScreenOffset: the same at every size of the window; every word of the
+    // view takes its entries and free points to the device moved so): a dot
+    // or a link set a step beside the line it would sit on, a line that ends
+    // a step short of its point or inside an outline, a leader, a label, a
+    // sign or a centre line that keeps its place or its length on the
+    // screen; moved half a step, a place that then rounds to its nearest
+    // whole pixel where a view truncates.
+    View MovedOnScreen(ScreenOffset move) const;
     // The same view moved across with the page beside it: by a banded shift
     // in its whole pixels (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and

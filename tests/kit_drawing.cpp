@@ -2082,7 +2082,7 @@ TEST_F(KitSurface, TiltedEllipseAndNudgedLabelKeepTheirDeviceValues) {
     const std::vector<COLORREF> moved = SurfacePixels(dc);
     EXPECT_GT(std::count(moved.begin(), moved.end(), 0u), 20);
     ClearScreen();
-    v.MovedOnScreen(3, 0).Label({100.2, 80.6}, 0, 4, "A'");
+    v.MovedOnScreen({3, 0}).Label({100.2, 80.6}, 0, 4, "A'");
     EXPECT_EQ(SurfacePixels(dc), moved);
     ReleaseFont();
     ScaleX = ScaleY = TextScaleY = 1.0f;

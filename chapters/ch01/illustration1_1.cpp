@@ -346,7 +346,7 @@ void PurpleMark(int i) {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
     Select(ColorBrush(Purple));
-    d.SetOff(View::Step::Right).Dot(i);
+    d.MovedOnScreen({1, 0}).Dot(i);
 }
 
 void ProjectingLinesOfMN() {

@@ -282,7 +282,7 @@ void FinishedDrawing() {
                   {plan.Stored(B), -20, -15, "B'"},
                   {front.Stored(B), -20, -20, "B''"}});
     // The closing line's x is 100 pixels at every window size.
-    front.MovedOnScreen(100, 0).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
+    front.MovedOnScreen({100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }
 
 const StepRoutine Steps[] = {

@@ -258,8 +258,8 @@ void FinishedSquare() {
                  {plan.Stored(D), -5, 5, "D'"},
                  {front.Stored(A), -4, -25, "A''"},
                  {front.Stored(D), -4, -25, "D''"}});
-    front.MovedOnScreen(-10, 0).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
-    front.MovedOnScreen(-20, 0).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
+    front.MovedOnScreen({-10, 0}).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
+    front.MovedOnScreen({-20, 0}).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
     TrueLengthLabel(plan, B, 20, 60);
     RightAngleAtB();
     front.Labels(21, Times, Regular, {{{10, AxisY}, 0, -22, "X"}});

@@ -499,7 +499,7 @@ void LinkOfA() {
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    view.SetOff(View::Step::Right).Dot(One);
+    view.MovedOnScreen({1, 0}).Dot(One);
 }
 
 void FrontalThroughBOnPlan() {

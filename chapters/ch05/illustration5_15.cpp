@@ -171,7 +171,7 @@ void PointLOfS() {
     // L'' is marked a device pixel below its point.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.SetOff(View::Step::Down).Dot(L, 3);
+    front.MovedOnScreen({0, 1}).Dot(L, 3);
     plan.Dots({L}, 3);
     front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
     plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});

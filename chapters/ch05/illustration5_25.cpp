@@ -254,7 +254,7 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    plan.MovedOnScreen(10, -10).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
+    plan.MovedOnScreen({10, -10}).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);
     front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);

@@ -127,12 +127,12 @@ void RaysAndTheirPoints() {
     // the drawing has always set them.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Cissoid.SetOff(View::Step::Down).Dot(t, 2);
-    Cissoid.SetOff(View::Step::DownRight).Dot(m, 2);
+    Cissoid.MovedOnScreen({0, 1}).Dot(t, 2);
+    Cissoid.MovedOnScreen({1, 1}).Dot(m, 2);
     Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
     Cissoid.Dots({Pole}, 3);
     Select(ColorBrush(Red));
-    Cissoid.SetOff(View::Step::Down).Dot(p, 2);
+    Cissoid.MovedOnScreen({0, 1}).Dot(p, 2);
     Cissoid.Dots({Mirrored(p)}, 2);
     if (p.y > 0) {
         CissoidRay++;

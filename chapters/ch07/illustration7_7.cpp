@@ -92,7 +92,7 @@ void EraseLink(int k, int last) {
     Select(ThinPen(White));
     plan.Line(plan.Stored(i), OnBottom(k));
     const Pt mark = plan.Stored(i), foot = OnBottom(k);
-    plan.ClipToPolygon({{foot, -2, -2}, {foot, 2, -2}, {mark, 2, 2}, {mark, -2, 2}});
+    plan.ClipToPolygon({{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
     WhatStays(last);
     RemoveClip();
 }

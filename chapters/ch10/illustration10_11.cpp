@@ -144,7 +144,7 @@ void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, 
     // The front edge's left corner lies five pixels further left than the
     // skew takes it, at every size.
     const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
-    const View furtherLeft = figure.MovedOnScreen(-5, 0);
+    const View furtherLeft = figure.MovedOnScreen({-5, 0});
     LineAcross(furtherLeft, frontLeft, figure, frontRight);
     LineAcross(figure, backLeft, furtherLeft, frontLeft);
     figure.Line(backRight, frontRight);

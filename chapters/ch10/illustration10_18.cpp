@@ -169,7 +169,7 @@ void DrawSecondFigure() {
     // dimension line between them; the right one a pixel inside the right
     // outline, on the outline's last column.
     const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
-    const View inside = d.SetOff(View::Step::Left);
+    const View inside = d.MovedOnScreen({-1, 0});
     d.Line(topLeft, topLeft + Pt{0, -35});
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};

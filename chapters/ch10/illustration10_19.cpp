@@ -34,7 +34,7 @@ constexpr Pt AxisLetterAt = {10, AxisZ + 5};
 constexpr double FigureLeftOnScreen = 10;
 
 const View axis(DesignUnits, P, Projection::Front);
-const View d = axis.MovedOnScreen(-FigureLeftOnScreen, 0);
+const View d = axis.MovedOnScreen({-FigureLeftOnScreen, 0});
 
 // ----------------------------------------------------------- construction
 // The slopes of the cones' contour generators, from the apex through the

@@ -109,7 +109,7 @@ struct PlacedLabel {
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) {
-        front.MovedOnScreen(0, -l.up).Label({l.x, l.y}, 0, 0, l.text);
+        front.MovedOnScreen({0, -l.up}).Label({l.x, l.y}, 0, 0, l.text);
     }
     ReleaseFont();
 }

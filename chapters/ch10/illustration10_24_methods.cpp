@@ -617,7 +617,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
-    const View onLevelOfN = d.MovedOnScreen(0, 0.5);
+    const View onLevelOfN = d.MovedOnScreen({0, 0.5});
     LineAcross(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
     LineAcross(d, {xe, z}, onLevelOfN, {xe, exampleNY});

@@ -198,7 +198,7 @@ void BaseEllipseArc(double k1, double k2, ArcEnds ends) {
 }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-View PixelBelow() { return d.SetOff(View::Step::Down); }
+View PixelBelow() { return d.MovedOnScreen({0, 1}); }
 
 // The axes' triad and the centre lines of the base and of the end face.
 void TriadAndCentreLines() {

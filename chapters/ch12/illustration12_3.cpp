@@ -103,9 +103,9 @@ void AxesFromO(bool zFirst) {
 
 void Faces() {
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(16119288, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
-    FillFacesTemp(14342877, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
-    FillFacesTemp(15132393, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
+    FilledFaces({248, 245, 245}, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
+    FilledFaces({221, 218, 218}, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
+    FilledFaces({233, 230, 230}, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
 }
 
 // The outline of an ellipse about centre, semi-axes a along slope k and b,
@@ -249,7 +249,7 @@ void ObliqueAxesAndDots() {
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
     // The top's minor axis one pixel right of its ends, clear of the edge.
-    marks.SetOff(View::Step::Right).Line(ZMinor1, ZMinor2);
+    marks.MovedOnScreen({1, 0}).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));

@@ -198,9 +198,9 @@ void ShadedPrism() {
     DeleteSlot(TemporaryBrush);
     RemoveClip();
     // The three visible side faces.
-    d.FillFaceTemp(15197672, {P(H2), low(H2), low(H3), P(H3)});
-    d.FillFaceTemp(13815507, {P(H3), low(H3), low(H4), P(H4)});
-    d.FillFaceTemp(12697026, {P(H4), low(H4), low(H5), P(H5)});
+    d.FilledFace({232, 229, 231}, {P(H2), low(H2), low(H3), P(H3)});
+    d.FilledFace({211, 206, 210}, {P(H3), low(H3), low(H4), P(H4)});
+    d.FilledFace({194, 189, 193}, {P(H4), low(H4), low(H5), P(H5)});
     Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();

@@ -47,7 +47,7 @@ const View drawing(DesignUnits, P, Projection::Plan);
 // far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    drawing.ClipToPolygon({{{x1, y1}, 0, 0}, {{x2, y1}, 1, 0}, {{x2, y2}, 1, 1}, {{x1, y2}, 0, 1}});
+    drawing.ClipToPolygon({{{x1, y1}, {0, 0}}, {{x2, y1}, {1, 0}}, {{x2, y2}, {1, 1}}, {{x1, y2}, {0, 1}}});
     Select(ThickPen(White));
     whole();
     RemoveClip();

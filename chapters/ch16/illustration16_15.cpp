@@ -536,8 +536,8 @@ void ConeSampleSection() {
     const ConeSample c = ConePass();
     Select(ShadowLinePen);
     // half a pixel right of the axis's whole pixel
-    d.MovedOnScreen(0.5, 0).EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
-                                       SecondToFirst);
+    d.MovedOnScreen({0.5, 0}).EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
+                                         SecondToFirst);
     d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
 void ConeSampleRay() {
