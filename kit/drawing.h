@@ -306,14 +306,13 @@ void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 // the height of its place in the front (its profile projection) and back
 // across to that place.
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
-// The trace name of three pieces (DrawTracePieces of kit/marks.h) about
-// entry i of the view.
-void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
-// The same about a free point of the view (a name at the window's edge).
-void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
-// A trace name with its plane in brackets, "f''₀(Σ)", set as a label of
-// runs (PrintSetLabel) about entry i of the view or about a free point of
-// it, moved by the design offset (dx, dy): the letter in Times italic of
+// The name of a plane's trace about entry i of the view or about a free
+// point of it (a name at the window's edge), in one of two forms.  Of three
+// pieces (TracePieces, as DrawTracePieces of kit/marks.h sets them):
+void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
+// Or with its plane in brackets, "f''₀(Σ)", set as a label of runs
+// (PrintSetLabel) moved by the design offset (dx, dy): the letter in Times italic of
 // height textH, its primes in the same font one and a half units after its
 // ink (clear of the hook of an italic f), the index "0" in Times upright of
 // height subH a unit after their ink and indexDy units lower, then the
@@ -328,12 +327,8 @@ struct TraceInBrackets {
     double dx, dy;
     double indexDy, planeDy;
 };
-void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH,
-                         double subH);
-void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
-                         double subH);
-// The same from the device point p: the word the two above draw through.
-void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH, double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled
 // as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a
