@@ -164,9 +164,9 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     return ::EllipseOutline(At(i), radii.x, radii.y);
 }
 
-Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
+Pt Drawing::Circle(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
 
-Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
+Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);
     return ::EllipseOutline(At(centre), radii.x, radii.y);
 }

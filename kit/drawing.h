@@ -174,15 +174,18 @@ public:
     // the device by the one rule of CurveRadii (below), in the pen in force
     // (and a filled one in the brush in force).
     //
-    // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
-    // about entry i, unfilled; it returns the ends of the level diameter
-    // (device pixels), as ::EllipseOutline does.
+    // The whole outline of a circle of radius r or of an ellipse of radii
+    // rx, ry about entry i or about a free point, unfilled; a View's
+    // outlines return nothing.  A circle about an entry is the ellipse of
+    // radii r, r and returns, as an ellipse does, the ends of its level
+    // diameter on the device (::EllipseOutline of two radii); a circle about
+    // a free point is the device circle of the one radius r takes down and
+    // returns its level radius on the device (::EllipseOutline of one
+    // radius), a Pt where a Crossings would cost every caller its copy.
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
+    Pt Circle(Pt centre, double r) const;
     Crossings Ellipse(int i, double rx, double ry) const;
-    // The same about a free point: the whole outline of the circle of radius
-    // r (::EllipseOutline) or of the ellipse of radii rx, ry.
-    Pt EllipseOutline(Pt centre, double r) const;
-    Crossings EllipseOutline(Pt centre, double rx, double ry) const;
+    Crossings Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
     // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;

@@ -210,7 +210,7 @@ void PlanSphereMarks(int k, double r) {
 void ArcAboveBase(double r) {
     const Crossings baseLineEnds = IntersectLineCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
-        front.EllipseOutline(SpheresCentre, r);
+        front.Circle(SpheresCentre, r);
         return;
     }
     const double kl = SlopeFrom(SpheresCentre, baseLineEnds.a.x, baseLineEnds.a.y);
@@ -221,7 +221,7 @@ void ArcAboveBase(double r) {
 void RangeOutlines() {
     Select(ThinPen(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
 }
 
 // The redraw of SpheresRedrawn and of the sphere cycles.
@@ -246,7 +246,7 @@ void FrontalPhase(int k) {
     if (k == 0) {
         ArcAboveBase(s.radius);
     } else {
-        front.EllipseOutline(SpheresCentre, s.radius);
+        front.Circle(SpheresCentre, s.radius);
     }
     front.Line(s.meridianPoint, parallelLeft);
     if (s.meetsCone) {
@@ -270,7 +270,7 @@ void PlanPhase(int k) {
     Select(EmeraldPen);
     for (const ShownSphere::ConeCircle* c : circles) LineAcross(front, CircleBottom(*c), plan, PlanPoint(*c));
     Select(ThickPen(Teal));
-    plan.EllipseOutline(DomePlanCentre, w);
+    plan.Circle(DomePlanCentre, w);
     for (const ShownSphere::ConeCircle* c : circles)
         front.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     PlanSphereMarks(k, 3);
@@ -385,7 +385,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeE, -f.slopeE, 3);
             BaseCircleArc(-f.slopeF, f.slopeF, 0);
         } else if (f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         LeftMeridianArc(f.slopeB, f.slopeA, 3);
         RightMeridianArc(f.slopeC, f.slopeD, 0);
@@ -407,7 +407,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeF, f.slopeE, 1);
             BaseCircleArc(-f.slopeE, -f.slopeF, 2);
         } else if (!f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         front.Line(LeftRimTop, front.Stored(OutlineB));
         front.Line(front.Stored(OutlineD), RightRimTop);
@@ -419,7 +419,7 @@ void concentric_spheres::DrawFigure(int mode) {
     if (mode == 0) {
         front.Line(LeftRimTop, RightRimTop);
         front.Line(LeftRimBottom, RightRimBottom);
-        plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+        plan.Circle(DomePlanCentre, DomeBaseRadius);
         RightMeridianArc(0, -f.meridianTopSlope, 0);
         LeftMeridianArc(f.meridianTopSlope, 0, 3);
     }
@@ -482,7 +482,7 @@ void ParallelThroughAxesCrossing() {
 }
 
 void ParallelAndConePlan() {
-    plan.EllipseOutline(DomePlanCentre, Built.axisLevelParallelRadius);
+    plan.Circle(DomePlanCentre, Built.axisLevelParallelRadius);
     const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
     const Pt farRight = {ConeRightCentre.x, PlanCentreY - ConeRightRadius};
     const Pt nearLeft = {ConeLeftCentre.x, PlanCentreY + ConeLeftRadius};
@@ -519,7 +519,7 @@ void RangeOfRadii() {
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
     front.Dots({SpheresCentre}, 3);
     front.RedDot(OutlineC, 2);
     SelectTextColour(MagentaText);
