@@ -220,8 +220,11 @@ public:
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
-    // ---- device words: the kit's own (a View keeps them out of its
-    // chapters' reach)
+    // ---- device words
+    // Public for the kit's words that take a Drawing (the routines below,
+    // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
+    // point was drawn; a View redeclares them private, so that no chapter
+    // drawing through a view reaches them.
     // Entry i on the device.
     double X(int i) const;
     double Y(int i) const;
@@ -272,18 +275,26 @@ protected:
     }
 };
 
-// ---------------------------------------------------- entries found in a view
-// Entry k of a two-view drawing given by its x and its distances above and
-// below the projection axis at height axisY (all in the views' units): the
-// frontal view's entry at axisY - above, the plan's at axisY + below, both at
-// x.  The views share their x array.
+// ------------------------------------------- one point set through two views
+// One entry of a table that a plan and a front view show (the plan its x
+// and y, the front its x and z), set through the two views: the words of a
+// construction that holds its table only through its views.  Each sets the
+// x in both views, so that the views agree whether they share one x array
+// (a PointTable seen through Views) or keep two.
+//
+// The point as a two-view drawing gives it: its x, its height `above` and
+// its depth `below` the projection axis drawn at the views' y axisY (all in
+// the views' units): the front's entry at axisY - above, the plan's at
+// axisY + below.
 void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
-// Entry k of a two-view drawing given by its x (both views), its y in the
-// plan and its z in the front view.  The views share their x array.
+// The point in space (x, y, z): the plan's entry at (x, y), the front's at
+// (x, z).
 inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
     plan.Set(k, x, y);
     front.Set(k, x, z);
 }
+
+// -------------------------------- distances, and entries found in two views
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
 // A line of one view: through an entry of the table, by its slope there.
