@@ -894,7 +894,7 @@ void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, dou
 }
 
 
-void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
+void View::Ellipse(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);
     ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
 }

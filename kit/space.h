@@ -515,8 +515,8 @@ public:
     // the pen in force.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
-    void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
-    void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
+    void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
+    void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
         Drawing::CircleArc(centre, r, k1, k2, ends);
     }
@@ -662,11 +662,11 @@ public:
     // pen in force, or its region filled in the brush in force.
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
-    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
+    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
     // about a centre placed by a sampled curve (BySample, as Dots places a
     // dot), in the pen in force: a section's plan about a point found plumb
     // under a sample.
-    void EllipseOutline(Pt centre, double rx, double ry, BySample place) const;
+    void Ellipse(Pt centre, double rx, double ry, BySample place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush

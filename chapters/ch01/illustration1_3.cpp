@@ -390,7 +390,7 @@ void MongeLine() {
     v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     Select(ThinPen(Red));
     v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
-    v.EllipseOutline(Pt{f.ox + 58, f.oy + 10}, 3);
+    v.Circle(Pt{f.ox + 58, f.oy + 10}, 3);
     v.CircleArc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
     v.Line(Pt{f.ox, f.oy + f.y}, Pt{f.ox + f.y, f.oy + f.y});

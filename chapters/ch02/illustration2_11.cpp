@@ -438,8 +438,8 @@ void ThirdVariant() {
     V.plan.Line(LinePen, TracesMeet, HTraceEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    DrawTraceInBrackets(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
-    DrawTraceInBrackets(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    TraceLabel(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    TraceLabel(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
     PlanAndFrontLabels(V, TracesLabelHeight, {NamesOfM(M)});
     Text2_11Page1();
 }

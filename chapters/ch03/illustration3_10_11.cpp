@@ -106,8 +106,8 @@ void PentagonalPyramidLabels(bool apex) {
                 {{A, -15, -10, "A'"}, {B, -3, 3, "B'"}, {C, -11, -18, "C'"}, {D, 6, -7, "D'"}, {E, 5, -10, "E'"}});
     front.Labels(19, Times, Italic,
                  {{A, -5, 3, "A''"}, {B, -6, 3, "B''"}, {C, -12, 3, "C''"}, {D, -7, 3, "D''"}, {E, -7, 3, "E''"}});
-    DrawTracePieces(front, F0End, TraceF, 19, 24, 14);
-    DrawTracePieces(plan, H0End, TraceH, 19, 24, 14);
+    TraceLabel(front, F0End, TraceF, 19, 24, 14);
+    TraceLabel(plan, H0End, TraceH, 19, 24, 14);
 }
 
 // Labels of the horizontal projections of the section points.

@@ -60,8 +60,8 @@ const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
 const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
 
 void TracePiecesFH() {
-    DrawTracePieces(front, FEnd, TraceF, 19, 24, 14);
-    DrawTracePieces(plan, HEnd, TraceH, 19, 24, 14);
+    TraceLabel(front, FEnd, TraceF, 19, 24, 14);
+    TraceLabel(plan, HEnd, TraceH, 19, 24, 14);
 }
 
 // The base labels; A'' stands above the axis at the start and below it on

@@ -82,8 +82,8 @@ void CutLineWithEllipse(int a, int b, double r) {
 // The horizontal views of the cylinder and the cone take their widths and
 // depths from one radius in design units: circles, as wide as the outlines
 // above them.
-void CylinderBase() { plan.EllipseOutline(PlanCentre(), CylinderRadius, CylinderRadius); }
-void ConeSection() { plan.EllipseOutline(PlanCentre(), SectionRadius(), SectionRadius()); }
+void CylinderBase() { plan.Ellipse(PlanCentre(), CylinderRadius, CylinderRadius); }
+void ConeSection() { plan.Ellipse(PlanCentre(), SectionRadius(), SectionRadius()); }
 
 void FourMarks(int a, int b) {
     plan.Dots({a, b});
@@ -92,15 +92,15 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), ConeBaseRadius, ConeBaseRadius);
-    plan.EllipseOutline(PlanCentre(), TopRadius, TopRadius);
+    plan.Ellipse(PlanCentre(), ConeBaseRadius, ConeBaseRadius);
+    plan.Ellipse(PlanCentre(), TopRadius, TopRadius);
     front.Path(
         {{BaseLeftX, AxisY}, {BaseRightX, AxisY}, {TopRightX, SolidTopY}, {TopLeftX, SolidTopY}, {BaseLeftX, AxisY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), SphereRadius);
-    front.EllipseOutline({CentreX, SphereFrontY}, SphereRadius);
+    plan.Circle(PlanCentre(), SphereRadius);
+    front.Circle({CentreX, SphereFrontY}, SphereRadius);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -353,7 +353,7 @@ void SectionCircleOfSphere() {
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), SectionRadius());
+    plan.Circle(PlanCentre(), SectionRadius());
     Select(PointPen);
     front.Dot(Point1);
     plan.Dot(Point1);

@@ -62,8 +62,8 @@ Pt InPlan(int k) { return {P[k].x, P[PlanO].y}; }
 
 void SphereOutlines() {
     Select(OutlinePen);
-    d.EllipseOutline(d.Stored(PlanO), SphereRadius);
-    d.EllipseOutline(d.Stored(FrontO), SphereRadius);
+    d.Circle(d.Stored(PlanO), SphereRadius);
+    d.Circle(d.Stored(FrontO), SphereRadius);
 }
 
 void SectionTrace() { d.Line(OutlinePen, P1, P2); }
@@ -178,7 +178,7 @@ void MinorAxisOfSectionEllipse() {
 
 void SectionEllipseInPlan() {
     Select(OutlinePen);
-    d.EllipseOutline(InPlan(C), SphereSectionA(), SphereSectionB());
+    d.Ellipse(InPlan(C), SphereSectionA(), SphereSectionB());
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
 }

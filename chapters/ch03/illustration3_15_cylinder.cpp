@@ -43,7 +43,7 @@ void OnAxis(int k, double x) { SetTwoViewPoint(plan, front, k, x, ProjectionAxis
 void FrontAndPlanOfCylinder() {
     front.Path(OutlinePen, {Pt{LeftContourX(), ProjectionAxisY}, Pt{LeftContourX(), TopY}, Pt{RightContourX(), TopY},
                             Pt{RightContourX(), ProjectionAxisY}, Pt{LeftContourX(), ProjectionAxisY}});
-    plan.EllipseOutline(PlanCentre(), Radius, Radius);
+    plan.Ellipse(PlanCentre(), Radius, Radius);
 }
 
 void CylinderCentreLines() {
@@ -205,7 +205,7 @@ void GivenCylinder() {
     FigureProjectionAxis();
     Select(OutlinePen);
     front.Rectangle(Pt{LeftContourX(), TopY}, Pt{RightContourX(), ProjectionAxisY});
-    plan.EllipseOutline(PlanCentre(), Radius);
+    plan.Circle(PlanCentre(), Radius);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();

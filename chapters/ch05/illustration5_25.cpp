@@ -274,7 +274,7 @@ void SegmentsAtAlphaAndBeta() {
 void PathOfB1() {
     const double radiusB1 = P[A].x - P[B1].x;
     Select(ThinPen(DarkBlue));
-    front.EllipseOutline(front.Stored(A), std::fabs(radiusB1));
+    front.Circle(front.Stored(A), std::fabs(radiusB1));
     plan.Line(plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
     Text5_25Page3();
 }
@@ -282,7 +282,7 @@ void PathOfB1() {
 void PathOfB2() {
     const double radiusB2 = RadiusB2();
     Select(ThinPen(Red));
-    plan.EllipseOutline(plan.Stored(A), std::fabs(radiusB2));
+    plan.Circle(plan.Stored(A), std::fabs(radiusB2));
     front.Line(front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
 }
 

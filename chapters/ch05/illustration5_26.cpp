@@ -172,7 +172,7 @@ void CentreO() {
 void CircleThroughBAndC() {
     const Pt o = front.Stored(O);
     Select(ThickPen(Red));
-    front.EllipseOutline(o, CircleRadius());
+    front.Circle(o, CircleRadius());
     front.Line(A, O);
     front.Path(ThinPen(Red), {o + Pt{-50, 0}, o + Pt{-70, -60}, o + Pt{-90, -60}});
     Select(ColorBrush(White));

@@ -257,9 +257,9 @@ void Scene2Circles(bool views) {
     using namespace FrontalAxis;
     const double r = TurnRadius;
     Select(ThickPen(Red));
-    d.EllipseOutline(front.Stored(Centre), r);
+    d.Circle(front.Stored(Centre), r);
     if (views) {
-        d.EllipseOutline(front.Stored(AxisFront), r);
+        d.Circle(front.Stored(AxisFront), r);
         d.Line({P[Centre].x - r, PlanY}, {P[Centre].x + r, PlanY});
     }
 }
@@ -351,7 +351,7 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
         d.Line(ThinPen(White), p, {p.x, oy});
         p = {c.x - r * std::cos(a), c.y - r * std::sin(a)};
         Select(ThickPen(Magenta));
-        d.EllipseOutline(c, r);
+        d.Circle(c, r);
         d.Line({c.x - r, oy}, {c.x + r, oy});
         if (!second) {
             d.Line(DashDotAxisPen, {640, 210}, {640, 340});
@@ -628,7 +628,7 @@ void TwoViewsOfVerticalTurn() {
     TwoViewX(ThinPen(Black));
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
-    d.EllipseOutline(plan.Stored(Centre), TurnRadius);
+    d.Circle(plan.Stored(Centre), TurnRadius);
     d.Line(aFront, {P[Centre].x + TurnRadius, P[Centre].z});
     d.Line(ThinPen(DarkGreen), aFront, a);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aFront});
@@ -743,7 +743,7 @@ void TwoViewsOfFrontalTurn() {
     d.Line(DashDotAxisPen, {640, 480}, {640, 340});
     front.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
-    d.EllipseOutline(front.Stored(Centre), TurnRadius);
+    d.Circle(front.Stored(Centre), TurnRadius);
     d.Line(aPlan, {P[Centre].x + TurnRadius, P[Centre].y});
     d.Line(ThinPen(DarkGreen), a, aPlan);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aPlan});

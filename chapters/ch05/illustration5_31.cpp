@@ -161,7 +161,7 @@ void SegmentsAtAlpha1AndBeta1() {
 void FrontLengthOfNormal() {
     plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{P[HorizontalEnd].x, P[A].z});
     Select(ThinPen(Red));
-    front.EllipseOutline(front.Stored(A), FrontLength());
+    front.Circle(front.Stored(A), FrontLength());
 }
 
 void FrontOfNormalEnd() {

@@ -314,7 +314,7 @@ void GivenConeAndPoints() {
     front.Line(BaseLeft, BaseRight);
     front.PathTo(front.Stored(K));
     front.PathTo(front.Stored(BaseLeft));
-    plan.EllipseOutline(plan.Stored(K), BaseRadius);
+    plan.Circle(plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
     sheet.Labels(20, Times, Italic,
                  {{front.Stored(A), -4, -22, "A''"},
@@ -364,7 +364,7 @@ void ConeLinksWipedAxisInNewFront() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    plan.EllipseOutline(plan.Stored(K), BaseRadius);
+    plan.Circle(plan.Stored(K), BaseRadius);
     VerticalCentre();
     newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
 }
@@ -398,8 +398,8 @@ void DistanceToGenerator() {
 
 void CirclesOfRadiusR() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(A), SphereRadius());
-    front.EllipseOutline(front.Stored(A), SphereRadius());
+    plan.Circle(plan.Stored(A), SphereRadius());
+    front.Circle(front.Stored(A), SphereRadius());
 }
 
 void ParallelInFront() {
@@ -417,7 +417,7 @@ void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
     sheet.Line(ThinPen(DarkGreen), front.Stored(M1), plan.Stored(M1));
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
+    plan.Circle(plan.Stored(A), ParallelMRadius());
     front.Dots(PointPen, PointBrush, {B});
     plan.Line(ThinPen(DarkBlue), leader, leader + PlanLeaderBend);
     plan.PathTo(leader + PlanLeaderEnd);

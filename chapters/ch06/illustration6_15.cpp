@@ -250,7 +250,7 @@ void NewPlanViews() {
 void CircleOfRadiusD() {
     const Pt radiusMark = PolarPoint(newPlan.Stored(V), DistanceD, DistanceD, RadiusMarkDegrees);
     Select(ThickPen(Teal));
-    sheet.EllipseOutline(newPlan.Stored(V), DistanceD);
+    sheet.Circle(newPlan.Stored(V), DistanceD);
     BlackShelfLeader(radiusMark, -30, -30, -20);
     SelectTextColour(BlackText);
     sheet.Labels(19, Times, Italic, {{radiusMark, -42, -49, "d"}});

@@ -397,7 +397,7 @@ void NewPlanViews() {
 void SphereOfRadiusD() {
     const Pt leaderStart = PolarPoint(newFront.Stored(D), DistanceD, DistanceD, DLeaderDegrees);
     Select(ThickPen(Teal));
-    d.EllipseOutline(newFront.Stored(D), DistanceD);
+    d.Circle(newFront.Stored(D), DistanceD);
     Select(ThinPen(Black));
     d.Line(leaderStart, leaderStart + Pt{-30, 40});
     d.PathTo(leaderStart + Pt{-50, 40});
@@ -415,7 +415,7 @@ void SectionOverTheWipedEdge() {
 
 void SectionInNewPlan() {
     Select(ThickPen(Red));
-    d.EllipseOutline(newPlan.Stored(D), SectionRadius());
+    d.Circle(newPlan.Stored(D), SectionRadius());
 }
 
 // The tangent from C'2 through its touching point, drawn to `short` in x

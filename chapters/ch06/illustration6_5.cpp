@@ -252,7 +252,7 @@ void SecondLinksWiped() {
 
 void CircleOfRadiusD() {
     Select(ThickPen(Red));
-    sheet.EllipseOutline(newPlan.Stored(D), DistanceD);
+    sheet.Circle(newPlan.Stored(D), DistanceD);
 }
 
 void PointsInNewPlan() {

@@ -201,7 +201,7 @@ void AuxiliaryConeOfTheAngle() {
     Select(ThinPen(Red));
     front.Path({S, RightConeLeft, RightConeRight, S});
     RedAngleArc();
-    sheet.EllipseOutline(plan.Stored(S), RightConeRadius());
+    sheet.Circle(plan.Stored(S), RightConeRadius());
     sheet.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(S), front.Stored(S)}, 2);
     AlphaLabel();
     Text6_6Page2();

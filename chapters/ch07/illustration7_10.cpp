@@ -134,7 +134,7 @@ void SmoothInvolute() {
     WhiteToBottomEdge(0, 0, 430);
     Select(ThickPen(DarkBlue));
     Involute.PointPath(involute);
-    Involute.EllipseOutline(Centre, RadiusOfCircle);
+    Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
     InvolutePixels.Dot(involute[0], 3);
 }

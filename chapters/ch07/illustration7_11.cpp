@@ -159,7 +159,7 @@ void CircleScene() {
     d.LineDown(CirclePole);
     d.Line(Pt{0, PoleY}, Pt{420, PoleY});
     Select(ThickPen(Teal));
-    d.EllipseOutline(Pt{CentreX, PoleY}, Radius, Radius);
+    d.Ellipse(Pt{CentreX, PoleY}, Radius, Radius);
 }
 
 void CircleLabels(bool bothD) {

@@ -34,7 +34,7 @@ Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
 
 void CircleAndLine() {
     Select(ThickPen(Teal));
-    Cissoid.EllipseOutline(CentreOfQ, RadiusOfQ);
+    Cissoid.Circle(CentreOfQ, RadiusOfQ);
     Cissoid.LineDown(Pt{LineP, 0});
 }
 

@@ -825,7 +825,7 @@ void Hyperbola() {
 void ImaginaryAxis() {
     using namespace ByFoci;
     Select(DottedPen(Red));
-    fociPlane.EllipseOutline(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
+    fociPlane.Ellipse(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
     fociPlane.Line(ThinPen(DarkBlue), AxesBox(0), AxesBox(1));
     for (int i : {AxesBox(2), AxesBox(3), AxesBox(0)}) fociPlane.PathTo(i);
     fociPlane.Line(ThickPen(Teal), B1, B2);

@@ -152,8 +152,7 @@ void ViewCentreLines() {
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
     Front.Path({Point1, Point2, Point3, Point4});
-    for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
-        Sphere.EllipseOutline(centre, RadiusOfSphere, RadiusOfSphere);
+    for (Pt centre : {SphereFront, SphereProfile, SpherePlan}) Sphere.Ellipse(centre, RadiusOfSphere, RadiusOfSphere);
 }
 
 void PointLeaders() {
@@ -237,7 +236,7 @@ void ParallelOfPoint2() {
     Select(ThickPen(Red));
     Sphere.Line(Front.Stored(Point2), rightEnd);
     Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
-    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point3}, 3);
     Text7_6Page2();
@@ -245,7 +244,7 @@ void ParallelOfPoint2() {
 
 void Points2And3InPlan() {
     Select(ThickPen(White));
-    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(White));
     Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(LinkPen);

@@ -48,7 +48,7 @@ void FrontOutline(Pen pen) {
 void HelixViews(bool thickRectangle) {
     FrontOutline(thickRectangle ? ThickPen(DarkBlue) : ThinPen(DarkBlue));
     Select(ThickPen(DarkBlue));
-    plan.EllipseOutline(Pt{AxisX, CentreY}, RadiusOfCylinder);
+    plan.Circle(Pt{AxisX, CentreY}, RadiusOfCylinder);
     Axes();
 }
 

@@ -555,7 +555,7 @@ void SketchApexAndCentre() {
 
 void SketchBase() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Sheet(OSketch), SketchA, SketchB);
+    d.Ellipse(Sheet(OSketch), SketchA, SketchB);
     d.Line(ThickPen(Red), OSketch, TouchSketch);
     d.Dots(ThinPen(Red), ColorBrush(White), {TouchSketch});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch});

@@ -139,8 +139,8 @@ void CentreLinesAbout(Pt centre) {
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(front.Stored(O), RadiusOfSphere);
-    d.EllipseOutline(plan.Stored(O), RadiusOfSphere);
+    d.Circle(front.Stored(O), RadiusOfSphere);
+    d.Circle(plan.Stored(O), RadiusOfSphere);
     d.Line(AFrontStart, front.Stored(N));
     plan.Line(M, N);
     Select(ColorBrush(DarkBlue));
@@ -183,7 +183,7 @@ void LineParallelToNewPlane() {
     d.Dots({ONewFront}, 2);
     Select(ThickPen(DarkBlue));
     d.Line(MNewFront, NNewFront);
-    d.EllipseOutline(d.Stored(ONewFront), RadiusOfSphere);
+    d.Circle(d.Stored(ONewFront), RadiusOfSphere);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},

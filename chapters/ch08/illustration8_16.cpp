@@ -184,7 +184,7 @@ void MinorSemiAxis() {
 void SphereAboutC() {
     const Pt p = d.Stored(P);
     Select(ThickPen(Red));
-    d.EllipseOutline(d.Stored(C), R1());
+    d.Circle(d.Stored(C), R1());
     Select(ThinPen(Black));
     d.Path({p, {p.x - 25, p.y + 60}, {p.x - 107, p.y + 60}});
     d.Labels(19, Times, Italic, {TableLabel{P, -100, 35, "Сфера"}});

@@ -66,11 +66,11 @@ void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperC
 // rx (level) and ry (upright).
 void Circle(Pen pen, Pt c, double r) {
     Select(pen);
-    sheet.EllipseOutline(c, r);
+    sheet.Circle(c, r);
 }
 void Ellipse(Pen pen, Pt c, double rx, double ry) {
     Select(pen);
-    sheet.EllipseOutline(c, rx, ry);
+    sheet.Ellipse(c, rx, ry);
 }
 // A rectangle from the corner a (left, top) to b, and a polygon through
 // `corners`, outlined in `pen` and filled white over what lies under it.

@@ -113,8 +113,8 @@ void SphereAndLineViews(double xHeight) {
     Plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     Front.Dot(C, 2);
     Plan.Dot(C, 2);
     Front.Line(End1, End2);
@@ -183,7 +183,7 @@ void NewViewOfSphere() {
     Plan.Line(NewC, CFoot);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(NewC), SphereRadius);
+    Plan.Circle(Plan.Stored(NewC), SphereRadius);
     Plan.Dot(NewC, 2);
     LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
 }
@@ -265,7 +265,7 @@ void VisibilityInPlan() {
     Plan.Line(ThickPen(White), End1, End2);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     Plan.Line(End1, Chord1);
     Plan.Line(End2, Chord2);
     Plan.Line(DashedPen(Blue), Chord1, Chord2);
@@ -283,7 +283,7 @@ void PlanVisibilitySettled() {
     Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
     Plan.Rectangle({50, 18}, {70, 60});
     Select(ThickPen(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
     Select(ColorBrush(Blue));
     Front.Dot(C, 2);
 }
@@ -291,7 +291,7 @@ void PlanVisibilitySettled() {
 void VisibilityInFront() {
     Front.Line(ThickPen(White), End1, End2);
     Select(ThickPen(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
     Front.Line(End1, M);
     Front.Line(End2, N);
     Front.Line(DashedPen(Blue), M, N);
@@ -309,7 +309,7 @@ void FrontVisibilitySettled() {
     Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
     Plan.Rectangle({50, 468}, {70, 502});
     Select(ThickPen(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{C, 10, -10, "C'"}});
     Select(ColorBrush(Blue));

@@ -155,7 +155,7 @@ void DrawGivenDome() {
     d.Line(Pt{RightArcCentreX - ArcRadius, ArcCentresY}, Pt{LeftArcCentreX + ArcRadius, ArcCentresY});
     d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope(), FirstToFirst);
     d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope(), 0, SecondToSecond);
-    d.EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
+    d.Circle({AxisX, PlanCentreY}, BaseRadius);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void ParallelOfA() {
     d.Line(Pt{ParallelFrontX, AFrontY}, Pt{ParallelFrontX, PlanCentreY});
     d.Line(Pt{AxisX + ParallelRadius, AFrontY}, Pt{AxisX + ParallelRadius, PlanCentreY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.Circle({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int side : {-1, 1}) {
@@ -244,7 +244,7 @@ void EnvelopingConeFront() {
 
 void EnvelopingConePlan() {
     Select(ThickPen(Teal));
-    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.Circle({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(Red));
     d.Dots({d.Stored(S)}, 3);
     d.Dots({d.Stored(K)}, 3);

@@ -389,13 +389,13 @@ void EllipsoidViews(const Ellipsoid& e, bool profile) {
     EllipseCentreLines(e.centreX, e.planCentreY, e.a, e.b);
     if (profile) EllipseCentreLines(e.profileCentreX, e.frontCentreY, e.b, e.c);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
-    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
-    if (profile) d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+    d.Ellipse({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.Ellipse({e.centreX, e.planCentreY}, e.a, e.b);
+    if (profile) d.Ellipse({e.profileCentreX, e.frontCentreY}, e.b, e.c);
 }
 // The plan of the parallel through A: its ellipse about the plan's centre.
 void ParallelEllipse(const Ellipsoid& e, double semiX, double semiY) {
-    d.EllipseOutline({e.centreX, e.planCentreY}, std::fabs(semiX), std::fabs(semiY));
+    d.Ellipse({e.centreX, e.planCentreY}, std::fabs(semiX), std::fabs(semiY));
 }
 // The short upright mark of a focus at x on the level y.
 void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
@@ -416,9 +416,9 @@ void ThreeViews() {
     OpenDot({e.centreX, e.planCentreY});
     OpenDot({e.profileCentreX, e.frontCentreY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
-    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
-    d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+    d.Ellipse({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.Ellipse({e.centreX, e.planCentreY}, e.a, e.b);
+    d.Ellipse({e.profileCentreX, e.frontCentreY}, e.b, e.c);
     LabelsInBlack(20, {{{e.centreX + 0.45 * e.a, e.frontCentreY - 20}, 0, 0, "a"},
                        {{e.centreX + 0.45 * e.a, e.planCentreY - 20}, 0, 0, "a"},
                        {{e.profileCentreX + 0.45 * e.b, e.frontCentreY - 20}, 0, 0, "b"},

@@ -253,7 +253,7 @@ void MeridianOutline(double shift) {
 void TorusOutline() {
     Select(ThickPen(DarkBlue));
     for (double shift : {0.0, ProfileShift}) MeridianOutline(shift);
-    d.EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
+    d.Circle({AxisX, PlanCentreY}, OuterRadius);
     d.Line(Pt{TraceLowX, TraceLowY}, Pt{TraceHighX, TraceHighY});
 }
 void TorusCentreLines() {
@@ -268,7 +268,7 @@ void TorusCentreLines() {
 }
 void BottomCircle() {
     Select(DashedPen(Blue));
-    d.EllipseOutline({AxisX, PlanCentreY}, Torus.bottomRadius);
+    d.Circle({AxisX, PlanCentreY}, Torus.bottomRadius);
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
@@ -371,7 +371,7 @@ void Point3Plan() {
     d.Line(EmeraldPen, front.Stored(Parallel3Right), parallel3OnAxis);
     Select(ThickPen(Purple));
     front.Line(Parallel3Left, Parallel3Right);
-    d.EllipseOutline({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
+    d.Circle({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
     d.Dots({parallel3OnAxis, front.Stored(Parallel3Right)});

@@ -165,7 +165,7 @@ void DrawHorizontalOutline() {
         Select(DashedPen(Blue));
         plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch1), plan.Stored(Touch2));
     } else {
-        plan.EllipseOutline({BaseX, BaseY}, BaseA, BaseB);
+        plan.Ellipse({BaseX, BaseY}, BaseA, BaseB);
     }
 }
 

@@ -134,7 +134,7 @@ void LowerHiddenHalf() {
 void DrawCylinder() {
     Select(ThickPen(Blue));
     LowerVisibleHalf();
-    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     plan.Line(LowerTouchA, UpperTouchA);
     plan.Line(LowerTouchB, UpperTouchB);
     // The frontal view: the outline generators, the upper and lower bases.
@@ -293,7 +293,7 @@ void Section() {
     plan.Line(ThickPen(DarkRed), plan.Stored(Trace2), plan.Stored(Trace4));
     Select(ThickPen(Blue));
     plan.Line(MStart, MEnd);
-    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
     Select(ThinPen(Green));
     plan.Line(Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));

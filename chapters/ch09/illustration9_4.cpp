@@ -179,8 +179,8 @@ void DrawSolid() {
     d.CircleArc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
     d.Line(Pt{AxisX - RimRadius + CapRadius, RimY - CapRadius}, Pt{AxisX + RimRadius - CapRadius, RimY - CapRadius});
     d.Line(Pt{AxisX - RimRadius, RimY}, Pt{AxisX + RimRadius, RimY});
-    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius);
-    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
+    d.Circle({AxisX, PlanCentreY}, RimRadius);
+    d.Circle({AxisX, PlanCentreY}, RimRadius - CapRadius);
 }
 void DrawCentreLines() {
     Select(DashDotPen(Black));
@@ -216,7 +216,7 @@ void EllipseArc() {
 // half-width r: its frontal chord and its full circle.
 void BowlParallel(double y, double r) {
     d.Line(Pt{AxisX - r, y}, Pt{AxisX + r, y});
-    d.EllipseOutline({AxisX, PlanCentreY}, r);
+    d.Circle({AxisX, PlanCentreY}, r);
 }
 
 // The bar under the label of the far horizontal view of 2.

@@ -258,7 +258,7 @@ void ConeOutline() {
             {ConeAxisX - BaseRadius, AxisY},
             {ConeAxisX + BaseRadius, AxisY},
             {ConeAxisX, ApexFrontY}});
-    d.EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
+    d.Circle({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
     Select(DashDotPen(Black));
@@ -518,7 +518,7 @@ void ParallelThroughCentre() {
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    d.EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
+    d.Circle({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
     plan.Dots(ThinPen(Red), ColorBrush(White), {CentreNew});
 }
 

@@ -208,7 +208,7 @@ int CycleCount() { return SecondExample() ? EllipticCycleCount : CircularCycleCo
 
 void BaseCurve() {
     const Cylinder& c = Example();
-    plan.EllipseOutline({c.baseX, c.baseY}, c.baseA, c.baseB);
+    plan.Ellipse({c.baseX, c.baseY}, c.baseA, c.baseB);
 }
 void CylinderCentreLines() {
     const Cylinder& c = Example();

@@ -341,7 +341,7 @@ void RestoreFigure() {
     Select(ThickPen(DarkBlue));
     if (StepReached(NewAxisX1)) plan.Line(TracesMeet, Figure.tracesMeetOnX1);
     else plan.Line(TracesMeet, PlanTraceEnd);
-    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Ellipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
     plan.Line(Pt{LeftX, DirectrixFrontY}, Pt{RightX, DirectrixFrontY});
     plan.Line(OnAxisX(LeftX), OnAxisX(RightX));
@@ -450,7 +450,7 @@ void GivenConoidAndPlane() {
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
     plan.Line(TracesMeet, PlanTraceEnd);
-    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Ellipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
     plan.Rectangle(Pt{LeftX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();

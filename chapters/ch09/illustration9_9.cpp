@@ -397,8 +397,8 @@ void CylindersOfH1AndH2() {
     plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{leg, leg});
     plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
-    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    plan.Circle(plan.Stored(H1New), SphereRadius);
+    plan.Circle(plan.Stored(H2New), SphereRadius);
     RMarks();
 }
 
@@ -479,8 +479,8 @@ void FirstChangeClean() {
     DrawGivenLines();
     H1H2NewDots();
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
-    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    plan.Circle(plan.Stored(H1New), SphereRadius);
+    plan.Circle(plan.Stored(H2New), SphereRadius);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New});
     H34Lines();
     plan.Line(ThinPen(Black), X1Start, X1End);
@@ -522,7 +522,7 @@ void CylinderOfF() {
     const double leg = SphereRadius * std::cos(3 * Pi / 4);
     plan.Set(RMarkOnF, plan.Stored(FNew) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
+    plan.Circle(plan.Stored(FNew), SphereRadius);
     plan.Line(ThinPen(Black), plan.Stored(RMarkOnF), plan.Stored(RMarkOnF) - Pt{60, 0});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
@@ -560,7 +560,7 @@ void SecondChangeClean() {
     Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
+    plan.Circle(plan.Stored(FNew), SphereRadius);
     H34Lines();
     plan.Line(H4EndNew, H4StartNew);
     plan.Line(H3EndNew, H3StartNew);

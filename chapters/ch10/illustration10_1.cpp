@@ -250,11 +250,11 @@ void DrawFigure(int mode) {
     if (mode == 0) {
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(DarkBlue));
-        Plan.EllipseOutline(apexPlan, ConeRadius);
+        Plan.Circle(apexPlan, ConeRadius);
         Front.Line(Apex, BaseLeft);
         Front.Path({Apex, BaseRight, BaseLeft});
-        Plan.EllipseOutline(centrePlan, SurfaceRadius);
-        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Plan.Circle(centrePlan, SurfaceRadius);
+        Front.Circle(centreFront, SurfaceRadius);
         Plan.Dots({Apex}, 2);
         return;
     }
@@ -331,8 +331,8 @@ void LevelPlanes() {
         Select(PaleGreenBrush);
         Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
         Plan.FilledEllipse(Plan.Stored(SurfaceCentre), sphereRadius, sphereRadius);
-        Plan.EllipseOutline(Plan.Stored(centre), coneRadius);
-        Plan.EllipseOutline(Plan.Stored(SurfaceCentre), sphereRadius);
+        Plan.Circle(Plan.Stored(centre), coneRadius);
+        Plan.Circle(Plan.Stored(SurfaceCentre), sphereRadius);
         trace(h);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));

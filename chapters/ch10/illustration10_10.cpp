@@ -184,7 +184,7 @@ void SpherePhase(int s, int phase) {
         break;
     case 2:
         Select(ThickPen(Teal));
-        d.EllipseOutline({AxisX, q.centreY}, q.radius, q.radius);
+        d.Ellipse({AxisX, q.centreY}, q.radius, q.radius);
         Select(ThinPen(Teal));
         d.Dots({q.sectionOuter}, 3);
         d.Dots({q.sectionInner}, 3);

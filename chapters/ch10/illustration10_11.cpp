@@ -111,7 +111,7 @@ void EllipseArcBetween(const View& figure, const EllipseOnPlane& e, int from, in
     figure.EllipseArc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)),
                       which);
 }
-void Outline(const View& figure, const EllipseOnPlane& e) { figure.EllipseOutline(e.centre, e.a, e.b); }
+void Outline(const View& figure, const EllipseOnPlane& e) { figure.Ellipse(e.centre, e.a, e.b); }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.

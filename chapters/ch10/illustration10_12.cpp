@@ -208,7 +208,7 @@ void DrawFigure(bool withAxis) {
     d.Line(Built.aFront, Pt{AX, AxisY});
     d.Line(Built.aFront, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
+    d.Ellipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent1);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent2);
     d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);

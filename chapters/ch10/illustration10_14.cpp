@@ -522,13 +522,13 @@ void DrawCylinders() {
     // First cylinder: the lower base's far half, the top, the front
     // outline and the plan's outlines.
     plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
-    plan.EllipseOutline(plan.Stored(Top1Centre), A1, B1);
+    plan.Ellipse(plan.Stored(Top1Centre), A1, B1);
     frontOutline(Base1Centre, Top1Centre, A1);
     plan.Line(Base1A, Top1A);
     plan.Line(Base1B, Top1B);
     // Second cylinder.
     plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
-    plan.EllipseOutline(plan.Stored(Top2Centre), R2, R2);
+    plan.Ellipse(plan.Stored(Top2Centre), R2, R2);
     frontOutline(Base2Centre, Top2Centre, R2);
     plan.Line(Top2A, Base2A);
     plan.Line(Top2B, ContourCross);

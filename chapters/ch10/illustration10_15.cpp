@@ -209,7 +209,7 @@ void AuxiliaryLinks(int k) {
     LineAcross(front, ShadowRight(k), plan, ShadowRight(k));
     LineAcross(front, ShadowLeft(k), plan, ShadowLeft(k));
 }
-void AuxiliaryBase(int k) { plan.EllipseOutline({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
+void AuxiliaryBase(int k) { plan.Ellipse({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
 bool HasSecondCommon(int k) { return Built.commonPoints[k] == 2; }
 void BasePointMarks(int k) {
     plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Common1(k)), PlanMirror(Common1(k))});
@@ -315,10 +315,10 @@ void DrawFigure() {
     front.Line(Pt{LowerBaseLeft, BaseLineY}, Pt{LowerBaseRight, BaseLineY});
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
     // The plan.
-    plan.EllipseOutline({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
     plan.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});
     plan.Line(Pt{UpperBaseCentre.x, PlanAxisY + BaseB}, Pt{LowerBaseCentre.x, PlanAxisY + BaseB});
-    plan.EllipseOutline({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
+    plan.Ellipse({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
     const Pt base = {LowerBaseCentre.x, PlanAxisY}, baseFront = {LowerBaseCentre.x, PlanAxisY + BaseB},
              baseRear = {LowerBaseCentre.x, PlanAxisY - BaseB};
     plan.Arc(base, BaseA, BaseB, baseFront, baseRear);

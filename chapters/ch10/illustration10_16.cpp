@@ -306,7 +306,7 @@ void DrawFigure() {
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(Blue));
     front.Line(PointA, PointB);
-    plan.EllipseOutline(plan.Stored(BaseCentre), BaseA, BaseB);
+    plan.Ellipse(plan.Stored(BaseCentre), BaseA, BaseB);
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
     front.Line(BaseLeft, Apex);
@@ -320,7 +320,7 @@ void DrawFigure() {
     plan.Line(Apex, Tangent1);
     plan.Line(Apex, Tangent2);
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
-    plan.EllipseOutline(spheroidPlan, SpheroidA + PlanOutlineMargin);
+    plan.Circle(spheroidPlan, SpheroidA + PlanOutlineMargin);
 }
 
 }  // namespace
@@ -373,7 +373,7 @@ void LevelPlaneCut() {
     LineAcross(front, ParallelRight(k), plan, ParallelRight(k));
     Select(ThickPen(Teal));
     front.Line(ParallelRight(k), ParallelLeft(k));
-    plan.EllipseOutline(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
+    plan.Circle(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
 }
 
 void AuxiliaryConeFront() {

@@ -82,7 +82,7 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ drawing words
-void SphereOutline() { d.EllipseOutline(d.Stored(Sphere), SphereRadius); }
+void SphereOutline() { d.Circle(d.Stored(Sphere), SphereRadius); }
 void AxesOfCones() {
     Select(AxisPen);
     d.Line(Base2Centre, Apex2);

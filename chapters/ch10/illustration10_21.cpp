@@ -257,7 +257,7 @@ void ParallelOfCone() {
 
 void SphereOnParallel() {
     Select(ThickPen(Red));
-    front.EllipseOutline(front.Stored(ParallelCentre), Built.parallelRadius);
+    front.Circle(front.Stored(ParallelCentre), Built.parallelRadius);
     Select(ThinPen(Red));
     front.Dots({Point1}, 3);
     front.Dots({Point2}, 3);
@@ -304,7 +304,7 @@ void LevelCirclePlan() {
     Select(EmeraldPen);
     LineAcross(front, LevelCentre, plan, LevelCentre);
     Select(ThickPen(Purple));
-    plan.EllipseOutline(plan.Stored(LevelCentre), Built.levelCircleRadius);
+    plan.Circle(plan.Stored(LevelCentre), Built.levelCircleRadius);
     Select(ThinPen(Purple));
     front.Dots({LevelCentre}, 2);
     plan.Dots({LevelCentre}, 2);
@@ -376,7 +376,7 @@ void FinishedPicture() {
     front.CircleArc(o1, r, chordEndSlope1, 0, FirstToSecond);
     front.CircleArc(o1, r, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
-    front.EllipseOutline(o1, r);
+    front.Circle(o1, r);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();

@@ -277,7 +277,7 @@ void DrawFigure() {
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
     for (int k : {Corner1, Corner2, Corner3}) Front.Line(Apex, k);
     Front.Line(Corner2, Corner3);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
+    Plan.Circle(Plan.Stored(CylinderCentre), CylinderRadius());
     Front.Path({{CircleLeft(), AxisY},
                 {CircleLeft(), P[CylinderCentre].z},
                 {CircleRight(), P[CylinderCentre].z},
@@ -487,7 +487,7 @@ void ArcsWithVisibility() {
     Front.Line(leftTop, rightTop);
     Front.Line(Corner2, Corner3);
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
+    Plan.Circle(Plan.Stored(CylinderCentre), CylinderRadius());
     Plan.Path({Corner1, Corner2, Corner3, Corner1});
     DrawStretch(0);
     DrawStretch(3);

@@ -209,8 +209,8 @@ void DrawFigure(bool given) {
     d.Line(Pt{Centre2.x, Centre2.y - 10}, Pt{Centre2.x, Centre2.y + 10});
     Select(ThickPen(DarkBlue));
     if (given) {
-        d.EllipseOutline(Centre1, Radius1, Radius1);
-        d.EllipseOutline(Centre2, Radius2, Radius2);
+        d.Ellipse(Centre1, Radius1, Radius1);
+        d.Ellipse(Centre2, Radius2, Radius2);
         d.Path({Pt{Base1Right, AxisY}, Apex1Front, Pt{Base1Left, AxisY}, Pt{Base2Right, AxisY}, Apex2Front,
                 Pt{Base2Left, AxisY}});
     } else {
@@ -304,8 +304,8 @@ void SectionCircles() {
     const double level = PlaneLevel();
     const LevelSection s = SectionAtLevel(level);
     Select(ThickPen(Teal));
-    d.EllipseOutline(s.centre1, s.radius1, s.radius1);
-    d.EllipseOutline(s.centre2, s.radius2, s.radius2);
+    d.Ellipse(s.centre1, s.radius1, s.radius1);
+    d.Ellipse(s.centre2, s.radius2, s.radius2);
     Select(EmeraldPen);
     d.Line(Pt{s.centre1.x, level}, s.centre1);
     d.Line(Pt{s.centre2.x, level}, s.centre2);

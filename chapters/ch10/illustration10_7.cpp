@@ -260,7 +260,7 @@ void SphereSectionCircle(double x, double r) {
     const SectionTop top = TopOfSection(x, r);
     front.Line(ThinPen(DarkGreen), top.onFront, top.onProfile);
     Select(ThickPen(Teal));
-    profile.EllipseOutline(SphereProfileCentre, r, r);
+    profile.Ellipse(SphereProfileCentre, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dot(top.onFront);
@@ -273,7 +273,7 @@ void WipeSection(double x, double r) {
     Select(ColorBrush(White));
     front.Dot(top.onFront);
     profile.Dot(top.onProfile);
-    profile.EllipseOutline(SphereProfileCentre, r, r);
+    profile.Ellipse(SphereProfileCentre, r, r);
     TraceAt(x);
     front.Line(top.onFront, top.onProfile);
 }
@@ -333,8 +333,8 @@ MORLIN_PAGE("10.7", Page);
 void WipeOutlinesTheLineSplits() {
     Select(ThickPen(White));
     front.Line(LowLeft, LowRight);
-    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     plan.Line(NearLeft, NearRight);
     plan.Line(FarLeft, FarRight);
 }
@@ -355,7 +355,7 @@ void FinalPicture() {
     front.Line(FrontCut1, FrontCut2);
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
     BranchRun(front, frontA, 0, LinePoints - 1, FrontMirror());
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     plan.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
     plan.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
@@ -409,8 +409,8 @@ void DrawFigure() {
     plan.Line(FarLeft, FarRight);
     plan.Line(NearLeft, FarLeft);
     plan.Line(NearRight, FarRight);
-    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     Select(AxisPen);
     LevelCentreLine(front, SphereFront, SphereRadius);
     front.Line(AxisLeft, AxisRight);
@@ -427,8 +427,8 @@ void DrawProfile(ProfileArc arc) {
     profile.LineAcross(AxisY);
     profile.LineDown(ProfileAxisX);
     Select(ThickPen(DarkBlue));
-    profile.EllipseOutline(SphereProfileCentre, SphereRadius, SphereRadius);
-    profile.EllipseOutline(CylinderProfileCentre, CylinderRadius, CylinderRadius);
+    profile.Ellipse(SphereProfileCentre, SphereRadius, SphereRadius);
+    profile.Ellipse(CylinderProfileCentre, CylinderRadius, CylinderRadius);
     Select(AxisPen);
     CentreLines(profile, SphereProfileCentre, SphereRadius);
     CentreLines(profile, CylinderProfileCentre, CylinderRadius);

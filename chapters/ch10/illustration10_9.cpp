@@ -214,7 +214,7 @@ void PlanSphereMarks(int k, double r) {
 void ArcAboveBase(double r) {
     const Crossings baseLineEnds = IntersectLineCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
-        front.EllipseOutline(SpheresCentre, r);
+        front.Circle(SpheresCentre, r);
         return;
     }
     const double kl = SlopeFrom(SpheresCentre, baseLineEnds.a.x, baseLineEnds.a.y);
@@ -225,7 +225,7 @@ void ArcAboveBase(double r) {
 void RangeOutlines() {
     Select(ThinPen(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
 }
 
 // The redraw of SpheresRedrawn and of the sphere cycles.
@@ -250,7 +250,7 @@ void FrontalPhase(int k) {
     if (k == 0) {
         ArcAboveBase(s.radius);
     } else {
-        front.EllipseOutline(SpheresCentre, s.radius);
+        front.Circle(SpheresCentre, s.radius);
     }
     front.Line(s.meridianPoint, parallelLeft);
     if (s.meetsCone) {
@@ -274,7 +274,7 @@ void PlanPhase(int k) {
     Select(EmeraldPen);
     for (const ShownSphere::ConeCircle* c : circles) LineAcross(front, CircleBottom(*c), plan, PlanPoint(*c));
     Select(ThickPen(Teal));
-    plan.EllipseOutline(DomePlanCentre, w);
+    plan.Circle(DomePlanCentre, w);
     for (const ShownSphere::ConeCircle* c : circles)
         front.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     PlanSphereMarks(k, 3);
@@ -389,7 +389,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeE, -f.slopeE, SecondToSecond);
             BaseCircleArc(-f.slopeF, f.slopeF, FirstToFirst);
         } else if (f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         LeftMeridianArc(f.slopeB, f.slopeA, SecondToSecond);
         RightMeridianArc(f.slopeC, f.slopeD, FirstToFirst);
@@ -411,7 +411,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeF, f.slopeE, FirstToSecond);
             BaseCircleArc(-f.slopeE, -f.slopeF, SecondToFirst);
         } else if (!f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         front.Line(LeftRimTop, front.Stored(OutlineB));
         front.Line(front.Stored(OutlineD), RightRimTop);
@@ -423,7 +423,7 @@ void concentric_spheres::DrawFigure(int mode) {
     if (mode == 0) {
         front.Line(LeftRimTop, RightRimTop);
         front.Line(LeftRimBottom, RightRimBottom);
-        plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+        plan.Circle(DomePlanCentre, DomeBaseRadius);
         RightMeridianArc(0, -f.meridianTopSlope, FirstToFirst);
         LeftMeridianArc(f.meridianTopSlope, 0, SecondToSecond);
     }
@@ -486,7 +486,7 @@ void ParallelThroughAxesCrossing() {
 }
 
 void ParallelAndConePlan() {
-    plan.EllipseOutline(DomePlanCentre, Built.axisLevelParallelRadius);
+    plan.Circle(DomePlanCentre, Built.axisLevelParallelRadius);
     const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
     const Pt farRight = {ConeRightCentre.x, PlanCentreY - ConeRightRadius};
     const Pt nearLeft = {ConeLeftCentre.x, PlanCentreY + ConeLeftRadius};
@@ -523,7 +523,7 @@ void RangeOfRadii() {
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
     front.Dots({SpheresCentre}, 3);
     front.RedDot(OutlineC, 2);
     SelectTextColour(MagentaText);

@@ -89,7 +89,7 @@ void CylinderAndDevelopment() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
-    d.EllipseOutline(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
+    d.Ellipse(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
     d.Line(Pt{CylinderBase.x - HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x - HalfWidthOfBase, CylinderTop.y});
     d.Line(Pt{CylinderBase.x + HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x + HalfWidthOfBase, CylinderTop.y});
     RectangleBetween(xL, top, xR, yD);
@@ -206,7 +206,7 @@ void TruncatedCone() {
         d.Line(MirroredAbout(Q[i], ConeBase.x), MirroredAbout(PointAt(Q[i], S, 0.6), ConeBase.x));
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
+    d.Ellipse(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
     d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     d.Line(T, u0);

@@ -165,7 +165,7 @@ void Development() {
     d.Dots({PlanOf(SignDot)}, 2);
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular, {Tag(FarB, -AngleMarkRadius - 20, -22, "60")});
-    d.EllipseOutline(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
+    d.Circle(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
 }
 
 void Given() {

@@ -132,8 +132,8 @@ void GeodesicViews() {
                 {BaseRightX + GeneratorShift.x, TopFrontY},
                 {BaseRightX, BaseFrontY},
                 {BaseLeftX, BaseFrontY}});
-    plan.EllipseOutline(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
-    plan.EllipseOutline(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY}, RadiusOfBase);
+    plan.Circle(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
+    plan.Circle(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY}, RadiusOfBase);
     plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase},
               Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase});
     plan.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
@@ -249,7 +249,7 @@ void DevelopedDivision() {
     const int k = Current.division;
     Select(ThinPen(DarkGreen));
     front.Line(Division(k), DevelopedBase(k));
-    front.EllipseOutline(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
+    front.Circle(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
     Select(ThickPen(Teal));
     front.Line(front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
     Select(ThickPen(DarkBlue));

@@ -179,7 +179,7 @@ void ViewsOfPart(bool filled) {
     if (filled) {
         d.FilledCircle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     } else {
-        d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+        d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     }
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
     Closed(Pt{RectangleLeftX, RectangleBackY}, Pt{CircleCentreX - RadiusOfCircle, CircleCentreY},
@@ -263,7 +263,7 @@ void Compasses() {
     const int j = S.division;
     d.CircleArc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)),
                 SecondToSecond);
-    d.EllipseOutline(F.frontRight[j - 1], F.chordLength);
+    d.Circle(F.frontRight[j - 1], F.chordLength);
     d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
 }
 
@@ -359,7 +359,7 @@ void NextPointA() {
         d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{F.circlePoint[j].x, F.circlePoint[j].y});
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     ++S.division;
     if (S.division < QuarterPoints) {
@@ -513,7 +513,7 @@ void NextPointOfSecondSide() {
         GoToStep(PointOfSecondSide);
         return;
     }
-    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
 void Development() {

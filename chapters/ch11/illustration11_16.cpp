@@ -238,7 +238,7 @@ double SlopeTo(const Pt& p, double qx, double qy) {
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
     d.Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Circle(CircleCentre(), CircleRadius);
     d.Path({B1, A1, C1, B1});
     d.Path({E1, D1, F1, E1});
     d.Line(E1, Back);
@@ -295,7 +295,7 @@ void CircleAndLinks() {
     d.Line(C1, C2);
     d.Line(F1, F2);
     Select(ThickPen(Red));
-    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Circle(CircleCentre(), CircleRadius);
     d.Line(C2, F2);
 }
 
@@ -382,7 +382,7 @@ void DevelopedPoint() {
     const double off = LegOffsetOf(k);
     const Pt &before = Edge[EdgeC + k], &developed = Edge[EdgeC + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(before, ArcStep + CompassClearance);
+    d.Circle(before, ArcStep + CompassClearance);
     Select(ThickPen(Red));
     d.Line(A, developed);
     d.Line(before, developed);
@@ -496,7 +496,7 @@ void SecondDevelopedPoint() {
     const int k = Current.generator;
     const Pt &before = Edge[EdgeFront + k], &developed = Edge[EdgeFront + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(before + SecondCompassOffset, ArcStep);
+    d.Circle(before + SecondCompassOffset, ArcStep);
     Select(ThickPen(Red));
     d.Line(D, developed);
     d.Line(before, developed);

@@ -348,7 +348,7 @@ constexpr double DiameterSignRadius = 6;
 // its dot.
 constexpr double CompassClearance = 1;
 void DiameterSign(const Pt& centre, const Pt& halfStroke) {
-    d.EllipseOutline(centre, DiameterSignRadius);
+    d.Circle(centre, DiameterSignRadius);
     d.Line(centre - halfStroke, centre + halfStroke);
 }
 // The dimensions: the bend's centre mark and its centre line up to short of
@@ -450,7 +450,7 @@ void PlanOfForm() {
 void EnlargedFragment(bool withProfileCircle) {
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    if (withProfileCircle) d.EllipseOutline(ProfileCentre, RadiusOfProfile);
+    if (withProfileCircle) d.Circle(ProfileCentre, RadiusOfProfile);
     Select(AxisPen);
     d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
@@ -501,7 +501,7 @@ void FragmentThreePlan(bool exact) {
     Select(ThickPen(DarkBlue));
     BasePlanArc(k, -k, FirstToFirst);
     if (exact) BasePlanArc(-kc, kc, FirstToFirst);
-    d.EllipseOutline(Joint2PlanCentre, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
+    d.Ellipse(Joint2PlanCentre, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
     d.Line(Outline.t1, Cone.t3);
     d.Line(Outline.t2, Cone.t4);
     Select(DashedPen(Blue));
@@ -579,7 +579,7 @@ void FragmentOneEnlarged() {
 }
 void ProfileCircle() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ProfileCentre, RadiusOfProfile);
+    d.Circle(ProfileCentre, RadiusOfProfile);
 }
 void ProfileDivided() { ProfileDots(); }
 void GeneratorsThroughDivisions() {
@@ -609,7 +609,7 @@ void NextGeneratorRolled() {
     Select(EmeraldPen);
     d.Line(Rolled.onOpening[n], Rolled.rolledOnOpening[n]);
     d.Line(Rolled.onJoint[n], Rolled.rolledOnJoint[n]);
-    d.EllipseOutline(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
+    d.Circle(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
     Select(ThickPen(Red));
     d.Line(Rolled.rolledOnOpening[n], Rolled.rolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
@@ -699,7 +699,7 @@ void GeneratorDeveloped() {
     const int m = Current.currentGenerator;
     const ConeGenerator &g = Cone.generator[m], &before = Cone.generator[m - 1];
     Select(ThinPen(DarkGreen));
-    d.EllipseOutline(before.dDeveloped, BaseDivisionArc);
+    d.Circle(before.dDeveloped, BaseDivisionArc);
     d.CircleArc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
                 m == 1 ? SecondToSecond : SecondToFirst);
     Select(ThinPen(Red));

@@ -290,7 +290,7 @@ void TruncatedCylinder() {
     d.Path(BodyPen, {b0, top0, top1, b1, b0});
     d.Line(BodyPen, g10, g10Top);
     Select(BodyPen);
-    d.EllipseOutline(baseCentre, r);
+    d.Circle(baseCentre, r);
     d.Line(BodyPen, Pt{x0, b0.y}, dev[0]);
     d.Line(BodyPen, Pt{x0, b0.y}, dev[37]);
     d.Line(ThickPen(White), dev[37], dev[36]);
@@ -360,7 +360,7 @@ void InclinedCylinder() {
     d.Line(BodyPen, Pt{lc.x, lc.y + (r - 1)}, Pt{uc.x, uc.y + (r - 1)});
     Select(BodyPen);
     d.CircleArc(lc, r, -UprightSlope, UprightSlope, FirstToFirst);
-    d.EllipseOutline(uc, r);
+    d.Circle(uc, r);
     Select(HiddenPen);
     d.CircleArc(lc, r, -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.

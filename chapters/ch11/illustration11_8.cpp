@@ -87,7 +87,7 @@ void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* 
 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
+    d.Ellipse(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
     d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
     d.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
     d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});

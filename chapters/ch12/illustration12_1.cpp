@@ -659,7 +659,7 @@ void StandardStep(Axonometry a) {
     };
     auto ring = [origin](double dx, double dy) { d.Dots({origin + Pt{dx, dy}}); };
     if (a == Isometry) {
-        d.EllipseOutline(origin, 20);
+        d.Circle(origin, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);

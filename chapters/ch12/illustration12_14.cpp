@@ -165,7 +165,7 @@ const Support F = BuildSupport();
 // ----------------------------------------------------------------- steps
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes, in the pen in force.
-void EllipseAt(const Pt& centre, double r) { d.EllipseOutline(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
+void EllipseAt(const Pt& centre, double r) { d.Ellipse(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
 void ArcAt(const Pt& centre, double r, double k1, double k2, ArcEnds which) {
     d.EllipseArc(centre, EllipseMajorShare * r, EllipseMinorShare * r, k1, k2, which);
 }

@@ -109,7 +109,7 @@ void HatchViews() {
 void PlanOfGlass() {
     const double w = HalfWidthOfBar, cy = PlanCentre.y;
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre, R);
+    d.Circle(PlanCentre, R);
     d.CircleArc(PlanCentre, R2, UprightSlope, -UprightSlope, FirstToFirst);
     d.CircleArc(PlanCentre, R3, UprightSlope, -UprightSlope, FirstToFirst);
     for (double s : {-1.0, 1.0}) {

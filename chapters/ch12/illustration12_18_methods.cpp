@@ -18,7 +18,7 @@ namespace {
 const View view(DesignUnitsOnPixels);
 const View arcs(DesignUnits);
 
-void DesignCircleAt(Pt centre, double r) { view.EllipseOutline(centre, r); }
+void DesignCircleAt(Pt centre, double r) { view.Circle(centre, r); }
 void SmallDotAt(Pt centre) { view.Dots({centre}, 2); }
 
 // ------------------------------------------------------ picture 1

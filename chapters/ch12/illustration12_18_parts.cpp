@@ -320,7 +320,7 @@ void TwoViewDrawing(double left, double top) {
             {v.X(BossX - BossRadius), v.Y(WallHeight - BossHeight)},
             {v.X(BossX + BossRadius), v.Y(WallHeight - BossHeight)},
             {v.X(BossX + BossRadius), baseTop}});
-    for (double hx : {v.X(Hole1X), v.X(Hole2X)}) d.EllipseOutline({hx, holeY}, HoleRadius * m);
+    for (double hx : {v.X(Hole1X), v.X(Hole2X)}) d.Circle({hx, holeY}, HoleRadius * m);
     d.Line({h1 - HoleRadius * m, v.PlanTop()}, {h1 - HoleRadius * m, v.WallBack()});
     d.Line({h1 + HoleRadius * m, v.PlanTop()}, {h1 + HoleRadius * m, v.WallBack()});
     Select(AxisPen);

@@ -158,7 +158,7 @@ void IsometricEllipses() {
     ContactsHalfwayOf(FaceX, rim);
     const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
     rim = Rim(centreOfTop, a, b, 0);
-    d.EllipseOutline(centreOfTop, a, b);
+    d.Ellipse(centreOfTop, a, b);
     AxisEndsOf(FaceZ, rim);
     ContactsHalfwayOf(FaceZ, rim);
 }
@@ -214,7 +214,7 @@ void DimetricEllipses() {
     rim = Rim(centreOfTop, 0.53 * edge, 0.175 * edge, 0);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
-    d.EllipseOutline(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
+    d.Ellipse(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
 }
 
 void DimetricAxesAndDots() {
@@ -231,7 +231,7 @@ void ObliqueEllipses() {
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     // The front face is seen undistorted: its circle, one unit over the
     // half edge.
-    d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
+    d.Ellipse(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
     const Pt centreOfTop = {(P[CornerXZ].x + P[CornerYZ].x) / 2, (P[CornerXZ].y + P[CornerXYZ].y) / 2};
     std::vector<Pt> rim = Rim(centreOfTop, 0.535 * edge, 0.165 * edge, k1);
     AxisEndsOf(FaceZ, rim);

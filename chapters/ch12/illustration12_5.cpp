@@ -90,7 +90,7 @@ void ViewOutline() {
     d.Polygon({V0, V1, V2, V3, V4, V5});
     d.Dot(OPlan, RadiusOfHole);
 }
-void UpperRim() { d.EllipseOutline(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
+void UpperRim() { d.Ellipse(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
 void LowerRimVisible() { d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
 
 // Equal-part ticks at the quarter points of the segment between entries a
@@ -250,7 +250,7 @@ void SidesAtVertex3() {
 void HoleInBothViews() {
     Select(ThickPen(DarkBlue));
     UpperRim();
-    d.EllipseOutline(P(OPlan), RadiusOfHole);
+    d.Circle(P(OPlan), RadiusOfHole);
 }
 
 void VerticalEdges() {

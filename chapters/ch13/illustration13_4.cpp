@@ -107,7 +107,7 @@ void TickAcross(int i) { d.Tick(i, -7, -2, 8, 2); }
 
 void CircleThroughPair() {
     Select(ThickPen(Teal));
-    d.EllipseOutline(d.Stored(O), CircleRadius());
+    d.Circle(d.Stored(O), CircleRadius());
     Select(ThinPen(Black));
     d.Path({d.Stored(Leader), d.Stored(LeaderBend), {Points[Leader].x + LeaderRun, Points[LeaderBend].y}});
     d.Line(Leader, ArrowBarb1);

@@ -137,7 +137,7 @@ void Given() {
     Select(ThinPen(Black));
     d.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(d.Stored(C), Radius, Radius);
+    d.Ellipse(d.Stored(C), Radius, Radius);
     // The cylinder's frontal outline, from the base on the axis to the top.
     const double outlineLeft = P[Point2].x, outlineRight = P[Point3].x;
     d.Path({Pt{outlineLeft, AxisY}, Pt{outlineLeft, CylinderTopY}, Pt{outlineRight, CylinderTopY},
@@ -264,7 +264,7 @@ void CircleAboutO() {
 
 void PointsNM() {
     Select(ThickPen(Red));
-    d.EllipseOutline(d.Stored(O), CircleRadius(), CircleRadius());
+    d.Ellipse(d.Stored(O), CircleRadius(), CircleRadius());
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);

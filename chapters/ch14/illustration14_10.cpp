@@ -155,7 +155,7 @@ void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     Select(ThickPen(DarkBlue));
     f.Path({S, BaseLeft, BaseRight, S});
-    h.EllipseOutline(h.Stored(S), BaseRadius);
+    h.Circle(h.Stored(S), BaseRadius);
     Select(DashDotPen(Black));
     h.Line(Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
     f.Line(Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});

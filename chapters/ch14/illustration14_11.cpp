@@ -351,7 +351,7 @@ void CentreO() {
 
 void SphereOnNewView() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(O), SphereRadius());
+    plan.Circle(plan.Stored(O), SphereRadius());
     plan.Line(O, Touch);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
@@ -361,7 +361,7 @@ void SphereOnNewView() {
 // O' = M'.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(Centre), SphereRadius());
+    plan.Circle(plan.Stored(Centre), SphereRadius());
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
 }
@@ -370,7 +370,7 @@ void SpherePlan() {
 void SphereFront() {
     const Pt o = front.Stored(Centre);
     Select(ThickPen(Red));
-    front.EllipseOutline(o, SphereRadius());
+    front.Circle(o, SphereRadius());
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     front.Dots({o});

@@ -235,8 +235,8 @@ void CylindersOnNewView() {
     h.LabelBar(ANew, 5, 21, 4);
     h.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));
-    h.EllipseOutline(h.Stored(H2New), R);
-    h.EllipseOutline(h.Stored(H1New), R);
+    h.Circle(h.Stored(H2New), R);
+    h.Circle(h.Stored(H1New), R);
     h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     h.Labels(20, Times, Italic, {{RLeaderBend, 4, -18, "R"}, {BNew, -21, 7, "b''"}, {ANew, 4, 3, "a''"}});
 }
@@ -311,7 +311,7 @@ void FrontalOnSecondView() {
 
 void CylinderOfF() {
     Select(ThickPen(Teal));
-    h.EllipseOutline(h.Stored(FNew), R);
+    h.Circle(h.Stored(FNew), R);
 }
 
 // The ends of b'' and a'' carried to X2.

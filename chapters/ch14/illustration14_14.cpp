@@ -317,8 +317,8 @@ void InscribedSphere() {
     h.Line(ThinPen(Red), h.Stored(O), Pt{P[B].x, P[O].y});
     h.Path(ThinPen(Black), {Pt{P[B].x - 20, P[O].y}, Pt{P[B].x + 15, P[O].y + 50}, Pt{P[B].x + 35, P[O].y + 50}});
     Select(ThickPen(Red));
-    f.EllipseOutline(f.Stored(O), Radius());
-    h.EllipseOutline(h.Stored(O), Radius());
+    f.Circle(f.Stored(O), Radius());
+    h.Circle(h.Stored(O), Radius());
     h.Labels(19, Times, Italic, {{Pt{P[B].x + 20, P[O].y + 32}, 0, 0, "R"}});
 }
 

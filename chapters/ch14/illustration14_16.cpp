@@ -206,7 +206,7 @@ void ConeAboutA() {
     Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
-    h.EllipseOutline(h.Stored(A), ConeBaseRadius());
+    h.Circle(h.Stored(A), ConeBaseRadius());
     f.Line(BaseLeft, BaseRight);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Theta(f.Stored(BaseLeft));

@@ -320,7 +320,7 @@ void SegmentTurnedAt45() {
     h.LabelBar(f.Stored(NTurned), -2, 18, -22);
     h.LabelBar(h.Stored(NTurned), -2, 15, -22);
     f.CircleArc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
-    f.EllipseOutline(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
+    f.Circle(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
     Found({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
     h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
     f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
@@ -418,7 +418,7 @@ void BisectorLambda() {
 void AxisOnPi5() {
     Found({h.Stored(LNew3)});
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(LNew3), CylinderRadius());
+    h.Circle(h.Stored(LNew3), CylinderRadius());
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
     h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
     h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});

@@ -145,7 +145,7 @@ void RadiusAndOutline(const View& v, int near, int far, double a) {
     Select(ColorBrush(Black));
     v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, View::BackTowardsLargerX, View::WholeHead);
     Select(OutlinePen);
-    v.EllipseOutline(v.Stored(O), SphereRadius());
+    v.Circle(v.Stored(O), SphereRadius());
 }
 
 // The dash-dot centre line through the centre of a view, taken across.

@@ -189,7 +189,7 @@ void TriangleTurned() {
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
     front.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
-    front.EllipseOutline(Pt{P[A].x + 58, P[A].z - 6}, 3);
+    front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();

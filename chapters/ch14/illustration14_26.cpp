@@ -415,7 +415,7 @@ void CircleOfRadiusOA() {
     h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
     h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
     Select(ThinRedCirclePen);
-    h.EllipseOutline(h.Stored(OSecond), Radius());
+    h.Circle(h.Stored(OSecond), Radius());
     TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O''A''|");
 }
 

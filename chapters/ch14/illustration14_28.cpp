@@ -189,7 +189,7 @@ void PlansOfBD() {
     h.Line(GivenPen, B, D);
     Select(ThinPen(Red));
     h.Dots({O});
-    h.EllipseOutline(h.Stored(O), R());
+    h.Circle(h.Stored(O), R());
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     h.Path(ThinPen(Black),
            {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});

@@ -134,7 +134,7 @@ void BaseArc(ArcEnds which) {
     h.EllipseArc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
 }
 void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
-void CircleWhole() { h.EllipseOutline(h.Stored(O), CircleRadius); }
+void CircleWhole() { h.Circle(h.Stored(O), CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
     h.Line(Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
@@ -215,7 +215,7 @@ void RadiusOfSphere() {
 void Sphere() {
     Select(ThickPen(Red));
     f.Circle(C, SphereRadius());
-    h.EllipseOutline(h.Stored(O), SphereRadius());
+    h.Circle(h.Stored(O), SphereRadius());
 }
 
 // The sphere's circles on the cone: chords across the contour generators.

@@ -174,7 +174,7 @@ void NamesOfGivens() {
 void CylinderInBothViews() {
     Select(ColorBrush(White));
     f.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
-    h.EllipseOutline(Pt{AxisX, PlanAxisY}, CylinderRadius);
+    h.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
     f.Line(LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }

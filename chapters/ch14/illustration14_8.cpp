@@ -385,7 +385,7 @@ void BaseCircle() {
     h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
     h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThickPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
+    h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
@@ -393,7 +393,7 @@ void BaseLinks() {
     h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
     h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
+    h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.

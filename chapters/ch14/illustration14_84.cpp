@@ -127,7 +127,7 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{P[B].x, P[A].y}, Radius, Radius);
+    plan.Ellipse(Pt{P[B].x, P[A].y}, Radius, Radius);
     plan.Labels(20, Symbol, Regular, {{{P[B].x + 45, P[A].y - 35}, 0, 0, "S"}});
     plan.Labels(20, Times, Italic, {{{P[B].x + 55, P[A].y - 35}, 0, 0, "'"}});
     Text14_84Page2();

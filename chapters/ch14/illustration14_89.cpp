@@ -278,7 +278,7 @@ void SectionMPlan() {
     const double circleM = CircleM();
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{P[S].x, PlanAxisY}, circleM, circleM);
+    plan.Ellipse(Pt{P[S].x, PlanAxisY}, circleM, circleM);
     plan.Line(AuxPen, SPlan(), plan.Stored(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }

@@ -330,7 +330,7 @@ void PlanAndPicture() {
     square.Line(BaseOf(HorizonLeft), BaseOf(HorizonRight));
     square.Line(HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
-    square.EllipseOutline(square.Stored(O), Radius, Radius);
+    square.Ellipse(square.Stored(O), Radius, Radius);
     square.Line(ThinPen(DarkBlue), Touch1, Touch3);
     square.Line(Touch2, Touch4);
     square.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});

@@ -382,7 +382,7 @@ void ThreeQuarterSectionCircles() {
     // sphere redrawn with them draws them as the design circles the others
     // are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), SectionRho(c));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.Circle(d.Stored(c), SectionRho(c));
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
@@ -949,7 +949,7 @@ void SectionGiven() {
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    scaled.EllipseOutline(scaled.Stored(PlanCentre), cut.rho, cut.rho);
+    scaled.Ellipse(scaled.Stored(PlanCentre), cut.rho, cut.rho);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, FoundMark);
     Text15_24Page7();
 }

@@ -501,7 +501,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutline(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
+    scaled.Ellipse(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
 }
 void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(BStar), plan.Stored(BStar)}); }
 
