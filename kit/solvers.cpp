@@ -16,7 +16,7 @@ Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 
 // ------------------------------------------------------- lines and circles
 
-Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
+Crossings LineMeetsCircle(Pt centre, double r, Pt through, double k) {
     const double cx = centre.x, cy = centre.y, px = through.x, py = through.y;
     double a = (py - cy) + (cx - px) * k;
     double t = k * a / (k * k + 1);
@@ -44,10 +44,10 @@ Pt PointAlong(Pt centre, double k, double r, bool largerX) {
 Crossings PointsAlong(Pt centre, double k, double r) {
     if (!std::isfinite(k) || std::fabs(k) > 1e12)
         return {r == 0 ? 1 : 2, {centre.x, centre.y - r}, {centre.x, centre.y + r}};
-    return IntersectLineCircle(centre, r, centre, k);
+    return LineMeetsCircle(centre, r, centre, k);
 }
 
-Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
+Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2) {
     const double x1 = centre1.x, y1 = centre1.y, x2 = centre2.x, y2 = centre2.y;
     double dx = x1 - x2;
     double dy = y1 - y2;
@@ -82,10 +82,10 @@ Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
     }
     // The common chord (radical line) cut with circle 2.
     double q = (dx * dx + dy * dy) / 2;
-    return IntersectLineCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
+    return LineMeetsCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
 }
 
-Crossings TangentPointsFromPoint(Pt centre, double r, Pt from) {
+Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from) {
     const double cx = centre.x, cy = centre.y, px = from.x, py = from.y;
     Crossings found = NotFound();
     double dx = px - cx;
@@ -155,7 +155,7 @@ Pt SlopeVector(double k, double r) {
 // or, lying along it, in its two ends.  These are the limits of the general
 // case as the semi-axis shrinks to 0.
 namespace {
-Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
+Crossings LineMeetsFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
     Crossings found = NotFound();
     double u = 0;
     if (b == 0) {
@@ -177,9 +177,9 @@ Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, dou
 }
 }  // namespace
 
-Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
+Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
     double c0 = (x0 - px) * k - y0 + py;
-    if (a == 0 || b == 0) return IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
+    if (a == 0 || b == 0) return LineMeetsFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;
@@ -226,7 +226,7 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     return {2, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
 }
 
-Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
+Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r) {
     if (std::fabs(a - b) < 1e-20) return NotFound(-1);
     double d = cx - x0;
     double e = 1 - b * b / (a * a);

@@ -18,7 +18,7 @@ struct Crossings {
 // ---- lines and circles
 // The line through `through` of slope k and the circle about `centre` of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
-Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k);
+Crossings LineMeetsCircle(Pt centre, double r, Pt through, double k);
 // The point at distance r from `centre` along the line through it of slope
 // k, the one of larger x (LargerX) or of smaller x (SmallerX): the
 // line-circle solve about the point itself, whose two results always
@@ -31,13 +31,13 @@ Pt PointAlong(Pt centre, double k, double r, bool largerX);
 Crossings PointsAlong(Pt centre, double k, double r);
 // Two circles: count 0, 1, 2 or 3 (the same circle).  With level centres a
 // is the lower point, with centres one above the other the right-hand one,
-// else as IntersectLineCircle gives the common chord.
-Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2);
+// else as LineMeetsCircle gives the common chord.
+Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2);
 // The tangent points on the circle about `centre` of radius r seen from
 // `from`: count 0 when the point is inside the circle (no tangent; a and b
 // are (0, 0)), 1 when |dx| or |dy| = r (the point itself as a and b), else 2
 // (a the larger x).
-Crossings TangentPointsFromPoint(Pt centre, double r, Pt from);
+Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from);
 // The circle through three points: its centre, radius, and the angles in
 // degrees (atan2 of the screen's y) from the centre to the first and the
 // third point.
@@ -60,7 +60,7 @@ Pt SlopeVector(double k, double r);
 // The line through (px, py) of slope k and the ellipse about (x0, y0) of
 // semi-axes a (across) and b: count 0, 1 (a touching line, a and b the one
 // point) or 2 (a the smaller y).
-Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k);
+Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py, double k);
 // The two points of the ellipse whose tangent has slope k (count 2, a the
 // smaller y).
 Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
@@ -68,7 +68,7 @@ Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, doubl
 Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
 // The ellipse and the circle of radius r about (cx, y0): count -1 (the
 // ellipse is a circle), 0, 1 (a) or 2 (a the smaller x); upper half.
-Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r);
+Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r);
 // The point of parameter t of the tilted ellipse (a) and its opposite (b),
 // count 2.
 Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);

@@ -393,7 +393,7 @@ void Q4Sphere(AnswerBox box) {
     // circle plumb under A'' up the page.
     const Pt af = FrontOf(o) + Pt{AAcross * r, AUp * r};
     double rho = 0;
-    const Crossings level = IntersectLineCircle(FrontOf(o), r, af, 0);
+    const Crossings level = LineMeetsCircle(FrontOf(o), r, af, 0);
     if (level.count > 0) {
         sheet.Line(ThinPen(Black), Pt{level.a.x, af.y}, Pt{level.b.x, af.y});
         sheet.Line(ThinPen(Black), Pt{level.b.x, af.y}, Pt{level.b.x, o.y});

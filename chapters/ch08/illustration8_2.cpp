@@ -59,7 +59,7 @@ constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightB
 
 // Where the level line at height y meets a circle: a its left crossing, b
 // its right one.
-Crossings LevelCrossings(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0); }
+Crossings LevelCrossings(Pt centre, double r, double y) { return LineMeetsCircle(centre, r, {0, y}, 0); }
 
 // The parallel through A'' meets the right belly arc at its radius.
 const double RadiusOfParallelA = LevelCrossings({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY).b.x - AxisX;

@@ -79,7 +79,7 @@ double TangentSlope(const Ellipse& e, Pt p) { return -(p.x - e.cx) * e.b * e.b /
 // Where the line through p of slope k meets the ellipse: the second
 // crossing (lower) or the first.
 Pt MeetEllipse(const Ellipse& e, Pt p, double k, bool lower) {
-    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, p.x, p.y, k);
+    const Crossings crossings = LineMeetsEllipse(e.cx, e.cy, e.a, e.b, p.x, p.y, k);
     return lower ? Pt{crossings.b.x, crossings.b.y} : Pt{crossings.a.x, crossings.a.y};
 }
 // The ellipse's point at x on its upper or its lower half.

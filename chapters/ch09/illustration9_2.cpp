@@ -79,8 +79,8 @@ void Construct() {
     P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope(), P[NAxis].x);
     P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P3), P[NAxis].x);
 
-    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
-                                                     plan.Slope(Trace2, Trace4));
+    const Crossings base5And6 = LineMeetsEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
+                                                 plan.Slope(Trace2, Trace4));
     if (base5And6.count == 0) return;
     plan.Set(Base5, base5And6.a);
     plan.Set(Base6, base5And6.b);

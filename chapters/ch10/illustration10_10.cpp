@@ -63,8 +63,8 @@ Pt ApexFront() { return {P[Apex].x, P[Apex].z}; }
 Construction Solve() {
     Construction f{};
     const Pt o = TorusCentreFront();
-    f.pointA = IntersectLineCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
-    f.pointB = IntersectLineCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
+    f.pointA = LineMeetsCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
+    f.pointB = LineMeetsCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
     const Crossings outerBCrossings = PointsAlong(o, (f.pointB.y - o.y) / (f.pointB.x - o.x), TorusOuterRadius);
     Pt guideStep = {GuideShare * (f.pointA.x - outerBCrossings.a.x), GuideShare * (f.pointA.y - outerBCrossings.a.y)};
     Pt guide = f.pointA;
@@ -82,7 +82,7 @@ Construction Solve() {
         q.sectionMid = Midpoint(q.sectionOuter, q.sectionInner);
         q.centreY = q.sectionMid.y - (AxisX - q.sectionMid.x) / q.sectionSlope;
         q.radius = std::hypot(q.sectionOuter.x - AxisX, q.sectionOuter.y - q.centreY);
-        const Crossings parallels = IntersectLineCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
+        const Crossings parallels = LineMeetsCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
         q.parallel1 = parallels.a;
         q.parallel2 = parallels.b;
         // Where the section crosses each parallel, if within the section.

@@ -84,7 +84,7 @@ void OnBackEdge(const View& figure, int at, Pt p, double k, const BasePlaneEdges
 // `through` of slope k crosses the ellipse (the first crossing only when
 // second is negative).
 void LineEllipse(const View& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
-    const Crossings crossings = IntersectLineEllipse(e.centre.x, e.centre.y, e.a, e.b, through.x, through.y, k);
+    const Crossings crossings = LineMeetsEllipse(e.centre.x, e.centre.y, e.a, e.b, through.x, through.y, k);
     figure.Set(first, crossings.a);
     if (second >= 0) figure.Set(second, crossings.b);
 }

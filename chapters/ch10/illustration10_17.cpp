@@ -289,8 +289,8 @@ void AuxiliaryGeneratorFront() {
     P[Point4].y = PlanCentreY -
                   ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
     P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
-    const Crossings commonPoints = IntersectEllipseCircle(P[Point3].x, PlanCentreY, ConicA(), ConicB(), BaseCentreX,
-                                                          BaseRadius);
+    const Crossings commonPoints = EllipseMeetsCircle(P[Point3].x, PlanCentreY, ConicA(), ConicB(), BaseCentreX,
+                                                      BaseRadius);
     P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
     P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
     Select(ThickPen(Teal));

@@ -86,8 +86,8 @@ Construction Construct() {
     P[Point1] = {o1.x - f.parallelRadius, PlanCentreY, o1.y};
     P[Point2] = {o1.x + f.parallelRadius, PlanCentreY, o1.y};
 
-    const Pt p3 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, LeftGeneratorSlope).b;
-    const Pt p4 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, RightGeneratorSlope).a;
+    const Pt p3 = LineMeetsCircle(o1, f.parallelRadius, ApexFront, LeftGeneratorSlope).b;
+    const Pt p4 = LineMeetsCircle(o1, f.parallelRadius, ApexFront, RightGeneratorSlope).a;
     P[Point3] = {p3.x, PlanCentreY, p3.y};
     P[Point4] = {p4.x, PlanCentreY, p4.y};
     f.secondCircleRadius = (p4.x - p3.x) / 2;

@@ -100,7 +100,7 @@ Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
 // The crossing of two circles, the one of greater or of smaller x; the
 // previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
     if (circleCrossings.count <= 0) return fallback;
     const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
     return aFirst ? circleCrossings.a : circleCrossings.b;

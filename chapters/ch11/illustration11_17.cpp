@@ -158,8 +158,8 @@ Rolling RollOut() {
     r.rolledOnJoint[0] = RollingStart * 2 - r.rolledOnOpening[0];
     for (int n = 1; n <= ProfileDivisionCount; ++n) {
         r.rolledOnOpening[n] = r.rolledOnOpening[n - 1];
-        const Crossings division = IntersectLineCircle(r.rolledOnOpening[n - 1], ProfileDivisionArc, r.onOpening[n],
-                                                       -1 / SlopeOfGenerators);
+        const Crossings division = LineMeetsCircle(r.rolledOnOpening[n - 1], ProfileDivisionArc, r.onOpening[n],
+                                                   -1 / SlopeOfGenerators);
         if (division.count > 0) r.rolledOnOpening[n] = division.b;
         r.rolledOnJoint[n] = r.rolledOnOpening[n] + (r.onJoint[n] - r.onOpening[n]);
     }
@@ -231,8 +231,8 @@ ConeGenerator Generator(const Triangulation& t, int m, const ConeGenerator& befo
     const Pt& foot = t.baseDivision[m];
     g.uPlan = t.t3;
     if (m != 2) {
-        const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                       KPlan.x, KPlan.y, SlopeOrUpright(KPlan, foot));
+        const Crossings onJoint = LineMeetsEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                   KPlan.x, KPlan.y, SlopeOrUpright(KPlan, foot));
         if (onJoint.count > 0) g.uPlan = m == 1 || m == LastGenerator ? onJoint.b : onJoint.a;
     }
     g.uFront = PointAtX(N2, SlopeM2N2, g.uPlan.x);
@@ -243,7 +243,7 @@ ConeGenerator Generator(const Triangulation& t, int m, const ConeGenerator& befo
     g.trueLengthKD = std::hypot(g.rotationRadius, KFront.y - BaseFrontY);
     g.trueLengthDU = Distance(g.dRotated, g.uRotated);
     g.dDeveloped = before.dDeveloped;
-    const Crossings developed = IntersectCircles(KFront, g.trueLengthKD, before.dDeveloped, BaseDivisionArc);
+    const Crossings developed = CircleMeetsCircle(KFront, g.trueLengthKD, before.dDeveloped, BaseDivisionArc);
     if (developed.count > 0) g.dDeveloped = developed.a.x > developed.b.x ? developed.a : developed.b;
     g.uDeveloped = g.dDeveloped - (g.dDeveloped - KFront) * (g.trueLengthKD > 0 ? g.trueLengthDU / g.trueLengthKD : 0);
     return g;
@@ -259,7 +259,7 @@ void HalfDevelopmentOf(Triangulation& t) {
                       PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
         onBase[i] = onBase[i - 1];
-        const Crossings developed = IntersectCircles(KFront, l, onBase[i - 1], arcOf15);
+        const Crossings developed = CircleMeetsCircle(KFront, l, onBase[i - 1], arcOf15);
         if (developed.count > 0) onBase[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= LastGenerator; ++j) t.half[j] = t.generator[j].uDeveloped;
@@ -295,8 +295,8 @@ Triangulation Triangulate() {
                                                       Outline.t2.x, Outline.t2.y);
     t.t4 = fromT2.count > 0 ? fromT2.a : Outline.t4;
     t.jointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
-    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
-                                                          HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
+    const Crossings jointAndBase = EllipseMeetsCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      B.x, RadiusOfBase);
     if (jointAndBase.count > 0) t.jointMeetsBase = jointAndBase.a;
     t.slopeOfBaseToJointMeet = SlopeOrUpright(BasePlanCentre, t.jointMeetsBase);
     for (int i = 0; i <= BaseDivisionCount; ++i)

@@ -97,7 +97,7 @@ Triangulation Triangulate() {
         }
         const Pt before = t.development.vertices[g - 2];
         vertex = before;
-        const Crossings apexAndChord = IntersectCircles(S, trueLength, before, Distance(t.foot[g - 1], foot));
+        const Crossings apexAndChord = CircleMeetsCircle(S, trueLength, before, Distance(t.foot[g - 1], foot));
         if (apexAndChord.count == 0) continue;
         vertex = apexAndChord.b;
         if (g >= 3) {

@@ -108,8 +108,7 @@ struct Figure {
 // Where the line along X through f meets the base ellipse (the nearer of
 // its crossings).
 Pt BaseAlongXFrom(const Figure& f, const Pt& p) {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, p.x, p.y,
-                                                         XAxisSlope);
+    const Crossings baseCrossings = LineMeetsEllipse(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, p.x, p.y, XAxisSlope);
     return baseCrossings.b;
 }
 // Where the plane through SA and the end point q meets the trace line: the

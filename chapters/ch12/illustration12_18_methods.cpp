@@ -81,12 +81,12 @@ void ConeAndCylinder(Pt o) {
     for (int j : Js) {
         const Pt ej = E(j);
         g[j] = Meet(t, Slope(t, ej), f, -k);
-        const Crossings baseCrossings = IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
+        const Crossings baseCrossings = LineMeetsEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
         d[j] = {baseCrossings.b.x, baseCrossings.b.y};
         x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
-    const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
+    const Crossings found = LineMeetsEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
     const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     view.Line({o.x, o.y + 5}, {o.x, v.y - 5});

@@ -66,7 +66,7 @@ void Construct() {
     v.Set(CalloutOn, P[O].x - std::cos(alpha) * RadiusRPlusD, P[O].z - std::sin(alpha) * RadiusRPlusD);
     v.Set(CalloutOut, P[O].x - std::cos(alpha) * (RadiusRPlusD + CalloutReach),
           P[O].z - std::sin(alpha) * (RadiusRPlusD + CalloutReach));
-    const Crossings levelACrossings = IntersectLineCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
+    const Crossings levelACrossings = LineMeetsCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
     v.Set(LevelLo, levelACrossings.a.x, P[A].z);
     v.Set(LevelHi, levelACrossings.b.x, P[A].z);
     const double level = RadiusOfLevelCircleA();
@@ -83,7 +83,7 @@ void Construct() {
     h.Set(A4, PointAlong(h.Stored(AFootOnX1), frontSlopeF, P[O].y - P[A].y, SmallerX));
 
     // The circle m: m'' on k'', its centre on it, and m on П4 about Ō.
-    const Crossings mFront = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
+    const Crossings mFront = LineMeetsCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
     h.Set(O4, Meet({P[O].x, P[O].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));

@@ -114,8 +114,8 @@ void Construct() {
 
     // D: the half chord of Phi's base through the bases' meeting point.
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
-    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
-                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
+    H.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
+                             {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
                  .b);
     SetPointAlong(H, SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
     SetPointAlong(H, SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);

@@ -155,7 +155,7 @@ void Construct() {
     // The sphere about B meets the plane of k in the circle m: its diameter
     // on Pi4, its true size on Pi5.
     H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
-    const Crossings m4StartAndEnd = IntersectLineCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
+    const Crossings m4StartAndEnd = LineMeetsCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
     H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);

@@ -124,7 +124,7 @@ void Given() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = IntersectLineCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
+    const Crossings rightCrossings = LineMeetsCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
     const double a = Radians(30);
     const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};

@@ -96,8 +96,8 @@ void ComputeSketch() {
     sketch.Set(P, (Sketch[HorizonStart].x + Sketch[HorizonEnd].x) / 2,
                (Sketch[HorizonStart].y + Sketch[HorizonEnd].y) / 2);
     const double k = std::tan(Radians(30));  // the base line
-    const Crossings circleOnBase1And2 = IntersectLineEllipse(Sketch[Centre].x, Sketch[Centre].y, CircleSemiX,
-                                                             CircleSemiY, Sketch[BaseStart].x, Sketch[BaseStart].y, k);
+    const Crossings circleOnBase1And2 = LineMeetsEllipse(Sketch[Centre].x, Sketch[Centre].y, CircleSemiX, CircleSemiY,
+                                                         Sketch[BaseStart].x, Sketch[BaseStart].y, k);
     sketch.Set(CircleOnBase1, circleOnBase1And2.a);
     sketch.Set(CircleOnBase2, circleOnBase1And2.b);
     sketch.Set(CircleRight, Sketch[Centre].x + CircleSemiX, Sketch[Centre].y);

@@ -1261,8 +1261,8 @@ void ComputeWall() {
     d.Set(RightFrontJamb2, P[RightArchCentre].x + ArchR, P[WallBaseLine].y);
     Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
     Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
-    const Crossings archCrossings = IntersectCircles({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
-                                                     {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
+    const Crossings archCrossings = CircleMeetsCircle({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
+                                                      {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
     d.Set(BackArchCrossing, archCrossings.a);
 }
 

@@ -481,8 +481,8 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
         const double chordX = Points[T1].x - k * step.x;
         const double chordY = Points[T1].y - k * step.y;
         const double raySlope = Slope(Points[L1].x, Points[L1].y, chordX, chordY);
-        const Crossings baseCrossings = IntersectLineEllipse(Points[O].x, Points[O].y, BaseA, BaseB, Points[L1].x,
-                                                             Points[L1].y, raySlope);
+        const Crossings baseCrossings = LineMeetsEllipse(Points[O].x, Points[O].y, BaseA, BaseB, Points[L1].x,
+                                                         Points[L1].y, raySlope);
         const double baseX = baseCrossings.a.x;
         const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
         const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
