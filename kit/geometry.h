@@ -27,7 +27,6 @@ inline double Radians(double degrees) { return degrees * Pi / 180; }
 // dy/dx from the first point to the second, in whatever units both are.  An
 // upright line has an infinite slope (signed as dy is; NaN for two equal
 // points), which Meet takes as the upright line.
-inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
 inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
 // Where the line through a of slope ka meets the line through b of slope
 // kb.  An upright line, of infinite slope, meets the other at its own x;

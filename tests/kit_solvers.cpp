@@ -130,7 +130,7 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
     EXPECT_EQ(Slope(Pt{3, 1}, Pt{3, 7}), Inf);
     EXPECT_EQ(Slope(Pt{3, 7}, Pt{3, 1}), -Inf);
     EXPECT_TRUE(std::isnan(Slope(Pt{3, 1}, Pt{3, 1})));
-    EXPECT_EQ(Slope(3, 7, 3, 1), -Inf);
+    EXPECT_EQ(Slope({3, 7}, {3, 1}), -Inf);
     struct Case {
         Pt a;
         double ka;

@@ -174,7 +174,7 @@ Table Construct() {
     p[TopRight] = {LevelCrossings({rightNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).a.x, PlanCentreY, TopEdgeY};
     const double aPlanY = PlanCentreY + HalfChordAt(RadiusOfParallelA, AFrontX - AxisX);
     p[A] = {AFrontX, aPlanY, AFrontY};
-    const double slopeOfM = Slope(PlanCentreX, PlanCentreY, AFrontX, aPlanY);
+    const double slopeOfM = Slope({PlanCentreX, PlanCentreY}, {AFrontX, aPlanY});
     const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck(p));
     const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge(p)), point2 = PointOnRay(slopeOfM, RadiusOfBottom(p));
     p[Point1OnEquator] = {point1.x, point1.y, EquatorY};

@@ -138,9 +138,10 @@ void AxesAndCurveM() {
     for (const Pt& end : AxisEnds) d.Line(AxesOrigin, end);
     Select(ThickPen(DarkBlue));
     const double t = Radians(CurveEndAngle);
-    d.EllipseArc(CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
-                 Slope(CurveM.cx, CurveM.cy, CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)),
-                 FirstToSecond);
+    d.EllipseArc(
+        CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
+        Slope({CurveM.cx, CurveM.cy}, {CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)}),
+        FirstToSecond);
 }
 
 void SheetPoints() {

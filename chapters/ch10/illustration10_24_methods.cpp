@@ -31,7 +31,7 @@ const View d(DesignUnits);
 // edge-on.
 void TwoCones7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
-    const double k = Slope(b0x, by, vx, vy);
+    const double k = Slope({b0x, by}, {vx, vy});
     const double sx = box.X(105), sy = box.Y(10);
     const Pt footT = Meet({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
@@ -45,7 +45,7 @@ void TwoCones7(const AnswerBox& box) {
         std::swap(ux, u2x);
         std::swap(uy, u2y);
     }
-    const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
+    const double ku = Slope({wx, wy}, {ux, uy}), ku2 = Slope({wx, wy}, {u2x, u2y});
     const Pt baseB1 = Meet({ex, ey}, -1 / a, {wx, wy}, ku);
     const double b1X = baseB1.x, b1Y = baseB1.y;
     const Pt baseB2 = Meet({ex, ey}, -1 / a, {wx, wy}, ku2);
@@ -90,7 +90,7 @@ void TwoCones7(const AnswerBox& box) {
 // spheres about the ellipsoid's centre.
 void ConeEllipsoid7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
-    const double k = Slope(b0x, by, vx, vy);
+    const double k = Slope({b0x, by}, {vx, vy});
     const double ox = box.X(105), oy = box.Y(24), a = 75, b = 37;
     const Crossings outlinePQ = LineMeetsEllipse(ox, oy, a, b, vx, vy, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
@@ -254,7 +254,7 @@ void ConeCylinder7(const AnswerBox& box) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    const double k = Slope(sx, sy, box.X(139), b);
+    const double k = Slope({sx, sy}, {box.X(139), b});
     const double eX = box.X(71), eY = sy + k * (eX - sx);
     const Crossings pointG = EllipseMeetsCircle(ex, n, ea, eb, cx, q);
     const double gx = pointG.a.x, gy = pointG.a.y;
@@ -263,7 +263,9 @@ void ConeCylinder7(const AnswerBox& box) {
                  hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
-    auto farBase = [&](double px, double py) { return LineMeetsCircle({cx, n}, q, {sx, n}, Slope(sx, n, px, py)).b; };
+    auto farBase = [&](double px, double py) {
+        return LineMeetsCircle({cx, n}, q, {sx, n}, Slope({sx, n}, {px, py})).b;
+    };
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
     const Pt kPoint = farBase(hx, hy);
     const double kx = kPoint.x, ky = kPoint.y;
@@ -275,11 +277,11 @@ void ConeCylinder7(const AnswerBox& box) {
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
-        const Crossings frontPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        const Crossings frontPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope({sx, n}, {hx, py}));
         branchToE[j] = {frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)};
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
-        const Crossings backPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        const Crossings backPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope({sx, n}, {kx, py2}));
         branchToG[j] = {backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)};
     }
     branchToE[100] = {eX, eY};
@@ -367,13 +369,13 @@ void TwoConics7(const AnswerBox& box) {
 // A cone and a quarter torus, by eccentric spheres.
 void ConeTorus8(const AnswerBox& box) {
     const double vx = box.X(100), vy = box.Y(-80), tX = box.X(200), tY = box.Y(80);
-    const double k = Slope(vx, vy, box.X(175), box.Y(80));
+    const double k = Slope({vx, vy}, {box.X(175), box.Y(80)});
     const double ro = 140, ri = 40, rm = 90;
     const Crossings outerA = LineMeetsCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = outerA.a.x, ay = outerA.a.y;
     const Crossings innerB = LineMeetsCircle({tX, tY}, ri, {vx, vy}, k);
     const double bx = innerB.a.x, by = innerB.a.y;
-    const Crossings outerC = PointsAlong({tX, tY}, Slope(tX, tY, bx, by), ro);
+    const Crossings outerC = PointsAlong({tX, tY}, Slope({tX, tY}, {bx, by}), ro);
     const double cx = outerC.a.x, cy = outerC.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
@@ -385,7 +387,7 @@ void ConeTorus8(const AnswerBox& box) {
     auto meridian = [&](double s) {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
-        const double sigma = Slope(tX, tY, qx, qy);
+        const double sigma = Slope({tX, tY}, {qx, qy});
         const Crossings centreD = PointsAlong({tX, tY}, sigma, rm);
         w.dx = centreD.a.x;
         w.dy = centreD.a.y;
@@ -527,7 +529,7 @@ void Cylinders8(const AnswerBox& box) {
 void CylinderEllipsoid8(const AnswerBox& box) {
     const double n = box.Y(50), ux = box.X(45), uy = box.Y(-75), wx = box.X(145), wy = box.mid;
     const double ea = 35, eb = 25;
-    const double k = Slope(ux, uy, wx, wy);
+    const double k = Slope({ux, uy}, {wx, wy});
     const double sx = box.X(115), sy = box.Y(-45), a = 30, bb = 40;
     const Crossings contourPQ = LineMeetsEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
@@ -578,7 +580,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     const Pt exampleN = backPoint(e2px - w, w);
     const double exampleNX = exampleN.x, exampleNY = exampleN.y;
     const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - 1;
-    const double sigma = Slope(sx, n, rx, ry);
+    const double sigma = Slope({sx, n}, {rx, ry});
 
     Select(Visible);
     ArcDeg(d, {sx, sy}, a, bb, 0, 0);

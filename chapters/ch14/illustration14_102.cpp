@@ -49,7 +49,7 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 // the auxiliary cone's base radius.
 double MajorAxis() { return std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y); }
 double SectionRadius(int i) { return P[OutlinePoint(i)].x - P[S].x; }
-double MajorAxisSlope() { return Slope(P[Z].x, P[Z].z, P[W].x, P[W].y); }
+double MajorAxisSlope() { return Slope({P[Z].x, P[Z].z}, {P[W].x, P[W].y}); }
 double AuxiliaryBaseRadius() { return P[K].x - P[N].x; }
 
 // --------------------------------------------------------- construction

@@ -60,7 +60,7 @@ void Construct() {
     const double c = std::hypot(P[Q].x - P[K1].x, P[Q].y - P[K1].y);
     h.Set(B, PointAlong(v.Stored(S), frontSlopeM, r1, LargerX));
     h.Set(D, CircleMeetsCircle({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
-    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     h.Set(K2, Meet({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
     h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
     h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(8)), P[S].z + ConePhiArc * std::sin(Radians(8)));
@@ -141,7 +141,7 @@ void FrontalTraceOfGamma() {
 }
 
 void ConeBase() {
-    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM(), ConePhiArc, LargerX);
     const Pt onD = PointAlong(v.Stored(S), kd, ConePhiArc, LargerX);
     Select(ThinPen(Black));

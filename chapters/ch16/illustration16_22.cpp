@@ -480,12 +480,12 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
     for (int k = 1; k < TopCircleShadowEnd; ++k) {
         const double chordX = Points[T1].x - k * step.x;
         const double chordY = Points[T1].y - k * step.y;
-        const double raySlope = Slope(Points[L1].x, Points[L1].y, chordX, chordY);
+        const double raySlope = Slope({Points[L1].x, Points[L1].y}, {chordX, chordY});
         const Crossings baseCrossings = LineMeetsEllipse(Points[O].x, Points[O].y, BaseA, BaseB, Points[L1].x,
                                                          Points[L1].y, raySlope);
         const double baseX = baseCrossings.a.x;
         const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
-        const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
+        const double topRaySlope = Slope({Points[L].x, Points[L].y}, {baseX, topY});
         contour[k] = WholeDesignUnits(Meet(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};
