@@ -12,10 +12,10 @@
 #include "kit/surface.h"
 
 Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
-    const Crossings first = LineMeetsEllipse(cx, cy, rx, ry, cx, cy, k1);
+    const Crossings first = LineMeetsEllipse({cx, cy}, rx, ry, {cx, cy}, k1);
     bool startUpper = which == 0 || which == 1;
     const Pt start = startUpper ? first.a : first.b;
-    const Crossings second = LineMeetsEllipse(cx, cy, rx, ry, cx, cy, k2);
+    const Crossings second = LineMeetsEllipse({cx, cy}, rx, ry, {cx, cy}, k2);
     bool endUpper = which == 0 || which == 2;
     const Pt end = endUpper ? second.a : second.b;
     DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), start, end);

@@ -127,7 +127,8 @@ Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from) {
     return found;
 }
 
-CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
+CircleThrough solver_coordinates::CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
+                                                           double y3) {
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
@@ -136,7 +137,7 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
             std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }
 
-bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
+bool solver_coordinates::PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
     double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
     double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
     return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1;
@@ -177,7 +178,8 @@ Crossings LineMeetsFlatEllipse(double x0, double y0, double a, double b, double 
 }
 }  // namespace
 
-Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
+Crossings solver_coordinates::LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py,
+                                               double k) {
     double c0 = (x0 - px) * k - y0 + py;
     if (a == 0 || b == 0) return LineMeetsFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
     double A = k * k / (b * b) + 1 / (a * a);
@@ -198,7 +200,7 @@ Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, 
     return found;
 }
 
-Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
+Crossings solver_coordinates::EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
     double q = std::sqrt(k * k * a * a + b * b);
     double u = k * a * a / q;
     Crossings found{2, {x0 + u, y0 + k * u - q}, {x0 - u, y0 + q - k * u}};
@@ -208,7 +210,7 @@ Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, doubl
     return found;
 }
 
-Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
+Crossings solver_coordinates::EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
     double X = px - x0;
     double Y = py - y0;
     if (X * X / (a * a) + Y * Y / (b * b) <= 1) return NotFound();
@@ -226,7 +228,7 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     return {2, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
 }
 
-Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r) {
+Crossings solver_coordinates::EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r) {
     if (std::fabs(a - b) < 1e-20) return NotFound(-1);
     double d = cx - x0;
     double e = 1 - b * b / (a * a);
@@ -251,7 +253,7 @@ Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx
     return found;
 }
 
-Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
+Crossings solver_coordinates::EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
     double cosine = 1 / std::sqrt(k * k + 1);
     double X = a * std::cos(t);
     double Y = b * std::sin(t);
@@ -276,8 +278,8 @@ void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt
     }
 }
 
-Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
-                                    double py) {
+Crossings solver_coordinates::ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height,
+                                                        double px, double py) {
     Crossings found{2, {0, 0}, {0, 0}};
     double m = height / (halfWidth * halfWidth);
     double w = std::sqrt((px - vertexX) * (px - vertexX) - (py - vertexY) / m);

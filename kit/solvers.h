@@ -39,39 +39,71 @@ Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2);
 // (a the larger x).
 Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from);
 // The circle through three points: its centre, radius, and the angles in
-// degrees (atan2 of the screen's y) from the centre to the first and the
-// third point.
+// degrees (atan2 of dy and dx, y as the points' own y) from the centre to
+// the first and the third point.
 struct CircleThrough {
     Pt centre;
     double radius, fromDegrees, toDegrees;
 };
+
+// The bodies of the solvers below that take points, on the points'
+// coordinates.  Each point-taking word unpacks its points into one of these
+// inline, so that a call passes numbers and builds no point in memory;
+// callers use the point-taking words.
+namespace solver_coordinates {
 CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3);
-// Whether (x, y) lies in the box whose opposite corners are the segment's
-// ends (x1, y1) and (x2, y2), edges included; a segment with a level or an
+bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
+Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py, double k);
+Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
+Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
+Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r);
+Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
+Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
+                                    double py);
+}  // namespace solver_coordinates
+inline CircleThrough CircleThroughThreePoints(Pt first, Pt second, Pt third) {
+    return solver_coordinates::CircleThroughThreePoints(first.x, first.y, second.x, second.y, third.x, third.y);
+}
+// Whether p lies in the box whose opposite corners are the segment's ends
+// end1 and end2, edges included; a segment with a level or an
 // upright side holds only the points on that side: a crossing found on the
 // segment's line lies on the segment.
-bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
+inline bool PointWithinSegmentBox(Pt end1, Pt end2, Pt p) {
+    return solver_coordinates::PointWithinSegmentBox(end1.x, end1.y, end2.x, end2.y, p.x, p.y);
+}
 
 // ---- directions
 // The vector of length r along slope k, pointing right.
 Pt SlopeVector(double k, double r);
 
 // ---- conics
-// The line through (px, py) of slope k and the ellipse about (x0, y0) of
+// The line through `through` of slope k and the ellipse about `centre` of
 // semi-axes a (across) and b: count 0, 1 (a touching line, a and b the one
 // point) or 2 (a the smaller y).
-Crossings LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py, double k);
+inline Crossings LineMeetsEllipse(Pt centre, double a, double b, Pt through, double k) {
+    return solver_coordinates::LineMeetsEllipse(centre.x, centre.y, a, b, through.x, through.y, k);
+}
 // The two points of the ellipse whose tangent has slope k (count 2, a the
 // smaller y).
-Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
-// The tangent points seen from (px, py): count 0 (inside or on it) or 2.
-Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
-// The ellipse and the circle of radius r about (cx, y0): count -1 (the
+inline Crossings EllipsePointsWithSlope(Pt centre, double a, double b, double k) {
+    return solver_coordinates::EllipsePointsWithSlope(centre.x, centre.y, a, b, k);
+}
+// The tangent points on the ellipse seen from `from`: count 0 (inside or
+// on it) or 2.
+inline Crossings EllipseTangentsFromPoint(Pt centre, double a, double b, Pt from) {
+    return solver_coordinates::EllipseTangentsFromPoint(centre.x, centre.y, a, b, from.x, from.y);
+}
+// The ellipse and the circle of radius r about the point of x circleX
+// level with the ellipse's centre: count -1 (the
 // ellipse is a circle), 0, 1 (a) or 2 (a the smaller x); upper half.
-Crossings EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r);
+inline Crossings EllipseMeetsCircle(Pt centre, double a, double b, double circleX, double r) {
+    return solver_coordinates::EllipseMeetsCircle(centre.x, centre.y, a, b, circleX, r);
+}
 // The point of parameter t of the tilted ellipse (a) and its opposite (b),
 // count 2.
-Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
+inline Crossings EllipsePointPair(Pt centre, double a, double b, double k, double t) {
+    return solver_coordinates::EllipsePointPair(centre.x, centre.y, a, b, k, t);
+}
 // The extents of the tilted ellipse about the origin, as distances from its
 // centre: its rightmost point (x half the ellipse's width, y the distance
 // of that point from the level axis) and its highest point (x its distance
@@ -86,9 +118,10 @@ EllipseExtents TiltedEllipseExtents(double a, double b, double k);
 // semi-axes (a construction's design units).  kit/curves.h gives the same
 // points in whole device pixels.
 void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt* into);
-// The parabola y = vertexY + height (x - vertexX)^2 / halfWidth^2 (through
-// the points halfWidth either side of its vertex at height `height` above
-// or below it): its two tangent points seen from (px, py), count 2, a the
-// one of smaller x (no value, off the screen, for a point inside it).
-Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
-                                    double py);
+// The parabola y = vertex.y + height (x - vertex.x)^2 / halfWidth^2
+// (through the points halfWidth either side of its vertex at height
+// `height` above or below it): its two tangent points seen from `from`,
+// count 2, a the one of smaller x (both NaN for a point inside it).
+inline Crossings ParabolaTangentsFromPoint(Pt vertex, double halfWidth, double height, Pt from) {
+    return solver_coordinates::ParabolaTangentsFromPoint(vertex.x, vertex.y, halfWidth, height, from.x, from.y);
+}

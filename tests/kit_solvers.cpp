@@ -29,7 +29,7 @@ void ExpectPoint(const Pt& got, const Point& want, double tolerance = 0) {
 // before: a solve of two points (-777, -777) first shows that nothing of it
 // passes to the next.
 const Point None = {0, 0};
-void SolveElsewhere() { EllipsePointPair(-777, -777, 0, 0, 0, 0); }
+void SolveElsewhere() { EllipsePointPair({-777, -777}, 0, 0, 0, 0); }
 
 }  // namespace
 
@@ -296,7 +296,7 @@ TEST(KitSolvers, TangentPointsFromALevelPoint) {
 }
 
 TEST(KitSolvers, CircleThroughThreePoints) {
-    const CircleThrough found = CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
+    const CircleThrough found = CircleThroughThreePoints({0, 5}, {5, 0}, {0, -5});
     EXPECT_EQ(found.centre.x, 0);
     EXPECT_EQ(found.centre.y, 0);
     EXPECT_EQ(found.radius, 5);
@@ -304,7 +304,7 @@ TEST(KitSolvers, CircleThroughThreePoints) {
     EXPECT_EQ(found.toDegrees, -90);
     // Two points at one height: their chord's bisector is upright, and Meet
     // takes its infinite slope as the upright through the chord's midpoint.
-    const CircleThrough level = CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
+    const CircleThrough level = CircleThroughThreePoints({0, 0}, {4, 0}, {2, 2});
     EXPECT_EQ(level.centre.x, 2);
     EXPECT_EQ(level.centre.y, 0);
     EXPECT_EQ(level.radius, 2);
@@ -323,7 +323,7 @@ TEST(KitSolvers, PointWithinSegmentBox) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result) << c.x << "," << c.y;
+        EXPECT_EQ(PointWithinSegmentBox({c.x1, c.y1}, {c.x2, c.y2}, {c.x, c.y}), c.result) << c.x << "," << c.y;
 }
 
 TEST(KitSolvers, SlopeVector) {
@@ -360,7 +360,7 @@ TEST(KitConics, LineMeetsEllipse) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = LineMeetsEllipse(0, 0, 4, 2, c.px, c.py, c.k);
+        const Crossings found = LineMeetsEllipse({0, 0}, 4, 2, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, c.tolerance);
         ExpectPoint(found.b, c.b, c.tolerance);
@@ -390,7 +390,7 @@ TEST(KitConics, LineMeetsFlatEllipse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.k);
         SolveElsewhere();
-        const Crossings found = LineMeetsEllipse(3, 2, c.a, c.b, c.px, c.py, c.k);
+        const Crossings found = LineMeetsEllipse({3, 2}, c.a, c.b, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.first);
         ExpectPoint(found.b, c.second);
@@ -398,11 +398,11 @@ TEST(KitConics, LineMeetsFlatEllipse) {
 }
 
 TEST(KitConics, EllipsePointsWithSlope) {
-    const Crossings level = EllipsePointsWithSlope(0, 0, 4, 2, 0);
+    const Crossings level = EllipsePointsWithSlope({0, 0}, 4, 2, 0);
     EXPECT_EQ(level.count, 2);
     ExpectPoint(level.a, {0, -2});
     ExpectPoint(level.b, {0, 2});
-    const Crossings sloped = EllipsePointsWithSlope(10, 10, 4, 2, 1);
+    const Crossings sloped = EllipsePointsWithSlope({10, 10}, 4, 2, 1);
     const double q = std::sqrt(20.0);
     ExpectPoint(sloped.a, {10 + 16 / q, 10 - 4 / q}, 1e-12);
     ExpectPoint(sloped.b, {10 - 16 / q, 10 + 4 / q}, 1e-12);
@@ -424,7 +424,7 @@ TEST(KitConics, EllipseTangentsFromPoint) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py);
+        const Crossings found = EllipseTangentsFromPoint({0, 0}, 4, 2, {c.px, c.py});
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, 1e-12);
         ExpectPoint(found.b, c.b, 1e-12);
@@ -447,7 +447,7 @@ TEST(KitConics, EllipseMeetsCircle) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = EllipseMeetsCircle(0, 0, c.a, c.b, c.cx, c.r);
+        const Crossings found = EllipseMeetsCircle({0, 0}, c.a, c.b, c.cx, c.r);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.pa, 1e-12);
         ExpectPoint(found.b, c.pb, 1e-12);
@@ -455,11 +455,11 @@ TEST(KitConics, EllipseMeetsCircle) {
 }
 
 TEST(KitConics, EllipsePointPairAndDiameters) {
-    const Crossings pair = EllipsePointPair(10, 20, 4, 2, 0, 0);
+    const Crossings pair = EllipsePointPair({10, 20}, 4, 2, 0, 0);
     EXPECT_EQ(pair.count, 2);
     ExpectPoint(pair.a, {14, 20});
     ExpectPoint(pair.b, {6, 20});
-    const Crossings sloped = EllipsePointPair(0, 0, 4, 2, 1, 0);  // the a-axis along slope 1
+    const Crossings sloped = EllipsePointPair({0, 0}, 4, 2, 1, 0);  // the a-axis along slope 1
     ExpectPoint(sloped.a, {4 / std::sqrt(2.0), 4 / std::sqrt(2.0)}, 1e-12);
 
     struct Case {
@@ -490,7 +490,7 @@ TEST(KitConics, EllipsePointsTruncateEachPoint) {
 
 TEST(KitConics, ParabolaSolvers) {
     // y = x^2 (vertex (0, 0) through (1, 1)).
-    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1);
+    const Crossings found = ParabolaTangentsFromPoint({0, 0}, 1, 1, {0, -1});
     EXPECT_EQ(found.count, 2);
     EXPECT_EQ(found.a.x, -1);
     EXPECT_EQ(found.a.y, 1);
@@ -498,7 +498,7 @@ TEST(KitConics, ParabolaSolvers) {
     EXPECT_EQ(found.b.y, 1);
     // A point inside the parabola has no tangents: the results have no
     // value and land off the screen.
-    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1).a.x), DeviceFarOff);
+    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint({0, 0}, 1, 1, {0, 1}).a.x), DeviceFarOff);
 }
 
 TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
@@ -606,18 +606,66 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
              return CircleMeetsCircle({1, 1}, 2, {1, 1}, 2);
          },
          3},
-        {"line-ellipse", [] { return LineMeetsEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 2},
-        {"line-ellipse, none", [] { return LineMeetsEllipse(0, 0, 10, 5, 0, 30, 0); }, 0},
-        {"line-ellipse, upright", [] { return LineMeetsEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 2},
-        {"line-ellipse, flat", [] { return LineMeetsEllipse(0, 0, 10, 0, 3, -2, 1); }, 1},
-        {"ellipse points with slope", [] { return EllipsePointsWithSlope(2, 3, 10, 5, 0.75); }, 2},
-        {"ellipse tangents", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 8); }, 2},
-        {"ellipse tangents, level", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 0); }, 2},
-        {"ellipse tangents, inside", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 1, 1); }, 0},
-        {"ellipse-circle, two", [] { return EllipseMeetsCircle(0, 0, 10, 5, 0, 7); }, 2},
-        {"ellipse-circle, none", [] { return EllipseMeetsCircle(0, 0, 10, 5, 0, 3); }, 0},
-        {"ellipse-circle, a circle", [] { return EllipseMeetsCircle(0, 0, 5, 5, 0, 3); }, -1},
-        {"ellipse point pair", [] { return EllipsePointPair(2, 3, 10, 5, 0.5, 0.3); }, 2},
+        {"line-ellipse",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {-2, 1}, 0.5);
+         },
+         2},
+        {"line-ellipse, none",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {0, 30}, 0);
+         },
+         0},
+        {"line-ellipse, upright",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {4, 0}, UprightSlope);
+         },
+         2},
+        {"line-ellipse, flat",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 0, {3, -2}, 1);
+         },
+         1},
+        {"ellipse points with slope",
+         [] {
+             return EllipsePointsWithSlope({2, 3}, 10, 5, 0.75);
+         },
+         2},
+        {"ellipse tangents",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {20, 8});
+         },
+         2},
+        {"ellipse tangents, level",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {20, 0});
+         },
+         2},
+        {"ellipse tangents, inside",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {1, 1});
+         },
+         0},
+        {"ellipse-circle, two",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 10, 5, 0, 7);
+         },
+         2},
+        {"ellipse-circle, none",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 10, 5, 0, 3);
+         },
+         0},
+        {"ellipse-circle, a circle",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 5, 5, 0, 3);
+         },
+         -1},
+        {"ellipse point pair",
+         [] {
+             return EllipsePointPair({2, 3}, 10, 5, 0.5, 0.3);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -650,7 +698,7 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
         double x1, y1, x2, y2, x3, y3;
     } circles[] = {{0, 5, 5, 0, 0, -5}, {1, 2, 7, 3, 4, 9}, {-3, 0, 0, 4, 3, 0}};
     for (const CircleCase& c : circles) {
-        const CircleThrough found = CircleThroughThreePoints(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        const CircleThrough found = CircleThroughThreePoints({c.x1, c.y1}, {c.x2, c.y2}, {c.x3, c.y3});
         const Pt o = found.centre;
         for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}, Point{c.x3, c.y3}})
             EXPECT_NEAR(std::hypot(p.x - o.x, p.y - o.y), found.radius, 1e-9);
@@ -662,7 +710,7 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
 // The tangent points from a point off the parabola's axis lie on the
 // parabola, the one of smaller x first.
 TEST(KitSolvers, ParabolaTangentPointsLieOnTheParabola) {
-    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
+    const Crossings found = ParabolaTangentsFromPoint({0, 0}, 1, 1, {0.5, -1});
     EXPECT_EQ(found.count, 2);
     EXPECT_LT(found.a.x, found.b.x);
     EXPECT_EQ(found.a.x, 0.5 - std::sqrt(1.25));

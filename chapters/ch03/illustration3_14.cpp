@@ -76,7 +76,7 @@ void CutLineWithCircle(int a, int b, double r) {
 // The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
-    StoreCuts(a, b, LineMeetsEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope()));
+    StoreCuts(a, b, LineMeetsEllipse({CentreX, PlanCentreY}, r, r, {Points[P].x, Points[P].y}, APlanSlope()));
 }
 
 // The horizontal views of the cylinder and the cone take their widths and

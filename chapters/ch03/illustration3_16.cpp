@@ -466,8 +466,8 @@ void Construct() {
     P[Apex] = Apex0;
     P[Cone1Base] = {Apex0.x, Apex0.y, BaseZ};
     P[Cone2Base] = Cone2Base0;
-    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2Base0.x, Cone2Base0.y, Cone2Radius, Cone2Radius,
-                                                             Apex0.x, Apex0.y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint({Cone2Base0.x, Cone2Base0.y}, Cone2Radius, Cone2Radius,
+                                                             {Apex0.x, Apex0.y});
     plan.Set(T1, tangentPoints.a);
     plan.Set(T2, tangentPoints.b);
     const Crossings basesCross = CircleMeetsCircle(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),

@@ -150,7 +150,7 @@ struct ConchoidPair {
 ConchoidPair ConchoidPoints(Pt p) {
     if (std::fabs(p.x - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
     const double s = (p.y - PoleY) / (p.x - PoleX);
-    const Crossings atDistanceD = LineMeetsEllipse(p.x, p.y, Segment, Segment, p.x, p.y, s);
+    const Crossings atDistanceD = LineMeetsEllipse({p.x, p.y}, Segment, Segment, {p.x, p.y}, s);
     return {atDistanceD.a, atDistanceD.b};
 }
 

@@ -244,13 +244,14 @@ Points Construct(AnswerBox box) {
     const Pt apex = Meet(centre, -1 / Slope(baseLeft, baseRight), baseLeft, GeneratorSlope);
     const double axisPlanY = left.y;
     const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
-    return {.baseLeft = left,
-            .baseRight = right,
-            .baseCentre = {centre.x, axisPlanY, centre.y},
-            .apex = {apex.x, axisPlanY, apex.y},
-            .halfAcross = halfAcross,
-            .baseRadius = baseRadius,
-            .contourFeet = EllipseTangentsFromPoint(centre.x, axisPlanY, halfAcross, baseRadius, apex.x, axisPlanY)};
+    return {
+        .baseLeft = left,
+        .baseRight = right,
+        .baseCentre = {centre.x, axisPlanY, centre.y},
+        .apex = {apex.x, axisPlanY, apex.y},
+        .halfAcross = halfAcross,
+        .baseRadius = baseRadius,
+        .contourFeet = EllipseTangentsFromPoint({centre.x, axisPlanY}, halfAcross, baseRadius, {apex.x, axisPlanY})};
 }
 }  // namespace inclined_cone
 
@@ -301,8 +302,8 @@ void Q2TruncatedCone(AnswerBox box) {
     // difference of the radii over the distance of the centres; the lower
     // one is its mirror image in the line of centres.
     const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
-    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, LowerRadius, LowerRadius, k).a;
-    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, UpperRadius, UpperRadius, k).a;
+    const Pt upperOnLarge = EllipsePointsWithSlope({lower.x, lower.y}, LowerRadius, LowerRadius, k).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope({upper.x, upper.y}, UpperRadius, UpperRadius, k).a;
     const Pt lowerOnLarge = MirrorInLevel(upperOnLarge, lower.y);
     const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
     Circle(Outline, upper, UpperRadius);

@@ -107,8 +107,8 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
 
     t[SectionCentre].x = (t[P1].x + t[Far].x) / 2;
     t[SectionCentre].z = MFrontalY(AxisX);
-    const Crossings aOnSectionPlan = LineMeetsEllipse(t[SectionCentre].x, PlanCentreY, SectionSemiX(t), SectionSemiY(t),
-                                                      MLeftX, MPlanLeftY, MPlanSlope);
+    const Crossings aOnSectionPlan = LineMeetsEllipse({t[SectionCentre].x, PlanCentreY}, SectionSemiX(t),
+                                                      SectionSemiY(t), {MLeftX, MPlanLeftY}, MPlanSlope);
     t[A] = Pt3{aOnSectionPlan.a.x, aOnSectionPlan.a.y, MFrontalY(aOnSectionPlan.a.x)};
 
     const double levelStep = CapLevelStep(t);

@@ -89,8 +89,8 @@ Construction Solve() {
         const Pt e = q.sectionOuter, i = q.sectionInner;
         const double x1 = e.x + (q.parallel1.y - e.y) / q.sectionSlope;
         const double x2 = e.x + (q.parallel2.y - e.y) / q.sectionSlope;
-        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x1, q.parallel1.y)) b.one[b.count1++] = {x1, q.parallel1.y};
-        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x2, q.parallel2.y)) b.two[b.count2++] = {x2, q.parallel2.y};
+        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x1, q.parallel1.y})) b.one[b.count1++] = {x1, q.parallel1.y};
+        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x2, q.parallel2.y})) b.two[b.count2++] = {x2, q.parallel2.y};
         f.found1[s] = b.count1;
         f.found2[s] = b.count2;
     }

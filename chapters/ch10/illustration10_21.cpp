@@ -73,8 +73,8 @@ Construction Construct() {
     P[BaseCentre] = {BaseCentreX, PlanCentreY, AxisY};
     P[BaseLeft] = {BaseLeftX, PlanCentreY, AxisY};
     P[BaseRight] = {BaseRightX, PlanCentreY, AxisY};
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius,
-                                                               ApexFront.x, PlanCentreY);
+    const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius,
+                                                               {ApexFront.x, PlanCentreY});
     P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, AxisY};
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, AxisY};
     f.tangentSlope = SlopeFrom(plan.Stored(BaseCentre), contourTangents.a);
@@ -103,8 +103,8 @@ Construction Construct() {
     P[HalfMark2] = Between(P[Point4], HalfMark2End, P[SecondCentre], HalfMark2Centre);
 
     f.planSemiAxis = HalfChordAt(f.levelCircleRadius, o2.x - P[LevelCentre].x);
-    const Crossings touchesInPlan = EllipseTangentsFromPoint(o2.x, PlanCentreY, f.secondCircleRadius, f.planSemiAxis,
-                                                             ApexFront.x, PlanCentreY);
+    const Crossings touchesInPlan = EllipseTangentsFromPoint({o2.x, PlanCentreY}, f.secondCircleRadius, f.planSemiAxis,
+                                                             {ApexFront.x, PlanCentreY});
     P[TouchPlan1] = {touchesInPlan.a.x, touchesInPlan.a.y, o1.y};
     P[TouchPlan2] = {touchesInPlan.b.x, touchesInPlan.b.y, o1.y};
     f.ellipseTangentSlope = SlopeFrom(plan.Stored(SecondCentre), touchesInPlan.a);

@@ -39,7 +39,7 @@ void TwoCones7(const AnswerBox& box) {
     const double wx = box.X(190), wy = box.Y(30);
     const double a = 20 / (wx - sx);
     const double ex = box.X(35), ey = sy + a * (ex - sx);
-    const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    const Crossings contactsU = EllipseTangentsFromPoint({sx, sy}, rho, rho, {wx, wy});
     double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
     if (u2x > ux) {
         std::swap(ux, u2x);
@@ -92,7 +92,7 @@ void ConeEllipsoid7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
     const double k = Slope({b0x, by}, {vx, vy});
     const double ox = box.X(105), oy = box.Y(24), a = 75, b = 37;
-    const Crossings outlinePQ = LineMeetsEllipse(ox, oy, a, b, vx, vy, k);
+    const Crossings outlinePQ = LineMeetsEllipse({ox, oy}, a, b, {vx, vy}, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
     const Pt footF = Meet({ox, oy}, -1 / k, {vx, vy}, k);
     const double fy = footF.y;
@@ -102,7 +102,7 @@ void ConeEllipsoid7(const AnswerBox& box) {
     // from the ellipsoid, seen as a vertical at the x returned here, at the
     // height of its crossing with the generatrix.
     auto curveX = [&](double r) {
-        const Crossings sphereOnOutline = EllipseMeetsCircle(ox, oy, a, b, ox, r);
+        const Crossings sphereOnOutline = EllipseMeetsCircle({ox, oy}, a, b, ox, r);
         return sphereOnOutline.a.x;
     };
     const double endX = curveX(rho0);
@@ -248,7 +248,7 @@ void ConeCylinder7(const AnswerBox& box) {
     const double b = box.Y(-13), n = box.Y(32), cx = box.X(100), q = 39;
     const double sx = box.X(40), sy = box.Y(-73);
     const double ex = box.X(110), ea = 40, eb = 32;
-    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, 39, sx, n);
+    const Crossings contactsT = EllipseTangentsFromPoint({cx, n}, q, 39, {sx, n});
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
@@ -256,9 +256,9 @@ void ConeCylinder7(const AnswerBox& box) {
     }
     const double k = Slope({sx, sy}, {box.X(139), b});
     const double eX = box.X(71), eY = sy + k * (eX - sx);
-    const Crossings pointG = EllipseMeetsCircle(ex, n, ea, eb, cx, q);
+    const Crossings pointG = EllipseMeetsCircle({ex, n}, ea, eb, cx, q);
     const double gx = pointG.a.x, gy = pointG.a.y;
-    const Crossings contactH = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const Crossings contactH = EllipseTangentsFromPoint({ex, n}, ea, eb, {sx, n});
     const double hx = contactH.a.y < contactH.b.y ? contactH.a.x : contactH.b.x,
                  hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
@@ -277,11 +277,11 @@ void ConeCylinder7(const AnswerBox& box) {
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
-        const Crossings frontPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope({sx, n}, {hx, py}));
+        const Crossings frontPlaneOnEllipse = LineMeetsEllipse({ex, n}, ea, eb, {sx, n}, Slope({sx, n}, {hx, py}));
         branchToE[j] = {frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)};
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
-        const Crossings backPlaneOnEllipse = LineMeetsEllipse(ex, n, ea, eb, sx, n, Slope({sx, n}, {kx, py2}));
+        const Crossings backPlaneOnEllipse = LineMeetsEllipse({ex, n}, ea, eb, {sx, n}, Slope({sx, n}, {kx, py2}));
         branchToG[j] = {backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)};
     }
     branchToE[100] = {eX, eY};
@@ -531,7 +531,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     const double ea = 35, eb = 25;
     const double k = Slope({ux, uy}, {wx, wy});
     const double sx = box.X(115), sy = box.Y(-45), a = 30, bb = 40;
-    const Crossings contourPQ = LineMeetsEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const Crossings contourPQ = LineMeetsEllipse({sx, sy}, a, bb, {ux + ea, uy}, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
     const Crossings backContourR = LineMeetsCircle({sx, n}, a, {0, n - eb}, 0);
     const double rx = backContourR.a.x, ry = n - eb;
@@ -539,14 +539,14 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     // generatrices down to the lower base, cuts the base ellipse in Nz
     // behind the axis; the generatrix through Nz meets level z at x.
     auto halfWidth = [&](double z) {
-        const Crossings sectionAtZ = LineMeetsEllipse(sx, sy, a, bb, sx, z, 0);
+        const Crossings sectionAtZ = LineMeetsEllipse({sx, sy}, a, bb, {sx, z}, 0);
         return std::fabs(sectionAtZ.b.x - sectionAtZ.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
     // The point N on the base, or the last one found where the moved
     // circle misses the base.
     auto backPoint = [&](double cx, double w) {
-        const Crossings movedCircleOnBase = EllipseMeetsCircle(wx, n, ea, eb, cx, w);
+        const Crossings movedCircleOnBase = EllipseMeetsCircle({wx, n}, ea, eb, cx, w);
         if (movedCircleOnBase.count > 0) {
             lastNx = movedCircleOnBase.a.x;
             lastNy = movedCircleOnBase.a.y;

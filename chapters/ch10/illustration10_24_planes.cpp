@@ -46,7 +46,7 @@ void Segment3(const AnswerBox& box) {
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3(const AnswerBox& box) {
     const double x = box.X(90), e = box.X(150), sy = box.Y(-90), base = box.Y(-10), ty0 = box.Y(45);
-    const Crossings contactsT = EllipseTangentsFromPoint(e, ty0, 52, 45, x, ty0);
+    const Crossings contactsT = EllipseTangentsFromPoint({e, ty0}, 52, 45, {x, ty0});
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
@@ -241,10 +241,10 @@ void Prism4(const AnswerBox& box) {
     d.Line({x - 30, top}, {x - 30, bottom});
     d.Line({x + 30, top}, {x + 30, bottom});
     d.Path({{x - 60, top}, {x - 40, tip}, {x + 40, tip}, {x + 60, top}});
-    const CircleThrough leftArc = CircleThroughThreePoints(x - 60, top, x - 45, yv, x - 30, top);
+    const CircleThrough leftArc = CircleThroughThreePoints({x - 60, top}, {x - 45, yv}, {x - 30, top});
     const double lx = leftArc.centre.x, ly = leftArc.centre.y, lr = leftArc.radius;
     ArcDeg(d, {lx, ly}, lr, lr, 0, 180);
-    const CircleThrough middleArc = CircleThroughThreePoints(x - 30, top, x, yv, x + 30, top);
+    const CircleThrough middleArc = CircleThroughThreePoints({x - 30, top}, {x, yv}, {x + 30, top});
     const double fr = middleArc.radius, fy = middleArc.centre.y;
     d.Arc({x, fy}, fr, fr, {x + 30, top}, {x - 30, top});
     const double rx = 2 * x - lx;

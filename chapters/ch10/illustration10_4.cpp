@@ -94,8 +94,8 @@ double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - Fir
 [[gnu::noinline]] Pt3 Pierce(int vertex) {
     const Crossings piercings = LineMeetsCircle(Plan.Stored(CylinderCentre), CylinderRadius(), Plan.Stored(Apex),
                                                 PlanEdgeSlope(vertex));
-    const bool first = PointWithinSegmentBox(P[vertex].x, P[vertex].y, P[Apex].x, P[Apex].y, piercings.a.x,
-                                             piercings.a.y);
+    const bool first = PointWithinSegmentBox({P[vertex].x, P[vertex].y}, {P[Apex].x, P[Apex].y},
+                                             {piercings.a.x, piercings.a.y});
     const Pt p = first ? piercings.a : piercings.b;
     return {p.x, p.y, P[Apex].z + (p.x - P[Apex].x) * FrontEdgeSlope(vertex)};
 }
@@ -130,8 +130,9 @@ LevelPoints LevelPointsOf(const Section& t) {
         const Pt a = {side.a.x, side.a.y}, b = {side.b.x, side.b.y};
         const Crossings rim = LineMeetsCircle(Plan.Stored(CylinderCentre), CylinderRadius(), a, side.k);
         if (rim.count == 0) continue;
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.a.x, rim.a.y)) l.found[2 * s] = true, l.at[2 * s] = rim.a;
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.b.x, rim.b.y))
+        if (PointWithinSegmentBox({a.x, a.y}, {b.x, b.y}, {rim.a.x, rim.a.y}))
+            l.found[2 * s] = true, l.at[2 * s] = rim.a;
+        if (PointWithinSegmentBox({a.x, a.y}, {b.x, b.y}, {rim.b.x, rim.b.y}))
             l.found[2 * s + 1] = true, l.at[2 * s + 1] = rim.b;
     }
     return l;

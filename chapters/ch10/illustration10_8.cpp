@@ -50,8 +50,8 @@ struct RibEnds {
     Pt contourEnd;
 };
 RibEnds FindRibEnds() {
-    const Crossings ribTopEnd = LineMeetsEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    const Crossings contourEnd = LineMeetsEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
+    const Crossings ribTopEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY}, 0);
+    const Crossings contourEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY},
                                                   ContourSlope);
     return {ribTopEnd.a.x, contourEnd.b};
 }
@@ -68,7 +68,7 @@ struct LevelCut {
 };
 [[gnu::noinline]] LevelCut SectionAtHeight(double y) {
     LevelCut c{};
-    const Crossings roundingAtLevel = LineMeetsEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    const Crossings roundingAtLevel = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {BlockLeft, y}, 0);
     c.roundingX = roundingAtLevel.a.x;
     c.contourX = (y - TopY) / ContourSlope + ContourTopX;
     c.coneRadius = ConeX - c.contourX;

@@ -51,7 +51,8 @@ const Pt FrontSideOnCircle = {CircleX - SideInCircle, CirclePlanY + HalfWidth};
 // The tangent from B' to the circle touches it on its right (the back
 // point where none is found).
 Pt TangentPointFromB() {
-    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
+    const Crossings tangents = EllipseTangentsFromPoint({CircleX, CirclePlanY}, CircleRadius, CircleRadius,
+                                                        {B1.x, B1.y});
     if (tangents.count <= 0) return Back;
     return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
 }

@@ -44,8 +44,8 @@ struct PlanTangents {
     Pt a, b;
 };
 PlanTangents TangentsFromApex() {
-    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
-                                                        HalfDepthOfBase, SPlan.x, SPlan.y);
+    const Crossings tangents = EllipseTangentsFromPoint({BasePlanCentre.x, BasePlanCentre.y}, HalfWidthOfBase,
+                                                        HalfDepthOfBase, {SPlan.x, SPlan.y});
     if (tangents.count <= 0) return {SPlan, SPlan};
     return {tangents.a, tangents.b};
 }

@@ -145,8 +145,8 @@ void Diagonal(int i) {
     } else {
         const double k = (CPlan[i].y - CPlan[i - 1].y) / (CPlan[i].x - EPlan[i - 1].x);
         Pt x = EPlan[i - 1];
-        const Crossings onBase = LineMeetsEllipse(TiltedCentreX, PlanCentreY, HalfWidthOfTiltedPlan, RadiusOfCircles,
-                                                  CPlan[i].x, CPlan[i].y, k);
+        const Crossings onBase = LineMeetsEllipse({TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles,
+                                                  {CPlan[i].x, CPlan[i].y}, k);
         if (onBase.count > 0) x = onBase.a;
         d.Line(EPlan[i - 1], x);
         Select(DashedPen(Teal));

@@ -230,7 +230,7 @@ double BossCircleAbove(int centre, double x) {
 // RadiusOfBoss about the entry `centre`: the first point into a, the
 // second, moved by `shift`, into b.
 void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
-    const Crossings found = EllipsePointsWithSlope(P[centre].x, P[centre].y, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
+    const Crossings found = EllipsePointsWithSlope({P[centre].x, P[centre].y}, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
     d.Set(a, found.a);
     d.Set(b, found.b + shift);
 }

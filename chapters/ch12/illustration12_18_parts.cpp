@@ -152,7 +152,7 @@ void Isometry(const Projection& pr, short mode) {
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     d.Line(w4, {t1x, w4.y + kj * (t1x - w4.x)});
-    const Crossings found = LineMeetsEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
+    const Crossings found = LineMeetsEllipse({s1.x, s1.y}, A, B, {w4.x, w4.y}, kj);
     d.Line(pr.W3(), {found.a.x, found.a.y});
     d.Path({pr.Project(0, -WallThickness, HoleLevel), pr.W7(), pr.B3(), pr.B4(), pr.B1()});
     d.Line(pr.B3(), pr.B2());

@@ -203,8 +203,9 @@ void Construct() {
         front.Set(foot, share.left * P[BaseLeft].x + share.right * P[BaseRight].x,
                   share.left * P[BaseLeft].z + share.right * P[BaseRight].z);
         const double frontSlope = (P[S].z - P[foot].z) / (P[S].x - P[foot].x);
-        front.Set(foot,
-                  LineMeetsEllipse(FrontBase.x, FrontBase.y, FrontBase.a, FrontBase.b, P[S].x, P[S].z, frontSlope).b);
+        front.Set(
+            foot,
+            LineMeetsEllipse({FrontBase.x, FrontBase.y}, FrontBase.a, FrontBase.b, {P[S].x, P[S].z}, frontSlope).b);
         P[foot].y = UpperBaseY(P[foot].x);
         SectionOnGenerator(foot, frontSlope, GeneratorOnAxis(c), Section(c));
     }

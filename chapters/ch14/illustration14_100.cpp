@@ -95,7 +95,7 @@ void Construct() {
     // The tangent from Ā to m̄ touches it at K̄ and meets x1 at 1̄; 1 and K
     // carried back, and k' through A' and 1'.
     const double m = RadiusOfM();
-    h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, m, m, P[A4].x, P[A4].y).b);
+    h.Set(K4, EllipseTangentsFromPoint({P[O4].x, P[O4].y}, m, m, {P[A4].x, P[A4].y}).b);
     h.Set(One4, Meet({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, frontSlopeK));
     const Pt oneFront = Meet({P[One4].x, P[One4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK);
     h.Set(One, oneFront.x, P[O].y);

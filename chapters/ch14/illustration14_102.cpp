@@ -107,7 +107,7 @@ void Construct() {
     P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
     h.Set(N, P[K].x + (Base - P[K].z) / majorAxisSlope, Base);
     const double base = AuxiliaryBaseRadius();
-    h.Set(H, EllipseTangentsFromPoint(P[K].x, P[K].y, base, base, P[T].x, P[T].y).a);
+    h.Set(H, EllipseTangentsFromPoint({P[K].x, P[K].y}, base, base, {P[T].x, P[T].y}).a);
     P[H].z = Base;
 }
 

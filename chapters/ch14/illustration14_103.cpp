@@ -104,7 +104,7 @@ void Construct() {
     // n'', its ellipse in the plan, which n' meets at N'.
     v.Set(NOnOutline, PointAlong(v.Stored(O), frontSlopeN, SphereRadius, LargerX));
     const double planSlopeN = h.Slope(O, NEnd);
-    h.Set(N, LineMeetsEllipse(P[O].x, P[O].y, GreatCircleHalfAxis(), SphereRadius, P[O].x, P[O].y, planSlopeN).a);
+    h.Set(N, LineMeetsEllipse({P[O].x, P[O].y}, GreatCircleHalfAxis(), SphereRadius, {P[O].x, P[O].y}, planSlopeN).a);
     P[N].z = PointAtX(v.Stored(O), frontSlopeN, P[N].x).y;
 
     // Θ through N: its frontal f (f'' square to n'') and horizontal h (h'

@@ -74,7 +74,7 @@ struct Figure {
 };
 Figure SolveFigure() {
     Figure f;
-    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
+    const Crossings contact = EllipseTangentsFromPoint({ProfileAxisX, CentreY}, R, R, {265, 292});
     f.leftJunction = {contact.b.x, contact.b.y};
     f.rightJunction = {770 - contact.b.x, contact.b.y};
     f.halfChord = ProfileAxisX - LineMeetsCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;

@@ -92,8 +92,8 @@ void Construct() {
     P[S].z = AxisY - 274;
     f.Set(BaseUpper, 57, AxisY - 220);
     const double baseCentreX = P[BaseUpper].x + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(baseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, P[S].x,
-                                                        PlanAxisY);
+    const Crossings contact2 = EllipseTangentsFromPoint({baseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB,
+                                                        {P[S].x, PlanAxisY});
     h.Set(T1, contact2.a);
     h.Set(T2, contact2.a.x, contact2.b.y);
     const double generator = Distance(f.Stored(S), f.Stored(BaseUpper));

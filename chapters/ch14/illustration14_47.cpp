@@ -173,7 +173,7 @@ void Construct() {
     P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
     // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
     // the plan and the front; the solutions drawn past them.
-    const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, mRadius, mRadius, P[A5].x, P[A5].y);
+    const Crossings contact = EllipseTangentsFromPoint({P[B5].x, P[B5].y}, mRadius, mRadius, {P[A5].x, P[A5].y});
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
     SetPointAlong(H, Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);

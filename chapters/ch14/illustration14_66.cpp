@@ -81,7 +81,7 @@ void Construct() {
              hPoint.y + (cylinderRadius + RLeaderLength) * std::sin(angle));
     plan.Set(
         Touch,
-        EllipseTangentsFromPoint(P[HPoint].x, P[HPoint].y, cylinderRadius, cylinderRadius, P[NewA].x, P[NewA].y).a);
+        EllipseTangentsFromPoint({P[HPoint].x, P[HPoint].y}, cylinderRadius, cylinderRadius, {P[NewA].x, P[NewA].y}).a);
     Lerp(plan, AEnd, NewA, Touch, 2.2);
     Lerp(plan, One, Touch, AEnd, OneOnAShare);
     plan.Meet(FootOne, One, planSlopeH, Axis1, -1 / planSlopeH);

@@ -111,7 +111,7 @@ void Construct() {
     // B'' on n'' and the sphere's outline, m' the ellipse A' lies on.
     const double frontSlopeN = v.Slope(O, N);
     h.Set(Bpt, PointAlong({P[O].x, P[O].z}, frontSlopeN, R, LargerX));
-    h.Set(Apt, LineMeetsEllipse(P[O].x, P[O].y, MHalfAxis(), R, P[O].x, P[O].y, h.Slope(O, N)).a);
+    h.Set(Apt, LineMeetsEllipse({P[O].x, P[O].y}, MHalfAxis(), R, {P[O].x, P[O].y}, h.Slope(O, N)).a);
     SetPointAtX(v, Apt, O, frontSlopeN, P[Apt].x);
 }
 

@@ -587,8 +587,8 @@ void ParaboloidScene::ComputeViews() {
     d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
     SetPointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
     d.Set(TracePoint3, trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
-    const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, L, H, Table[S2].x,
-                                                               Table[S2].y);
+    const Crossings contourTangent = ParabolaTangentsFromPoint({Table[Vertex].x, Table[Vertex].y}, L, H,
+                                                               {Table[S2].x, Table[S2].y});
     d.Set(ContourTouch, contourTangent.a);
     SetPointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }

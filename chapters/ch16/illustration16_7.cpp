@@ -450,10 +450,10 @@ void ComputeCylinder() {
     d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
     const double cStarX = P[CCentre].x + (Given[AxisLeft].y - P[CLeft].y);
     d.Set(CShadowImaginary, cStarX, P[CCentre].y - (cStarX - P[CCentre].x));
-    const Crossings tangentsAlongRay = EllipsePointsWithSlope(P[CCentre].x, P[CCentre].y, Radius, Radius, -1);
+    const Crossings tangentsAlongRay = EllipsePointsWithSlope({P[CCentre].x, P[CCentre].y}, Radius, Radius, -1);
     d.Set(CTangentE, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
     d.Set(CTangentB, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
-    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(P[CShadowImaginary].x, P[CShadowImaginary].y,
+    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope({P[CShadowImaginary].x, P[CShadowImaginary].y},
                                                                     Radius, Radius, -1);
     d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
     d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);

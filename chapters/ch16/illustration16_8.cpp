@@ -669,7 +669,7 @@ void ReverseRay(Pt w, int onShadowOfAB, int onto) {
 void ComputeAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
-    const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
+    const Crossings pointsToE2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[S].x, P[S].y});
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
@@ -681,11 +681,11 @@ void ComputeAxonometricScene() {
     d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
+    const Crossings pointsToF2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[SStar].x, P[SStar].y});
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
-    const Crossings footCrossings = LineMeetsEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope());
+    const Crossings footCrossings = LineMeetsEllipse({P[C].x, P[C].y}, BaseA, BaseB, {P[A].x, P[A].y}, SegmentSlope());
     d.Set(Foot, footCrossings.a);
     for (int k = 0; k < PassBase.count; ++k) {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
