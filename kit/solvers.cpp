@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "kit/device.h"
 #include "kit/geometry.h"
 #include "kit/globals.h"
 
@@ -137,16 +136,6 @@ CircleThrough solver_coordinates::CircleThroughThreePoints(double x1, double y1,
             std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }
 
-bool solver_coordinates::PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
-    double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
-    double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
-    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1;
-}
-
-Pt SlopeVector(double k, double r) {
-    double n = std::sqrt(k * k + 1);
-    return {r / n, r * k / n};
-}
 
 // ------------------------------------------------------------------ conics
 
