@@ -21,7 +21,7 @@ void Drawing::Set(int i, double x, double y) const {
 
 void Drawing::Set(int i, Pt p) const { Set(i, p.x, p.y); }
 
-double Drawing::Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
+double Drawing::Slope(int i, int j) const { return ::Slope({xs_[i], ys_[i]}, {xs_[j], ys_[j]}); }
 
 // ------------------------------------------------ entries found by the solvers
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {

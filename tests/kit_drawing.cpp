@@ -1631,7 +1631,7 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     // clang-format on
     for (const Case& c : cases) {
         const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
-        const Crossings second = IntersectLineEllipse(300, 300, 120, 60, 300, 300, c.k2);
+        const Crossings second = LineMeetsEllipse({300, 300}, 120, 60, {300, 300}, c.k2);
         EXPECT_EQ(e.count, 2);
         EXPECT_EQ(e.a.x, second.a.x);
         EXPECT_EQ(e.a.y, second.a.y);

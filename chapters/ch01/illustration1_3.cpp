@@ -96,7 +96,7 @@ void TurnHorizontalPlane() {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
+        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
         P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
@@ -140,7 +140,7 @@ void TurnProfilePlane() {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
+        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
         P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;

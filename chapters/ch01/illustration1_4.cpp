@@ -410,7 +410,7 @@ void SweepTurn(const TurningPlane& plane) {
     const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
     for (double angle = plane.path.from; plane.step > 0 ? angle <= plane.path.to : angle >= plane.path.to;
          angle = angle + plane.step) {
-        const Crossings onTurnPath = EllipsePointPair(TrihedralOrigin.x, TrihedralOrigin.y,
+        const Crossings onTurnPath = EllipsePointPair({TrihedralOrigin.x, TrihedralOrigin.y},
                                                       TurnPathMajorShare * PlaneSide, TurnPathMinorShare * PlaneSide,
                                                       plane.path.slope, angle);
         const Pt edge = onTurnPath.a;

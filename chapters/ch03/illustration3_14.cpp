@@ -70,13 +70,13 @@ void StoreCuts(int a, int b, const Crossings& onA) {
 // with the circle of radius r gives points a and b, whose frontal
 // projections lie on a''.
 void CutLineWithCircle(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineCircle(PlanCentre(), r, plan.Stored(P), APlanSlope()));
+    StoreCuts(a, b, LineMeetsCircle(PlanCentre(), r, plan.Stored(P), APlanSlope()));
 }
 
 // The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope()));
+    StoreCuts(a, b, LineMeetsEllipse({CentreX, PlanCentreY}, r, r, {Points[P].x, Points[P].y}, APlanSlope()));
 }
 
 // The horizontal views of the cylinder and the cone take their widths and
@@ -348,7 +348,7 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
+    const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
     SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Points[P].z, PlanCentreY - AxisY);
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);

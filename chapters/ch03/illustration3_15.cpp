@@ -46,8 +46,8 @@ void Construct() {
     d.Set(PlanO, SphereAxis.x, PlanCentreY);
     d.Set(TracesMeet, TracesMeetX, ProjectionAxisY);
     d.Set(FTraceEnd, GivenFTraceEnd);
-    const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
-                                                        d.Slope(TracesMeet, FTraceEnd));
+    const Crossings points12Front = LineMeetsCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
+                                                    d.Slope(TracesMeet, FTraceEnd));
     d.Set(P1, points12Front.a);
     d.Set(P2, points12Front.b);
     d.Set(C, Midpoint(d.Stored(P1), d.Stored(P2)));

@@ -72,12 +72,12 @@ void Construct() {
     P[Sphere1] = Sphere1Centre0;
     P[Sphere2] = Sphere2Centre0;
     const double planY = Sphere1Centre0.y;
-    const Crossings outlinesInFront = IntersectCircles(front.Stored(Sphere1), Sphere1Radius, front.Stored(Sphere2),
-                                                       Sphere2Radius);
+    const Crossings outlinesInFront = CircleMeetsCircle(front.Stored(Sphere1), Sphere1Radius, front.Stored(Sphere2),
+                                                        Sphere2Radius);
     P[Point1] = {outlinesInFront.a.x, planY, outlinesInFront.a.y};
     P[Point2] = {outlinesInFront.b.x, planY, outlinesInFront.b.y};
-    const Crossings outlinesInPlan = IntersectCircles(plan.Stored(Sphere1), Sphere1Radius, plan.Stored(Sphere2),
-                                                      Sphere2Radius);
+    const Crossings outlinesInPlan = CircleMeetsCircle(plan.Stored(Sphere1), Sphere1Radius, plan.Stored(Sphere2),
+                                                       Sphere2Radius);
     plan.Set(A, outlinesInPlan.a);
     plan.Set(B, outlinesInPlan.b);
     const Pt chordMiddle = Midpoint(front.Stored(Point1), front.Stored(Point2));
@@ -267,8 +267,8 @@ void Construct() {
     P[BaseLeft] = BaseCentre0 - Pt3{ConeRadius, 0, 0};
     P[BaseRight] = BaseCentre0 + Pt3{ConeRadius, 0, 0};
     const double generatorSlope = Slope(front.Stored(BaseLeft), front.Stored(Apex));
-    const Crossings circlesOnGenerator = IntersectLineCircle(front.Stored(SphereCentre), SphereRadius,
-                                                             front.Stored(Apex), generatorSlope);
+    const Crossings circlesOnGenerator = LineMeetsCircle(front.Stored(SphereCentre), SphereRadius, front.Stored(Apex),
+                                                         generatorSlope);
     P[LowerCircleLeft] = {circlesOnGenerator.a.x, SphereCentre0.y, circlesOnGenerator.a.y};
     P[UpperCircleLeft] = {circlesOnGenerator.b.x, SphereCentre0.y, circlesOnGenerator.b.y};
     P[LowerCircleRight] = MirroredInAxis(P[LowerCircleLeft]);
@@ -390,8 +390,8 @@ Pt TopOf(int i) { return {P[i].x, TopZ}; }
 void Construct() {
     P[Cylinder1Base] = Cylinder1Base0;
     P[Cylinder2Base] = Cylinder2Base0;
-    const Crossings basesCross = IntersectCircles(plan.Stored(Cylinder1Base), Cylinder1Radius,
-                                                  plan.Stored(Cylinder2Base), Cylinder2Radius);
+    const Crossings basesCross = CircleMeetsCircle(plan.Stored(Cylinder1Base), Cylinder1Radius,
+                                                   plan.Stored(Cylinder2Base), Cylinder2Radius);
     P[Point1] = {basesCross.a.x, basesCross.a.y, Cylinder1Base0.z};
     P[Point2] = {basesCross.b.x, basesCross.b.y, Cylinder1Base0.z};
 }
@@ -466,12 +466,12 @@ void Construct() {
     P[Apex] = Apex0;
     P[Cone1Base] = {Apex0.x, Apex0.y, BaseZ};
     P[Cone2Base] = Cone2Base0;
-    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2Base0.x, Cone2Base0.y, Cone2Radius, Cone2Radius,
-                                                             Apex0.x, Apex0.y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint({Cone2Base0.x, Cone2Base0.y}, Cone2Radius, Cone2Radius,
+                                                             {Apex0.x, Apex0.y});
     plan.Set(T1, tangentPoints.a);
     plan.Set(T2, tangentPoints.b);
-    const Crossings basesCross = IntersectCircles(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),
-                                                  Cone2Radius);
+    const Crossings basesCross = CircleMeetsCircle(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),
+                                                   Cone2Radius);
     P[Point2] = {basesCross.a.x, basesCross.a.y, BaseZ};
     P[Point1] = {basesCross.b.x, basesCross.b.y, BaseZ};
 }

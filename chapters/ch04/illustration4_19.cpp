@@ -44,7 +44,7 @@ void Construct() {
     SetAxisPoint(plan, front, AxisY, H2, GivenH2.x, GivenH2.above, GivenH2.below);
     Points[A].x = GivenAX;
     Points[A].z = AxisY - GivenAAbove;
-    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
+    const Crossings pCrossings = LineMeetsCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
     Points[P].x = pCrossings.b.x;
     Points[P].z = Points[H1].z;
     Points[K].x = Points[A].x;

@@ -48,9 +48,9 @@ void Construct() {
     front.Set(B, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
     P[B].y = P[F1].y;
     front.Set(W, PointsAlong(front.Stored(B), SlopeF(), DepthDifference()).b);
-    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);
+    const Crossings p1Crossings = LineMeetsCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);
     P[P1] = {p1Crossings.b.x, P[F1].y, P[A].z};
-    const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius(), front.Stored(F1), SlopeF());
+    const Crossings lk = LineMeetsCircle(front.Stored(A), SectionRadius(), front.Stored(F1), SlopeF());
     front.Set(L, lk.a);
     front.Set(K, lk.b);
     P[L].y = P[F1].y;

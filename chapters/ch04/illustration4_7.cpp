@@ -141,7 +141,7 @@ void Construct() {
         shape.Set(TrueShape::C, plane.baseX + Distance(plan, C, HeightLegEnd), plane.baseY);
         shape.Set(
             TrueShape::A,
-            IntersectCircles(shape.Stored(TrueShape::B), trueLengthAB, shape.Stored(TrueShape::C), trueLengthAC).b);
+            CircleMeetsCircle(shape.Stored(TrueShape::B), trueLengthAB, shape.Stored(TrueShape::C), trueLengthAC).b);
     }
     ProjectingPoints[A] = ProjectingA;
     ProjectingPoints[FrontTraceEnd] = ProjectingFrontTraceEnd;

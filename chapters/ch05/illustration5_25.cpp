@@ -287,7 +287,7 @@ void PathOfB2() {
 }
 
 void EndsWherePathsMeet() {
-    const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
+    const Crossings endCrossings = LineMeetsCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
     P[EndTwo].x = endCrossings.a.x;
     P[EndOne].x = endCrossings.b.x;
     P[MirrorOfTwo].x = P[EndOne].x;

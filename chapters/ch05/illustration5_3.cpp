@@ -86,9 +86,9 @@ static void Construct() {
     // The first turn makes h'' perpendicular to X: L to the upright
     // through A', C and B keeping their distances from A' and from L.
     SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - FirstTurnRadius(L), P[A].z);
-    plan.Set(C1, IntersectCircles(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
+    plan.Set(C1, CircleMeetsCircle(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
     P[C1].z = P[C].z;
-    plan.Set(B1, IntersectLineCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
+    plan.Set(B1, LineMeetsCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
     P[B1].z = P[B].z;
     // The second turn lays the edge-on plane level about B1.
     SetTwoViewPoint(plan, front, A2, P[B1].x + SecondTurnRadius(A), P[A].y, P[B1].z);

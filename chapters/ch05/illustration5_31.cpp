@@ -165,7 +165,7 @@ void FrontLengthOfNormal() {
 }
 
 void FrontOfNormalEnd() {
-    P[One].x = IntersectLineCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
+    P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
     P[One].z = P[FrontalEnd].z;
     P[One].y = P[HorizontalEnd].y;
     front.Dots(ThinPen(Red), ColorBrush(White), {One});

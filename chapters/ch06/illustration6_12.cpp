@@ -138,7 +138,7 @@ void Construct() {
     newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
     const double r = SphereRadius();
-    const Crossings level = IntersectLineCircle(front.Stored(A), r, front.Stored(B), 0);
+    const Crossings level = LineMeetsCircle(front.Stored(A), r, front.Stored(B), 0);
     P[M1] = {level.a.x, P[A].y, P[B].z};
     P[M2] = {level.b.x, P[A].y, P[B].z};
     const double m = ParallelMRadius();

@@ -147,7 +147,7 @@ void Construct() {
     footOnX2.Set(D, {X2BX + Distance(newFront.Stored(B), newFront.Stored(SectionCentre)), X2Y});
     for (int i : {B, C, A, D}) newPlan.Set(i, {footOnX2.Stored(i).x, footOnX2.Stored(i).y - DepthFromX1(i)});
     const Pt d2 = newPlan.Stored(D), c2 = newPlan.Stored(C);
-    const Crossings touching = EllipseTangentsFromPoint(d2.x, d2.y, SectionRadius(), SectionRadius(), c2.x, c2.y);
+    const Crossings touching = EllipseTangentsFromPoint({d2.x, d2.y}, SectionRadius(), SectionRadius(), {c2.x, c2.y});
     newPlan.Set(T1, touching.a);
     newPlan.Set(T2, touching.b);
     const double abNewPlan = newPlan.Slope(B, A);

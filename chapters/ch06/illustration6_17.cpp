@@ -80,7 +80,7 @@ struct ChordEnds {
     Pt first, second;
 };
 ChordEnds CommonChord(Pt a, double r1, Pt b, double r2) {
-    const Crossings cross = IntersectCircles(a, r1, b, r2);
+    const Crossings cross = CircleMeetsCircle(a, r1, b, r2);
     if (cross.count == 2) return {cross.a, cross.b};
     const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);

@@ -49,13 +49,13 @@ void Construct() {
     P[BaseLeft] = GivenBaseCentre - Pt3{BaseRadius, 0, 0};
     P[BaseRight] = GivenBaseCentre + Pt3{BaseRadius, 0, 0};
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(plan.Stored(BaseCentre), BaseRadius, plan.Stored(S));
+    const Crossings tangents = CircleTangentsFromPoint(plan.Stored(BaseCentre), BaseRadius, plan.Stored(S));
     plan.Set(T1, tangents.a);
     plan.Set(T2, tangents.b);
     const double r = RightConeRadius();
     P[RightConeLeft] = Pt3{P[S].x - r, P[S].y, AxisY};
     P[RightConeRight] = Pt3{P[S].x + r, P[S].y, AxisY};
-    const Crossings bases = IntersectCircles(plan.Stored(S), r, plan.Stored(BaseCentre), BaseRadius);
+    const Crossings bases = CircleMeetsCircle(plan.Stored(S), r, plan.Stored(BaseCentre), BaseRadius);
     P[Point1] = Pt3{bases.a.x, bases.a.y, AxisY};
     P[Point2] = Pt3{bases.b.x, bases.b.y, AxisY};
 }

@@ -54,7 +54,7 @@ template <class Branch>
 void StoreRay(const LineConchoid& c, int n, Branch& inner, Branch& outer) {
     const double ky = c.oy - n * c.h;
     const double m = (ky - c.oy) / c.a;
-    const Crossings innerOuter = IntersectLineCircle({c.xk, ky}, c.d, Pole(c), m);
+    const Crossings innerOuter = LineMeetsCircle({c.xk, ky}, c.d, Pole(c), m);
     inner[n] = innerOuter.a + Pt{0, 1};
     outer[n] = innerOuter.b + Pt{0, 1};
 }
@@ -150,7 +150,7 @@ struct ConchoidPair {
 ConchoidPair ConchoidPoints(Pt p) {
     if (std::fabs(p.x - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
     const double s = (p.y - PoleY) / (p.x - PoleX);
-    const Crossings atDistanceD = IntersectLineEllipse(p.x, p.y, Segment, Segment, p.x, p.y, s);
+    const Crossings atDistanceD = LineMeetsEllipse({p.x, p.y}, Segment, Segment, {p.x, p.y}, s);
     return {atDistanceD.a, atDistanceD.b};
 }
 

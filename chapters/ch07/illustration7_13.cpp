@@ -113,7 +113,7 @@ void RaysAndTheirPoints() {
     const int n = CissoidRay;
     const Pt t = {LineP, Pole.y - n * RaySpacing};
     const double k = Slope(Pole, t);
-    const Pt m = IntersectLineCircle(CentreOfQ, RadiusOfQ, t, k).b;
+    const Pt m = LineMeetsCircle(CentreOfQ, RadiusOfQ, t, k).b;
     const Pt p = PointsAlong(Pole, k, Distance(t, m)).b;
     for (std::vector<Pt>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);

@@ -137,7 +137,7 @@ FocalRadii FocalRadiiAt(double d) {
 Pt FocalPoint(double d) {
     using namespace ByFoci;
     const FocalRadii r = FocalRadiiAt(d);
-    return IntersectCircles(fociPlane.Stored(F2), r.fromF2, fociPlane.Stored(F1), r.fromF1).b;
+    return CircleMeetsCircle(fociPlane.Stored(F2), r.fromF2, fociPlane.Stored(F1), r.fromF1).b;
 }
 
 // Mirror images in the real axis X, in the imaginary axis Y and in both.
@@ -214,7 +214,7 @@ void FocalArcs(int k) {
     } circles[] = {{F2, r.fromF2}, {F1, r.fromF1}};
     for (const auto& circle : circles) {
         const Pt centre = fociPlane.Stored(circle.centre);
-        const Crossings arcEnds = IntersectCircles(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
+        const Crossings arcEnds = CircleMeetsCircle(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
         fociPlane.Arc(centre, circle.radius, b, a, BoxCut::AtDesignSums);

@@ -120,7 +120,7 @@ void CircleOfCommonAxis(double L, double M) {
 // axis end at x `endX`: the foot of the line through (endX, centre.y) across the
 // axis, carried to the major axis' direction.
 double MinorSemiAxis(Pt centre, double r, double endX, double k) {
-    const Crossings tCrossings = IntersectLineCircle(centre, r, {endX, centre.y}, -1 / k);
+    const Crossings tCrossings = LineMeetsCircle(centre, r, {endX, centre.y}, -1 / k);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
     const Pt minorEnd = Meet({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
     return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);

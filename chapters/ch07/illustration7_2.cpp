@@ -213,8 +213,8 @@ ParabolicFigure CutParabola() {
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += across;
-        const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
-                                                            {xq - rho, TopCentreLineY}, ChordSlope);
+        const Crossings onLevelCircle = LineMeetsCircle({ConeAxisX, TopCentreLineY}, rho, {xq - rho, TopCentreLineY},
+                                                        ChordSlope);
         p.topTo3[i] = onLevelCircle.a;
         p.topTo2[i] = onLevelCircle.b;
     }

@@ -86,7 +86,7 @@ void Construct() {
     const double x5 = P[Point4].x + (EquatorY - P[Point4].z) / Slope34Front();
     P[Point5] = Pt3{x5, OnParallel(R, x5, 1), EquatorY};
     P[Point5Behind] = Pt3{x5, OnParallel(R, x5, -1), EquatorY};
-    const Crossings eCrossings = IntersectLineCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
+    const Crossings eCrossings = LineMeetsCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
     P[EndE] = Pt3{eCrossings.b.x, PlanCentreY, eCrossings.b.y};
     P[CentreO] = Pt3{(P[Point4].x + P[EndE].x) / 2, PlanCentreY, (P[Point4].z + P[EndE].z) / 2};
 }

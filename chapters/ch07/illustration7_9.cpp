@@ -201,7 +201,7 @@ void ConstructOvoid() {
     v.Set(C1, {o1x, axis - (LengthAB - OvoidR1)});
     v.Set(C2, {o1x, axis + (LengthAB - OvoidR1)});
     v.Set(O2, {v.Stored(A).x + OvoidSmallCentreShare * LengthAB, axis});
-    const Crossings p1Crossings = IntersectLineCircle(v.Stored(C2), LengthAB, v.Stored(O2), SlopeC2O2());
+    const Crossings p1Crossings = LineMeetsCircle(v.Stored(C2), LengthAB, v.Stored(O2), SlopeC2O2());
     v.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
     v.Set(P1Mirrored, {v.Stored(P1).x, 2 * axis - v.Stored(P1).y});
     const double r = OvoidSmallRadius();

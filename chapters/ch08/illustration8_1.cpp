@@ -229,8 +229,8 @@ TorusGenerator PlaceTorusGenerator(const TorusFigure& torus, double phi) {
 }
 
 TorusParallelRadii DrawTorusParallel(const TorusFigure& torus, double upperY, double lowerY) {
-    const Crossings parallelCrossings = IntersectLineCircle({torus.centreX - torus.R, torus.equatorY}, torus.r,
-                                                            {0, upperY}, 0);
+    const Crossings parallelCrossings = LineMeetsCircle({torus.centreX - torus.R, torus.equatorY}, torus.r, {0, upperY},
+                                                        0);
     const TorusParallelRadii radii = {std::fabs(torus.centreX - parallelCrossings.b.x),
                                       std::fabs(torus.centreX - parallelCrossings.a.x)};
     d.Line(Pt{torus.centreX - radii.outer, upperY}, Pt{torus.centreX + radii.outer, upperY});

@@ -42,7 +42,7 @@ const std::array<Pt, 201> ProfileEllipse = [] {
 // turn of the animation's steps, Delta.
 constexpr double PathA = 244, PathB = 142;
 const double ThetaX = [] {
-    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, PathA, PathB, O.x, O.y, SlopeX);
+    const Crossings axisXOnEllipse = LineMeetsEllipse({O.x, O.y}, PathA, PathB, {O.x, O.y}, SlopeX);
     const double along = O.x - axisXOnEllipse.b.x;
     return std::atan(ClampedRoot(PathA * PathA - along * along) / -along);
 }();

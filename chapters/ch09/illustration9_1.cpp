@@ -76,14 +76,14 @@ void Construct() {
     Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * normal);
     Plan.Set(CFoot, Meet(Plan.Stored(Foot1), mPlanSlope, Plan.Stored(C), -1 / mPlanSlope));
     Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * normal);
-    const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
-                                                     mPlanSlope);
+    const Crossings chord1And2 = LineMeetsCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
+                                                 mPlanSlope);
     Plan.Set(Chord1, chord1And2.a);
     Plan.Set(Chord2, chord1And2.b);
     const double sectionRadius = SectionRadius();
     Plan.Set(RLeader, Plan.Stored(NewC) + sectionRadius * Pt{std::cos(RLeaderAngle), std::sin(RLeaderAngle)});
-    const Crossings newMAndN = IntersectLineCircle(Plan.Stored(NewC), sectionRadius, Plan.Stored(NewEnd1),
-                                                   Plan.Slope(NewEnd1, NewEnd2));
+    const Crossings newMAndN = LineMeetsCircle(Plan.Stored(NewC), sectionRadius, Plan.Stored(NewEnd1),
+                                               Plan.Slope(NewEnd1, NewEnd2));
     Plan.Set(NewM, newMAndN.a);
     Plan.Set(NewN, newMAndN.b);
     Plan.Set(M, Meet(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));

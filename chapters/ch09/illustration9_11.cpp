@@ -253,8 +253,8 @@ struct ParallelTrace {
     double left, right, profileLeft, profileRight;
 };
 ParallelTrace ParallelAt(const Ellipsoid& e, const Pt3& a) {
-    const Crossings frontEnds = IntersectLineEllipse(e.centreX, e.frontCentreY, e.a, e.c, a.x, a.z, 0);
-    const Crossings profileEnds = IntersectLineEllipse(e.profileCentreX, e.frontCentreY, e.b, e.c, a.x, a.z, 0);
+    const Crossings frontEnds = LineMeetsEllipse({e.centreX, e.frontCentreY}, e.a, e.c, {a.x, a.z}, 0);
+    const Crossings profileEnds = LineMeetsEllipse({e.profileCentreX, e.frontCentreY}, e.b, e.c, {a.x, a.z}, 0);
     return {frontEnds.a.x, frontEnds.b.x, profileEnds.a.x, profileEnds.b.x};
 }
 // A's y in the plan: on the nearer half of the parallel's ellipse of
@@ -336,8 +336,8 @@ void ConstructTangentPlane() {
     const double semiX = ParallelSemiX(e), semiY = ParallelSemiY(e);
     P[A].y = PointOnParallel(e, P[A].x, semiX, semiY);
     const double diameterSlope = (P[A].y - e.planCentreY) / (P[A].x - e.centreX);
-    const Crossings meridianEnds = IntersectLineEllipse(e.centreX, e.planCentreY, e.a, e.b, P[A].x, P[A].y,
-                                                        diameterSlope);
+    const Crossings meridianEnds = LineMeetsEllipse({e.centreX, e.planCentreY}, e.a, e.b, {P[A].x, P[A].y},
+                                                    diameterSlope);
     plan.Set(MeridianLeft, meridianEnds.a);
     plan.Set(MeridianRight, meridianEnds.b);
     P[ParallelFocus1].x = e.centreX + ClampedRoot(semiX * semiX - semiY * semiY);

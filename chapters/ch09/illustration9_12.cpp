@@ -58,7 +58,7 @@ struct Meridian {
     m.leftArcX = leftArc.x;
     m.arcRadius = m.leftArcX - OuterLeftX;
     m.rightArcX = 2 * AxisX - m.leftArcX;
-    const Crossings baseLeftCrossings = IntersectLineCircle({m.leftArcX, FrontCentreY}, m.arcRadius, {0, AxisY}, 0);
+    const Crossings baseLeftCrossings = LineMeetsCircle({m.leftArcX, FrontCentreY}, m.arcRadius, {0, AxisY}, 0);
     m.baseLeftX = baseLeftCrossings.a.x;
     m.baseRightX = 2 * AxisX - m.baseLeftX;
     m.arcBaseSlope = (AxisY - FrontCentreY) / (m.baseLeftX - m.leftArcX);
@@ -75,7 +75,7 @@ const double TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 // Where the parallel at height z meets the meridian's left arc: its left
 // end in the frontal view.
-double ParallelLeftX(double z) { return IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {0, z}, 0).a.x; }
+double ParallelLeftX(double z) { return LineMeetsCircle(LeftArcCentre, Torus.arcRadius, {0, z}, 0).a.x; }
 
 // The point table, design units (X, Y the horizontal view, X, Z the frontal
 // and the profile one): the points 1 and 2; 3 (its front view and near
@@ -132,9 +132,9 @@ double TrueX(const PointTable<PointCount>& t, double x) {
 // as the program starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
-    const Pt point1 = IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).a;
+    const Pt point1 = LineMeetsCircle(LeftArcCentre, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).a;
     const Pt point2 =
-        IntersectLineCircle({Torus.rightArcX, FrontCentreY}, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).b;
+        LineMeetsCircle({Torus.rightArcX, FrontCentreY}, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).b;
     t[Point1] = Pt3{point1.x, PlanCentreY, point1.y};
     t[Point2] = Pt3{point2.x, PlanCentreY, point2.y};
 

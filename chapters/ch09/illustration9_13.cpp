@@ -769,7 +769,7 @@ SphereCut SolveSphere() {
     const double equatorX = (s.front.y - s.k1.y) / s.inclinedSlope + s.k1.x;
     s.inclinedOnEquator = {equatorX, s.plan.y + HalfChordAt(s.radius, equatorX - s.plan.x)};
     s.inclinedArcSlope = Slope(s.plan, s.inclinedOnEquator);
-    s.inclinedOnOutline = IntersectLineCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
+    s.inclinedOnOutline = LineMeetsCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
     s.inclinedCentre = Midpoint(s.k1, s.inclinedOnOutline);
     s.inclinedRadius = std::hypot(s.inclinedCentre.x - s.k1.x, s.inclinedCentre.y - s.k1.y);
     s.inclinedSemiX = s.inclinedCentre.x - s.k1.x;

@@ -72,8 +72,8 @@ Pt3 ParallelPair(const PointTable<PointCount>& t, double rho) {
 // circle; the pairs of the parallels.  It runs once, as the program starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
-    const Crossings tangents = EllipseTangentsFromPoint(SphereX, AxisY, SphereRadius, SphereRadius, CylinderRightX,
-                                                        CylinderBottomY);
+    const Crossings tangents = EllipseTangentsFromPoint({SphereX, AxisY}, SphereRadius, SphereRadius,
+                                                        {CylinderRightX, CylinderBottomY});
     t[Contact] = Pt3{tangents.a.x, tangents.a.y, 2 * AxisY - tangents.a.y};
     const double junctionY = AxisY - HalfChordAt(CutRadius, SphereX - t[Contact].x);
     t[Junction] = Pt3{t[Contact].x, junctionY, 2 * AxisY - junctionY};

@@ -283,7 +283,7 @@ void Question4Figure() {
     SetTwoViewPoint(plan, front, Apex, 290, 520, Answers.top + 15);
     SetTwoViewPoint(plan, front, Point3, 70, yb + 45, yb);
     SetTwoViewPoint(plan, front, Point4, 340, yb + 65, yb);
-    const Crossings point5Crossings = IntersectLineCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
+    const Crossings point5Crossings = LineMeetsCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
     SetTwoViewPoint(plan, front, Point5, point5Crossings.a.x, point5Crossings.a.y, yb);
     SetTwoViewPoint(plan, front, A, 0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
                     0.7 * P[Point5].z + 0.3 * P[Apex].z);

@@ -177,8 +177,8 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
         plan.Meet(inNew, CentreNew, -1 / PlanTraceSlope, ApexNew, slope);
         plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     }
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
-                                                               plan.Stored(CentreNew), PlanTraceSlope);
+    const Crossings minorAxisStartAndEnd = LineMeetsCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
+                                                           plan.Stored(CentreNew), PlanTraceSlope);
     plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
     plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));

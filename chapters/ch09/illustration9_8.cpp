@@ -161,15 +161,15 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
         const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
         c.generators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
     }
-    const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
-                                                              ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
-                                                              PlanTraceSlope);
+    const Crossings diameterAlongTrace = LineMeetsEllipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
+                                                          ConoidDirectrix.b, {ConoidDirectrix.x, ConoidDirectrix.y},
+                                                          PlanTraceSlope);
     c.x1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, X1Clearance).b;
     c.tracesMeetOnX1 = OnAxis1(c, TracesMeet);
     c.x1End = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Reach).b;
     c.x1Start = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Back).a;
 
-    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+    const Crossings touching = EllipsePointsWithSlope({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
     c.contourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
     c.contourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};

@@ -403,7 +403,8 @@ void CylindersOfH1AndH2() {
 }
 
 void CylindersMeet() {
-    const Crossings h4NewAnd3New = IntersectCircles(plan.Stored(H1New), SphereRadius, plan.Stored(H2New), SphereRadius);
+    const Crossings h4NewAnd3New = CircleMeetsCircle(plan.Stored(H1New), SphereRadius, plan.Stored(H2New),
+                                                     SphereRadius);
     plan.Set(H4New, h4NewAnd3New.a);
     plan.Set(H3New, h4NewAnd3New.b);
     H34NewLeaders();
@@ -581,8 +582,7 @@ void SecondChangeClean() {
 void CentresInSecondView() {
     const double hSlope = plan.Slope(H4EndNew, H4StartNew);
     for (const Horizontal& h : Horizontals) {
-        const Crossings centresNew = IntersectLineCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew),
-                                                         hSlope);
+        const Crossings centresNew = LineMeetsCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew), hSlope);
         // Centre 1 stands two units to the right of the crossing.
         plan.Set(h.centreANew, centresNew.a + Pt{h.centreANew == Centre1New ? 2.0 : 0.0, 0});
         plan.Set(h.centreBNew, centresNew.b);

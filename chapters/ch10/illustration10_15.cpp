@@ -77,8 +77,8 @@ struct ParallelCut {
 };
 [[gnu::noinline]] ParallelCut ParallelAt(double y) {
     ParallelCut c{};
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
-                                                        0);
+    const Crossings parallelEnds = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB, {0, y},
+                                                    0);
     c.right = parallelEnds.a.x;
     c.left = parallelEnds.b.x;
     c.topRight = c.right - y / GeneratorSlope;
@@ -87,7 +87,7 @@ struct ParallelCut {
     c.shadowLeft = c.left + (BaseLineY - y) / GeneratorSlope;
     c.auxBaseX = (c.shadowRight + c.shadowLeft) / 2;
     c.auxBaseRadius = std::fabs(c.left - c.right) / 2;
-    c.common = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, c.auxBaseX, c.auxBaseRadius);
+    c.common = EllipseMeetsCircle({LowerBaseCentre.x, PlanAxisY}, BaseA, BaseB, c.auxBaseX, c.auxBaseRadius);
     return c;
 }
 // The x on the generator from the lower base's point at x = bx, at the
@@ -124,8 +124,8 @@ double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); 
 // the lower base; the finished line.
 Construction Construct() {
     Construction f{};
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
-                                                    UpperBaseRight, UpperBaseCentre.y, GeneratorSlope);
+    const Crossings pointsAB = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB,
+                                                {UpperBaseRight, UpperBaseCentre.y}, GeneratorSlope);
     const Pt a = pointsAB.a, b = pointsAB.b;
     P[PointA] = {a.x, PlanAxisY, a.y};
     P[PointB] = {b.x, PlanAxisY, b.y};

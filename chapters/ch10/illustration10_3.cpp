@@ -88,7 +88,7 @@ double SectionRadiusAt(double w) { return (w - P[Apex].z) * BaseRadius / (AxisY 
 // of the line).
 Crossings CommonPointsOnLevel(double w) {
     const Pt3 c = SectionCentreAt(w);
-    return IntersectCircles({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
+    return CircleMeetsCircle({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
 }
 
 // One pass of levels from the first one down: its points from 1 on; the
@@ -156,8 +156,8 @@ Construction Construct() {
     Front.Set(BaseLeft, P[BaseCentre].x - BaseRadius, AxisY);
     Front.Set(BaseRight, P[BaseCentre].x + BaseRadius, AxisY);
 
-    const Crossings basePoints = IntersectCircles(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
-                                                  CylinderRadius);
+    const Crossings basePoints = CircleMeetsCircle(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
+                                                   CylinderRadius);
     f.basePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (f.basePointsFound) {
         P[BasePoint1] = {basePoints.a.x, basePoints.a.y, AxisY};
@@ -175,8 +175,8 @@ Construction Construct() {
     }
 
     f.touchFraction = TouchingFraction();
-    const Crossings highest = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius, Plan.Stored(TouchCentre),
-                                                  Plan.Slope(CylinderAxis, TouchCentre));
+    const Crossings highest = LineMeetsCircle(Plan.Stored(CylinderAxis), CylinderRadius, Plan.Stored(TouchCentre),
+                                              Plan.Slope(CylinderAxis, TouchCentre));
     P[HighestPoint] = {highest.b.x, highest.b.y, P[TouchCentre].z};
 
     FindPass(f.coarse, CoarseLevels, CycleSpacing, false, f.basePointsFound);

@@ -80,7 +80,7 @@ LevelSection SectionAtLevel(double y) {
     s.radius2 = s.right2.x - s.centre2.x;
     return s;
 }
-Crossings MeetSections(const LevelSection& s) { return IntersectCircles(s.centre1, s.radius1, s.centre2, s.radius2); }
+Crossings MeetSections(const LevelSection& s) { return CircleMeetsCircle(s.centre1, s.radius1, s.centre2, s.radius2); }
 
 // The first point of coarse plane i (the second follows it).
 int PlanePoint(int i) { return CoarsePoint(2 * i); }
@@ -90,7 +90,7 @@ bool PlaneBelow(double y) { return ContourCrossY() + CoarseSpacing() < y; }
 // The base points, then the coarse planes from the axis up while one more
 // fits below the contours' crossing.
 void Construct() {
-    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    const Crossings basePoints = CircleMeetsCircle(Centre1, Radius1, Centre2, Radius2);
     d.Set(Base1, basePoints.a);
     d.Set(Base2, basePoints.b);
     const double spacing = CoarseSpacing();
@@ -115,7 +115,7 @@ struct DenseLine {
 };
 DenseLine TraceDenseLine() {
     DenseLine f{};
-    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    const Crossings basePoints = CircleMeetsCircle(Centre1, Radius1, Centre2, Radius2);
     f.planFirst[0] = basePoints.a;
     f.planSecond[0] = basePoints.b;
     f.frontFirst[0] = {basePoints.a.x, AxisY};

@@ -56,7 +56,7 @@ double SlopeFrom(Pt centre, double x, double y) { return (y - centre.y) / (x - c
 // points of the line.  The plan of the line's point on each circle lies on
 // the dome's parallel through the sphere's meridian point.
 void ConeCircles(ShownSphere& s, int k) {
-    const Crossings sphereOnGenerator = IntersectLineCircle(SpheresCentre, s.radius, LeftRimTop, UpperGeneratorSlope);
+    const Crossings sphereOnGenerator = LineMeetsCircle(SpheresCentre, s.radius, LeftRimTop, UpperGeneratorSlope);
     s.meetsCone = sphereOnGenerator.count > 0;
     if (!s.meetsCone) return;
     s.first.top = sphereOnGenerator.b;
@@ -77,16 +77,15 @@ void ConeCircles(ShownSphere& s, int k) {
 // line's two branches.
 Construction Construct() {
     Construction f{};
-    f.domeTopY = IntersectCircles(RightArcCentre, MeridianRadius, LeftArcCentre, MeridianRadius).b.y;
+    f.domeTopY = CircleMeetsCircle(RightArcCentre, MeridianRadius, LeftArcCentre, MeridianRadius).b.y;
     f.meridianTopSlope = (f.domeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
-    P[OutlineA] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
-    P[OutlineB] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
-    P[OutlineC] = OnSide(false,
-                         IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
-    P[OutlineD] = OnSide(false, IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+    P[OutlineA] = OnSide(true, LineMeetsCircle(LeftArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineB] = OnSide(true, LineMeetsCircle(LeftArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+    P[OutlineC] = OnSide(false, LineMeetsCircle(RightArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineD] = OnSide(false, LineMeetsCircle(RightArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
 
     const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
-    const Crossings farOutlineOnBase = IntersectLineCircle(DomePlanCentre, DomeBaseRadius, farLeft, FarOutlineSlope);
+    const Crossings farOutlineOnBase = LineMeetsCircle(DomePlanCentre, DomeBaseRadius, farLeft, FarOutlineSlope);
     f.baseCrossed = farOutlineOnBase.count > 0;
     f.baseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftCentre.x) * FarOutlineSlope < PlanCentreY;
     if (f.baseCrossed) {
@@ -100,10 +99,10 @@ Construction Construct() {
     f.slopeA = SlopeFrom(LeftArcCentre, P[OutlineA].x, P[OutlineA].z);
     f.slopeB = SlopeFrom(LeftArcCentre, P[OutlineB].x, P[OutlineB].z);
 
-    const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentre, MeridianRadius, SpheresCentre, 0);
+    const Crossings parallelAtAxis = LineMeetsCircle(RightArcCentre, MeridianRadius, SpheresCentre, 0);
     f.axisLevelParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
-    const Crossings farOutlineOnParallel = IntersectLineCircle(DomePlanCentre, f.axisLevelParallelRadius, farLeft,
-                                                               UpperGeneratorSlope);
+    const Crossings farOutlineOnParallel = LineMeetsCircle(DomePlanCentre, f.axisLevelParallelRadius, farLeft,
+                                                           UpperGeneratorSlope);
     f.visibilityFound = farOutlineOnParallel.count > 0;
     if (f.visibilityFound) {
         P[Visibility1] = {farOutlineOnParallel.a.x, farOutlineOnParallel.a.y, SpheresCentreY};
@@ -120,7 +119,7 @@ Construction Construct() {
         ShownSphere& s = f.spheres[k];
         if (k < ShownSpheres - 1) {
             s.radius = f.largestRadius - SphereSteps[k] * spacing;
-            s.meridianPoint = IntersectCircles(SpheresCentre, s.radius, RightArcCentre, MeridianRadius).b;
+            s.meridianPoint = CircleMeetsCircle(SpheresCentre, s.radius, RightArcCentre, MeridianRadius).b;
         } else {
             s.radius = f.smallestRadius;
             s.meridianPoint = front.Stored(SmallestTouch);
@@ -212,7 +211,7 @@ void PlanSphereMarks(int k, double r) {
 // crossings with the line, or the whole circle where it does not reach the
 // line.
 void ArcAboveBase(double r) {
-    const Crossings baseLineEnds = IntersectLineCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
+    const Crossings baseLineEnds = LineMeetsCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
         front.Circle(SpheresCentre, r);
         return;

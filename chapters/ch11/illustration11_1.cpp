@@ -121,8 +121,8 @@ void CylinderAndDevelopment() {
 Cone ConeData() {
     Cone f{};
     f.s = {ConeBase.x, ConeBase.y - Height};
-    const Crossings tangents = EllipseTangentsFromPoint(ConeBase.x, ConeBase.y, HalfWidthOfBase, HalfDepthOfBase, f.s.x,
-                                                        f.s.y);
+    const Crossings tangents = EllipseTangentsFromPoint({ConeBase.x, ConeBase.y}, HalfWidthOfBase, HalfDepthOfBase,
+                                                        {f.s.x, f.s.y});
     f.t = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     f.slopeToT = (f.t.y - ConeBase.y) / (f.t.x - ConeBase.x);
     for (int i = 1; i <= 11; ++i)

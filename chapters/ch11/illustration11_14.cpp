@@ -90,8 +90,8 @@ void Construct(const Rolling& r) {
     front.Set(DevelopedBase(0), BaseRightX, BaseFrontY);
     for (int i = 1; i <= r.divisions; ++i) {
         const Pt before = front.Stored(DevelopedBase(i - 1));
-        const Crossings rolled = IntersectLineCircle(before, r.DivisionArc(), front.Stored(Division(i)),
-                                                     -1 / SlopeOfGenerators);
+        const Crossings rolled = LineMeetsCircle(before, r.DivisionArc(), front.Stored(Division(i)),
+                                                 -1 / SlopeOfGenerators);
         front.Set(DevelopedBase(i), rolled.count > 0 ? rolled.b : before);
     }
 

@@ -115,8 +115,8 @@ DevelopedForm Develop() {
         const double planLength = GeneratorPlanLength(q);
         f.generatorTrueLength[j] = std::sqrt(planLength * planLength + f.heightSquared);
         f.frontRight[j] = f.frontRight[j - 1];
-        const Crossings circleCrossings = IntersectCircles(f.frontRight[j - 1], f.chordLength, f.frontRightCorner,
-                                                           f.generatorTrueLength[j]);
+        const Crossings circleCrossings = CircleMeetsCircle(f.frontRight[j - 1], f.chordLength, f.frontRightCorner,
+                                                            f.generatorTrueLength[j]);
         if (circleCrossings.count > 0) f.frontRight[j] = circleCrossings.a;
         angle += DivisionAngle;
     }
@@ -124,8 +124,8 @@ DevelopedForm Develop() {
     // one and the last generator from the quarter's end.
     const Pt quarterEnd = f.frontRight[LastDivision];
     f.frontLeftCorner = f.frontRightCorner;
-    const Crossings circleCrossings = IntersectCircles(f.frontRightCorner, RectangleRightX - RectangleLeftX, quarterEnd,
-                                                       f.generatorTrueLength[LastDivision]);
+    const Crossings circleCrossings = CircleMeetsCircle(f.frontRightCorner, RectangleRightX - RectangleLeftX,
+                                                        quarterEnd, f.generatorTrueLength[LastDivision]);
     if (circleCrossings.count > 0) f.frontLeftCorner = circleCrossings.b;
     f.frontSideTick = Midpoint(quarterEnd, f.frontLeftCorner);
     f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);

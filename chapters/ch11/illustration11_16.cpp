@@ -51,7 +51,8 @@ const Pt FrontSideOnCircle = {CircleX - SideInCircle, CirclePlanY + HalfWidth};
 // The tangent from B' to the circle touches it on its right (the back
 // point where none is found).
 Pt TangentPointFromB() {
-    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
+    const Crossings tangents = EllipseTangentsFromPoint({CircleX, CirclePlanY}, CircleRadius, CircleRadius,
+                                                        {B1.x, B1.y});
     if (tangents.count <= 0) return Back;
     return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
 }
@@ -100,7 +101,7 @@ Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
 // The crossing of two circles, the one of greater or of smaller x; the
 // previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
     if (circleCrossings.count <= 0) return fallback;
     const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
     return aFirst ? circleCrossings.a : circleCrossings.b;

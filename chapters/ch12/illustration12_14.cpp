@@ -107,15 +107,15 @@ void Ends(const Pt& middle, double k, double s, Pt& a, Pt& b) {
 // Where the line through p of slope k meets E(r) at centre: the point of
 // smaller y first.
 void MeetEllipse(const Pt& centre, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    const Crossings ellipseCrossings = IntersectLineEllipse(centre.x, centre.y, EllipseMajorShare * r,
-                                                            EllipseMinorShare * r, p.x, p.y, k);
+    const Crossings ellipseCrossings = LineMeetsEllipse({centre.x, centre.y}, EllipseMajorShare * r,
+                                                        EllipseMinorShare * r, {p.x, p.y}, k);
     a = {ellipseCrossings.a.x, ellipseCrossings.a.y};
     b = {ellipseCrossings.b.x, ellipseCrossings.b.y};
 }
 // Where E(r) at centre has the slope k: the point of smaller y first.
 void TouchingSlope(const Pt& centre, double r, double k, Pt& a, Pt& b) {
-    const Crossings tangents = EllipsePointsWithSlope(centre.x, centre.y, EllipseMajorShare * r, EllipseMinorShare * r,
-                                                      k);
+    const Crossings tangents = EllipsePointsWithSlope({centre.x, centre.y}, EllipseMajorShare * r,
+                                                      EllipseMinorShare * r, k);
     a = {tangents.a.x, tangents.a.y};
     b = {tangents.b.x, tangents.b.y};
 }

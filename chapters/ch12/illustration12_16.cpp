@@ -230,7 +230,7 @@ double BossCircleAbove(int centre, double x) {
 // RadiusOfBoss about the entry `centre`: the first point into a, the
 // second, moved by `shift`, into b.
 void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
-    const Crossings found = EllipsePointsWithSlope(P[centre].x, P[centre].y, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
+    const Crossings found = EllipsePointsWithSlope({P[centre].x, P[centre].y}, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
     d.Set(a, found.a);
     d.Set(b, found.b + shift);
 }
@@ -238,7 +238,7 @@ void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
 // they meet, or a count of no point (two equal circles that touch at most;
 // when they do not meet, the lug's bore is drawn whole).
 Crossings BoresMeet(int lugInner) {
-    return IntersectCircles(At(NearBossEnd), RadiusOfBore, At(lugInner), RadiusOfBore);
+    return CircleMeetsCircle(At(NearBossEnd), RadiusOfBore, At(lugInner), RadiusOfBore);
 }
 bool Meet(const Crossings& found) { return found.count == 1 || found.count == 2; }
 // The common points of the bores into a and b, where they meet.
@@ -288,8 +288,8 @@ void Construct() {
     d.Set(NearLugInner, (1 - p) * P[C6].x + p * P[C7].x, (1 - p) * P[C6].y + p * P[C7].y);
     d.Set(FarLugInner, p * P[C6].x + (1 - p) * P[C7].x, p * P[C6].y + (1 - p) * P[C7].y);
     const double r = RadiusOfBoss;
-    d.Set(FarLugOnArmEdge, IntersectLineCircle(At(FarLugInner), r, At(NearArmOnBoss), XAxisSlope).b);
-    d.Set(LugCirclesMeet, IntersectCircles(At(FarLugInner), r, At(NearLugInner), r).b);
+    d.Set(FarLugOnArmEdge, LineMeetsCircle(At(FarLugInner), r, At(NearArmOnBoss), XAxisSlope).b);
+    d.Set(LugCirclesMeet, CircleMeetsCircle(At(FarLugInner), r, At(NearLugInner), r).b);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
     d.Set(ArmEdgeAtNearLug, P[NearRight].x + P[NearLugInner].x - P[C6].x,

@@ -52,7 +52,7 @@ constexpr double Edge23BelowLift = 1;
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
 Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
-    const Crossings tangentPoints = EllipsePointsWithSlope(centre.x, centre.y, a, b, k);
+    const Crossings tangentPoints = EllipsePointsWithSlope({centre.x, centre.y}, a, b, k);
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 

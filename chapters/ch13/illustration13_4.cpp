@@ -75,7 +75,7 @@ void Construct() {
     d.Set(ArrowBarb1, barbs.a);
     d.Set(ArrowBarb2, barbs.b - Pt{0, BarbRaise});
     // 1 and 2: the circle about O through A and A' meets m.
-    const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
+    const Crossings oneAndTwo = LineMeetsCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);
     d.Midpoint(NameN, One, A);

@@ -74,14 +74,14 @@ struct Figure {
 };
 Figure SolveFigure() {
     Figure f;
-    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
+    const Crossings contact = EllipseTangentsFromPoint({ProfileAxisX, CentreY}, R, R, {265, 292});
     f.leftJunction = {contact.b.x, contact.b.y};
     f.rightJunction = {770 - contact.b.x, contact.b.y};
-    f.halfChord = ProfileAxisX - IntersectLineCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
+    f.halfChord = ProfileAxisX - LineMeetsCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
     f.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
     f.contourSlope = (292 - f.leftJunction.y) / (0 - (f.leftJunction.x - 265));
     const double joiningRadius = PlanCentreY - (292 + f.leftJunction.x - 240);
-    f.x2 = IntersectLineCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
+    f.x2 = LineMeetsCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
     return f;
 }
 const Figure F = SolveFigure();

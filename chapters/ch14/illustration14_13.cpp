@@ -320,8 +320,8 @@ void CentreLines() {
 void HiddenPartOfA() {
     P[LineAExtended].x = P[LineAStart].x - 80;
     P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
-    const Crossings hiddenStartAndEnd = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius,
-                                                            {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
+    const Crossings hiddenStartAndEnd = LineMeetsCircle({P[O].x, P[O].y}, SphereRadius,
+                                                        {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
     h.Set(HiddenStart, hiddenStartAndEnd.a);
     h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);

@@ -135,7 +135,7 @@ void Construct() {
     f.Set(One, Meet(f.Stored(A), f.Slope(A, LineAEnd), f.Stored(BaseLeft), 0));
     h.PointAtX(One, A, h.Slope(A, LineAEnd), P[One].x);
     const double r = ConeBaseRadius();
-    h.Set(Two, EllipseTangentsFromPoint(P[A].x, P[A].y, r, r, P[One].x, P[One].y).a);
+    h.Set(Two, EllipseTangentsFromPoint({P[A].x, P[A].y}, r, r, {P[One].x, P[One].y}).a);
     P[Two].z = ConeBaseZ;
     h.Set(LineBEnd, PointAt(h.Stored(One), h.Stored(Two), BReach));
     P[LineBEnd].z = ConeBaseZ;

@@ -119,7 +119,8 @@ void Construct() {
     P[O].z = P[K].z - r;
     f.Set(Three, P[O].x, P[K].z);
     RadiusLeader(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
-    f.Set(Four, EllipseTangentsFromPoint(P[O].x, P[O].z, r, r, P[K].x, P[K].z).b);  // the tangent point of smaller x
+    f.Set(Four,
+          EllipseTangentsFromPoint({P[O].x, P[O].z}, r, r, {P[K].x, P[K].z}).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
     P[DEnd].x = 2 * P[Four].x - P[K].x;
     P[DEnd].z = 2 * P[Four].z - P[K].z;

@@ -134,7 +134,8 @@ void Construct() {
     P[C].y = P[B].y;
     const double a = Radians(ArcArrowDegrees);
     plan.Set(ArcArrowBack, P[A].x + r * std::cos(a), P[A].y - r * std::sin(a));
-    plan.Set(ArcArrowTip, IntersectCircles({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
+    plan.Set(ArcArrowTip,
+             CircleMeetsCircle({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
 }
 
 // -------------------------------------------------------------------- steps

@@ -158,8 +158,8 @@ void Construct() {
     const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, CLineReach);
     plan.Set(CLineStart, cLineStartAndEnd.a);
     plan.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = IntersectLineCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
-                                                          {P[CLineOnF].x, P[CLineOnF].y}, kn);
+    const Crossings cFirstAndSecond = LineMeetsCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
+                                                      {P[CLineOnF].x, P[CLineOnF].y}, kn);
     plan.Set(CFirst, cFirstAndSecond.a);
     plan.Set(CSecond, cFirstAndSecond.b);
     plan.PointAt(DistanceStart, CLineEnd, CLineStart, 0.05);

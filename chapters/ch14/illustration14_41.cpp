@@ -114,8 +114,8 @@ void Construct() {
 
     // D: the half chord of Phi's base through the bases' meeting point.
     H.PointAt(PhiBaseCentre, PhiDown, PhiUp, 0.5);
-    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
-                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
+    H.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
+                             {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
                  .b);
     H.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
     H.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);

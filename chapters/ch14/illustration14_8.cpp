@@ -175,7 +175,7 @@ void Construct() {
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
         h.Set(p.onX1, Meet(h.Stored(p.point), planSlopeAB, h.Stored(X1Through), -1 / planSlopeAB));
-        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
+        h.Set(p.new1, LineMeetsCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
     }
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
@@ -199,8 +199,8 @@ void Construct() {
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     h.Set(LevelPoint, Meet(h.Stored(MNew1), -1 / planSlopeAB, h.Stored(BasePoint), edgeSlope));
     h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, 120, LargerX));
-    const Crossings firstNewAndSecondNew = IntersectLineCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
-                                                               -1 / edgeSlope);
+    const Crossings firstNewAndSecondNew = LineMeetsCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
+                                                           -1 / edgeSlope);
     h.Set(FirstNew, firstNewAndSecondNew.a);
     h.Set(SecondNew, firstNewAndSecondNew.b);
     h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + 30, LargerX));

@@ -127,8 +127,8 @@ void Construct() {
     // The minor axis C'D' of m' on k'.
     const double minorM = MinorM();
     // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
-    front.Set(ContactA, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[A].x, P[A].z).a);
-    front.Set(ContactB, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[B].x, P[B].z).b);
+    front.Set(ContactA, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[A].x, P[A].z}).a);
+    front.Set(ContactB, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[B].x, P[B].z}).b);
     front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
     front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
     front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
