@@ -754,8 +754,7 @@ struct RunFontSet {
         switch (font) {
         case RunFont::Italic: return italic;
         case RunFont::Bold: return bold;
-        case RunFont::Symbol:
-        case RunFont::SymbolOn: return sign;
+        case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
         case RunFont::Index2: return index2;
         case RunFont::Face1: return faces[0];
@@ -763,8 +762,7 @@ struct RunFontSet {
         case RunFont::Face3: return faces[2];
         case RunFont::Face4: return faces[3];
         case RunFont::Italic2: return italic2;
-        case RunFont::SymbolBody:
-        case RunFont::SymbolBodyUp: return bodySign;
+        case RunFont::SymbolBody: return bodySign;
         case RunFont::IndexItalic: return indexItalic;
         case RunFont::IndexSymbol: return indexSymbol;
         default: return body;

@@ -377,25 +377,23 @@ struct SeparatorRule {
 // The kinds of font a run of a set line (below) names: the page's body and
 // the fonts of its RunFonts.
 enum class RunFont : char {
-    Body,      // the page's body font, upright
-    Italic,    // italic at the body height: names and formulas
-    Bold,      // bold at the body height
-    Symbol,    // the Symbol face at the sign height
-    SymbolOn,  // the Symbol face at the sign height
-    Index,     // upright at the index height (indexDrop: how far its runs stand lowered)
-    Index2,    // upright at the second index height
-    Bar,       // no text: the marks' kind (bars and signs)
-    Degree,    // no text: the degree rings' kind
-    Face1,     // the font faces[0] of the page's RunFonts
-    Face2,     // faces[1]
-    Face3,     // faces[2]
-    Face4,     // faces[3]
+    Body,    // the page's body font, upright
+    Italic,  // italic at the body height: names and formulas
+    Bold,    // bold at the body height
+    Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
+    Index,   // upright at the index height (indexDrop: how far its runs stand lowered)
+    Index2,  // upright at the second index height
+    Bar,     // no text: the marks' kind (bars and signs)
+    Degree,  // no text: the degree rings' kind
+    Face1,   // the font faces[0] of the page's RunFonts
+    Face2,   // faces[1]
+    Face3,   // faces[2]
+    Face4,   // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
-    Italic2,       // italic at the second italic height `italic2`
-    SymbolBody,    // the Symbol face at the body height
-    SymbolBodyUp,  // the same, for a set sign such as ∈
-    IndexItalic,   // italic at the second index height (lowered by indexDrop)
-    IndexSymbol,   // the Symbol face at the second index height (lowered by indexDrop)
+    Italic2,      // italic at the second italic height `italic2`
+    SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
+    IndexItalic,  // italic at the second index height (lowered by indexDrop)
+    IndexSymbol,  // the Symbol face at the second index height (lowered by indexDrop)
 };
 
 // A run in its line's colour.
