@@ -276,11 +276,6 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     PrintPiece(font, x, Sy(designY), text);
 }
 
-double RingOnRow(double x, double designY, double r) {
-    DrawCircle(Trunc(x), DevY(designY), r);
-    return x + r;
-}
-
 namespace {
 // A blank's advance in a font: what it adds between two letters.
 double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
@@ -348,10 +343,6 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     RECT ink = {0, 0, 0, 0};
     if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink) || ink.right <= ink.left) return none;
     return {at + ink.left, at + ink.right};
-}
-
-double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
-    return TextInk(font, x, number).right + GapAfterInk(gap) + r;
 }
 
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
@@ -986,20 +977,24 @@ const char* SignText(SignShape shape) {
     return "";
 }
 
-}  // namespace
 
+// A sign drawn in a page line, in the pen (and for a dot the brush)
+// selected, logged as a sign of the line (LogSign) on the line's device
+// row lineY: a shape with its ink's left at device x and its base at device
+// baseY, `size` design units (times ScaleY) wide; a degree ring of radius r
+// about device (cx, cy).  Each returns the right edge of its ink.
 double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size) {
     const RECT box = DrawSetSign(shape, x, baseY, size);
     LogSign(line, lineY, SignText(shape), box);
     return box.right;
 }
-
 double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r) {
     DrawCircle(cx, cy, r);
     const RECT box = CircleBox(cx, cy, r);
     LogSign(line, lineY, "°", box);
     return box.right;
 }
+}  // namespace
 
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap) {

@@ -159,12 +159,6 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
-// A degree ring of radius r (pixels, as RingAfterNumber takes it) about
-// the whole pixel of device x on the design row designY (trunc(designY *
-// ScaleY)), in the pen and brush selected: a ring set into a line by
-// measure across.  Returns the device x of its right edge, x + r.
-double RingOnRow(double x, double designY, double r);
-
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself),
 // measured from WrittenPixel(x).
@@ -173,29 +167,17 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 // The shapes of the signs set into page lines.
 enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
-// A sign a page draws by hand in one of its lines, in the pen (and for a
-// ring the brush) selected, logged as a sign of the line (MarkPageSign) in
-// the line's font on the line's device row lineY: a shape with its ink's
-// left at device x and its base at device baseY, `size` design units (times
-// ScaleY) wide, as SignRun draws it; a degree ring of radius r about
-// (cx, cy).  Each returns the right edge of its ink, for the words after it.
-double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size);
-double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r);
-
-// A degree ring of radius r (pixels) after a number: the centre x of the
-// ring whose left edge lies gap design units after the number's ink, the
-// number written at device x in the font.
-double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap);
-// The same for a number inside a line written at device lineX in the font
-// selected in ScreenDC: after the ink of the first occurrence of `number` in
-// the line (after the whole line where it holds none).
+// The centre x of a degree ring of radius r (pixels) whose left edge lies
+// gap design units after the ink of the first occurrence of `number` in a
+// line written at device lineX in the font selected in ScreenDC (after the
+// whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
 // The degree ring of a printed piece: the piece `text` written at device
 // lineX on the design row lineY in the font, the ring of radius r design
 // units after the ink of its first `number` (its left edge gap design units
 // clear of it), its centre on the design row ringY; in the pen and brush
-// selected, logged as PageDegreeRing logs it.  Returns the right edge of its
-// ink.
+// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
+// the right edge of its ink.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
 
