@@ -309,7 +309,7 @@ struct TitleLine {
 // PageDescription::colourAfter says.
 constexpr COLORREF KeepColour = 0xFFFFFFFF;
 
-// A block of lines of a page after its body (PageDescription::runs), in a
+// A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
 struct PageBlock {
     Banded height;
@@ -649,12 +649,12 @@ struct PageDescription {
     FontStyle style = Regular;
     Banded shift = {};  // the device correction of the body's and the set lines' x
 
-    TitleLine title = {};            // printed first when it has a text
-    PageItems<PageBlock> runs = {};  // the blocks, printed after the body in order
+    TitleLine title = {};              // printed first when it has a text
+    PageItems<PageBlock> blocks = {};  // printed after the body in order
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
-    // last of its title, heading, body and runs printed; its
+    // last of its title, heading, body and blocks printed; its
     // set lines leave the colour they found).
     COLORREF colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
