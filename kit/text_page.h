@@ -244,7 +244,8 @@ constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
 // The rule of pages that keep their heights as plain products, without the
-// fit of "Font heights" for small, middle-band and narrow clients:
+// fit of page heights (PageFit, the opening comment's "Heights and shifts")
+// for small, middle-band and narrow clients:
 // trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
 // trunc(TextScaleY * g) above 1.65.
 constexpr Banded UnfittedHeight(double base, double f, double g) {
@@ -305,9 +306,13 @@ struct TitleLine {
     COLORREF colour = 0;
 };
 
+// The text colours a page's tables name that stand for a colour the page
+// finds as it prints: values no RGB colour takes (an RGB colour's top byte
+// is 0), told apart by their lowest byte.
+constexpr COLORREF FoundColour(unsigned char which) { return 0xFFFFFF00u | which; }
 // A colourAfter that leaves the colour of the page's text selected, as
 // PageDescription::colourAfter says.
-constexpr COLORREF KeepColour = 0xFFFFFFFF;
+constexpr COLORREF KeepColour = FoundColour(0xFF);
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
@@ -379,10 +384,10 @@ enum class RunFont : char {
 };
 
 // A run in its line's colour.
-constexpr COLORREF LineColour = 0xFFFFFFFE;
+constexpr COLORREF LineColour = FoundColour(0xFE);
 // A line (or a set line's run) in its page's body colour (one table for a
 // page shown in two colours).
-constexpr COLORREF PageColour = 0xFFFFFFFD;
+constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A further font of a page's runs: height in design units (times
 // TextScaleY), face and style as SelectFont takes them.
