@@ -370,8 +370,7 @@ enum class RunFont : char {
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
     Index,   // upright at the index height (indexDrop: how far its runs stand lowered)
     Index2,  // upright at the second index height
-    Bar,     // no text: the marks' kind (bars and signs)
-    Degree,  // no text: the degree rings' kind
+    Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
     Face1,   // the font faces[0] of the page's RunFonts
     Face2,   // faces[1]
     Face3,   // faces[2]
@@ -555,24 +554,24 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, C
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
 // edge;
 constexpr SetRun RingRun(double gap, double dy) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
 // the same ring filled with ColorBrush(White), in the rule's pen when the
 // ring is blue (a statement's) and ThinPen(Black) otherwise;
 constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
+    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 // a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
 // left edge gap units after the ink before, its centre on the whole pixel
 // row dy units below the line; the runs after it follow its right edge.
 constexpr SetRun DotRun(double gap, double dy) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DotRun};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DotRun};
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
@@ -582,7 +581,7 @@ constexpr SetRun DotRun(double gap, double dy) {
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -592,23 +591,23 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, CO
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
-    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
+    return {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
 }
 // from gap units after the ink of the text before's first `from` bytes to
 // the ink's right of its first `to` bytes;
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
 }
 // over the text before by the sign's own measures: from `from` to `to`
 // design units (times ScaleX) right of the x it is written at (the bar of a
 // plane's sign, a Π as wide as its cell).
 constexpr SetRun BarOverSign(double from, double to, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Bar, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
+    return {RunFont::Mark, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
