@@ -1,15 +1,25 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines, and the words that set a piece of text by measure.
+// their lines; and, as a layer of its own below them, the pieces: words that
+// write or measure one text (or draw one sign) at a device place.
 //
-// One model of a line.  A page line is its design place, its colour and its
-// runs, each a text or a mark (a sign, a degree ring, a bar, a dot) in a
-// font, placed after the ink of the run before it by a gap in design units,
-// or at the design x its page gives it (PageX: the line's start follows
-// ScaleX, the distance into the line follows the page's text), or under a
-// run before (a formula's second row).  A SetLine writes a line so (the
-// placements under "lines of runs" below); a TextLine is the short form of
-// a line that is one text in the font and colour of its page's body (or of
-// its block, PageBlock).
+// One model of a page line.  A page is a description (PageDescription):
+// blocks of lines (its heading, its body, its PageBlocks, each in a font and
+// colour of its own) and its set lines.  A page line is its design place,
+// its colour and its runs, each a text or a mark (a sign, a degree ring, a
+// bar, a dot) in a font, placed after the ink of the run before it by a gap
+// in design units, or at the design x its page gives it (PageX: the line's
+// start follows ScaleX, the distance into the line follows the page's
+// text), or under a run before (a formula's second row).  A SetLine writes
+// a line so (the placements under "lines of runs" below); a TextLine is the
+// short form of a line of one run: one text in the font and colour of the
+// block it belongs to.
+//
+// The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
+// PrintPieceOnRow, the measures of ink, the rings and bars placed by
+// measure) are not page lines: each writes, measures or draws one piece at
+// a device place its caller computes.  The page model is built on them; a
+// drawing's labels set by measure, a program that selects its own fonts
+// and the few pages that continue a printed line (PageTextX) use them.
 //
 // How a chapter writes a page
 //
@@ -84,9 +94,10 @@
 // its first use.
 void PrepareTextFonts();
 
-// ------------------------------------------------------------------- lines
+// ---------------------------------------------------- pieces: loose lines
 // A line that is one text at design (x, y), in the font and colour of the
-// body or block it belongs to.
+// block it belongs to (a page's TextLine; PrintLines writes such lines as
+// loose pieces, outside any page).
 struct TextLine {
     double x, y;
     const char* text;
@@ -106,14 +117,14 @@ inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, Fo
 // design (x, y) and releases the font.
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
 
-// ------------------------------------------------ pieces at their own x
+// ----------------------------------------------- pieces at their own x
 // The device x of a piece at design x in a line that starts at design
 // lineX: the line's start follows ScaleX, the distance into the line follows
 // the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
 // clients from 800x600 up outside the middle bands).
 double PageX(double lineX, double x);
 
-// ------------------------------------------------------------ measuring
+// ---------------------------------------------------- pieces: measuring
 // A font of a page: pixel height, face and style as SelectFont takes them.
 struct PageFont {
     int height;
