@@ -818,7 +818,7 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
                                .setLines = lines};
     };
     const auto blocked = [&](PageItems<PageBlock> blocks) {
-        return PageDescription{.height = FixedHeight(21), .colour = 0, .lines = solution, .runs = blocks};
+        return PageDescription{.height = FixedHeight(21), .colour = 0, .lines = solution, .blocks = blocks};
     };
     const PageDescription alone[] = {headed({}), blocked({})};
     const PageDescription pages[][2] = {{headed(far), headed(near)}, {blocked(farBlock), blocked(nearBlock)}};
@@ -1289,7 +1289,7 @@ TEST_F(KitSurface, PagesLeaveTheColourOfTheirTextNotOfTheirSetLines) {
          {.height = FixedHeight(21), .colour = BlackText, .lines = body, .setLines = heading},
          BlackText},
         {"a black body, a red run, a blue set line",
-         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .runs = redRun, .setLines = heading},
+         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .blocks = redRun, .setLines = heading},
          Red},
         {"set lines alone on a blue body",
          {.height = FixedHeight(21), .colour = Blue, .lines = {}, .setLines = heading},

@@ -831,7 +831,7 @@ const PageDescription Page12 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
                                 .shift = TallShift(-10),
-                                .runs = Page12Runs,
+                                .blocks = Page12Runs,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page12);
 
@@ -855,7 +855,7 @@ const PageDescription Page13 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = HiddenParagraphOnPage13.lines,
                                 .shift = TallShift(-10),
-                                .runs = Page13Runs,
+                                .blocks = Page13Runs,
                                 .setsTextFontHeight = true,
                                 .setLines = Page13Crossing};
 MORLIN_PAGE("1.3", Page13);

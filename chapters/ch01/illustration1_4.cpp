@@ -1020,7 +1020,7 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = FixedHeight(16),
                                .colour = CrimsonRoseText,
                                .lines = Page3Word,
-                               .runs = Page3Runs};
+                               .blocks = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
 // The doubled axes of the overall box: its lines set further left on the

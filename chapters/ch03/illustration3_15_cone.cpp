@@ -186,7 +186,7 @@ const PageBlock SecondCaseBlack[] = {{PageHeight, BlackText, SecondCase},
 const PageDescription Page4 = {.height = PageHeight,
                                .colour = DarkGreyText,
                                .lines = FirstCase,
-                               .runs = SecondCaseBlack,
+                               .blocks = SecondCaseBlack,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.15", Page4);
 

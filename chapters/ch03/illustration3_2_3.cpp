@@ -256,7 +256,7 @@ const PageDescription Page = {.height = SmallPageBody3,
                               .colour = BlueText,
                               .lines = {},
                               .style = Italic,
-                              .runs = PageBlocks,
+                              .blocks = PageBlocks,
                               .setsTextFontHeight = true,
                               .setLines = PageRuns};
 MORLIN_PAGE("3.3", Page);

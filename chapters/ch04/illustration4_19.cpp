@@ -125,7 +125,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.19", Page1);
@@ -141,7 +141,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.19", Page2);

@@ -199,7 +199,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page2SetLines};
@@ -213,7 +213,7 @@ const PageBlock Page3Text[] = {
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
-                               .runs = Page3Text,
+                               .blocks = Page3Text,
                                .setsTextFontHeight = true,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("4.20", Page3);

@@ -84,7 +84,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.4", Page1);
 
@@ -102,7 +102,7 @@ const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlueText,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.4", Page2);
 

@@ -361,25 +361,25 @@ const PageBlock Page2FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page2Lin
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1);
 const PageDescription Page1Faded = {.height = FixedHeight(23),
                                     .colour = FadedHeading,
                                     .lines = Page1Heading,
-                                    .runs = Page1FadedText,
+                                    .blocks = Page1FadedText,
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1Faded);
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2);
 const PageDescription Page2Faded = {.height = FixedHeight(23),
                                     .colour = FadedHeading,
                                     .lines = Page2Heading,
-                                    .runs = Page2FadedText,
+                                    .blocks = Page2FadedText,
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2Faded);
 

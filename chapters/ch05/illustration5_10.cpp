@@ -201,7 +201,7 @@ const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = CrimsonNoteText,
                                .lines = Page4Crimson,
-                               .runs = Page4Rows,
+                               .blocks = Page4Rows,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page4);
 

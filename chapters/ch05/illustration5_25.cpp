@@ -154,7 +154,7 @@ const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1Formula};
 MORLIN_PAGE("5.25", Page1);
 

@@ -181,7 +181,7 @@ const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page1SetLines};

@@ -311,7 +311,7 @@ const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,

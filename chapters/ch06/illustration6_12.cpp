@@ -256,7 +256,7 @@ const PageBlock Page3Rows[] = {{PageBody, BlackText, Page3Formula}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
+                               .blocks = Page3Rows,
                                .heading = Page3Number,
                                .headingColour = BlueText};
 MORLIN_PAGE("6.12", Page3);
@@ -270,7 +270,7 @@ const PageBlock Page4Item[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page4Number,
-                               .runs = Page4Item,
+                               .blocks = Page4Item,
                                .setLines = Page4Row};
 MORLIN_PAGE("6.12", Page4);
 

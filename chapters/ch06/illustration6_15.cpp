@@ -146,7 +146,7 @@ const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = PageShift,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,

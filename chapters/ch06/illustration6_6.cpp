@@ -102,7 +102,7 @@ const PageDescription Page1 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1SetLines};
 const PageBlock Page2Rows[] = {{BodyHeight, BlackText, Page2Lines}};
 // clang-format off
@@ -118,7 +118,7 @@ const PageDescription Page2 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
-                               .runs = Page2Rows,
+                               .blocks = Page2Rows,
                                .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = BodyHeight,
                                .colour = BlackText,

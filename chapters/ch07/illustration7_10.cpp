@@ -73,7 +73,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 // later steps take.
 constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
-const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageText};
+const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageText};
 MORLIN_PAGE("7.10", Page1);
 
 }  // namespace

@@ -342,7 +342,7 @@ const PageBlock LineRuns[] = {
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = LineRuns,
+                               .blocks = LineRuns,
                                .colourAfter = BlueText,
                                .setLines = LineFormula};
 MORLIN_PAGE("7.11", Page1);
@@ -361,7 +361,7 @@ const PageBlock CircleRuns[] = {
 const PageDescription Page2 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = CircleRuns,
+                               .blocks = CircleRuns,
                                .colourAfter = BlueText,
                                .setLines = CircleFormula};
 MORLIN_PAGE("7.11", Page2);

@@ -113,7 +113,7 @@ const SetLine Equation[] = {
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = PageText,
+                               .blocks = PageText,
                                .colourAfter = BlueText,
                                .setLines = Equation};
 MORLIN_PAGE("7.12", Page1);

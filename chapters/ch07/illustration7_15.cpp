@@ -475,7 +475,7 @@ constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageIt
     return {.height = height,
             .colour = BlackText,
             .lines = {},
-            .runs = runs,
+            .blocks = runs,
             .setsTextFontHeight = true,
             .colourAfter = BlackText,
             .flowFonts = fonts,

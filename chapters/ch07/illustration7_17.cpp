@@ -340,7 +340,7 @@ const SetLine Page3SetLines[] = {
 const PageDescription Page3 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page3SetLines};

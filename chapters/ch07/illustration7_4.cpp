@@ -272,7 +272,7 @@ const PageDescription Page2 = {.height = FixedHeight(24),
                                .lines = Page2Formula,
                                .style = Italic,
                                .title = {450, 270, "Укороченная циклоида", 26, BlueText},
-                               .runs = Page2Runs};
+                               .blocks = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
 
 const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
@@ -281,7 +281,7 @@ const PageDescription Page3 = {.height = FixedHeight(24),
                                .lines = Page3Formula,
                                .style = Italic,
                                .title = {460, 290, "Удлинённая циклоида", 26, BlueText},
-                               .runs = Page3Runs};
+                               .blocks = Page3Runs};
 MORLIN_PAGE("7.4", Page3);
 
 // A page, after which the labels of later steps take the height of its text.

@@ -332,7 +332,7 @@ const PageBlock Page4Formulas[] = {
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Formulas,
+                               .blocks = Page4Formulas,
                                .setsTextFontHeight = true,
                                .setLines = Page4Numerator};
 const PageDescription Page5 = {.height = PageBody,

@@ -260,7 +260,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .colourAfter = BlueText,
                                .setLines = Page1Named};
 MORLIN_PAGE("8.12", Page1);

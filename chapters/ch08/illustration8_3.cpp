@@ -269,7 +269,7 @@ const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lin
 const PageDescription Page1 = {.height = Body8Tall21,
                                .colour = BlueText,
                                .lines = {},
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setLines = Page1Orders};
 MORLIN_PAGE("8.3", Page1);
 

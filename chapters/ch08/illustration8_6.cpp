@@ -540,7 +540,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
                                .colour = LightBlueText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs};
+                               .blocks = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
 
 // The heading over the white panel, then the black text.
@@ -549,7 +549,7 @@ const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lin
 const PageDescription Page2 = {.height = FixedHeight(22),
                                .colour = NavyText,
                                .lines = CylindersHeading,
-                               .runs = Page2Runs};
+                               .blocks = Page2Runs};
 MORLIN_PAGE("8.6", Page2);
 
 // The lines that name the order: the italic n a word space after the words

@@ -305,7 +305,7 @@ const PageBlock Page1Runs[] = {{.height = LargeBody8Tall21, .colour = BlackText,
 const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = NavyText,
                                .lines = Page1Heading,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setLines = Page1Orders};
 MORLIN_PAGE("8.7", Page1);
 

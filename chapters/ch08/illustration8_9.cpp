@@ -391,7 +391,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BrightBlueText,
                                .lines = Page1Blue,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.9", Page1);
 

@@ -278,7 +278,7 @@ const PageBlock Page1Runs[] = {
     {PageBody, BlueText, Item1Marker},
     {PageBody, BlueText, Item2Marker},
 };
-const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .runs = Page1Runs};
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .blocks = Page1Runs};
 MORLIN_PAGE("10.15", Page1);
 
 const PageDescription Page2 = {.height = PageBody,

@@ -161,7 +161,7 @@ const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, Times,
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Named};
 MORLIN_PAGE("10.17", Page2);

@@ -264,7 +264,7 @@ const TextLine PageLines[] = {
 // clang-format on
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
 const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
-const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
+const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {

@@ -79,7 +79,7 @@ const SetLine Page2[] = {
 // clang-format off
 const SetLine Page3[] = {
     {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Index2, 1, "1", 10},
-                                WithinBlanks(RunFont::SymbolOn, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
+                                WithinBlanks(RunFont::Symbol, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
                                 WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "f'"),

@@ -199,7 +199,7 @@ const SetLine Page5[] = {
     {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
                                 {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
                                 WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
-                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::SymbolOn, " З "),
+                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " З "),
                                 WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},
                                 WithinBlanks(RunFont::Italic, " =  A"), {RunFont::Index, 1, "5", 10}}},
 };

@@ -29,7 +29,7 @@ const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const SetLine Page1Lines[] = {
     {490, 490, 60, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " провести горизонталь")}},
-    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::SymbolOn, " a", -2, RedText),
+    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a", -2, RedText),
                                WithinBlanks(RunFont::Body, " к плоскости"),
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
@@ -64,7 +64,7 @@ const SetLine Page3Lines[] = {
     {430, 430, 261, BlackText, {{RunFont::Body, 0, "кости ABC (используем горизонталь AB)."}}},
     {430, 430, 284, BlackText, {{RunFont::Body, 0, "В этой проекции конус — равнобедренный"}}},
     {430, 430, 307, BlackText, {{RunFont::Body, 0, "треугольник с углом"},
-                                WithinBlanks(RunFont::SymbolOn, " a", -3, RedText),
+                                WithinBlanks(RunFont::Symbol, " a", -3, RedText),
                                 WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on

@@ -39,7 +39,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " Построить куб с основанием"),
                                WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
     {435, 435, 90, BlackText, {{RunFont::Body, 0, "если"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::SymbolOn, " О", -4, GivenBlue),
+                               WithinBlanks(RunFont::Symbol, " О", -4, GivenBlue),
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
