@@ -379,7 +379,7 @@ enum class RunFont : char {
     Italic,  // italic at the body height: names and formulas
     Bold,    // bold at the body height
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
-    Index,   // upright at the index height (indexDrop: how far its runs stand lowered)
+    Index,   // upright at the index height (a run lowered by its own dy)
     Index2,  // upright at the second index height
     Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
     Face1,   // the font faces[0] of the page's RunFonts
@@ -389,8 +389,8 @@ enum class RunFont : char {
     // Further faces of the runs, for pages that set letters in more sizes:
     Italic2,      // italic at the second italic height `italic2`
     SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
-    IndexItalic,  // italic at the second index height (lowered by indexDrop)
-    IndexSymbol,  // the Symbol face at the second index height (lowered by indexDrop)
+    IndexItalic,  // italic at the second index height (lowered by its dy)
+    IndexSymbol,  // the Symbol face at the second index height (lowered by its dy)
 };
 
 // A run in its line's colour.
