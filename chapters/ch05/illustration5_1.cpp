@@ -216,8 +216,9 @@ void ConstructTriangle() {
     SetAxisPoint(plan, triangleFront, TriangleAxisY, B, TriangleB.x, TriangleB.above, TriangleB.below);
     SetAxisPoint(plan, triangleFront, TriangleAxisY, C, TriangleC.x, TriangleC.above, TriangleC.below);
     const double slopeABFront = triangleFront.Slope(A, B), slopeABPlan = plan.Slope(A, B);
-    P[HOnAB].x = P[A].x + (P[C].z - P[A].z) / slopeABFront + HOnABShift;
-    P[HOnAB].y = P[A].y + slopeABPlan * (P[HOnAB].x - P[A].x) + HOnABShift;
+    // Where A''B'' reaches C's height, shifted; its plan on A'B' there, shifted.
+    P[HOnAB].x = PointAtY(triangleFront.Stored(A), slopeABFront, P[C].z).x + HOnABShift;
+    P[HOnAB].y = PointAtX(plan.Stored(A), slopeABPlan, P[HOnAB].x).y + HOnABShift;
     P[HOnAB].z = P[HEnd].z = P[C].z;
     P[HEnd].x = HEndX;
     const double slopeH = HorizontalPlanSlope();
