@@ -431,12 +431,12 @@ void DrawWedgeMark(double x, double y, double k, double r, double s) {
         p3x = x;
         p3y = y + r * s;
     } else {
-        const Crossings across = IntersectLineCircle({x, y}, r, {x, y}, -1 / k);
+        const Crossings across = LineMeetsCircle({x, y}, r, {x, y}, -1 / k);
         p1x = across.a.x;
         p1y = across.a.y;
         p2x = across.b.x;
         p2y = across.b.y;
-        const Crossings along = IntersectLineCircle({x, y}, std::fabs(s) * r, {x, y}, k);
+        const Crossings along = LineMeetsCircle({x, y}, std::fabs(s) * r, {x, y}, k);
         const Pt tip = s < 0 ? along.a : along.b;
         p3x = tip.x;
         p3y = tip.y;

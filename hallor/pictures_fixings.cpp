@@ -298,8 +298,8 @@ void WingNut() {
         double topX = side == 0 ? PX(80.75) : PX(139.25);
         double baseX = side == 0 ? PX(69.5) : PX(150.5);
         // The right wing takes the mirror images of the left wing's points.
-        const Crossings fromTop = EllipseTangentsFromPoint(cx, cy, r, r, topX, PY(79.5));
-        const Crossings fromBase = EllipseTangentsFromPoint(cx, cy, r, r, baseX, PY(120));
+        const Crossings fromTop = EllipseTangentsFromPoint({cx, cy}, r, r, {topX, PY(79.5)});
+        const Crossings fromBase = EllipseTangentsFromPoint({cx, cy}, r, r, {baseX, PY(120)});
         const Pt t1 = side == 0 ? fromTop.a : fromTop.b;
         const Pt t2 = side == 0 ? fromBase.b : fromBase.a;
         if (side == 0)

@@ -12,10 +12,10 @@
 #include "kit/surface.h"
 
 Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
-    const Crossings first = IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k1);
+    const Crossings first = LineMeetsEllipse({cx, cy}, rx, ry, {cx, cy}, k1);
     bool startUpper = which == 0 || which == 1;
     const Pt start = startUpper ? first.a : first.b;
-    const Crossings second = IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k2);
+    const Crossings second = LineMeetsEllipse({cx, cy}, rx, ry, {cx, cy}, k2);
     bool endUpper = which == 0 || which == 2;
     const Pt end = endUpper ? second.a : second.b;
     DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), start, end);
@@ -119,7 +119,7 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
         radius += h;
         const Crossings onAxis = PointsAlong({dX, dY}, k, radius);
         const Pt q = side == 0 ? onAxis.a : onAxis.b;
-        const Crossings found = IntersectLineCircle({fx, fy}, radius, q, -1 / k);
+        const Crossings found = LineMeetsCircle({fx, fy}, radius, q, -1 / k);
         points[j] = {Trunc(found.b.x * sx), Trunc(found.b.y * sy)};
         points[j + half] = {Trunc(found.a.x * sx), Trunc(found.a.y * sy)};
     }

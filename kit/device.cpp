@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/geometry.h"
 #include "kit/globals.h"
 
 int Trunc(double value) {
@@ -11,6 +12,8 @@ int Trunc(double value) {
     return static_cast<int>(value);  // in range: truncation toward zero
 }
 
+// Quotient (kit/geometry.h) is defined here, apart from the geometry that
+// calls it, so that it stays one call and is not copied into each caller.
 double Quotient(double n, double d) {
     if (d != 0) return n / d;
     if (n == 0 || std::isnan(n)) return std::nan("");

@@ -16,12 +16,6 @@ constexpr int DeviceFarOff = -DeviceLimit;
 // corner passes through here.
 int Trunc(double value);
 
-// n / d as IEEE division gives it, d = 0 included (an infinity signed as n
-// and the zero are, or NaN for 0 / 0), without dividing by zero: for the
-// constructions that meet parallel lines or a slope of 0 by design and let
-// Trunc send the non-finite result off the screen.
-double Quotient(double n, double d);
-
 // The scale factors as doubles, and a design x, y or length in device pixels
 // (not truncated: the drawing calls truncate through Trunc).  The kit's one
 // scale helper: every kit file and drawing scales through these.

@@ -19,3 +19,11 @@ struct DevicePoint {
 struct ScreenLength {
     double length;
 };
+// An offset fixed on the screen, (dx, dy) as the design size shows it, kept
+// so at every size of the window as ScreenLength keeps a length: a dot or a
+// link set a step beside the line it would sit on, a line that ends a step
+// inside an outline, a label or a leader that keeps its place on the
+// screen.  Only the kit's drawing words read it, as so many device pixels.
+struct ScreenOffset {
+    double dx, dy;
+};

@@ -4,6 +4,7 @@
 
 #include "kit/curves.h"
 #include "kit/device.h"
+#include "kit/geometry.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"

@@ -61,7 +61,7 @@ double LineYAt(double px, double py, double k, double x) { return py + (x - px) 
 
 // ----------------------------------------------- faces with a temporary brush
 
-void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n) {
+void FilledFaces(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n) {
     GdiSlots[10] = CreateSolidBrush(colour);
     Select(TemporaryBrush);
     for (int first : firsts) Polygon(ScreenDC, corners + first, n);

@@ -43,7 +43,7 @@ double LineYAt(double px, double py, double k, double x);
 // corners) for each first given, in the current pen, with a solid brush of
 // the colour created into the free slot 10; then selects the white brush
 // (slot 85) in its place and frees it.
-void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n);
+void FilledFaces(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n);
 
 // ------------------------------------------------------- arcs between points
 // The arc of the circle of centre (cx, cy) and radius r (device pixels),

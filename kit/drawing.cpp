@@ -21,7 +21,7 @@ void Drawing::Set(int i, double x, double y) const {
 
 void Drawing::Set(int i, Pt p) const { Set(i, p.x, p.y); }
 
-double Drawing::Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
+double Drawing::Slope(int i, int j) const { return ::Slope({xs_[i], ys_[i]}, {xs_[j], ys_[j]}); }
 
 // ------------------------------------------------ entries found by the solvers
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
@@ -164,9 +164,9 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     return ::EllipseOutline(At(i), radii.x, radii.y);
 }
 
-Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
+Pt Drawing::Circle(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
 
-Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
+Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);
     return ::EllipseOutline(At(centre), radii.x, radii.y);
 }
@@ -268,27 +268,19 @@ void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3) {
     ::Path({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
 }
 
-void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {
+void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {
     const Pt at = view.At(i);
     DrawTracePieces(at.x, at.y, name, textH, signH, subH);
 }
 
-void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH) {
+void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH) {
     const Pt device = view.At(at);
     DrawTracePieces(device.x, device.y, name, textH, signH, subH);
 }
 
-void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH,
-                         double subH) {
-    DrawTraceInBrackets(view.At(i), trace, textH, signH, subH);
-}
-
-void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
-                         double subH) {
-    DrawTraceInBrackets(view.At(at), trace, textH, signH, subH);
-}
-
-void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH) {
+namespace {
+// A trace's name in brackets about its device point p.
+void TraceInBracketsAt(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH) {
     const SetFont name = LabelRunFont(textH, Times, Italic), index = LabelRunFont(subH, Times, Regular),
                   plane = LabelRunFont(signH, Symbol, Regular);
     PrintSetLabel(MovedBy(p, trace.dx, trace.dy), {{name, 0, trace.letter},
@@ -298,9 +290,18 @@ void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, doubl
                                                    {plane, 1, trace.plane, trace.planeDy},
                                                    {name, 1, ")"}});
 }
+}  // namespace
 
-void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces) {
-    GdiSlots[10] = CreateSolidBrush(colour);
+void TraceLabel(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH, double subH) {
+    TraceInBracketsAt(view.At(i), trace, textH, signH, subH);
+}
+
+void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH, double subH) {
+    TraceInBracketsAt(view.At(at), trace, textH, signH, subH);
+}
+
+void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces) {
+    GdiSlots[10] = CreateSolidBrush(colour.Platform());
     Select(TemporaryBrush);
     for (const ViewFace& face : faces) face.view.Polygon(face.corners);
     Select(ColorBrush(White));

@@ -174,15 +174,18 @@ public:
     // the device by the one rule of CurveRadii (below), in the pen in force
     // (and a filled one in the brush in force).
     //
-    // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
-    // about entry i, unfilled; it returns the ends of the level diameter
-    // (device pixels), as ::EllipseOutline does.
+    // The whole outline of a circle of radius r or of an ellipse of radii
+    // rx, ry about entry i or about a free point, unfilled; a View's
+    // outlines return nothing.  A circle about an entry is the ellipse of
+    // radii r, r and returns, as an ellipse does, the ends of its level
+    // diameter on the device (::EllipseOutline of two radii); a circle about
+    // a free point is the device circle of the one radius r takes down and
+    // returns its level radius on the device (::EllipseOutline of one
+    // radius), a Pt where a Crossings would cost every caller its copy.
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
+    Pt Circle(Pt centre, double r) const;
     Crossings Ellipse(int i, double rx, double ry) const;
-    // The same about a free point: the whole outline of the circle of radius
-    // r (::EllipseOutline) or of the ellipse of radii rx, ry.
-    Pt EllipseOutline(Pt centre, double r) const;
-    Crossings EllipseOutline(Pt centre, double rx, double ry) const;
+    Crossings Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
     // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
@@ -217,8 +220,11 @@ public:
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
-    // ---- device words: the kit's own (a View keeps them out of its
-    // chapters' reach)
+    // ---- device words
+    // Public for the kit's words that take a Drawing (the routines below,
+    // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
+    // point was drawn; a View redeclares them private, so that no chapter
+    // drawing through a view reaches them.
     // Entry i on the device.
     double X(int i) const;
     double Y(int i) const;
@@ -258,7 +264,7 @@ private:
     CheckedSpan<double> ys_;
     // Where every place this drawing gives on the device is moved, in device
     // pixels ({0, 0} but for a view moved on the screen:
-    // View::SetOff, MovedOnScreen, ShiftedWithPage).
+    // View::MovedOnScreen, ShiftedWithPage).
     Pt shift_{0, 0};
 
 protected:
@@ -269,18 +275,26 @@ protected:
     }
 };
 
-// ---------------------------------------------------- entries found in a view
-// Entry k of a two-view drawing given by its x and its distances above and
-// below the projection axis at height axisY (all in the views' units): the
-// frontal view's entry at axisY - above, the plan's at axisY + below, both at
-// x.  The views share their x array.
+// ------------------------------------------- one point set through two views
+// One entry of a table that a plan and a front view show (the plan its x
+// and y, the front its x and z), set through the two views: the words of a
+// construction that holds its table only through its views.  Each sets the
+// x in both views, so that the views agree whether they share one x array
+// (a PointTable seen through Views) or keep two.
+//
+// The point as a two-view drawing gives it: its x, its height `above` and
+// its depth `below` the projection axis drawn at the views' y axisY (all in
+// the views' units): the front's entry at axisY - above, the plan's at
+// axisY + below.
 void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
-// Entry k of a two-view drawing given by its x (both views), its y in the
-// plan and its z in the front view.  The views share their x array.
+// The point in space (x, y, z): the plan's entry at (x, y), the front's at
+// (x, z).
 inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
     plan.Set(k, x, y);
     front.Set(k, x, z);
 }
+
+// -------------------------------- distances, and entries found in two views
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
 // A line of one view: through an entry of the table, by its slope there.
@@ -306,14 +320,13 @@ void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 // the height of its place in the front (its profile projection) and back
 // across to that place.
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
-// The trace name of three pieces (DrawTracePieces of kit/marks.h) about
-// entry i of the view.
-void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
-// The same about a free point of the view (a name at the window's edge).
-void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
-// A trace name with its plane in brackets, "f''₀(Σ)", set as a label of
-// runs (PrintSetLabel) about entry i of the view or about a free point of
-// it, moved by the design offset (dx, dy): the letter in Times italic of
+// The name of a plane's trace about entry i of the view or about a free
+// point of it (a name at the window's edge), in one of two forms.  Of three
+// pieces (TracePieces, as DrawTracePieces of kit/marks.h sets them):
+void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
+// Or with its plane in brackets, "f''₀(Σ)", set as a label of runs
+// (PrintSetLabel) moved by the design offset (dx, dy): the letter in Times italic of
 // height textH, its primes in the same font one and a half units after its
 // ink (clear of the hook of an italic f), the index "0" in Times upright of
 // height subH a unit after their ink and indexDy units lower, then the
@@ -328,19 +341,15 @@ struct TraceInBrackets {
     double dx, dy;
     double indexDy, planeDy;
 };
-void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH,
-                         double subH);
-void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
-                         double subH);
-// The same from the device point p: the word the two above draw through.
-void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH, double subH);
+void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH, double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled
-// as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a
+// as FilledFaces of kit/drafting.h fills them, in the pen in force and a
 // solid brush of the colour made for the call; the white brush is selected
 // afterwards.
 struct ViewFace {
     const Drawing& view;
     std::initializer_list<int> corners;
 };
-void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces);
+void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces);

@@ -4,7 +4,12 @@
 
 #include "kit/solvers.h"
 
-// ---------------------------------------------------------- slopes, crossings
+// ------------------------------------------ slopes, where two lines meet
+Pt SlopeVector(double k, double r) {
+    double n = std::sqrt(k * k + 1);
+    return {r / n, r * k / n};
+}
+
 Pt Meet(Pt a, double ka, Pt b, double kb) {
     if (std::isinf(ka) && std::isfinite(kb)) return {a.x, (a.x - b.x) * kb + b.y};
     if (std::isinf(kb) && std::isfinite(ka)) return {b.x, (b.x - a.x) * ka + a.y};
@@ -15,3 +20,11 @@ Pt Meet(Pt a, double ka, Pt b, double kb) {
 }
 
 Pt PerpendicularFoot(Pt p, Pt through, double k) { return Meet(through, k, p, -1 / k); }
+
+// -------------------------------------------------------- points along a line
+bool PointWithinSegmentBox(Pt end1, Pt end2, Pt p) {
+    const double x1 = end1.x, y1 = end1.y, x2 = end2.x, y2 = end2.y, x = p.x, y = p.y;
+    double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
+    double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
+    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1;
+}

@@ -1,18 +1,20 @@
-// The geometry of the constructions: roots and angles, slopes, where two
-// lines meet, points along a line, points on an ellipse, mirror images,
-// distances and midpoints, and (through kit/solvers.h) the crossings of
-// lines, circles and conics.  Everything here computes on numbers and
-// points in whatever units its arguments are in (a construction's design
-// units, as a rule) and draws nothing.
+// The geometry of points and lines in a plane: numbers (roots, quotients,
+// angles), slopes and directions, where two lines meet, points along a line
+// or a segment, mirror images and distances.  Circles and conics (where
+// they meet lines and each other, the tangents from a point, the points of
+// an ellipse) are the solvers of kit/solvers.h, which this header includes.
+// Everything here computes on numbers and points in whatever units its
+// arguments are in (a construction's design units, as a rule) and draws
+// nothing.
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
-#include "kit/device.h"
 #include "kit/point.h"
 #include "kit/solvers.h"
 
-// --------------------------------------------------- roots, angles in degrees
+// ------------------------------------------- roots, quotients, angles in degrees
 // The square root of q, or 0 where rounding has left q a little below zero
 // (or q is not a number): the half chord of a circle that a line only just
 // touches.
@@ -20,15 +22,21 @@ inline double ClampedRoot(double q) { return std::sqrt(std::fmax(0.0, q)); }
 // The half chord of a circle of radius r cut by a line at distance d from
 // its centre: ClampedRoot(r * r - d * d).
 inline double HalfChordAt(double r, double d) { return ClampedRoot(r * r - d * d); }
-// An angle in degrees in radians: degrees * Pi / 180.
-inline double Radians(double degrees) { return degrees * Pi / 180; }
+// n / d as IEEE division gives it, d = 0 included (an infinity signed as n
+// and the zero are, or NaN for 0 / 0), without dividing by zero: the slope
+// of an upright line, the crossing of parallel lines.  A drawing call sends
+// such a non-finite coordinate off the picture (Trunc, kit/device.h).
+double Quotient(double n, double d);
+// An angle in degrees in radians: degrees * pi / 180.
+inline double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// ---------------------------------------------------------- slopes, crossings
+// ------------------------------------------ slopes, where two lines meet
 // dy/dx from the first point to the second, in whatever units both are.  An
 // upright line has an infinite slope (signed as dy is; NaN for two equal
 // points), which Meet takes as the upright line.
-inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
 inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
+// The vector of length r along slope k, pointing toward larger x.
+Pt SlopeVector(double k, double r);
 // Where the line through a of slope ka meets the line through b of slope
 // kb.  An upright line, of infinite slope, meets the other at its own x;
 // parallel lines have no finite crossing (both coordinates infinite, or NaN
@@ -48,15 +56,11 @@ constexpr Pt PointAtY(Pt through, double k, double y) { return {through.x + (y -
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 // The point halfway between a and b.
 constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
-// --------------------------------------------------------- points on an ellipse
-// The point of the ellipse about `centre` with the half axes rx (across)
-// and ry (down) at `degrees` from the right end of its level axis, turning
-// down the screen: a corner of a polygon set evenly on an ellipse.
-inline Pt PointOnEllipse(Pt centre, double rx, double ry, double degrees) {
-    const double a = Radians(degrees);
-    return {centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)};
-}
+// Whether p lies in the box whose opposite corners are a segment's ends
+// end1 and end2, edges included; a segment with a level or an upright side
+// holds only the points on that side.  Of the points of the segment's line
+// (a crossing found on it) it holds those on the segment.
+bool PointWithinSegmentBox(Pt end1, Pt end2, Pt p);
 
 // -------------------------------------------------------------- mirror images
 // The mirror image of p in the level line at height y, in the upright line

@@ -4,13 +4,14 @@
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
 //   device.h         the one scale helper (Sx, Sy), Trunc, DevX, DevY:
-//                    design values to device pixels; Quotient
+//                    design values to device pixels
 //   fonts.h          the faces and styles of fonts by name
-//   palette.h        pens, brushes and text colours by colour name
+//   palette.h        pens, brushes, fill and text colours by colour name
 //   point.h          Pt, the point type, and its arithmetic
 //   surface.h        primitives, fonts, clears
 //   random_layout.h  the random generator and PrepareAnswerSlots
-//   solvers.h        line, circle and conic solvers, in design units
+//   solvers.h        circles and conics: where they meet lines and each
+//                    other, tangents from a point, points of an ellipse
 //   curves.h         arcs, conic curves, paths through a drawing's own points
 //                    (the curves' samples in whole device pixels)
 //   shading.h        shaded disks and fans
@@ -26,7 +27,7 @@
 //                    names, right-angle marks, sight arrows
 //   text_page.h      text pages: font heights, lines, titles, band shifts and
 //                    the pieces set into lines (read its head first)
-//   geometry.h       slopes, where lines meet, points along lines,
+//   geometry.h       Quotient, slopes, where lines meet, points along lines,
 //                    distances: computation on design numbers, nothing drawn
 //   device_words.h   the free routines over device points: what the views
 //                    draw through, and the cards' words

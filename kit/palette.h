@@ -218,6 +218,21 @@ constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);      // (100, 100, 240)
 // Slot 0 is never filled: "no brush", the one selected stays.
 constexpr Brush NoBrush = Brush::AtSlot(0);
 
+// ------------------------------------------------------------ fill colours
+// A colour a face or a shade is filled in by a brush (and pen) made for the
+// one call that fills it (FilledFaces, View::FilledFace,
+// View::PolygonInColour), by its red, green and blue channels, each 0 to
+// 255: the greys of a solid's faces, lighter as a face turns to the light.
+class FillColour {
+public:
+    constexpr FillColour(int r, int g, int b) : rgb_(RGB(r, g, b)) {}
+    // The platform's colour: for the kit's drawing words.
+    constexpr COLORREF Platform() const { return rgb_; }
+
+private:
+    COLORREF rgb_;
+};
+
 // ------------------------------------------------------------ face shades
 // The colours a solid's faces are shaded from, and a face's shade of one:
 // each channel times the share of light the face turns to the viewer (1 the

@@ -55,7 +55,7 @@ void DrawCircleNeedle(double cx, double cy, double r, double k, int side) {
     const double sy = ScaleY;
     const Crossings rim = PointsAlong({cx, cy}, k, r);
     const Pt tip = side == 0 ? rim.a : rim.b;
-    const Crossings barbs = IntersectCircles({cx, cy}, r, tip, 0.3 * r);
+    const Crossings barbs = CircleMeetsCircle({cx, cy}, r, tip, 0.3 * r);
     DrawLine(barbs.a.x * sx, barbs.a.y * sy, cx * sx, cy * sy);
     LineTo(ScreenDC, Trunc(barbs.b.x * sx), Trunc(barbs.b.y * sy));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "kit/device.h"
 #include "kit/geometry.h"
 #include "kit/globals.h"
 
@@ -16,7 +15,7 @@ Crossings NotFound(int count = 0) { return {count, {0, 0}, {0, 0}}; }
 
 // ------------------------------------------------------- lines and circles
 
-Crossings IntersectLineCircle(Pt centre, double r, Pt through, double k) {
+Crossings LineMeetsCircle(Pt centre, double r, Pt through, double k) {
     const double cx = centre.x, cy = centre.y, px = through.x, py = through.y;
     double a = (py - cy) + (cx - px) * k;
     double t = k * a / (k * k + 1);
@@ -44,10 +43,10 @@ Pt PointAlong(Pt centre, double k, double r, bool largerX) {
 Crossings PointsAlong(Pt centre, double k, double r) {
     if (!std::isfinite(k) || std::fabs(k) > 1e12)
         return {r == 0 ? 1 : 2, {centre.x, centre.y - r}, {centre.x, centre.y + r}};
-    return IntersectLineCircle(centre, r, centre, k);
+    return LineMeetsCircle(centre, r, centre, k);
 }
 
-Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
+Crossings CircleMeetsCircle(Pt centre1, double r1, Pt centre2, double r2) {
     const double x1 = centre1.x, y1 = centre1.y, x2 = centre2.x, y2 = centre2.y;
     double dx = x1 - x2;
     double dy = y1 - y2;
@@ -82,10 +81,10 @@ Crossings IntersectCircles(Pt centre1, double r1, Pt centre2, double r2) {
     }
     // The common chord (radical line) cut with circle 2.
     double q = (dx * dx + dy * dy) / 2;
-    return IntersectLineCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
+    return LineMeetsCircle(centre2, r2, {x1, (h - q) / dy + y1}, -dx / dy);
 }
 
-Crossings TangentPointsFromPoint(Pt centre, double r, Pt from) {
+Crossings CircleTangentsFromPoint(Pt centre, double r, Pt from) {
     const double cx = centre.x, cy = centre.y, px = from.x, py = from.y;
     Crossings found = NotFound();
     double dx = px - cx;
@@ -127,7 +126,8 @@ Crossings TangentPointsFromPoint(Pt centre, double r, Pt from) {
     return found;
 }
 
-CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
+CircleThrough solver_coordinates::CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
+                                                           double y3) {
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
@@ -136,16 +136,6 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
             std::atan2(y1 - centre.y, x1 - centre.x) * 180 / Pi, std::atan2(y3 - centre.y, x3 - centre.x) * 180 / Pi};
 }
 
-bool PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
-    double tX = x1 != x2 ? (x - x1) / (x2 - x1) : (x == x1 ? 0.5 : -1);
-    double tY = y1 != y2 ? (y - y1) / (y2 - y1) : (y == y1 ? 0.5 : -1);
-    return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1;
-}
-
-Pt SlopeVector(double k, double r) {
-    double n = std::sqrt(k * k + 1);
-    return {r / n, r * k / n};
-}
 
 // ------------------------------------------------------------------ conics
 
@@ -155,7 +145,7 @@ Pt SlopeVector(double k, double r) {
 // or, lying along it, in its two ends.  These are the limits of the general
 // case as the semi-axis shrinks to 0.
 namespace {
-Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
+Crossings LineMeetsFlatEllipse(double x0, double y0, double a, double b, double c0, double k) {
     Crossings found = NotFound();
     double u = 0;
     if (b == 0) {
@@ -177,9 +167,10 @@ Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, dou
 }
 }  // namespace
 
-Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
+Crossings solver_coordinates::LineMeetsEllipse(double x0, double y0, double a, double b, double px, double py,
+                                               double k) {
     double c0 = (x0 - px) * k - y0 + py;
-    if (a == 0 || b == 0) return IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
+    if (a == 0 || b == 0) return LineMeetsFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;
@@ -198,7 +189,7 @@ Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double 
     return found;
 }
 
-Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
+Crossings solver_coordinates::EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
     double q = std::sqrt(k * k * a * a + b * b);
     double u = k * a * a / q;
     Crossings found{2, {x0 + u, y0 + k * u - q}, {x0 - u, y0 + q - k * u}};
@@ -208,7 +199,7 @@ Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, doubl
     return found;
 }
 
-Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
+Crossings solver_coordinates::EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
     double X = px - x0;
     double Y = py - y0;
     if (X * X / (a * a) + Y * Y / (b * b) <= 1) return NotFound();
@@ -226,7 +217,7 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     return {2, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
 }
 
-Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
+Crossings solver_coordinates::EllipseMeetsCircle(double x0, double y0, double a, double b, double cx, double r) {
     if (std::fabs(a - b) < 1e-20) return NotFound(-1);
     double d = cx - x0;
     double e = 1 - b * b / (a * a);
@@ -251,7 +242,7 @@ Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, doubl
     return found;
 }
 
-Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
+Crossings solver_coordinates::EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
     double cosine = 1 / std::sqrt(k * k + 1);
     double X = a * std::cos(t);
     double Y = b * std::sin(t);
@@ -276,8 +267,8 @@ void EllipsePoints(double cx, double cy, double a, double b, double k, int n, Pt
     }
 }
 
-Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
-                                    double py) {
+Crossings solver_coordinates::ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height,
+                                                        double px, double py) {
     Crossings found{2, {0, 0}, {0, 0}};
     double m = height / (halfWidth * halfWidth);
     double w = std::sqrt((px - vertexX) * (px - vertexX) - (py - vertexY) / m);

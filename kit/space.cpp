@@ -96,7 +96,7 @@ void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush br
                      Length(dotR), pen, brush);
 }
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const {
+void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
@@ -137,10 +137,10 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
+    FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
 void View::WhiteBox(int i, const BoxSides& sides) const {
@@ -153,27 +153,15 @@ void View::WhiteBox(Pen edge, int i, const BoxSides& sides) const {
     WhiteRectPx(edge, MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));
 }
 
-View View::MovedOnScreen(double dx, double dy) const {
+View View::MovedOnScreen(ScreenOffset move) const {
     View moved(*this);
-    moved.MoveOnDevice(dx, dy);
+    moved.MoveOnDevice(move.dx, move.dy);
     return moved;
 }
 
-View View::SetOff(Step step) const {
-    double dx = 0, dy = 0;
-    switch (step) {
-    case Step::Right: dx = 1; break;
-    case Step::Left: dx = -1; break;
-    case Step::Down: dy = 1; break;
-    case Step::DownRight: dx = dy = 1; break;
-    case Step::TwoRight: dx = 2; break;
-    }
-    return MovedOnScreen(dx, dy);
-}
-
-View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen(shift.Pixels(), 0); }
-View View::ShiftedWithTextPages() const { return MovedOnScreen(TextShiftX, 0); }
-View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen(TextShiftX + more.Pixels(), 0); }
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen({shift.Pixels(), 0}); }
+View View::ShiftedWithTextPages() const { return MovedOnScreen({static_cast<double>(TextShiftX), 0}); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen({TextShiftX + more.Pixels(), 0}); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -231,8 +219,8 @@ void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen b
     DrawLine(place.x, place.y, place.x + size.cx, place.y);
 }
 
-double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    return PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+void View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
 }
 
 void View::PrintText(const PageFont& font, Pt at, const char* text) const {
@@ -439,15 +427,16 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
 
-void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const {
+void View::PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    DrawPolygonInColour(colour, pixels.data(), static_cast<int>(pixels.size()));
+    DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
 }
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;
-    for (const PointMovedOnScreen& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
+    for (const PointMovedOnScreen& c : corners)
+        moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.move.dx, c.move.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 
@@ -722,9 +711,9 @@ void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
     DrawPolyline(pixels);
 }
 
-double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
     const Pt p = Handed(OnDevice(at));
-    return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
+    PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
 void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
@@ -831,7 +820,20 @@ void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLab
     ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
 }
 
-void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const {
+void View::LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
+                         double gap) const {
+    if (clearance == IndexClearance::AtOffsetOrAfterInk) {
+        Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
+        const Pt p = At(at);
+        const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
+                                    label.text);
+        const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
+        const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
+        LabelFont(index.h, index.face, index.style);
+        ::Label(x, p.y, 0, index.at.y, index.text);
+        ReleaseFont();
+        return;
+    }
     const Pt p = Handed(OnDevice(at));
     ::Labels(label.h, label.face, label.style, {LabelNear(p, label.at.x, label.at.y, label.text)});
     const PageFont labelFont = LabelPageFont(label.h, label.face, label.style);
@@ -844,17 +846,6 @@ void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabe
     ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
 }
 
-void View::LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const {
-    Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
-    const Pt p = At(at);
-    const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
-                                label.text);
-    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
-    const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
-    LabelFont(index.h, index.face, index.style);
-    ::Label(x, p.y, 0, index.at.y, index.text);
-    ReleaseFont();
-}
 
 void View::RectangleAcross(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
@@ -903,7 +894,7 @@ void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, dou
 }
 
 
-void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
+void View::Ellipse(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);
     ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
 }

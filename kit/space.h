@@ -13,7 +13,7 @@
 // the views moved on the screen and the points taken back as drawn.  Where
 // a drawing keeps to the pixels it draws, the word names the rule it keeps:
 // a curve's box cut at the design sums (BoxCut), a mark set a step beside
-// its point (SetOff), a distance fixed on the screen (MovedOnScreen,
+// its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
 // ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
 // ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
 // are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
@@ -385,6 +385,20 @@ enum class BoxCut { AboutDeviceCentre, AtDesignSums };
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
 
+// How View::LabelAndIndex keeps an index clear of its label's ink.
+enum class IndexClearance {
+    // The index's place truncated, and moved right, where the label's ink
+    // would reach into it, to the first whole pixel at which its ink begins
+    // `gap` design units (scaled across) after the label's ink ends: the
+    // index of a sign whose width varies from face to face.
+    GapInWholePixels,
+    // The index at its offset (not truncated before it is written) or,
+    // where the label's ink reaches past that, just after the ink (no gap):
+    // an index at its letter, never into its ink (a plane's name whose
+    // letter grows faster than its place).
+    AtOffsetOrAfterInk,
+};
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -501,8 +515,8 @@ public:
     // the pen in force.
     void Circle(int i, double r) const { Drawing::Circle(i, r); }
     void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
-    void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
-    void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
+    void Circle(Pt centre, double r) const { Drawing::Circle(centre, r); }
+    void Ellipse(Pt centre, double rx, double ry) const { Drawing::Ellipse(centre, rx, ry); }
     void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
         Drawing::CircleArc(centre, r, k1, k2, ends);
     }
@@ -648,11 +662,11 @@ public:
     // pen in force, or its region filled in the brush in force.
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
-    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
+    // The whole outline of the ellipse of radii rx, ry (as Ellipse)
     // about a centre placed by a sampled curve (BySample, as Dots places a
     // dot), in the pen in force: a section's plan about a point found plumb
     // under a sample.
-    void EllipseOutline(Pt centre, double rx, double ry, BySample place) const;
+    void Ellipse(Pt centre, double rx, double ry, BySample place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
@@ -690,15 +704,15 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners, filled as FillFacesTemp fills a face
+    // One face through design corners, filled as FilledFaces fills a face
     // (a solid brush of `colour` made for it; the white brush selected
     // afterwards), in the pen in force.
-    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
     // A polygon through free points (each at its whole device pixel),
     // outlined and filled in one colour of its own (DrawPolygonInColour: a
     // solid pen and brush made for it, those selected before selected
     // again): one shade of a graded surface.
-    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
+    void PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge (ScreenHeight), its corners at whole device
     // pixels, in the pen and brush in force: a plane's region or a blank
@@ -709,13 +723,12 @@ public:
     // a plane seen edge to edge as a band.
     void RectangleAcross(double top, double bottom) const;
     // The clip region narrowed to the closed polygon through free points,
-    // each moved by a distance fixed on the screen, (dx, dy) whole device
-    // pixels after scaling (::ClipToPolygon of the moved points): a strip a
-    // few pixels about a line, a box that takes in its far row and column,
-    // redrawn.
+    // each moved by an offset fixed on the screen (ScreenOffset) after
+    // scaling (::ClipToPolygon of the moved points): a strip a few steps
+    // about a line, a box that takes in its far row and column, redrawn.
     struct PointMovedOnScreen {
         Pt at;
-        double dx, dy;
+        ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
 
@@ -751,14 +764,13 @@ public:
     // that; the label itself is written by the caller.
     void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
     // A label of runs (PrintSetLabel) placed at the free point `at` plus the
-    // design offset (dx, dy), scaled and added on the device; gives what
-    // PrintSetLabel gives.
-    double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // design offset (dx, dy), scaled and added on the device.
+    void SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A label of runs (as SetLabelAbout) placed at the free point `at` plus
     // the design offset (dx, dy), scaled and added on the device, its x then
     // truncated as a label's place is and its y not: a relation written
     // after a sign at a whole pixel across.
-    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    void SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PrintText(const PageFont& font, Pt at, const char* text) const;
@@ -818,20 +830,11 @@ public:
         LabelsClearOfInk(at, labels, static_cast<int>(N), gap);
     }
     // A label and its index, each in a font of its own, at design offsets
-    // from a free point (each FontLabel's `at` its offset; each place
-    // truncated as a label's is); the index moved right, where the label's
-    // ink would reach into it, to the first whole pixel at which its ink
-    // begins `gap` design units (times ScaleX) after the label's ink ends:
-    // the index of a sign whose width varies from face to face.  Fonts
-    // released.
-    void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
-    // A label and its index (as LabelAndIndexClearOfInk places them at
-    // design offsets from a free point): the index at its offset (not
-    // truncated before it is written), or, where the label's ink reaches
-    // past that, just after the ink: an index at its letter, never into its
-    // ink (a plane's name whose letter grows faster than its place).  Fonts
-    // released.
-    void LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const;
+    // from a free point (each FontLabel's `at` its offset; the label's place
+    // truncated as a label's is), the index kept clear of the label's ink by
+    // the rule `clearance` names (IndexClearance); fonts released.
+    void LabelAndIndex(Pt at, const FontLabel& label, const FontLabel& index, IndexClearance clearance,
+                       double gap = 0) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -868,8 +871,8 @@ public:
     // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
     // selected) at entry i: a point found by the construction.
     void RedDot(int i, double r = 3) const;
-    // A red mark (as RedDot of an entry) at a free point: a found point set
-    // a design unit off its entry.
+    // A red mark (as RedDot of an entry) at a free point: a found point
+    // that is no entry of the table.
     void RedDot(Pt p, double r = 3) const;
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
@@ -887,40 +890,41 @@ public:
     // moved by a design offset, scaled and added on the device (a dot set a
     // unit off a sample), in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
-    // The sign of a right angle (::RightAngleSign) through design corners
-    // from, corner, to, its dot about `dot` of radius dotR design units, or
-    // of a radius fixed on the screen; or along the axes at a foot.
+    // The sign of a right angle (::RightAngleSign): its two sides, its
+    // corner and its dot, in pen and brush (by default ThinPen(Black) and
+    // ColorBrush(Black)), the dot of radius dotR design units (scaled as a
+    // height is, not truncated) or of a radius fixed on the screen
+    // (ScreenLength).  One word; its first argument says how the sign is
+    // given.  Through design corners from, corner, to (RightAngleCorners),
+    // the dot about `dot`, moved, given dotShift, by that design offset
+    // scaled and added on the device (a dot set a unit off its sign's
+    // middle):
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners (as the first
-    // RightAngleSign), its dot moved from `dot` by the design offset dotShift,
-    // scaled and added to the dot on the device: a dot set a unit off the
-    // middle of its sign.
     void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle along two slopes or along the vectors of
-    // two sides at a design vertex, its corners found about the vertex on
-    // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
-    // radius dotR design units (times ScaleY, not truncated); or with sides
-    // and a dot fixed on the screen (SignOfScreenSides, ScreenLength).
+    // Along the axes at a foot (SignOnAxes):
+    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // Along two slopes or along the vectors of two sides at a design vertex
+    // (SignAlongSlopes, SignOfSlopeVectors), its corners found about the
+    // vertex on the device (CornersAlongSlopes, CornersOfSlopeVectors):
     void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // With sides fixed on the screen (SignOfScreenSides):
     void RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners, its corner moved on
-    // the screen (CornerMovedOnScreen), its dot of radius dotR design units.
+    // Through design corners, its corner then moved by a distance fixed on
+    // the screen (CornerMovedOnScreen):
     void RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle between two slopes at a vertex (SignOnRoots),
-    // its corners found on the device about the scaled vertex with the side
-    // scaled as a height is, each truncated when drawn; its dot of radius
-    // dotR design units.
+    // Between two slopes at a vertex (SignOnRoots), its corners found on the
+    // device about the scaled vertex with the side scaled as a height is,
+    // each truncated when drawn:
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
@@ -937,9 +941,9 @@ public:
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead at `tip` along the line from `tail` as it lies on the
     // device, `length` long on the screen at every size of the window
-    // (DrawArrowHead; side and form as ArrowHead takes them), in the pen and
-    // brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
+    // (DrawArrowHead; its side and form named as ArrowHead takes them), in
+    // the pen and brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // --------------------------------------------------------------- erasing
     // What a white box or disc covers is cleared: it is drawn in
@@ -992,20 +996,15 @@ public:
     // colour of the palette pen `pattern`, `width` design units wide
     // (truncated to whole pixels): a line that widens with the window.
     void SelectTempPen(Pen slot, Pen pattern, double width) const;
-    // The same view with its points set a step of the screen off their
-    // places (every word of the view takes its entries and free points to
-    // the device moved so): one device pixel right, left or down, down and
-    // right, or two pixels right, the same at every size of the window: a
-    // dot or a link kept clear of the line it would sit on, a line that ends
-    // a pixel short of its point or a pixel inside an outline.
-    enum class Step { Right, Left, Down, DownRight, TwoRight };
-    View SetOff(Step step) const;
-    // The same view moved by a distance fixed on the screen, (dx, dy) device
-    // pixels at every size of the window: a leader, a label, a sign or a
-    // centre line that keeps its place or its length on the screen; moved
-    // half a pixel, a place that then rounds to its nearest whole pixel
-    // where a view truncates.
-    View MovedOnScreen(double dx, double dy) const;
+    // The same view with its points moved by an offset fixed on the screen
+    // (ScreenOffset: the same at every size of the window; every word of the
+    // view takes its entries and free points to the device moved so): a dot
+    // or a link set a step beside the line it would sit on, a line that ends
+    // a step short of its point or inside an outline, a leader, a label, a
+    // sign or a centre line that keeps its place or its length on the
+    // screen; moved half a step, a place that then rounds to its nearest
+    // whole pixel where a view truncates.
+    View MovedOnScreen(ScreenOffset move) const;
     // The same view moved across with the page beside it: by a banded shift
     // in its whole pixels (as the page's lines take it), by the shift of the
     // text pages in force (ShiftTextPagesAcross), or by both: the rules and

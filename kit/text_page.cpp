@@ -276,11 +276,6 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     PrintPiece(font, x, Sy(designY), text);
 }
 
-double RingOnRow(double x, double designY, double r) {
-    DrawCircle(Trunc(x), DevY(designY), r);
-    return x + r;
-}
-
 namespace {
 // A blank's advance in a font: what it adds between two letters.
 double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
@@ -350,10 +345,6 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     return {at + ink.left, at + ink.right};
 }
 
-double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
-    return TextInk(font, x, number).right + GapAfterInk(gap) + r;
-}
-
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
@@ -378,8 +369,8 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
     const auto onRow = [&](double y) { return std::fabs(y - own.y) < RowTolerance; };
     for (int i = 0; i < page.lines.count; ++i)
         if (&page.lines.items[i] != &own && onRow(page.lines.items[i].y)) return true;
-    for (int b = 0; b < page.runs.count; ++b) {
-        const PageBlock& block = page.runs.items[b];
+    for (int b = 0; b < page.blocks.count; ++b) {
+        const PageBlock& block = page.blocks.items[b];
         for (int i = 0; i < block.lines.count; ++i)
             if (onRow(block.lines.items[i].y)) return true;
     }
@@ -410,8 +401,8 @@ double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& 
     };
     for (int h = 0; h < page.heading.count; ++h)
         if (marks(page.heading.items[h])) return after(body, page.heading.items[h], 0);
-    for (int b = 0; b < page.runs.count; ++b) {
-        const PageBlock& block = page.runs.items[b];
+    for (int b = 0; b < page.blocks.count; ++b) {
+        const PageBlock& block = page.blocks.items[b];
         const PageFont markFont = {fit.Of(block.height.Height()), block.face, block.style};
         for (int i = 0; i < block.lines.count; ++i)
             if (marks(block.lines.items[i])) return after(markFont, block.lines.items[i], block.shift.Pixels());
@@ -524,10 +515,10 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
         return true;
     };
     if (!linesFit(body, page.lines, shift, true) || !linesFit(body, page.heading, 0, false)) return false;
-    for (int i = 0; i < page.runs.count; ++i) {
-        const PageBlock& run = page.runs.items[i];
-        const PageFont font = {fit.Of(run.height.Height()), run.face, run.style};
-        if (!linesFit(font, run.lines, run.shift.Pixels(), false)) return false;
+    for (int i = 0; i < page.blocks.count; ++i) {
+        const PageBlock& block = page.blocks.items[i];
+        const PageFont font = {fit.Of(block.height.Height()), block.face, block.style};
+        if (!linesFit(font, block.lines, block.shift.Pixels(), false)) return false;
     }
     return !page.setLines.count || inside(SetLinesInkRight(page, body, fit));
 }
@@ -591,12 +582,12 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
     } else {
         PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), &page);
     }
-    for (int i = 0; i < page.runs.count; ++i) {
-        const PageBlock& run = page.runs.items[i];
-        const PageFont font = {heights.Of(run.height.Height()), run.face, run.style};
+    for (int i = 0; i < page.blocks.count; ++i) {
+        const PageBlock& block = page.blocks.items[i];
+        const PageFont font = {heights.Of(block.height.Height()), block.face, block.style};
         if (page.heading.count)
-            PrintBlock(rows, font.height, run.colour, run.lines, run.face, run.style, run.shift.Pixels());
-        else PrintBlockAfterBody(rows, page, run, {body, page.face, page.style}, font);
+            PrintBlock(rows, font.height, block.colour, block.lines, block.face, block.style, block.shift.Pixels());
+        else PrintBlockAfterBody(rows, page, block, {body, page.face, page.style}, font);
     }
     if (page.setLines.count)
         PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
@@ -656,10 +647,10 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
     };
     lines(page.lines);
     lines(page.heading);
-    for (int b = 0; b < page.runs.count; ++b) {
+    for (int b = 0; b < page.blocks.count; ++b) {
         const std::size_t first = starts->size();
-        lines(page.runs.items[b].lines);
-        if (page.runs.items[b].shift.Any())
+        lines(page.blocks.items[b].lines);
+        if (page.blocks.items[b].shift.Any())
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
     for (int i = 0; i < page.setLines.count; ++i)
@@ -754,8 +745,7 @@ struct RunFontSet {
         switch (font) {
         case RunFont::Italic: return italic;
         case RunFont::Bold: return bold;
-        case RunFont::Symbol:
-        case RunFont::SymbolOn: return sign;
+        case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
         case RunFont::Index2: return index2;
         case RunFont::Face1: return faces[0];
@@ -763,8 +753,7 @@ struct RunFontSet {
         case RunFont::Face3: return faces[2];
         case RunFont::Face4: return faces[3];
         case RunFont::Italic2: return italic2;
-        case RunFont::SymbolBody:
-        case RunFont::SymbolBodyUp: return bodySign;
+        case RunFont::SymbolBody: return bodySign;
         case RunFont::IndexItalic: return indexItalic;
         case RunFont::IndexSymbol: return indexSymbol;
         default: return body;
@@ -799,8 +788,8 @@ std::vector<PageFont> RegisteredPageFonts() {
             const PageHeights heights = {banded, fitted};
             const PageFont body = {heights.body, page.face, page.style};
             wanted.push_back(body);
-            for (int r = 0; r < page.runs.count; ++r) {
-                const PageBlock& block = page.runs.items[r];
+            for (int r = 0; r < page.blocks.count; ++r) {
+                const PageBlock& block = page.blocks.items[r];
                 wanted.push_back({heights.Of(block.height.Height()), block.face, block.style});
             }
             for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
@@ -988,20 +977,24 @@ const char* SignText(SignShape shape) {
     return "";
 }
 
-}  // namespace
 
+// A sign drawn in a page line, in the pen (and for a dot the brush)
+// selected, logged as a sign of the line (LogSign) on the line's device
+// row lineY: a shape with its ink's left at device x and its base at device
+// baseY, `size` design units (times ScaleY) wide; a degree ring of radius r
+// about device (cx, cy).  Each returns the right edge of its ink.
 double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size) {
     const RECT box = DrawSetSign(shape, x, baseY, size);
     LogSign(line, lineY, SignText(shape), box);
     return box.right;
 }
-
 double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r) {
     DrawCircle(cx, cy, r);
     const RECT box = CircleBox(cx, cy, r);
     LogSign(line, lineY, "°", box);
     return box.right;
 }
+}  // namespace
 
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap) {

@@ -1,15 +1,25 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines, and the words that set a piece of text by measure.
+// their lines; and, as a layer of its own below them, the pieces: words that
+// write or measure one text (or draw one sign) at a device place.
 //
-// One model of a line.  A page line is its design place, its colour and its
-// runs, each a text or a mark (a sign, a degree ring, a bar, a dot) in a
-// font, placed after the ink of the run before it by a gap in design units,
-// or at the design x its page gives it (PageX: the line's start follows
-// ScaleX, the distance into the line follows the page's text), or under a
-// run before (a formula's second row).  A SetLine writes a line so (the
-// placements under "lines of runs" below); a TextLine is the short form of
-// a line that is one text in the font and colour of its page's body (or of
-// its block, PageBlock).
+// One model of a page line.  A page is a description (PageDescription):
+// blocks of lines (its heading, its body, its PageBlocks, each in a font and
+// colour of its own) and its set lines.  A page line is its design place,
+// its colour and its runs, each a text or a mark (a sign, a degree ring, a
+// bar, a dot) in a font, placed after the ink of the run before it by a gap
+// in design units, or at the design x its page gives it (PageX: the line's
+// start follows ScaleX, the distance into the line follows the page's
+// text), or under a run before (a formula's second row).  A SetLine writes
+// a line so (the placements under "lines of runs" below); a TextLine is the
+// short form of a line of one run: one text in the font and colour of the
+// block it belongs to.
+//
+// The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
+// PrintPieceOnRow, the measures of ink, the rings and bars placed by
+// measure) are not page lines: each writes, measures or draws one piece at
+// a device place its caller computes.  The page model is built on them; a
+// drawing's labels set by measure, a program that selects its own fonts
+// and the few pages that continue a printed line (PageTextX) use them.
 //
 // How a chapter writes a page
 //
@@ -84,9 +94,10 @@
 // its first use.
 void PrepareTextFonts();
 
-// ------------------------------------------------------------------- lines
+// ---------------------------------------------------- pieces: loose lines
 // A line that is one text at design (x, y), in the font and colour of the
-// body or block it belongs to.
+// block it belongs to (a page's TextLine; PrintLines writes such lines as
+// loose pieces, outside any page).
 struct TextLine {
     double x, y;
     const char* text;
@@ -106,14 +117,14 @@ inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, Fo
 // design (x, y) and releases the font.
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
 
-// ------------------------------------------------ pieces at their own x
+// ----------------------------------------------- pieces at their own x
 // The device x of a piece at design x in a line that starts at design
 // lineX: the line's start follows ScaleX, the distance into the line follows
 // the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
 // clients from 800x600 up outside the middle bands).
 double PageX(double lineX, double x);
 
-// ------------------------------------------------------------ measuring
+// ---------------------------------------------------- pieces: measuring
 // A font of a page: pixel height, face and style as SelectFont takes them.
 struct PageFont {
     int height;
@@ -159,12 +170,6 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
-// A degree ring of radius r (pixels, as RingAfterNumber takes it) about
-// the whole pixel of device x on the design row designY (trunc(designY *
-// ScaleY)), in the pen and brush selected: a ring set into a line by
-// measure across.  Returns the device x of its right edge, x + r.
-double RingOnRow(double x, double designY, double r);
-
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself),
 // measured from WrittenPixel(x).
@@ -173,29 +178,17 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 // The shapes of the signs set into page lines.
 enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
-// A sign a page draws by hand in one of its lines, in the pen (and for a
-// ring the brush) selected, logged as a sign of the line (MarkPageSign) in
-// the line's font on the line's device row lineY: a shape with its ink's
-// left at device x and its base at device baseY, `size` design units (times
-// ScaleY) wide, as SignRun draws it; a degree ring of radius r about
-// (cx, cy).  Each returns the right edge of its ink, for the words after it.
-double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size);
-double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r);
-
-// A degree ring of radius r (pixels) after a number: the centre x of the
-// ring whose left edge lies gap design units after the number's ink, the
-// number written at device x in the font.
-double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap);
-// The same for a number inside a line written at device lineX in the font
-// selected in ScreenDC: after the ink of the first occurrence of `number` in
-// the line (after the whole line where it holds none).
+// The centre x of a degree ring of radius r (pixels) whose left edge lies
+// gap design units after the ink of the first occurrence of `number` in a
+// line written at device lineX in the font selected in ScreenDC (after the
+// whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
 // The degree ring of a printed piece: the piece `text` written at device
 // lineX on the design row lineY in the font, the ring of radius r design
 // units after the ink of its first `number` (its left edge gap design units
 // clear of it), its centre on the design row ringY; in the pen and brush
-// selected, logged as PageDegreeRing logs it.  Returns the right edge of its
-// ink.
+// selected, logged as a sign of the piece's line (MarkPageSign).  Returns
+// the right edge of its ink.
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
 
@@ -262,7 +255,8 @@ constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
 // The rule of pages that keep their heights as plain products, without the
-// fit of "Font heights" for small, middle-band and narrow clients:
+// fit of page heights (PageFit, the opening comment's "Heights and shifts")
+// for small, middle-band and narrow clients:
 // trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
 // trunc(TextScaleY * g) above 1.65.
 constexpr Banded UnfittedHeight(double base, double f, double g) {
@@ -323,11 +317,15 @@ struct TitleLine {
     COLORREF colour = 0;
 };
 
+// The text colours a page's tables name that stand for a colour the page
+// finds as it prints: values no RGB colour takes (an RGB colour's top byte
+// is 0), told apart by their lowest byte.
+constexpr COLORREF FoundColour(unsigned char which) { return 0xFFFFFF00u | which; }
 // A colourAfter that leaves the colour of the page's text selected, as
 // PageDescription::colourAfter says.
-constexpr COLORREF KeepColour = 0xFFFFFFFF;
+constexpr COLORREF KeepColour = FoundColour(0xFF);
 
-// A block of lines of a page after its body (PageDescription::runs), in a
+// A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
 struct PageBlock {
     Banded height;
@@ -377,32 +375,29 @@ struct SeparatorRule {
 // The kinds of font a run of a set line (below) names: the page's body and
 // the fonts of its RunFonts.
 enum class RunFont : char {
-    Body,      // the page's body font, upright
-    Italic,    // italic at the body height: names and formulas
-    Bold,      // bold at the body height
-    Symbol,    // the Symbol face at the sign height
-    SymbolOn,  // the Symbol face at the sign height
-    Index,     // upright at the index height (indexDrop: how far its runs stand lowered)
-    Index2,    // upright at the second index height
-    Bar,       // no text: the marks' kind (bars and signs)
-    Degree,    // no text: the degree rings' kind
-    Face1,     // the font faces[0] of the page's RunFonts
-    Face2,     // faces[1]
-    Face3,     // faces[2]
-    Face4,     // faces[3]
+    Body,    // the page's body font, upright
+    Italic,  // italic at the body height: names and formulas
+    Bold,    // bold at the body height
+    Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
+    Index,   // upright at the index height (indexDrop: how far its runs stand lowered)
+    Index2,  // upright at the second index height
+    Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
+    Face1,   // the font faces[0] of the page's RunFonts
+    Face2,   // faces[1]
+    Face3,   // faces[2]
+    Face4,   // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
-    Italic2,       // italic at the second italic height `italic2`
-    SymbolBody,    // the Symbol face at the body height
-    SymbolBodyUp,  // the same, for a set sign such as ∈
-    IndexItalic,   // italic at the second index height (lowered by indexDrop)
-    IndexSymbol,   // the Symbol face at the second index height (lowered by indexDrop)
+    Italic2,      // italic at the second italic height `italic2`
+    SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
+    IndexItalic,  // italic at the second index height (lowered by indexDrop)
+    IndexSymbol,  // the Symbol face at the second index height (lowered by indexDrop)
 };
 
 // A run in its line's colour.
-constexpr COLORREF LineColour = 0xFFFFFFFE;
+constexpr COLORREF LineColour = FoundColour(0xFE);
 // A line (or a set line's run) in its page's body colour (one table for a
 // page shown in two colours).
-constexpr COLORREF PageColour = 0xFFFFFFFD;
+constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A further font of a page's runs: height in design units (times
 // TextScaleY), face and style as SelectFont takes them.
@@ -570,24 +565,24 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, C
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
 // edge;
 constexpr SetRun RingRun(double gap, double dy) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
 // the same ring filled with ColorBrush(White), in the rule's pen when the
 // ring is blue (a statement's) and ThinPen(Black) otherwise;
 constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
+    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 // a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
 // left edge gap units after the ink before, its centre on the whole pixel
 // row dy units below the line; the runs after it follow its right edge.
 constexpr SetRun DotRun(double gap, double dy) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DotRun};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DotRun};
 }
 
 // A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
@@ -597,7 +592,7 @@ constexpr SetRun DotRun(double gap, double dy) {
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -607,23 +602,23 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, CO
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
 constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
-    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
+    return {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
 }
 // from gap units after the ink of the text before's first `from` bytes to
 // the ink's right of its first `to` bytes;
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
 }
 // over the text before by the sign's own measures: from `from` to `to`
 // design units (times ScaleX) right of the x it is written at (the bar of a
 // plane's sign, a Π as wide as its cell).
 constexpr SetRun BarOverSign(double from, double to, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Bar, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
+    return {RunFont::Mark, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
@@ -669,12 +664,12 @@ struct PageDescription {
     FontStyle style = Regular;
     Banded shift = {};  // the device correction of the body's and the set lines' x
 
-    TitleLine title = {};            // printed first when it has a text
-    PageItems<PageBlock> runs = {};  // the blocks, printed after the body in order
+    TitleLine title = {};              // printed first when it has a text
+    PageItems<PageBlock> blocks = {};  // printed after the body in order
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
-    // last of its title, heading, body and runs printed; its
+    // last of its title, heading, body and blocks printed; its
     // set lines leave the colour they found).
     COLORREF colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before

@@ -40,15 +40,15 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              EXPECT_NEAR(EllipseResidue(P[Base5].x, P[Base5].y, BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
              EXPECT_NEAR(EllipseResidue(P[Base6].x, P[Base6].y, BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
              EXPECT_LT(P[A].x, P[B].x);
-             const double planSlope = Slope(P[MLeft].x, P[MLeft].y, P[MRight].x, P[MRight].y);
-             const double frontSlope = Slope(P[MLeft].x, P[MLeft].z, P[MRight].x, P[MRight].z);
+             const double planSlope = Slope({P[MLeft].x, P[MLeft].y}, {P[MRight].x, P[MRight].y});
+             const double frontSlope = Slope({P[MLeft].x, P[MLeft].z}, {P[MRight].x, P[MRight].z});
              for (int i : {A, B}) {
                  EXPECT_NEAR(P[i].y, LineYAt(P[MLeft].x, P[MLeft].y, planSlope, P[i].x), 1e-6) << i;
                  EXPECT_NEAR(P[i].z, LineYAt(P[MLeft].x, P[MLeft].z, frontSlope, P[i].x), 1e-6) << i;
              }
              // Each meeting point lies on one of the two generators.
              auto onGenerator = [](int i, int base) {
-                 const double k = Slope(P[Apex].x, P[Apex].y, P[base].x, P[base].y);
+                 const double k = Slope({P[Apex].x, P[Apex].y}, {P[base].x, P[base].y});
                  return std::fabs(P[i].y - LineYAt(P[Apex].x, P[Apex].y, k, P[i].x)) < 1e-6;
              };
              EXPECT_TRUE(onGenerator(A, Base5) || onGenerator(A, Base6));
@@ -79,8 +79,8 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              // given ones.
              using namespace line_meets_sphere;
              const double radius = std::hypot(P[Chord2].x - P[Chord1].x, P[Chord2].y - P[Chord1].y) / 2;
-             const double newSlope = Slope(P[NewEnd1].x, P[NewEnd1].y, P[NewEnd2].x, P[NewEnd2].y);
-             const double planSlope = Slope(P[End1].x, P[End1].y, P[End2].x, P[End2].y);
+             const double newSlope = Slope({P[NewEnd1].x, P[NewEnd1].y}, {P[NewEnd2].x, P[NewEnd2].y});
+             const double planSlope = Slope({P[End1].x, P[End1].y}, {P[End2].x, P[End2].y});
              for (auto [inNew, inPlan] : {std::pair{NewM, M}, std::pair{NewN, N}}) {
                  EXPECT_NEAR(std::hypot(P[inNew].x - P[NewC].x, P[inNew].y - P[NewC].y), radius, 1e-6) << inNew;
                  EXPECT_NEAR(P[inNew].y, LineYAt(P[NewEnd1].x, P[NewEnd1].y, newSlope, P[inNew].x), 1e-6) << inNew;
@@ -95,7 +95,7 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              // m' runs through the ends of m; A' lies on the generator
              // through 6', B' on the one through 5'.
              using namespace line_meets_cylinder;
-             const double mSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
+             const double mSlope = Slope({P[MStart].x, P[MStart].y}, {P[MEnd].x, P[MEnd].y});
              for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
                  EXPECT_NEAR(P[meeting].y, LineYAt(P[MStart].x, P[MStart].y, mSlope, P[meeting].x), 1e-6) << meeting;
                  EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, GeneratorPlanSlope, P[meeting].x), 1e-6)

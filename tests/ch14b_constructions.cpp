@@ -169,7 +169,7 @@ const Case Cases[] = {
      [] {
          using namespace equidistant_frontal;
          const auto& t = P;
-         const P3 d = {1, 0, -Slope(P[FStart].x, P[FStart].z, P[FEnd].x, P[FEnd].z)};  // along f''
+         const P3 d = {1, 0, -Slope({P[FStart].x, P[FStart].z}, {P[FEnd].x, P[FEnd].z})};  // along f''
          EXPECT_NEAR(PointLine(Space(t, A, A, A), Space(t, K, K, K), d), PointLine(Space(t, B, B, B), Space(t, K, K, K), d), 1e-6);
          EXPECT_NEAR(P[K].y, 492.54, 0.01);
      }},

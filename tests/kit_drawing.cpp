@@ -818,7 +818,7 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
                                .setLines = lines};
     };
     const auto blocked = [&](PageItems<PageBlock> blocks) {
-        return PageDescription{.height = FixedHeight(21), .colour = 0, .lines = solution, .runs = blocks};
+        return PageDescription{.height = FixedHeight(21), .colour = 0, .lines = solution, .blocks = blocks};
     };
     const PageDescription alone[] = {headed({}), blocked({})};
     const PageDescription pages[][2] = {{headed(far), headed(near)}, {blocked(farBlock), blocked(nearBlock)}};
@@ -1289,7 +1289,7 @@ TEST_F(KitSurface, PagesLeaveTheColourOfTheirTextNotOfTheirSetLines) {
          {.height = FixedHeight(21), .colour = BlackText, .lines = body, .setLines = heading},
          BlackText},
         {"a black body, a red run, a blue set line",
-         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .runs = redRun, .setLines = heading},
+         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .blocks = redRun, .setLines = heading},
          Red},
         {"set lines alone on a blue body",
          {.height = FixedHeight(21), .colour = Blue, .lines = {}, .setLines = heading},
@@ -1631,7 +1631,7 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     // clang-format on
     for (const Case& c : cases) {
         const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
-        const Crossings second = IntersectLineEllipse(300, 300, 120, 60, 300, 300, c.k2);
+        const Crossings second = LineMeetsEllipse({300, 300}, 120, 60, {300, 300}, c.k2);
         EXPECT_EQ(e.count, 2);
         EXPECT_EQ(e.a.x, second.a.x);
         EXPECT_EQ(e.a.y, second.a.y);
@@ -2082,7 +2082,7 @@ TEST_F(KitSurface, TiltedEllipseAndNudgedLabelKeepTheirDeviceValues) {
     const std::vector<COLORREF> moved = SurfacePixels(dc);
     EXPECT_GT(std::count(moved.begin(), moved.end(), 0u), 20);
     ClearScreen();
-    v.MovedOnScreen(3, 0).Label({100.2, 80.6}, 0, 4, "A'");
+    v.MovedOnScreen({3, 0}).Label({100.2, 80.6}, 0, 4, "A'");
     EXPECT_EQ(SurfacePixels(dc), moved);
     ReleaseFont();
     ScaleX = ScaleY = TextScaleY = 1.0f;

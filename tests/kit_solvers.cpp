@@ -29,7 +29,7 @@ void ExpectPoint(const Pt& got, const Point& want, double tolerance = 0) {
 // before: a solve of two points (-777, -777) first shows that nothing of it
 // passes to the next.
 const Point None = {0, 0};
-void SolveElsewhere() { EllipsePointPair(-777, -777, 0, 0, 0, 0); }
+void SolveElsewhere() { EllipsePointPair({-777, -777}, 0, 0, 0, 0); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ TEST(KitSolvers, ParallelLinesLandOffScreen) {
     EXPECT_EQ(Trunc(same.y), DeviceFarOff);
 }
 
-TEST(KitSolvers, IntersectLineCircle) {
+TEST(KitSolvers, LineMeetsCircle) {
     struct Case {
         double cx, cy, r, px, py, k;
         int result;
@@ -116,7 +116,7 @@ TEST(KitSolvers, IntersectLineCircle) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectLineCircle({c.cx, c.cy}, c.r, {c.px, c.py}, c.k);
+        const Crossings found = LineMeetsCircle({c.cx, c.cy}, c.r, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
         ExpectPoint(found.b, c.b);
@@ -130,7 +130,7 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
     EXPECT_EQ(Slope(Pt{3, 1}, Pt{3, 7}), Inf);
     EXPECT_EQ(Slope(Pt{3, 7}, Pt{3, 1}), -Inf);
     EXPECT_TRUE(std::isnan(Slope(Pt{3, 1}, Pt{3, 1})));
-    EXPECT_EQ(Slope(3, 7, 3, 1), -Inf);
+    EXPECT_EQ(Slope({3, 7}, {3, 1}), -Inf);
     struct Case {
         Pt a;
         double ka;
@@ -194,7 +194,7 @@ TEST(KitSolvers, PointAlongUprightAndNearUprightLines) {
     }
 }
 
-TEST(KitSolvers, IntersectCircles) {
+TEST(KitSolvers, CircleMeetsCircle) {
     struct Case {
         double x1, y1, r1, x2, y2, r2;
         int result;
@@ -212,14 +212,14 @@ TEST(KitSolvers, IntersectCircles) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectCircles({c.x1, c.y1}, c.r1, {c.x2, c.y2}, c.r2);
+        const Crossings found = CircleMeetsCircle({c.x1, c.y1}, c.r1, {c.x2, c.y2}, c.r2);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a);
         ExpectPoint(found.b, c.b);
     }
 }
 
-TEST(KitSolvers, TangentPointsFromPoint) {
+TEST(KitSolvers, CircleTangentsFromPoint) {
     struct Case {
         double cx, cy, r, px, py;
         int result;
@@ -240,7 +240,7 @@ TEST(KitSolvers, TangentPointsFromPoint) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = TangentPointsFromPoint({c.cx, c.cy}, c.r, {c.px, c.py});
+        const Crossings found = CircleTangentsFromPoint({c.cx, c.cy}, c.r, {c.px, c.py});
         EXPECT_EQ(found.count, c.result) << c.px << "," << c.py;
         EXPECT_NEAR(found.a.x, c.p1.x, c.tolerance);
         EXPECT_NEAR(found.a.y, c.p1.y, c.tolerance);
@@ -252,7 +252,7 @@ TEST(KitSolvers, TangentPointsFromPoint) {
 TEST(KitSolvers, TangentPointsTouchTheCircle) {
     // From (13, 1): two points on the circle whose radius is perpendicular to
     // the tangent, point 1 the larger x.
-    const Crossings found = TangentPointsFromPoint({0, 0}, 5, {13, 1});
+    const Crossings found = CircleTangentsFromPoint({0, 0}, 5, {13, 1});
     ASSERT_EQ(found.count, 2);
     EXPECT_GT(found.a.x, found.b.x);
     for (Point t : {Point{found.a.x, found.a.y}, Point{found.b.x, found.b.y}}) {
@@ -283,7 +283,7 @@ TEST(KitSolvers, TangentPointsFromALevelPoint) {
         // The point itself and the point nudged by a last bit, which makes
         // the products differ as a fused multiply-add does.
         for (double py : {c.cy, std::nextafter(c.cy, 1e9), std::nextafter(c.cy, -1e9)}) {
-            const Crossings found = TangentPointsFromPoint({c.cx, c.cy}, c.r, {c.px, py});
+            const Crossings found = CircleTangentsFromPoint({c.cx, c.cy}, c.r, {c.px, py});
             ASSERT_EQ(found.count, 2);
             const double d = c.px - c.cx, u = c.r * c.r / d;
             const double w = std::sqrt(c.r * c.r - u * u);
@@ -296,7 +296,7 @@ TEST(KitSolvers, TangentPointsFromALevelPoint) {
 }
 
 TEST(KitSolvers, CircleThroughThreePoints) {
-    const CircleThrough found = CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
+    const CircleThrough found = CircleThroughThreePoints({0, 5}, {5, 0}, {0, -5});
     EXPECT_EQ(found.centre.x, 0);
     EXPECT_EQ(found.centre.y, 0);
     EXPECT_EQ(found.radius, 5);
@@ -304,7 +304,7 @@ TEST(KitSolvers, CircleThroughThreePoints) {
     EXPECT_EQ(found.toDegrees, -90);
     // Two points at one height: their chord's bisector is upright, and Meet
     // takes its infinite slope as the upright through the chord's midpoint.
-    const CircleThrough level = CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
+    const CircleThrough level = CircleThroughThreePoints({0, 0}, {4, 0}, {2, 2});
     EXPECT_EQ(level.centre.x, 2);
     EXPECT_EQ(level.centre.y, 0);
     EXPECT_EQ(level.radius, 2);
@@ -323,7 +323,7 @@ TEST(KitSolvers, PointWithinSegmentBox) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result) << c.x << "," << c.y;
+        EXPECT_EQ(PointWithinSegmentBox({c.x1, c.y1}, {c.x2, c.y2}, {c.x, c.y}), c.result) << c.x << "," << c.y;
 }
 
 TEST(KitSolvers, SlopeVector) {
@@ -343,7 +343,7 @@ TEST(KitSolvers, SlopeVector) {
     for (const Case& c : cases) ExpectPoint(SlopeVector(c.k, c.r), c.v, c.tolerance);
 }
 
-TEST(KitConics, IntersectLineEllipse) {
+TEST(KitConics, LineMeetsEllipse) {
     const double s5 = 4 / std::sqrt(5.0);
     struct Case {
         double px, py, k;
@@ -360,7 +360,7 @@ TEST(KitConics, IntersectLineEllipse) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k);
+        const Crossings found = LineMeetsEllipse({0, 0}, 4, 2, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, c.tolerance);
         ExpectPoint(found.b, c.b, c.tolerance);
@@ -370,7 +370,7 @@ TEST(KitConics, IntersectLineEllipse) {
 // An ellipse with a semi-axis of 0, as two circles that only touch cut in a
 // circle of radius 0: the segment of the other axis, or a point.  A line
 // through it meets it in its one point, one lying along it in its ends.
-TEST(KitConics, IntersectLineFlatEllipse) {
+TEST(KitConics, LineMeetsFlatEllipse) {
     struct Case {
         double a, b, px, py, k;
         int result;
@@ -390,7 +390,7 @@ TEST(KitConics, IntersectLineFlatEllipse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.k);
         SolveElsewhere();
-        const Crossings found = IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k);
+        const Crossings found = LineMeetsEllipse({3, 2}, c.a, c.b, {c.px, c.py}, c.k);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.first);
         ExpectPoint(found.b, c.second);
@@ -398,11 +398,11 @@ TEST(KitConics, IntersectLineFlatEllipse) {
 }
 
 TEST(KitConics, EllipsePointsWithSlope) {
-    const Crossings level = EllipsePointsWithSlope(0, 0, 4, 2, 0);
+    const Crossings level = EllipsePointsWithSlope({0, 0}, 4, 2, 0);
     EXPECT_EQ(level.count, 2);
     ExpectPoint(level.a, {0, -2});
     ExpectPoint(level.b, {0, 2});
-    const Crossings sloped = EllipsePointsWithSlope(10, 10, 4, 2, 1);
+    const Crossings sloped = EllipsePointsWithSlope({10, 10}, 4, 2, 1);
     const double q = std::sqrt(20.0);
     ExpectPoint(sloped.a, {10 + 16 / q, 10 - 4 / q}, 1e-12);
     ExpectPoint(sloped.b, {10 - 16 / q, 10 + 4 / q}, 1e-12);
@@ -424,14 +424,14 @@ TEST(KitConics, EllipseTangentsFromPoint) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py);
+        const Crossings found = EllipseTangentsFromPoint({0, 0}, 4, 2, {c.px, c.py});
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.a, 1e-12);
         ExpectPoint(found.b, c.b, 1e-12);
     }
 }
 
-TEST(KitConics, IntersectEllipseCircle) {
+TEST(KitConics, EllipseMeetsCircle) {
     const double x = std::sqrt(20.0 / 3), y = std::sqrt(7.0 / 3);
     struct Case {
         double a, b, cx, r;
@@ -447,7 +447,7 @@ TEST(KitConics, IntersectEllipseCircle) {
     // clang-format on
     for (const Case& c : cases) {
         SolveElsewhere();
-        const Crossings found = IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r);
+        const Crossings found = EllipseMeetsCircle({0, 0}, c.a, c.b, c.cx, c.r);
         EXPECT_EQ(found.count, c.result);
         ExpectPoint(found.a, c.pa, 1e-12);
         ExpectPoint(found.b, c.pb, 1e-12);
@@ -455,11 +455,11 @@ TEST(KitConics, IntersectEllipseCircle) {
 }
 
 TEST(KitConics, EllipsePointPairAndDiameters) {
-    const Crossings pair = EllipsePointPair(10, 20, 4, 2, 0, 0);
+    const Crossings pair = EllipsePointPair({10, 20}, 4, 2, 0, 0);
     EXPECT_EQ(pair.count, 2);
     ExpectPoint(pair.a, {14, 20});
     ExpectPoint(pair.b, {6, 20});
-    const Crossings sloped = EllipsePointPair(0, 0, 4, 2, 1, 0);  // the a-axis along slope 1
+    const Crossings sloped = EllipsePointPair({0, 0}, 4, 2, 1, 0);  // the a-axis along slope 1
     ExpectPoint(sloped.a, {4 / std::sqrt(2.0), 4 / std::sqrt(2.0)}, 1e-12);
 
     struct Case {
@@ -490,7 +490,7 @@ TEST(KitConics, EllipsePointsTruncateEachPoint) {
 
 TEST(KitConics, ParabolaSolvers) {
     // y = x^2 (vertex (0, 0) through (1, 1)).
-    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0, -1);
+    const Crossings found = ParabolaTangentsFromPoint({0, 0}, 1, 1, {0, -1});
     EXPECT_EQ(found.count, 2);
     EXPECT_EQ(found.a.x, -1);
     EXPECT_EQ(found.a.y, 1);
@@ -498,7 +498,7 @@ TEST(KitConics, ParabolaSolvers) {
     EXPECT_EQ(found.b.y, 1);
     // A point inside the parabola has no tangents: the results have no
     // value and land off the screen.
-    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1).a.x), DeviceFarOff);
+    EXPECT_EQ(Trunc(ParabolaTangentsFromPoint({0, 0}, 1, 1, {0, 1}).a.x), DeviceFarOff);
 }
 
 TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
@@ -568,56 +568,104 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
     } cases[] = {
         {"line-circle, two",
          [] {
-             return IntersectLineCircle({0, 0}, 5, {-10, 3}, 0);
+             return LineMeetsCircle({0, 0}, 5, {-10, 3}, 0);
          },
          2},
         {"line-circle, tangent",
          [] {
-             return IntersectLineCircle({0, 0}, 5, {-10, 5}, 0);
+             return LineMeetsCircle({0, 0}, 5, {-10, 5}, 0);
          },
          1},
         {"line-circle, none",
          [] {
-             return IntersectLineCircle({0, 0}, 5, {-10, 6}, 0);
+             return LineMeetsCircle({0, 0}, 5, {-10, 6}, 0);
          },
          0},
         {"line-circle, upright",
          [] {
-             return IntersectLineCircle({0, 0}, 5, {3, 0}, UprightSlope);
+             return LineMeetsCircle({0, 0}, 5, {3, 0}, UprightSlope);
          },
          2},
         {"circles, two",
          [] {
-             return IntersectCircles({0, 0}, 5, {6, 2}, 5);
+             return CircleMeetsCircle({0, 0}, 5, {6, 2}, 5);
          },
          2},
         {"circles, level, touching",
          [] {
-             return IntersectCircles({0, 0}, 5, {10, 0}, 5);
+             return CircleMeetsCircle({0, 0}, 5, {10, 0}, 5);
          },
          1},
         {"circles, apart",
          [] {
-             return IntersectCircles({0, 0}, 1, {10, 3}, 1);
+             return CircleMeetsCircle({0, 0}, 1, {10, 3}, 1);
          },
          0},
         {"circles, the same",
          [] {
-             return IntersectCircles({1, 1}, 2, {1, 1}, 2);
+             return CircleMeetsCircle({1, 1}, 2, {1, 1}, 2);
          },
          3},
-        {"line-ellipse", [] { return IntersectLineEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 2},
-        {"line-ellipse, none", [] { return IntersectLineEllipse(0, 0, 10, 5, 0, 30, 0); }, 0},
-        {"line-ellipse, upright", [] { return IntersectLineEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 2},
-        {"line-ellipse, flat", [] { return IntersectLineEllipse(0, 0, 10, 0, 3, -2, 1); }, 1},
-        {"ellipse points with slope", [] { return EllipsePointsWithSlope(2, 3, 10, 5, 0.75); }, 2},
-        {"ellipse tangents", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 8); }, 2},
-        {"ellipse tangents, level", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 0); }, 2},
-        {"ellipse tangents, inside", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 1, 1); }, 0},
-        {"ellipse-circle, two", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 7); }, 2},
-        {"ellipse-circle, none", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 3); }, 0},
-        {"ellipse-circle, a circle", [] { return IntersectEllipseCircle(0, 0, 5, 5, 0, 3); }, -1},
-        {"ellipse point pair", [] { return EllipsePointPair(2, 3, 10, 5, 0.5, 0.3); }, 2},
+        {"line-ellipse",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {-2, 1}, 0.5);
+         },
+         2},
+        {"line-ellipse, none",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {0, 30}, 0);
+         },
+         0},
+        {"line-ellipse, upright",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 5, {4, 0}, UprightSlope);
+         },
+         2},
+        {"line-ellipse, flat",
+         [] {
+             return LineMeetsEllipse({0, 0}, 10, 0, {3, -2}, 1);
+         },
+         1},
+        {"ellipse points with slope",
+         [] {
+             return EllipsePointsWithSlope({2, 3}, 10, 5, 0.75);
+         },
+         2},
+        {"ellipse tangents",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {20, 8});
+         },
+         2},
+        {"ellipse tangents, level",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {20, 0});
+         },
+         2},
+        {"ellipse tangents, inside",
+         [] {
+             return EllipseTangentsFromPoint({0, 0}, 10, 5, {1, 1});
+         },
+         0},
+        {"ellipse-circle, two",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 10, 5, 0, 7);
+         },
+         2},
+        {"ellipse-circle, none",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 10, 5, 0, 3);
+         },
+         0},
+        {"ellipse-circle, a circle",
+         [] {
+             return EllipseMeetsCircle({0, 0}, 5, 5, 0, 3);
+         },
+         -1},
+        {"ellipse point pair",
+         [] {
+             return EllipsePointPair({2, 3}, 10, 5, 0.5, 0.3);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -650,7 +698,7 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
         double x1, y1, x2, y2, x3, y3;
     } circles[] = {{0, 5, 5, 0, 0, -5}, {1, 2, 7, 3, 4, 9}, {-3, 0, 0, 4, 3, 0}};
     for (const CircleCase& c : circles) {
-        const CircleThrough found = CircleThroughThreePoints(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        const CircleThrough found = CircleThroughThreePoints({c.x1, c.y1}, {c.x2, c.y2}, {c.x3, c.y3});
         const Pt o = found.centre;
         for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}, Point{c.x3, c.y3}})
             EXPECT_NEAR(std::hypot(p.x - o.x, p.y - o.y), found.radius, 1e-9);
@@ -662,7 +710,7 @@ TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
 // The tangent points from a point off the parabola's axis lie on the
 // parabola, the one of smaller x first.
 TEST(KitSolvers, ParabolaTangentPointsLieOnTheParabola) {
-    const Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
+    const Crossings found = ParabolaTangentsFromPoint({0, 0}, 1, 1, {0.5, -1});
     EXPECT_EQ(found.count, 2);
     EXPECT_LT(found.a.x, found.b.x);
     EXPECT_EQ(found.a.x, 0.5 - std::sqrt(1.25));

@@ -57,7 +57,7 @@ TEST(LoneMarks, NoRegisteredPageSetsOneAtAFixedX) {
         };
         lines(page.lines);
         lines(page.heading);
-        for (int b = 0; b < page.runs.count; ++b) lines(page.runs.items[b].lines);
+        for (int b = 0; b < page.blocks.count; ++b) lines(page.blocks.items[b].lines);
         for (int k = 0; k < page.setLines.count; ++k)
             starts.push_back({page.setLines.items[k].x, page.setLines.items[k].y});
         for (int k = 0; k < page.setLines.count; ++k) {

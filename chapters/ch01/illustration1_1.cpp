@@ -346,7 +346,7 @@ void PurpleMark(int i) {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
     Select(ColorBrush(Purple));
-    d.SetOff(View::Step::Right).Dot(i);
+    d.MovedOnScreen({1, 0}).Dot(i);
 }
 
 void ProjectingLinesOfMN() {
@@ -462,7 +462,7 @@ const PageDescription Page3 = {.height = Body,
                                .colour = BlueText,
                                .lines = Page3Blue,
                                .title = {410, 10, "Свойства центрального проецирования", 22, BlueText},
-                               .runs = Page3Runs};
+                               .blocks = Page3Runs};
 MORLIN_PAGE("1.1", Page3);
 
 const TextLine Page4Blue[] = {
@@ -484,7 +484,7 @@ const TextLine Page4Black[] = {
 const PageBlock Page4Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page4Black},
 };
-const PageDescription Page4 = {.height = Body, .colour = BlueText, .lines = Page4Blue, .runs = Page4Runs};
+const PageDescription Page4 = {.height = Body, .colour = BlueText, .lines = Page4Blue, .blocks = Page4Runs};
 MORLIN_PAGE("1.1", Page4);
 
 const TextLine Page5Blue[] = {
@@ -499,7 +499,7 @@ const TextLine Page5Black[] = {
 const PageBlock Page5Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page5Black},
 };
-const PageDescription Page5 = {.height = Body, .colour = BlueText, .lines = Page5Blue, .runs = Page5Runs};
+const PageDescription Page5 = {.height = Body, .colour = BlueText, .lines = Page5Blue, .blocks = Page5Runs};
 MORLIN_PAGE("1.1", Page5);
 
 }  // namespace

@@ -596,7 +596,7 @@ const PageDescription Page1 = {.height = Body,
                                .colour = PageViolet,
                                .lines = Page1Violet,
                                .shift = Shift,
-                               .runs = Page1Runs};
+                               .blocks = Page1Runs};
 MORLIN_PAGE("1.10", Page1);
 const TextLine Page2Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
@@ -675,7 +675,7 @@ const PageDescription Page5 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .shift = Shift,
-                               .runs = Page5Runs};
+                               .blocks = Page5Runs};
 MORLIN_PAGE("1.10", Page5);
 const PageBlock Page6Runs[] = {
     {.height = ProportionHeight, .colour = BlackText, .lines = Page6Proportion, .style = Italic, .shift = Shift},
@@ -684,7 +684,7 @@ const PageDescription Page6 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .shift = Shift,
-                               .runs = Page6Runs};
+                               .blocks = Page6Runs};
 MORLIN_PAGE("1.10", Page6);
 const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .shift = Shift};
 MORLIN_PAGE("1.10", Page7);

@@ -247,7 +247,7 @@ void DrawCubeView(int n) {
     SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
-        d.EllipseOutline(o, 20);
+        d.Circle(o, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);

@@ -986,21 +986,21 @@ const PageDescription Page1 = {.height = Body,
                                .colour = GeneralPositionGrey,
                                .lines = GeneralPosition,
                                .shift = Shift,
-                               .runs = Page1Runs};
+                               .blocks = Page1Runs};
 MORLIN_PAGE("1.13", Page1);
 const PageBlock Page4Runs[] = {{.height = Body, .colour = BlackText, .lines = Page4Rest, .shift = Shift}};
 const PageDescription Page4 = {.height = Body,
                                .colour = GeneralPositionGrey,
                                .lines = GeneralPosition,
                                .shift = Shift,
-                               .runs = Page4Runs};
+                               .blocks = Page4Runs};
 MORLIN_PAGE("1.13", Page4);
 const PageBlock Page7Runs[] = {{.height = Body, .colour = BlackText, .lines = Page7Rest, .shift = Shift}};
 const PageDescription Page7 = {.height = Body,
                                .colour = GeneralPositionGrey,
                                .lines = GeneralPosition,
                                .shift = Shift,
-                               .runs = Page7Runs};
+                               .blocks = Page7Runs};
 MORLIN_PAGE("1.13", Page7);
 
 const PageDescription Page2 = {.height = Body,

@@ -362,7 +362,7 @@ void RightAngle() {
     Construct();
     ClearScreen();
     DrawPicturePlane();
-    const View arrowMoved = d.MovedOnScreen(-ArrowMovedLeft, -ArrowMovedUp);
+    const View arrowMoved = d.MovedOnScreen({-ArrowMovedLeft, -ArrowMovedUp});
     VerticalArrow(arrowMoved);
     d.Line(ProjectingPen, B, BImage);
     d.Line(A, AImage);

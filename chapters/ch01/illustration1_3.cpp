@@ -96,7 +96,7 @@ void TurnHorizontalPlane() {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
+        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
         P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
@@ -140,7 +140,7 @@ void TurnProfilePlane() {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
+        const Crossings onTurnPath = EllipsePointPair({f.ox, f.oy}, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
         P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
         P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
@@ -390,7 +390,7 @@ void MongeLine() {
     v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     Select(ThinPen(Red));
     v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
-    v.EllipseOutline(Pt{f.ox + 58, f.oy + 10}, 3);
+    v.Circle(Pt{f.ox + 58, f.oy + 10}, 3);
     v.CircleArc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
     v.Line(Pt{f.ox, f.oy + f.y}, Pt{f.ox + f.y, f.oy + f.y});
@@ -831,7 +831,7 @@ const PageDescription Page12 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
                                 .shift = TallShift(-10),
-                                .runs = Page12Runs,
+                                .blocks = Page12Runs,
                                 .setsTextFontHeight = true};
 MORLIN_PAGE("1.3", Page12);
 
@@ -855,7 +855,7 @@ const PageDescription Page13 = {.height = BodyHRule,
                                 .colour = BlackText,
                                 .lines = HiddenParagraphOnPage13.lines,
                                 .shift = TallShift(-10),
-                                .runs = Page13Runs,
+                                .blocks = Page13Runs,
                                 .setsTextFontHeight = true,
                                 .setLines = Page13Crossing};
 MORLIN_PAGE("1.3", Page13);

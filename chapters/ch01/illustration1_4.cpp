@@ -34,7 +34,8 @@ constexpr Pt TrihedralOrigin{290, 270};
 constexpr double PlaneSide = 255;
 constexpr Pt3 BoxCorner{65, 35, 40};
 constexpr Pt3 BoxExtents{155, 175, 110};
-// The oblique view's factor along Y: half the cosine of 45 degrees.
+// How far a depth recedes in the oblique picture, across and down alike:
+// half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
 // The drawn path of a turn, a given of the drawing: the far edge of a
 // turning plane sweeps a tilted ellipse about the origin in the oblique
@@ -409,7 +410,7 @@ void SweepTurn(const TurningPlane& plane) {
     const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
     for (double angle = plane.path.from; plane.step > 0 ? angle <= plane.path.to : angle >= plane.path.to;
          angle = angle + plane.step) {
-        const Crossings onTurnPath = EllipsePointPair(TrihedralOrigin.x, TrihedralOrigin.y,
+        const Crossings onTurnPath = EllipsePointPair({TrihedralOrigin.x, TrihedralOrigin.y},
                                                       TurnPathMajorShare * PlaneSide, TurnPathMinorShare * PlaneSide,
                                                       plane.path.slope, angle);
         const Pt edge = onTurnPath.a;
@@ -708,6 +709,7 @@ void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisN
 
 // The axes taken by default blinked in along the figure's edges from its
 // corner A: those of the front and profile views, and with the plan its two.
+// The front view's Z rises through A to the height of the top D.
 void BlinkAxesOfViews(bool withPlan) {
     const Pt front = FrontView(FarSide(A)), profile = ProfileView(FarSide(A)), plan = PlanView(FarSide(A));
     const Pt frontTop = {front.x, FrontView(FarSide(D)).y}, profileTop = ProfileView(FarSide(D));
@@ -1018,7 +1020,7 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = FixedHeight(16),
                                .colour = CrimsonRoseText,
                                .lines = Page3Word,
-                               .runs = Page3Runs};
+                               .blocks = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
 // The doubled axes of the overall box: its lines set further left on the

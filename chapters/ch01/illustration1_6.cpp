@@ -319,7 +319,7 @@ const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Head,
                                .shift = Shift,
-                               .runs = Page1Runs};
+                               .blocks = Page1Runs};
 MORLIN_PAGE("1.6", Page1);
 
 const TextLine Page2Lines[] = {
@@ -358,7 +358,7 @@ const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Head,
                                .shift = Shift,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setLines = Page3Ratios};
 MORLIN_PAGE("1.6", Page3);
 

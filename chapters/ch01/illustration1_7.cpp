@@ -908,7 +908,7 @@ const PageDescription Page4 = {.height = FixedHeight(20.5),
                                .colour = OrchidText,
                                .lines = Page4Coloured,
                                .shift = TallShift(-15),
-                               .runs = Page4Runs};
+                               .blocks = Page4Runs};
 MORLIN_PAGE("1.7", Page4);
 
 

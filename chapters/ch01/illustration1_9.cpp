@@ -429,7 +429,7 @@ const PageDescription Page5 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .title = PageTitle(295),
-                               .runs = Page5Runs};
+                               .blocks = Page5Runs};
 MORLIN_PAGE("1.9", Page5);
 
 }  // namespace

@@ -121,7 +121,7 @@ const PageDescription Page1 = {.height = PageBody2,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = Shift,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.10", Page1);
 
@@ -131,7 +131,7 @@ const PageDescription Page2 = {.height = PageBody2,
                                .colour = BlueText,
                                .lines = Page2Heading,
                                .shift = Shift,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.10", Page2);
 

@@ -438,8 +438,8 @@ void ThirdVariant() {
     V.plan.Line(LinePen, TracesMeet, HTraceEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    DrawTraceInBrackets(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
-    DrawTraceInBrackets(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    TraceLabel(V.front, FTraceEnd, FTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
+    TraceLabel(V.plan, HTraceEnd, HTraceName, TraceLetterHeight, TracePlaneHeight, TraceIndexHeight);
     PlanAndFrontLabels(V, TracesLabelHeight, {NamesOfM(M)});
     Text2_11Page1();
 }
@@ -536,7 +536,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = LargePageBody2,
                                .colour = WineText,
                                .lines = Page1Rule,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page1);
 
@@ -546,7 +546,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page2);
 
@@ -556,7 +556,7 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page3);
 

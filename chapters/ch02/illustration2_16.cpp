@@ -624,7 +624,7 @@ constexpr PageDescription Page1SurfacesIn(COLORREF colour) {
     return {.height = Page1Height,
             .colour = colour,
             .lines = SurfaceBlock,
-            .runs = Page1DrawingGrey,
+            .blocks = Page1DrawingGrey,
             .setsTextFontHeight = true,
             .colourAfter = BlackText};
 }

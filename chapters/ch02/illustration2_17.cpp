@@ -116,7 +116,7 @@ void SphereInThreeViews() {
     // The three views: circles of radius 95.
     const Pt views[3] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
-    for (const Pt& view : views) plan.EllipseOutline(view, 95);
+    for (const Pt& view : views) plan.Circle(view, 95);
     plan.Path(ThinPen(Green), {Pt{235, 395}, Pt{370, 395}, Pt{370, 260}});
     for (const Pt& view : views) plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {view});
     for (const Pt& view : views) {

@@ -45,8 +45,8 @@ struct Outline {
 };
 Outline PictorialOutline() {
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
-    const Crossings tangents = EllipseTangentsFromPoint(centre.x, centre.y, PictorialAxisX, PictorialAxisY, apex.x,
-                                                        apex.y);
+    const Crossings tangents = EllipseTangentsFromPoint({centre.x, centre.y}, PictorialAxisX, PictorialAxisY,
+                                                        {apex.x, apex.y});
     const bool aRight = tangents.a.x >= tangents.b.x;
     const Pt right = aRight ? tangents.a : tangents.b;
     return {right, aRight ? tangents.b : tangents.a, Slope(centre, right)};

@@ -401,7 +401,7 @@ constexpr PageDescription StatementPage(const PageItems<TextLine>& paragraph, co
             .colour = StatementColour,
             .lines = paragraph,
             .shift = PageShift,
-            .runs = lines,
+            .blocks = lines,
             .setsTextFontHeight = true};
 }
 

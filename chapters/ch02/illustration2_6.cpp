@@ -905,7 +905,7 @@ constexpr Banded PageHeight = UnfittedHeight(21, 23, 21.5);
 // A page of one table, and a block of one in its own colour.
 constexpr PageDescription Page(const PageItems<TextLine>& lines, COLORREF colour = BlackText,
                                const PageItems<PageBlock>& runs = {}) {
-    return {.height = PageHeight, .colour = colour, .lines = lines, .runs = runs, .setsTextFontHeight = true};
+    return {.height = PageHeight, .colour = colour, .lines = lines, .blocks = runs, .setsTextFontHeight = true};
 }
 constexpr PageBlock RuleBlock(const PageItems<TextLine>& lines, COLORREF colour) {
     return {.height = PageHeight, .colour = colour, .lines = lines};

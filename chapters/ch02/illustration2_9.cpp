@@ -507,7 +507,7 @@ constexpr PageBlock ColourBlock(const PageItems<TextLine>& lines, COLORREF colou
 // The odd page of a way: its first stage, then the blocks (the further
 // stages in grey, the introduction in black).
 constexpr PageDescription WayPage(const PageItems<TextLine>& first, const PageItems<PageBlock>& blocks) {
-    return {.height = PageHeight, .colour = GreyText, .lines = first, .runs = blocks, .setsTextFontHeight = true};
+    return {.height = PageHeight, .colour = GreyText, .lines = first, .blocks = blocks, .setsTextFontHeight = true};
 }
 // The even page: one stage in black.
 constexpr PageDescription StagePage(const PageItems<TextLine>& stage) {

@@ -18,9 +18,9 @@ PointTable<PointCount> P;
 
 namespace {
 
-constexpr COLORREF LightFace = 16119288;
-constexpr COLORREF MiddleFaceColour = 15132393;
-constexpr COLORREF DarkFace = 14342877;
+constexpr FillColour LightFace = {248, 245, 245};
+constexpr FillColour MiddleFaceColour = {233, 230, 230};
+constexpr FillColour DarkFace = {221, 218, 218};
 
 // A mark centred one design unit to the right of entry i of the view.
 void MarkRight(const View& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0}}); }
@@ -85,9 +85,9 @@ namespace {
 void FillPentagonalFaces() {
     using namespace PentagonScene;
     Select(ContourPen);
-    FillFacesTemp(LightFace, {{front, {S10, A, B}}, {plan, {S10, A, B}}, {plan, {S10, A, C}}});
-    FillFacesTemp(MiddleFaceColour, {{front, {S10, B, D}}, {plan, {S10, B, D}}, {plan, {S10, C, E}}});
-    FillFacesTemp(DarkFace, {{front, {S10, D, E}}, {plan, {S10, D, E}}});
+    FilledFaces(LightFace, {{front, {S10, A, B}}, {plan, {S10, A, B}}, {plan, {S10, A, C}}});
+    FilledFaces(MiddleFaceColour, {{front, {S10, B, D}}, {plan, {S10, B, D}}, {plan, {S10, C, E}}});
+    FilledFaces(DarkFace, {{front, {S10, D, E}}, {plan, {S10, D, E}}});
 }
 
 const TracePieces TraceF = {"f", 5, 5, "(S)", 20, 2, 11, 14};
@@ -106,8 +106,8 @@ void PentagonalPyramidLabels(bool apex) {
                 {{A, -15, -10, "A'"}, {B, -3, 3, "B'"}, {C, -11, -18, "C'"}, {D, 6, -7, "D'"}, {E, 5, -10, "E'"}});
     front.Labels(19, Times, Italic,
                  {{A, -5, 3, "A''"}, {B, -6, 3, "B''"}, {C, -12, 3, "C''"}, {D, -7, 3, "D''"}, {E, -7, 3, "E''"}});
-    DrawTracePieces(front, F0End, TraceF, 19, 24, 14);
-    DrawTracePieces(plan, H0End, TraceH, 19, 24, 14);
+    TraceLabel(front, F0End, TraceF, 19, 24, 14);
+    TraceLabel(plan, H0End, TraceH, 19, 24, 14);
 }
 
 // Labels of the horizontal projections of the section points.
@@ -185,7 +185,7 @@ void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Sections[StepRepeat()];
     // The link stands one device pixel right of the section point.
-    TwoViewLink(LinkPen, front.SetOff(View::Step::Right), plan.SetOff(View::Step::Right), k);
+    TwoViewLink(LinkPen, front.MovedOnScreen({1, 0}), plan.MovedOnScreen({1, 0}), k);
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);
@@ -265,7 +265,7 @@ constexpr double AxisY = 250;
 constexpr double AxisRight = 450;
 constexpr int Bases[] = {A, B, C};
 constexpr int Sections[] = {Section1, Section2, Section3};
-constexpr COLORREF MiddleFace = 15461358;
+constexpr FillColour MiddleFace = {238, 235, 235};
 // The slopes of the line m, on which its meeting points with the pyramid's
 // faces lie, in the two views.
 double FrontSlopeOfM() { return front.Slope(M1, M2); }
@@ -298,9 +298,9 @@ namespace {
 void FillTriangularFaces() {
     using namespace TriangleScene;
     Select(ContourPen);
-    FillFacesTemp(LightFace, {{front, {S11, A, B}}, {plan, {S11, A, B}}});
-    FillFacesTemp(MiddleFace, {{plan, {S11, C, A}}});
-    FillFacesTemp(DarkFace, {{plan, {S11, B, C}}, {front, {S11, B, C}}});
+    FilledFaces(LightFace, {{front, {S11, A, B}}, {plan, {S11, A, B}}});
+    FilledFaces(MiddleFace, {{plan, {S11, C, A}}});
+    FilledFaces(DarkFace, {{plan, {S11, B, C}}, {front, {S11, B, C}}});
 }
 
 void TriangularPyramidLabels() {

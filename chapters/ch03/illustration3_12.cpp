@@ -35,9 +35,9 @@ double FrontSlopeOfSA() { return front.Slope(A, S); }
 
 constexpr Pen CommonPen = ThickPen(Olive);
 
-constexpr COLORREF LightFace = 16119288;
-constexpr COLORREF MiddleFace = 15461358;
-constexpr COLORREF DarkFace = 14342877;
+constexpr FillColour LightFace = {248, 245, 245};
+constexpr FillColour MiddleFace = {238, 235, 235};
+constexpr FillColour DarkFace = {221, 218, 218};
 constexpr COLORREF Blue = 16711680;
 
 // A mark of radius 3 one design unit below entry i of the view (a point
@@ -49,19 +49,19 @@ void MarkLow(const View& view, int i) { view.Dots({view.Stored(i) + Pt{0, 1}}); 
 // SBC and SCA in the plan.
 void FillFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {{front, {S, A, B}}});
-    FillFacesTemp(LightFace, {{plan, {S, A, B}}});
-    FillFacesTemp(MiddleFace, {{plan, {S, C, A}}});
-    FillFacesTemp(DarkFace, {{plan, {S, B, C}}});
-    FillFacesTemp(DarkFace, {{front, {S, B, C}}});
+    FilledFaces(LightFace, {{front, {S, A, B}}});
+    FilledFaces(LightFace, {{plan, {S, A, B}}});
+    FilledFaces(MiddleFace, {{plan, {S, C, A}}});
+    FilledFaces(DarkFace, {{plan, {S, B, C}}});
+    FilledFaces(DarkFace, {{front, {S, B, C}}});
 }
 
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
 const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
 
 void TracePiecesFH() {
-    DrawTracePieces(front, FEnd, TraceF, 19, 24, 14);
-    DrawTracePieces(plan, HEnd, TraceH, 19, 24, 14);
+    TraceLabel(front, FEnd, TraceF, 19, 24, 14);
+    TraceLabel(plan, HEnd, TraceH, 19, 24, 14);
 }
 
 // The base labels; A'' stands above the axis at the start and below it on
@@ -230,7 +230,7 @@ void PlanOfK() {
     plan.Meet(K, P2, line2Plan, A, saPlan);
     P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
     // The line 2'1' ends a device pixel short of 1'.
-    LineAcross(CommonPen, plan, P2, plan.SetOff(View::Step::Left), P1);
+    LineAcross(CommonPen, plan, P2, plan.MovedOnScreen({-1, 0}), P1);
     KLeader(plan, 30);
     Select(PointPen);
     plan.Dots({P2, P1});

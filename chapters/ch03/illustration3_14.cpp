@@ -70,20 +70,20 @@ void StoreCuts(int a, int b, const Crossings& onA) {
 // with the circle of radius r gives points a and b, whose frontal
 // projections lie on a''.
 void CutLineWithCircle(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineCircle(PlanCentre(), r, plan.Stored(P), APlanSlope()));
+    StoreCuts(a, b, LineMeetsCircle(PlanCentre(), r, plan.Stored(P), APlanSlope()));
 }
 
 // The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope()));
+    StoreCuts(a, b, LineMeetsEllipse({CentreX, PlanCentreY}, r, r, {Points[P].x, Points[P].y}, APlanSlope()));
 }
 
 // The horizontal views of the cylinder and the cone take their widths and
 // depths from one radius in design units: circles, as wide as the outlines
 // above them.
-void CylinderBase() { plan.EllipseOutline(PlanCentre(), CylinderRadius, CylinderRadius); }
-void ConeSection() { plan.EllipseOutline(PlanCentre(), SectionRadius(), SectionRadius()); }
+void CylinderBase() { plan.Ellipse(PlanCentre(), CylinderRadius, CylinderRadius); }
+void ConeSection() { plan.Ellipse(PlanCentre(), SectionRadius(), SectionRadius()); }
 
 void FourMarks(int a, int b) {
     plan.Dots({a, b});
@@ -92,15 +92,15 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), ConeBaseRadius, ConeBaseRadius);
-    plan.EllipseOutline(PlanCentre(), TopRadius, TopRadius);
+    plan.Ellipse(PlanCentre(), ConeBaseRadius, ConeBaseRadius);
+    plan.Ellipse(PlanCentre(), TopRadius, TopRadius);
     front.Path(
         {{BaseLeftX, AxisY}, {BaseRightX, AxisY}, {TopRightX, SolidTopY}, {TopLeftX, SolidTopY}, {BaseLeftX, AxisY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), SphereRadius);
-    front.EllipseOutline({CentreX, SphereFrontY}, SphereRadius);
+    plan.Circle(PlanCentre(), SphereRadius);
+    front.Circle({CentreX, SphereFrontY}, SphereRadius);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -348,12 +348,12 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
+    const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
     SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Points[P].z, PlanCentreY - AxisY);
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
-    plan.EllipseOutline(PlanCentre(), SectionRadius());
+    plan.Circle(PlanCentre(), SectionRadius());
     Select(PointPen);
     front.Dot(Point1);
     plan.Dot(Point1);

@@ -46,8 +46,8 @@ void Construct() {
     d.Set(PlanO, SphereAxis.x, PlanCentreY);
     d.Set(TracesMeet, TracesMeetX, ProjectionAxisY);
     d.Set(FTraceEnd, GivenFTraceEnd);
-    const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
-                                                        d.Slope(TracesMeet, FTraceEnd));
+    const Crossings points12Front = LineMeetsCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
+                                                    d.Slope(TracesMeet, FTraceEnd));
     d.Set(P1, points12Front.a);
     d.Set(P2, points12Front.b);
     d.Set(C, Midpoint(d.Stored(P1), d.Stored(P2)));
@@ -62,8 +62,8 @@ Pt InPlan(int k) { return {P[k].x, P[PlanO].y}; }
 
 void SphereOutlines() {
     Select(OutlinePen);
-    d.EllipseOutline(d.Stored(PlanO), SphereRadius);
-    d.EllipseOutline(d.Stored(FrontO), SphereRadius);
+    d.Circle(d.Stored(PlanO), SphereRadius);
+    d.Circle(d.Stored(FrontO), SphereRadius);
 }
 
 void SectionTrace() { d.Line(OutlinePen, P1, P2); }
@@ -178,7 +178,7 @@ void MinorAxisOfSectionEllipse() {
 
 void SectionEllipseInPlan() {
     Select(OutlinePen);
-    d.EllipseOutline(InPlan(C), SphereSectionA(), SphereSectionB());
+    d.Ellipse(InPlan(C), SphereSectionA(), SphereSectionB());
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
 }

@@ -125,7 +125,7 @@ void TraceAndApexLabels(const View& plan, const View& front) {
     front.Labels(19, Times, Italic, {{Apex, 7, -11, "S''"}});
 }
 
-void ConeBase() { plan.EllipseOutline(PlanCentre(), Radius, Radius); }
+void ConeBase() { plan.Ellipse(PlanCentre(), Radius, Radius); }
 
 // The start of each plane: the cone and its base, the traces, the centre
 // lines and the labels.
@@ -186,7 +186,7 @@ const PageBlock SecondCaseBlack[] = {{PageHeight, BlackText, SecondCase},
 const PageDescription Page4 = {.height = PageHeight,
                                .colour = DarkGreyText,
                                .lines = FirstCase,
-                               .runs = SecondCaseBlack,
+                               .blocks = SecondCaseBlack,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.15", Page4);
 
@@ -239,7 +239,7 @@ void TriangleSectionAnswer() {
     HorizontalCentreLine(ConeAxis, PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(White));
-    plan.EllipseOutline(PlanCentre(), Radius, Radius);
+    plan.Ellipse(PlanCentre(), Radius, Radius);
     front.Path({front.Stored(TracesMeet), baseLeft, front.Stored(Apex)});
     plan.Dots(ThinPen(Red), NoBrush, {Apex});
     plan.Dots(ThinPen(Red), NoBrush, {Generator1});
@@ -278,7 +278,7 @@ void SectionCentreOfCone() {
 void PointThreeOnParallel() {
     TwoViewLink(EmeraldPen, front, plan, Point3);
     ConeParallel();
-    plan.EllipseOutline(PlanCentre(), ParallelRadius(), ParallelRadius());
+    plan.Ellipse(PlanCentre(), ParallelRadius(), ParallelRadius());
     Select(SmallMarkPen);
     front.Dots({front.Stored(Point3)}, 2);
     plan.Dots({plan.Stored(Point3)}, 2);
@@ -300,7 +300,7 @@ void MinorAxisOnParallel() {
 
 void ConeSectionEllipse() {
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(C), SectionAxisA(), SectionAxisB());
+    plan.Ellipse(plan.Stored(C), SectionAxisA(), SectionAxisB());
     plan.Dots(ThinPen(Red), NoBrush, {Point4});
     plan.Dots(ThinPen(Red), NoBrush, {Point5});
     plan.Dots(ThinPen(Red), NoBrush, {Point1});

@@ -43,7 +43,7 @@ void OnAxis(int k, double x) { SetTwoViewPoint(plan, front, k, x, ProjectionAxis
 void FrontAndPlanOfCylinder() {
     front.Path(OutlinePen, {Pt{LeftContourX(), ProjectionAxisY}, Pt{LeftContourX(), TopY}, Pt{RightContourX(), TopY},
                             Pt{RightContourX(), ProjectionAxisY}, Pt{LeftContourX(), ProjectionAxisY}});
-    plan.EllipseOutline(PlanCentre(), Radius, Radius);
+    plan.Ellipse(PlanCentre(), Radius, Radius);
 }
 
 void CylinderCentreLines() {
@@ -205,7 +205,7 @@ void GivenCylinder() {
     FigureProjectionAxis();
     Select(OutlinePen);
     front.Rectangle(Pt{LeftContourX(), TopY}, Pt{RightContourX(), ProjectionAxisY});
-    plan.EllipseOutline(PlanCentre(), Radius);
+    plan.Circle(PlanCentre(), Radius);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -213,8 +213,8 @@ void GivenCylinder() {
 }
 
 void GeneratorsOfProjectingSection() {
-    const Crossings generators = IntersectLineCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
-                                                     plan.Slope(FirstTracesMeet, FirstHTraceEnd));
+    const Crossings generators = LineMeetsCircle(PlanCentre(), Radius, plan.Stored(FirstHTraceEnd),
+                                                 plan.Slope(FirstTracesMeet, FirstHTraceEnd));
     plan.Set(Generator1, generators.a);
     plan.Set(Generator2, generators.b);
     plan.Dots(ThinPen(Red), NoBrush, {Generator1, Generator2});
@@ -288,8 +288,8 @@ void FrontalTraceOnCylinder() {
 }
 
 void SectionPointsOneAndTwo() {
-    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, Radius, Radius, P[HTraceEnd].x, P[HTraceEnd].y,
-                                                    TraceSlopeInPlan());
+    const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
+                                                TraceSlopeInPlan());
     SetTwoViewPoint(plan, front, Point1, points12.a.x, points12.a.y, ProjectionAxisY);
     SetTwoViewPoint(plan, front, Point2, points12.b.x, points12.b.y, ProjectionAxisY);
     MarkPoints({Point1, Point2}, PlanView);

@@ -72,12 +72,12 @@ void Construct() {
     P[Sphere1] = Sphere1Centre0;
     P[Sphere2] = Sphere2Centre0;
     const double planY = Sphere1Centre0.y;
-    const Crossings outlinesInFront = IntersectCircles(front.Stored(Sphere1), Sphere1Radius, front.Stored(Sphere2),
-                                                       Sphere2Radius);
+    const Crossings outlinesInFront = CircleMeetsCircle(front.Stored(Sphere1), Sphere1Radius, front.Stored(Sphere2),
+                                                        Sphere2Radius);
     P[Point1] = {outlinesInFront.a.x, planY, outlinesInFront.a.y};
     P[Point2] = {outlinesInFront.b.x, planY, outlinesInFront.b.y};
-    const Crossings outlinesInPlan = IntersectCircles(plan.Stored(Sphere1), Sphere1Radius, plan.Stored(Sphere2),
-                                                      Sphere2Radius);
+    const Crossings outlinesInPlan = CircleMeetsCircle(plan.Stored(Sphere1), Sphere1Radius, plan.Stored(Sphere2),
+                                                       Sphere2Radius);
     plan.Set(A, outlinesInPlan.a);
     plan.Set(B, outlinesInPlan.b);
     const Pt chordMiddle = Midpoint(front.Stored(Point1), front.Stored(Point2));
@@ -107,10 +107,10 @@ void GivenSpheres() {
     Construct();
     SetCaption("    3.16  Пересечение  поверхностей");
     Select(OutlinePen);
-    front.EllipseOutline(front.Stored(Sphere1), Sphere1Radius);
-    plan.EllipseOutline(plan.Stored(Sphere1), Sphere1Radius);
-    front.EllipseOutline(front.Stored(Sphere2), Sphere2Radius);
-    plan.EllipseOutline(plan.Stored(Sphere2), Sphere2Radius);
+    front.Circle(front.Stored(Sphere1), Sphere1Radius);
+    plan.Circle(plan.Stored(Sphere1), Sphere1Radius);
+    front.Circle(front.Stored(Sphere2), Sphere2Radius);
+    plan.Circle(plan.Stored(Sphere2), Sphere2Radius);
     Select(CentrePen);
     CrossLines(front, front.Stored(Sphere1), Sphere1Radius + CentreLineOverhang, 0);
     CrossLines(plan, plan.Stored(Sphere1), Sphere1Radius + CentreLineOverhang, 0);
@@ -139,9 +139,9 @@ void SpheresVisibility() {
     const Pt sphere1Front = front.Stored(Sphere1), sphere2Front = front.Stored(Sphere2);
     const Pt sphere1Plan = plan.Stored(Sphere1);
     Select(ErasePen);
-    front.EllipseOutline(sphere1Front, Sphere1Radius);
-    front.EllipseOutline(sphere2Front, Sphere2Radius);
-    plan.EllipseOutline(sphere1Plan, Sphere1Radius);
+    front.Circle(sphere1Front, Sphere1Radius);
+    front.Circle(sphere2Front, Sphere2Radius);
+    plan.Circle(sphere1Plan, Sphere1Radius);
     Select(OutlinePen);
     front.CircleArc(sphere1Front, Sphere1Radius, front.Stored(Point1), front.Stored(Point2));
     front.CircleArc(sphere2Front, Sphere2Radius, front.Stored(Point2), front.Stored(Point1));
@@ -189,7 +189,7 @@ void CommonCircleInPlan() {
     plan.Path({p4, p4 + Pt{20, -30}, p4 + Pt{40, -30}});
     plan.Path({p3, p3 + Pt{20, 30}, p3 + Pt{40, 30}});
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(C), EllipseAcross(), EllipseAlong());
+    plan.Ellipse(plan.Stored(C), EllipseAcross(), EllipseAlong());
     Select(PointPen);
     plan.Line(Point3, Point4);
     Marks(plan, {Point1, Point2, Point3, Point4, C});
@@ -199,7 +199,7 @@ void CommonCircleInPlan() {
 void CommonEllipseVisibility() {
     using namespace SpheresScene;
     Select(ErasePen);
-    plan.EllipseOutline(plan.Stored(C), EllipseAcross(), EllipseAlong());
+    plan.Ellipse(plan.Stored(C), EllipseAcross(), EllipseAlong());
     VisibleEllipseHalf();
     Select(HiddenPen);
     plan.EllipseArc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, SecondToFirst);
@@ -210,7 +210,7 @@ void SecondSphereVisibilityInPlan() {
     using namespace SpheresScene;
     const Pt sphere2Plan = plan.Stored(Sphere2);
     Select(ErasePen);
-    plan.EllipseOutline(sphere2Plan, Sphere2Radius);
+    plan.Circle(sphere2Plan, Sphere2Radius);
     Select(OutlinePen);
     plan.CircleArc(sphere2Plan, Sphere2Radius, plan.Stored(Point3), plan.Stored(Point4));
     VisibleEllipseHalf();
@@ -267,8 +267,8 @@ void Construct() {
     P[BaseLeft] = BaseCentre0 - Pt3{ConeRadius, 0, 0};
     P[BaseRight] = BaseCentre0 + Pt3{ConeRadius, 0, 0};
     const double generatorSlope = Slope(front.Stored(BaseLeft), front.Stored(Apex));
-    const Crossings circlesOnGenerator = IntersectLineCircle(front.Stored(SphereCentre), SphereRadius,
-                                                             front.Stored(Apex), generatorSlope);
+    const Crossings circlesOnGenerator = LineMeetsCircle(front.Stored(SphereCentre), SphereRadius, front.Stored(Apex),
+                                                         generatorSlope);
     P[LowerCircleLeft] = {circlesOnGenerator.a.x, SphereCentre0.y, circlesOnGenerator.a.y};
     P[UpperCircleLeft] = {circlesOnGenerator.b.x, SphereCentre0.y, circlesOnGenerator.b.y};
     P[LowerCircleRight] = MirroredInAxis(P[LowerCircleLeft]);
@@ -288,10 +288,10 @@ void GivenConeAndSphere() {
     Construct();
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(BaseCentre), ConeRadius);
+    plan.Circle(plan.Stored(BaseCentre), ConeRadius);
     front.Path({BaseLeft, Apex, BaseRight, BaseLeft});
-    front.EllipseOutline(front.Stored(SphereCentre), SphereRadius);
-    plan.EllipseOutline(plan.Stored(SphereCentre), SphereRadius);
+    front.Circle(front.Stored(SphereCentre), SphereRadius);
+    plan.Circle(plan.Stored(SphereCentre), SphereRadius);
     Select(CentrePen);
     AxisLine(front, P[Apex].x, P[Apex].z - CentreLineOverhang, P[BaseCentre].z + CentreLineOverhang);
     CrossLines(plan, plan.Stored(BaseCentre), ConeRadius + CentreLineOverhang, ConeRadius + CentreLineOverhang);
@@ -318,7 +318,7 @@ void ConeAndSphereVisibilityInFront() {
     Select(ErasePen);
     front.Line(BaseLeft, Apex);
     front.Line(BaseRight, Apex);
-    front.EllipseOutline(sphereFront, SphereRadius);
+    front.Circle(sphereFront, SphereRadius);
     Select(OutlinePen);
     front.Line(BaseLeft, LowerCircleLeft);
     front.Line(Apex, UpperCircleLeft);
@@ -346,9 +346,9 @@ void CommonCirclesInPlan() {
     const double visibleRadius = P[Apex].x - P[UpperCircleLeft].x;
     const double hiddenRadius = P[Apex].x - P[LowerCircleLeft].x;
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(Apex), visibleRadius);
+    plan.Circle(plan.Stored(Apex), visibleRadius);
     Select(HiddenPen);
-    plan.EllipseOutline(plan.Stored(Apex), hiddenRadius);
+    plan.Circle(plan.Stored(Apex), hiddenRadius);
     Select(Link);
     TwoViewLink(front, plan, UpperCircleRight);
     TwoViewLink(front, plan, LowerCircleRight);
@@ -390,8 +390,8 @@ Pt TopOf(int i) { return {P[i].x, TopZ}; }
 void Construct() {
     P[Cylinder1Base] = Cylinder1Base0;
     P[Cylinder2Base] = Cylinder2Base0;
-    const Crossings basesCross = IntersectCircles(plan.Stored(Cylinder1Base), Cylinder1Radius,
-                                                  plan.Stored(Cylinder2Base), Cylinder2Radius);
+    const Crossings basesCross = CircleMeetsCircle(plan.Stored(Cylinder1Base), Cylinder1Radius,
+                                                   plan.Stored(Cylinder2Base), Cylinder2Radius);
     P[Point1] = {basesCross.a.x, basesCross.a.y, Cylinder1Base0.z};
     P[Point2] = {basesCross.b.x, basesCross.b.y, Cylinder1Base0.z};
 }
@@ -403,8 +403,8 @@ void GivenCylinders() {
     const double baseZ = P[Cylinder1Base].z;
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(Cylinder1Base), Cylinder1Radius);
-    plan.EllipseOutline(plan.Stored(Cylinder2Base), Cylinder2Radius);
+    plan.Circle(plan.Stored(Cylinder1Base), Cylinder1Radius);
+    plan.Circle(plan.Stored(Cylinder2Base), Cylinder2Radius);
     front.Rectangle({Cylinder1Left, baseZ}, {Cylinder2Right, TopZ});
     Select(HiddenPen);
     AxisLine(front, Cylinder1Right, baseZ, TopZ);
@@ -466,12 +466,12 @@ void Construct() {
     P[Apex] = Apex0;
     P[Cone1Base] = {Apex0.x, Apex0.y, BaseZ};
     P[Cone2Base] = Cone2Base0;
-    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2Base0.x, Cone2Base0.y, Cone2Radius, Cone2Radius,
-                                                             Apex0.x, Apex0.y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint({Cone2Base0.x, Cone2Base0.y}, Cone2Radius, Cone2Radius,
+                                                             {Apex0.x, Apex0.y});
     plan.Set(T1, tangentPoints.a);
     plan.Set(T2, tangentPoints.b);
-    const Crossings basesCross = IntersectCircles(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),
-                                                  Cone2Radius);
+    const Crossings basesCross = CircleMeetsCircle(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),
+                                                   Cone2Radius);
     P[Point2] = {basesCross.a.x, basesCross.a.y, BaseZ};
     P[Point1] = {basesCross.b.x, basesCross.b.y, BaseZ};
 }
@@ -483,8 +483,8 @@ void GivenConesWithCommonApex() {
     const Pt apexFront = front.Stored(Apex), apexPlan = plan.Stored(Apex);
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline(apexPlan, Cone1Radius);
-    plan.EllipseOutline(plan.Stored(Cone2Base), Cone2Radius);
+    plan.Circle(apexPlan, Cone1Radius);
+    plan.Circle(plan.Stored(Cone2Base), Cone2Radius);
     front.Path({BaseAt(Cone1Left), apexFront, BaseAt(Cone1Right)});
     front.Path({BaseAt(Cone2Left), apexFront, BaseAt(Cone2Right)});
     front.Line(BaseAt(Cone2Left), BaseAt(Cone1Right));
@@ -534,8 +534,8 @@ void ConesVisibilityInPlan() {
     const Pt apexPlan = plan.Stored(Apex), cone2Plan = plan.Stored(Cone2Base);
     const Pt p1 = plan.Stored(Point1), p2 = plan.Stored(Point2);
     Select(ErasePen);
-    plan.EllipseOutline(apexPlan, Cone1Radius);
-    plan.EllipseOutline(cone2Plan, Cone2Radius);
+    plan.Circle(apexPlan, Cone1Radius);
+    plan.Circle(cone2Plan, Cone2Radius);
     plan.Line(Apex, T1);
     plan.Line(Apex, T2);
     Select(OutlinePen);

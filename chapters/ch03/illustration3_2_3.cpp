@@ -83,8 +83,8 @@ const TraceInBrackets FrontalTrace3 = {"f", "''", "S", 20, -27, 12, -5};
 const TraceInBrackets HorizontalTrace3 = {"h", "'", "S", 20, 5, 11, -5};
 
 void TraceLabels() {
-    DrawTraceInBrackets(front, FrontalTraceEnd, FrontalTrace, 22, 30, 14);
-    DrawTraceInBrackets(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
+    TraceLabel(front, FrontalTraceEnd, FrontalTrace, 22, 30, 14);
+    TraceLabel(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
 }
 
 void LabelsOfProblem(int problem) {
@@ -100,8 +100,8 @@ void LabelsOfProblem(int problem) {
         front.Labels(22, Times, Italic, {{MStart, -15, 7, "m''"}});
         break;
     default:
-        DrawTraceInBrackets(front, TracesLeftEnd, FrontalTrace3, 22, 30, 14);
-        DrawTraceInBrackets(plan, TracesLeftEnd, HorizontalTrace3, 22, 30, 14);
+        TraceLabel(front, TracesLeftEnd, FrontalTrace3, 22, 30, 14);
+        TraceLabel(plan, TracesLeftEnd, HorizontalTrace3, 22, 30, 14);
         front.Labels(22, Times, Italic, {{MEnd, 15, -12, "m''"}});
         plan.Labels(22, Times, Italic, {{MEnd, 15, -8, "m'"}});
         break;
@@ -210,8 +210,8 @@ void DrawLineM() {
 // The projection axis across the whole window.
 
 void TraceAndLineLabels() {
-    DrawTraceInBrackets(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace, 22, 30, 14);
-    DrawTraceInBrackets(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
+    TraceLabel(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace, 22, 30, 14);
+    TraceLabel(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
     front.Labels(22, Times, Italic, {{MStart, 5, -23, "m''"}});
     plan.Labels(22, Times, Italic, {{MStart, 5, -28, "m'"}});
 }
@@ -256,7 +256,7 @@ const PageDescription Page = {.height = SmallPageBody3,
                               .colour = BlueText,
                               .lines = {},
                               .style = Italic,
-                              .runs = PageBlocks,
+                              .blocks = PageBlocks,
                               .setsTextFontHeight = true,
                               .setLines = PageRuns};
 MORLIN_PAGE("3.3", Page);

@@ -115,10 +115,10 @@ void Given() {
     Plan.Path(TracePen, {Front.Stored(SigmaFrontalEnd), Plan.Stored(SigmaMeet), Plan.Stored(SigmaHorizontalEnd)});
     Plan.Path({Front.Stored(OmegaFrontalEnd), Plan.Stored(OmegaMeet), Plan.Stored(OmegaHorizontalEnd)});
     SelectTextColour(BlackText);
-    DrawTracePieces(Front, SigmaFrontalEnd, FrontalS, 20, 25, 14);
-    DrawTracePieces(Plan, SigmaHorizontalEnd, HorizontalS, 20, 25, 14);
-    DrawTracePieces(Front, OmegaFrontalEnd, FrontalW, 20, 25, 14);
-    DrawTracePieces(Plan, OmegaHorizontalEnd, HorizontalW, 20, 25, 14);
+    TraceLabel(Front, SigmaFrontalEnd, FrontalS, 20, 25, 14);
+    TraceLabel(Plan, SigmaHorizontalEnd, HorizontalS, 20, 25, 14);
+    TraceLabel(Front, OmegaFrontalEnd, FrontalW, 20, 25, 14);
+    TraceLabel(Plan, OmegaHorizontalEnd, HorizontalW, 20, 25, 14);
     Text3_7Page1();
 }
 
@@ -214,10 +214,10 @@ void Given() {
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});
     SelectTextColour(BlackText);
     // Sigma's frontal trace is named from the window's left edge.
-    DrawTraceInBrackets(d, Pt{0, P[SigmaFrontalEnd].y}, FrontalS, 22, 30, 14);
-    DrawTraceInBrackets(d, SigmaHorizontalEnd, HorizontalS, 22, 30, 14);
-    DrawTraceInBrackets(d, OmegaFrontalEnd, FrontalW, 22, 30, 14);
-    DrawTraceInBrackets(d, OmegaHorizontalEnd, HorizontalW, 22, 30, 14);
+    TraceLabel(d, Pt{0, P[SigmaFrontalEnd].y}, FrontalS, 22, 30, 14);
+    TraceLabel(d, SigmaHorizontalEnd, HorizontalS, 22, 30, 14);
+    TraceLabel(d, OmegaFrontalEnd, FrontalW, 22, 30, 14);
+    TraceLabel(d, OmegaHorizontalEnd, HorizontalW, 22, 30, 14);
     Text3_8Page1();
 }
 

@@ -40,7 +40,7 @@ constexpr Pen CirclePen = ThinPen(DarkBlue);
 // The vertices 1 to 5 around the pentagon.
 constexpr int Vertex[5] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
 // The grey brushes of the visible faces 1-2, 2-3 and 3-4.
-constexpr COLORREF FaceGrey[3] = {16119285, 15461355, 14737632};
+constexpr FillColour FaceGrey[3] = {{245, 245, 245}, {235, 235, 235}, {224, 224, 224}};
 
 // One step of 2-6: the vertex, the point where its frontal line meets h0',
 // its labels and the offset of the label at the section vertex.
@@ -72,10 +72,10 @@ void FillFaces(bool toSection) {
     for (int f = 0; f < 3; ++f) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
-        Front.FillFaceTemp(FaceGrey[f], {{P[a].x, AxisY},
-                                         {P[b].x, AxisY},
-                                         {P[b].x, toSection ? P[b].z : PrismTopY},
-                                         {P[a].x, toSection ? P[a].z : PrismTopY}});
+        Front.FilledFace(FaceGrey[f], {{P[a].x, AxisY},
+                                       {P[b].x, AxisY},
+                                       {P[b].x, toSection ? P[b].z : PrismTopY},
+                                       {P[a].x, toSection ? P[a].z : PrismTopY}});
     }
 }
 

@@ -153,7 +153,10 @@ const SetLine Formula3Rows[] = {
 // solution's heading stands above its first formula.
 const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .blocks = Page1Text};
 MORLIN_PAGE("4.10", Page1);
 
 const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
@@ -166,7 +169,7 @@ const PageBlock Page2Formula[] = {
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Formula,
+                               .blocks = Page2Formula,
                                .setLines = Formula2Rows};
 MORLIN_PAGE("4.10", Page2);
 
@@ -178,7 +181,7 @@ const PageBlock Page3Formula[] = {
 const PageDescription Page3 = {.height = FixedHeight(22),
                                .colour = BlackText,
                                .lines = Formula3Number,
-                               .runs = Page3Formula,
+                               .blocks = Page3Formula,
                                .setLines = Formula3Rows};
 MORLIN_PAGE("4.10", Page3);
 

@@ -183,7 +183,7 @@ const View page(DesignUnits);
 
 // The perpendicular's sign with its base's left end at the design point p,
 // moved `shift` device pixels across.
-void Perp(Pt p, double shift = 0) { page.MovedOnScreen(shift, 0).PerpSign(p, 14); }
+void Perp(Pt p, double shift = 0) { page.MovedOnScreen({shift, 0}).PerpSign(p, 14); }
 
 }  // namespace
 

@@ -134,7 +134,7 @@ const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlueText,
                                .lines = Page2Blue,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.12", Page2);

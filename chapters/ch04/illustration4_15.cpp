@@ -158,7 +158,10 @@ const TextLine Page2Lines[] = {
 // read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(21, 20), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .blocks = Page1Text};
 MORLIN_PAGE("4.15", Page1);
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,

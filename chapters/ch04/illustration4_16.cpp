@@ -103,7 +103,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.16", Page1);
 
@@ -112,7 +112,7 @@ const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .rule = {475, 80, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.16", Page2);
 

@@ -65,7 +65,7 @@ const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.18", Page1);
@@ -85,7 +85,7 @@ const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.18", Page2);

@@ -44,7 +44,7 @@ void Construct() {
     SetAxisPoint(plan, front, AxisY, H2, GivenH2.x, GivenH2.above, GivenH2.below);
     Points[A].x = GivenAX;
     Points[A].z = AxisY - GivenAAbove;
-    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
+    const Crossings pCrossings = LineMeetsCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
     Points[P].x = pCrossings.b.x;
     Points[P].z = Points[H1].z;
     Points[K].x = Points[A].x;
@@ -125,7 +125,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.19", Page1);
@@ -141,7 +141,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.19", Page2);
@@ -282,7 +282,7 @@ void FinishedDrawing() {
                   {plan.Stored(B), -20, -15, "B'"},
                   {front.Stored(B), -20, -20, "B''"}});
     // The closing line's x is 100 pixels at every window size.
-    front.MovedOnScreen(100, 0).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
+    front.MovedOnScreen({100, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }
 
 const StepRoutine Steps[] = {

@@ -198,7 +198,7 @@ const PageBlock Page2Blocks[] = {{TwoLevelHeight(22, 21), BlackText, Page2Number
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Blocks,
+                               .blocks = Page2Blocks,
                                .setLines = Page2Formulas};
 MORLIN_PAGE("4.2", Page2);
 
@@ -239,7 +239,7 @@ const PageDescription Page3 = {.height = FixedHeight(24),
                                .lines = Page3Numbers,
                                .style = Bold,
                                .title = {430, 127, "Следствия", 24, 0},
-                               .runs = Page3Text,
+                               .blocks = Page3Text,
                                .setLines = Page3Relations};
 MORLIN_PAGE("4.2", Page3);
 

@@ -48,9 +48,9 @@ void Construct() {
     front.Set(B, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
     P[B].y = P[F1].y;
     front.Set(W, PointsAlong(front.Stored(B), SlopeF(), DepthDifference()).b);
-    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);
+    const Crossings p1Crossings = LineMeetsCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);
     P[P1] = {p1Crossings.b.x, P[F1].y, P[A].z};
-    const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius(), front.Stored(F1), SlopeF());
+    const Crossings lk = LineMeetsCircle(front.Stored(A), SectionRadius(), front.Stored(F1), SlopeF());
     front.Set(L, lk.a);
     front.Set(K, lk.b);
     P[L].y = P[F1].y;
@@ -199,7 +199,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page2SetLines};
@@ -213,7 +213,7 @@ const PageBlock Page3Text[] = {
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
-                               .runs = Page3Text,
+                               .blocks = Page3Text,
                                .setsTextFontHeight = true,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("4.20", Page3);
@@ -292,8 +292,8 @@ void DistanceToTheFrontal() {
     // The leader keeps its pixel lengths at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
     Select(ThinPen(Black));
-    LineAcross(front, middle, front.MovedOnScreen(-20, -50), middle);
-    front.MovedOnScreen(-55, -50).PathTo(middle);
+    LineAcross(front, middle, front.MovedOnScreen({-20, -50}), middle);
+    front.MovedOnScreen({-55, -50}).PathTo(middle);
     front.Labels(19, Times, Italic, {{middle, -54, -72, "|Af|"}});
 }
 

@@ -148,7 +148,7 @@ const PageBlock Page1Text[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.21", Page1);
@@ -160,7 +160,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.21", Page2);

@@ -110,7 +110,7 @@ const PageBlock Page1Text[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
@@ -125,7 +125,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.22", Page2);

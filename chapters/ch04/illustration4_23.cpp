@@ -255,7 +255,7 @@ const PageBlock Page1Text[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
@@ -269,7 +269,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.23", Page2);
 
@@ -279,7 +279,7 @@ const PageBlock Page3Text[] = {
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Number,
-                               .runs = Page3Text,
+                               .blocks = Page3Text,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.23", Page3);
@@ -290,7 +290,7 @@ const PageBlock Page3GreyText[] = {
 const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = HeadingBlue,
                                    .lines = Page3Number,
-                                   .runs = Page3GreyText,
+                                   .blocks = Page3GreyText,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("4.23", Page3Grey);
@@ -303,7 +303,7 @@ const PageBlock Page4Text[] = {
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page4Text,
+                               .blocks = Page4Text,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page4Formula};
@@ -316,7 +316,7 @@ const PageBlock Page4GreyText[] = {
 const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = SilverText,
                                    .lines = {},
-                                   .runs = Page4GreyText,
+                                   .blocks = Page4GreyText,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = Page4Formula};
@@ -328,7 +328,7 @@ const PageBlock Page5Text[] = {
 const PageDescription Page5 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page5Number,
-                               .runs = Page5Text,
+                               .blocks = Page5Text,
                                .setsTextFontHeight = true,
                                .setLines = Page5SetLines};
 MORLIN_PAGE("4.23", Page5);

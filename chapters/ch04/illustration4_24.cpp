@@ -152,7 +152,7 @@ const PageBlock Page1Text[] = {
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.24", Page1);
 
@@ -164,7 +164,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.24", Page2);
 

@@ -195,7 +195,7 @@ const PageBlock Page4Note[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = ReasonLines,
-                               .runs = Page4Note,
+                               .blocks = Page4Note,
                                .setsTextFontHeight = true,
                                .rule = {440, 95, ThinPen(DarkBlue)},
                                .setLines = Page4Names};

@@ -226,7 +226,7 @@ const PageBlock Page1Text[] = {
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.26", Page1);
 
@@ -237,7 +237,7 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.26", Page2);
 
@@ -247,7 +247,7 @@ const PageBlock Page3Text[] = {
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Text,
+                               .blocks = Page3Text,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.26", Page3);
 

@@ -210,7 +210,7 @@ const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.27", Page2);
 

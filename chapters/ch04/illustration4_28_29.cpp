@@ -167,7 +167,7 @@ const PageBlock Page28StatementText[] = {
 const PageDescription Page28Statement = {.height = FixedHeight(23),
                                          .colour = HeadingBlue,
                                          .lines = Page28StatementHeading,
-                                         .runs = Page28StatementText};
+                                         .blocks = Page28StatementText};
 MORLIN_PAGE("4.28", Page28Statement);
 
 const TextLine Page28SolutionHeading[] = {{465, 183, "Решение:"}};
@@ -177,7 +177,7 @@ const PageBlock Page28SolutionText[] = {
 const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .colour = HeadingBlue,
                                         .lines = Page28SolutionHeading,
-                                        .runs = Page28SolutionText,
+                                        .blocks = Page28SolutionText,
                                         .setLines = Page28MirrorLines};
 MORLIN_PAGE("4.28", Page28Solution);
 

@@ -98,7 +98,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.3", Page1);
 

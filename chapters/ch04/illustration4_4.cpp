@@ -84,7 +84,7 @@ const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.4", Page1);
 
@@ -102,7 +102,7 @@ const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlueText,
                                .lines = {},
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.4", Page2);
 
@@ -258,8 +258,8 @@ void FinishedSquare() {
                  {plan.Stored(D), -5, 5, "D'"},
                  {front.Stored(A), -4, -25, "A''"},
                  {front.Stored(D), -4, -25, "D''"}});
-    front.MovedOnScreen(-10, 0).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
-    front.MovedOnScreen(-20, 0).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
+    front.MovedOnScreen({-10, 0}).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
+    front.MovedOnScreen({-20, 0}).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
     TrueLengthLabel(plan, B, 20, 60);
     RightAngleAtB();
     front.Labels(21, Times, Regular, {{{10, AxisY}, 0, -22, "X"}});

@@ -122,13 +122,16 @@ const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = {},
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.5", Page1);
 
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .blocks = Page2Text};
 MORLIN_PAGE("4.5", Page2);
 
 }  // namespace

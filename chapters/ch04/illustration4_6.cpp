@@ -41,12 +41,18 @@ const TextLine Page2Lines[] = {
 
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .blocks = Page1Text};
 MORLIN_PAGE("4.6", Page1);
 
 const TextLine Page2Heading[] = {{435, 78, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .blocks = Page2Text};
 MORLIN_PAGE("4.6", Page2);
 
 }  // namespace

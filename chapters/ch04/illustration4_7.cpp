@@ -141,7 +141,7 @@ void Construct() {
         shape.Set(TrueShape::C, plane.baseX + Distance(plan, C, HeightLegEnd), plane.baseY);
         shape.Set(
             TrueShape::A,
-            IntersectCircles(shape.Stored(TrueShape::B), trueLengthAB, shape.Stored(TrueShape::C), trueLengthAC).b);
+            CircleMeetsCircle(shape.Stored(TrueShape::B), trueLengthAB, shape.Stored(TrueShape::C), trueLengthAC).b);
     }
     ProjectingPoints[A] = ProjectingA;
     ProjectingPoints[FrontTraceEnd] = ProjectingFrontTraceEnd;
@@ -188,7 +188,7 @@ void TickAt(Pt p, const Stroke& s) { d.Tick(p, s.x1, s.y1, s.x2, s.y2); }
 // the point sign moved signPx whole device pixels across, its z at zAt.
 void DeltaZ(Pt sign, double signPx, Pt zAt) {
     Select(ThinPen(Black));
-    d.MovedOnScreen(signPx, 0).TriangleSign(sign, 10);
+    d.MovedOnScreen({signPx, 0}).TriangleSign(sign, 10);
     PointLabels({{zAt, 0, 0, "z"}});
 }
 
@@ -228,7 +228,7 @@ void PlaneStep(int n, int k) {
         plan.Dots({C, A});
         // The "A" of the third plane stands a few device pixels off its place.
         SelectTextColour(BlackText);
-        d.MovedOnScreen(Plane->aFirstPx.dx, Plane->aFirstPx.dy)
+        d.MovedOnScreen({Plane->aFirstPx.dx, Plane->aFirstPx.dy})
             .Labels(22, Times, Italic, {{plan.Stored(A), Plane->aFirst.dx, Plane->aFirst.dy, "A"}});
         front.Labels(22, Times, Italic, {{B, -65, -17, "B = B''"}});
         plan.Labels(22, Times, Italic, {{C, Plane->cLabel.dx, Plane->cLabel.dy, "C = C'"}});
@@ -361,25 +361,25 @@ const PageBlock Page2FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page2Lin
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1);
 const PageDescription Page1Faded = {.height = FixedHeight(23),
                                     .colour = FadedHeading,
                                     .lines = Page1Heading,
-                                    .runs = Page1FadedText,
+                                    .blocks = Page1FadedText,
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1Faded);
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2);
 const PageDescription Page2Faded = {.height = FixedHeight(23),
                                     .colour = FadedHeading,
                                     .lines = Page2Heading,
-                                    .runs = Page2FadedText,
+                                    .blocks = Page2FadedText,
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2Faded);
 

@@ -188,7 +188,7 @@ const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .blocks = Page1Text,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.9", Page1);
 
@@ -197,7 +197,7 @@ const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Text,
+                               .blocks = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.9", Page2);
 
@@ -499,7 +499,7 @@ void LinkOfA() {
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    view.SetOff(View::Step::Right).Dot(One);
+    view.MovedOnScreen({1, 0}).Dot(One);
 }
 
 void FrontalThroughBOnPlan() {

@@ -86,7 +86,7 @@ enum : int {
 extern PointTable<PointCount> P;
 // The slope of the frontal trace f0'', and the radius of B's rabatment
 // about it (the distance XB').
-inline double SlopeF0() { return Slope(P[TracesMeet].x, P[TracesMeet].z, P[FTraceEnd].x, P[FTraceEnd].z); }
+inline double SlopeF0() { return Slope({P[TracesMeet].x, P[TracesMeet].z}, {P[FTraceEnd].x, P[FTraceEnd].z}); }
 inline double RadiusB() { return std::hypot(P[B].x - P[TracesMeet].x, P[B].y - P[TracesMeet].y); }
 }  // namespace isosceles_triangle_by_rabatment
 void Illustration5_22();

@@ -36,7 +36,7 @@ namespace rhombus_section_of_parallelepiped {
 enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
 extern PointTable<PointCount> P;
 constexpr double AxisY = 268;
-inline double SlopeACFront() { return Slope(P[OneTurned].x, P[OneTurned].z, P[A].x, P[A].z); }
+inline double SlopeACFront() { return Slope({P[OneTurned].x, P[OneTurned].z}, {P[A].x, P[A].z}); }
 // The given parallelepiped with its labels.
 void DrawParallelepiped();
 }  // namespace rhombus_section_of_parallelepiped

@@ -201,7 +201,7 @@ const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = CrimsonNoteText,
                                .lines = Page4Crimson,
-                               .runs = Page4Rows,
+                               .blocks = Page4Rows,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page4);
 
@@ -437,9 +437,9 @@ void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
     Select(ThinPen(DarkBlue));
-    FillFacesTemp(16119288, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
-    FillFacesTemp(15198187, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
-    FillFacesTemp(14277084, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
+    FilledFaces({248, 245, 245}, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
+    FilledFaces({235, 231, 231}, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
+    FilledFaces({220, 217, 217}, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
     Select(EdgePen);
     front.Line(L, S);
     plan.Line(L, S);

@@ -186,8 +186,8 @@ void PointViewOfA() {
     plan.Set(MarkP1, Midpoint(plan.Stored(P1), plan.Stored(X1Point)) + Pt{1, 0});
     plan.Midpoint(MarkNewP1, X2Point, PointViewA);
     Select(AxisPen);
-    plan.EllipseOutline(plan.Stored(MarkA), 5);
-    plan.EllipseOutline(plan.Stored(MarkA2), 5);
+    plan.Circle(plan.Stored(MarkA), 5);
+    plan.Circle(plan.Stored(MarkA2), 5);
     plan.CircleArc(plan.Stored(MarkP1), 6, 0, 0, SecondToFirst);
     plan.CircleArc(plan.Stored(MarkNewP1), 6, -100, 100, FirstToFirst);
     plan.Labels(21, Times, Italic, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});

@@ -68,10 +68,10 @@ void Construct() {
 // The trace names: a frontal one ("f''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
 void FrontalName(Pt end, const char* plane) {
-    DrawTracePieces(front, end, {"f''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
+    TraceLabel(front, end, {"f''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
 }
 void HorizontalName(Pt end, const char* plane) {
-    DrawTracePieces(plan, end, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
+    TraceLabel(plan, end, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
@@ -171,7 +171,7 @@ void PointLOfS() {
     // L'' is marked a device pixel below its point.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.SetOff(View::Step::Down).Dot(L, 3);
+    front.MovedOnScreen({0, 1}).Dot(L, 3);
     plan.Dots({L}, 3);
     front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
     plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});
@@ -197,7 +197,7 @@ void PlaneSOnEdge() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
     const Pt end = plan.Stored(SEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
-    DrawTracePieces(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+    TraceLabel(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
 void ParallelAtDistanceD() {
@@ -207,7 +207,7 @@ void ParallelAtDistanceD() {
     const Pt end = plan.Stored(WEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
     plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
-    DrawTracePieces(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+    TraceLabel(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void PointD() {

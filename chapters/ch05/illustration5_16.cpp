@@ -98,8 +98,8 @@ void DrawGiven() {
     front.Labels(20, Times, Italic, {{D, -26, -13, "D''"}});
     plan.Labels(20, Times, Italic, {{D, -26, -13, "D'"}});
 }
-void HorizontalName() { DrawTracePieces(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
-void FrontalName() { DrawTracePieces(front, FTraceTop, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15); }
+void HorizontalName() { TraceLabel(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
+void FrontalName() { TraceLabel(front, FTraceTop, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15); }
 
 const TextLine Page1Heading[] = {{440, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -118,7 +118,7 @@ const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("5.19", Page1);
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};

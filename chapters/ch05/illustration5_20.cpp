@@ -174,7 +174,7 @@ const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("5.20", Page1);
 

@@ -181,7 +181,7 @@ void Construct() {
     plan.Set(B, plan.Stored(TracesMeet) + (plan.Stored(HTraceEnd) - plan.Stored(TracesMeet)) * 0.78);
     P[B].z = AxisY;
     const double slopeF0 = SlopeF0(), radiusB = RadiusB();
-    plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
+    plan.Set(BRabatted, LineMeetsCircle(plan.Stored(TracesMeet), radiusB, OnAxis(B), -1 / slopeF0).a);
     const double slopeH0Rabatted = SlopeH0Rabatted();
     plan.PointAlong(HTraceRabattedEnd, TracesMeet, slopeH0Rabatted, radiusB + 60, !RabattedLeft());
     const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;

@@ -141,7 +141,7 @@ const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1SetLines};
 // The names in italic, the angle in the Symbol face, the triangle's sign
 // and the words after them follow the words before them; the L of the first

@@ -34,9 +34,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // which the answer clears the drawing.
 constexpr double AxisY = 180, AxisRight = 430, DrawingRight = 410;
 
-constexpr COLORREF FaceSAB = 16119288;
-constexpr COLORREF FaceSAC = 15198187;
-constexpr COLORREF FaceSBC = 14277084;
+constexpr FillColour FaceSAB = {248, 245, 245};
+constexpr FillColour FaceSAC = {235, 231, 231};
+constexpr FillColour FaceSBC = {220, 217, 217};
 
 // The slopes of the plane's horizontal trace h0' (the new axis runs
 // perpendicular to it) and of its frontal trace f0''.
@@ -131,9 +131,9 @@ void Given() {
     front.Meet(FTraceOnSC, TracesMeet, slopeF0, S, front.Slope(C, S));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
-    FillFacesTemp(FaceSAC, {{plan, {A, C, S}}});
-    FillFacesTemp(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
+    FilledFaces(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
+    FilledFaces(FaceSAC, {{plan, {A, C, S}}});
+    FilledFaces(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, FTraceOnSA);
@@ -181,7 +181,7 @@ void NewFrontalView() {
     plan.Line(S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAC, {{front, {ANew, CNew, SNew}}});
+    FilledFaces(FaceSAC, {{front, {ANew, CNew, SNew}}});
     front.Line(DashedPen(Blue), SNew, BNew);
     Select(ThickPen(Red));
     front.Line(plan.Stored(SOnX1), front.Stored(SNew));
@@ -270,9 +270,9 @@ void Answer() {
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAB, {{front, {A, B, Section2, Section1}}, {plan, {A, B, Section2, Section1}}});
-    FillFacesTemp(FaceSAC, {{plan, {A, C, Section3, Section1}}});
-    FillFacesTemp(FaceSBC, {{front, {B, C, Section3, Section2}}, {plan, {B, C, Section3, Section2}}});
+    FilledFaces(FaceSAB, {{front, {A, B, Section2, Section1}}, {plan, {A, B, Section2, Section1}}});
+    FilledFaces(FaceSAC, {{plan, {A, C, Section3, Section1}}});
+    FilledFaces(FaceSBC, {{front, {B, C, Section3, Section2}}, {plan, {B, C, Section3, Section2}}});
     Select(PlaneQuadBrush);
     plan.Polygon({Section1, Section2, Section3});
     front.Polygon({Section1, Section2, Section3});

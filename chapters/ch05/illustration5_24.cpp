@@ -102,7 +102,7 @@ void Tildes(int p, int q, int esc, std::initializer_list<Tilde> marks) {
     const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        plan.MovedOnScreen(t.pixelsX, t.pixelsY).TurnedLabel(32, Times, Italic, esc, middle, t.dx, t.dy, "~");
+        plan.MovedOnScreen({t.pixelsX, t.pixelsY}).TurnedLabel(32, Times, Italic, esc, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page

@@ -154,7 +154,7 @@ const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1Formula};
 MORLIN_PAGE("5.25", Page1);
 
@@ -254,7 +254,7 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    plan.MovedOnScreen(10, -10).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
+    plan.MovedOnScreen({10, -10}).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);
     front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);
@@ -274,7 +274,7 @@ void SegmentsAtAlphaAndBeta() {
 void PathOfB1() {
     const double radiusB1 = P[A].x - P[B1].x;
     Select(ThinPen(DarkBlue));
-    front.EllipseOutline(front.Stored(A), std::fabs(radiusB1));
+    front.Circle(front.Stored(A), std::fabs(radiusB1));
     plan.Line(plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
     Text5_25Page3();
 }
@@ -282,12 +282,12 @@ void PathOfB1() {
 void PathOfB2() {
     const double radiusB2 = RadiusB2();
     Select(ThinPen(Red));
-    plan.EllipseOutline(plan.Stored(A), std::fabs(radiusB2));
+    plan.Circle(plan.Stored(A), std::fabs(radiusB2));
     front.Line(front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
 }
 
 void EndsWherePathsMeet() {
-    const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
+    const Crossings endCrossings = LineMeetsCircle(plan.Stored(A), RadiusB2(), plan.Stored(B1), 0);
     P[EndTwo].x = endCrossings.a.x;
     P[EndOne].x = endCrossings.b.x;
     P[MirrorOfTwo].x = P[EndOne].x;

@@ -172,7 +172,7 @@ void CentreO() {
 void CircleThroughBAndC() {
     const Pt o = front.Stored(O);
     Select(ThickPen(Red));
-    front.EllipseOutline(o, CircleRadius());
+    front.Circle(o, CircleRadius());
     front.Line(A, O);
     front.Path(ThinPen(Red), {o + Pt{-50, 0}, o + Pt{-70, -60}, o + Pt{-90, -60}});
     Select(ColorBrush(White));
@@ -205,8 +205,8 @@ void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
 
 void RightTriangleOnAC() {
     const double lengthBC = P[CTurned].z - P[BTurned].z;
-    const Crossings kCandidates = IntersectLineCircle(front.Stored(C), lengthBC, front.Stored(A),
-                                                      Quotient(-1, front.Slope(A, C)));
+    const Crossings kCandidates = LineMeetsCircle(front.Stored(C), lengthBC, front.Stored(A),
+                                                  Quotient(-1, front.Slope(A, C)));
     front.Set(K, kCandidates.a);
     const Pt k = front.Stored(K);
     front.Line(ThickPen(Teal), C, K);

@@ -73,7 +73,7 @@ Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // the axis is whole again.
 void AxisPixelAgain(int i) {
     Select(ThinPen(Black));
-    LineAcross(front, OnAxis(i), front.SetOff(View::Step::Right), OnAxis(i));
+    LineAcross(front, OnAxis(i), front.MovedOnScreen({1, 0}), OnAxis(i));
 }
 
 // A rectangle of the front view between two free corners, each at its whole
@@ -181,7 +181,7 @@ const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page1SetLines};
@@ -459,7 +459,7 @@ void PlanOfD() {
     AxisPixelAgain(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
-    LineAcross(plan.SetOff(View::Step::Left), onF1, plan.SetOff(View::Step::TwoRight), onF1);
+    LineAcross(plan.MovedOnScreen({-1, 0}), onF1, plan.MovedOnScreen({2, 0}), onF1);
     MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }

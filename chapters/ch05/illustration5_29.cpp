@@ -110,10 +110,10 @@ void FirstDisplacementInPlan() {
     const double lengthAC = Distance(plan, A, C);
     const double length1C = Distance(plan, One, C);
     const double length1B = Distance(plan, One, B);
-    const Crossings c1Crossings = IntersectCircles(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
+    const Crossings c1Crossings = CircleMeetsCircle(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
     plan.Set(C1, c1Crossings.b);
     P[C1].z = P[C].z;
-    const Crossings b1Crossings = IntersectCircles(plan.Stored(A1), lengthAB, plan.Stored(One1), length1B);
+    const Crossings b1Crossings = CircleMeetsCircle(plan.Stored(A1), lengthAB, plan.Stored(One1), length1B);
     plan.Set(B1, b1Crossings.a);
     P[B1].z = P[B].z;
     FillTriangle(plan, A1, B1, C1);

@@ -86,9 +86,9 @@ static void Construct() {
     // The first turn makes h'' perpendicular to X: L to the upright
     // through A', C and B keeping their distances from A' and from L.
     SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - FirstTurnRadius(L), P[A].z);
-    plan.Set(C1, IntersectCircles(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
+    plan.Set(C1, CircleMeetsCircle(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
     P[C1].z = P[C].z;
-    plan.Set(B1, IntersectLineCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
+    plan.Set(B1, LineMeetsCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
     P[B1].z = P[B].z;
     // The second turn lays the edge-on plane level about B1.
     SetTwoViewPoint(plan, front, A2, P[B1].x + SecondTurnRadius(A), P[A].y, P[B1].z);
@@ -257,9 +257,9 @@ void Scene2Circles(bool views) {
     using namespace FrontalAxis;
     const double r = TurnRadius;
     Select(ThickPen(Red));
-    d.EllipseOutline(front.Stored(Centre), r);
+    d.Circle(front.Stored(Centre), r);
     if (views) {
-        d.EllipseOutline(front.Stored(AxisFront), r);
+        d.Circle(front.Stored(AxisFront), r);
         d.Line({P[Centre].x - r, PlanY}, {P[Centre].x + r, PlanY});
     }
 }
@@ -351,7 +351,7 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
         d.Line(ThinPen(White), p, {p.x, oy});
         p = {c.x - r * std::cos(a), c.y - r * std::sin(a)};
         Select(ThickPen(Magenta));
-        d.EllipseOutline(c, r);
+        d.Circle(c, r);
         d.Line({c.x - r, oy}, {c.x + r, oy});
         if (!second) {
             d.Line(DashDotAxisPen, {640, 210}, {640, 340});
@@ -628,7 +628,7 @@ void TwoViewsOfVerticalTurn() {
     TwoViewX(ThinPen(Black));
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
-    d.EllipseOutline(plan.Stored(Centre), TurnRadius);
+    d.Circle(plan.Stored(Centre), TurnRadius);
     d.Line(aFront, {P[Centre].x + TurnRadius, P[Centre].z});
     d.Line(ThinPen(DarkGreen), aFront, a);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aFront});
@@ -743,7 +743,7 @@ void TwoViewsOfFrontalTurn() {
     d.Line(DashDotAxisPen, {640, 480}, {640, 340});
     front.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
-    d.EllipseOutline(front.Stored(Centre), TurnRadius);
+    d.Circle(front.Stored(Centre), TurnRadius);
     d.Line(aPlan, {P[Centre].x + TurnRadius, P[Centre].y});
     d.Line(ThinPen(DarkGreen), a, aPlan);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aPlan});

@@ -143,12 +143,12 @@ void SegmentAt30Degrees() {
 void ConeBaseMeetsH() {
     const double slopeH = plan.Slope(HStart, HEnd);
     const double baseRadius = P[A].x - P[One].x;
-    const Crossings bcPlan = IntersectLineCircle(plan.Stored(A), baseRadius, plan.Stored(HStart), slopeH);
+    const Crossings bcPlan = LineMeetsCircle(plan.Stored(A), baseRadius, plan.Stored(HStart), slopeH);
     plan.Set(B, bcPlan.a);
     plan.Set(C, bcPlan.b);
     P[B].z = P[C].z = P[HStart].z;
-    const Crossings arcEndCrossings = IntersectLineCircle(plan.Stored(A), baseRadius,
-                                                          plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH);
+    const Crossings arcEndCrossings = LineMeetsCircle(plan.Stored(A), baseRadius,
+                                                      plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH);
     plan.Set(ArcEnd, arcEndCrossings.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));

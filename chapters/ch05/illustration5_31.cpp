@@ -161,11 +161,11 @@ void SegmentsAtAlpha1AndBeta1() {
 void FrontLengthOfNormal() {
     plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{P[HorizontalEnd].x, P[A].z});
     Select(ThinPen(Red));
-    front.EllipseOutline(front.Stored(A), FrontLength());
+    front.Circle(front.Stored(A), FrontLength());
 }
 
 void FrontOfNormalEnd() {
-    P[One].x = IntersectLineCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
+    P[One].x = LineMeetsCircle(front.Stored(A), FrontLength(), front.Stored(FrontalEnd), 0).a.x;
     P[One].z = P[FrontalEnd].z;
     P[One].y = P[HorizontalEnd].y;
     front.Dots(ThinPen(Red), ColorBrush(White), {One});

@@ -143,7 +143,7 @@ const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = NarrowShift,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 // Its first line: the plane's name and the words after
@@ -161,7 +161,7 @@ const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Page2Shift,
-                               .runs = Page2Rows,
+                               .blocks = Page2Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("5.32", Page1);

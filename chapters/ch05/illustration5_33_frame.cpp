@@ -9,13 +9,13 @@ namespace transformations_quiz {
 BoxFrame FrameOfBox(int b) { return {Answers.slot4Left[b], Answers.slot4MidY[b]}; }
 
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
-    const Crossings crossings = IntersectLineCircle(centre, r, p, k);
+    const Crossings crossings = LineMeetsCircle(centre, r, p, k);
     return larger ? crossings.b : crossings.a;
 }
 Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
-    const Crossings cross = IntersectCircles(c1, r1, c2, r2);
+    const Crossings cross = CircleMeetsCircle(c1, r1, c2, r2);
     return first ? cross.a : cross.b;
 }
 

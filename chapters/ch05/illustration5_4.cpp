@@ -68,8 +68,8 @@ static void Construct() {
     P[A].z = P[B].z = ParallelogramAxisY;
     P[C].z = P[D].z = top;
     const double slopeAxis = SlopeAxisF();
-    front.Set(B1, IntersectLineCircle(front.Stored(A), TurnRadius(), front.Stored(B), -1 / slopeAxis).a);
-    front.Set(C1, IntersectLineCircle(front.Stored(D), TurnRadius(), front.Stored(C), -1 / slopeAxis).a);
+    front.Set(B1, LineMeetsCircle(front.Stored(A), TurnRadius(), front.Stored(B), -1 / slopeAxis).a);
+    front.Set(C1, LineMeetsCircle(front.Stored(D), TurnRadius(), front.Stored(C), -1 / slopeAxis).a);
     const Pt normal = SlopeVector(-1 / slopeAxis, 40);
     front.Set(BPathEnd, front.Stored(B1) - normal);
     front.Set(CPathEnd, front.Stored(C1) - normal);

@@ -134,10 +134,10 @@ void DrawCutPyramid() {
     // The faces SAB, SBC, SCD and SDE in both views (the front one seen on
     // the axis), each in its shade.
     const View &plan = pyramidPlan, &front = pyramidFront;
-    FillFacesTemp(16119288, {{plan, {A, S, B}}, {front, {A, S, B}}});
-    FillFacesTemp(15461358, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
-    FillFacesTemp(14342877, {{plan, {C, S, D}}, {front, {C, S, D}}});
-    FillFacesTemp(14145497, {{plan, {D, S, E}}, {front, {D, S, E}}});
+    FilledFaces({248, 245, 245}, {{plan, {A, S, B}}, {front, {A, S, B}}});
+    FilledFaces({238, 235, 235}, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
+    FilledFaces({221, 218, 218}, {{plan, {C, S, D}}, {front, {C, S, D}}});
+    FilledFaces({217, 215, 215}, {{plan, {D, S, E}}, {front, {D, S, E}}});
     Select(ThickPen(DarkBlue));
     pyramidPlan.Line(E, A);
     pyramidPlan.Line(E, S);

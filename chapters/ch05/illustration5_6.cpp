@@ -302,7 +302,7 @@ void CoincidedHorizontalTracePoint() {
     // 1' to h0'.
     P[OnePathEnd].x = TracesMeet.x - 80;
     P[OnePathEnd].y = AxisY - ((P[OnePathEnd].x - P[One].x) - 1) / SlopeH0 - 2;
-    plan.Set(OneCoincided, IntersectLineCircle(TracesMeet, radiusOne, plan.Stored(One), -1 / SlopeH0).a);
+    plan.Set(OneCoincided, LineMeetsCircle(TracesMeet, radiusOne, plan.Stored(One), -1 / SlopeH0).a);
     const double slopeF0Turned = Slope(TracesMeet, plan.Stored(OneCoincided));
     plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, slopeF0Turned, P[OneCoincided].x - 30));
     plan.Set(CentreOfOne, Meet(plan.Stored(One), -1 / SlopeH0, TracesMeet, SlopeH0));

@@ -102,7 +102,7 @@ void Construct() {
         P[v.vertex].z = P[v.level].z = AxisY + (P[v.level].x - P[TracesMeet].x) * slopeF0;
     }
     plan.Set(ThreeTurned,
-             IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);
+             LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfThree(), plan.Stored(Three), -1 / slopeH0).b);
     const double slopeF0Turned = SlopeF0Turned();
     plan.PointAtX(FTraceTurnedEnd, TracesMeet, slopeF0Turned, P[TracesMeet].x + 140);
     LevelEnd(LevelThreeEnd, ThreeTurned, -130);

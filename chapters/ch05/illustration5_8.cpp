@@ -65,7 +65,7 @@ void Construct() {
     P[A].x = P[TracesMeet].x - ALeftOfMeet;
     P[A].y = AxisY;
     P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();
-    plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
+    plan.Set(ACoincided, LineMeetsCircle(plan.Stored(TracesMeet), RadiusOfA(), plan.Stored(A), -1 / SlopeH0()).b);
     plan.PointAtX(FTraceCoincidedEnd, TracesMeet, SlopeF0Turned(), P[ACoincided].x + FTraceCoincidedRun);
     plan.Set(CircleCentre, P[TracesMeet].x, AxisY + CircleCentreBelow);
     plan.Set(HEndsLine, P[TracesMeet].x, AxisY + HEndsLineBelow);
@@ -149,7 +149,7 @@ void ComputeCycle(int cycle) {
         plan.Set(MateCoincided, ends.b);
     } else {
         plan.Set(KCoincided, centre + CircleRadius * Pt{std::cos(cy.angle * Pi), std::sin(cy.angle * Pi)});
-        plan.Set(MateCoincided, IntersectLineCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0()).b);
+        plan.Set(MateCoincided, LineMeetsCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0()).b);
     }
     if (cy.pair) {
         Restore(plan.Stored(MateCoincided));
@@ -311,7 +311,7 @@ const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,

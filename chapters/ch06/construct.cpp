@@ -4,7 +4,7 @@
 #include <cmath>
 
 Pt LineCircleCrossing(Pt centre, double r, Pt p, double k, bool larger) {
-    const Crossings crossings = IntersectLineCircle(centre, r, p, k);
+    const Crossings crossings = LineMeetsCircle(centre, r, p, k);
     if (crossings.count == 0) {
         // The foot of the perpendicular from the centre on the line.
         const double t = ((centre.x - p.x) + k * (centre.y - p.y)) / (1 + k * k);

@@ -148,7 +148,7 @@ const SetLine Page1Joined[] = {
 const PageDescription Page1 = {.height = Body,
                                .colour = Purple,
                                .lines = Page1Purple,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .shownWhenHidden = true,
                                .setLines = Page1Joined};
 
@@ -165,22 +165,22 @@ const PageBlock Page5Rows[] = {{ListBody, DarkRed, Page5Red}, {ListBody, BlackTe
 const PageDescription Page2 = {.height = TwoLevelHeight(24, 23),
                                .colour = Purple,
                                .lines = PointsHeading,
-                               .runs = Page2Rows,
+                               .blocks = Page2Rows,
                                .shownWhenHidden = true};
 const PageDescription Page3 = {.height = TwoLevelHeight(24, 23),
                                .colour = Purple,
                                .lines = PointsHeading,
-                               .runs = Page3Rows,
+                               .blocks = Page3Rows,
                                .shownWhenHidden = true};
 const PageDescription Page4 = {.height = TwoLevelHeight(22, 21.5),
                                .colour = Purple,
                                .lines = LinesHeading,
-                               .runs = Page4Rows,
+                               .blocks = Page4Rows,
                                .shownWhenHidden = true};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = Purple,
                                .lines = PlanesHeading,
-                               .runs = Page5Rows,
+                               .blocks = Page5Rows,
                                .shownWhenHidden = true};
 MORLIN_PAGE("6.1", Page1);
 MORLIN_PAGE("6.1", Page2);

@@ -153,7 +153,7 @@ void Construct() {
     newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
     // The parallel m of the sphere S(A, R) through B, and B' on its plan.
     const double r = SphereRadius();
-    const Crossings level = IntersectLineCircle(front.Stored(A), r, front.Stored(B), 0);
+    const Crossings level = LineMeetsCircle(front.Stored(A), r, front.Stored(B), 0);
     P[M1] = {level.a.x, P[A].y, P[B].z};
     P[M2] = {level.b.x, P[A].y, P[B].z};
     const double m = ParallelMRadius();
@@ -271,7 +271,7 @@ const PageBlock Page3Rows[] = {{PageBody, BlackText, Page3Formula}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
+                               .blocks = Page3Rows,
                                .heading = Page3Number,
                                .headingColour = BlueText};
 MORLIN_PAGE("6.12", Page3);
@@ -285,7 +285,7 @@ const PageBlock Page4Item[] = {{.height = PageBody, .colour = BlackText, .lines 
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page4Number,
-                               .runs = Page4Item,
+                               .blocks = Page4Item,
                                .setLines = Page4Row};
 MORLIN_PAGE("6.12", Page4);
 
@@ -326,7 +326,7 @@ void GivenConeAndPoints() {
     sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     front.Path(OutlinePen, {BaseLeft, BaseRight, K, BaseLeft});
-    plan.EllipseOutline(plan.Stored(K), BaseRadius);
+    plan.Circle(plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
     sheet.Labels(PointNameHeight, Times, Italic,
                  {{front.Stored(A), -4, -22, "A''"},
@@ -373,7 +373,7 @@ void ConeLinksWipedAxisInNewFront() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(K), BaseRadius);
+    plan.Circle(plan.Stored(K), BaseRadius);
     VerticalCentre();
     newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
 }
@@ -407,8 +407,8 @@ void DistanceToGenerator() {
 
 void CirclesOfRadiusR() {
     Select(FoundPen);
-    plan.EllipseOutline(plan.Stored(A), SphereRadius());
-    front.EllipseOutline(front.Stored(A), SphereRadius());
+    plan.Circle(plan.Stored(A), SphereRadius());
+    front.Circle(front.Stored(A), SphereRadius());
 }
 
 void ParallelInFront() {
@@ -424,7 +424,7 @@ void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
     sheet.Line(LinkPen, front.Stored(M1), plan.Stored(M1));
     Select(FoundPen);
-    plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
+    plan.Circle(plan.Stored(A), ParallelMRadius());
     front.Dots(PointPen, PointBrush, {B});
     plan.Path(ThinPen(DarkBlue), {leader, leader + PlanLeaderBend, leader + PlanLeaderEnd});
     SelectTextColour(BlackText);

@@ -88,7 +88,7 @@ void Construct() {
         newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
                                           footOnX2.Stored(i), mNewFront, true));
     const Pt m2 = newPlan.Stored(V), a2 = newPlan.Stored(A);
-    newPlan.Set(T, EllipseTangentsFromPoint(m2.x, m2.y, DistanceD, DistanceD, a2.x, a2.y).b);
+    newPlan.Set(T, EllipseTangentsFromPoint({m2.x, m2.y}, DistanceD, DistanceD, {a2.x, a2.y}).b);
     newPlan.Set(Point1, Meet(a2, newPlan.Slope(A, T), newPlan.Stored(B), newPlan.Slope(B, C)));
     newFront.Set(Point1, Meet(newPlan.Stored(Point1), mNewFront, newFront.Stored(B), newFront.Slope(B, C)));
     plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / mPlan, plan.Stored(B), plan.Slope(B, C)));
@@ -146,7 +146,7 @@ const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = PageShift,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
@@ -250,7 +250,7 @@ void NewPlanViews() {
 void CircleOfRadiusD() {
     const Pt radiusMark = PolarPoint(newPlan.Stored(V), DistanceD, DistanceD, RadiusMarkDegrees);
     Select(ThickPen(Teal));
-    sheet.EllipseOutline(newPlan.Stored(V), DistanceD);
+    sheet.Circle(newPlan.Stored(V), DistanceD);
     BlackShelfLeader(radiusMark, -30, -30, -20);
     SelectTextColour(BlackText);
     sheet.Labels(19, Times, Italic, {{radiusMark, -42, -49, "d"}});

@@ -147,7 +147,7 @@ void Construct() {
     footOnX2.Set(D, {X2BX + Distance(newFront.Stored(B), newFront.Stored(SectionCentre)), X2Y});
     for (int i : {B, C, A, D}) newPlan.Set(i, {footOnX2.Stored(i).x, footOnX2.Stored(i).y - DepthFromX1(i)});
     const Pt d2 = newPlan.Stored(D), c2 = newPlan.Stored(C);
-    const Crossings touching = EllipseTangentsFromPoint(d2.x, d2.y, SectionRadius(), SectionRadius(), c2.x, c2.y);
+    const Crossings touching = EllipseTangentsFromPoint({d2.x, d2.y}, SectionRadius(), SectionRadius(), {c2.x, c2.y});
     newPlan.Set(T1, touching.a);
     newPlan.Set(T2, touching.b);
     const double abNewPlan = newPlan.Slope(B, A);
@@ -397,7 +397,7 @@ void NewPlanViews() {
 void SphereOfRadiusD() {
     const Pt leaderStart = PolarPoint(newFront.Stored(D), DistanceD, DistanceD, DLeaderDegrees);
     Select(ThickPen(Teal));
-    d.EllipseOutline(newFront.Stored(D), DistanceD);
+    d.Circle(newFront.Stored(D), DistanceD);
     Select(ThinPen(Black));
     d.Line(leaderStart, leaderStart + Pt{-30, 40});
     d.PathTo(leaderStart + Pt{-50, 40});
@@ -415,7 +415,7 @@ void SectionOverTheWipedEdge() {
 
 void SectionInNewPlan() {
     Select(ThickPen(Red));
-    d.EllipseOutline(newPlan.Stored(D), SectionRadius());
+    d.Circle(newPlan.Stored(D), SectionRadius());
 }
 
 // The tangent from C'2 through its touching point, drawn to `short` in x

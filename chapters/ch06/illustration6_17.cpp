@@ -80,7 +80,7 @@ struct ChordEnds {
     Pt first, second;
 };
 ChordEnds CommonChord(Pt a, double r1, Pt b, double r2) {
-    const Crossings cross = IntersectCircles(a, r1, b, r2);
+    const Crossings cross = CircleMeetsCircle(a, r1, b, r2);
     if (cross.count == 2) return {cross.a, cross.b};
     const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
@@ -280,8 +280,8 @@ void DisplacedAB() {
 
 void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
-    sheet.EllipseOutline(front.Stored(A1), R1);
-    sheet.EllipseOutline(front.Stored(B1), R2);
+    sheet.Circle(front.Stored(A1), R1);
+    sheet.Circle(front.Stored(B1), R2);
     const Pt radius1Mark = PolarPoint(front.Stored(A1), R1, R1, R1MarkDegrees);
     const Pt radius2Mark = PolarPoint(front.Stored(B1), R2, R2, R2MarkDegrees);
     Select(ThinPen(Black));
@@ -334,7 +334,7 @@ void RadiusOfTheCircle() {
 
 void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
-    sheet.EllipseOutline(plan.Stored(Centre1), PlanMinorSemiAxis(), CircleRadius());
+    sheet.Ellipse(plan.Stored(Centre1), PlanMinorSemiAxis(), CircleRadius());
     plan.Dots(ThinPen(Red), ColorBrush(White), {Edge1From, Edge1To}, 2);
 }
 
@@ -394,7 +394,7 @@ void EllipseInDisplacedFront() {
     sheet.Line(ThickPen(Red), centre2 - Pt{0, r}, centre2 + Pt{0, r});
     front.Line(ThickPen(Red), Edge2To, Edge2From);
     Select(ThickPen(Red));
-    sheet.EllipseOutline(centre2, FrontMinorSemiAxis(), r);
+    sheet.Ellipse(centre2, FrontMinorSemiAxis(), r);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre2});
     sheet.Dots(ThinPen(Red), ColorBrush(White),
                {plan.Stored(Edge2From), plan.Stored(Edge2To), front.Stored(Edge2From), front.Stored(Edge2To)}, 2);
@@ -421,10 +421,10 @@ void Answer() {
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
                {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     Select(DottedPen(Blue));
-    sheet.EllipseOutline(front.Stored(A), R1);
-    sheet.EllipseOutline(front.Stored(B), R2);
-    sheet.EllipseOutline(plan.Stored(A), R1);
-    sheet.EllipseOutline(plan.Stored(B), R2);
+    sheet.Circle(front.Stored(A), R1);
+    sheet.Circle(front.Stored(B), R2);
+    sheet.Circle(plan.Stored(A), R1);
+    sheet.Circle(plan.Stored(B), R2);
     front.Line(A, B);
     plan.Line(A, B);
     MajorAxisMark(front, FrontMajorFrom, FrontMajorTo);

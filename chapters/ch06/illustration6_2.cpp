@@ -201,8 +201,8 @@ void GivenPointAndLine() {
 
 void SphereOfRadiusD() {
     Select(ThickPen(Teal));
-    sheet.EllipseOutline(front.Stored(A), DistanceD);
-    sheet.EllipseOutline(plan.Stored(A), DistanceD);
+    sheet.Circle(front.Stored(A), DistanceD);
+    sheet.Circle(plan.Stored(A), DistanceD);
     LeaderOfD(front.Stored(A), FrontLeader);
     LeaderOfD(plan.Stored(A), PlanLeader);
     PrintPage(Page2);
@@ -232,7 +232,7 @@ void NewFrontalViews() {
         footOnX1.PathTo(i);
     }
     Select(ThickPen(Teal));
-    sheet.EllipseOutline(newFront.Stored(A), DistanceD);
+    sheet.Circle(newFront.Stored(A), DistanceD);
     newFront.Line(ThickPen(DarkBlue), KLeft, KRight);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)}, 3);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -254,7 +254,7 @@ void SectionOfTheSphere() {
     sheet.Line(LinkPen, plan.Stored(ChordEnd2), newFront.Stored(ChordEnd2));
     sheet.Line(CentrePen, centreLineEnd1, centreLineEnd2);
     Select(ThickPen(Red));
-    sheet.EllipseOutline(newFront.Stored(A), SectionRadius());
+    sheet.Circle(newFront.Stored(A), SectionRadius());
     sheet.Dots(ThinPen(Red), ColorBrush(White),
                {plan.Stored(ChordEnd1), plan.Stored(ChordEnd2), newFront.Stored(ChordEnd1), newFront.Stored(ChordEnd2)},
                2);

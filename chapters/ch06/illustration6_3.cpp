@@ -390,7 +390,7 @@ void CentreOfTheCircle() {
     const double k24 = newPlan.Slope(Point2, Point4);
     sheet.Path(ThickPen(Red), {newPlan.Stored(Mid23), newPlan.Stored(O), newPlan.Stored(Mid24)});
     Select(ThickPen(Red));
-    sheet.EllipseOutline(newPlan.Stored(O), Parallel234Radius());
+    sheet.Circle(newPlan.Stored(O), Parallel234Radius());
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
     sheet.Dots(ThinPen(DarkBlue), NoBrush, {newPlan.Stored(Mid23), newPlan.Stored(Mid24)}, 2);
     newPlan.Dots(ThinPen(DarkBlue), NoBrush, {Point2, Point3, Point4}, 3);
@@ -506,7 +506,7 @@ void SphereInPlan() {
     const double r = SphereRadius();
     Select(ThickPen(DarkBlue));
     ArcCutByAxis(plan.Stored(O), r + AnswerOutlineOutside, r + AnswerArcCutOutside, AlongX1, true, FirstToFirst);
-    sheet.EllipseOutline(front.Stored(O), r + AnswerOutlineOutside);
+    sheet.Circle(front.Stored(O), r + AnswerOutlineOutside);
 }
 
 void RadiiToThePoints() {

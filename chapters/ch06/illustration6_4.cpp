@@ -393,7 +393,7 @@ void CentreOfTheCircle() {
 
 void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
-    sheet.EllipseOutline(newPlan.Stored(MEnd1), CylinderRadius());
+    sheet.Circle(newPlan.Stored(MEnd1), CylinderRadius());
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
     const Pt l = PolarPoint(newPlan.Stored(MEnd1), CylinderRadius(), CylinderRadius(), RadiusLeaderDegrees);
     sheet.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});

@@ -124,7 +124,7 @@ const PageDescription Page1 = {.height = Body,
                                .colour = BlueText,
                                .lines = {},
                                .shift = ShiftBy(-20, -18, 0, 0, 0).Truncated(),
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1Heading};
 const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = ShiftBy(-10, -10)};
 MORLIN_PAGE("6.5", Page1);
@@ -252,7 +252,7 @@ void SecondLinksWiped() {
 
 void CircleOfRadiusD() {
     Select(ThickPen(Red));
-    sheet.EllipseOutline(newPlan.Stored(D), DistanceD);
+    sheet.Circle(newPlan.Stored(D), DistanceD);
 }
 
 void PointsInNewPlan() {

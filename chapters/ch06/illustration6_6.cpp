@@ -49,13 +49,13 @@ void Construct() {
     P[BaseLeft] = GivenBaseCentre - Pt3{BaseRadius, 0, 0};
     P[BaseRight] = GivenBaseCentre + Pt3{BaseRadius, 0, 0};
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(plan.Stored(BaseCentre), BaseRadius, plan.Stored(S));
+    const Crossings tangents = CircleTangentsFromPoint(plan.Stored(BaseCentre), BaseRadius, plan.Stored(S));
     plan.Set(T1, tangents.a);
     plan.Set(T2, tangents.b);
     const double r = RightConeRadius();
     P[RightConeLeft] = Pt3{P[S].x - r, P[S].y, AxisY};
     P[RightConeRight] = Pt3{P[S].x + r, P[S].y, AxisY};
-    const Crossings bases = IntersectCircles(plan.Stored(S), r, plan.Stored(BaseCentre), BaseRadius);
+    const Crossings bases = CircleMeetsCircle(plan.Stored(S), r, plan.Stored(BaseCentre), BaseRadius);
     P[Point1] = Pt3{bases.a.x, bases.a.y, AxisY};
     P[Point2] = Pt3{bases.b.x, bases.b.y, AxisY};
 }
@@ -102,7 +102,7 @@ const PageDescription Page1 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
-                               .runs = Page1Rows,
+                               .blocks = Page1Rows,
                                .setLines = Page1SetLines};
 const PageBlock Page2Rows[] = {{BodyHeight, BlackText, Page2Lines}};
 // clang-format off
@@ -118,7 +118,7 @@ const PageDescription Page2 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
-                               .runs = Page2Rows,
+                               .blocks = Page2Rows,
                                .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = BodyHeight,
                                .colour = BlackText,
@@ -201,7 +201,7 @@ void AuxiliaryConeOfTheAngle() {
     Select(ThinPen(Red));
     front.Path({S, RightConeLeft, RightConeRight, S});
     RedAngleArc();
-    sheet.EllipseOutline(plan.Stored(S), RightConeRadius());
+    sheet.Circle(plan.Stored(S), RightConeRadius());
     sheet.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(S), front.Stored(S)}, 2);
     AlphaLabel();
     Text6_6Page2();

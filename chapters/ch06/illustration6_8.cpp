@@ -25,7 +25,7 @@ PointTable<Count> Construction() {
     PointTable<Count> p;
     p[H1Start] = Pt3{70, 440, 185};
     p[H1End] = Pt3{170, 365, 185};
-    const double kh = Slope(p[H1Start].x, p[H1Start].y, p[H1End].x, p[H1End].y);
+    const double kh = Slope({p[H1Start].x, p[H1Start].y}, {p[H1End].x, p[H1End].y});
     p[H2Start] = Pt3{40, 390, 125};
     p[H2End] = Pt3{140, p[H2Start].y + (140 - p[H2Start].x) * kh, 125};
     p[MStart] = Pt3{190, 265, 65};
@@ -33,8 +33,8 @@ PointTable<Count> Construction() {
     p[Point2] = Pt3{(p[H2Start].y - p[H1End].y) / kh + p[H1End].x, p[H2Start].y, p[H1Start].z};
     p[L] = Pt3{0.5 * (p[H2Start].x + p[Point2].x), 0.5 * (p[H2Start].y + p[Point2].y),
                0.5 * (p[H2Start].z + p[Point2].z)};
-    const double kf = Slope(p[H2Start].x, p[H2Start].z, p[Point2].x, p[Point2].z);
-    const double km = Slope(p[MStart].x, p[MStart].z, p[MEnd].x, p[MEnd].z);
+    const double kf = Slope({p[H2Start].x, p[H2Start].z}, {p[Point2].x, p[Point2].z});
+    const double km = Slope({p[MStart].x, p[MStart].z}, {p[MEnd].x, p[MEnd].z});
     p[H3End] = Pt3{H3EndX, (H3EndX - p[L].x) * kh + p[L].y, p[L].z};
     const double x4 = (p[L].z - p[MStart].z) / km + p[MStart].x;
     p[Point4] = Pt3{x4, (x4 - p[L].x) * kh + p[L].y, p[L].z};
@@ -42,7 +42,7 @@ PointTable<Count> Construction() {
     p[Point3] = Pt3{front3.x, (front3.x - p[L].x) * (-1 / kh) + p[L].y, front3.y};
     const Pt plan3 = {p[Point3].x, p[Point3].y}, plan4 = {p[Point4].x, p[Point4].y};
     const Pt planM = Meet(plan3, Slope(plan3, plan4), Pt{p[MStart].x, p[MStart].y},
-                          Slope(p[MStart].x, p[MStart].y, p[MEnd].x, p[MEnd].y));
+                          Slope({p[MStart].x, p[MStart].y}, {p[MEnd].x, p[MEnd].y}));
     p[M] = Pt3{planM.x, planM.y, (planM.x - p[MStart].x) * km + p[MStart].z};
     return p;
 }

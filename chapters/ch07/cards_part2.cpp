@@ -26,7 +26,7 @@ std::array<std::vector<POINT>, 4> ConchoidCardPieces() {
     auto at = [&](double x, double y) { return CardPixel(0.33 * x + 320, 0.33 * y + 550); };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
-        const Crossings qCrossings = IntersectLineCircle({cx, py}, r, {px, py}, k);
+        const Crossings qCrossings = LineMeetsCircle({cx, py}, r, {px, py}, k);
         const double qx = qCrossings.b.x, qy = qCrossings.b.y;
         const Crossings branchCrossings = PointsAlong({qx, qy}, k, d);
         branchA[i] = at(branchCrossings.a.x, branchCrossings.a.y);

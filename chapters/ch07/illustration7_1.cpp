@@ -139,8 +139,8 @@ Pt OnPlanEllipse(Pt centre, double x, bool lower) {
 void TwoViews() {
     d.Line(ThinPen(Black), Pt{0, ViewsAxisY}, Pt{DrawingSideRight, ViewsAxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(FrontCentre, SemiAxisX, FrontSemiAxisY);
-    d.EllipseOutline(PlanCentre, SemiAxisX, PlanSemiAxisY);
+    d.Ellipse(FrontCentre, SemiAxisX, FrontSemiAxisY);
+    d.Ellipse(PlanCentre, SemiAxisX, PlanSemiAxisY);
 }
 void CurveProjectionLabels() {
     SelectTextColour(BlackText);
@@ -274,7 +274,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     Select(ThickPen(DarkBlue));
     CurveArc();
     Select(ThickPen(Red));
-    d.EllipseOutline(CentreO, r);
+    d.Circle(CentreO, r);
     Select(ThinPen(Red));
     d.Path({M1, M, M2});
     d.Path({MidMM1, CentreO, MidMM2});
@@ -508,7 +508,7 @@ void CircleOfCurvature() {
     Select(ThickPen(DarkBlue));
     CurveArc();
     Select(ThickPen(Red));
-    d.EllipseOutline(k, rc);
+    d.Circle(k, rc);
     d.Line(M, k);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     d.Dots(ThinPen(Red), ColorBrush(White), {k});

@@ -73,7 +73,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 // later steps take.
 constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
-const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageText};
+const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageText};
 MORLIN_PAGE("7.10", Page1);
 
 }  // namespace
@@ -134,7 +134,7 @@ void SmoothInvolute() {
     WhiteToBottomEdge(0, 0, 430);
     Select(ThickPen(DarkBlue));
     Involute.PointPath(involute);
-    Involute.EllipseOutline(Centre, RadiusOfCircle);
+    Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
     InvolutePixels.Dot(involute[0], 3);
 }

@@ -54,7 +54,7 @@ template <class Branch>
 void StoreRay(const LineConchoid& c, int n, Branch& inner, Branch& outer) {
     const double ky = c.oy - n * c.h;
     const double m = (ky - c.oy) / c.a;
-    const Crossings innerOuter = IntersectLineCircle({c.xk, ky}, c.d, Pole(c), m);
+    const Crossings innerOuter = LineMeetsCircle({c.xk, ky}, c.d, Pole(c), m);
     inner[n] = innerOuter.a + Pt{0, 1};
     outer[n] = innerOuter.b + Pt{0, 1};
 }
@@ -150,7 +150,7 @@ struct ConchoidPair {
 ConchoidPair ConchoidPoints(Pt p) {
     if (std::fabs(p.x - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
     const double s = (p.y - PoleY) / (p.x - PoleX);
-    const Crossings atDistanceD = IntersectLineEllipse(p.x, p.y, Segment, Segment, p.x, p.y, s);
+    const Crossings atDistanceD = LineMeetsEllipse({p.x, p.y}, Segment, Segment, {p.x, p.y}, s);
     return {atDistanceD.a, atDistanceD.b};
 }
 
@@ -159,7 +159,7 @@ void CircleScene() {
     d.LineDown(CirclePole);
     d.Line(Pt{0, PoleY}, Pt{420, PoleY});
     Select(ThickPen(Teal));
-    d.EllipseOutline(Pt{CentreX, PoleY}, Radius, Radius);
+    d.Ellipse(Pt{CentreX, PoleY}, Radius, Radius);
 }
 
 void CircleLabels(bool bothD) {
@@ -342,7 +342,7 @@ const PageBlock LineRuns[] = {
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = LineRuns,
+                               .blocks = LineRuns,
                                .colourAfter = BlueText,
                                .setLines = LineFormula};
 MORLIN_PAGE("7.11", Page1);
@@ -361,7 +361,7 @@ const PageBlock CircleRuns[] = {
 const PageDescription Page2 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = CircleRuns,
+                               .blocks = CircleRuns,
                                .colourAfter = BlueText,
                                .setLines = CircleFormula};
 MORLIN_PAGE("7.11", Page2);

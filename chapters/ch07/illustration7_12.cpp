@@ -113,7 +113,7 @@ const SetLine Equation[] = {
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
-                               .runs = PageText,
+                               .blocks = PageText,
                                .colourAfter = BlueText,
                                .setLines = Equation};
 MORLIN_PAGE("7.12", Page1);
@@ -153,7 +153,7 @@ void CirclesOnTheLines() {
     const Crossings marks = LineMarks(qy);
     Select(ThinPen(Teal));
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
-    d.EllipseOutline({O.x, qy}, r);
+    d.Circle({O.x, qy}, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     d.Dots({{O.x, qy}}, 2);
@@ -174,7 +174,7 @@ void StrophoidBranches() {
     Select(ColorBrush(White));
     d.Dots({S}, 3);
     d.Dots({{O.x, qy}}, 2);
-    d.EllipseOutline({O.x, qy}, O.y - qy);
+    d.Circle({O.x, qy}, O.y - qy);
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     Select(ThickPen(Black));
     UprightAcross(O.x);

@@ -34,7 +34,7 @@ Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
 
 void CircleAndLine() {
     Select(ThickPen(Teal));
-    Cissoid.EllipseOutline(CentreOfQ, RadiusOfQ);
+    Cissoid.Circle(CentreOfQ, RadiusOfQ);
     Cissoid.LineDown(Pt{LineP, 0});
 }
 
@@ -113,7 +113,7 @@ void RaysAndTheirPoints() {
     const int n = CissoidRay;
     const Pt t = {LineP, Pole.y - n * RaySpacing};
     const double k = Slope(Pole, t);
-    const Pt m = IntersectLineCircle(CentreOfQ, RadiusOfQ, t, k).b;
+    const Pt m = LineMeetsCircle(CentreOfQ, RadiusOfQ, t, k).b;
     const Pt p = PointsAlong(Pole, k, Distance(t, m)).b;
     for (std::vector<Pt>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);
@@ -127,12 +127,12 @@ void RaysAndTheirPoints() {
     // the drawing has always set them.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Cissoid.SetOff(View::Step::Down).Dot(t, 2);
-    Cissoid.SetOff(View::Step::DownRight).Dot(m, 2);
+    Cissoid.MovedOnScreen({0, 1}).Dot(t, 2);
+    Cissoid.MovedOnScreen({1, 1}).Dot(m, 2);
     Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
     Cissoid.Dots({Pole}, 3);
     Select(ColorBrush(Red));
-    Cissoid.SetOff(View::Step::Down).Dot(p, 2);
+    Cissoid.MovedOnScreen({0, 1}).Dot(p, 2);
     Cissoid.Dots({Mirrored(p)}, 2);
     if (p.y > 0) {
         CissoidRay++;

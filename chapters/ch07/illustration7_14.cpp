@@ -316,7 +316,7 @@ const SetLine Page1SetLines[] = {
 const PageDescription Page1 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("7.14", Page1);
@@ -345,7 +345,7 @@ const SetLine Page2SetLines[] = {
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("7.14", Page2);
@@ -369,7 +369,7 @@ const SetLine Page4SetLines[] = {
 const PageDescription Page4 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page4Runs,
+                               .blocks = Page4Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page4SetLines};
 MORLIN_PAGE("7.14", Page4);

@@ -142,7 +142,7 @@ FocalRadii FocalRadiiAt(double d) {
 Pt FocalPoint(double d) {
     using namespace ByFoci;
     const FocalRadii r = FocalRadiiAt(d);
-    return IntersectCircles(fociPlane.Stored(F2), r.fromF2, fociPlane.Stored(F1), r.fromF1).b;
+    return CircleMeetsCircle(fociPlane.Stored(F2), r.fromF2, fociPlane.Stored(F1), r.fromF1).b;
 }
 
 // Mirror images in the real axis X, in the imaginary axis Y and in both.
@@ -222,7 +222,7 @@ void FocalArcs(int k) {
     } circles[] = {{F2, r.fromF2}, {F1, r.fromF1}};
     for (const auto& circle : circles) {
         const Pt centre = fociPlane.Stored(circle.centre);
-        const Crossings arcEnds = IntersectCircles(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
+        const Crossings arcEnds = CircleMeetsCircle(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
         fociPlane.Arc(centre, circle.radius, b, a, BoxCut::AtDesignSums);
@@ -487,7 +487,7 @@ constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageIt
     return {.height = height,
             .colour = BlackText,
             .lines = {},
-            .runs = runs,
+            .blocks = runs,
             .setsTextFontHeight = true,
             .colourAfter = BlackText,
             .flowFonts = fonts,
@@ -833,7 +833,7 @@ void Hyperbola() {
 void ImaginaryAxis() {
     using namespace ByFoci;
     Select(DottedPen(Red));
-    fociPlane.EllipseOutline(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
+    fociPlane.Ellipse(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
     fociPlane.Line(ThinPen(DarkBlue), AxesBox(0), AxesBox(1));
     for (int i : {AxesBox(2), AxesBox(3), AxesBox(0)}) fociPlane.PathTo(i);
     fociPlane.Line(ThickPen(Teal), B1, B2);

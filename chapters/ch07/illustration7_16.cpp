@@ -153,7 +153,7 @@ const PageBlock Page2Runs[] = {{BodyText, BlueText, Page2Ratio, Times, Italic}};
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.16", Page2);
 

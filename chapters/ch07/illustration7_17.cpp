@@ -118,7 +118,7 @@ void ShadedPolygon(std::initializer_list<Pt> corners) {
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
-    const Crossings circlesMeet = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circlesMeet = CircleMeetsCircle(c1, r1, c2, r2);
     Pt p = {circlesMeet.a.x, circlesMeet.a.y}, q = {circlesMeet.b.x, circlesMeet.b.y};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
@@ -340,7 +340,7 @@ const SetLine Page3SetLines[] = {
 const PageDescription Page3 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page3SetLines};

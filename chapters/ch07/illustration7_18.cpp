@@ -105,7 +105,7 @@ void ShadeCones() {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
         // The shade's channels, each cut to its whole level (w lies in 0..1).
         const int grey = static_cast<int>(250 * w), blue = static_cast<int>(245 * w);
-        const COLORREF colour = RGB(grey, grey, blue);
+        const FillColour colour = {grey, grey, blue};
         for (int f = 0; f < 3; ++f) {
             const Cone cone = ConeOf(f);
             Page.PolygonInColour(colour, {{cone.vx, cone.vy},

@@ -120,7 +120,7 @@ void CircleOfCommonAxis(double L, double M) {
 // axis end at x `endX`: the foot of the line through (endX, centre.y) across the
 // axis, carried to the major axis' direction.
 double MinorSemiAxis(Pt centre, double r, double endX, double k) {
-    const Crossings tCrossings = IntersectLineCircle(centre, r, {endX, centre.y}, -1 / k);
+    const Crossings tCrossings = LineMeetsCircle(centre, r, {endX, centre.y}, -1 / k);
     const Pt t = {tCrossings.a.x, tCrossings.a.y};
     const Pt minorEnd = Meet({endX, centre.y}, k, centre, (t.y - centre.y) / (t.x - centre.x));
     return std::hypot(minorEnd.x - centre.x, minorEnd.y - centre.y);
@@ -217,7 +217,7 @@ void CylinderCut(double L, double M) {
     const double x = L + 80;
     SelectOutlinePen();
     pic.Rectangle({x, M - 5}, {x + 80, M - 83});
-    pic.EllipseOutline({x + 40, M + 45}, 40);
+    pic.Circle({x + 40, M + 45}, 40);
     pic.Line({x - 20, M - 15}, {x + 105, M - 85});
     Select(DashDotPen(Black));
     pic.Line({x + 40, M - 86}, {x + 40, M + 90});
@@ -231,8 +231,8 @@ void SphereCut(double L, double M) {
     const double fy = M - 47, hy = M + 47;
     const Pt s = {centreX - r - 20, hy - 50}, e = {centreX + r + 25, hy + 25};
     SelectOutlinePen();
-    pic.EllipseOutline({centreX, fy}, r);
-    pic.EllipseOutline({centreX, hy}, r);
+    pic.Circle({centreX, fy}, r);
+    pic.Circle({centreX, hy}, r);
     pic.Line(s, e);
     Select(DashDotPen(Black));
     pic.Line({centreX - r - 10, fy}, {centreX + r + 10, fy});
@@ -279,7 +279,7 @@ void ConeCut(double L, double M) {
     const Pt q2 = {q1.x + -83 / k, M - 88};
     const Pt q0 = {1.1 * q1.x - 0.1 * q2.x, 1.1 * q1.y - 0.1 * q2.y};
     SelectOutlinePen();
-    pic.EllipseOutline({centreX, M + 47}, r);
+    pic.Circle({centreX, M + 47}, r);
     pic.Path({{centreX - r, base}, {centreX + r, base}, apex, {centreX - r, base}});
     pic.Line(q0, q2);
     Select(DashDotPen(Black));

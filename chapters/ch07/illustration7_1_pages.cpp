@@ -153,7 +153,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Body,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page1Equations};
 MORLIN_PAGE("7.1", Page1);
@@ -194,7 +194,7 @@ const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, Blue
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Body,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("7.1", Page3);

@@ -72,7 +72,7 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     d.ProjectionAxis(ProjectionAxisY, 2 * LinkAxisX);
     d.Line(Pt{LinkAxisX, 15}, Pt{LinkAxisX, DesignY(ScreenHeight) - 15});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ApexTop, RadiusOfBase);
+    d.Circle(ApexTop, RadiusOfBase);
     d.Path({{ConeAxisX - RadiusOfBase, ProjectionAxisY},
             ApexFront,
             {ConeAxisX + RadiusOfBase, ProjectionAxisY},
@@ -213,8 +213,8 @@ ParabolicFigure CutParabola() {
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += across;
-        const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
-                                                            {xq - rho, TopCentreLineY}, ChordSlope);
+        const Crossings onLevelCircle = LineMeetsCircle({ConeAxisX, TopCentreLineY}, rho, {xq - rho, TopCentreLineY},
+                                                        ChordSlope);
         p.topTo3[i] = onLevelCircle.a;
         p.topTo2[i] = onLevelCircle.b;
     }
@@ -404,7 +404,7 @@ void DrawLevel(const LevelCircle& l) {
     Select(ThickPen(Red));
     d.Line(Pt{ConeAxisX - r, y}, Pt{ConeAxisX + r, y});
     d.Line(Pt{ProfileX - r, y}, Pt{ProfileX + r, y});
-    d.EllipseOutline(ApexTop, r);
+    d.Circle(ApexTop, r);
     d.Dots(ThinPen(Red), NoBrush, {{ConeAxisX - r, y}, {ConeAxisX - r, TopCentreLineY}, {ProfileX - r, y}}, 2);
 }
 
@@ -631,7 +631,7 @@ void ParallelThroughTheCentre() {
     Select(ThickPen(Teal));
     d.Line(Pt{left, y}, Pt{right, y});
     d.Line(Pt{left + ProfileX - ConeAxisX, y}, Pt{right + ProfileX - ConeAxisX, y});
-    d.EllipseOutline(ApexTop, ConeAxisX - left);
+    d.Circle(ApexTop, ConeAxisX - left);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Ellipse.centreFront, {right, y}, {right, TopCentreLineY}, EllipseCentreProfile()});
     UprightLabels({{{right, y}, 5, -17, "3''"}, {{right, TopCentreLineY}, 5, 3, "3'"}});
@@ -661,8 +661,8 @@ void MinorAxisInProfile() {
 void EllipsesInTopAndProfile() {
     const double semiB = Ellipse.semiB;
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(EllipseCentreTop(), Ellipse.semiA, semiB);
-    d.EllipseOutline(EllipseCentreProfile(), semiB, Ellipse.semiC);
+    d.Ellipse(EllipseCentreTop(), Ellipse.semiA, semiB);
+    d.Ellipse(EllipseCentreProfile(), semiB, Ellipse.semiC);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {{ProfileX - semiB, Ellipse.centreFront.y},
             {ProfileX + semiB, Ellipse.centreFront.y},
@@ -692,7 +692,7 @@ void TrueEllipse() {
     d.Line(Pt{TrueX, TrueY}, Pt{TrueX + 2 * a, TrueY});
     d.Line(Pt{x, TrueY - b}, Pt{x, TrueY + b});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({x, TrueY}, a, b);
+    d.Ellipse({x, TrueY}, a, b);
     const Pt centre = {x, TrueY}, up = {x, TrueY - b}, down = {x, TrueY + b};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * a, TrueY};
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right});
@@ -704,7 +704,7 @@ void ParabolicSection() {
     const EllipticFigure& e = Ellipse;
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ApexTop, RadiusOfBase);
+    d.Circle(ApexTop, RadiusOfBase);
     d.Path({e.end1Front,
             {ConeAxisX - RadiusOfBase, ProjectionAxisY},
             {ConeAxisX + RadiusOfBase, ProjectionAxisY},
@@ -724,7 +724,7 @@ void ParabolicSection() {
     d.Path({{e.point7ProfileX, e.point6FrontY}, ApexProfile, {e.point6ProfileX, e.point6FrontY}});
     ConeCentreLines();
     d.Line(Pt{e.centreFront.x, TopCentreLineY - e.semiB - 10}, Pt{e.centreFront.x, TopCentreLineY + e.semiB + 10});
-    d.EllipseOutline(EllipseCentreProfile(), e.semiB, e.semiC);
+    d.Ellipse(EllipseCentreProfile(), e.semiB, e.semiC);
     d.Line(Pt{ProfileX - e.semiB - 5, e.centreFront.y}, Pt{ProfileX + e.semiB + 5, e.centreFront.y});
     d.Line(Pt{TrueX - 10, TrueY}, Pt{TrueX + 2 * e.trueA + 10, TrueY});
     d.Line(Pt{e.trueCentreX, TrueY - e.trueB - 10}, Pt{e.trueCentreX, TrueY + e.trueB + 10});

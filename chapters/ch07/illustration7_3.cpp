@@ -88,8 +88,8 @@ Pt OnSquareRight(double y) { return {SquareB.x, y}; }
 
 void ConcentricCircles() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(O, RadiusOfLargeCircle);
-    d.EllipseOutline(O, RadiusOfSmallCircle);
+    d.Circle(O, RadiusOfLargeCircle);
+    d.Circle(O, RadiusOfSmallCircle);
     constexpr double reach = RadiusOfLargeCircle + AxisOverhang;
     Select(DashDotPen(Black));
     d.Line(O - Pt{reach, 0}, O + Pt{reach, 0});
@@ -250,7 +250,7 @@ const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Formulas, Times,
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
@@ -343,7 +343,7 @@ void SquareAndItsImage() {
     d.Path({SquareA, SquareB, SquareC, SquareD, SquareA});
     d.Path({AImage, BImage, CImage, DImage, AImage});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(SquareCentre, HalfSide);
+    d.Circle(SquareCentre, HalfSide);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
              {{SquareA, -18, -10, "A"},

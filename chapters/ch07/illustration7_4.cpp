@@ -96,9 +96,9 @@ void DivisionDots(int from) {
 // The two fixed circles about c and the dot at c.
 void FixedCircles(bool curtate) {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Centre, R);
+    d.Circle(Centre, R);
     Select(ThickPen(Teal));
-    d.EllipseOutline(Centre, SecondRadius(curtate));
+    d.Circle(Centre, SecondRadius(curtate));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
 }
 
@@ -118,7 +118,7 @@ void RollingPosition(int k) {
         // The previous circle, its centre, link and radius, erased in white.
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        d.EllipseOutline(RolledCentre(k - 1), R);
+        d.Circle(RolledCentre(k - 1), R);
         d.Dots({RolledCentre(k - 1)});
         d.Line(d.Stored(A(21 - k)), CurvePoint(k - 1));
         d.Line(RolledCentre(k - 1), d.Stored(B(k - 1)));
@@ -126,9 +126,9 @@ void RollingPosition(int k) {
         BaseLine();
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Centre, R);
+    d.Circle(Centre, R);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(RolledCentre(k), R);
+    d.Circle(RolledCentre(k), R);
     Select(ThickPen(Green));
     if (k < 20) d.Line(d.Stored(A(20 - k)), CurvePoint(k));
     d.Line(RolledCentre(k), d.Stored(B(k)));
@@ -174,9 +174,9 @@ void KeyFrame(bool curtate) {
     d.Line(Centre, d.Stored(curtate ? A(20 - m) : second(20 - m)));
     d.Dots({second(20 - m), B(m)});
     Select(ThinPen(Teal));
-    d.EllipseOutline(RolledCentre(m), SecondRadius(curtate));
+    d.Circle(RolledCentre(m), SecondRadius(curtate));
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(RolledCentre(m), R);
+    d.Circle(RolledCentre(m), R);
     Select(ColorBrush(DarkBlue));
     d.Dots({RolledCentre(m)});
     for (int j = 0; j <= m; ++j) d.Dots({SecondCurvePoint(curtate, j)});
@@ -272,7 +272,7 @@ const PageDescription Page2 = {.height = FixedHeight(24),
                                .lines = Page2Formula,
                                .style = Italic,
                                .title = {450, 270, "Укороченная циклоида", 26, BlueText},
-                               .runs = Page2Runs};
+                               .blocks = Page2Runs};
 MORLIN_PAGE("7.4", Page2);
 
 const PageBlock Page3Runs[] = {{FixedBody7, BlackText, Page3Lines}};
@@ -281,7 +281,7 @@ const PageDescription Page3 = {.height = FixedHeight(24),
                                .lines = Page3Formula,
                                .style = Italic,
                                .title = {460, 290, "Удлинённая циклоида", 26, BlueText},
-                               .runs = Page3Runs};
+                               .blocks = Page3Runs};
 MORLIN_PAGE("7.4", Page3);
 
 // A page, after which the labels of later steps take the height of its text.
@@ -303,7 +303,7 @@ void Given() {
     SetCaption("    7.4  Циклоида");
     BaseLine();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Centre, R);
+    d.Circle(Centre, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
     Text7_4Page1();
 }

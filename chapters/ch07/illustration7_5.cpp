@@ -137,8 +137,8 @@ void CentrePath(const EpiPosition& at) {
 
 void EpiOutlines() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(d.Stored(P), EpiRollingRadius);
-    d.EllipseOutline(d.Stored(O), Built.epiGuideRadius);
+    d.Circle(d.Stored(P), EpiRollingRadius);
+    d.Circle(d.Stored(O), Built.epiGuideRadius);
 }
 
 // The path of the rolling circle's centre with the centres O, P and C_i
@@ -147,7 +147,7 @@ void RollingCircle(const EpiPosition& at) {
     CentrePath(at);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(O), d.Stored(P), at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(at.centreC, EpiRollingRadius);
+    d.Circle(at.centreC, EpiRollingRadius);
 }
 
 void EpiFirstFrame() {
@@ -216,9 +216,9 @@ void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     d.FilledCircle(d.Stored(HypoO), HypoGuideRadius);
-    d.EllipseOutline(d.Stored(HypoP), HypoRollingRadius);
+    d.Circle(d.Stored(HypoP), HypoRollingRadius);
     Select(DashDotPen(Black));
-    d.EllipseOutline(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);
+    d.Circle(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);
 }
 
 // The positions of the hypocycloid, one a press: its last.
@@ -234,7 +234,7 @@ void HypoFrame() {
     HypoConnection(at);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(HypoO), d.Stored(HypoP), at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(at.centreC, HypoRollingRadius);
+    d.Circle(at.centreC, HypoRollingRadius);
     DivisionMarks(Built.hypoRollingDivisions);
     DivisionMarks(Built.hypoGuideDivisions);
     for (int j = 0; j <= i; ++j) CurveMark(HypoCurvePoint(j));
@@ -449,7 +449,7 @@ void HypoFirstFrame() {
     HypoConnection(at);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(at.centreC, HypoRollingRadius);
+    d.Circle(at.centreC, HypoRollingRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD, at.guideK});
     d.RedDot(at.curvePointE);
 }

@@ -86,7 +86,7 @@ void Construct() {
     const double x5 = P[Point4].x + (EquatorY - P[Point4].z) / Slope34Front();
     P[Point5] = Pt3{x5, OnParallel(R, x5, 1), EquatorY};
     P[Point5Behind] = Pt3{x5, OnParallel(R, x5, -1), EquatorY};
-    const Crossings eCrossings = IntersectLineCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
+    const Crossings eCrossings = LineMeetsCircle(SphereFront, R, Front.Stored(Point4), Slope34Front());
     P[EndE] = Pt3{eCrossings.b.x, PlanCentreY, eCrossings.b.y};
     P[CentreO] = Pt3{(P[Point4].x + P[EndE].x) / 2, PlanCentreY, (P[Point4].z + P[EndE].z) / 2};
 }
@@ -152,8 +152,7 @@ void ViewCentreLines() {
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
     Front.Path({Point1, Point2, Point3, Point4});
-    for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
-        Sphere.EllipseOutline(centre, RadiusOfSphere, RadiusOfSphere);
+    for (Pt centre : {SphereFront, SphereProfile, SpherePlan}) Sphere.Ellipse(centre, RadiusOfSphere, RadiusOfSphere);
 }
 
 void PointLeaders() {
@@ -237,7 +236,7 @@ void ParallelOfPoint2() {
     Select(ThickPen(Red));
     Sphere.Line(Front.Stored(Point2), rightEnd);
     Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
-    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point3}, 3);
     Text7_6Page2();
@@ -245,7 +244,7 @@ void ParallelOfPoint2() {
 
 void Points2And3InPlan() {
     Select(ThickPen(White));
-    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
+    Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(White));
     Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(LinkPen);

@@ -48,7 +48,7 @@ void FrontOutline(Pen pen) {
 void HelixViews(bool thickRectangle) {
     FrontOutline(thickRectangle ? ThickPen(DarkBlue) : ThinPen(DarkBlue));
     Select(ThickPen(DarkBlue));
-    plan.EllipseOutline(Pt{AxisX, CentreY}, RadiusOfCylinder);
+    plan.Circle(Pt{AxisX, CentreY}, RadiusOfCylinder);
     Axes();
 }
 
@@ -92,7 +92,7 @@ void EraseLink(int k, int last) {
     Select(ThinPen(White));
     plan.Line(plan.Stored(i), OnBottom(k));
     const Pt mark = plan.Stored(i), foot = OnBottom(k);
-    plan.ClipToPolygon({{foot, -2, -2}, {foot, 2, -2}, {mark, 2, 2}, {mark, -2, 2}});
+    plan.ClipToPolygon({{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
     WhatStays(last);
     RemoveClip();
 }

@@ -201,7 +201,7 @@ void ConstructOvoid() {
     v.Set(C1, {o1x, axis - (LengthAB - OvoidR1)});
     v.Set(C2, {o1x, axis + (LengthAB - OvoidR1)});
     v.Set(O2, {v.Stored(A).x + OvoidSmallCentreShare * LengthAB, axis});
-    const Crossings p1Crossings = IntersectLineCircle(v.Stored(C2), LengthAB, v.Stored(O2), SlopeC2O2());
+    const Crossings p1Crossings = LineMeetsCircle(v.Stored(C2), LengthAB, v.Stored(O2), SlopeC2O2());
     v.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
     v.Set(P1Mirrored, {v.Stored(P1).x, 2 * axis - v.Stored(P1).y});
     const double r = OvoidSmallRadius();
@@ -232,8 +232,8 @@ void LowerLargeArc(const View& v, double r) {
 }
 void SmallCircles(const View& v) {
     const double r = SmallRadius(v);
-    v.EllipseOutline(v.Stored(O1), r);
-    v.EllipseOutline(v.Stored(O2), r);
+    v.Circle(v.Stored(O1), r);
+    v.Circle(v.Stored(O2), r);
 }
 // The oval's four arcs in ThickPen(DarkBlue).
 void OvalArcs(const View& v) {
@@ -332,7 +332,7 @@ const PageBlock Page4Formulas[] = {
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Formulas,
+                               .blocks = Page4Formulas,
                                .setsTextFontHeight = true,
                                .setLines = Page4Numerator};
 const PageDescription Page5 = {.height = PageBody,
@@ -385,8 +385,8 @@ void GivenAxisAB() {
 
 void CirclesAboutO1AndO2() {
     Select(ThinPen(Red));
-    First.EllipseOutline(First.Stored(O1), LengthAB / 2);
-    First.EllipseOutline(First.Stored(O2), LengthAB / 2);
+    First.Circle(First.Stored(O1), LengthAB / 2);
+    First.Circle(First.Stored(O2), LengthAB / 2);
     SmallCircles(First);
     First.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
     First.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
@@ -574,8 +574,8 @@ void GivenAxesOfTheOval() {
 
 void CirclesOfTheAxes() {
     Select(ThinPen(Red));
-    Third.EllipseOutline(Third.Stored(O), ThirdHalfA);
-    Third.EllipseOutline(Third.Stored(O), ThirdHalfB);
+    Third.Circle(Third.Stored(O), ThirdHalfA);
+    Third.Circle(Third.Stored(O), ThirdHalfB);
     Third.Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, 3);
     Third.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
     Third.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
@@ -633,7 +633,7 @@ void ThirdSmallArcs() {
 
 void EllipseOfTheSameAxes() {
     Select(ThickPen(Teal));
-    Third.EllipseOutline(Third.Stored(O), ThirdHalfA, ThirdHalfB);
+    Third.Ellipse(Third.Stored(O), ThirdHalfA, ThirdHalfB);
     Select(ThinPen(Teal));
     ArcLeader(Third, LeadEllipse, 40, 40, 112);
     Third.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
@@ -651,7 +651,7 @@ void OvoidAxis() {
     ArcLeader(OvoidView, LeadR, 40, 40, 60);
     AxisLine(OvoidView, 20);
     Select(ThickPen(DarkBlue));
-    OvoidView.EllipseOutline(OvoidView.Stored(O1), OvoidR1);
+    OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
     Select(ThickPen(Red));
     OvoidView.Line(C2, C1);
     OvoidView.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
@@ -693,7 +693,7 @@ void SmallArcOfTheOvoid() {
     Select(ThinPen(Black));
     ArcLeader(OvoidView, LeadSmall, -40, -40, -55);
     Select(ThinPen(Red));
-    OvoidView.EllipseOutline(OvoidView.Stored(O2), OvoidSmallRadius());
+    OvoidView.Circle(OvoidView.Stored(O2), OvoidSmallRadius());
     OvoidView.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
     OvoidView.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
 }
@@ -702,7 +702,7 @@ void SmallArcOfTheOvoid() {
 // with the ovoid's arcs.
 void CircleOfRadiusR1() {
     Select(ThickPen(White));
-    OvoidView.EllipseOutline(OvoidView.Stored(O1), OvoidR1);
+    OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
     Select(ThinPen(Red));
     OvoidView.CircleArc(OvoidView.Stored(O1), OvoidR1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();

@@ -72,7 +72,7 @@ void ContourAndOutline() {
     Select(ColorBrush(White));
     for (const Ray& r : VisibleRays) DrawRay(r);
     Select(ThickPen(Violet));
-    d.EllipseOutline({MapX(449), MapY(218)}, MapA(25), MapA(34));
+    d.Ellipse({MapX(449), MapY(218)}, MapA(25), MapA(34));
     d.EllipseArc(Pt{kx, ky}, ka, kb, -100, 100, SecondToFirst);
     d.CircleArc(Pt{kx, ky}, MapA(34), -100, 100, FirstToFirst);
     d.EllipseArc(Pt{kx, ky}, MapA(46), MapA(34), -100, 100, SecondToFirst);
@@ -98,8 +98,8 @@ void SphereDrawing() {
     CentreCross(d, {SphereX(), SphereFrontY()}, 10);
     CentreCross(d, {SphereX(), SphereTopY()}, 10);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
-    d.EllipseOutline({SphereX(), SphereTopY()}, SphereR());
+    d.Circle({SphereX(), SphereFrontY()}, SphereR());
+    d.Circle({SphereX(), SphereTopY()}, SphereR());
 }
 
 // The names of A and B in the horizontal view (a, b) and in the frontal one
@@ -124,7 +124,7 @@ void PointsFromTop() {
     d.Chord({cx, SphereTopY()}, R, R, {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
     Select(ThinPen(DarkBlue));
     d.Dots({Pt{ax, afy}}, 3);
-    d.EllipseOutline({cx, SphereTopY()}, R);
+    d.Circle({cx, SphereTopY()}, R);
     Select(ThickPen(DarkBlue));
     d.Line(Pt{cx - R, SphereTopY()}, Pt{cx + R, SphereTopY()});
     Select(ThinPen(Black));
@@ -133,7 +133,7 @@ void PointsFromTop() {
     d.Dots({Pt{ax, ay}}, 3);
     d.Dots({Pt{bx, by}}, 3);
     d.Dots({Pt{bx, bfy}}, 3);
-    d.EllipseOutline({cx, SphereFrontY()}, R);
+    d.Circle({cx, SphereFrontY()}, R);
     PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
@@ -153,7 +153,7 @@ void PointsFromFront() {
     Select(ThickPen(Red));
     d.Line(Pt{cx - R, SphereFrontY()}, Pt{cx + R, SphereFrontY()});
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline({cx, SphereFrontY()}, R);
+    d.Circle({cx, SphereFrontY()}, R);
     Select(ThinPen(Black));
     d.Line(Pt{cx, SphereFrontY() - 10}, Pt{cx, SphereFrontY() + 10});
     Select(ThinPen(Red));
@@ -205,13 +205,13 @@ void DrawTorusSurfaceLines(const TorusFigure& torus) {
     DrawTorusParallel(torus, torus.equatorY - r / 2, torus.equatorY + r / 2);
     DrawTorusParallel(torus, torus.equatorY - r + 0.28 * r / 2, torus.equatorY + r - 0.28 * r / 2);
     d.Line(Pt{torus.centreX - R - r, torus.equatorY}, Pt{torus.centreX + R + r, torus.equatorY});
-    d.EllipseOutline({torus.centreX, torus.centreY}, R);
+    d.Circle({torus.centreX, torus.centreY}, R);
 }
 
 void DrawTorusOutline(const TorusFigure& torus) {
     const double R = torus.R, r = torus.r;
-    d.EllipseOutline({torus.centreX, torus.centreY}, R + r);
-    d.EllipseOutline({torus.centreX, torus.centreY}, R - r);
+    d.Circle({torus.centreX, torus.centreY}, R + r);
+    d.Circle({torus.centreX, torus.centreY}, R - r);
     d.CircleArc(Pt{torus.centreX - R, torus.equatorY}, r, -100, 100, FirstToFirst);
     d.CircleArc(Pt{torus.centreX + R, torus.equatorY}, r, 100, -100, FirstToFirst);
     d.Line(Pt{torus.centreX - R, torus.equatorY - r}, Pt{torus.centreX + R, torus.equatorY - r});
@@ -229,14 +229,14 @@ TorusGenerator PlaceTorusGenerator(const TorusFigure& torus, double phi) {
 }
 
 TorusParallelRadii DrawTorusParallel(const TorusFigure& torus, double upperY, double lowerY) {
-    const Crossings parallelCrossings = IntersectLineCircle({torus.centreX - torus.R, torus.equatorY}, torus.r,
-                                                            {0, upperY}, 0);
+    const Crossings parallelCrossings = LineMeetsCircle({torus.centreX - torus.R, torus.equatorY}, torus.r, {0, upperY},
+                                                        0);
     const TorusParallelRadii radii = {std::fabs(torus.centreX - parallelCrossings.b.x),
                                       std::fabs(torus.centreX - parallelCrossings.a.x)};
     d.Line(Pt{torus.centreX - radii.outer, upperY}, Pt{torus.centreX + radii.outer, upperY});
     d.Line(Pt{torus.centreX - radii.outer, lowerY}, Pt{torus.centreX + radii.outer, lowerY});
-    d.EllipseOutline({torus.centreX, torus.centreY}, radii.inner);
-    d.EllipseOutline({torus.centreX, torus.centreY}, radii.outer);
+    d.Circle({torus.centreX, torus.centreY}, radii.inner);
+    d.Circle({torus.centreX, torus.centreY}, radii.outer);
     return radii;
 }
 
@@ -263,7 +263,7 @@ void SphereInMonge() {
 void FrontalOutline() {
     const double R = SphereR();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({SphereX(), SphereFrontY()}, R);
+    d.Circle({SphereX(), SphereFrontY()}, R);
     d.Line(Pt{SphereX() - R, SphereTopY()}, Pt{SphereX() + R, SphereTopY()});
     d.Labels(22, Times, Italic,
              {FreeLabel{{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R}, 0, -5, "m''"},
@@ -278,7 +278,7 @@ void HorizontalOutline() {
     SphereDrawing();
     const double R = SphereR();
     Select(ThickPen(Red));
-    d.EllipseOutline({SphereX(), SphereTopY()}, R);
+    d.Circle({SphereX(), SphereTopY()}, R);
     d.Line(Pt{SphereX() - R, SphereFrontY()}, Pt{SphereX() + R, SphereFrontY()});
     d.Labels(22, Times, Italic,
              {FreeLabel{{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R}, 0, -5, "n'"},

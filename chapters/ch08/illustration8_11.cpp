@@ -215,9 +215,9 @@ void OpenPicture(bool oblique) {
     PartialClearing();
     HelixAxis(Open.base);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre(), OuterRadius);
+    d.Circle(PlanCentre(), OuterRadius);
     d.PointPath(outer.points.data(), outer.count);
-    d.EllipseOutline(PlanCentre(), InnerRadius);
+    d.Circle(PlanCentre(), InnerRadius);
     d.PointPath(inner.points.data(), inner.count);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -238,7 +238,7 @@ void ObliqueStanding() {
     Select(ThinPen(Black));
     GroundLine(ObliqueClosed);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre(), ObliqueClosed.generatorLength);
+    d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
     SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -287,7 +287,7 @@ void Illustration8_11() {
         GroundLine(RightClosed);
         d.Dots({PlanCentre()}, 2);
         Select(ThickPen(DarkBlue));
-        d.EllipseOutline(PlanCentre(), RightClosed.generatorLength);
+        d.Circle(PlanCentre(), RightClosed.generatorLength);
         SceneHelix(RightClosed, RightClosed.generatorLength);
         HelixAxis(RightClosed.base);
         Select(ThinPen(Red));
@@ -302,7 +302,7 @@ void Illustration8_11() {
         break;
     case HelicalParallel: {
         Select(ThinPen(Red));
-        d.EllipseOutline(PlanCentre(), RightClosed.generatorLength - RadiusStep);
+        d.Circle(PlanCentre(), RightClosed.generatorLength - RadiusStep);
         SceneHelix(RightClosed, RightClosed.generatorLength - RadiusStep);
         Text8_11Page2();
         break;
@@ -311,10 +311,10 @@ void Illustration8_11() {
     case Parallels60And30: {
         const double r = RightClosed.generatorLength - (StepIndex == Parallels90And60 ? 1 : 2) * RadiusStep;
         Select(ThinPen(DarkBlue));
-        d.EllipseOutline(PlanCentre(), r);
+        d.Circle(PlanCentre(), r);
         SceneHelix(RightClosed, r);
         Select(ThinPen(Red));
-        d.EllipseOutline(PlanCentre(), r - RadiusStep);
+        d.Circle(PlanCentre(), r - RadiusStep);
         SceneHelix(RightClosed, r - RadiusStep);
         break;
     }
@@ -345,9 +345,9 @@ void Illustration8_11() {
         d.Dots({PlanCentre()}, 2);
         d.Path({Pt{AxisX - ConeRadius, ObliqueClosed.base}, Pt{AxisX, ConeApexY},
                 Pt{AxisX + ConeRadius, ObliqueClosed.base}});
-        d.EllipseOutline(PlanCentre(), ConeRadius);
+        d.Circle(PlanCentre(), ConeRadius);
         Select(ThickPen(DarkBlue));
-        d.EllipseOutline(PlanCentre(), ObliqueClosed.generatorLength);
+        d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
         SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
         HelixAxis(ObliqueClosed.base);
         Select(ThinPen(Red));
@@ -365,7 +365,7 @@ void Illustration8_11() {
         // The director cone wiped in white.
         Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        d.EllipseOutline(PlanCentre(), ConeRadius);
+        d.Circle(PlanCentre(), ConeRadius);
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         HelixAxis(ObliqueClosed.base);

@@ -42,7 +42,7 @@ const std::array<Pt, 201> ProfileEllipse = [] {
 // turn of the animation's steps, Delta.
 constexpr double PathA = 244, PathB = 142;
 const double ThetaX = [] {
-    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, PathA, PathB, O.x, O.y, SlopeX);
+    const Crossings axisXOnEllipse = LineMeetsEllipse({O.x, O.y}, PathA, PathB, {O.x, O.y}, SlopeX);
     const double along = O.x - axisXOnEllipse.b.x;
     return std::atan(ClampedRoot(PathA * PathA - along * along) / -along);
 }();
@@ -260,7 +260,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .colourAfter = BlueText,
                                .setLines = Page1Named};
 MORLIN_PAGE("8.12", Page1);

@@ -248,7 +248,7 @@ void ConstructSketch() {
     d.Set(G, Sheet(E) + Pt{-SketchSigmaEdge * std::cos(angle), SketchSigmaEdge * std::sin(angle)});
     d.Set(OSketch, Sheet(E) + SketchCentreOffset);
     const Pt o = Sheet(OSketch);
-    const Crossings tangents = EllipseTangentsFromPoint(o.x, o.y, SketchA, SketchB, Sheet(E).x, Sheet(E).y);
+    const Crossings tangents = EllipseTangentsFromPoint({o.x, o.y}, SketchA, SketchB, {Sheet(E).x, Sheet(E).y});
     d.Set(TouchSketch, {tangents.a.x, tangents.a.y});
     d.Set(F, PointAlong(Sheet(E), d.Slope(E, TouchSketch), SketchEdgeLength, LargerX));
     d.Set(H, Sheet(G) + (Sheet(F) - Sheet(E)));
@@ -257,8 +257,8 @@ void ConstructSketch() {
     d.Set(I, PointAlong(Sheet(E), d.Slope(TouchSketch, SSketch),
                         Distance(d, TouchSketch, SSketch) + SketchOmegaOverhang, SmallerX));
     d.Set(J, Sheet(I) + (Sheet(F) - Sheet(E)));
-    const Crossings tangentsFromS = EllipseTangentsFromPoint(o.x, o.y, SketchA, SketchB, Sheet(SSketch).x,
-                                                             Sheet(SSketch).y);
+    const Crossings tangentsFromS = EllipseTangentsFromPoint({o.x, o.y}, SketchA, SketchB,
+                                                             {Sheet(SSketch).x, Sheet(SSketch).y});
     d.Set(U1, {tangentsFromS.a.x, tangentsFromS.a.y});
     d.Set(U2, {tangentsFromS.b.x, tangentsFromS.b.y});
     d.Set(MSketchStart, Sheet(G) + SketchMStart);
@@ -555,7 +555,7 @@ void SketchApexAndCentre() {
 
 void SketchBase() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Sheet(OSketch), SketchA, SketchB);
+    d.Ellipse(Sheet(OSketch), SketchA, SketchB);
     d.Line(ThickPen(Red), OSketch, TouchSketch);
     d.Dots(ThinPen(Red), ColorBrush(White), {TouchSketch});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch});

@@ -102,7 +102,7 @@ const PageBlock Stage1Runs[] = {{.height = SteppedBody8, .colour = BlackText, .l
 const PageDescription Page3 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Stage1Runs,
+                               .blocks = Stage1Runs,
                                .setsTextFontHeight = true,
                                .flowFonts = Signs25,
                                .setLines = Stage1First};

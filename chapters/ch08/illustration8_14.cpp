@@ -151,7 +151,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = SteppedBody8,
                                .colour = NavyText,
                                .lines = {},
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText,
                                .setLines = Page1Point};
@@ -180,7 +180,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = NavyText,
                                .lines = {},
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText,
                                .setLines = Page2Length};

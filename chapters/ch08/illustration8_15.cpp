@@ -113,8 +113,8 @@ void Construct() {
     d.Set(ONewPlan, PointAlong(foot, k, Distance(d, FootOfOOnA, O) + NewPlanGap, LargerX));
     d.Set(ANewPlan, PointAlong(d.Stored(X2Point), k, X2Off, LargerX));
     const Pt o = d.Stored(ONewPlan);
-    d.Set(ArcStartNewPlan, IntersectLineCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
-    d.Set(ArcEndNewPlan, IntersectLineCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
+    d.Set(ArcStartNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y - ArcStartAbove}, -1 / k).a);
+    d.Set(ArcEndNewPlan, LineMeetsCircle(o, RadiusOfSphere, {o.x, o.y + ArcEndBelow}, k).a);
     d.Set(BNewPlan, PointsAlong(o, d.Slope(ONewPlan, ANewPlan), RadiusOfSphere).a);
     // Back: A'' on the new frontal plane at the foot of the perpendicular
     // from O to a, B'' on it; A' and B' on their link lines from there, A''
@@ -139,8 +139,8 @@ void CentreLinesAbout(Pt centre) {
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(front.Stored(O), RadiusOfSphere);
-    d.EllipseOutline(plan.Stored(O), RadiusOfSphere);
+    d.Circle(front.Stored(O), RadiusOfSphere);
+    d.Circle(plan.Stored(O), RadiusOfSphere);
     d.Line(AFrontStart, front.Stored(N));
     plan.Line(M, N);
     Select(ColorBrush(DarkBlue));
@@ -183,7 +183,7 @@ void LineParallelToNewPlane() {
     d.Dots({ONewFront}, 2);
     Select(ThickPen(DarkBlue));
     d.Line(MNewFront, NNewFront);
-    d.EllipseOutline(d.Stored(ONewFront), RadiusOfSphere);
+    d.Circle(d.Stored(ONewFront), RadiusOfSphere);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},

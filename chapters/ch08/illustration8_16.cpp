@@ -61,8 +61,8 @@ void Construct() {
     Points[N] = {c.x, RimY + r1};
     Points[P] = {c.x - r1 * std::cos(a), c.y + r1 * std::sin(a)};
     const Pt p1 = d.Stored(P1), p2 = d.Stored(P2);
-    d.Set(T1, EllipseTangentsFromPoint(c.x, c.y, r1, r1, p1.x, p1.y).a);
-    d.Set(T2, EllipseTangentsFromPoint(c.x, c.y, r1, r1, p2.x, p2.y).b);
+    d.Set(T1, EllipseTangentsFromPoint({c.x, c.y}, r1, r1, {p1.x, p1.y}).a);
+    d.Set(T2, EllipseTangentsFromPoint({c.x, c.y}, r1, r1, {p2.x, p2.y}).b);
     const double k1 = SlopeOfPipe();
     Points[E1] = {PipeEndX, p1.y + k1 * (PipeEndX - p1.x)};
     Points[E2] = {PipeEndX, p2.y + k1 * (PipeEndX - p2.x)};
@@ -184,7 +184,7 @@ void MinorSemiAxis() {
 void SphereAboutC() {
     const Pt p = d.Stored(P);
     Select(ThickPen(Red));
-    d.EllipseOutline(d.Stored(C), R1());
+    d.Circle(d.Stored(C), R1());
     Select(ThinPen(Black));
     d.Path({p, {p.x - 25, p.y + 60}, {p.x - 107, p.y + 60}});
     d.Labels(19, Times, Italic, {TableLabel{P, -100, 35, "Сфера"}});

@@ -154,8 +154,8 @@ void GivenHorizontalView() {
 
 void FrontalOutline() {
     Select(ThinPen(Red));
-    d.EllipseOutline({CentreX, FrontCentreY}, RadiusOfSphere, RadiusOfSphere);
-    d.EllipseOutline({CentreX, PlanCentreY}, RadiusOfSphere, RadiusOfSphere);
+    d.Ellipse({CentreX, FrontCentreY}, RadiusOfSphere, RadiusOfSphere);
+    d.Ellipse({CentreX, PlanCentreY}, RadiusOfSphere, RadiusOfSphere);
     CentreLinesAt(FrontCentreY);
     Select(ThickPen(DarkBlue));
     OutlineArcs();

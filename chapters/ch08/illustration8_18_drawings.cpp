@@ -66,11 +66,11 @@ void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperC
 // rx (level) and ry (upright).
 void Circle(Pen pen, Pt c, double r) {
     Select(pen);
-    sheet.EllipseOutline(c, r);
+    sheet.Circle(c, r);
 }
 void Ellipse(Pen pen, Pt c, double rx, double ry) {
     Select(pen);
-    sheet.EllipseOutline(c, rx, ry);
+    sheet.Ellipse(c, rx, ry);
 }
 // A rectangle from the corner a (left, top) to b, and a polygon through
 // `corners`, outlined in `pen` and filled white over what lies under it.
@@ -264,13 +264,14 @@ Points Construct(AnswerBox box) {
     const Pt apex = Meet(centre, -1 / Slope(baseLeft, baseRight), baseLeft, GeneratorSlope);
     const double axisPlanY = left.y;
     const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
-    return {.baseLeft = left,
-            .baseRight = right,
-            .baseCentre = {centre.x, axisPlanY, centre.y},
-            .apex = {apex.x, axisPlanY, apex.y},
-            .halfAcross = halfAcross,
-            .baseRadius = baseRadius,
-            .contourFeet = EllipseTangentsFromPoint(centre.x, axisPlanY, halfAcross, baseRadius, apex.x, axisPlanY)};
+    return {
+        .baseLeft = left,
+        .baseRight = right,
+        .baseCentre = {centre.x, axisPlanY, centre.y},
+        .apex = {apex.x, axisPlanY, apex.y},
+        .halfAcross = halfAcross,
+        .baseRadius = baseRadius,
+        .contourFeet = EllipseTangentsFromPoint({centre.x, axisPlanY}, halfAcross, baseRadius, {apex.x, axisPlanY})};
 }
 }  // namespace inclined_cone
 
@@ -325,8 +326,8 @@ struct Points {
 Points Construct(AnswerBox box) {
     const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
     const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
-    const Pt upperOnLarge = EllipsePointsWithSlope(lower.x, lower.y, LowerRadius, LowerRadius, k).a;
-    const Pt upperOnSmall = EllipsePointsWithSlope(upper.x, upper.y, UpperRadius, UpperRadius, k).a;
+    const Pt upperOnLarge = EllipsePointsWithSlope({lower.x, lower.y}, LowerRadius, LowerRadius, k).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope({upper.x, upper.y}, UpperRadius, UpperRadius, k).a;
     const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
     return {.lowerCentre = lower,
             .upperCentre = upper,
@@ -441,7 +442,7 @@ struct Points {
 Points Construct(AnswerBox box) {
     const Pt3 o = box.InSpace(Centre);
     const Pt af = FrontOf(o) + Pt{AAcross * Radius, AUp * Radius};
-    const Crossings level = IntersectLineCircle(FrontOf(o), Radius, af, 0);
+    const Crossings level = LineMeetsCircle(FrontOf(o), Radius, af, 0);
     const double rho = (level.b.x - level.a.x) / 2;
     return {.centre = o,
             .parallelLeft = {level.a.x, o.y, af.y},

@@ -141,7 +141,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Left,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText,
                                .setLines = Page1Sphere};

@@ -59,7 +59,7 @@ constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightB
 
 // Where the level line at height y meets a circle: a its left crossing, b
 // its right one.
-Crossings LevelCrossings(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0); }
+Crossings LevelCrossings(Pt centre, double r, double y) { return LineMeetsCircle(centre, r, {0, y}, 0); }
 
 // The parallel through A'' meets the right belly arc at its radius.
 const double RadiusOfParallelA = LevelCrossings({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY).b.x - AxisX;
@@ -173,7 +173,7 @@ Table Construct() {
     p[TopRight] = {LevelCrossings({rightNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).a.x, PlanCentreY, TopEdgeY};
     const double aPlanY = PlanCentreY + HalfChordAt(RadiusOfParallelA, AFrontX - AxisX);
     p[A] = {AFrontX, aPlanY, AFrontY};
-    const double slopeOfM = Slope(PlanCentreX, PlanCentreY, AFrontX, aPlanY);
+    const double slopeOfM = Slope({PlanCentreX, PlanCentreY}, {AFrontX, aPlanY});
     const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck(p));
     const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge(p)), point2 = PointOnRay(slopeOfM, RadiusOfBottom(p));
     p[Point1OnEquator] = {point1.x, point1.y, EquatorY};

@@ -65,7 +65,7 @@ void Parallel(const Figure& f, double r, double y) { d.Line(Pt{f.axisX - r, y}, 
 void Ellipsoid(const Figure& f, bool page) {
     Select(ThinPen(DarkBlue));
     Diameters(
-        f, f.a, [&f](double px) { d.EllipseOutline(f.Front(), std::fabs(px - f.axisX), f.b); }, page);
+        f, f.a, [&f](double px) { d.Ellipse(f.Front(), std::fabs(px - f.axisX), f.b); }, page);
     Parallel(f, f.a, f.planY);
     d.Line(f.Front() - Pt{0, f.b}, f.Front() + Pt{0, f.b});
     Parallel(f, f.a, f.frontY);
@@ -73,10 +73,10 @@ void Ellipsoid(const Figure& f, bool page) {
     const double h = f.b * std::sqrt(1 - 0.75 * 0.75);
     Parallel(f, 0.75 * f.a, f.frontY - h);
     Parallel(f, 0.75 * f.a, f.frontY + h);
-    d.EllipseOutline(f.Plan(), 0.75 * f.a);
+    d.Circle(f.Plan(), 0.75 * f.a);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(f.Front(), f.a, f.b);
-    d.EllipseOutline(f.Plan(), f.a);
+    d.Ellipse(f.Front(), f.a, f.b);
+    d.Circle(f.Plan(), f.a);
 }
 
 // The paraboloid's contour: vertex at the bottom, the half-width f.a at the
@@ -93,7 +93,7 @@ Pt ParabolaPoint(const Figure& f, int j) {
 void DrawParaboloid(const Figure& f) {
     const Pt vertex = f.Front() + Pt{0, f.b};
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(f.Plan(), f.a);
+    d.Circle(f.Plan(), f.a);
     DrawParabola(d, vertex, f.axisX + f.a, ParabolaK(f, f.a), ParabolaSteps);
     const Pt p1 = ParabolaPoint(f, 150), p2 = ParabolaPoint(f, 250);
     Select(ThinPen(DarkBlue));
@@ -105,8 +105,8 @@ void DrawParaboloid(const Figure& f) {
     d.Line(f.Front() - Pt{0, f.b}, vertex);
     Parallel(f, p1.x - f.axisX, p1.y);
     Parallel(f, p2.x - f.axisX, p2.y);
-    d.EllipseOutline(f.Plan(), p1.x - f.axisX);
-    d.EllipseOutline(f.Plan(), p2.x - f.axisX);
+    d.Circle(f.Plan(), p1.x - f.axisX);
+    d.Circle(f.Plan(), p2.x - f.axisX);
 }
 
 // The two-sheet hyperboloid's contour: the hyperbola of semi-axes a (across)
@@ -121,7 +121,7 @@ void DrawTwoSheetHyperboloid(const Figure& f) {
     auto below = [&](double x) { return f.frontY + (f.b / a) * std::sqrt(a * a + x * x); };
     const double rimY = below(rim);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(f.Plan(), rim);
+    d.Circle(f.Plan(), rim);
     DrawHyperbola(d, f.Front(), f.axisX + rim, a, f.b, HyperbolaSteps);
     const double r1 = 75 * rim / HyperbolaSteps, r2 = 130 * rim / HyperbolaSteps;
     Select(ThinPen(DarkBlue));
@@ -136,8 +136,8 @@ void DrawTwoSheetHyperboloid(const Figure& f) {
         Parallel(f, r, below(r));
         Parallel(f, r, 2 * f.frontY - below(r));
     }
-    d.EllipseOutline(f.Plan(), r1);
-    d.EllipseOutline(f.Plan(), r2);
+    d.Circle(f.Plan(), r1);
+    d.Circle(f.Plan(), r2);
 }
 
 void ConeGenerator() {
@@ -166,7 +166,7 @@ void CircularCone() {
         Text8_3Page2();
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(centre, R);
+    d.Circle(centre, R);
     const double mirrored = 2 * ConeAxis - p.x;
     d.Line(Pt{p.x, Bottom}, Pt{mirrored, Top});
     d.Line(Pt{mirrored, Bottom}, Pt{p.x, Top});
@@ -190,7 +190,7 @@ void CircularCylinder() {
     }
     SurfaceCentreCross(centre);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(centre, R);
+    d.Circle(centre, R);
     d.Line(Pt{CylinderAxis - R, Top}, Pt{CylinderAxis - R, Bottom});
     // The right contour one unit outside the circle.
     d.Line(Pt{CylinderAxis + R + 1, Top}, Pt{CylinderAxis + R + 1, Bottom});
@@ -218,7 +218,7 @@ void OneSheetHyperboloid() {
     }
     SurfaceCentreCross(centre);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(centre, R);
+    d.Circle(centre, R);
 }
 
 void OblateEllipsoid() {
@@ -269,7 +269,7 @@ const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lin
 const PageDescription Page1 = {.height = Body8Tall21,
                                .colour = BlueText,
                                .lines = {},
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setLines = Page1Orders};
 MORLIN_PAGE("8.3", Page1);
 

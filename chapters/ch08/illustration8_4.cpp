@@ -61,7 +61,7 @@ double HeightAt(const Table& t, double x) {
 Table Construct() {
     Table p;
     p[S] = {SPlanX, SPlanY, SFrontY};
-    const Pt a = IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre, RadiusOfGeneratorArc).b;
+    const Pt a = CircleMeetsCircle({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre, RadiusOfGeneratorArc).b;
     p[A] = {a.x, a.y, GroundY};
     for (int k = 0; k < Generator.count; ++k) {
         const Pt g = GeneratorPoint(PointAt(a, {SPlanX, SPlanY}, PointShare * k));

@@ -19,7 +19,7 @@ constexpr TorusFigure Torus = {.centreX = 215, .centreY = 365, .equatorY = 80, .
 
 // The generator g in its meridian plane: its front view and its plan.
 void GeneratorViews(const TorusGenerator& g) {
-    d.EllipseOutline({g.centreX, Torus.equatorY}, g.semiAxis, Torus.r);
+    d.Ellipse({g.centreX, Torus.equatorY}, g.semiAxis, Torus.r);
     d.Line(Pt{g.outer.x, g.outer.y}, Pt{g.inner.x, g.inner.y});
 }
 
@@ -89,8 +89,8 @@ void TurnGenerator() {
     d.Line(Pt{Torus.centreX - Torus.R, Torus.equatorY + Torus.r},
            Pt{Torus.centreX + Torus.R, Torus.equatorY + Torus.r});
     d.Line(Pt{Torus.centreX, Torus.equatorY + Torus.r}, Pt{Torus.centreX, Torus.equatorY - Torus.r});
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
-    d.EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
+    d.Circle({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
+    d.Circle({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
     Select(ThinPen(Black));
     OutlineCrosses();
 }

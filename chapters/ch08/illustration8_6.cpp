@@ -153,10 +153,10 @@ void Construct() {
     d.Set(Ellipse2Centre, PointsAlong(Ellipse1Centre, SlopeOfAxisX(), Ellipse2Along).b);
     const double slopeC1N1 = SlopeOfAxisX() + EndsSlopeAboveAxis;
     const Pt c2 = d.Stored(Ellipse2Centre);
-    d.Set(N1, IntersectLineEllipse(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth, Ellipse1HalfHeight,
-                                   Ellipse1Centre.x, Ellipse1Centre.y, slopeC1N1)
+    d.Set(N1, LineMeetsEllipse({Ellipse1Centre.x, Ellipse1Centre.y}, Ellipse1HalfWidth, Ellipse1HalfHeight,
+                               {Ellipse1Centre.x, Ellipse1Centre.y}, slopeC1N1)
                   .b);
-    d.Set(N2, IntersectLineEllipse(c2.x, c2.y, Ellipse2HalfWidth, Ellipse2HalfHeight, c2.x, c2.y, slopeC1N1).a);
+    d.Set(N2, LineMeetsEllipse({c2.x, c2.y}, Ellipse2HalfWidth, Ellipse2HalfHeight, {c2.x, c2.y}, slopeC1N1).a);
     d.Set(T1, GivenT1);
     d.Set(T2, PointsAlong(d.Stored(N2), SlopeOfS(), GeneratorLength()).b);
     d.Set(ArrowSTip, ArrowSTipX, ArrowSTail.y + SlopeOfS() * (ArrowSTipX - ArrowSTail.x));
@@ -168,8 +168,8 @@ void Construct() {
     P[SMonge] = GivenSMonge;
     const MongeDirectrix& m3 = ConeDirectrix;
     const Pt s = front.Stored(SMonge);
-    const Pt oneFront = IntersectLineEllipse(m3.frontCentre.x, m3.frontCentre.y, m3.frontHalfWidth, m3.frontHalfHeight,
-                                             s.x, s.y, Slope(s, AFrontOfCone))
+    const Pt oneFront = LineMeetsEllipse({m3.frontCentre.x, m3.frontCentre.y}, m3.frontHalfWidth, m3.frontHalfHeight,
+                                         {s.x, s.y}, Slope(s, AFrontOfCone))
                             .b;
     P[OneOfCone] = {oneFront.x, UpperY(m3, oneFront.x), oneFront.y};
     P[ACone] = {AFrontOfCone.x, P[SMonge].y + plan.Slope(SMonge, OneOfCone) * (AFrontOfCone.x - P[SMonge].x),
@@ -186,8 +186,8 @@ void Construct() {
     const Pt3 e = P[E], end2 = P[CylinderEnd2], end3 = P[CylinderEnd3];
     P[G3] = {end3.x + e.x - end2.x, end3.y + e.y - end2.y, end3.z + e.z - end2.z};
     const Pt aPlan = plan.Stored(ACone) + ACylinderFromCone;
-    const Pt onePlan = IntersectLineEllipse(m4.planCentre.x, m4.planCentre.y, m4.planHalfWidth, m4.planHalfHeight,
-                                            aPlan.x, aPlan.y, SlopeOfSPlan())
+    const Pt onePlan = LineMeetsEllipse({m4.planCentre.x, m4.planCentre.y}, m4.planHalfWidth, m4.planHalfHeight,
+                                        {aPlan.x, aPlan.y}, SlopeOfSPlan())
                            .a;
     P[OneOfCylinder] = {onePlan.x, onePlan.y, LowerY(m4, onePlan.x)};
     const Pt3 p1 = P[OneOfCylinder];
@@ -540,7 +540,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(20, 19.5),
                                .colour = LightBlueText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs};
+                               .blocks = Page1Runs};
 MORLIN_PAGE("8.6", Page1);
 
 // The heading over the white panel, then the black text.
@@ -549,7 +549,7 @@ const PageBlock Page2Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lin
 const PageDescription Page2 = {.height = FixedHeight(22),
                                .colour = NavyText,
                                .lines = CylindersHeading,
-                               .runs = Page2Runs};
+                               .blocks = Page2Runs};
 MORLIN_PAGE("8.6", Page2);
 
 // The lines that name the order: the italic n a word space after the words

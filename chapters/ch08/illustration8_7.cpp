@@ -79,7 +79,7 @@ double TangentSlope(const Ellipse& e, Pt p) { return -(p.x - e.cx) * e.b * e.b /
 // Where the line through p of slope k meets the ellipse: the second
 // crossing (lower) or the first.
 Pt MeetEllipse(const Ellipse& e, Pt p, double k, bool lower) {
-    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, p.x, p.y, k);
+    const Crossings crossings = LineMeetsEllipse({e.cx, e.cy}, e.a, e.b, {p.x, p.y}, k);
     return lower ? Pt{crossings.b.x, crossings.b.y} : Pt{crossings.a.x, crossings.a.y};
 }
 // The ellipse's point at x on its upper or its lower half.
@@ -110,8 +110,8 @@ void Construct() {
     // 1' on m' under it; a' along the tangent of m' at 1', A' on it under A''.
     Q[MLeft] = {MLeftX, UpperY(MPlan, MLeftX), LowerY(MFront, MLeftX)};
     Q[MRight] = {MRightX, UpperY(MPlan, MRightX), LowerY(MFront, MRightX)};
-    const Crossings tangents = EllipseTangentsFromPoint(MFront.cx, MFront.cy, MFront.a, MFront.b, GivenAFront.x,
-                                                        GivenAFront.y);
+    const Crossings tangents = EllipseTangentsFromPoint({MFront.cx, MFront.cy}, MFront.a, MFront.b,
+                                                        {GivenAFront.x, GivenAFront.y});
     Q[P1] = {tangents.b.x, UpperY(MPlan, tangents.b.x), tangents.b.y};
     const double kFront = Slope(GivenAFront, front.Stored(P1));
     const double kPlan = TangentSlope(MPlan, plan.Stored(P1));
@@ -138,9 +138,10 @@ void AxesAndCurveM() {
     for (const Pt& end : AxisEnds) d.Line(AxesOrigin, end);
     Select(ThickPen(DarkBlue));
     const double t = Radians(CurveEndAngle);
-    d.EllipseArc(CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
-                 Slope(CurveM.cx, CurveM.cy, CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)),
-                 FirstToSecond);
+    d.EllipseArc(
+        CurveM.Centre(), CurveM.a, CurveM.b, CurveStartSlope,
+        Slope({CurveM.cx, CurveM.cy}, {CurveM.cx + CurveM.a * std::cos(t), CurveM.cy - CurveM.b * std::sin(t)}),
+        FirstToSecond);
 }
 
 void SheetPoints() {
@@ -304,7 +305,7 @@ const PageBlock Page1Runs[] = {{.height = LargeBody8Tall21, .colour = BlackText,
 const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = NavyText,
                                .lines = Page1Heading,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setLines = Page1Orders};
 MORLIN_PAGE("8.7", Page1);
 

@@ -51,7 +51,7 @@ double SlopeOfAxisY() { return d.Slope(O, YEnd); }
 // The end of m2 along the line through its centre of slope k.
 Pt M2EndAlong(double k) {
     const Pt c = d.Stored(M2Centre);
-    return IntersectLineEllipse(c.x, c.y, M2HalfWidth, M2HalfHeight, c.x, c.y, k).b;
+    return LineMeetsEllipse({c.x, c.y}, M2HalfWidth, M2HalfHeight, {c.x, c.y}, k).b;
 }
 
 // The picture from the givens: the axes, the cylindroid's m1 from Z1 to X1
@@ -93,7 +93,7 @@ Generator Make(double f) {
     const Pt o = d.Stored(O);
     g.q = Scene.conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
     const Pt m2Centre = d.Stored(M2Centre);
-    g.l = IntersectLineEllipse(m2Centre.x, m2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y, SlopeOfAxisY()).b;
+    g.l = LineMeetsEllipse({m2Centre.x, m2Centre.y}, M2HalfWidth, M2HalfHeight, {g.q.x, g.q.y}, SlopeOfAxisY()).b;
     const double h = Scene.conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
     g.u = g.q - Pt{0, h};
     const double s = HalfChordAt(MongeRadius, MongeRadius * f), mx = MongeX - MongeRadius * f;
@@ -391,7 +391,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BrightBlueText,
                                .lines = Page1Blue,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.9", Page1);
 

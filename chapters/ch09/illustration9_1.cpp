@@ -76,14 +76,14 @@ void Construct() {
     Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * normal);
     Plan.Set(CFoot, Meet(Plan.Stored(Foot1), mPlanSlope, Plan.Stored(C), -1 / mPlanSlope));
     Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * normal);
-    const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
-                                                     mPlanSlope);
+    const Crossings chord1And2 = LineMeetsCircle(Plan.Stored(C), SphereRadius - ChordInset, Plan.Stored(End1),
+                                                 mPlanSlope);
     Plan.Set(Chord1, chord1And2.a);
     Plan.Set(Chord2, chord1And2.b);
     const double sectionRadius = SectionRadius();
     Plan.Set(RLeader, Plan.Stored(NewC) + sectionRadius * Pt{std::cos(RLeaderAngle), std::sin(RLeaderAngle)});
-    const Crossings newMAndN = IntersectLineCircle(Plan.Stored(NewC), sectionRadius, Plan.Stored(NewEnd1),
-                                                   Plan.Slope(NewEnd1, NewEnd2));
+    const Crossings newMAndN = LineMeetsCircle(Plan.Stored(NewC), sectionRadius, Plan.Stored(NewEnd1),
+                                               Plan.Slope(NewEnd1, NewEnd2));
     Plan.Set(NewM, newMAndN.a);
     Plan.Set(NewN, newMAndN.b);
     Plan.Set(M, Meet(Plan.Stored(NewM), -1 / mPlanSlope, Plan.Stored(End1), mPlanSlope));
@@ -113,8 +113,8 @@ void SphereAndLineViews(double xHeight) {
     Plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     Front.Dot(C, 2);
     Plan.Dot(C, 2);
     Front.Line(End1, End2);
@@ -183,7 +183,7 @@ void NewViewOfSphere() {
     Plan.Line(NewC, CFoot);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(NewC), SphereRadius);
+    Plan.Circle(Plan.Stored(NewC), SphereRadius);
     Plan.Dot(NewC, 2);
     LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
 }
@@ -265,7 +265,7 @@ void VisibilityInPlan() {
     Plan.Line(ThickPen(White), End1, End2);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     Plan.Line(End1, Chord1);
     Plan.Line(End2, Chord2);
     Plan.Line(DashedPen(Blue), Chord1, Chord2);
@@ -283,7 +283,7 @@ void PlanVisibilitySettled() {
     Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
     Plan.Rectangle({50, 18}, {70, 60});
     Select(ThickPen(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
     Select(ColorBrush(Blue));
     Front.Dot(C, 2);
 }
@@ -291,7 +291,7 @@ void PlanVisibilitySettled() {
 void VisibilityInFront() {
     Front.Line(ThickPen(White), End1, End2);
     Select(ThickPen(DarkBlue));
-    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Front.Circle(Front.Stored(C), SphereRadius);
     Front.Line(End1, M);
     Front.Line(End2, N);
     Front.Line(DashedPen(Blue), M, N);
@@ -309,7 +309,7 @@ void FrontVisibilitySettled() {
     Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
     Plan.Rectangle({50, 468}, {70, 502});
     Select(ThickPen(DarkBlue));
-    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Plan.Circle(Plan.Stored(C), SphereRadius);
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{C, 10, -10, "C'"}});
     Select(ColorBrush(Blue));

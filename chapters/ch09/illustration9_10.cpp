@@ -32,12 +32,12 @@ constexpr double CentreLineLeftRunOut = 25, CentreLineRunOut = 15, AxisTopY = 5,
 // ---------------------------------------------------------- construction
 // The meridian's arcs meet at the apex above and below the arc centres'
 // line; the lower meeting gives the base's radius.
-const Crossings ArcMeetings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius, {RightArcCentreX, ArcCentresY},
-                                               ArcRadius);
+const Crossings ArcMeetings = CircleMeetsCircle({LeftArcCentreX, ArcCentresY}, ArcRadius,
+                                                {RightArcCentreX, ArcCentresY}, ArcRadius);
 const double BaseRadius = ArcMeetings.b.x - RightArcCentreX + ArcRadius;
 // The parallel at A's height: the x of its meridian point in the frontal
 // view and its radius.
-const double ParallelFrontX = IntersectLineCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0).a.x;
+const double ParallelFrontX = LineMeetsCircle({RightArcCentreX, ArcCentresY}, ArcRadius, {0, AFrontY}, 0).a.x;
 const double ParallelRadius = AxisX - ParallelFrontX;
 const double HFrontStartX = std::min(AX, ParallelFrontX) - HFrontLead;
 
@@ -54,7 +54,7 @@ enum : int { Apex, A, K, S, HPlanEnd, TEnd, PointCount };
     PointTable<PointCount> t;
     t[Apex] = Pt3{ArcMeetings.a.x, PlanCentreY, ArcMeetings.a.y};
     t[A] = Pt3{AX, APlanY, AFrontY};
-    const Crossings tangentPoints = TangentPointsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
+    const Crossings tangentPoints = CircleTangentsFromPoint({AxisX, PlanCentreY}, ParallelRadius, {AX, APlanY});
     t[K] = Pt3{tangentPoints.a.x, tangentPoints.a.y, AFrontY};
     const double hSlope = (t[K].y - APlanY) / (t[K].x - AX);
     double hEndX = AxisX + BaseRadius + HPlanRunOut;
@@ -155,7 +155,7 @@ void DrawGivenDome() {
     d.Line(Pt{RightArcCentreX - ArcRadius, ArcCentresY}, Pt{LeftArcCentreX + ArcRadius, ArcCentresY});
     d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope(), FirstToFirst);
     d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope(), 0, SecondToSecond);
-    d.EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
+    d.Circle({AxisX, PlanCentreY}, BaseRadius);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void ParallelOfA() {
     d.Line(Pt{ParallelFrontX, AFrontY}, Pt{ParallelFrontX, PlanCentreY});
     d.Line(Pt{AxisX + ParallelRadius, AFrontY}, Pt{AxisX + ParallelRadius, PlanCentreY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.Circle({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int side : {-1, 1}) {
@@ -244,7 +244,7 @@ void EnvelopingConeFront() {
 
 void EnvelopingConePlan() {
     Select(ThickPen(Teal));
-    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.Circle({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(Red));
     d.Dots({d.Stored(S)}, 3);
     d.Dots({d.Stored(K)}, 3);

@@ -253,8 +253,8 @@ struct ParallelTrace {
     double left, right, profileLeft, profileRight;
 };
 ParallelTrace ParallelAt(const Ellipsoid& e, const Pt3& a) {
-    const Crossings frontEnds = IntersectLineEllipse(e.centreX, e.frontCentreY, e.a, e.c, a.x, a.z, 0);
-    const Crossings profileEnds = IntersectLineEllipse(e.profileCentreX, e.frontCentreY, e.b, e.c, a.x, a.z, 0);
+    const Crossings frontEnds = LineMeetsEllipse({e.centreX, e.frontCentreY}, e.a, e.c, {a.x, a.z}, 0);
+    const Crossings profileEnds = LineMeetsEllipse({e.profileCentreX, e.frontCentreY}, e.b, e.c, {a.x, a.z}, 0);
     return {frontEnds.a.x, frontEnds.b.x, profileEnds.a.x, profileEnds.b.x};
 }
 // A's y in the plan: on the nearer half of the parallel's ellipse of
@@ -336,8 +336,8 @@ void ConstructTangentPlane() {
     const double semiX = ParallelSemiX(e), semiY = ParallelSemiY(e);
     P[A].y = PointOnParallel(e, P[A].x, semiX, semiY);
     const double diameterSlope = (P[A].y - e.planCentreY) / (P[A].x - e.centreX);
-    const Crossings meridianEnds = IntersectLineEllipse(e.centreX, e.planCentreY, e.a, e.b, P[A].x, P[A].y,
-                                                        diameterSlope);
+    const Crossings meridianEnds = LineMeetsEllipse({e.centreX, e.planCentreY}, e.a, e.b, {P[A].x, P[A].y},
+                                                    diameterSlope);
     plan.Set(MeridianLeft, meridianEnds.a);
     plan.Set(MeridianRight, meridianEnds.b);
     P[ParallelFocus1].x = e.centreX + ClampedRoot(semiX * semiX - semiY * semiY);
@@ -389,13 +389,13 @@ void EllipsoidViews(const Ellipsoid& e, bool profile) {
     EllipseCentreLines(e.centreX, e.planCentreY, e.a, e.b);
     if (profile) EllipseCentreLines(e.profileCentreX, e.frontCentreY, e.b, e.c);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
-    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
-    if (profile) d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+    d.Ellipse({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.Ellipse({e.centreX, e.planCentreY}, e.a, e.b);
+    if (profile) d.Ellipse({e.profileCentreX, e.frontCentreY}, e.b, e.c);
 }
 // The plan of the parallel through A: its ellipse about the plan's centre.
 void ParallelEllipse(const Ellipsoid& e, double semiX, double semiY) {
-    d.EllipseOutline({e.centreX, e.planCentreY}, std::fabs(semiX), std::fabs(semiY));
+    d.Ellipse({e.centreX, e.planCentreY}, std::fabs(semiX), std::fabs(semiY));
 }
 // The short upright mark of a focus at x on the level y.
 void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
@@ -416,9 +416,9 @@ void ThreeViews() {
     OpenDot({e.centreX, e.planCentreY});
     OpenDot({e.profileCentreX, e.frontCentreY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({e.centreX, e.frontCentreY}, e.a, e.c);
-    d.EllipseOutline({e.centreX, e.planCentreY}, e.a, e.b);
-    d.EllipseOutline({e.profileCentreX, e.frontCentreY}, e.b, e.c);
+    d.Ellipse({e.centreX, e.frontCentreY}, e.a, e.c);
+    d.Ellipse({e.centreX, e.planCentreY}, e.a, e.b);
+    d.Ellipse({e.profileCentreX, e.frontCentreY}, e.b, e.c);
     LabelsInBlack(20, {{{e.centreX + 0.45 * e.a, e.frontCentreY - 20}, 0, 0, "a"},
                        {{e.centreX + 0.45 * e.a, e.planCentreY - 20}, 0, 0, "a"},
                        {{e.profileCentreX + 0.45 * e.b, e.frontCentreY - 20}, 0, 0, "b"},

@@ -58,7 +58,7 @@ struct Meridian {
     m.leftArcX = leftArc.x;
     m.arcRadius = m.leftArcX - OuterLeftX;
     m.rightArcX = 2 * AxisX - m.leftArcX;
-    const Crossings baseLeftCrossings = IntersectLineCircle({m.leftArcX, FrontCentreY}, m.arcRadius, {0, AxisY}, 0);
+    const Crossings baseLeftCrossings = LineMeetsCircle({m.leftArcX, FrontCentreY}, m.arcRadius, {0, AxisY}, 0);
     m.baseLeftX = baseLeftCrossings.a.x;
     m.baseRightX = 2 * AxisX - m.baseLeftX;
     m.arcBaseSlope = (AxisY - FrontCentreY) / (m.baseLeftX - m.leftArcX);
@@ -75,7 +75,7 @@ const double TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 // Where the parallel at height z meets the meridian's left arc: its left
 // end in the frontal view.
-double ParallelLeftX(double z) { return IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {0, z}, 0).a.x; }
+double ParallelLeftX(double z) { return LineMeetsCircle(LeftArcCentre, Torus.arcRadius, {0, z}, 0).a.x; }
 
 // The point table, design units (X, Y the horizontal view, X, Z the frontal
 // and the profile one): the points 1 and 2; 3 (its front view and near
@@ -132,9 +132,9 @@ double TrueX(const PointTable<PointCount>& t, double x) {
 // as the program starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
-    const Pt point1 = IntersectLineCircle(LeftArcCentre, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).a;
+    const Pt point1 = LineMeetsCircle(LeftArcCentre, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).a;
     const Pt point2 =
-        IntersectLineCircle({Torus.rightArcX, FrontCentreY}, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).b;
+        LineMeetsCircle({Torus.rightArcX, FrontCentreY}, Torus.arcRadius, {TraceLowX, TraceLowY}, TraceSlope).b;
     t[Point1] = Pt3{point1.x, PlanCentreY, point1.y};
     t[Point2] = Pt3{point2.x, PlanCentreY, point2.y};
 
@@ -253,7 +253,7 @@ void MeridianOutline(double shift) {
 void TorusOutline() {
     Select(ThickPen(DarkBlue));
     for (double shift : {0.0, ProfileShift}) MeridianOutline(shift);
-    d.EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
+    d.Circle({AxisX, PlanCentreY}, OuterRadius);
     d.Line(Pt{TraceLowX, TraceLowY}, Pt{TraceHighX, TraceHighY});
 }
 void TorusCentreLines() {
@@ -268,7 +268,7 @@ void TorusCentreLines() {
 }
 void BottomCircle() {
     Select(DashedPen(Blue));
-    d.EllipseOutline({AxisX, PlanCentreY}, Torus.bottomRadius);
+    d.Circle({AxisX, PlanCentreY}, Torus.bottomRadius);
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
@@ -371,7 +371,7 @@ void Point3Plan() {
     d.Line(EmeraldPen, front.Stored(Parallel3Right), parallel3OnAxis);
     Select(ThickPen(Purple));
     front.Line(Parallel3Left, Parallel3Right);
-    d.EllipseOutline({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
+    d.Circle({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
     d.Dots({parallel3OnAxis, front.Stored(Parallel3Right)});

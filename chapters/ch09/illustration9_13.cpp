@@ -165,7 +165,7 @@ void RemovedOutline() {
     Select(ThinPen(Teal));
     ConeFront.Line(NotchTop, NotchBottom);
     ConeFront.Line(WallFoot, BaseAtAxis);
-    ConePlan.EllipseOutline(ConePlan.Stored(Apex), BaseRadius());
+    ConePlan.Circle(ConePlan.Stored(Apex), BaseRadius());
     ConeFront.Path({{P[ProfileAxis].x, P[Apex].z},
                     ConeFront.Stored(ProfileBaseLeft),
                     ConeFront.Stored(ProfileBaseRight),
@@ -399,7 +399,7 @@ void SlotFloorCircle() {
     ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, ConeFront.Stored(WallTop));
     ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, ConeFront.Stored(FloorAtAxis));
     ConeFront.Line(ProfileFloorLeft, ProfileFloorRight);
-    ConePlan.EllipseOutline(ConePlan.Stored(Apex), FloorRadius());
+    ConePlan.Circle(ConePlan.Stored(Apex), FloorRadius());
 }
 
 void SlotInPlanWipingCentreLine() {
@@ -413,11 +413,11 @@ void SlotInPlanWipingCentreLine() {
     SlotDashed();
     Select(ThinPen(DarkBlue));
     ConePlan.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
-                    {P[Apex].x, P[Apex].y + FloorRadius()},
-                    ConePlan.Stored(WallFloorFar),
-                    ConePlan.Stored(WallFloorNear),
-                    ConeFront.Stored(WallTop),
-                    ConeFront.Stored(FloorAtAxis)});
+                   {P[Apex].x, P[Apex].y + FloorRadius()},
+                   ConePlan.Stored(WallFloorFar),
+                   ConePlan.Stored(WallFloorNear),
+                   ConeFront.Stored(WallTop),
+                   ConeFront.Stored(FloorAtAxis)});
 }
 
 void FloorInProfile() {
@@ -479,7 +479,7 @@ void CornerParallel() {
     ConeFront.Line(ConeFront.Stored(NotchCorner), {P[CornerParallelRight].x, P[NotchCorner].z});
     ConeFront.Line({P[ProfileCornerParallelLeft].x, P[NotchCorner].z},
                    {P[ProfileCornerParallelRight].x, P[NotchCorner].z});
-    ConePlan.EllipseOutline(ConePlan.Stored(Apex), CornerParallelRadius());
+    ConePlan.Circle(ConePlan.Stored(Apex), CornerParallelRadius());
     Select(ThinPen(Red));
     ConeFront.Line(ConeFront.Stored(NotchCorner), {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
     Select(EmeraldPen);
@@ -596,7 +596,7 @@ void NotchEllipseAxes() {
     Select(ThinPen(Red));
     ConeFront.Line({P[CentreParallelLeft].x, P[NotchEllipseCentre].z},
                    {P[CentreParallelRight].x, P[NotchEllipseCentre].z});
-    ConePlan.EllipseOutline(ConePlan.Stored(Apex), CentreParallelRadius());
+    ConePlan.Circle(ConePlan.Stored(Apex), CentreParallelRadius());
     ConeFront.Dots({ConePlan.Stored(NotchEllipseCentre),
                     ConeFront.Stored(NotchEllipseCentre),
                     {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
@@ -769,7 +769,7 @@ SphereCut SolveSphere() {
     const double equatorX = (s.front.y - s.k1.y) / s.inclinedSlope + s.k1.x;
     s.inclinedOnEquator = {equatorX, s.plan.y + HalfChordAt(s.radius, equatorX - s.plan.x)};
     s.inclinedArcSlope = Slope(s.plan, s.inclinedOnEquator);
-    s.inclinedOnOutline = IntersectLineCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
+    s.inclinedOnOutline = LineMeetsCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
     s.inclinedCentre = Midpoint(s.k1, s.inclinedOnOutline);
     s.inclinedRadius = std::hypot(s.inclinedCentre.x - s.k1.x, s.inclinedCentre.y - s.k1.y);
     s.inclinedSemiX = s.inclinedCentre.x - s.k1.x;
@@ -884,8 +884,8 @@ void SphereWithCutOut() {
     SphereFrontal();
     Select(ThinPen(Teal));
     SphereView.CircleArc(s.front, s.radius, s.k1Slope, s.k4Slope, SecondToFirst);
-    SphereView.EllipseOutline(s.plan, s.radius);
-    SphereView.EllipseOutline(s.profile, s.radius);
+    SphereView.Circle(s.plan, s.radius);
+    SphereView.Circle(s.profile, s.radius);
     SphereCentreLines();
     Text9_13Page2();
 }
@@ -900,7 +900,7 @@ void HorizontalPlaneCircle() {
     SphereView.Line({s.front.x - s.levelRadius, s.k2.y}, s.k2);
     SphereView.Line(levelRight, s.k3);
     SphereView.Line(s.levelChordLeft, ProfileMirror(s.levelChordLeft));
-    SphereView.EllipseOutline(s.plan, s.levelRadius);
+    SphereView.Circle(s.plan, s.levelRadius);
     LevelProfileOutlineArc();
 }
 
@@ -912,7 +912,7 @@ void HorizontalCircleWipedToArcs() {
     SphereView.Line(s.k4, s.k4Plan);
     // The whole circle and its link line give way to the arcs that remain.
     Select(ThickPen(White));
-    SphereView.EllipseOutline(s.plan, s.levelRadius);
+    SphereView.Circle(s.plan, s.levelRadius);
     Select(ThinPen(White));
     SphereView.Line({s.plan.x + s.levelRadius, s.k3.y}, {s.plan.x + s.levelRadius, s.plan.y});
     Select(ThickPen(Red));

@@ -72,8 +72,8 @@ Pt3 ParallelPair(const PointTable<PointCount>& t, double rho) {
 // circle; the pairs of the parallels.  It runs once, as the program starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
-    const Crossings tangents = EllipseTangentsFromPoint(SphereX, AxisY, SphereRadius, SphereRadius, CylinderRightX,
-                                                        CylinderBottomY);
+    const Crossings tangents = EllipseTangentsFromPoint({SphereX, AxisY}, SphereRadius, SphereRadius,
+                                                        {CylinderRightX, CylinderBottomY});
     t[Contact] = Pt3{tangents.a.x, tangents.a.y, 2 * AxisY - tangents.a.y};
     const double junctionY = AxisY - HalfChordAt(CutRadius, SphereX - t[Contact].x);
     t[Junction] = Pt3{t[Contact].x, junctionY, 2 * AxisY - junctionY};
@@ -213,7 +213,7 @@ void ParallelConstruction(int n, Pen circlePen) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY - rho}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY + rho}});
     Select(circlePen);
-    d.EllipseOutline({ProfileAxisX, AxisY}, rho);
+    d.Circle({ProfileAxisX, AxisY}, rho);
 }
 void ParallelDots(int n, bool profile) {
     const int k = Parallel(n);
@@ -247,7 +247,7 @@ void DrawGivenSolid() {
     d.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
     d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{P[Contact].x, P[Contact].y});
     d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{P[Contact].x, P[Contact].z});
-    d.EllipseOutline({ProfileAxisX, AxisY}, CylinderRadius);
+    d.Circle({ProfileAxisX, AxisY}, CylinderRadius);
     d.CircleArc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
     d.Line(Pt{ProfileX(), CutTopY}, Pt{ProfileX(), CutBottomY});
     CentreLines();
@@ -294,7 +294,7 @@ void CutCircle() {
     d.Line(Pt{ProfileX(), CutTopY}, Pt{SphereX, CutTopY});
     d.Line(Pt{ProfileX(), CutBottomY}, Pt{SphereX, CutBottomY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({SphereX, AxisY}, CutRadius);
+    d.Circle({SphereX, AxisY}, CutRadius);
     Text9_14Page3();
 }
 

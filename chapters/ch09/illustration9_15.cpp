@@ -142,7 +142,7 @@ void Question3Figure() {
         const Pt apex = c == 0 ? ConeApex : TurnedApex, centre = c == 0 ? ConeCentre : TurnedCentre;
         const double axis = c == 0 ? axis1 : axis2;
         Page.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
-        Page.EllipseOutline(centre, r);
+        Page.Circle(centre, r);
     }
     Page.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
     Page.FilledEllipse(Pt{xc, hy2}, rc, b);
@@ -158,7 +158,7 @@ void Question3Figure() {
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(Red));
     Page.Line(Pt{parallelLeft, yc}, Pt{2 * sx2 - parallelLeft, yc});
-    Page.EllipseOutline(TurnedCentre, rc);
+    Page.Circle(TurnedCentre, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
     Page.Line(ConeCentre, footF);
@@ -283,7 +283,7 @@ void Question4Figure() {
     SetTwoViewPoint(plan, front, Apex, 290, 520, Answers.top + 15);
     SetTwoViewPoint(plan, front, Point3, 70, yb + 45, yb);
     SetTwoViewPoint(plan, front, Point4, 340, yb + 65, yb);
-    const Crossings point5Crossings = IntersectLineCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
+    const Crossings point5Crossings = LineMeetsCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
     SetTwoViewPoint(plan, front, Point5, point5Crossings.a.x, point5Crossings.a.y, yb);
     SetTwoViewPoint(plan, front, A, 0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
                     0.7 * P[Point5].z + 0.3 * P[Apex].z);

@@ -126,7 +126,7 @@ void SphereOption(int k, double axisX, double m) {
     Option.CircleArc(frontCentre, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
     Option.Path({Pt{axisX, yf - r}, Pt{axisX, yc}, Pt{xc, yc}});
     if (k == 1) {
-        Option.EllipseOutline(planCentre, r);
+        Option.Circle(planCentre, r);
         Option.CircleArc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
         Option.Line(Pt{axisX, yh - rc}, Pt{axisX, yh + rc});
     } else {
@@ -153,7 +153,7 @@ void ConeOption(int k, double axisX, double m) {
     Select(ThickPen(Black));
     Option.Path(
         {apex, Pt{axisX + r, baseY}, Pt{axisX - r, baseY}, cutOnLeftGenerator, Pt{xq, cutOnLeftGenerator.y}, apex});
-    Option.EllipseOutline(planCentre, r);
+    Option.Circle(planCentre, r);
     const double h = HalfChordAt(k == 3 ? cutRadius : r, xq - axisX);
     if (k == 3) {
         const double kq = -h / (xq - axisX);

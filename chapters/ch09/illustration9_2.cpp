@@ -45,7 +45,7 @@ double MPlanSlope() { return plan.Slope(MLeft, MRight); }
 
 // The tangents from S' to the base ellipse: 2 when S' lies outside it (the
 // horizontal view has two outline generators).
-Crossings BaseTangents() { return EllipseTangentsFromPoint(BaseX, BaseY, BaseA, BaseB, P[Apex].x, P[Apex].y); }
+Crossings BaseTangents() { return EllipseTangentsFromPoint({BaseX, BaseY}, BaseA, BaseB, {P[Apex].x, P[Apex].y}); }
 
 // S and m given; the outline generators touch the base at Touch1 and
 // Touch2; 2'' and 4'' on the axis beside the base, 1 and 3 where S''2'' and
@@ -79,8 +79,8 @@ void Construct() {
     P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope(), P[NAxis].x);
     P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P3), P[NAxis].x);
 
-    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
-                                                     plan.Slope(Trace2, Trace4));
+    const Crossings base5And6 = LineMeetsEllipse({BaseX, BaseY}, BaseA, BaseB, {P[Trace2].x, P[Trace2].y},
+                                                 plan.Slope(Trace2, Trace4));
     if (base5And6.count == 0) return;
     plan.Set(Base5, base5And6.a);
     plan.Set(Base6, base5And6.b);
@@ -165,7 +165,7 @@ void DrawHorizontalOutline() {
         Select(DashedPen(Blue));
         plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch1), plan.Stored(Touch2));
     } else {
-        plan.EllipseOutline({BaseX, BaseY}, BaseA, BaseB);
+        plan.Ellipse({BaseX, BaseY}, BaseA, BaseB);
     }
 }
 

@@ -68,10 +68,10 @@ void Construct() {
     P[MStart] = MStartGiven;
     P[MEnd] = MEndGiven;
     const double mFrontSlope = MFrontSlope(), mPlanSlope = MPlanSlope();
-    const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, GeneratorPlanSlope);
+    const Crossings touching = EllipsePointsWithSlope({LowerBaseX, LowerBaseY}, BaseA, BaseB, GeneratorPlanSlope);
     plan.Set(LowerTouchA, touching.a);
     plan.Set(LowerTouchB, touching.b);
-    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, GeneratorPlanSlope);
+    const Crossings touching2 = EllipsePointsWithSlope({UpperBaseX, UpperBaseY}, BaseA, BaseB, GeneratorPlanSlope);
     plan.Set(UpperTouchA, touching2.a);
     plan.Set(UpperTouchB, touching2.b);
     for (auto [i, along] : {std::pair{P1, Point1Along}, std::pair{P3, Point3Along}}) {
@@ -82,8 +82,8 @@ void Construct() {
     ParallelLine(P1, Trace2, KTop, KStart, KTopY, KBack);
     ParallelLine(P3, Trace4, NTop, NStart, NTopY, NBack);
 
-    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
-                                                     plan.Slope(Trace2, Trace4));
+    const Crossings base6And5 = LineMeetsEllipse({LowerBaseX, LowerBaseY}, BaseA, BaseB, {P[Trace2].x, P[Trace2].y},
+                                                 plan.Slope(Trace2, Trace4));
     plan.Set(Base6, base6And5.a);
     plan.Set(Base5, base6And5.b.x + Base5Shift, base6And5.b.y + Base5Shift);
     for (auto [base, top] : {std::pair{Base6, Top6}, std::pair{Base5, Top5}}) {
@@ -96,8 +96,8 @@ void Construct() {
     for (auto [onOutline, outlineX] :
          {std::pair{FrontOutlineLeft, LowerBaseX - BaseA}, std::pair{FrontOutlineRight, LowerBaseX + BaseA}})
         front.Set(onOutline, Meet(front.Stored(MStart), mFrontSlope, {outlineX, AxisY}, GeneratorFrontSlope));
-    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, P[MStart].x,
-                                                              P[MStart].y, mPlanSlope);
+    const Crossings upperBaseCrossings = LineMeetsEllipse({UpperBaseX, UpperBaseY}, BaseA, BaseB,
+                                                          {P[MStart].x, P[MStart].y}, mPlanSlope);
     plan.Set(UpperBaseCross, upperBaseCrossings.b);
 }
 
@@ -134,7 +134,7 @@ void LowerHiddenHalf() {
 void DrawCylinder() {
     Select(ThickPen(Blue));
     LowerVisibleHalf();
-    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     plan.Line(LowerTouchA, UpperTouchA);
     plan.Line(LowerTouchB, UpperTouchB);
     // The frontal view: the outline generators, the upper and lower bases.
@@ -293,7 +293,7 @@ void Section() {
     plan.Line(ThickPen(DarkRed), plan.Stored(Trace2), plan.Stored(Trace4));
     Select(ThickPen(Blue));
     plan.Line(MStart, MEnd);
-    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
     Select(ThinPen(Green));
     plan.Line(Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));

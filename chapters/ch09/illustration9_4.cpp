@@ -60,13 +60,11 @@ double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
 double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
 double RightCapCentreX() { return AxisX + RimRadius - CapCentreInset; }
 // The radius of the bowl's parallel at frontal height y.
-double BowlParallelRadius(double y) {
-    return AxisX - IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, y}, 0).a.x;
-}
+double BowlParallelRadius(double y) { return AxisX - LineMeetsCircle({AxisX, BowlCentreY}, BowlRadius, {0, y}, 0).a.x; }
 // The x where the cap's parallel at frontal height y meets the meridian's
 // left quarter.
 double CapMeridianX(double y) {
-    return IntersectLineCircle({AxisX - RimRadius, RimY - CapRadius}, CapRadius, {0, y}, 0).b.x;
+    return LineMeetsCircle({AxisX - RimRadius, RimY - CapRadius}, CapRadius, {0, y}, 0).b.x;
 }
 // The spacing of the cap's parallels.
 double CapLevelStep(const PointTable<PointCount>& t) { return CapLevelShare * (RimY - t[P4].z); }
@@ -95,14 +93,13 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
 // runs once, as the program starts.
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
-    const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
-                                                   MFrontSlope);
+    const Crossings p1AndFar = LineMeetsCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
     t[P1] = Pt3{p1AndFar.a.x, PlanCentreY, p1AndFar.a.y};
     t[Far] = Pt3{p1AndFar.b.x, 0, p1AndFar.b.y};
     const double x2 = MFrontalX(RimY);
     t[P2] = Pt3{x2, PlanCentreY - HalfChordAt(RimRadius, AxisX - x2), RimY};
-    const Crossings pointsToP4 = IntersectLineCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
-                                                     {MLeftX, MFrontLeftY}, MFrontSlope);
+    const Crossings pointsToP4 = LineMeetsCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
+                                                 {MLeftX, MFrontLeftY}, MFrontSlope);
     t[P4] = Pt3{pointsToP4.a.x, PlanCentreY, pointsToP4.a.y};
     t[P3].x = (t[P1].x + t[P2].x) / 2;
     t[P3].z = (t[P1].z + RimY) / 2;
@@ -110,8 +107,8 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
 
     t[SectionCentre].x = (t[P1].x + t[Far].x) / 2;
     t[SectionCentre].z = MFrontalY(AxisX);
-    const Crossings aOnSectionPlan = IntersectLineEllipse(t[SectionCentre].x, PlanCentreY, SectionSemiX(t),
-                                                          SectionSemiY(t), MLeftX, MPlanLeftY, MPlanSlope);
+    const Crossings aOnSectionPlan = LineMeetsEllipse({t[SectionCentre].x, PlanCentreY}, SectionSemiX(t),
+                                                      SectionSemiY(t), {MLeftX, MPlanLeftY}, MPlanSlope);
     t[A] = Pt3{aOnSectionPlan.a.x, aOnSectionPlan.a.y, MFrontalY(aOnSectionPlan.a.x)};
 
     const double levelStep = CapLevelStep(t);
@@ -125,7 +122,7 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
     }
     const Pt b = CapSample(t, CapSampleAtB) + Pt{BRightOfSample, 0};
     t[B] = Pt3{b.x, b.y, MFrontalY(b.x)};
-    const Pt rimEntry = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a;
+    const Pt rimEntry = LineMeetsCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a;
     t[RimEntry] = Pt3{rimEntry.x, rimEntry.y, 0};
     return t;
 }
@@ -179,14 +176,14 @@ void DrawSolid() {
     d.CircleArc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
     d.Line(Pt{AxisX - RimRadius + CapRadius, RimY - CapRadius}, Pt{AxisX + RimRadius - CapRadius, RimY - CapRadius});
     d.Line(Pt{AxisX - RimRadius, RimY}, Pt{AxisX + RimRadius, RimY});
-    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius);
-    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
+    d.Circle({AxisX, PlanCentreY}, RimRadius);
+    d.Circle({AxisX, PlanCentreY}, RimRadius - CapRadius);
 }
 void DrawCentreLines() {
     Select(DashDotPen(Black));
     // The plan's level centre line runs twenty pixels past the rim on the
     // left and ten on the right.
-    LineAcross(d.MovedOnScreen(-20, 0), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen(10, 0),
+    LineAcross(d.MovedOnScreen({-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen({10, 0}),
                Pt{AxisX + RimRadius, PlanCentreY});
     d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});
 }
@@ -216,7 +213,7 @@ void EllipseArc() {
 // half-width r: its frontal chord and its full circle.
 void BowlParallel(double y, double r) {
     d.Line(Pt{AxisX - r, y}, Pt{AxisX + r, y});
-    d.EllipseOutline({AxisX, PlanCentreY}, r);
+    d.Circle({AxisX, PlanCentreY}, r);
 }
 
 // The bar under the label of the far horizontal view of 2.

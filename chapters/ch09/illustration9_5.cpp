@@ -74,11 +74,11 @@ void Construct() {
     const double spacing = 0.1 * (lastY - firstY);
     for (int i = 0; i < GeneratorCount; ++i) {
         const double y = firstY + i * spacing;
-        const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
+        const Crossings nAtLevel = LineMeetsEllipse({NCentreX, CurvesFrontY}, NFrontA, NFrontB, {0, y}, 0);
         P[EndOnN(i)].x = nAtLevel.b.x;
         P[EndOnN(i)].z = y;
-        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - MFrontShift, CurvesFrontY + MFrontShift, MFrontA,
-                                                        MFrontB, 0, y, 0);
+        const Crossings mAtLevel = LineMeetsEllipse({MCentreX - MFrontShift, CurvesFrontY + MFrontShift}, MFrontA,
+                                                    MFrontB, {0, y}, 0);
         P[EndOnM(i)].x = mAtLevel.a.x;
         P[EndOnM(i)].z = y;
         P[EndOnN(i)].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[EndOnN(i)].x - NCentreX);
@@ -86,22 +86,22 @@ void Construct() {
     }
     for (int i = 0; i < GeneratorCount; ++i) {
         const int j = Cut(i);
-        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[EndOnN(i)].z, 0);
+        const Crossings kAtLevel = LineMeetsEllipse({KFrontX, KFrontY}, KFrontA, KFrontB, {0, P[EndOnN(i)].z}, 0);
         P[j].x = kAtLevel.b.x + CutShift;
         P[j].z = kAtLevel.b.y;
         P[j].y = P[EndOnN(i)].y + GeneratorPlanSlope(i) * (P[j].x - P[EndOnN(i)].x);
     }
     const double chordA = (P[Cut(2)].y - P[Cut(1)].y) / (P[Cut(2)].x - P[Cut(1)].x);
     const double chordB = (P[Cut(7)].y - P[Cut(8)].y) / (P[Cut(7)].x - P[Cut(8)].x);
-    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[Cut(2)].x, P[Cut(2)].y, chordA);
+    const Crossings aOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(2)].x, P[Cut(2)].y}, chordA);
     d.Set(A, aOnBase.b);
-    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[Cut(7)].x, P[Cut(7)].y, chordB);
+    const Crossings bOnBase = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB, {P[Cut(7)].x, P[Cut(7)].y}, chordB);
     d.Set(B, bOnBase.a);
     P[A].z = K2At(P[A].x);
     P[B].z = K2At(P[B].x);
     P[KAtCut0].y = KPlanY + (KPlanB / KPlanA) * HalfChordAt(KPlanA, P[Cut(0)].x - KPlanX);
-    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, KPlanB, P[EndOnN(4)].x,
-                                                                  P[EndOnN(4)].y, GeneratorPlanSlope(4));
+    const Crossings kOnGenerator4Crossings = LineMeetsEllipse({KPlanX, KPlanY}, KPlanA, KPlanB,
+                                                              {P[EndOnN(4)].x, P[EndOnN(4)].y}, GeneratorPlanSlope(4));
     d.Set(KOnGenerator4, kOnGenerator4Crossings.b);
     P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
 }

@@ -177,8 +177,8 @@ void SectionPlanSamples(const Table& t, SectionCurve& into) {
         plan.Meet(inNew, CentreNew, -1 / PlanTraceSlope, ApexNew, slope);
         plan.Set(back, Meet(plan.Stored(inNew), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     }
-    const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
-                                                               plan.Stored(CentreNew), PlanTraceSlope);
+    const Crossings minorAxisStartAndEnd = LineMeetsCircle({ConeAxisX, BasePlanY}, SectionSemiMajor(t),
+                                                           plan.Stored(CentreNew), PlanTraceSlope);
     plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
     plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
@@ -258,7 +258,7 @@ void ConeOutline() {
             {ConeAxisX - BaseRadius, AxisY},
             {ConeAxisX + BaseRadius, AxisY},
             {ConeAxisX, ApexFrontY}});
-    d.EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
+    d.Circle({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
     Select(DashDotPen(Black));
@@ -518,7 +518,7 @@ void ParallelThroughCentre() {
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    d.EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
+    d.Circle({ConeAxisX, BasePlanY}, SectionSemiMajor(P));
     plan.Dots(ThinPen(Red), ColorBrush(White), {CentreNew});
 }
 

@@ -79,8 +79,8 @@ enum : int { A, B, PointCount };
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
     const Cylinder& c = Elliptic;
-    const Crossings aAndBOnBase = IntersectLineEllipse(c.baseX, c.baseY, c.baseA, c.baseB, c.tracesMeetX, AxisY,
-                                                       c.planTraceSlope);
+    const Crossings aAndBOnBase = LineMeetsEllipse({c.baseX, c.baseY}, c.baseA, c.baseB, {c.tracesMeetX, AxisY},
+                                                   c.planTraceSlope);
     t[A] = Pt3{aAndBOnBase.a.x, aAndBOnBase.a.y, AxisY};
     t[B] = Pt3{aAndBOnBase.b.x, aAndBOnBase.b.y, AxisY};
     return t;
@@ -208,7 +208,7 @@ int CycleCount() { return SecondExample() ? EllipticCycleCount : CircularCycleCo
 
 void BaseCurve() {
     const Cylinder& c = Example();
-    plan.EllipseOutline({c.baseX, c.baseY}, c.baseA, c.baseB);
+    plan.Ellipse({c.baseX, c.baseY}, c.baseA, c.baseB);
 }
 void CylinderCentreLines() {
     const Cylinder& c = Example();

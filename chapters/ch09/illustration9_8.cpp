@@ -161,15 +161,15 @@ const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
         const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
         c.generators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
     }
-    const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
-                                                              ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
-                                                              PlanTraceSlope);
+    const Crossings diameterAlongTrace = LineMeetsEllipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
+                                                          ConoidDirectrix.b, {ConoidDirectrix.x, ConoidDirectrix.y},
+                                                          PlanTraceSlope);
     c.x1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, X1Clearance).b;
     c.tracesMeetOnX1 = OnAxis1(c, TracesMeet);
     c.x1End = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Reach).b;
     c.x1Start = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Back).a;
 
-    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+    const Crossings touching = EllipsePointsWithSlope({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
     c.contourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
     c.contourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};
@@ -341,7 +341,7 @@ void RestoreFigure() {
     Select(ThickPen(DarkBlue));
     if (StepReached(NewAxisX1)) plan.Line(TracesMeet, Figure.tracesMeetOnX1);
     else plan.Line(TracesMeet, PlanTraceEnd);
-    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Ellipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
     plan.Line(Pt{LeftX, DirectrixFrontY}, Pt{RightX, DirectrixFrontY});
     plan.Line(OnAxisX(LeftX), OnAxisX(RightX));
@@ -450,7 +450,7 @@ void GivenConoidAndPlane() {
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
     plan.Line(TracesMeet, PlanTraceEnd);
-    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Ellipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
     plan.Rectangle(Pt{LeftX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();

@@ -397,13 +397,14 @@ void CylindersOfH1AndH2() {
     plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{leg, leg});
     plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
-    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    plan.Circle(plan.Stored(H1New), SphereRadius);
+    plan.Circle(plan.Stored(H2New), SphereRadius);
     RMarks();
 }
 
 void CylindersMeet() {
-    const Crossings h4NewAnd3New = IntersectCircles(plan.Stored(H1New), SphereRadius, plan.Stored(H2New), SphereRadius);
+    const Crossings h4NewAnd3New = CircleMeetsCircle(plan.Stored(H1New), SphereRadius, plan.Stored(H2New),
+                                                     SphereRadius);
     plan.Set(H4New, h4NewAnd3New.a);
     plan.Set(H3New, h4NewAnd3New.b);
     H34NewLeaders();
@@ -479,8 +480,8 @@ void FirstChangeClean() {
     DrawGivenLines();
     H1H2NewDots();
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
-    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    plan.Circle(plan.Stored(H1New), SphereRadius);
+    plan.Circle(plan.Stored(H2New), SphereRadius);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New});
     H34Lines();
     plan.Line(ThinPen(Black), X1Start, X1End);
@@ -522,7 +523,7 @@ void CylinderOfF() {
     const double leg = SphereRadius * std::cos(3 * Pi / 4);
     plan.Set(RMarkOnF, plan.Stored(FNew) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
+    plan.Circle(plan.Stored(FNew), SphereRadius);
     plan.Line(ThinPen(Black), plan.Stored(RMarkOnF), plan.Stored(RMarkOnF) - Pt{60, 0});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
@@ -560,7 +561,7 @@ void SecondChangeClean() {
     Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
     Select(ThickPen(Teal));
-    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
+    plan.Circle(plan.Stored(FNew), SphereRadius);
     H34Lines();
     plan.Line(H4EndNew, H4StartNew);
     plan.Line(H3EndNew, H3StartNew);
@@ -581,8 +582,7 @@ void SecondChangeClean() {
 void CentresInSecondView() {
     const double hSlope = plan.Slope(H4EndNew, H4StartNew);
     for (const Horizontal& h : Horizontals) {
-        const Crossings centresNew = IntersectLineCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew),
-                                                         hSlope);
+        const Crossings centresNew = LineMeetsCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew), hSlope);
         // Centre 1 stands two units to the right of the crossing.
         plan.Set(h.centreANew, centresNew.a + Pt{h.centreANew == Centre1New ? 2.0 : 0.0, 0});
         plan.Set(h.centreBNew, centresNew.b);

@@ -17,8 +17,8 @@ void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY
     plan.Set(SurfaceCentre, 250, plan.Stored(Apex).y);
     front.Set(SurfaceCentre, 250, axisY - 110);
     const Pt apex = front.Stored(Apex);
-    const Crossings contourAAndB = IntersectLineCircle(front.Stored(SurfaceCentre), SurfaceRadius, apex,
-                                                       front.Slope(Apex, BaseRight));
+    const Crossings contourAAndB = LineMeetsCircle(front.Stored(SurfaceCentre), SurfaceRadius, apex,
+                                                   front.Slope(Apex, BaseRight));
     // A'' lies a unit below the crossing.
     front.Set(ContourA, contourAAndB.a + Pt{0, 1});
     front.Set(ContourB, contourAAndB.b);

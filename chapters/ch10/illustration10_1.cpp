@@ -87,8 +87,8 @@ double SphereParallelRadius(double h) { return HalfChordAt(SurfaceRadius, P[Surf
     s.right = {GeneratorXAtHeight(Front, BaseRight, h), axisY, h};
     s.centre = {(s.left.x + s.right.x) / 2, axisY, h};
     const double coneRadius = ConeParallelRadius(s);
-    Crossings parallels = IntersectCircles({s.centre.x, axisY}, coneRadius, Plan.Stored(SurfaceCentre),
-                                           SphereParallelRadius(h));
+    Crossings parallels = CircleMeetsCircle({s.centre.x, axisY}, coneRadius, Plan.Stored(SurfaceCentre),
+                                            SphereParallelRadius(h));
     if (parallels.count == 0) {
         parallels.a.x = s.centre.x + (P[SurfaceCentre].x > s.centre.x ? coneRadius : -coneRadius);
         parallels.a.y = axisY;
@@ -250,11 +250,11 @@ void DrawFigure(int mode) {
     if (mode == 0) {
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(DarkBlue));
-        Plan.EllipseOutline(apexPlan, ConeRadius);
+        Plan.Circle(apexPlan, ConeRadius);
         Front.Line(Apex, BaseLeft);
         Front.Path({Apex, BaseRight, BaseLeft});
-        Plan.EllipseOutline(centrePlan, SurfaceRadius);
-        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Plan.Circle(centrePlan, SurfaceRadius);
+        Front.Circle(centreFront, SurfaceRadius);
         Plan.Dots({Apex}, 2);
         return;
     }
@@ -266,7 +266,7 @@ void DrawFigure(int mode) {
     const Pt equatorC = Plan.AsDrawn(Built.shownPoints[0]), equatorCMirror = Plan.AsDrawn(Built.shownPoints[1]);
     const double planSlopeC = Slope(centrePlan, equatorC);
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
-    const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
+    const Crossings baseCrossings = CircleMeetsCircle(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
     const double baseSlopeNear = Slope(apexPlan, baseCrossings.a);
     const double baseSlopeMirror = Slope(apexPlan, Pt{baseCrossings.a.x, baseCrossings.b.y});
     Select(DashedPen(Blue));
@@ -331,8 +331,8 @@ void LevelPlanes() {
         Select(PaleGreenBrush);
         Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
         Plan.FilledEllipse(Plan.Stored(SurfaceCentre), sphereRadius, sphereRadius);
-        Plan.EllipseOutline(Plan.Stored(centre), coneRadius);
-        Plan.EllipseOutline(Plan.Stored(SurfaceCentre), sphereRadius);
+        Plan.Circle(Plan.Stored(centre), coneRadius);
+        Plan.Circle(Plan.Stored(SurfaceCentre), sphereRadius);
         trace(h);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));

@@ -63,8 +63,8 @@ Pt ApexFront() { return {P[Apex].x, P[Apex].z}; }
 Construction Solve() {
     Construction f{};
     const Pt o = TorusCentreFront();
-    f.pointA = IntersectLineCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
-    f.pointB = IntersectLineCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
+    f.pointA = LineMeetsCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
+    f.pointB = LineMeetsCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
     const Crossings outerBCrossings = PointsAlong(o, (f.pointB.y - o.y) / (f.pointB.x - o.x), TorusOuterRadius);
     Pt guideStep = {GuideShare * (f.pointA.x - outerBCrossings.a.x), GuideShare * (f.pointA.y - outerBCrossings.a.y)};
     Pt guide = f.pointA;
@@ -82,15 +82,15 @@ Construction Solve() {
         q.sectionMid = Midpoint(q.sectionOuter, q.sectionInner);
         q.centreY = q.sectionMid.y - (AxisX - q.sectionMid.x) / q.sectionSlope;
         q.radius = std::hypot(q.sectionOuter.x - AxisX, q.sectionOuter.y - q.centreY);
-        const Crossings parallels = IntersectLineCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
+        const Crossings parallels = LineMeetsCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
         q.parallel1 = parallels.a;
         q.parallel2 = parallels.b;
         // Where the section crosses each parallel, if within the section.
         const Pt e = q.sectionOuter, i = q.sectionInner;
         const double x1 = e.x + (q.parallel1.y - e.y) / q.sectionSlope;
         const double x2 = e.x + (q.parallel2.y - e.y) / q.sectionSlope;
-        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x1, q.parallel1.y)) b.one[b.count1++] = {x1, q.parallel1.y};
-        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x2, q.parallel2.y)) b.two[b.count2++] = {x2, q.parallel2.y};
+        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x1, q.parallel1.y})) b.one[b.count1++] = {x1, q.parallel1.y};
+        if (PointWithinSegmentBox({e.x, e.y}, {i.x, i.y}, {x2, q.parallel2.y})) b.two[b.count2++] = {x2, q.parallel2.y};
         f.found1[s] = b.count1;
         f.found2[s] = b.count2;
     }
@@ -184,7 +184,7 @@ void SpherePhase(int s, int phase) {
         break;
     case 2:
         Select(ThickPen(Teal));
-        d.EllipseOutline({AxisX, q.centreY}, q.radius, q.radius);
+        d.Ellipse({AxisX, q.centreY}, q.radius, q.radius);
         Select(ThinPen(Teal));
         d.Dots({q.sectionOuter}, 3);
         d.Dots({q.sectionInner}, 3);

@@ -84,21 +84,21 @@ void OnBackEdge(const View& figure, int at, Pt p, double k, const BasePlaneEdges
 // `through` of slope k crosses the ellipse (the first crossing only when
 // second is negative).
 void LineEllipse(const View& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
-    const Crossings crossings = IntersectLineEllipse(e.centre.x, e.centre.y, e.a, e.b, through.x, through.y, k);
+    const Crossings crossings = LineMeetsEllipse({e.centre.x, e.centre.y}, e.a, e.b, {through.x, through.y}, k);
     figure.Set(first, crossings.a);
     if (second >= 0) figure.Set(second, crossings.b);
 }
 // Entries first and second := the two points where the tangents from
 // `from` touch the ellipse.
 void TangentsFromPoint(const View& figure, int first, int second, const EllipseOnPlane& e, Pt from) {
-    const Crossings contacts = EllipseTangentsFromPoint(e.centre.x, e.centre.y, e.a, e.b, from.x, from.y);
+    const Crossings contacts = EllipseTangentsFromPoint({e.centre.x, e.centre.y}, e.a, e.b, {from.x, from.y});
     figure.Set(first, contacts.a);
     figure.Set(second, contacts.b);
 }
 // Entries first and second := the two points of the ellipse where its
 // tangent has the slope k.
 void SlopePoints(const View& figure, int first, int second, const EllipseOnPlane& e, double k) {
-    const Crossings slopePoints = EllipsePointsWithSlope(e.centre.x, e.centre.y, e.a, e.b, k);
+    const Crossings slopePoints = EllipsePointsWithSlope({e.centre.x, e.centre.y}, e.a, e.b, k);
     figure.Set(first, slopePoints.a);
     figure.Set(second, slopePoints.b);
 }
@@ -111,7 +111,7 @@ void EllipseArcBetween(const View& figure, const EllipseOnPlane& e, int from, in
     figure.EllipseArc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)),
                       which);
 }
-void Outline(const View& figure, const EllipseOnPlane& e) { figure.EllipseOutline(e.centre, e.a, e.b); }
+void Outline(const View& figure, const EllipseOnPlane& e) { figure.Ellipse(e.centre, e.a, e.b); }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
@@ -144,7 +144,7 @@ void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, 
     // The front edge's left corner lies five pixels further left than the
     // skew takes it, at every size.
     const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
-    const View furtherLeft = figure.MovedOnScreen(-5, 0);
+    const View furtherLeft = figure.MovedOnScreen({-5, 0});
     LineAcross(furtherLeft, frontLeft, figure, frontRight);
     LineAcross(figure, backLeft, furtherLeft, frontLeft);
     figure.Line(backRight, frontRight);
@@ -237,11 +237,11 @@ void SetUpTwoCones() {
     // K: the line of the vertices at the height 520 of the plane.
     Figure.Set(K, PointAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), 520));
     const Pt k = Figure.Stored(K);
-    Figure.Set(M,
-               EllipseTangentsFromPoint(Cone2Base.centre.x, Cone2Base.centre.y, Cone2Base.a, Cone2Base.b, k.x, k.y).a);
+    Figure.Set(
+        M, EllipseTangentsFromPoint({Cone2Base.centre.x, Cone2Base.centre.y}, Cone2Base.a, Cone2Base.b, {k.x, k.y}).a);
     LineEllipse(Figure, P1, P2, Cone1Base, k, Figure.Slope(K, M));
-    Figure.Set(N,
-               EllipseTangentsFromPoint(Cone1Base.centre.x, Cone1Base.centre.y, Cone1Base.a, Cone1Base.b, k.x, k.y).b);
+    Figure.Set(
+        N, EllipseTangentsFromPoint({Cone1Base.centre.x, Cone1Base.centre.y}, Cone1Base.a, Cone1Base.b, {k.x, k.y}).b);
     OnBackEdge(Figure, LastTrace, k, Figure.Slope(K, N), PlaneP);
 }
 

@@ -38,11 +38,10 @@ namespace {
 // The plane through S' of slope k in the plan.
 PlaneCut PlaneThroughApex(double k) {
     PlaneCut cut{};
-    const Crossings coneFootCrossings = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
-                                                            k);
+    const Crossings coneFootCrossings = LineMeetsCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY}, k);
     cut.coneFoot = coneFootCrossings.b;
-    const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
-                                                          PlanAxisY, k);
+    const Crossings cylinderPoints = LineMeetsEllipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB,
+                                                      {ApexX, PlanAxisY}, k);
     cut.cylinder1 = cylinderPoints.a;
     cut.cylinder2 = cylinderPoints.b;
     cut.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - cut.coneFoot.x);
@@ -53,8 +52,8 @@ Pt FrontOn(const PlaneCut& cut, double x) { return {x, ApexFrontY + (x - ApexX) 
 
 Construction Solve() {
     Construction f{};
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
-                                                               PlanAxisY);
+    const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanAxisY}, BaseRadius, BaseRadius,
+                                                               {ApexX, PlanAxisY});
     f.tangent1 = contourTangents.a;
     f.tangent2 = contourTangents.b;
     f.tangentSlope = (f.tangent1.y - PlanAxisY) / (f.tangent1.x - BaseCentreX);
@@ -63,10 +62,11 @@ Construction Solve() {
     f.aPlan = {AX, PlanAxisY};
     // Where the base circle meets the cylinder's ellipse; an ellipse that is a
     // circle (count -1) is met as the circle of radius CylinderA.
-    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX,
-                                               BaseRadius);
+    Crossings baseCut = EllipseMeetsCircle({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, BaseCentreX,
+                                           BaseRadius);
     if (baseCut.count == -1)
-        baseCut = IntersectCircles({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY}, BaseRadius);
+        baseCut = CircleMeetsCircle({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY},
+                                    BaseRadius);
     if (baseCut.count != 0) {
         f.bPlan = baseCut.a;
         f.bFront = {f.bPlan.x, AxisY};
@@ -78,12 +78,12 @@ Construction Solve() {
     }
     f.bMirror = {f.bPlan.x, 2 * PlanAxisY - f.bPlan.y};
     // The first plane touches the cylinder at C'.
-    const Crossings cylinderContacts = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB,
-                                                                ApexX, PlanAxisY);
+    const Crossings cylinderContacts = EllipseTangentsFromPoint({CylinderCentreX, CylinderCentreY}, CylinderA,
+                                                                CylinderB, {ApexX, PlanAxisY});
     f.c = cylinderContacts.b;
     f.firstPlaneSlope = (f.c.y - PlanAxisY) / (f.c.x - ApexX);
-    const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
-                                                   f.firstPlaneSlope);
+    const Crossings coneFoot = LineMeetsCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
+                                               f.firstPlaneSlope);
     f.firstPlane.coneFoot = coneFoot.b;
     f.firstPlane.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - f.firstPlane.coneFoot.x);
     f.firstPlane.cylinder1 = f.c;
@@ -208,7 +208,7 @@ void DrawFigure(bool withAxis) {
     d.Line(Built.aFront, Pt{AX, AxisY});
     d.Line(Built.aFront, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
+    d.Ellipse({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent1);
     d.Line(Pt{ApexX, PlanAxisY}, Built.tangent2);
     d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);

@@ -90,11 +90,11 @@ void StorePoint(Branches& branches, int j, const Pt3& p) {
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, bool sortGH) {
     const double traceSlope = (guide.y - k.y) / (guide.x - k.x);
-    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, k.x, k.y, traceSlope);
+    const Crossings traceOnBase2 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {k.x, k.y}, traceSlope);
     if (traceOnBase2.count == 0) return false;
     const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
     t.on2 = first ? traceOnBase2.a : traceOnBase2.b;
-    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, t.on2.x, t.on2.y, traceSlope);
+    const Crossings traceOnBase1 = LineMeetsEllipse({S1X, S1PlanY}, Base1A, Base1B, {t.on2.x, t.on2.y}, traceSlope);
     if (traceOnBase1.count == 0) return false;
     const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
     t.on1a = gFirst ? traceOnBase1.a : traceOnBase1.b;
@@ -121,13 +121,13 @@ Construction Solve() {
     f.k.x = (BaseY - S1FrontY) / frontSlope + S1X;
     f.k.y = (f.k.x - S1X) * planSlope + S1PlanY;
     // The limiting traces touch the base of S1.
-    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, f.k.x, f.k.y);
+    const Crossings limitingTangents = EllipseTangentsFromPoint({S1X, S1PlanY}, Base1A, Base1B, {f.k.x, f.k.y});
     f.tangent1 = limitingTangents.a;
     f.tangent2 = limitingTangents.b;
     const double tangentSlope1 = (f.tangent1.y - f.k.y) / (f.tangent1.x - f.k.x);
     const double tangentSlope2 = (f.tangent2.y - f.k.y) / (f.tangent2.x - f.k.x);
-    f.limit1 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, f.tangent1.x, f.tangent1.y, tangentSlope1).a;
-    f.limit2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, f.tangent2.x, f.tangent2.y, tangentSlope2).b;
+    f.limit1 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {f.tangent1.x, f.tangent1.y}, tangentSlope1).a;
+    f.limit2 = LineMeetsEllipse({S2X, S2PlanY}, Base2A, Base2B, {f.tangent2.x, f.tangent2.y}, tangentSlope2).b;
     f.firstLimit = TangentPoint(f.tangent1.x, f.limit1.x, f.limit1.y);
     f.secondLimit = TangentPoint(f.tangent2.x, f.limit2.x, f.limit2.y);
     StorePoint(f.shown, 0, f.firstLimit);

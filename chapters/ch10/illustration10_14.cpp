@@ -72,10 +72,10 @@ struct PlaneCuts {
 };
 Pt3 OnAxis(Pt p) { return {p.x, p.y, AxisY}; }
 PlaneCuts CutsOfPlane(double traceY) {
-    const Crossings onBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x, traceY,
-                                                   TraceSlope());
-    const Crossings onBase2 = IntersectLineEllipse(P[Base2Centre].x, P[Base2Centre].y, R2, R2, P[Limit1Touch].x, traceY,
-                                                   TraceSlope());
+    const Crossings onBase1 = LineMeetsEllipse({P[Base1Centre].x, P[Base1Centre].y}, A1, B1, {P[Limit1Touch].x, traceY},
+                                               TraceSlope());
+    const Crossings onBase2 = LineMeetsEllipse({P[Base2Centre].x, P[Base2Centre].y}, R2, R2, {P[Limit1Touch].x, traceY},
+                                               TraceSlope());
     return {OnAxis(onBase1.b), OnAxis(onBase1.a), OnAxis(onBase2.b), OnAxis(onBase2.a)};
 }
 
@@ -116,8 +116,9 @@ void Construct() {
         int centre, a, b;
     };
     for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
-        const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
-                                                       P[r.centre].y, -1 / plan.Slope(Base1Centre, Top1Centre));
+        const Crossings rimEnds = LineMeetsEllipse({P[r.centre].x, P[r.centre].y}, A1, B1,
+                                                   {P[r.centre].x, P[r.centre].y},
+                                                   -1 / plan.Slope(Base1Centre, Top1Centre));
         P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
         P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
     }
@@ -130,8 +131,8 @@ void Construct() {
     const Pt contourCross = Meet({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
                                  {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
-    const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
-                                                     plan.Slope(Base2Centre, Top2Centre));
+    const Crossings top1Cross = LineMeetsEllipse({P[Top1Centre].x, P[Top1Centre].y}, A1, B1, {P[Top2B].x, P[Top2B].y},
+                                                 plan.Slope(Base2Centre, Top2Centre));
     P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
 
     // The lines through L parallel to the generators, to their traces K1, K2.
@@ -150,7 +151,7 @@ void Construct() {
     P[TraceMEnd] = {traceMEnd.x, traceMEnd.y};
 
     // The limiting planes touch the second base; where they cut the first.
-    const Crossings touches = EllipsePointsWithSlope(P[Base2Centre].x, P[Base2Centre].y, R2, R2, TraceSlope());
+    const Crossings touches = EllipsePointsWithSlope({P[Base2Centre].x, P[Base2Centre].y}, R2, R2, TraceSlope());
     P[Limit1Touch] = OnAxis(touches.a);
     P[Limit2Touch] = OnAxis(touches.b);
     struct LimitingPlane {
@@ -158,8 +159,8 @@ void Construct() {
     };
     for (const LimitingPlane& l : {LimitingPlane{Limit1Touch, Limit1Point1, Limit1Point2},
                                    LimitingPlane{Limit2Touch, Limit2Point1, Limit2Point2}}) {
-        const Crossings onBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[l.touch].x,
-                                                       P[l.touch].y, TraceSlope());
+        const Crossings onBase1 = LineMeetsEllipse({P[Base1Centre].x, P[Base1Centre].y}, A1, B1,
+                                                   {P[l.touch].x, P[l.touch].y}, TraceSlope());
         P[l.point1] = OnAxis(onBase1.b);
         P[l.point2] = OnAxis(onBase1.a);
     }
@@ -536,13 +537,13 @@ void DrawCylinders() {
     // First cylinder: the lower base's far half, the top, the front
     // outline and the plan's outlines.
     plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
-    plan.EllipseOutline(plan.Stored(Top1Centre), A1, B1);
+    plan.Ellipse(plan.Stored(Top1Centre), A1, B1);
     frontOutline(Base1Centre, Top1Centre, A1);
     plan.Line(Base1A, Top1A);
     plan.Line(Base1B, Top1B);
     // Second cylinder.
     plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
-    plan.EllipseOutline(plan.Stored(Top2Centre), R2, R2);
+    plan.Ellipse(plan.Stored(Top2Centre), R2, R2);
     frontOutline(Base2Centre, Top2Centre, R2);
     plan.Line(Top2A, Base2A);
     plan.Line(Top2B, ContourCross);

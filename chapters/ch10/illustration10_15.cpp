@@ -77,8 +77,8 @@ struct ParallelCut {
 };
 [[gnu::noinline]] ParallelCut ParallelAt(double y) {
     ParallelCut c{};
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
-                                                        0);
+    const Crossings parallelEnds = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB, {0, y},
+                                                    0);
     c.right = parallelEnds.a.x;
     c.left = parallelEnds.b.x;
     c.topRight = c.right - y / GeneratorSlope;
@@ -87,7 +87,7 @@ struct ParallelCut {
     c.shadowLeft = c.left + (BaseLineY - y) / GeneratorSlope;
     c.auxBaseX = (c.shadowRight + c.shadowLeft) / 2;
     c.auxBaseRadius = std::fabs(c.left - c.right) / 2;
-    c.common = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, c.auxBaseX, c.auxBaseRadius);
+    c.common = EllipseMeetsCircle({LowerBaseCentre.x, PlanAxisY}, BaseA, BaseB, c.auxBaseX, c.auxBaseRadius);
     return c;
 }
 // The x on the generator from the lower base's point at x = bx, at the
@@ -124,8 +124,8 @@ double SlopeFrom(Pt centre, Pt p) { return (p.y - centre.y) / (p.x - centre.x); 
 // the lower base; the finished line.
 Construction Construct() {
     Construction f{};
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
-                                                    UpperBaseRight, UpperBaseCentre.y, GeneratorSlope);
+    const Crossings pointsAB = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB,
+                                                {UpperBaseRight, UpperBaseCentre.y}, GeneratorSlope);
     const Pt a = pointsAB.a, b = pointsAB.b;
     P[PointA] = {a.x, PlanAxisY, a.y};
     P[PointB] = {b.x, PlanAxisY, b.y};
@@ -209,7 +209,7 @@ void AuxiliaryLinks(int k) {
     LineAcross(front, ShadowRight(k), plan, ShadowRight(k));
     LineAcross(front, ShadowLeft(k), plan, ShadowLeft(k));
 }
-void AuxiliaryBase(int k) { plan.EllipseOutline({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
+void AuxiliaryBase(int k) { plan.Ellipse({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
 bool HasSecondCommon(int k) { return Built.commonPoints[k] == 2; }
 void BasePointMarks(int k) {
     plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Common1(k)), PlanMirror(Common1(k))});
@@ -278,7 +278,7 @@ const PageBlock Page1Runs[] = {
     {PageBody, BlueText, Item1Marker},
     {PageBody, BlueText, Item2Marker},
 };
-const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .runs = Page1Runs};
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .blocks = Page1Runs};
 MORLIN_PAGE("10.15", Page1);
 
 const PageDescription Page2 = {.height = PageBody,
@@ -315,10 +315,10 @@ void DrawFigure() {
     front.Line(Pt{LowerBaseLeft, BaseLineY}, Pt{LowerBaseRight, BaseLineY});
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
     // The plan.
-    plan.EllipseOutline({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
+    plan.Ellipse({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
     plan.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});
     plan.Line(Pt{UpperBaseCentre.x, PlanAxisY + BaseB}, Pt{LowerBaseCentre.x, PlanAxisY + BaseB});
-    plan.EllipseOutline({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
+    plan.Ellipse({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
     const Pt base = {LowerBaseCentre.x, PlanAxisY}, baseFront = {LowerBaseCentre.x, PlanAxisY + BaseB},
              baseRear = {LowerBaseCentre.x, PlanAxisY - BaseB};
     plan.Arc(base, BaseA, BaseB, baseFront, baseRear);

@@ -74,16 +74,16 @@ struct LevelCut {
 };
 LevelCut CutAt(double y) {
     LevelCut c{};
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
-                                                        0);
+    const Crossings parallelEnds = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB, {0, y},
+                                                    0);
     if (parallelEnds.count == 0) return c;
     const Pt s = ApexFront;
     c.parallelRight = parallelEnds.a.x;
     c.parallelLeft = parallelEnds.b.x;
     c.auxBaseEdge = s.x + (BasePlaneY - s.y) * (c.parallelLeft - s.x) / (y - s.y);
     c.auxBaseCentre = s.x + (BasePlaneY - s.y) * (SpheroidCentre.x - s.x) / (y - s.y);
-    c.common = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, c.auxBaseCentre,
-                                      c.auxBaseCentre - c.auxBaseEdge);
+    c.common = EllipseMeetsCircle({BaseCentreX, PlanCentreY}, BaseA, BaseB, c.auxBaseCentre,
+                                  c.auxBaseCentre - c.auxBaseEdge);
     return c;
 }
 
@@ -154,20 +154,20 @@ Construction Construct() {
     P[BaseCentre] = {BaseCentreX, PlanCentreY, BasePlaneY};
     P[BaseLeft] = {BaseLeftX, PlanCentreY, BasePlaneY};
     P[BaseRight] = {BaseRightX, PlanCentreY, BasePlaneY};
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
-                                                    ApexFront.x, ApexFront.y, ContourSlope);
+    const Crossings pointsAB = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB,
+                                                {ApexFront.x, ApexFront.y}, ContourSlope);
     P[PointA] = {pointsAB.a.x, PlanCentreY, pointsAB.a.y};
     P[PointB] = {pointsAB.b.x, PlanCentreY, pointsAB.b.y};
     f.slopeToA = SlopeFrom(SpheroidCentre, pointsAB.a);
     f.slopeToB = SlopeFrom(SpheroidCentre, pointsAB.b);
     const Pt baseCentre = {BaseCentreX, PlanCentreY};
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexFront.x,
-                                                               PlanCentreY);
+    const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseA, BaseB,
+                                                               {ApexFront.x, PlanCentreY});
     P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, BasePlaneY};
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, BasePlaneY};
     f.tangent1Slope = SlopeFrom(baseCentre, contourTangents.a);
-    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidCentre.x,
-                                                            SpheroidA);
+    const Crossings spheroidOnBase = EllipseMeetsCircle({BaseCentreX, PlanCentreY}, BaseA, BaseB, SpheroidCentre.x,
+                                                        SpheroidA);
     f.cross1Slope = SlopeFrom(baseCentre, spheroidOnBase.a);
     f.cross2Slope = SlopeFrom(baseCentre, spheroidOnBase.b);
 
@@ -306,7 +306,7 @@ void DrawFigure() {
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(Blue));
     front.Line(PointA, PointB);
-    plan.EllipseOutline(plan.Stored(BaseCentre), BaseA, BaseB);
+    plan.Ellipse(plan.Stored(BaseCentre), BaseA, BaseB);
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToA, Built.slopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
     front.Line(BaseLeft, Apex);
@@ -320,7 +320,7 @@ void DrawFigure() {
     plan.Line(Apex, Tangent1);
     plan.Line(Apex, Tangent2);
     front.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, Built.slopeToB, Built.slopeToA, SecondToFirst);
-    plan.EllipseOutline(spheroidPlan, SpheroidA + PlanOutlineMargin);
+    plan.Circle(spheroidPlan, SpheroidA + PlanOutlineMargin);
 }
 
 }  // namespace
@@ -373,7 +373,7 @@ void LevelPlaneCut() {
     LineAcross(front, ParallelRight(k), plan, ParallelRight(k));
     Select(ThickPen(Teal));
     front.Line(ParallelRight(k), ParallelLeft(k));
-    plan.EllipseOutline(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
+    plan.Circle(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
 }
 
 void AuxiliaryConeFront() {

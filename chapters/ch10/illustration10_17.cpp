@@ -161,7 +161,7 @@ const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, Times,
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Named};
 MORLIN_PAGE("10.17", Page2);
@@ -170,8 +170,8 @@ void PrepareFigure() {
     d.Set(Apex1, {40, 126});
     d.Set(Apex2, {370, 11});
     for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
-        const Crossings contacts = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, P[apex].x,
-                                                            PlanCentreY);
+        const Crossings contacts = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius,
+                                                            {P[apex].x, PlanCentreY});
         d.Set(a, contacts.a);
         d.Set(b, contacts.b);
     }
@@ -289,8 +289,8 @@ void AuxiliaryGeneratorFront() {
     P[Point4].y = PlanCentreY -
                   ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
     P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
-    const Crossings commonPoints = IntersectEllipseCircle(P[Point3].x, PlanCentreY, ConicA(), ConicB(), BaseCentreX,
-                                                          BaseRadius);
+    const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
+                                                      BaseRadius);
     P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
     P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
     Select(ThickPen(Teal));

@@ -67,12 +67,12 @@ void CrossCorners() {
 void DrawFirstFigure() {
     Select(ThickPen(DarkBlue));
     RectangleOutline({CrossLeft, BodiesTop}, {CrossRight, BodiesBase});
-    d.EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
+    d.Ellipse({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
     RectangleOutline({AxisX - HorizontalHalfLength, CrossTop}, {AxisX + HorizontalHalfLength, CrossBottom});
     RectangleOutline({AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis},
                      {AxisX + HorizontalHalfLength, PlanCentreY + DepthSemiAxis});
     RectangleOutline({ProfileLeft, BodiesTop}, {ProfileRight, BodiesBase});
-    d.EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
+    d.Ellipse({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {{AxisX, PlanCentreY - DepthSemiAxis},
@@ -139,7 +139,7 @@ void JointSegments() {
 // A diameter sign at p plus the design offset (dx, dy): a circle of radius
 // 6 and the stroke through it.
 void DiameterSign(Pt p, double dx, double dy) {
-    d.EllipseOutline(p + Pt{dx, dy}, 6);
+    d.Circle(p + Pt{dx, dy}, 6);
     d.Line(p + Pt{dx - 6, dy + 6}, p + Pt{dx + 6, dy - 6});
 }
 
@@ -169,7 +169,7 @@ void DrawSecondFigure() {
     // dimension line between them; the right one a pixel inside the right
     // outline, on the outline's last column.
     const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
-    const View inside = d.SetOff(View::Step::Left);
+    const View inside = d.MovedOnScreen({-1, 0});
     d.Line(topLeft, topLeft + Pt{0, -35});
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};

@@ -40,7 +40,7 @@ constexpr Pt AxisLetterAt = {10, AxisZ + 5};
 constexpr double FigureLeftOnScreen = 10;
 
 const View axis(DesignUnits, P, Projection::Front);
-const View d = axis.MovedOnScreen(-FigureLeftOnScreen, 0);
+const View d = axis.MovedOnScreen({-FigureLeftOnScreen, 0});
 
 // ----------------------------------------------------------- construction
 // The slopes of the cones' contour generators, from the apex through the
@@ -56,11 +56,11 @@ double Base2Slope() { return d.Slope(End2a, End2b); }
 // b, and end on the circle of radius reach about the sphere's centre; its
 // base's centre is on the axis, halfway across between those ends.
 void Cone(int apex, int touchA, int touchB, int endA, int endB, int baseCentre, double reach) {
-    const Crossings touches = TangentPointsFromPoint(d.Stored(Sphere), SphereRadius, d.Stored(apex));
+    const Crossings touches = CircleTangentsFromPoint(d.Stored(Sphere), SphereRadius, d.Stored(apex));
     d.Set(touchA, touches.a);
     d.Set(touchB, touches.b);
-    d.Set(endA, IntersectLineCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchA)).a);
-    d.Set(endB, IntersectLineCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchB)).a);
+    d.Set(endA, LineMeetsCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchA)).a);
+    d.Set(endB, LineMeetsCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchB)).a);
     const double axisSlope = d.Slope(Sphere, apex);
     const double x = (d.Stored(endA).x + d.Stored(endB).x) / 2;
     d.Set(baseCentre, PointAtX(d.Stored(Sphere), axisSlope, x));
@@ -102,7 +102,7 @@ constexpr double IndexHeight = 14;
 
 void SphereOutline(Pen pen) {
     Select(pen);
-    d.EllipseOutline(d.Stored(Sphere), SphereRadius);
+    d.Circle(d.Stored(Sphere), SphereRadius);
 }
 void AxesOfCones() {
     Select(AxisPen);

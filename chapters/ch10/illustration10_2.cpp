@@ -218,9 +218,9 @@ void DrawFigure(int mode) {
         Front.Line(Apex, BaseLeft);
         Front.Line(Apex, BaseRight);
         Front.Line(BaseLeft, BaseRight);
-        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Front.Circle(centreFront, SurfaceRadius);
         Plan.Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
-        Plan.EllipseOutline(apexPlan, ConeRadius);
+        Plan.Circle(apexPlan, ConeRadius);
     } else {
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C', at C''s
@@ -232,7 +232,7 @@ void DrawFigure(int mode) {
         const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
         Front.Line(Apex, BaseLeft);
         Front.Path({Apex, BaseRight, BaseLeft});
-        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Front.Circle(centreFront, SurfaceRadius);
         Plan.Path({cPlan, {left, top}, {right, top}, {right, bottom}, {left, bottom}, cMirror});
         Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
         Select(DashedPen(Blue));
@@ -300,7 +300,7 @@ void LevelPlanes() {
         DrawFigure(0);
         Select(ThickPen(Teal));
         trace(h);
-        Plan.EllipseOutline(Plan.Stored(centre), coneRadius);
+        Plan.Circle(Plan.Stored(centre), coneRadius);
         generators();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));

@@ -109,7 +109,7 @@ struct PlacedLabel {
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) {
-        front.MovedOnScreen(0, -l.up).Label({l.x, l.y}, 0, 0, l.text);
+        front.MovedOnScreen({0, -l.up}).Label({l.x, l.y}, 0, 0, l.text);
     }
     ReleaseFont();
 }
@@ -143,8 +143,8 @@ void SphereCentreLinePieces() {
     plan.Line(Pt{AxisX - reach, SectionCentreY}, Pt{AxisX + reach, SectionCentreY});
 }
 void PlanOutlines() {
-    plan.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
-    plan.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    plan.Ellipse({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    plan.Circle({AxisX, SectionCentreY}, MajorSemiAxis);
 }
 
 void PipeJoint() {
@@ -273,7 +273,7 @@ void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
     Select(ThickPen(DarkBlue));
     front.Rectangle({CylinderLeft, CylinderTop}, {CylinderRight, AxisY + 1});
-    plan.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    plan.Ellipse({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
     Select(AxisPen);
     VerticalCentreLines();
     plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
@@ -285,8 +285,8 @@ void SphereOfMajorSemiAxis() {
     Select(ThinPen(White));
     plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     Select(ThickPen(DarkBlue));
-    plan.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
-    front.EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
+    plan.Circle({AxisX, SectionCentreY}, MajorSemiAxis);
+    front.Circle({AxisX, SphereCentreY}, MajorSemiAxis);
     Select(AxisPen);
     SphereCentreLinePieces();
     plan.Dots(

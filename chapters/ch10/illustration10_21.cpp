@@ -73,8 +73,8 @@ Construction Construct() {
     P[BaseCentre] = {BaseCentreX, PlanCentreY, AxisY};
     P[BaseLeft] = {BaseLeftX, PlanCentreY, AxisY};
     P[BaseRight] = {BaseRightX, PlanCentreY, AxisY};
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius,
-                                                               ApexFront.x, PlanCentreY);
+    const Crossings contourTangents = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius,
+                                                               {ApexFront.x, PlanCentreY});
     P[Tangent1] = {contourTangents.a.x, contourTangents.a.y, AxisY};
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, AxisY};
     f.tangentSlope = SlopeFrom(plan.Stored(BaseCentre), contourTangents.a);
@@ -86,8 +86,8 @@ Construction Construct() {
     P[Point1] = {o1.x - f.parallelRadius, PlanCentreY, o1.y};
     P[Point2] = {o1.x + f.parallelRadius, PlanCentreY, o1.y};
 
-    const Pt p3 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, LeftGeneratorSlope).b;
-    const Pt p4 = IntersectLineCircle(o1, f.parallelRadius, ApexFront, RightGeneratorSlope).a;
+    const Pt p3 = LineMeetsCircle(o1, f.parallelRadius, ApexFront, LeftGeneratorSlope).b;
+    const Pt p4 = LineMeetsCircle(o1, f.parallelRadius, ApexFront, RightGeneratorSlope).a;
     P[Point3] = {p3.x, PlanCentreY, p3.y};
     P[Point4] = {p4.x, PlanCentreY, p4.y};
     f.secondCircleRadius = (p4.x - p3.x) / 2;
@@ -103,8 +103,8 @@ Construction Construct() {
     P[HalfMark2] = Between(P[Point4], HalfMark2End, P[SecondCentre], HalfMark2Centre);
 
     f.planSemiAxis = HalfChordAt(f.levelCircleRadius, o2.x - P[LevelCentre].x);
-    const Crossings touchesInPlan = EllipseTangentsFromPoint(o2.x, PlanCentreY, f.secondCircleRadius, f.planSemiAxis,
-                                                             ApexFront.x, PlanCentreY);
+    const Crossings touchesInPlan = EllipseTangentsFromPoint({o2.x, PlanCentreY}, f.secondCircleRadius, f.planSemiAxis,
+                                                             {ApexFront.x, PlanCentreY});
     P[TouchPlan1] = {touchesInPlan.a.x, touchesInPlan.a.y, o1.y};
     P[TouchPlan2] = {touchesInPlan.b.x, touchesInPlan.b.y, o1.y};
     f.ellipseTangentSlope = SlopeFrom(plan.Stored(SecondCentre), touchesInPlan.a);
@@ -257,7 +257,7 @@ void ParallelOfCone() {
 
 void SphereOnParallel() {
     Select(ThickPen(Red));
-    front.EllipseOutline(front.Stored(ParallelCentre), Built.parallelRadius);
+    front.Circle(front.Stored(ParallelCentre), Built.parallelRadius);
     Select(ThinPen(Red));
     front.Dots({Point1}, 3);
     front.Dots({Point2}, 3);
@@ -304,7 +304,7 @@ void LevelCirclePlan() {
     Select(EmeraldPen);
     LineAcross(front, LevelCentre, plan, LevelCentre);
     Select(ThickPen(Purple));
-    plan.EllipseOutline(plan.Stored(LevelCentre), Built.levelCircleRadius);
+    plan.Circle(plan.Stored(LevelCentre), Built.levelCircleRadius);
     Select(ThinPen(Purple));
     front.Dots({LevelCentre}, 2);
     plan.Dots({LevelCentre}, 2);
@@ -376,7 +376,7 @@ void FinishedPicture() {
     front.CircleArc(o1, r, chordEndSlope1, 0, FirstToSecond);
     front.CircleArc(o1, r, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
-    front.EllipseOutline(o1, r);
+    front.Circle(o1, r);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();

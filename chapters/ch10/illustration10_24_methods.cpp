@@ -31,7 +31,7 @@ const View d(DesignUnits);
 // edge-on.
 void TwoCones7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
-    const double k = Slope(b0x, by, vx, vy);
+    const double k = Slope({b0x, by}, {vx, vy});
     const double sx = box.X(105), sy = box.Y(10);
     const Pt footT = Meet({sx, sy}, -1 / k, {vx, vy}, k);
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
@@ -39,13 +39,13 @@ void TwoCones7(const AnswerBox& box) {
     const double wx = box.X(190), wy = box.Y(30);
     const double a = 20 / (wx - sx);
     const double ex = box.X(35), ey = sy + a * (ex - sx);
-    const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    const Crossings contactsU = EllipseTangentsFromPoint({sx, sy}, rho, rho, {wx, wy});
     double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
     if (u2x > ux) {
         std::swap(ux, u2x);
         std::swap(uy, u2y);
     }
-    const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
+    const double ku = Slope({wx, wy}, {ux, uy}), ku2 = Slope({wx, wy}, {u2x, u2y});
     const Pt baseB1 = Meet({ex, ey}, -1 / a, {wx, wy}, ku);
     const double b1X = baseB1.x, b1Y = baseB1.y;
     const Pt baseB2 = Meet({ex, ey}, -1 / a, {wx, wy}, ku2);
@@ -90,9 +90,9 @@ void TwoCones7(const AnswerBox& box) {
 // spheres about the ellipsoid's centre.
 void ConeEllipsoid7(const AnswerBox& box) {
     const double vx = box.X(105), vy = box.Y(-66), b0x = box.X(40), b1x = box.X(170), by = box.Y(66);
-    const double k = Slope(b0x, by, vx, vy);
+    const double k = Slope({b0x, by}, {vx, vy});
     const double ox = box.X(105), oy = box.Y(24), a = 75, b = 37;
-    const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
+    const Crossings outlinePQ = LineMeetsEllipse({ox, oy}, a, b, {vx, vy}, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
     const Pt footF = Meet({ox, oy}, -1 / k, {vx, vy}, k);
     const double fy = footF.y;
@@ -102,7 +102,7 @@ void ConeEllipsoid7(const AnswerBox& box) {
     // from the ellipsoid, seen as a vertical at the x returned here, at the
     // height of its crossing with the generatrix.
     auto curveX = [&](double r) {
-        const Crossings sphereOnOutline = IntersectEllipseCircle(ox, oy, a, b, ox, r);
+        const Crossings sphereOnOutline = EllipseMeetsCircle({ox, oy}, a, b, ox, r);
         return sphereOnOutline.a.x;
     };
     const double endX = curveX(rho0);
@@ -116,13 +116,13 @@ void ConeEllipsoid7(const AnswerBox& box) {
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * stepQ;
         const double cx = curveX(r);
-        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
+        const Crossings sphereOnGeneratrix = LineMeetsCircle({ox, oy}, r, {vx, vy}, k);
         fromQ[j] = {cx, sphereOnGeneratrix.a.y};
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * stepP;
         const double cx = curveX(r);
-        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
+        const Crossings sphereOnGeneratrix = LineMeetsCircle({ox, oy}, r, {vx, vy}, k);
         fromP[j + 1] = {cx, sphereOnGeneratrix.b.y};
     }
     fromQ[100] = {endX, fy};
@@ -195,7 +195,7 @@ void TorusCylinder7(const AnswerBox& box) {
     for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = {xc, oy - m};
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
-        const Crossings planeOnTube = IntersectLineCircle({ox - m, n}, r, {0, y}, 0);
+        const Crossings planeOnTube = LineMeetsCircle({ox - m, n}, r, {0, y}, 0);
         const double x1 = planeOnTube.a.x, x2 = planeOnTube.b.x;
         const double rOut = ox - x1, rIn = ox - x2, cylinderLineOffset = (ox - m) - x1;
         const double xl = xc - cylinderLineOffset, xr = xc + cylinderLineOffset;
@@ -248,23 +248,23 @@ void ConeCylinder7(const AnswerBox& box) {
     const double b = box.Y(-13), n = box.Y(32), cx = box.X(100), q = 39;
     const double sx = box.X(40), sy = box.Y(-73);
     const double ex = box.X(110), ea = 40, eb = 32;
-    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, 39, sx, n);
+    const Crossings contactsT = EllipseTangentsFromPoint({cx, n}, q, 39, {sx, n});
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    const double k = Slope(sx, sy, box.X(139), b);
+    const double k = Slope({sx, sy}, {box.X(139), b});
     const double eX = box.X(71), eY = sy + k * (eX - sx);
-    const Crossings pointG = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
+    const Crossings pointG = EllipseMeetsCircle({ex, n}, ea, eb, cx, q);
     const double gx = pointG.a.x, gy = pointG.a.y;
-    const Crossings contactH = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const Crossings contactH = EllipseTangentsFromPoint({ex, n}, ea, eb, {sx, n});
     const double hx = contactH.a.y < contactH.b.y ? contactH.a.x : contactH.b.x,
                  hy = std::fmin(contactH.a.y, contactH.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
     auto farBase = [&](double px, double py) {
-        return IntersectLineCircle({cx, n}, q, {sx, n}, Slope(sx, n, px, py)).b;
+        return LineMeetsCircle({cx, n}, q, {sx, n}, Slope({sx, n}, {px, py})).b;
     };
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
     const Pt kPoint = farBase(hx, hy);
@@ -277,11 +277,11 @@ void ConeCylinder7(const AnswerBox& box) {
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
-        const Crossings frontPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        const Crossings frontPlaneOnEllipse = LineMeetsEllipse({ex, n}, ea, eb, {sx, n}, Slope({sx, n}, {hx, py}));
         branchToE[j] = {frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)};
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
-        const Crossings backPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        const Crossings backPlaneOnEllipse = LineMeetsEllipse({ex, n}, ea, eb, {sx, n}, Slope({sx, n}, {kx, py2}));
         branchToG[j] = {backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)};
     }
     branchToE[100] = {eX, eY};
@@ -327,7 +327,7 @@ void ConeCylinder7(const AnswerBox& box) {
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7(const AnswerBox& box) {
     const double ox = box.X(105), oy = box.mid, k = std::tan(Radians(60));
-    const Crossings chordD = IntersectLineCircle({ox, oy}, 70, {box.X(125), oy}, k);
+    const Crossings chordD = LineMeetsCircle({ox, oy}, 70, {box.X(125), oy}, k);
     const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70, b = 30;
@@ -338,7 +338,7 @@ void TwoConics7(const AnswerBox& box) {
     for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = outline[i];
     const Pt i1 = outline[78], i2 = outline[310], i3 = outline[142], i4 = outline[344];
     const Pt pointZ = Meet(i1, Slope(i1, i2), i3, Slope(i3, i4));
-    const Crossings chordZ = IntersectLineCircle({ox, oy}, a, pointZ, k);
+    const Crossings chordZ = LineMeetsCircle({ox, oy}, a, pointZ, k);
     const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
@@ -369,13 +369,13 @@ void TwoConics7(const AnswerBox& box) {
 // A cone and a quarter torus, by eccentric spheres.
 void ConeTorus8(const AnswerBox& box) {
     const double vx = box.X(100), vy = box.Y(-80), tX = box.X(200), tY = box.Y(80);
-    const double k = Slope(vx, vy, box.X(175), box.Y(80));
+    const double k = Slope({vx, vy}, {box.X(175), box.Y(80)});
     const double ro = 140, ri = 40, rm = 90;
-    const Crossings outerA = IntersectLineCircle({tX, tY}, ro, {vx, vy}, k);
+    const Crossings outerA = LineMeetsCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = outerA.a.x, ay = outerA.a.y;
-    const Crossings innerB = IntersectLineCircle({tX, tY}, ri, {vx, vy}, k);
+    const Crossings innerB = LineMeetsCircle({tX, tY}, ri, {vx, vy}, k);
     const double bx = innerB.a.x, by = innerB.a.y;
-    const Crossings outerC = PointsAlong({tX, tY}, Slope(tX, tY, bx, by), ro);
+    const Crossings outerC = PointsAlong({tX, tY}, Slope({tX, tY}, {bx, by}), ro);
     const double cx = outerC.a.x, cy = outerC.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
@@ -387,7 +387,7 @@ void ConeTorus8(const AnswerBox& box) {
     auto meridian = [&](double s) {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
-        const double sigma = Slope(tX, tY, qx, qy);
+        const double sigma = Slope({tX, tY}, {qx, qy});
         const Crossings centreD = PointsAlong({tX, tY}, sigma, rm);
         w.dx = centreD.a.x;
         w.dy = centreD.a.y;
@@ -397,7 +397,7 @@ void ConeTorus8(const AnswerBox& box) {
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
         w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
-        const Crossings sphereOnConeG = IntersectLineCircle({w.kx, w.ky}, w.rho, {vx, vy}, k);
+        const Crossings sphereOnConeG = LineMeetsCircle({w.kx, w.ky}, w.rho, {vx, vy}, k);
         w.gx = sphereOnConeG.a.x;
         w.gy = sphereOnConeG.a.y;
         w.px = tX + (w.gy - tY) / sigma;
@@ -452,7 +452,7 @@ void ConeTorus8(const AnswerBox& box) {
 void Cylinders8(const AnswerBox& box) {
     const double x0 = box.X(90), verticalRadius = 45, n = box.Y(42), r = verticalRadius / 2, h = box.Y(-48.5);
     const double x2 = box.X(135) + r + 45;
-    const Crossings contourEntries = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r}, 0);
+    const Crossings contourEntries = LineMeetsCircle({x0, n}, verticalRadius, {0, n + r}, 0);
     const double entryLeftX = contourEntries.a.x, entryRightX = contourEntries.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
@@ -461,7 +461,7 @@ void Cylinders8(const AnswerBox& box) {
     // line below and above it.
     using Arcs = std::array<std::array<Pt, 51>, 4>;
     auto plane = [&](double u, int i, Arcs& arcs) {
-        const Crossings planeTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r + u}, 0);
+        const Crossings planeTrace = LineMeetsCircle({x0, n}, verticalRadius, {0, n + r + u}, 0);
         const double xp = planeTrace.a.x, hh = HalfChordAt(r, u);
         arcs[0][i] = {xp, h + hh};
         arcs[1][i] = {xp, h - hh};
@@ -483,7 +483,7 @@ void Cylinders8(const AnswerBox& box) {
     back[1][50] = {entryLeftX, h - r};
     back[2][50] = {entryRightX, h + r};
     back[3][50] = {entryRightX, h - r};
-    const Crossings exampleTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + 1.7 * r}, 0);
+    const Crossings exampleTrace = LineMeetsCircle({x0, n}, verticalRadius, {0, n + 1.7 * r}, 0);
     const double exampleX = exampleTrace.b.x, exampleY = h + std::sqrt(0.51) * r;
 
     Select(Visible);
@@ -529,24 +529,24 @@ void Cylinders8(const AnswerBox& box) {
 void CylinderEllipsoid8(const AnswerBox& box) {
     const double n = box.Y(50), ux = box.X(45), uy = box.Y(-75), wx = box.X(145), wy = box.mid;
     const double ea = 35, eb = 25;
-    const double k = Slope(ux, uy, wx, wy);
+    const double k = Slope({ux, uy}, {wx, wy});
     const double sx = box.X(115), sy = box.Y(-45), a = 30, bb = 40;
-    const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const Crossings contourPQ = LineMeetsEllipse({sx, sy}, a, bb, {ux + ea, uy}, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
-    const Crossings backContourR = IntersectLineCircle({sx, n}, a, {0, n - eb}, 0);
+    const Crossings backContourR = LineMeetsCircle({sx, n}, a, {0, n - eb}, 0);
     const double rx = backContourR.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
     // behind the axis; the generatrix through Nz meets level z at x.
     auto halfWidth = [&](double z) {
-        const Crossings sectionAtZ = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
+        const Crossings sectionAtZ = LineMeetsEllipse({sx, sy}, a, bb, {sx, z}, 0);
         return std::fabs(sectionAtZ.b.x - sectionAtZ.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
     // The point N on the base, or the last one found where the moved
     // circle misses the base.
     auto backPoint = [&](double cx, double w) {
-        const Crossings movedCircleOnBase = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
+        const Crossings movedCircleOnBase = EllipseMeetsCircle({wx, n}, ea, eb, cx, w);
         if (movedCircleOnBase.count > 0) {
             lastNx = movedCircleOnBase.a.x;
             lastNy = movedCircleOnBase.a.y;
@@ -580,7 +580,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     const Pt exampleN = backPoint(e2px - w, w);
     const double exampleNX = exampleN.x, exampleNY = exampleN.y;
     const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - 1;
-    const double sigma = Slope(sx, n, rx, ry);
+    const double sigma = Slope({sx, n}, {rx, ry});
 
     Select(Visible);
     ArcDeg(d, {sx, sy}, a, bb, 0, 0);
@@ -617,7 +617,7 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
-    const View onLevelOfN = d.MovedOnScreen(0, 0.5);
+    const View onLevelOfN = d.MovedOnScreen({0, 0.5});
     LineAcross(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
     LineAcross(d, {xe, z}, onLevelOfN, {xe, exampleNY});
@@ -639,22 +639,22 @@ void RevolutionSphere8(const AnswerBox& box) {
     const double kx = ax + 22, ky = box.Y(-50), s = 35;
     // The right contour's x at level y.
     auto contour = [&](double y) {
-        const Crossings rightContour = IntersectLineCircle({rcx, mc}, rc, {0, y}, 0);
+        const Crossings rightContour = LineMeetsCircle({rcx, mc}, rc, {0, y}, 0);
         return rightContour.b.x;
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    const Crossings contourOnSphereP = IntersectCircles({rcx, mc}, rc, {kx, ky}, s);
+    const Crossings contourOnSphereP = CircleMeetsCircle({rcx, mc}, rc, {kx, ky}, s);
     double p1x = contourOnSphereP.a.x, p1y = contourOnSphereP.a.y, p2x = contourOnSphereP.b.x,
            p2y = contourOnSphereP.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    const Crossings pointsY = IntersectCircles({ax, n}, b, {kx, n}, s);
+    const Crossings pointsY = CircleMeetsCircle({ax, n}, b, {kx, n}, s);
     const double y1x = pointsY.a.x, y1y = pointsY.a.y, y2x = pointsY.b.x, y2y = pointsY.b.y;
     const double re = contour(ky) - ax;
-    const Crossings pointY5 = IntersectCircles({ax, n}, re, {kx, n}, s);
+    const Crossings pointY5 = CircleMeetsCircle({ax, n}, re, {kx, n}, s);
     const double y5x = pointY5.a.x, y5y = pointY5.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
@@ -664,9 +664,9 @@ void RevolutionSphere8(const AnswerBox& box) {
     auto level = [&](double z) {
         Level v{};
         v.r1 = contour(z) - ax;
-        const Crossings sphereSection = IntersectLineCircle({kx, ky}, s, {0, z}, 0);
+        const Crossings sphereSection = LineMeetsCircle({kx, ky}, s, {0, z}, 0);
         v.r2 = sphereSection.b.x - kx;
-        const Crossings levelCircles = IntersectCircles({ax, n}, v.r1, {kx, n}, v.r2);
+        const Crossings levelCircles = CircleMeetsCircle({ax, n}, v.r1, {kx, n}, v.r2);
         v.x = levelCircles.a.x;
         v.yPlus = levelCircles.a.y;
         v.yMinus = levelCircles.b.y;

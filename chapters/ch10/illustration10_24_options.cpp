@@ -82,7 +82,7 @@ void DrawingOfOption5() {
     const double rb = 97, rs = 78;
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
-    const Crossings generatrixOnSphere = IntersectLineCircle({cx, cy}, rs, {sx, sy}, k);
+    const Crossings generatrixOnSphere = LineMeetsCircle({cx, cy}, rs, {sx, sy}, k);
     const double x1 = generatrixOnSphere.a.x, y1 = generatrixOnSphere.a.y, x2 = generatrixOnSphere.b.x,
                  y2 = generatrixOnSphere.b.y;
     // The horizontal level planes between them: the circles of the cone
@@ -97,9 +97,9 @@ void DrawingOfOption5() {
         const double ym = y1 + m * h;
         const Pt generatrixAtLevel = Meet({sx, sy}, k, {0, ym}, 0);
         const double rc = generatrixAtLevel.x - sx;
-        const Crossings sphereAtLevel = IntersectLineCircle({cx, cy}, rs, {0, ym}, 0);
+        const Crossings sphereAtLevel = LineMeetsCircle({cx, cy}, rs, {0, ym}, 0);
         const double rm = sphereAtLevel.b.x - cx;
-        const Crossings levelCircles = IntersectCircles({sx, ty0}, rc, {cx, ty0}, rm);
+        const Crossings levelCircles = CircleMeetsCircle({sx, ty0}, rc, {cx, ty0}, rm);
         frontLine[m] = {levelCircles.a.x, ym};
         topFirst[m] = {levelCircles.a.x, levelCircles.a.y};
         topSecond[m] = {levelCircles.b.x, levelCircles.b.y};
@@ -108,10 +108,10 @@ void DrawingOfOption5() {
     topFirst[150] = topSecond[150] = {x2, ty0};
     // Point 3 on the sphere's equator.
     const Pt generatrixAtEquator = Meet({sx, sy}, k, {0, cy}, 0);
-    const Crossings point3Plan = IntersectCircles({sx, ty0}, generatrixAtEquator.x - sx, {cx, ty0}, rs);
+    const Crossings point3Plan = CircleMeetsCircle({sx, ty0}, generatrixAtEquator.x - sx, {cx, ty0}, rs);
     const double x3 = point3Plan.a.x, y31 = point3Plan.a.y, y32 = point3Plan.b.y;
     // Where the sphere covers the cone's base in the top view.
-    const Crossings baseUnderSphere = IntersectCircles({sx, ty0}, rb, {cx, ty0}, rs);
+    const Crossings baseUnderSphere = CircleMeetsCircle({sx, ty0}, rb, {cx, ty0}, rs);
     const double bx = baseUnderSphere.a.x, byLow = baseUnderSphere.a.y, byUp = baseUnderSphere.b.y;
 
     Select(Visible);

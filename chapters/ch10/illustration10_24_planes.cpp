@@ -25,7 +25,7 @@ const View d(DesignUnits);
 // A horizontal cylinder crossing a spherical segment.
 void Segment3(const AnswerBox& box) {
     const double x = box.X(120), cy = box.Y(-55), sy = box.Y(8), chord = box.Y(-20);
-    const Crossings chordEnds = IntersectLineCircle({x, sy}, 53, {0, chord}, 0);
+    const Crossings chordEnds = LineMeetsCircle({x, sy}, 53, {0, chord}, 0);
     const double p1x = chordEnds.a.x, p2x = chordEnds.b.x;
     Select(Visible);
     Select(ColorBrush(White));
@@ -46,7 +46,7 @@ void Segment3(const AnswerBox& box) {
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3(const AnswerBox& box) {
     const double x = box.X(90), e = box.X(150), sy = box.Y(-90), base = box.Y(-10), ty0 = box.Y(45);
-    const Crossings contactsT = EllipseTangentsFromPoint(e, ty0, 52, 45, x, ty0);
+    const Crossings contactsT = EllipseTangentsFromPoint({e, ty0}, 52, 45, {x, ty0});
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
@@ -142,7 +142,7 @@ void ConeCylinder4(const AnswerBox& box) {
     const Pt footF = Meet({ox, oy}, n, {x, sy}, k);
     const double fx = footF.x, fy = footF.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
-    const Crossings cylinderOnGeneratrix = IntersectLineCircle({fx, fy}, 25, {x, sy}, k);
+    const Crossings cylinderOnGeneratrix = LineMeetsCircle({fx, fy}, 25, {x, sy}, k);
     const double p1x = cylinderOnGeneratrix.a.x, p1y = cylinderOnGeneratrix.a.y, p2x = cylinderOnGeneratrix.b.x,
                  p2y = cylinderOnGeneratrix.b.y;
     const Crossings outwardP3 = PointsAlong({p1x, p1y}, n, 50);
@@ -151,7 +151,7 @@ void ConeCylinder4(const AnswerBox& box) {
     const double p4x = outwardP4.b.x, p4y = outwardP4.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), radiusStep = (rMax - rMin) / 50;
-    const Crossings inscribedOnContour = IntersectLineCircle({ox, oy}, rMin, {p1x, p1y}, n);
+    const Crossings inscribedOnContour = LineMeetsCircle({ox, oy}, rMin, {p1x, p1y}, n);
     const double ex = PointAtY(inscribedOnContour.b, k, fy).x, ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
@@ -166,9 +166,9 @@ void ConeCylinder4(const AnswerBox& box) {
     put(mirror2, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * radiusStep;
-        const Crossings sphereOnContour = IntersectLineCircle({ox, oy}, r, {p1x, p1y}, n);
+        const Crossings sphereOnContour = LineMeetsCircle({ox, oy}, r, {p1x, p1y}, n);
         const double qx = sphereOnContour.b.x, qy = sphereOnContour.b.y;
-        const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {x, sy}, k);
+        const Crossings sphereOnGeneratrix = LineMeetsCircle({ox, oy}, r, {x, sy}, k);
         const double ax = sphereOnGeneratrix.a.x, ay = sphereOnGeneratrix.a.y, bx = sphereOnGeneratrix.b.x,
                      by = sphereOnGeneratrix.b.y;
         const double ux = PointAtY({qx, qy}, k, ay).x, vx = PointAtY({qx, qy}, k, by).x;
@@ -223,7 +223,7 @@ void ConeCylinder4(const AnswerBox& box) {
 // hyperbolas, drawn as circular arcs.
 void Prism4(const AnswerBox& box) {
     const double x = box.X(120), hy = box.Y(35), top = box.Y(-60), bottom = box.Y(-30), tip = box.Y(-87);
-    const Crossings hexagonCorner = IntersectCircles({x - 60, hy}, 60, {x, hy}, 60);
+    const Crossings hexagonCorner = CircleMeetsCircle({x - 60, hy}, 60, {x, hy}, 60);
     const double a = std::fabs(hexagonCorner.a.y - hy);
     const double k = -27.0 / 20;
     const double yv = top + (60 - a) * k;
@@ -241,10 +241,10 @@ void Prism4(const AnswerBox& box) {
     d.Line({x - 30, top}, {x - 30, bottom});
     d.Line({x + 30, top}, {x + 30, bottom});
     d.Path({{x - 60, top}, {x - 40, tip}, {x + 40, tip}, {x + 60, top}});
-    const CircleThrough leftArc = CircleThroughThreePoints(x - 60, top, x - 45, yv, x - 30, top);
+    const CircleThrough leftArc = CircleThroughThreePoints({x - 60, top}, {x - 45, yv}, {x - 30, top});
     const double lx = leftArc.centre.x, ly = leftArc.centre.y, lr = leftArc.radius;
     ArcDeg(d, {lx, ly}, lr, lr, 0, 180);
-    const CircleThrough middleArc = CircleThroughThreePoints(x - 30, top, x, yv, x + 30, top);
+    const CircleThrough middleArc = CircleThroughThreePoints({x - 30, top}, {x, yv}, {x + 30, top});
     const double fr = middleArc.radius, fy = middleArc.centre.y;
     d.Arc({x, fy}, fr, fr, {x + 30, top}, {x - 30, top});
     const double rx = 2 * x - lx;
@@ -334,7 +334,7 @@ void SphereCylinder4(const AnswerBox& box) {
     // The cylinder's axis stands 20 units right of the sphere's centre.
     const double x = box.X(120), xc = x + 20, fy = box.Y(-50), ty0 = box.Y(43);
     const double rs = 40, rc = 30, left = xc - rc;
-    const Crossings pointsI = IntersectCircles({x, fy}, rs, {xc, fy}, rc);
+    const Crossings pointsI = CircleMeetsCircle({x, fy}, rs, {xc, fy}, rc);
     const double i1x = pointsI.a.x, i1y = pointsI.a.y, i2x = pointsI.b.x, i2y = pointsI.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));

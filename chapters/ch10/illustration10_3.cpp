@@ -88,7 +88,7 @@ double SectionRadiusAt(double w) { return (w - P[Apex].z) * BaseRadius / (AxisY 
 // of the line).
 Crossings CommonPointsOnLevel(double w) {
     const Pt3 c = SectionCentreAt(w);
-    return IntersectCircles({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
+    return CircleMeetsCircle({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
 }
 
 // One pass of levels from the first one down: its points from 1 on; the
@@ -156,8 +156,8 @@ Construction Construct() {
     Front.Set(BaseLeft, P[BaseCentre].x - BaseRadius, AxisY);
     Front.Set(BaseRight, P[BaseCentre].x + BaseRadius, AxisY);
 
-    const Crossings basePoints = IntersectCircles(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
-                                                  CylinderRadius);
+    const Crossings basePoints = CircleMeetsCircle(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
+                                                   CylinderRadius);
     f.basePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (f.basePointsFound) {
         P[BasePoint1] = {basePoints.a.x, basePoints.a.y, AxisY};
@@ -175,8 +175,8 @@ Construction Construct() {
     }
 
     f.touchFraction = TouchingFraction();
-    const Crossings highest = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius, Plan.Stored(TouchCentre),
-                                                  Plan.Slope(CylinderAxis, TouchCentre));
+    const Crossings highest = LineMeetsCircle(Plan.Stored(CylinderAxis), CylinderRadius, Plan.Stored(TouchCentre),
+                                              Plan.Slope(CylinderAxis, TouchCentre));
     P[HighestPoint] = {highest.b.x, highest.b.y, P[TouchCentre].z};
 
     FindPass(f.coarse, CoarseLevels, CycleSpacing, false, f.basePointsFound);
@@ -242,9 +242,9 @@ void DrawFigure() {
                 {P[CylinderLeft].x, P[CylinderAxis].z},
                 {P[CylinderRight].x, P[CylinderAxis].z},
                 {P[CylinderRight].x, AxisY}});
-    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Plan.Circle(Plan.Stored(CylinderAxis), CylinderRadius);
     Front.Path({Apex, BaseLeft, BaseRight, Apex});
-    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
+    Plan.Circle(Plan.Stored(BaseCentre), BaseRadius);
     Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
@@ -291,7 +291,7 @@ void PaintOverPlane() {
     const double w = P[centre].z, r = SectionRadiusAt(w);
     Select(ThickPen(White));
     LevelLine(w);
-    Plan.EllipseOutline(Plan.Stored(centre), r);
+    Plan.Circle(Plan.Stored(centre), r);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Plan.Dots({centre}, 2);
@@ -302,7 +302,7 @@ void PaintOverPlane() {
         TwoViewLink(Plan, Front, two);
     }
     LevelLine(w);
-    Plan.EllipseOutline(Plan.Stored(centre), r);
+    Plan.Circle(Plan.Stored(centre), r);
     TwoViewLink(Front, Plan, centre);
     Front.Line(Front.Stored(centre) + Pt{r, 0}, Plan.Stored(centre) + Pt{r, 0});
     CrossAtCentre(Plan.Stored(centre), true);
@@ -365,8 +365,8 @@ void LevelSectionCircles() {
     CrossAtCentre(Plan.Stored(centre), true);
     Select(ThickPen(Teal));
     LevelLine(w);
-    Plan.EllipseOutline(Plan.Stored(centre), r);
-    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Plan.Circle(Plan.Stored(centre), r);
+    Plan.Circle(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Plan.Dots({centre}, 2);
@@ -406,8 +406,8 @@ void TouchingLevel() {
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
     LevelLine(P[TouchCentre].z);
-    Plan.EllipseOutline(Plan.Stored(TouchCentre), r);
-    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Plan.Circle(Plan.Stored(TouchCentre), r);
+    Plan.Circle(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
     Plan.Dots({TouchCentre}, 2);
     Front.Dots({TouchCentre}, 2);
@@ -474,8 +474,8 @@ void LineWithVisibility() {
                 {P[CylinderLeft].x, P[CylinderAxis].z},
                 {P[CylinderRight].x, P[CylinderAxis].z},
                 {P[CylinderRight].x, AxisY - RightOutlineHidden}});
-    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
-    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
+    Plan.Circle(Plan.Stored(CylinderAxis), CylinderRadius);
+    Plan.Circle(Plan.Stored(BaseCentre), BaseRadius);
     Front.Path({CylinderLeft, BaseLeft, BaseRight, Apex, CylinderRight});
     // The last stretches of the first branch; on a client so tall that the
     // pass found fewer levels, as many as it found.

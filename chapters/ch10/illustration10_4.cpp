@@ -92,10 +92,10 @@ double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - Fir
 
 // Where the edge from the apex to vertex pierces the cylinder, in the plan.
 [[gnu::noinline]] Pt3 Pierce(int vertex) {
-    const Crossings piercings = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius(), Plan.Stored(Apex),
-                                                    PlanEdgeSlope(vertex));
-    const bool first = PointWithinSegmentBox(P[vertex].x, P[vertex].y, P[Apex].x, P[Apex].y, piercings.a.x,
-                                             piercings.a.y);
+    const Crossings piercings = LineMeetsCircle(Plan.Stored(CylinderCentre), CylinderRadius(), Plan.Stored(Apex),
+                                                PlanEdgeSlope(vertex));
+    const bool first = PointWithinSegmentBox({P[vertex].x, P[vertex].y}, {P[Apex].x, P[Apex].y},
+                                             {piercings.a.x, piercings.a.y});
     const Pt p = first ? piercings.a : piercings.b;
     return {p.x, p.y, P[Apex].z + (p.x - P[Apex].x) * FrontEdgeSlope(vertex)};
 }
@@ -128,10 +128,11 @@ LevelPoints LevelPointsOf(const Section& t) {
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
         const Pt a = {side.a.x, side.a.y}, b = {side.b.x, side.b.y};
-        const Crossings rim = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius(), a, side.k);
+        const Crossings rim = LineMeetsCircle(Plan.Stored(CylinderCentre), CylinderRadius(), a, side.k);
         if (rim.count == 0) continue;
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.a.x, rim.a.y)) l.found[2 * s] = true, l.at[2 * s] = rim.a;
-        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.b.x, rim.b.y))
+        if (PointWithinSegmentBox({a.x, a.y}, {b.x, b.y}, {rim.a.x, rim.a.y}))
+            l.found[2 * s] = true, l.at[2 * s] = rim.a;
+        if (PointWithinSegmentBox({a.x, a.y}, {b.x, b.y}, {rim.b.x, rim.b.y}))
             l.found[2 * s + 1] = true, l.at[2 * s + 1] = rim.b;
     }
     return l;
@@ -277,7 +278,7 @@ void DrawFigure() {
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
     for (int k : {Corner1, Corner2, Corner3}) Front.Line(Apex, k);
     Front.Line(Corner2, Corner3);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
+    Plan.Circle(Plan.Stored(CylinderCentre), CylinderRadius());
     Front.Path({{CircleLeft(), AxisY},
                 {CircleLeft(), P[CylinderCentre].z},
                 {CircleRight(), P[CylinderCentre].z},
@@ -487,7 +488,7 @@ void ArcsWithVisibility() {
     Front.Line(leftTop, rightTop);
     Front.Line(Corner2, Corner3);
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
-    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius());
+    Plan.Circle(Plan.Stored(CylinderCentre), CylinderRadius());
     Plan.Path({Corner1, Corner2, Corner3, Corner1});
     DrawStretch(0);
     DrawStretch(3);

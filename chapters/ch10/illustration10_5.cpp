@@ -80,7 +80,7 @@ LevelSection SectionAtLevel(double y) {
     s.radius2 = s.right2.x - s.centre2.x;
     return s;
 }
-Crossings MeetSections(const LevelSection& s) { return IntersectCircles(s.centre1, s.radius1, s.centre2, s.radius2); }
+Crossings MeetSections(const LevelSection& s) { return CircleMeetsCircle(s.centre1, s.radius1, s.centre2, s.radius2); }
 
 // The first point of coarse plane i (the second follows it).
 int PlanePoint(int i) { return CoarsePoint(2 * i); }
@@ -90,7 +90,7 @@ bool PlaneBelow(double y) { return ContourCrossY() + CoarseSpacing() < y; }
 // The base points, then the coarse planes from the axis up while one more
 // fits below the contours' crossing.
 void Construct() {
-    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    const Crossings basePoints = CircleMeetsCircle(Centre1, Radius1, Centre2, Radius2);
     d.Set(Base1, basePoints.a);
     d.Set(Base2, basePoints.b);
     const double spacing = CoarseSpacing();
@@ -115,7 +115,7 @@ struct DenseLine {
 };
 DenseLine TraceDenseLine() {
     DenseLine f{};
-    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    const Crossings basePoints = CircleMeetsCircle(Centre1, Radius1, Centre2, Radius2);
     f.planFirst[0] = basePoints.a;
     f.planSecond[0] = basePoints.b;
     f.frontFirst[0] = {basePoints.a.x, AxisY};
@@ -209,8 +209,8 @@ void DrawFigure(bool given) {
     d.Line(Pt{Centre2.x, Centre2.y - 10}, Pt{Centre2.x, Centre2.y + 10});
     Select(ThickPen(DarkBlue));
     if (given) {
-        d.EllipseOutline(Centre1, Radius1, Radius1);
-        d.EllipseOutline(Centre2, Radius2, Radius2);
+        d.Ellipse(Centre1, Radius1, Radius1);
+        d.Ellipse(Centre2, Radius2, Radius2);
         d.Path({Pt{Base1Right, AxisY}, Apex1Front, Pt{Base1Left, AxisY}, Pt{Base2Right, AxisY}, Apex2Front,
                 Pt{Base2Left, AxisY}});
     } else {
@@ -304,8 +304,8 @@ void SectionCircles() {
     const double level = PlaneLevel();
     const LevelSection s = SectionAtLevel(level);
     Select(ThickPen(Teal));
-    d.EllipseOutline(s.centre1, s.radius1, s.radius1);
-    d.EllipseOutline(s.centre2, s.radius2, s.radius2);
+    d.Ellipse(s.centre1, s.radius1, s.radius1);
+    d.Ellipse(s.centre2, s.radius2, s.radius2);
     Select(EmeraldPen);
     d.Line(Pt{s.centre1.x, level}, s.centre1);
     d.Line(Pt{s.centre2.x, level}, s.centre2);

@@ -175,7 +175,7 @@ struct TubeCut {
     double linkOuter, linkInner, radiusA, radiusB;
 };
 TubeCut SectionRadii(double d, bool rightFirst) {
-    const Crossings traceOnTube = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
+    const Crossings traceOnTube = LineMeetsEllipse({TubeRightX, TubePlanY}, TubeRadius, TubeRadius, {0, d}, 0);
     TubeCut cut{};
     cut.linkOuter = rightFirst ? traceOnTube.a.x : traceOnTube.b.x;
     cut.linkInner = rightFirst ? traceOnTube.b.x : traceOnTube.a.x;
@@ -186,8 +186,8 @@ TubeCut SectionRadii(double d, bool rightFirst) {
 // The generators of the cylinder at depth d: the right one to P[right].x,
 // the left one to P[left].x.
 void CylinderPoints(double d, int right, int left) {
-    const Crossings generators = IntersectLineEllipse(CylinderCentre.x, CylinderCentre.y, CylinderRadius,
-                                                      CylinderRadius, 0, d, 0);
+    const Crossings generators = LineMeetsEllipse({CylinderCentre.x, CylinderCentre.y}, CylinderRadius, CylinderRadius,
+                                                  {0, d}, 0);
     P[right].x = generators.a.x;
     P[left].x = generators.b.x;
 }
@@ -303,10 +303,10 @@ namespace {
 // tube's plan circle meets the cylinder's (the first and second crossing),
 // the cylinder's centre, the tubes' line and the cylinder's near side.
 double SecondPlaneDepth() {
-    return IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).a.y;
+    return CircleMeetsCircle({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).a.y;
 }
 double FifthPlaneDepth() {
-    return IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).b.y;
+    return CircleMeetsCircle({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).b.y;
 }
 constexpr double ThirdPlaneDepth = CylinderCentre.y, SixthPlaneDepth = CylinderCentre.y - CylinderRadius;
 

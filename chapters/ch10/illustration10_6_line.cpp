@@ -40,12 +40,12 @@ SweptLine Swept;
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, SweepPieces& pieces) {
-    const Crossings innerCutAndOuterCut = IntersectLineCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
+    const Crossings innerCutAndOuterCut = LineMeetsCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
     P[OuterCut].x = innerCutAndOuterCut.b.x;
     P[InnerCut].x = innerCutAndOuterCut.a.x;
     const double outerRadius = P[OuterCut].x - TorusCentre.x;
     const double innerRadius = P[InnerCut].x - TorusCentre.x;
-    const Crossings cylinderCut1And2 = IntersectLineCircle(CylinderCentre, CylinderRadius, {0, d}, 0);
+    const Crossings cylinderCut1And2 = LineMeetsCircle(CylinderCentre, CylinderRadius, {0, d}, 0);
     P[CylinderCut1].x = cylinderCut1And2.a.x;
     P[CylinderCut2].x = cylinderCut1And2.b.x;
     const double x[4] = {P[CylinderCut1].x, P[CylinderCut1].x, P[CylinderCut2].x, P[CylinderCut2].x};

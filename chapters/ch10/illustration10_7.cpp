@@ -164,8 +164,8 @@ double DenseRadius(int n) {
 // The two points of the plane cutting the sphere in a circle of radius r,
 // where that circle meets the cylinder's in the profile view.
 void PlanePoints(double r, int a, int b) {
-    const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                   {SphereProfileX, SphereFrontY}, r);
+    const Crossings planePoints = CircleMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                    {SphereProfileX, SphereFrontY}, r);
     const double x = PlaneX(r);
     P[a] = PointOfProfile(x, planePoints.a);
     P[b] = PointOfProfile(x, planePoints.b);
@@ -184,8 +184,8 @@ void Construct() {
     P[AxisRight] = {CylinderRightX + CentreLineOverhang, CylinderPlanY, CylinderFrontY};
     // The touching plane touches the cylinder's circle on the centres' line.
     const double centreLineSlope = Slope(Pt{CylinderProfileX, CylinderFrontY}, Pt{SphereProfileX, SphereFrontY});
-    const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                            {SphereProfileX, SphereFrontY}, centreLineSlope);
+    const Crossings touchingCrossings = LineMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                        {SphereProfileX, SphereFrontY}, centreLineSlope);
     // Its depth and height give the radius of its section, and that the plane's x.
     const double touchingDepth = PlanYOfProfile(touchingCrossings.b.x);
     const double touchingHeight = touchingCrossings.b.y;
@@ -193,18 +193,18 @@ void Construct() {
     for (int n = 1; n <= CoarsePlanes; ++n) PlanePoints(CoarseRadius(n), CoarseA(n - 1), CoarseB(n - 1));
     for (int n = 1; n <= DensePlanes; ++n) PlanePoints(DenseRadius(n), LineA(n - 1), LineB(n - 1));
     // On the central plane, where the outlines cross in the profile view.
-    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
+    const Crossings outlinePoints = CircleMeetsCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
     P[LineA(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.a);
     P[LineB(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.b);
 
-    const Crossings frontCut1And2 = IntersectLineCircle(SphereFront, SphereRadius, front.Stored(LowLeft), 0);
+    const Crossings frontCut1And2 = LineMeetsCircle(SphereFront, SphereRadius, front.Stored(LowLeft), 0);
     P[FrontCut1] = {frontCut1And2.a.x, CylinderPlanY, CylinderFrontBottom};
     P[FrontCut2] = {frontCut1And2.b.x, CylinderPlanY, CylinderFrontBottom};
-    const Crossings nearCut1And2 = IntersectLineCircle(SpherePlan, SphereRadius, plan.Stored(NearLeft), 0);
+    const Crossings nearCut1And2 = LineMeetsCircle(SpherePlan, SphereRadius, plan.Stored(NearLeft), 0);
     P[NearCut1] = {nearCut1And2.a.x, CylinderPlanTop, CylinderFrontY};
     P[NearCut2] = {nearCut1And2.b.x, CylinderPlanTop, CylinderFrontY};
-    const Crossings farCut1And2 = IntersectLineCircle(SpherePlan, SphereRadius, plan.Stored(FarLeft), 0);
+    const Crossings farCut1And2 = LineMeetsCircle(SpherePlan, SphereRadius, plan.Stored(FarLeft), 0);
     P[FarCut1] = {farCut1And2.a.x, CylinderPlanBottom, CylinderFrontY};
     P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
 }
@@ -268,7 +268,7 @@ void SphereSectionCircle(double x, double r) {
     const SectionTop top = TopOfSection(x, r);
     front.Line(ThinPen(DarkGreen), top.onFront, top.onProfile);
     Select(ThickPen(Teal));
-    profile.EllipseOutline(SphereProfileCentre, r, r);
+    profile.Ellipse(SphereProfileCentre, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dot(top.onFront);
@@ -281,7 +281,7 @@ void WipeSection(double x, double r) {
     Select(ColorBrush(White));
     front.Dot(top.onFront);
     profile.Dot(top.onProfile);
-    profile.EllipseOutline(SphereProfileCentre, r, r);
+    profile.Ellipse(SphereProfileCentre, r, r);
     TraceAt(ThickPen(White), x);
     front.Line(top.onFront, top.onProfile);
 }
@@ -343,8 +343,8 @@ MORLIN_PAGE("10.7", Page);
 void WipeOutlinesTheLineSplits() {
     Select(ThickPen(White));
     front.Line(LowLeft, LowRight);
-    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     plan.Line(NearLeft, NearRight);
     plan.Line(FarLeft, FarRight);
 }
@@ -365,7 +365,7 @@ void FinalPicture() {
     front.Line(FrontCut1, FrontCut2);
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
     BranchRun(front, frontA, 0, LinePoints - 1, FrontMirror());
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     plan.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
     plan.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
@@ -419,8 +419,8 @@ void DrawFigure() {
     plan.Line(FarLeft, FarRight);
     plan.Line(NearLeft, FarLeft);
     plan.Line(NearRight, FarRight);
-    front.EllipseOutline(SphereFront, SphereRadius, SphereRadius);
-    plan.EllipseOutline(SpherePlan, SphereRadius, SphereRadius);
+    front.Ellipse(SphereFront, SphereRadius, SphereRadius);
+    plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
     Select(AxisPen);
     LevelCentreLine(front, SphereFront, SphereRadius);
     front.Line(AxisLeft, AxisRight);
@@ -437,8 +437,8 @@ void DrawProfile(ProfileArc arc) {
     profile.LineAcross(AxisY);
     profile.LineDown(ProfileAxisX);
     Select(ThickPen(DarkBlue));
-    profile.EllipseOutline(SphereProfileCentre, SphereRadius, SphereRadius);
-    profile.EllipseOutline(CylinderProfileCentre, CylinderRadius, CylinderRadius);
+    profile.Ellipse(SphereProfileCentre, SphereRadius, SphereRadius);
+    profile.Ellipse(CylinderProfileCentre, CylinderRadius, CylinderRadius);
     Select(AxisPen);
     CentreLines(profile, SphereProfileCentre, SphereRadius);
     CentreLines(profile, CylinderProfileCentre, CylinderRadius);

@@ -50,9 +50,9 @@ struct RibEnds {
     Pt contourEnd;
 };
 RibEnds FindRibEnds() {
-    const Crossings ribTopEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    const Crossings contourEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
-                                                      ContourSlope);
+    const Crossings ribTopEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY}, 0);
+    const Crossings contourEnd = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {ContourTopX, TopY},
+                                                  ContourSlope);
     return {ribTopEnd.a.x, contourEnd.b};
 }
 const RibEnds Rib = FindRibEnds();
@@ -68,7 +68,7 @@ struct LevelCut {
 };
 [[gnu::noinline]] LevelCut SectionAtHeight(double y) {
     LevelCut c{};
-    const Crossings roundingAtLevel = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    const Crossings roundingAtLevel = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {BlockLeft, y}, 0);
     c.roundingX = roundingAtLevel.a.x;
     c.contourX = (y - TopY) / ContourSlope + ContourTopX;
     c.coneRadius = ConeX - c.contourX;

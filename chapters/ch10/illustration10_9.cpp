@@ -56,7 +56,7 @@ double SlopeFrom(Pt centre, double x, double y) { return (y - centre.y) / (x - c
 // points of the line.  The plan of the line's point on each circle lies on
 // the dome's parallel through the sphere's meridian point.
 void ConeCircles(ShownSphere& s, int k) {
-    const Crossings sphereOnGenerator = IntersectLineCircle(SpheresCentre, s.radius, LeftRimTop, UpperGeneratorSlope);
+    const Crossings sphereOnGenerator = LineMeetsCircle(SpheresCentre, s.radius, LeftRimTop, UpperGeneratorSlope);
     s.meetsCone = sphereOnGenerator.count > 0;
     if (!s.meetsCone) return;
     s.first.top = sphereOnGenerator.b;
@@ -77,16 +77,15 @@ void ConeCircles(ShownSphere& s, int k) {
 // line's two branches.
 Construction Construct() {
     Construction f{};
-    f.domeTopY = IntersectCircles(RightArcCentre, MeridianRadius, LeftArcCentre, MeridianRadius).b.y;
+    f.domeTopY = CircleMeetsCircle(RightArcCentre, MeridianRadius, LeftArcCentre, MeridianRadius).b.y;
     f.meridianTopSlope = (f.domeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
-    P[OutlineA] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
-    P[OutlineB] = OnSide(true, IntersectLineCircle(LeftArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
-    P[OutlineC] = OnSide(false,
-                         IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
-    P[OutlineD] = OnSide(false, IntersectLineCircle(RightArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+    P[OutlineA] = OnSide(true, LineMeetsCircle(LeftArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineB] = OnSide(true, LineMeetsCircle(LeftArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
+    P[OutlineC] = OnSide(false, LineMeetsCircle(RightArcCentre, MeridianRadius, LeftRimBottom, LowerGeneratorSlope));
+    P[OutlineD] = OnSide(false, LineMeetsCircle(RightArcCentre, MeridianRadius, LeftRimTop, UpperGeneratorSlope));
 
     const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
-    const Crossings farOutlineOnBase = IntersectLineCircle(DomePlanCentre, DomeBaseRadius, farLeft, FarOutlineSlope);
+    const Crossings farOutlineOnBase = LineMeetsCircle(DomePlanCentre, DomeBaseRadius, farLeft, FarOutlineSlope);
     f.baseCrossed = farOutlineOnBase.count > 0;
     f.baseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftCentre.x) * FarOutlineSlope < PlanCentreY;
     if (f.baseCrossed) {
@@ -100,10 +99,10 @@ Construction Construct() {
     f.slopeA = SlopeFrom(LeftArcCentre, P[OutlineA].x, P[OutlineA].z);
     f.slopeB = SlopeFrom(LeftArcCentre, P[OutlineB].x, P[OutlineB].z);
 
-    const Crossings parallelAtAxis = IntersectLineCircle(RightArcCentre, MeridianRadius, SpheresCentre, 0);
+    const Crossings parallelAtAxis = LineMeetsCircle(RightArcCentre, MeridianRadius, SpheresCentre, 0);
     f.axisLevelParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
-    const Crossings farOutlineOnParallel = IntersectLineCircle(DomePlanCentre, f.axisLevelParallelRadius, farLeft,
-                                                               UpperGeneratorSlope);
+    const Crossings farOutlineOnParallel = LineMeetsCircle(DomePlanCentre, f.axisLevelParallelRadius, farLeft,
+                                                           UpperGeneratorSlope);
     f.visibilityFound = farOutlineOnParallel.count > 0;
     if (f.visibilityFound) {
         P[Visibility1] = {farOutlineOnParallel.a.x, farOutlineOnParallel.a.y, SpheresCentreY};
@@ -120,7 +119,7 @@ Construction Construct() {
         ShownSphere& s = f.spheres[k];
         if (k < ShownSpheres - 1) {
             s.radius = f.largestRadius - SphereSteps[k] * spacing;
-            s.meridianPoint = IntersectCircles(SpheresCentre, s.radius, RightArcCentre, MeridianRadius).b;
+            s.meridianPoint = CircleMeetsCircle(SpheresCentre, s.radius, RightArcCentre, MeridianRadius).b;
         } else {
             s.radius = f.smallestRadius;
             s.meridianPoint = front.Stored(SmallestTouch);
@@ -212,9 +211,9 @@ void PlanSphereMarks(int k, double r) {
 // crossings with the line, or the whole circle where it does not reach the
 // line.
 void ArcAboveBase(double r) {
-    const Crossings baseLineEnds = IntersectLineCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
+    const Crossings baseLineEnds = LineMeetsCircle(SpheresCentre, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
-        front.EllipseOutline(SpheresCentre, r);
+        front.Circle(SpheresCentre, r);
         return;
     }
     const double kl = SlopeFrom(SpheresCentre, baseLineEnds.a.x, baseLineEnds.a.y);
@@ -225,7 +224,7 @@ void ArcAboveBase(double r) {
 void RangeOutlines() {
     Select(ThinPen(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
 }
 
 // The redraw of SpheresRedrawn and of the sphere cycles.
@@ -250,7 +249,7 @@ void FrontalPhase(int k) {
     if (k == 0) {
         ArcAboveBase(s.radius);
     } else {
-        front.EllipseOutline(SpheresCentre, s.radius);
+        front.Circle(SpheresCentre, s.radius);
     }
     front.Line(s.meridianPoint, parallelLeft);
     if (s.meetsCone) {
@@ -274,7 +273,7 @@ void PlanPhase(int k) {
     Select(EmeraldPen);
     for (const ShownSphere::ConeCircle* c : circles) LineAcross(front, CircleBottom(*c), plan, PlanPoint(*c));
     Select(ThickPen(Teal));
-    plan.EllipseOutline(DomePlanCentre, w);
+    plan.Circle(DomePlanCentre, w);
     for (const ShownSphere::ConeCircle* c : circles)
         front.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     PlanSphereMarks(k, 3);
@@ -389,7 +388,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeE, -f.slopeE, SecondToSecond);
             BaseCircleArc(-f.slopeF, f.slopeF, FirstToFirst);
         } else if (f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         LeftMeridianArc(f.slopeB, f.slopeA, SecondToSecond);
         RightMeridianArc(f.slopeC, f.slopeD, FirstToFirst);
@@ -411,7 +410,7 @@ void concentric_spheres::DrawFigure(int mode) {
             BaseCircleArc(f.slopeF, f.slopeE, FirstToSecond);
             BaseCircleArc(-f.slopeE, -f.slopeF, SecondToFirst);
         } else if (!f.baseUnderCone) {
-            plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+            plan.Circle(DomePlanCentre, DomeBaseRadius);
         }
         front.Line(LeftRimTop, front.Stored(OutlineB));
         front.Line(front.Stored(OutlineD), RightRimTop);
@@ -423,7 +422,7 @@ void concentric_spheres::DrawFigure(int mode) {
     if (mode == 0) {
         front.Line(LeftRimTop, RightRimTop);
         front.Line(LeftRimBottom, RightRimBottom);
-        plan.EllipseOutline(DomePlanCentre, DomeBaseRadius);
+        plan.Circle(DomePlanCentre, DomeBaseRadius);
         RightMeridianArc(0, -f.meridianTopSlope, FirstToFirst);
         LeftMeridianArc(f.meridianTopSlope, 0, SecondToSecond);
     }
@@ -486,7 +485,7 @@ void ParallelThroughAxesCrossing() {
 }
 
 void ParallelAndConePlan() {
-    plan.EllipseOutline(DomePlanCentre, Built.axisLevelParallelRadius);
+    plan.Circle(DomePlanCentre, Built.axisLevelParallelRadius);
     const Pt farLeft = {ConeLeftCentre.x, PlanCentreY - ConeLeftRadius};
     const Pt farRight = {ConeRightCentre.x, PlanCentreY - ConeRightRadius};
     const Pt nearLeft = {ConeLeftCentre.x, PlanCentreY + ConeLeftRadius};
@@ -523,7 +522,7 @@ void RangeOfRadii() {
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(Built.largestRadius);
-    front.EllipseOutline(SpheresCentre, Built.smallestRadius);
+    front.Circle(SpheresCentre, Built.smallestRadius);
     front.Dots({SpheresCentre}, 3);
     front.RedDot(OutlineC, 2);
     SelectTextColour(MagentaText);

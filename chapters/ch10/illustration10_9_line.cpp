@@ -43,14 +43,14 @@ enum class SphereParallel { Lower, Upper };
 // right circle), on the parallel `parallel`.
 void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     const bool lowerParallel = parallel == SphereParallel::Lower;
-    const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, R,
-                                                        {RightArcCentreX, MeridianCentreY}, MeridianRadius);
+    const Crossings sphereOnMeridian = CircleMeetsCircle({DomeAxisX, SpheresCentreY}, R,
+                                                         {RightArcCentreX, MeridianCentreY}, MeridianRadius);
     if (sphereOnMeridian.count == 0) return;
     // Where the sphere meets the dome's meridian (its parallel there), and
     // the cone's contour generator (its circle there), front view.
     const Pt onParallel = lowerParallel ? sphereOnMeridian.b : sphereOnMeridian.a;
     const double parallelRadius = std::fabs(DomeAxisX - onParallel.x);
-    const Crossings cone = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R, LeftRimTop, UpperGeneratorSlope);
+    const Crossings cone = LineMeetsCircle({DomeAxisX, SpheresCentreY}, R, LeftRimTop, UpperGeneratorSlope);
     if (cone.count == 0) return;
     const Pt onCone = right ? cone.b : cone.a;
     const double yP = onParallel.y;

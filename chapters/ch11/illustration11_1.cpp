@@ -89,7 +89,7 @@ void CylinderAndDevelopment() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
-    d.EllipseOutline(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
+    d.Ellipse(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
     d.Line(Pt{CylinderBase.x - HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x - HalfWidthOfBase, CylinderTop.y});
     d.Line(Pt{CylinderBase.x + HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x + HalfWidthOfBase, CylinderTop.y});
     RectangleBetween(xL, top, xR, yD);
@@ -121,8 +121,8 @@ void CylinderAndDevelopment() {
 Cone ConeData() {
     Cone f{};
     f.s = {ConeBase.x, ConeBase.y - Height};
-    const Crossings tangents = EllipseTangentsFromPoint(ConeBase.x, ConeBase.y, HalfWidthOfBase, HalfDepthOfBase, f.s.x,
-                                                        f.s.y);
+    const Crossings tangents = EllipseTangentsFromPoint({ConeBase.x, ConeBase.y}, HalfWidthOfBase, HalfDepthOfBase,
+                                                        {f.s.x, f.s.y});
     f.t = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     f.slopeToT = (f.t.y - ConeBase.y) / (f.t.x - ConeBase.x);
     for (int i = 1; i <= 11; ++i)
@@ -206,7 +206,7 @@ void TruncatedCone() {
         d.Line(MirroredAbout(Q[i], ConeBase.x), MirroredAbout(PointAt(Q[i], S, 0.6), ConeBase.x));
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
+    d.Ellipse(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
     d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     d.Line(T, u0);

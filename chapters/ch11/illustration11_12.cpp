@@ -86,7 +86,7 @@ void Construct() {
     const Pt q = plan.Stored(TurnCentre), apex = plan.Stored(S);
     const double h = HeightOfFaceABE(), sBelowE = apex.y - P[E].y;
     Pt turned = {q.x + ClampedRoot(h * h - sBelowE * sBelowE), apex.y};
-    const Crossings level = IntersectLineCircle(q, h, apex, 0);
+    const Crossings level = LineMeetsCircle(q, h, apex, 0);
     if (level.count > 0) turned = level.b;
     plan.Set(TurnedHeightEnd, turned);
     P[S].z = AxisY - (turned.x - q.x);

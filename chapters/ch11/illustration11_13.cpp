@@ -97,12 +97,12 @@ void ArcTo(int centre, double r, int from, int to) {
 
 // ---------------------------------------------------------- construction
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    const Crossings circleCrossings = IntersectCircles(a, r, b, r);
+    const Crossings circleCrossings = CircleMeetsCircle(a, r, b, r);
     if (circleCrossings.count == 0) return a;
     return {circleCrossings.a.x, circleCrossings.a.y};
 }
 Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool larger) {
-    const Crossings rimCrossings = IntersectLineCircle(centre, r, through, k);
+    const Crossings rimCrossings = LineMeetsCircle(centre, r, through, k);
     if (rimCrossings.count == 0) return centre;
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
@@ -165,7 +165,7 @@ void Development() {
     d.Dots({PlanOf(SignDot)}, 2);
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular, {Tag(FarB, -AngleMarkRadius - 20, -22, "60")});
-    d.EllipseOutline(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
+    d.Circle(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
 }
 
 void Given() {

@@ -90,8 +90,8 @@ void Construct(const Rolling& r) {
     front.Set(DevelopedBase(0), BaseRightX, BaseFrontY);
     for (int i = 1; i <= r.divisions; ++i) {
         const Pt before = front.Stored(DevelopedBase(i - 1));
-        const Crossings rolled = IntersectLineCircle(before, r.DivisionArc(), front.Stored(Division(i)),
-                                                     -1 / SlopeOfGenerators);
+        const Crossings rolled = LineMeetsCircle(before, r.DivisionArc(), front.Stored(Division(i)),
+                                                 -1 / SlopeOfGenerators);
         front.Set(DevelopedBase(i), rolled.count > 0 ? rolled.b : before);
     }
 
@@ -132,8 +132,8 @@ void GeodesicViews() {
                 {BaseRightX + GeneratorShift.x, TopFrontY},
                 {BaseRightX, BaseFrontY},
                 {BaseLeftX, BaseFrontY}});
-    plan.EllipseOutline(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
-    plan.EllipseOutline(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY}, RadiusOfBase);
+    plan.Circle(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
+    plan.Circle(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY}, RadiusOfBase);
     plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase},
               Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase});
     plan.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
@@ -249,7 +249,7 @@ void DevelopedDivision() {
     const int k = Current.division;
     Select(ThinPen(DarkGreen));
     front.Line(Division(k), DevelopedBase(k));
-    front.EllipseOutline(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
+    front.Circle(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
     Select(ThickPen(Teal));
     front.Line(front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
     Select(ThickPen(DarkBlue));

@@ -115,8 +115,8 @@ DevelopedForm Develop() {
         const double planLength = GeneratorPlanLength(q);
         f.generatorTrueLength[j] = std::sqrt(planLength * planLength + f.heightSquared);
         f.frontRight[j] = f.frontRight[j - 1];
-        const Crossings circleCrossings = IntersectCircles(f.frontRight[j - 1], f.chordLength, f.frontRightCorner,
-                                                           f.generatorTrueLength[j]);
+        const Crossings circleCrossings = CircleMeetsCircle(f.frontRight[j - 1], f.chordLength, f.frontRightCorner,
+                                                            f.generatorTrueLength[j]);
         if (circleCrossings.count > 0) f.frontRight[j] = circleCrossings.a;
         angle += DivisionAngle;
     }
@@ -124,8 +124,8 @@ DevelopedForm Develop() {
     // one and the last generator from the quarter's end.
     const Pt quarterEnd = f.frontRight[LastDivision];
     f.frontLeftCorner = f.frontRightCorner;
-    const Crossings circleCrossings = IntersectCircles(f.frontRightCorner, RectangleRightX - RectangleLeftX, quarterEnd,
-                                                       f.generatorTrueLength[LastDivision]);
+    const Crossings circleCrossings = CircleMeetsCircle(f.frontRightCorner, RectangleRightX - RectangleLeftX,
+                                                        quarterEnd, f.generatorTrueLength[LastDivision]);
     if (circleCrossings.count > 0) f.frontLeftCorner = circleCrossings.b;
     f.frontSideTick = Midpoint(quarterEnd, f.frontLeftCorner);
     f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);
@@ -179,7 +179,7 @@ void ViewsOfPart(bool filled) {
     if (filled) {
         d.FilledCircle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     } else {
-        d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+        d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     }
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
     Closed(Pt{RectangleLeftX, RectangleBackY}, Pt{CircleCentreX - RadiusOfCircle, CircleCentreY},
@@ -263,7 +263,7 @@ void Compasses() {
     const int j = S.division;
     d.CircleArc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)),
                 SecondToSecond);
-    d.EllipseOutline(F.frontRight[j - 1], F.chordLength);
+    d.Circle(F.frontRight[j - 1], F.chordLength);
     d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
 }
 
@@ -359,7 +359,7 @@ void NextPointA() {
         d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{F.circlePoint[j].x, F.circlePoint[j].y});
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     ++S.division;
     if (S.division < QuarterPoints) {
@@ -513,7 +513,7 @@ void NextPointOfSecondSide() {
         GoToStep(PointOfSecondSide);
         return;
     }
-    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.Circle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
 void Development() {

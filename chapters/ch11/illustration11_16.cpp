@@ -51,7 +51,8 @@ const Pt FrontSideOnCircle = {CircleX - SideInCircle, CirclePlanY + HalfWidth};
 // The tangent from B' to the circle touches it on its right (the back
 // point where none is found).
 Pt TangentPointFromB() {
-    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
+    const Crossings tangents = EllipseTangentsFromPoint({CircleX, CirclePlanY}, CircleRadius, CircleRadius,
+                                                        {B1.x, B1.y});
     if (tangents.count <= 0) return Back;
     return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
 }
@@ -100,7 +101,7 @@ Generator GeneratorOf(const Pt& apex, double firstAngle, int k) {
 // The crossing of two circles, the one of greater or of smaller x; the
 // previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
     if (circleCrossings.count <= 0) return fallback;
     const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
     return aFirst ? circleCrossings.a : circleCrossings.b;
@@ -238,7 +239,7 @@ double SlopeTo(const Pt& p, double qx, double qy) {
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
     d.Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Circle(CircleCentre(), CircleRadius);
     d.Path({B1, A1, C1, B1});
     d.Path({E1, D1, F1, E1});
     d.Line(E1, Back);
@@ -295,7 +296,7 @@ void CircleAndLinks() {
     d.Line(C1, C2);
     d.Line(F1, F2);
     Select(ThickPen(Red));
-    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Circle(CircleCentre(), CircleRadius);
     d.Line(C2, F2);
 }
 
@@ -382,7 +383,7 @@ void DevelopedPoint() {
     const double off = LegOffsetOf(k);
     const Pt &before = Edge[EdgeC + k], &developed = Edge[EdgeC + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(before, ArcStep + CompassClearance);
+    d.Circle(before, ArcStep + CompassClearance);
     Select(ThickPen(Red));
     d.Line(A, developed);
     d.Line(before, developed);
@@ -496,7 +497,7 @@ void SecondDevelopedPoint() {
     const int k = Current.generator;
     const Pt &before = Edge[EdgeFront + k], &developed = Edge[EdgeFront + k + 1];
     Select(EmeraldPen);
-    d.EllipseOutline(before + SecondCompassOffset, ArcStep);
+    d.Circle(before + SecondCompassOffset, ArcStep);
     Select(ThickPen(Red));
     d.Line(D, developed);
     d.Line(before, developed);

@@ -81,18 +81,18 @@ struct PlanOutline {
 PlanOutline SolvePlan() {
     PlanOutline o;
     o.t1 = o.t2 = B2;
-    const Crossings baseTangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, RadiusOfBase,
-                                                            RadiusOfBase, KPlan.x, KPlan.y);
+    const Crossings baseTangents = EllipseTangentsFromPoint({BasePlanCentre.x, BasePlanCentre.y}, RadiusOfBase,
+                                                            RadiusOfBase, {KPlan.x, KPlan.y});
     if (baseTangents.count > 0) {
         o.t1 = {baseTangents.a.x, std::fmin(baseTangents.a.y, baseTangents.b.y)};
         o.t2 = {baseTangents.a.x, std::fmax(baseTangents.a.y, baseTangents.b.y)};
     }
     o.t3 = o.t4 = Joint2PlanCentre;
-    const Crossings fromT1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, o.t1.x,
-                                                      o.t1.y);
+    const Crossings fromT1 = EllipseTangentsFromPoint({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe,
+                                                      {o.t1.x, o.t1.y});
     if (fromT1.count > 0) o.t3 = fromT1.a;
-    const Crossings fromT2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, o.t2.x,
-                                                      o.t2.y);
+    const Crossings fromT2 = EllipseTangentsFromPoint({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe,
+                                                      {o.t2.x, o.t2.y});
     if (fromT2.count > 0) o.t4 = fromT2.a;
     const double k13 = SlopeOrUpright(o.t1, o.t3);
     o.meetsPipeTop = PointAtY(o.t1, std::fabs(k13) < 1e-12 ? 1e-12 : k13, PlanAxisY - RadiusOfPipe);
@@ -158,8 +158,8 @@ Rolling RollOut() {
     r.rolledOnJoint[0] = RollingStart * 2 - r.rolledOnOpening[0];
     for (int n = 1; n <= ProfileDivisionCount; ++n) {
         r.rolledOnOpening[n] = r.rolledOnOpening[n - 1];
-        const Crossings division = IntersectLineCircle(r.rolledOnOpening[n - 1], ProfileDivisionArc, r.onOpening[n],
-                                                       -1 / SlopeOfGenerators);
+        const Crossings division = LineMeetsCircle(r.rolledOnOpening[n - 1], ProfileDivisionArc, r.onOpening[n],
+                                                   -1 / SlopeOfGenerators);
         if (division.count > 0) r.rolledOnOpening[n] = division.b;
         r.rolledOnJoint[n] = r.rolledOnOpening[n] + (r.onJoint[n] - r.onOpening[n]);
     }
@@ -231,8 +231,8 @@ ConeGenerator Generator(const Triangulation& t, int m, const ConeGenerator& befo
     const Pt& foot = t.baseDivision[m];
     g.uPlan = t.t3;
     if (m != 2) {
-        const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                       KPlan.x, KPlan.y, SlopeOrUpright(KPlan, foot));
+        const Crossings onJoint = LineMeetsEllipse({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                   {KPlan.x, KPlan.y}, SlopeOrUpright(KPlan, foot));
         if (onJoint.count > 0) g.uPlan = m == 1 || m == LastGenerator ? onJoint.b : onJoint.a;
     }
     g.uFront = PointAtX(N2, SlopeM2N2, g.uPlan.x);
@@ -243,7 +243,7 @@ ConeGenerator Generator(const Triangulation& t, int m, const ConeGenerator& befo
     g.trueLengthKD = std::hypot(g.rotationRadius, KFront.y - BaseFrontY);
     g.trueLengthDU = Distance(g.dRotated, g.uRotated);
     g.dDeveloped = before.dDeveloped;
-    const Crossings developed = IntersectCircles(KFront, g.trueLengthKD, before.dDeveloped, BaseDivisionArc);
+    const Crossings developed = CircleMeetsCircle(KFront, g.trueLengthKD, before.dDeveloped, BaseDivisionArc);
     if (developed.count > 0) g.dDeveloped = developed.a.x > developed.b.x ? developed.a : developed.b;
     g.uDeveloped = g.dDeveloped - (g.dDeveloped - KFront) * (g.trueLengthKD > 0 ? g.trueLengthDU / g.trueLengthKD : 0);
     return g;
@@ -259,7 +259,7 @@ void HalfDevelopmentOf(Triangulation& t) {
                       PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
         onBase[i] = onBase[i - 1];
-        const Crossings developed = IntersectCircles(KFront, l, onBase[i - 1], arcOf15);
+        const Crossings developed = CircleMeetsCircle(KFront, l, onBase[i - 1], arcOf15);
         if (developed.count > 0) onBase[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= LastGenerator; ++j) t.half[j] = t.generator[j].uDeveloped;
@@ -288,15 +288,15 @@ void MirroredAndTurned(Triangulation& t) {
 }
 Triangulation Triangulate() {
     Triangulation t;
-    const Crossings fromT1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                      Outline.t1.x, Outline.t1.y);
+    const Crossings fromT1 = EllipseTangentsFromPoint({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      {Outline.t1.x, Outline.t1.y});
     t.t3 = fromT1.count > 0 ? fromT1.a : Outline.t3;
-    const Crossings fromT2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
-                                                      Outline.t2.x, Outline.t2.y);
+    const Crossings fromT2 = EllipseTangentsFromPoint({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      {Outline.t2.x, Outline.t2.y});
     t.t4 = fromT2.count > 0 ? fromT2.a : Outline.t4;
     t.jointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
-    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
-                                                          HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
+    const Crossings jointAndBase = EllipseMeetsCircle({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
+                                                      B.x, RadiusOfBase);
     if (jointAndBase.count > 0) t.jointMeetsBase = jointAndBase.a;
     t.slopeOfBaseToJointMeet = SlopeOrUpright(BasePlanCentre, t.jointMeetsBase);
     for (int i = 0; i <= BaseDivisionCount; ++i)
@@ -348,7 +348,7 @@ constexpr double DiameterSignRadius = 6;
 // its dot.
 constexpr double CompassClearance = 1;
 void DiameterSign(const Pt& centre, const Pt& halfStroke) {
-    d.EllipseOutline(centre, DiameterSignRadius);
+    d.Circle(centre, DiameterSignRadius);
     d.Line(centre - halfStroke, centre + halfStroke);
 }
 // The dimensions: the bend's centre mark and its centre line up to short of
@@ -450,7 +450,7 @@ void PlanOfForm() {
 void EnlargedFragment(bool withProfileCircle) {
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    if (withProfileCircle) d.EllipseOutline(ProfileCentre, RadiusOfProfile);
+    if (withProfileCircle) d.Circle(ProfileCentre, RadiusOfProfile);
     Select(AxisPen);
     d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
@@ -501,7 +501,7 @@ void FragmentThreePlan(bool exact) {
     Select(ThickPen(DarkBlue));
     BasePlanArc(k, -k, FirstToFirst);
     if (exact) BasePlanArc(-kc, kc, FirstToFirst);
-    d.EllipseOutline(Joint2PlanCentre, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
+    d.Ellipse(Joint2PlanCentre, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
     d.Line(Outline.t1, Cone.t3);
     d.Line(Outline.t2, Cone.t4);
     Select(DashedPen(Blue));
@@ -579,7 +579,7 @@ void FragmentOneEnlarged() {
 }
 void ProfileCircle() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(ProfileCentre, RadiusOfProfile);
+    d.Circle(ProfileCentre, RadiusOfProfile);
 }
 void ProfileDivided() { ProfileDots(); }
 void GeneratorsThroughDivisions() {
@@ -609,7 +609,7 @@ void NextGeneratorRolled() {
     Select(EmeraldPen);
     d.Line(Rolled.onOpening[n], Rolled.rolledOnOpening[n]);
     d.Line(Rolled.onJoint[n], Rolled.rolledOnJoint[n]);
-    d.EllipseOutline(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
+    d.Circle(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
     Select(ThickPen(Red));
     d.Line(Rolled.rolledOnOpening[n], Rolled.rolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
@@ -699,7 +699,7 @@ void GeneratorDeveloped() {
     const int m = Current.currentGenerator;
     const ConeGenerator &g = Cone.generator[m], &before = Cone.generator[m - 1];
     Select(ThinPen(DarkGreen));
-    d.EllipseOutline(before.dDeveloped, BaseDivisionArc);
+    d.Circle(before.dDeveloped, BaseDivisionArc);
     d.CircleArc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
                 m == 1 ? SecondToSecond : SecondToFirst);
     Select(ThinPen(Red));

@@ -80,13 +80,13 @@ void IndexedTags(std::initializer_list<IndexedTag> tags) {
 // The crossing of the line through p of slope k with the circle about centre of
 // radius r, on the side of greater x (right) or smaller x.
 Pt LineCircle(Pt centre, double r, Pt p, double k, bool right) {
-    const Crossings rimCrossings = IntersectLineCircle(centre, r, p, k);
+    const Crossings rimCrossings = LineMeetsCircle(centre, r, p, k);
     if (rimCrossings.count == 0) return p;
     const bool aRight = rimCrossings.a.x > rimCrossings.b.x;
     return right == aRight ? Pt{rimCrossings.a.x, rimCrossings.a.y} : Pt{rimCrossings.b.x, rimCrossings.b.y};
 }
 Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
     if (circleCrossings.count == 0) return c2;
     const bool aRight = circleCrossings.a.x > circleCrossings.b.x;
     return right == aRight ? Pt{circleCrossings.a.x, circleCrossings.a.y}
@@ -290,7 +290,7 @@ void TruncatedCylinder() {
     d.Path(BodyPen, {b0, top0, top1, b1, b0});
     d.Line(BodyPen, g10, g10Top);
     Select(BodyPen);
-    d.EllipseOutline(baseCentre, r);
+    d.Circle(baseCentre, r);
     d.Line(BodyPen, Pt{x0, b0.y}, dev[0]);
     d.Line(BodyPen, Pt{x0, b0.y}, dev[37]);
     d.Line(ThickPen(White), dev[37], dev[36]);
@@ -360,7 +360,7 @@ void InclinedCylinder() {
     d.Line(BodyPen, Pt{lc.x, lc.y + (r - 1)}, Pt{uc.x, uc.y + (r - 1)});
     Select(BodyPen);
     d.CircleArc(lc, r, -UprightSlope, UprightSlope, FirstToFirst);
-    d.EllipseOutline(uc, r);
+    d.Circle(uc, r);
     Select(HiddenPen);
     d.CircleArc(lc, r, -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.

@@ -52,7 +52,7 @@ Pyramid Triangulate() {
         const double base = Distance(Top[k - 1], Top[edgeEnd]);
         Pt& x = developed[k + 1];
         x = developed[k];
-        const Crossings apexAndBase = IntersectCircles(developed[0], f.trueLength[edgeEnd], developed[k], base);
+        const Crossings apexAndBase = CircleMeetsCircle(developed[0], f.trueLength[edgeEnd], developed[k], base);
         if (apexAndBase.count > 0) {
             const bool greater = k < 4;
             const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;

@@ -293,7 +293,7 @@ const TextLine Page1Items[] = {
 const PageBlock Page1Body[] = {{FixedHeight(21.5), BlueText, Page1Numbers},
                                {FixedHeight(21.5), BlackText, Page1Items}};
 // clang-format on
-const PageDescription Page1 = {.height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .runs = Page1Body};
+const PageDescription Page1 = {.height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .blocks = Page1Body};
 MORLIN_PAGE("11.3", Page1);
 
 }  // namespace

@@ -101,7 +101,7 @@ void Prism() {
 // The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
 Pt Rolled(const Pt& centre, double r, const Pt& on) {
-    const Crossings rimCrossings = IntersectLineCircle(centre, r, on, PathSlope);
+    const Crossings rimCrossings = LineMeetsCircle(centre, r, on, PathSlope);
     if (rimCrossings.count == 0) return on;
     return {rimCrossings.b.x, rimCrossings.b.y};
 }

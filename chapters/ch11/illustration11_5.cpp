@@ -224,7 +224,7 @@ void DrawCylinderViews(bool withGround) {
     d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
     Select(ThickPen(DarkBlue));
     d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
-    d.EllipseOutline(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
+    d.Ellipse(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
     d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY - HalfDepthOfBase});
     d.Line(Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase});
     d.Path({{BaseCentreX - HalfWidthOfBase, BaseFrontY},

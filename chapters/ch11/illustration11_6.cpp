@@ -44,8 +44,8 @@ struct PlanTangents {
     Pt a, b;
 };
 PlanTangents TangentsFromApex() {
-    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
-                                                        HalfDepthOfBase, SPlan.x, SPlan.y);
+    const Crossings tangents = EllipseTangentsFromPoint({BasePlanCentre.x, BasePlanCentre.y}, HalfWidthOfBase,
+                                                        HalfDepthOfBase, {SPlan.x, SPlan.y});
     if (tangents.count <= 0) return {SPlan, SPlan};
     return {tangents.a, tangents.b};
 }
@@ -97,7 +97,7 @@ Triangulation Triangulate() {
         }
         const Pt before = t.development.vertices[g - 2];
         vertex = before;
-        const Crossings apexAndChord = IntersectCircles(S, trueLength, before, Distance(t.foot[g - 1], foot));
+        const Crossings apexAndChord = CircleMeetsCircle(S, trueLength, before, Distance(t.foot[g - 1], foot));
         if (apexAndChord.count == 0) continue;
         vertex = apexAndChord.b;
         if (g >= 3) {

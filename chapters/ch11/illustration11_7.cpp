@@ -86,7 +86,7 @@ void CylinderBody() {
             {RightGeneratorX, Point1FrontY},
             {LeftGeneratorX, Point2FrontY},
             {LeftGeneratorX, BaseFrontY}});
-    d.EllipseOutline(Pt{AxisX, PlanCentreY}, RadiusOfBase);
+    d.Circle(Pt{AxisX, PlanCentreY}, RadiusOfBase);
 }
 void RemovedPart(Pen pen) {
     Select(pen);

@@ -87,7 +87,7 @@ void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* 
 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
+    d.Ellipse(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
     d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
     d.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
     d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});
@@ -145,8 +145,8 @@ void Diagonal(int i) {
     } else {
         const double k = (CPlan[i].y - CPlan[i - 1].y) / (CPlan[i].x - EPlan[i - 1].x);
         Pt x = EPlan[i - 1];
-        const Crossings onBase = IntersectLineEllipse(TiltedCentreX, PlanCentreY, HalfWidthOfTiltedPlan,
-                                                      RadiusOfCircles, CPlan[i].x, CPlan[i].y, k);
+        const Crossings onBase = LineMeetsEllipse({TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles,
+                                                  {CPlan[i].x, CPlan[i].y}, k);
         if (onBase.count > 0) x = onBase.a;
         d.Line(EPlan[i - 1], x);
         Select(DashedPen(Teal));
@@ -164,7 +164,7 @@ void DevelopedLabel(const Pt& p, const double* off, int number) {
 // The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
 // fallback where they miss.
 Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
-    const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
+    const Crossings circleCrossings = CircleMeetsCircle(c1, r1, c2, r2);
     if (circleCrossings.count == 0) return fallback;
     return circleCrossings.a.x > circleCrossings.b.x ? Pt{circleCrossings.a.x, circleCrossings.a.y}
                                                      : Pt{circleCrossings.b.x, circleCrossings.b.y};

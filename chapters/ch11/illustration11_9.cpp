@@ -162,8 +162,8 @@ void Given() {
         d.Line(Pt{c.x, c.y - RadiusOfSphere - 10}, Pt{c.x, c.y + RadiusOfSphere + 10});
     }
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(FrontCentre, RadiusOfSphere);
-    d.EllipseOutline(PlanCentre, RadiusOfSphere);
+    d.Circle(FrontCentre, RadiusOfSphere);
+    d.Circle(PlanCentre, RadiusOfSphere);
     Text11_9Page1();
 }
 
@@ -217,7 +217,7 @@ void ParallelsInPlan() {
         Select(ThinPen(Green));
         d.Line(Pt{x, y}, Pt{x, PlanCentre.y});
         Select(ThinPen(DarkBlue));
-        d.EllipseOutline(PlanCentre, ParallelRadius[k]);
+        d.Circle(PlanCentre, ParallelRadius[k]);
         Select(ColorBrush(White));
         d.Dots({Pt{x, y}, Pt{x, PlanCentre.y}});
     }

@@ -178,7 +178,7 @@ const PageBlock Page5Runs[] = {{PageBody, BlackText, Page5Lines}};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
-                               .runs = Page5Runs,
+                               .blocks = Page5Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page5);
@@ -187,7 +187,7 @@ const PageBlock Page6Runs[] = {{PageBody, BlackText, Page6Lines}};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
-                               .runs = Page6Runs,
+                               .blocks = Page6Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page6);
@@ -196,7 +196,7 @@ const PageBlock Page7Runs[] = {{PageBody, BlackText, Page7Lines}};
 const PageDescription Page7 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Polyhedron,
-                               .runs = Page7Runs,
+                               .blocks = Page7Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page7);
@@ -206,7 +206,7 @@ const PageDescription Page8 = {.height = PageBody,
                                .colour = Heading,
                                .lines = Properties,
                                .title = {240, 15, "Основные свойства развёртки", 26, Heading},
-                               .runs = Page8Runs,
+                               .blocks = Page8Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page8);

@@ -178,16 +178,16 @@ void pictured_part::BackHole(const Frame& f, Brush discBrush) {
     const ModelPoint front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * f.scale;
     BeginClipPath();
-    d.EllipseOutline(Oblique(f, front), r);
+    d.Circle(Oblique(f, front), r);
     ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
         d.Dots({Oblique(f, back)}, r);
     } else {
-        d.EllipseOutline(Oblique(f, back), r);
+        d.Circle(Oblique(f, back), r);
     }
     RemoveClip();
-    d.EllipseOutline(Oblique(f, front), r);
+    d.Circle(Oblique(f, front), r);
 }
 
 void pictured_part::HatchY30(const Frame& f, double x0, double step, int count) {

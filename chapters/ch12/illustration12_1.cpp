@@ -137,7 +137,7 @@ const PageBlock Page2Runs[] = {{AxonometryBody, DarkRedText, Page2Red}};
 const PageDescription Page2 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .colourAfter = BlackText};
 MORLIN_PAGE("12.1", Page2);
 }  // namespace
@@ -186,7 +186,7 @@ const PageDescription Page3 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = RightColumn,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .colourAfter = BlackText,
                                .setLines = Page3Named};
 MORLIN_PAGE("12.1", Page3);
@@ -342,7 +342,7 @@ const PageDescription Page6 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .runs = Page6Runs};
+                               .blocks = Page6Runs};
 MORLIN_PAGE("12.1", Page6);
 
 const TextLine Page7Title[] = {{430, 80, "Приведённая прямоугольная диметрия"}};
@@ -363,7 +363,7 @@ const PageDescription Page7 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .runs = Page7Runs};
+                               .blocks = Page7Runs};
 MORLIN_PAGE("12.1", Page7);
 
 const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
@@ -386,7 +386,7 @@ const PageDescription Page8 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .runs = Page8Runs};
+                               .blocks = Page8Runs};
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
@@ -414,7 +414,7 @@ const PageDescription Page9 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = StandardHead,
                                .shift = RightColumn,
-                               .runs = Page9Runs};
+                               .blocks = Page9Runs};
 MORLIN_PAGE("12.1", Page9);
 
 struct Degree {
@@ -659,7 +659,7 @@ void StandardStep(Axonometry a) {
     };
     auto ring = [origin](double dx, double dy) { d.Dots({origin + Pt{dx, dy}}); };
     if (a == Isometry) {
-        d.EllipseOutline(origin, 20);
+        d.Circle(origin, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);

@@ -108,8 +108,8 @@ struct Figure {
 // Where the line along X through f meets the base ellipse (the nearer of
 // its crossings).
 Pt BaseAlongXFrom(const Figure& f, const Pt& p) {
-    const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, p.x, p.y,
-                                                         XAxisSlope);
+    const Crossings baseCrossings = LineMeetsEllipse({O.x, O.y}, f.baseSemiAxisX, f.baseSemiAxisY, {p.x, p.y},
+                                                     XAxisSlope);
     return baseCrossings.b;
 }
 // Where the plane through SA and the end point q meets the trace line: the
@@ -137,7 +137,7 @@ Figure BuildFigure() {
     Figure f{};
     f.baseSemiAxisX = EllipseMajorShare * ConeRadius;
     f.baseSemiAxisY = EllipseMinorShare * ConeRadius;
-    const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, f.baseSemiAxisX, f.baseSemiAxisY, S.x, S.y);
+    const Crossings pointsT1And2 = EllipseTangentsFromPoint({O.x, O.y}, f.baseSemiAxisX, f.baseSemiAxisY, {S.x, S.y});
     f.T1 = pointsT1And2.a;
     f.T2 = pointsT1And2.b;
     f.contourSlope = Slope(O, f.T1);
@@ -157,7 +157,8 @@ Figure BuildFigure() {
     f.traceLineEnd = traceLineEnds.b;
     // The end face's point at j hundredths of a half turn.
     const auto endAt = [&f](int j) {
-        return EllipsePointPair(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, j * Pi / EndFaceParts).a;
+        return EllipsePointPair({f.C.x, f.C.y}, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, j * Pi / EndFaceParts)
+            .a;
     };
     f.EndE = endAt(EndEAt);
     f.EndD = endAt(EndDAt);
@@ -177,7 +178,7 @@ Figure BuildFigure() {
     // curve point.
     for (int i = 0; i < CurvePlanes; ++i) {
         const double t = i * Pi / (CurvePlanes / 2);
-        const Pt q = EllipsePointPair(f.C.x, f.C.y, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, t).a;
+        const Pt q = EllipsePointPair({f.C.x, f.C.y}, f.endSemiMajor, f.endSemiMinor, -1 / XAxisSlope, t).a;
         const Pt x = CurvePoint(BaseAlongXFrom(f, TraceThrough(f, q)), q);
         if (i <= CurvePlanes / 2) f.curveBehind[i] = x;
         if (i >= CurvePlanes / 2) f.curveInFront[i - CurvePlanes / 2] = x;
@@ -198,7 +199,7 @@ void BaseEllipseArc(double k1, double k2, ArcEnds ends) {
 }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-View PixelBelow() { return d.SetOff(View::Step::Down); }
+View PixelBelow() { return d.MovedOnScreen({0, 1}); }
 
 // The axes' triad and the centre lines of the base and of the end face.
 void TriadAndCentreLines() {

@@ -61,7 +61,7 @@ constexpr double PlanMiddleY = PlanTop + HousingDepth / 2;
 constexpr Pt AxesOrigin = {575, 260};
 // The slope of the cradle's flank in the front view, the x where the
 // slot's floor meets it, and that x's mirror image about the centre line.
-const double FlankSlope = Slope(HousingLeft + HousingWidth, BaseTopY, CradleRightX, CradleTopY);
+const double FlankSlope = Slope({HousingLeft + HousingWidth, BaseTopY}, {CradleRightX, CradleTopY});
 const double SlotEndX = HousingLeft + HousingWidth + Quotient(SlotFloorY - BaseTopY, FlankSlope);
 double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
 // The ends of the isometric axes X and Y and their slopes.
@@ -260,8 +260,8 @@ FilledFaces Faces() {
 // ---------------------------------------------------------- construction
 // The slopes of the near and the far flank in the picture: from the foot of
 // the cradle's top edge on the wall Y 20 down to the base's edge.
-double NearFlankSlope() { return Slope(P[X160Y20].x, P[X160Y20].z, P[X200Y20].x, P[X200Y20].y); }
-double FarFlankSlope() { return Slope(P[X40Y20].x, P[X40Y20].z, P[X0Y20].x, P[X0Y20].y); }
+double NearFlankSlope() { return Slope({P[X160Y20].x, P[X160Y20].z}, {P[X200Y20].x, P[X200Y20].y}); }
+double FarFlankSlope() { return Slope({P[X40Y20].x, P[X40Y20].z}, {P[X0Y20].x, P[X0Y20].y}); }
 
 // The box from the axes' origin (its base corners, their tops), the walls'
 // inner edges, the cradle's feet, the slot's sides, the notches' centres

@@ -84,8 +84,8 @@ Pt OnEllipse(const HelixDrawing& h, int i) {
 }
 // Helix point i: its ellipse point raised by i parts of the pitch.
 Pt OnHelix(const HelixDrawing& h, int i) { return OnEllipse(h, i) + Pt{0, -i * (Pitch / h.divisionsPerTurn)}; }
-void Inscribed() { d.EllipseOutline(Construction.centre, SemiMinorAxis); }
-void IsometricCircle(const HelixDrawing& h) { d.EllipseOutline(h.centre, SemiMajorAxis, SemiMinorAxis); }
+void Inscribed() { d.Circle(Construction.centre, SemiMinorAxis); }
+void IsometricCircle(const HelixDrawing& h) { d.Ellipse(h.centre, SemiMajorAxis, SemiMinorAxis); }
 
 // What the presses change: the helix point the next press raises.
 struct State {

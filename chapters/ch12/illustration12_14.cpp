@@ -107,15 +107,15 @@ void Ends(const Pt& middle, double k, double s, Pt& a, Pt& b) {
 // Where the line through p of slope k meets E(r) at centre: the point of
 // smaller y first.
 void MeetEllipse(const Pt& centre, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    const Crossings ellipseCrossings = IntersectLineEllipse(centre.x, centre.y, EllipseMajorShare * r,
-                                                            EllipseMinorShare * r, p.x, p.y, k);
+    const Crossings ellipseCrossings = LineMeetsEllipse({centre.x, centre.y}, EllipseMajorShare * r,
+                                                        EllipseMinorShare * r, {p.x, p.y}, k);
     a = {ellipseCrossings.a.x, ellipseCrossings.a.y};
     b = {ellipseCrossings.b.x, ellipseCrossings.b.y};
 }
 // Where E(r) at centre has the slope k: the point of smaller y first.
 void TouchingSlope(const Pt& centre, double r, double k, Pt& a, Pt& b) {
-    const Crossings tangents = EllipsePointsWithSlope(centre.x, centre.y, EllipseMajorShare * r, EllipseMinorShare * r,
-                                                      k);
+    const Crossings tangents = EllipsePointsWithSlope({centre.x, centre.y}, EllipseMajorShare * r,
+                                                      EllipseMinorShare * r, k);
     a = {tangents.a.x, tangents.a.y};
     b = {tangents.b.x, tangents.b.y};
 }
@@ -165,7 +165,7 @@ const Support F = BuildSupport();
 // ----------------------------------------------------------------- steps
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes, in the pen in force.
-void EllipseAt(const Pt& centre, double r) { d.EllipseOutline(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
+void EllipseAt(const Pt& centre, double r) { d.Ellipse(centre, EllipseMajorShare * r, EllipseMinorShare * r); }
 void ArcAt(const Pt& centre, double r, double k1, double k2, ArcEnds which) {
     d.EllipseArc(centre, EllipseMajorShare * r, EllipseMinorShare * r, k1, k2, which);
 }

@@ -109,7 +109,7 @@ void HatchViews() {
 void PlanOfGlass() {
     const double w = HalfWidthOfBar, cy = PlanCentre.y;
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlanCentre, R);
+    d.Circle(PlanCentre, R);
     d.CircleArc(PlanCentre, R2, UprightSlope, -UprightSlope, FirstToFirst);
     d.CircleArc(PlanCentre, R3, UprightSlope, -UprightSlope, FirstToFirst);
     for (double s : {-1.0, 1.0}) {
@@ -185,7 +185,7 @@ void WholeEllipseArc(double rho, double m) { EllipseArcAt(rho, m, 0, 0, FirstToF
 // the upper point into entry up, the lower into entry down.
 void MeetEllipseAt(double rho, double m, Pt p, int up, int down) {
     const Pt c = EllipseCentre(m);
-    const Crossings crossings = IntersectLineEllipse(c.x, c.y, 1.22 * rho, 0.71 * rho, p.x, p.y, XAxisSlope());
+    const Crossings crossings = LineMeetsEllipse({c.x, c.y}, 1.22 * rho, 0.71 * rho, {p.x, p.y}, XAxisSlope());
     d.Set(up, crossings.a);
     d.Set(down, crossings.b);
 }
@@ -369,7 +369,7 @@ void GlassCylinder() {
 void CylinderArcs() {
     const Pt top = EllipseCentre(5.1), edge1 = Raised(Edge1OnRUpper, 3);
     d.Set(Edge1OnCylinderTop,
-          IntersectLineEllipse(top.x, top.y, 1.22 * R2, 0.71 * R2, edge1.x, edge1.y, XAxisSlope()).a);
+          LineMeetsEllipse({top.x, top.y}, 1.22 * R2, 0.71 * R2, {edge1.x, edge1.y}, XAxisSlope()).a);
     d.Set(Edge1AtCylinderOutline, PointAtX(edge1, XAxisSlope(), Ox - 1.22 * R2));
     Select(ThickPen(White));
     Select(ColorBrush(White));

@@ -156,10 +156,10 @@ void ForkViews() {
                     armMeetsBossY});
     // The boss, filled in the brush in force, and its bore.
     views.Dots({{BossX, BossY}}, RadiusOfBoss);
-    views.EllipseOutline({BossX, BossY}, RadiusOfBore);
+    views.Circle({BossX, BossY}, RadiusOfBore);
     // The plate's holes and the right lug's bore in section.
     for (double x : {LeftHoleX, RightHoleX})
-        for (double y : {UpperHoleY, LowerHoleY}) views.EllipseOutline({x, y}, RadiusOfPlateHole);
+        for (double y : {UpperHoleY, LowerHoleY}) views.Circle({x, y}, RadiusOfPlateHole);
     DesignLine(FrontAxisX + HalfWidthOfSlit, BossY - RadiusOfBore, BossRightX, BossY - RadiusOfBore);
     DesignLine(FrontAxisX + HalfWidthOfSlit, BossY + RadiusOfBore, BossRightX, BossY + RadiusOfBore);
     DesignLine(SideViewLeft, UpperHoleY - RadiusOfPlateHole, SidePlateRight, UpperHoleY - RadiusOfPlateHole);
@@ -230,7 +230,7 @@ double BossCircleAbove(int centre, double x) {
 // RadiusOfBoss about the entry `centre`: the first point into a, the
 // second, moved by `shift`, into b.
 void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
-    const Crossings found = EllipsePointsWithSlope(P[centre].x, P[centre].y, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
+    const Crossings found = EllipsePointsWithSlope({P[centre].x, P[centre].y}, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
     d.Set(a, found.a);
     d.Set(b, found.b + shift);
 }
@@ -238,7 +238,7 @@ void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
 // they meet, or a count of no point (two equal circles that touch at most;
 // when they do not meet, the lug's bore is drawn whole).
 Crossings BoresMeet(int lugInner) {
-    return IntersectCircles(At(NearBossEnd), RadiusOfBore, At(lugInner), RadiusOfBore);
+    return CircleMeetsCircle(At(NearBossEnd), RadiusOfBore, At(lugInner), RadiusOfBore);
 }
 bool Meet(const Crossings& found) { return found.count == 1 || found.count == 2; }
 // The common points of the bores into a and b, where they meet.
@@ -288,8 +288,8 @@ void Construct() {
     d.Set(NearLugInner, (1 - p) * P[C6].x + p * P[C7].x, (1 - p) * P[C6].y + p * P[C7].y);
     d.Set(FarLugInner, p * P[C6].x + (1 - p) * P[C7].x, p * P[C6].y + (1 - p) * P[C7].y);
     const double r = RadiusOfBoss;
-    d.Set(FarLugOnArmEdge, IntersectLineCircle(At(FarLugInner), r, At(NearArmOnBoss), XAxisSlope).b);
-    d.Set(LugCirclesMeet, IntersectCircles(At(FarLugInner), r, At(NearLugInner), r).b);
+    d.Set(FarLugOnArmEdge, LineMeetsCircle(At(FarLugInner), r, At(NearArmOnBoss), XAxisSlope).b);
+    d.Set(LugCirclesMeet, CircleMeetsCircle(At(FarLugInner), r, At(NearLugInner), r).b);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
     d.Set(ArmEdgeAtNearLug, P[NearRight].x + P[NearLugInner].x - P[C6].x,
@@ -334,15 +334,15 @@ void ArmMeetsBoss() { d.Line(NearArmOnBoss, FarArmOnBoss); }
 // The bores of the near boss's end and of the lugs' inner faces, each cut
 // where it meets the first, in the pen in force.
 void Bore() {
-    d.EllipseOutline(At(NearBossEnd), RadiusOfBore);
+    d.Circle(At(NearBossEnd), RadiusOfBore);
     if (Meet(BoresMeet(NearLugInner)))
         CircleArc(NearLugInner, RadiusOfBore, SlopeTo(NearLugInner, NearBoreMeetFirst),
                   SlopeTo(NearLugInner, NearBoreMeetSecond), SecondToFirst);
-    else d.EllipseOutline(At(NearLugInner), RadiusOfBore);
+    else d.Circle(At(NearLugInner), RadiusOfBore);
     if (Meet(BoresMeet(FarLugInner)))
         CircleArc(FarLugInner, RadiusOfBore, SlopeTo(FarLugInner, FarBoreMeetFirst),
                   SlopeTo(FarLugInner, FarBoreMeetSecond), SecondToSecond);
-    else d.EllipseOutline(At(FarLugInner), RadiusOfBore);
+    else d.Circle(At(FarLugInner), RadiusOfBore);
 }
 
 void Given() {
@@ -379,8 +379,8 @@ void PlateThickness() {
 }
 void BossCentres() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(At(C6), RadiusOfBoss);
-    d.EllipseOutline(At(C7), RadiusOfBoss);
+    d.Circle(At(C6), RadiusOfBoss);
+    d.Circle(At(C7), RadiusOfBoss);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
 void BossTangents() {
@@ -406,7 +406,7 @@ void WipeArmOnFarBoss() {
 void Bosses() {
     WipePicture();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(At(C6), RadiusOfBoss);
+    d.Circle(At(C6), RadiusOfBoss);
     CircleArc(C7, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(C7, FarArmOnBoss), FirstToFirst);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
@@ -416,21 +416,21 @@ void Bosses() {
 void BossEnds() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(At(NearBossEnd), RadiusOfBoss);
-    d.EllipseOutline(At(FarBossEnd), RadiusOfBoss);
+    d.Circle(At(NearBossEnd), RadiusOfBoss);
+    d.Circle(At(FarBossEnd), RadiusOfBoss);
 }
 // The arcs the arm and the bosses' ends hide wiped in white.
 void WipeArmEndOnFarBoss() {
     Select(ThickPen(White));
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(FarBossEnd, FarEndOnArm), BossEndShare, FirstToFirst);
-    d.EllipseOutline(At(C7), RadiusOfBoss);
+    d.Circle(At(C7), RadiusOfBoss);
     CircleArc(C6, RadiusOfBoss, SlopeTo(C7, TangentC7Second), -SlopeTo(C7, TangentC7Second), SecondToFirst);
 }
 // The lugs beyond the arm.
 void Lugs() {
     Select(ThickPen(DarkBlue));
     CircleArc(C6, RadiusOfBoss, -SlopeTo(C7, TangentC7Second), SlopeTo(C7, TangentC7Second), FirstToSecond);
-    d.EllipseOutline(At(NearBossEnd), RadiusOfBoss);
+    d.Circle(At(NearBossEnd), RadiusOfBoss);
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarBossEnd, FarEndOnArm), FirstToFirst);
 }
 void BossEndTangents() {
@@ -445,8 +445,8 @@ void BossEndTangents() {
 void LugsOfSlit() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearLugInner, FarLugInner}, 3);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(At(NearLugInner), RadiusOfBoss);
-    d.EllipseOutline(At(FarLugInner), RadiusOfBoss);
+    d.Circle(At(NearLugInner), RadiusOfBoss);
+    d.Circle(At(FarLugInner), RadiusOfBoss);
 }
 // What the slit cuts away wiped in white, then the lugs' inner edges and
 // the bores.

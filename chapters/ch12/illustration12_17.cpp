@@ -96,7 +96,7 @@ void FrontView() {
     FrontViewLine(45.5, 52, 89.5, 52);
     FrontViewLine(45.5, 8, 89.5, 8);
     FrontViewLine(35.5, 4, 99.5, 4);
-    d.EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale);
+    d.Circle({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale);
     FrontAxis();
     const double w = 10 * ViewScale + 15;
     d.Line(Pt{FrontViewX(67.5) - w, FrontViewY(30)}, Pt{FrontViewX(67.5) + w, FrontViewY(30)});

@@ -18,7 +18,7 @@ namespace {
 const View view(DesignUnitsOnPixels);
 const View arcs(DesignUnits);
 
-void DesignCircleAt(Pt centre, double r) { view.EllipseOutline(centre, r); }
+void DesignCircleAt(Pt centre, double r) { view.Circle(centre, r); }
 void SmallDotAt(Pt centre) { view.Dots({centre}, 2); }
 
 // ------------------------------------------------------ picture 1
@@ -67,7 +67,7 @@ void ConeAndCylinder(Pt o) {
     const Pt e = {std::cos(Radians(30)), std::sin(Radians(30))};
     const double A = 1.22 * 45 * m, B = 0.71 * 45 * m, r = 19 * m;
     const Pt v = o - Pt{0, 90 * m};
-    const Crossings tangentPoints = EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint({o.x, o.y}, A, B, {v.x, v.y});
     const Pt uR = {tangentPoints.a.x, tangentPoints.a.y}, uL = {tangentPoints.b.x, tangentPoints.b.y};
     const double tangentSlope = Slope(o, uR);
     const Pt f = o + (75 * m) * e, endFaceCentre = f - Pt{0, 40 * m}, endFaceTop = endFaceCentre - Pt{0, r};
@@ -81,12 +81,12 @@ void ConeAndCylinder(Pt o) {
     for (int j : Js) {
         const Pt ej = E(j);
         g[j] = Meet(t, Slope(t, ej), f, -k);
-        const Crossings baseCrossings = IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
+        const Crossings baseCrossings = LineMeetsEllipse({o.x, o.y}, A, B, {g[j].x, g[j].y}, k);
         d[j] = {baseCrossings.b.x, baseCrossings.b.y};
         x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
-    const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
+    const Crossings found = LineMeetsEllipse({o.x, o.y}, A, B, {e97.x, e97.y}, k);
     const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     view.Line({o.x, o.y + 5}, {o.x, v.y - 5});

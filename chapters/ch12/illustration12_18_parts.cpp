@@ -152,7 +152,7 @@ void Isometry(const Projection& pr, short mode) {
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     d.Line(w4, {t1x, w4.y + kj * (t1x - w4.x)});
-    const Crossings found = IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
+    const Crossings found = LineMeetsEllipse({s1.x, s1.y}, A, B, {w4.x, w4.y}, kj);
     d.Line(pr.W3(), {found.a.x, found.a.y});
     d.Path({pr.Project(0, -WallThickness, HoleLevel), pr.W7(), pr.B3(), pr.B4(), pr.B1()});
     d.Line(pr.B3(), pr.B2());
@@ -247,7 +247,7 @@ void Oblique(const Projection& pr) {
     for (Pt h : {pr.H1(), pr.H2()}) FullEllipseAt(h, r, r);
     const Pt holes[2][2] = {{pr.H1(), pr.H1b()}, {pr.H2(), pr.H2b()}};
     for (const auto& hole : holes) {
-        const Crossings holeCrossings = IntersectCircles(hole[0], r, hole[1], r);
+        const Crossings holeCrossings = CircleMeetsCircle(hole[0], r, hole[1], r);
         const Pt arcCentre = hole[1] + Pt{1, 1}, i1 = Pt{holeCrossings.a.x, holeCrossings.a.y} + Pt{1, 1},
                  i2 = Pt{holeCrossings.b.x, holeCrossings.b.y} + Pt{1, 1};
         arcs.Arc(arcCentre, r, r, i1, i2);
@@ -320,7 +320,7 @@ void TwoViewDrawing(double left, double top) {
             {v.X(BossX - BossRadius), v.Y(WallHeight - BossHeight)},
             {v.X(BossX + BossRadius), v.Y(WallHeight - BossHeight)},
             {v.X(BossX + BossRadius), baseTop}});
-    for (double hx : {v.X(Hole1X), v.X(Hole2X)}) d.EllipseOutline({hx, holeY}, HoleRadius * m);
+    for (double hx : {v.X(Hole1X), v.X(Hole2X)}) d.Circle({hx, holeY}, HoleRadius * m);
     d.Line({h1 - HoleRadius * m, v.PlanTop()}, {h1 - HoleRadius * m, v.WallBack()});
     d.Line({h1 + HoleRadius * m, v.PlanTop()}, {h1 + HoleRadius * m, v.WallBack()});
     Select(AxisPen);

@@ -284,17 +284,17 @@ const PageBlock ObliqueDimetryRuns[] = {{FormulaPageBody, BlackText, ObliqueDime
 const PageDescription IsometryPage = {.height = FormulaPageBody,
                                       .colour = BlackText,
                                       .lines = Common,
-                                      .runs = IsometryRuns,
+                                      .blocks = IsometryRuns,
                                       .setLines = IsometryFormula};
 const PageDescription DimetryPage = {.height = FormulaPageBody,
                                      .colour = BlackText,
                                      .lines = Common,
-                                     .runs = DimetryRuns,
+                                     .blocks = DimetryRuns,
                                      .setLines = DimetryFormula};
 const PageDescription ObliqueDimetryPage = {.height = FormulaPageBody,
                                             .colour = BlackText,
                                             .lines = Common,
-                                            .runs = ObliqueDimetryRuns,
+                                            .blocks = ObliqueDimetryRuns,
                                             .setLines = DimetryFormula};
 MORLIN_PAGE("12.2", IsometryPage);
 MORLIN_PAGE("12.2", DimetryPage);

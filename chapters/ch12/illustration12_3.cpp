@@ -103,9 +103,9 @@ void AxesFromO(bool zFirst) {
 
 void Faces() {
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(16119288, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
-    FillFacesTemp(14342877, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
-    FillFacesTemp(15132393, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
+    FilledFaces({248, 245, 245}, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
+    FilledFaces({221, 218, 218}, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
+    FilledFaces({233, 230, 230}, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
 }
 
 // The outline of an ellipse about centre, semi-axes a along slope k and b,
@@ -158,7 +158,7 @@ void IsometricEllipses() {
     ContactsHalfwayOf(FaceX, rim);
     const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
     rim = Rim(centreOfTop, a, b, 0);
-    d.EllipseOutline(centreOfTop, a, b);
+    d.Ellipse(centreOfTop, a, b);
     AxisEndsOf(FaceZ, rim);
     ContactsHalfwayOf(FaceZ, rim);
 }
@@ -214,7 +214,7 @@ void DimetricEllipses() {
     rim = Rim(centreOfTop, 0.53 * edge, 0.175 * edge, 0);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
-    d.EllipseOutline(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
+    d.Ellipse(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
 }
 
 void DimetricAxesAndDots() {
@@ -231,7 +231,7 @@ void ObliqueEllipses() {
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     // The front face is seen undistorted: its circle, one unit over the
     // half edge.
-    d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
+    d.Ellipse(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
     const Pt centreOfTop = {(P[CornerXZ].x + P[CornerYZ].x) / 2, (P[CornerXZ].y + P[CornerXYZ].y) / 2};
     std::vector<Pt> rim = Rim(centreOfTop, 0.535 * edge, 0.165 * edge, k1);
     AxisEndsOf(FaceZ, rim);
@@ -249,7 +249,7 @@ void ObliqueAxesAndDots() {
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
     // The top's minor axis one pixel right of its ends, clear of the edge.
-    marks.SetOff(View::Step::Right).Line(ZMinor1, ZMinor2);
+    marks.MovedOnScreen({1, 0}).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));
@@ -343,7 +343,7 @@ const SetLine Page2Lines[] = {
 const PageDescription Page2 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page2Title,
+                               .blocks = Page2Title,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .flowFonts = PageRuns,
@@ -393,7 +393,7 @@ const SetLine Page3Lines[] = {
 const PageDescription Page3 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = Page3Title,
+                               .blocks = Page3Title,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .flowFonts = PageRuns,

@@ -90,7 +90,7 @@ void ViewOutline() {
     d.Polygon({V0, V1, V2, V3, V4, V5});
     d.Dot(OPlan, RadiusOfHole);
 }
-void UpperRim() { d.EllipseOutline(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
+void UpperRim() { d.Ellipse(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
 void LowerRimVisible() { d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
 
 // Equal-part ticks at the quarter points of the segment between entries a
@@ -198,9 +198,9 @@ void ShadedPrism() {
     DeleteSlot(TemporaryBrush);
     RemoveClip();
     // The three visible side faces.
-    d.FillFaceTemp(15197672, {P(H2), low(H2), low(H3), P(H3)});
-    d.FillFaceTemp(13815507, {P(H3), low(H3), low(H4), P(H4)});
-    d.FillFaceTemp(12697026, {P(H4), low(H4), low(H5), P(H5)});
+    d.FilledFace({232, 229, 231}, {P(H2), low(H2), low(H3), P(H3)});
+    d.FilledFace({211, 206, 210}, {P(H3), low(H3), low(H4), P(H4)});
+    d.FilledFace({194, 189, 193}, {P(H4), low(H4), low(H5), P(H5)});
     Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();
@@ -250,7 +250,7 @@ void SidesAtVertex3() {
 void HoleInBothViews() {
     Select(ThickPen(DarkBlue));
     UpperRim();
-    d.EllipseOutline(P(OPlan), RadiusOfHole);
+    d.Circle(P(OPlan), RadiusOfHole);
 }
 
 void VerticalEdges() {

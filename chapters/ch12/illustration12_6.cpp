@@ -52,7 +52,7 @@ constexpr double Edge23BelowLift = 1;
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
 Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
-    const Crossings tangentPoints = EllipsePointsWithSlope(centre.x, centre.y, a, b, k);
+    const Crossings tangentPoints = EllipsePointsWithSlope({centre.x, centre.y}, a, b, k);
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
@@ -127,8 +127,8 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
 }
 const Plate F = BuildPlate();
 
-void Fillet(const Pt& centre) { d.EllipseOutline(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
-void Hole(const Pt& centre) { d.EllipseOutline(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
+void Fillet(const Pt& centre) { d.Ellipse(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
+void Hole(const Pt& centre) { d.Ellipse(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, ArcEnds which) {
     d.EllipseArc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
 }
@@ -145,7 +145,7 @@ void TopView() {
     d.CircleArc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
     d.CircleArc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
     d.CircleArc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
-    for (const Pt& p : F.CornerCentresPlan) d.EllipseOutline(p, F.RadiusOfHole);
+    for (const Pt& p : F.CornerCentresPlan) d.Circle(p, F.RadiusOfHole);
 }
 
 void Given() {
@@ -264,7 +264,7 @@ const TextLine PageLines[] = {
 // clang-format on
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
 const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
-const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
+const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {

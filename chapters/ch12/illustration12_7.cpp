@@ -82,8 +82,8 @@ void Given() {
     d.Line(d.Stored(AxesOrigin), Pt{AxesOriginAt.x, ZAxisEndY});
     d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{YAxisRun, YAxisRun});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(d.Stored(OFront), RadiusOfSphere);
-    d.EllipseOutline(d.Stored(OPlan), RadiusOfSphere);
+    d.Circle(d.Stored(OFront), RadiusOfSphere);
+    d.Circle(d.Stored(OPlan), RadiusOfSphere);
     Select(AxisPen);
     CentreLinesAbout(OFront);
     CentreLinesAbout(OPlan);
@@ -115,8 +115,8 @@ void SectionCircles() {
     const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, planY};
     Select(ThinPen(Red));
     d.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
-    d.EllipseOutline(d.Stored(OFront), r);
-    d.EllipseOutline(sectionCentre, r);
+    d.Circle(d.Stored(OFront), r);
+    d.Circle(sectionCentre, r);
     d.Dots({sectionCentre, onTrace}, 2);
     Presses.section++;
     if (Presses.section < SectionCount) HoldStep();

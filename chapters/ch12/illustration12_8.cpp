@@ -66,8 +66,8 @@ State Spheres;
 void BodyViews() {
     const Pt planCentre = {ViewsAxisX, PlanCentreY};
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(planCentre, RadiusOfAxisCircle + RadiusOfTube);
-    d.EllipseOutline(planCentre, RadiusOfAxisCircle - RadiusOfTube);
+    d.Circle(planCentre, RadiusOfAxisCircle + RadiusOfTube);
+    d.Circle(planCentre, RadiusOfAxisCircle - RadiusOfTube);
     const double xl = ViewsAxisX - RadiusOfAxisCircle, xr = ViewsAxisX + RadiusOfAxisCircle;
     const double top = FrontViewY - RadiusOfTube, bottom = FrontViewY + RadiusOfTube;
     d.Line(Pt{xl, top}, Pt{xr, top});
@@ -79,7 +79,7 @@ void BodyViews() {
     d.CircleArc(left, RadiusOfTube, {xl, bottom}, {xl, top});
     d.CircleArc(right, RadiusOfTube, {xr, top}, {xr, bottom});
     Select(AxisPen);
-    d.EllipseOutline(planCentre, RadiusOfAxisCircle);
+    d.Circle(planCentre, RadiusOfAxisCircle);
     const double reach = RadiusOfAxisCircle + RadiusOfTube + 10;
     d.Line(Pt{ViewsAxisX - reach, FrontViewY}, Pt{ViewsAxisX + reach, FrontViewY});
     d.Line(Pt{ViewsAxisX, top - 10}, Pt{ViewsAxisX, bottom + 35});
@@ -112,9 +112,9 @@ void InscribedSpheres() {
     const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
                          O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter)};
     Select(ThinPen(DarkGreen));
-    if (s.pass > 0) onPixels.EllipseOutline(front, RadiusOfTube);
-    onPixels.EllipseOutline(plan, RadiusOfTube);
-    onPixels.EllipseOutline(isometry, SphereOutlineRadius);
+    if (s.pass > 0) onPixels.Circle(front, RadiusOfTube);
+    onPixels.Circle(plan, RadiusOfTube);
+    onPixels.Circle(isometry, SphereOutlineRadius);
     Select(ThinPen(Red));
     onPixels.Dots({plan, front, isometry});
     // The next sphere: a step on within a round; after a round's last, the
@@ -167,11 +167,11 @@ void InnerOutline() {
 void WholeOutline() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.Ellipse(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
     InnerOutline();
     BodyViews();
     Select(AxisPen);
-    d.EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
+    d.Ellipse(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     AxesOfModel(60);
     Text12_8Page1();
 }
@@ -206,14 +206,14 @@ void Given() {
 }
 
 void AxisEllipse() {
-    d.EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
+    d.Ellipse(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
     Spheres = {0, Rounds[0].firstAngle, IsometryTurn + Rounds[0].firstAngle, Rounds[0].step};
 }
 
 void OuterOutline() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.Ellipse(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
 const StepRoutine Steps[] = {Given, AxisEllipse, InscribedSpheres, OuterOutline, InnerOutline, WholeOutline};

@@ -75,7 +75,7 @@ void Construct() {
     d.Set(ArrowBarb1, barbs.a);
     d.Set(ArrowBarb2, barbs.b - Pt{0, BarbRaise});
     // 1 and 2: the circle about O through A and A' meets m.
-    const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
+    const Crossings oneAndTwo = LineMeetsCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);
     d.Midpoint(NameN, One, A);
@@ -107,7 +107,7 @@ void TickAcross(int i) { d.Tick(i, -7, -2, 8, 2); }
 
 void CircleThroughPair() {
     Select(ThickPen(Teal));
-    d.EllipseOutline(d.Stored(O), CircleRadius());
+    d.Circle(d.Stored(O), CircleRadius());
     Select(ThinPen(Black));
     d.Path({d.Stored(Leader), d.Stored(LeaderBend), {Points[Leader].x + LeaderRun, Points[LeaderBend].y}});
     d.Line(Leader, ArrowBarb1);

@@ -84,7 +84,7 @@ double CircleRadius() { return std::hypot(AxisX - P[O].x, BaseCentreY - P[K].y);
 double FrontalY(double x) { return AxisY + (x - P[Point1].x) * FrontalTraceSlope(); }
 
 // The base circle's two points on the line from C' of slope k.
-Crossings OnBase(double k) { return IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, k); }
+Crossings OnBase(double k) { return LineMeetsEllipse({AxisX, BaseCentreY}, Radius, Radius, {AxisX, BaseCentreY}, k); }
 
 void Construct() {
     P[TracesMeet] = {PX, AxisY, AxisY};
@@ -112,7 +112,7 @@ void Construct() {
     d.Set(TickAboveK, Midpoint(d.Stored(K), front.Stored(C)));
     d.Set(O, {(P[K].y - AxisY) / axisSlope + PX, P[K].y});
     const double r = CircleRadius();
-    const Crossings pointsNAndM = IntersectLineEllipse(P[O].x, P[O].y, r, r, PX, AxisY, axisSlope);
+    const Crossings pointsNAndM = LineMeetsEllipse({P[O].x, P[O].y}, r, r, {PX, AxisY}, axisSlope);
     d.Set(N, pointsNAndM.a);
     d.Set(M, pointsNAndM.b);
     // 4 and 5 on the base along C'M and C'N, their fronts on C''M and C''N.
@@ -137,7 +137,7 @@ void Given() {
     Select(ThinPen(Black));
     d.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(d.Stored(C), Radius, Radius);
+    d.Ellipse(d.Stored(C), Radius, Radius);
     // The cylinder's frontal outline, from the base on the axis to the top.
     const double outlineLeft = P[Point2].x, outlineRight = P[Point3].x;
     d.Path({Pt{outlineLeft, AxisY}, Pt{outlineLeft, CylinderTopY}, Pt{outlineRight, CylinderTopY},
@@ -264,7 +264,7 @@ void CircleAboutO() {
 
 void PointsNM() {
     Select(ThickPen(Red));
-    d.EllipseOutline(d.Stored(O), CircleRadius(), CircleRadius());
+    d.Ellipse(d.Stored(O), CircleRadius(), CircleRadius());
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);

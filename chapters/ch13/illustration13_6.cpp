@@ -205,7 +205,7 @@ void Construct() {
         const double frontSlope = (P[S].z - P[foot].z) / (P[S].x - P[foot].x);
         front.Set(
             foot,
-            IntersectLineEllipse(FrontBase.x, FrontBase.y, FrontBase.a, FrontBase.b, P[S].x, P[S].z, frontSlope).b);
+            LineMeetsEllipse({FrontBase.x, FrontBase.y}, FrontBase.a, FrontBase.b, {P[S].x, P[S].z}, frontSlope).b);
         P[foot].y = UpperBaseY(P[foot].x);
         SectionOnGenerator(foot, frontSlope, GeneratorOnAxis(c), Section(c));
     }

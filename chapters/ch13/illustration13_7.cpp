@@ -75,13 +75,13 @@ void Construct() {
     d.Midpoint(SignDot, SignLeg1, SignLeg2);
     // N and M on m; the first crossing has the smaller y here: N, the upper.
     const double r = CentreCircleRadius();
-    const Crossings onAxis = IntersectLineEllipse(P[O].x, P[O].y, r, r, P[AxisStart].x, P[AxisStart].y, AxisSlope());
+    const Crossings onAxis = LineMeetsEllipse({P[O].x, P[O].y}, r, r, {P[AxisStart].x, P[AxisStart].y}, AxisSlope());
     d.Set(N, onAxis.a);
     d.Set(M, onAxis.b);
     // 1 and 2: the radii of the given circle along AN and AM.
     const double slopeToN = d.Slope(A, N);
-    d.Set(P1, IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y, slopeToN).b);
-    d.Set(P2, IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y, -1 / slopeToN).b);
+    d.Set(P1, LineMeetsEllipse({P[A].x, P[A].y}, CircleRadius, CircleRadius, {P[A].x, P[A].y}, slopeToN).b);
+    d.Set(P2, LineMeetsEllipse({P[A].x, P[A].y}, CircleRadius, CircleRadius, {P[A].x, P[A].y}, -1 / slopeToN).b);
     // Their images along the direction of affinity on A'N and A'M.
     const double imageN = ImageNSlope();
     d.Meet(P1Image, P1, direction, A1, imageN);

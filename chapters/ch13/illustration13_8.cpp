@@ -60,7 +60,7 @@ void ConstructFirst() {
     const View& t = first;
     t.Set(A, FirstA);
     t.Set(C, t.Stored(A) + Pt{SideLength, 0});
-    t.Set(B, IntersectCircles(t.Stored(A), SideLength, t.Stored(C), SideLength).b + Pt{0, BBelowApex});
+    t.Set(B, CircleMeetsCircle(t.Stored(A), SideLength, t.Stored(C), SideLength).b + Pt{0, BBelowApex});
     t.Set(AImage, t.Stored(A).x + AImageRightOfA, AxisY + AImageBelowAxis);
     t.Set(CImage, t.Stored(AImage) + Pt{SideLength, 0});
     t.Set(One, OnAxis(t.Stored(B), t.Slope(B, C)));

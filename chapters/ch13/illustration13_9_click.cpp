@@ -269,7 +269,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            Page.MovedOnScreen(PieceShift(p) + moves[i], 0).Label({p.x, base}, 0, p.dy, p.text);
+            Page.MovedOnScreen({PieceShift(p) + moves[i], 0}).Label({p.x, base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }

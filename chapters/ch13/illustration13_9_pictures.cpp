@@ -95,7 +95,7 @@ void PrincipalDirections() {
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Distance(o, a);
-    const Crossings bAndCOnM = IntersectLineCircle(o, r, m1, km);
+    const Crossings bAndCOnM = LineMeetsCircle(o, r, m1, km);
     const Pt b = {bAndCOnM.a.x, bAndCOnM.a.y}, c = {bAndCOnM.b.x, bAndCOnM.b.y};
     // The right-angle sign at M, on the side of larger x.
     const Crossings signOnAA1 = PointsAlong(mid, kaa, 13);
@@ -164,13 +164,13 @@ void CylinderSection() {
     const Pt mid = Midpoint(c1, c2);
     const Pt o = PointAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
-    const Crossings aAndB = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
+    const Crossings aAndB = LineMeetsEllipse({o.x, o.y}, ro, ro, {p.x, p.y}, km);
     const Pt a = {aAndB.a.x, aAndB.a.y}, b = {aAndB.b.x, aAndB.b.y};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
-    const Crossings twelve1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
+    const Crossings twelve1Crossings = LineMeetsEllipse({c1.x, c1.y}, R, R, {c1.x, c1.y}, kb);
     const Pt four1 = {twelve1Crossings.b.x, twelve1Crossings.b.y},
              twelve1 = {twelve1Crossings.a.x, twelve1Crossings.a.y};
-    const Crossings fifteen1Crossings = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
+    const Crossings fifteen1Crossings = LineMeetsEllipse({c1.x, c1.y}, R, R, {c1.x, c1.y}, ka);
     const Pt five1 = {fifteen1Crossings.a.x, fifteen1Crossings.a.y},
              fifteen1 = {fifteen1Crossings.b.x, fifteen1Crossings.b.y};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);

@@ -51,7 +51,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines1,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Named};
 MORLIN_PAGE("13.2", Page2);

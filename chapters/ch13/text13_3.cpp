@@ -59,7 +59,7 @@ const PageBlock Page1Runs[] = {
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines1,
-                               .runs = Page1Runs,
+                               .blocks = Page1Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page1Plane,
                                .right = 800};
@@ -125,7 +125,7 @@ const SetLine Page3Steps[] = {
 const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page3Steps};
 MORLIN_PAGE("13.3", Page3);

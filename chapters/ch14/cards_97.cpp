@@ -220,10 +220,10 @@ void Card14_105() {
     const bool hovered = HoverItem == 105;
     const double rho = 20 * 1.19, cy = 6292 - 4.9 * rho, h = 6292 - (6196.8 + 1.25 * rho);
     const double foot = 596.45 + 0.35 * rho, kc = h / ((foot - 650) * (foot - 650));
-    const Crossings contact = EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
+    const Crossings contact = EllipseTangentsFromPoint({650, cy}, rho, rho, {596.45, 6292});
     const Pt leftJunction{contact.b.x, contact.b.y}, rightJunction{1300 - contact.b.x, contact.b.y};
     const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
-    const Crossings topChordEnds = IntersectLineCircle({650, cy}, rho, {0, top}, 0);
+    const Crossings topChordEnds = LineMeetsCircle({650, cy}, rho, {0, top}, 0);
     const double chordLeftX = topChordEnds.a.x, chordRightX = topChordEnds.b.x;
     // The outline of one half of the surface, then its profile curve alone.
     std::array<POINT, 173> outline;

@@ -327,8 +327,8 @@ void LineAOnNewView() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
-    const Crossings sectionStartAndEnd = IntersectLineCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart),
-                                                             PlanSlopeA());
+    const Crossings sectionStartAndEnd = LineMeetsCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart),
+                                                         PlanSlopeA());
     h.Set(SectionStart, sectionStartAndEnd.a);
     h.Set(SectionEnd, sectionStartAndEnd.b);
     const Crossings sectionStartNewAndEndNew = PointsAlong(h.Stored(ONew), PlanSlopeA(), SectionRadius());
@@ -345,8 +345,8 @@ void SectionCircle() {
 }
 
 void VerticesOnNewView() {
-    const Crossings c2NewAnd1New = IntersectLineCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
-                                                       h.Slope(LineAStartNew, LineAEndNew));
+    const Crossings c2NewAnd1New = LineMeetsCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
+                                                   h.Slope(LineAStartNew, LineAEndNew));
     h.Set(C1New, c2NewAnd1New.b);
     h.Set(C2New, c2NewAnd1New.a);
     // Each mark a unit off its point, away from the other.

@@ -133,7 +133,7 @@ void Construct() {
     const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
     h.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
     h.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
-    f.Set(N, IntersectLineCircle(f.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
+    f.Set(N, LineMeetsCircle(f.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
     P[N].y = P[S].y + BaseRadius;
     f.Midpoint(TickSN, S, N);
     const double frontSlopeN = f.Slope(S, N), planSlopeN = h.Slope(S, N);
@@ -155,7 +155,7 @@ void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     Select(ThickPen(DarkBlue));
     f.Path({S, BaseLeft, BaseRight, S});
-    h.EllipseOutline(h.Stored(S), BaseRadius);
+    h.Circle(h.Stored(S), BaseRadius);
     Select(DashDotPen(Black));
     h.Line(Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
     f.Line(Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});

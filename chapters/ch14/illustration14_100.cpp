@@ -66,7 +66,7 @@ void Construct() {
     v.Set(CalloutOn, P[O].x - std::cos(alpha) * RadiusRPlusD, P[O].z - std::sin(alpha) * RadiusRPlusD);
     v.Set(CalloutOut, P[O].x - std::cos(alpha) * (RadiusRPlusD + CalloutReach),
           P[O].z - std::sin(alpha) * (RadiusRPlusD + CalloutReach));
-    const Crossings levelACrossings = IntersectLineCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
+    const Crossings levelACrossings = LineMeetsCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
     v.Set(LevelLo, levelACrossings.a.x, P[A].z);
     v.Set(LevelHi, levelACrossings.b.x, P[A].z);
     const double level = RadiusOfLevelCircleA();
@@ -83,7 +83,7 @@ void Construct() {
     h.Set(A4, PointAlong(h.Stored(AFootOnX1), frontSlopeF, P[O].y - P[A].y, SmallerX));
 
     // The circle m: m'' on k'', its centre on it, and m on П4 about Ō.
-    const Crossings mFront = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
+    const Crossings mFront = LineMeetsCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
     h.Set(O4, Meet({P[O].x, P[O].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
@@ -95,7 +95,7 @@ void Construct() {
     // The tangent from Ā to m̄ touches it at K̄ and meets x1 at 1̄; 1 and K
     // carried back, and k' through A' and 1'.
     const double m = RadiusOfM();
-    h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, m, m, P[A4].x, P[A4].y).b);
+    h.Set(K4, EllipseTangentsFromPoint({P[O4].x, P[O4].y}, m, m, {P[A4].x, P[A4].y}).b);
     h.Set(One4, Meet({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, frontSlopeK));
     const Pt oneFront = Meet({P[One4].x, P[One4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK);
     h.Set(One, oneFront.x, P[O].y);

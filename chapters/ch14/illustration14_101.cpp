@@ -76,7 +76,7 @@ void Construct() {
     const double hx = P[K2].x + HPast;
     P[H] = {hx, PointAtX(h.Stored(K1), planSlopeH, hx).y, P[K1].z};
     P[P3] = {PointAtY(v.Stored(F), v.Slope(B, F), P[K1].z).x, P[B].y, P[K1].z};
-    h.Set(P3bar, IntersectLineCircle(h.Stored(B), TurnRadius(), h.Stored(K1), planSlopeH).b);
+    h.Set(P3bar, LineMeetsCircle(h.Stored(B), TurnRadius(), h.Stored(K1), planSlopeH).b);
     const double planSlopeBL = h.Slope(B, P3bar);
     h.Meet(L, B, planSlopeBL, S, h.Slope(C, S));
     P[L].z = PointAtX(v.Stored(S), v.Slope(C, S), P[L].x).y;

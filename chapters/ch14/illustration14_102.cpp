@@ -49,7 +49,7 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 // the auxiliary cone's base radius.
 double MajorAxis() { return std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y); }
 double SectionRadius(int i) { return P[OutlinePoint(i)].x - P[S].x; }
-double MajorAxisSlope() { return Slope(P[Z].x, P[Z].z, P[W].x, P[W].y); }
+double MajorAxisSlope() { return Slope({P[Z].x, P[Z].z}, {P[W].x, P[W].y}); }
 double AuxiliaryBaseRadius() { return P[K].x - P[N].x; }
 
 // --------------------------------------------------------- construction
@@ -74,7 +74,7 @@ void Construct() {
     for (int i = 0; i < LowerEnd.count; ++i) {
         const double t = SectionShares[i];
         v.Set(LowerEnd(i), P[D1].x + t * (P[S].x - P[D1].x), P[D1].y + t * (P[S].z - P[D1].y));
-        v.Set(UpperEnd(i), IntersectLineCircle(v.Stored(LowerEnd(i)), a, {P[S].x, P[S].z}, GeneratorSlope).a);
+        v.Set(UpperEnd(i), LineMeetsCircle(v.Stored(LowerEnd(i)), a, {P[S].x, P[S].z}, GeneratorSlope).a);
     }
     v.Set(ChordMidpoint(0), Midpoint(h.Stored(D1), h.Stored(AEnd)));
     for (int i = 0; i < LowerEnd.count; ++i)
@@ -92,7 +92,7 @@ void Construct() {
     const Pt b2 = v.Stored(MinorAxisEnd(2)), m2 = v.Stored(ChordMidpoint(2));
     P[Z].x = b2.x + (P[Z].y - b2.y) / Slope(b2, v.Stored(MinorAxisEnd(3)));
     P[Z].z = m2.y + Slope(m2, v.Stored(ChordMidpoint(3))) * (P[Z].x - m2.x);
-    h.Set(W, IntersectLineCircle({P[Z].x, P[Z].z}, a / 2, {P[S].x, P[S].z}, GeneratorSlope).a);
+    h.Set(W, LineMeetsCircle({P[Z].x, P[Z].z}, a / 2, {P[S].x, P[S].z}, GeneratorSlope).a);
 
     // The section's trace Q on the base and its inclination α.
     const double majorAxisSlope = MajorAxisSlope();
@@ -107,7 +107,7 @@ void Construct() {
     P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
     h.Set(N, P[K].x + (Base - P[K].z) / majorAxisSlope, Base);
     const double base = AuxiliaryBaseRadius();
-    h.Set(H, EllipseTangentsFromPoint(P[K].x, P[K].y, base, base, P[T].x, P[T].y).a);
+    h.Set(H, EllipseTangentsFromPoint({P[K].x, P[K].y}, base, base, {P[T].x, P[T].y}).a);
     P[H].z = Base;
 }
 

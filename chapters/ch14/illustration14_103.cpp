@@ -70,8 +70,8 @@ void Construct() {
     h.Set(Z, HypotenuseCentre);
     h.Set(O0, HypotenuseCentre.x - HypotenuseHalf, HypotenuseCentre.y);
     h.Set(A0, HypotenuseCentre.x + HypotenuseHalf, HypotenuseCentre.y);
-    h.Set(Pa, IntersectLineCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), std::tan(Radians(Alpha))).b);
-    h.Set(Pb, IntersectLineCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), -std::tan(Radians(Beta))).b);
+    h.Set(Pa, LineMeetsCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), std::tan(Radians(Alpha))).b);
+    h.Set(Pb, LineMeetsCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), -std::tan(Radians(Beta))).b);
     h.Set(Ma, Midpoint(h.Stored(Pa), h.Stored(A0)));
     h.Set(Mb, Midpoint(h.Stored(Pb), h.Stored(A0)));
     h.Set(Mz, Midpoint(h.Stored(O0), h.Stored(Pa)));
@@ -104,7 +104,7 @@ void Construct() {
     // n'', its ellipse in the plan, which n' meets at N'.
     v.Set(NOnOutline, PointAlong(v.Stored(O), frontSlopeN, SphereRadius, LargerX));
     const double planSlopeN = h.Slope(O, NEnd);
-    h.Set(N, IntersectLineEllipse(P[O].x, P[O].y, GreatCircleHalfAxis(), SphereRadius, P[O].x, P[O].y, planSlopeN).a);
+    h.Set(N, LineMeetsEllipse({P[O].x, P[O].y}, GreatCircleHalfAxis(), SphereRadius, {P[O].x, P[O].y}, planSlopeN).a);
     P[N].z = PointAtX(v.Stored(O), frontSlopeN, P[N].x).y;
 
     // Θ through N: its frontal f (f'' square to n'') and horizontal h (h'

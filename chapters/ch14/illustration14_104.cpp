@@ -54,7 +54,7 @@ void Construct() {
     const double tan30 = std::tan(Radians(30));
     v.Set(ThirtyDegreeEnd, P[C].x + CDRun, P[A].z - CDRun * tan30);
     v.Set(ThirtyDegreeArcEnd, PointAlong({P[C].x, P[C].z}, -tan30, ThirtyArc, LargerX));
-    const Crossings pointsToD = IntersectLineCircle({P[C].x, P[C].z}, CDRun, {0, P[ThirtyDegreeEnd].z}, 0);
+    const Crossings pointsToD = LineMeetsCircle({P[C].x, P[C].z}, CDRun, {0, P[ThirtyDegreeEnd].z}, 0);
     v.Set(D, pointsToD.b);
     P[D].y = P[C].y + (P[C].z - P[ThirtyDegreeEnd].z);
 

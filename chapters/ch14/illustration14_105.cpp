@@ -47,7 +47,7 @@ const View drawing(DesignUnits, P, Projection::Plan);
 // far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    drawing.ClipToPolygon({{{x1, y1}, 0, 0}, {{x2, y1}, 1, 0}, {{x2, y2}, 1, 1}, {{x1, y2}, 0, 1}});
+    drawing.ClipToPolygon({{{x1, y1}, {0, 0}}, {{x2, y1}, {1, 0}}, {{x2, y2}, {1, 1}}, {{x1, y2}, {0, 1}}});
     Select(ThickPen(White));
     whole();
     RemoveClip();
@@ -74,14 +74,14 @@ struct Figure {
 };
 Figure SolveFigure() {
     Figure f;
-    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
+    const Crossings contact = EllipseTangentsFromPoint({ProfileAxisX, CentreY}, R, R, {265, 292});
     f.leftJunction = {contact.b.x, contact.b.y};
     f.rightJunction = {770 - contact.b.x, contact.b.y};
-    f.halfChord = ProfileAxisX - IntersectLineCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
+    f.halfChord = ProfileAxisX - LineMeetsCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
     f.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
     f.contourSlope = (292 - f.leftJunction.y) / (0 - (f.leftJunction.x - 265));
     const double joiningRadius = PlanCentreY - (292 + f.leftJunction.x - 240);
-    f.x2 = IntersectLineCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
+    f.x2 = LineMeetsCircle({AxisX, PlanCentreY}, joiningRadius, {0, PlanCentreY + f.halfChord}, 0).a.x;
     return f;
 }
 const Figure F = SolveFigure();

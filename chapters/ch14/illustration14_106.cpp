@@ -84,7 +84,7 @@ void Construct() {
 
     // The plane's trace 13 cuts the base circle in 4 and 5; their
     // generators meet b in 6 and 7, whose horizontals meet a in 9 and 10.
-    const Crossings pointsP4And5 = IntersectLineCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
+    const Crossings pointsP4And5 = LineMeetsCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {

@@ -67,7 +67,7 @@ void Construct() {
     // The sphere about O through A, cut by the frontal plane in the circle
     // of radius r (its plan S1 3'); the frontal trace of Σ through 4 meets
     // that circle in the solutions A1 and A2.
-    const Crossings pointsS1AndK3 = IntersectLineCircle({P[O].x, P[O].y}, R(), {0, AxisY}, 0);
+    const Crossings pointsS1AndK3 = LineMeetsCircle({P[O].x, P[O].y}, R(), {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
     P[K3].x = pointsS1AndK3.b.x;
     P[K3].y = AxisY;
@@ -79,7 +79,7 @@ void Construct() {
     h.Set(K4, Meet({P[A].x, P[A].y}, -1 / planSlopeN, {0, AxisY}, 0));
     P[K4].z = P[A].z;
     v.Set(T, PointAlong(v.Stored(K4), -1 / frontSlopeN, FReach, LargerX));
-    const Crossings pointsA1And2 = IntersectLineCircle({P[O].x, P[O].z}, r, {P[K4].x, P[K4].z}, -1 / frontSlopeN);
+    const Crossings pointsA1And2 = LineMeetsCircle({P[O].x, P[O].z}, r, {P[K4].x, P[K4].z}, -1 / frontSlopeN);
     v.Set(A1, pointsA1And2.a);
     v.Set(A2, pointsA1And2.b);
     P[A1].y = P[A2].y = AxisY;
@@ -274,7 +274,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

@@ -59,8 +59,8 @@ void Construct() {
     h.Set(Q, PointAlong(h.Stored(S), planSlopeN, r1, LargerX));
     const double c = std::hypot(P[Q].x - P[K1].x, P[Q].y - P[K1].y);
     h.Set(B, PointAlong(v.Stored(S), frontSlopeM, r1, LargerX));
-    h.Set(D, IntersectCircles({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
-    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    h.Set(D, CircleMeetsCircle({P[S].x, P[S].z}, r1, {P[B].x, P[B].y}, c).b);
+    const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     h.Set(K2, Meet({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / frontSlopeM));
     h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
     h.Set(L0, P[S].x + ConePhiArc * std::cos(Radians(8)), P[S].z + ConePhiArc * std::sin(Radians(8)));
@@ -87,7 +87,7 @@ void Construct() {
 
     // Λ's trace 3̄4̄ cuts the base circle in 5̄ and 6̄; 5'' and 6'' on Γ''
     // and the solutions n'' through them.
-    const Crossings p5bAnd6b = IntersectLineCircle({P[K1b].x, P[K1b].y}, R(), {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
+    const Crossings p5bAnd6b = LineMeetsCircle({P[K1b].x, P[K1b].y}, R(), {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
     h.Set(P5b, p5bAnd6b.a);
     h.Set(P6b, p5bAnd6b.b);
     h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
@@ -141,7 +141,7 @@ void FrontalTraceOfGamma() {
 }
 
 void ConeBase() {
-    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM(), ConePhiArc, LargerX);
     const Pt onD = PointAlong(v.Stored(S), kd, ConePhiArc, LargerX);
     Select(ThinPen(Black));
@@ -313,7 +313,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

@@ -96,17 +96,17 @@ void Construct() {
     h.Meet(T, O4, -1 / generatorSlope, S4, generatorSlope);
     h.Set(T2, 1.4 * P[T].x - 0.4 * P[O4].x, 1.4 * P[T].y - 0.4 * P[O4].y);
     const double rho = Rho();
-    h.Set(W, EllipseTangentsFromPoint(P[O4].x, P[O4].y, rho, rho, P[S4].x, P[S4].y).a);
+    h.Set(W, EllipseTangentsFromPoint({P[O4].x, P[O4].y}, rho, rho, {P[S4].x, P[S4].y}).a);
     h.Set(W2, 1.75 * P[W].x - 0.75 * P[S4].x, 1.75 * P[W].y - 0.75 * P[S4].y);
 
     // The sought cone's contours: the tangents from S2 to the sphere's
     // outlines in both views.
-    const Crossings contact = EllipseTangentsFromPoint(P[O].x, P[O].y, rho, rho, P[S2].x, P[S2].y);
+    const Crossings contact = EllipseTangentsFromPoint({P[O].x, P[O].y}, rho, rho, {P[S2].x, P[S2].y});
     h.Set(G1, contact.a);
     h.Set(G2, contact.b);
     h.Set(G1e, 1.8 * P[G1].x - 0.8 * P[S2].x, 1.8 * P[G1].y - 0.8 * P[S2].y);
     h.Set(G2e, 1.7 * P[G2].x - 0.7 * P[S2].x, 1.7 * P[G2].y - 0.7 * P[S2].y);
-    const Crossings contact2 = EllipseTangentsFromPoint(P[O].x, P[O].z, rho, rho, P[S2].x, P[S2].z);
+    const Crossings contact2 = EllipseTangentsFromPoint({P[O].x, P[O].z}, rho, rho, {P[S2].x, P[S2].z});
     v.Set(Q1, contact2.a);
     v.Set(Q2, contact2.b);
     v.Set(Q1e, 1.6 * P[Q1].x - 0.6 * P[S2].x, 1.6 * P[Q1].z - 0.6 * P[S2].z);
@@ -276,7 +276,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

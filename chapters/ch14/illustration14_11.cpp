@@ -22,9 +22,9 @@ const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
     {471, 471, 20, BlackText, {{RunFont::Body, 0, "Построить сферу, касательную плос-"}}},
-    {405, 405, 40, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::SymbolOn, " S (", -1, GivenBlue),
+    {405, 405, 40, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -1, GivenBlue),
                                {RunFont::Italic, 1, "a, h", -0.5, GivenBlue},
-                               {RunFont::SymbolOn, 1, ")", -1, GivenBlue}, {RunFont::Body, 1, ", если"},
+                               {RunFont::Symbol, 1, ")", -1, GivenBlue}, {RunFont::Body, 1, ", если"},
                                WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
@@ -46,8 +46,8 @@ MORLIN_PAGE("14.11", Page1);
 const SetLine Page2Lines[] = {
     {415, 415, 70, BlackText, {{RunFont::Body, 0, "Центр сферы лежит в биссекторной плос-"}}},
     {405, 405, 90, BlackText, {{RunFont::Body, 0, "кости угла между плоскостью"},
-                               WithinBlanks(RunFont::SymbolOn, " S", -1), WithinBlanks(RunFont::Body, " и")}},
-    {405, 405, 110, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::SymbolOn, " G", -1),
+                               WithinBlanks(RunFont::Symbol, " S", -1), WithinBlanks(RunFont::Body, " и")}},
+    {405, 405, 110, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " G", -1),
                                 {RunFont::Body, 0.5, ", касающейся сферы в точке"},
                                 WithinBlanks(RunFont::Italic, " M.")}},
 };
@@ -59,10 +59,10 @@ MORLIN_PAGE("14.11", Page2);
 const TextLine Page3Number[] = {{405, 140, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {428, 428, 140, BlackText, {{RunFont::Body, 0, "Переведём плоскость"}, WithinBlanks(RunFont::SymbolOn, " S", -1),
+    {428, 428, 140, BlackText, {{RunFont::Body, 0, "Переведём плоскость"}, WithinBlanks(RunFont::Symbol, " S", -1),
                                 WithinBlanks(RunFont::Body, " в проецирую-")}},
     {428, 428, 160, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
-                                WithinBlanks(RunFont::SymbolOn, " G", -1), WithinBlanks(RunFont::Body, " — в поло-")}},
+                                WithinBlanks(RunFont::Symbol, " G", -1), WithinBlanks(RunFont::Body, " — в поло-")}},
     {428, 428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
@@ -82,12 +82,12 @@ const TextLine Page4Number[] = {{405, 200, "2)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
     {428, 428, 200, BlackText, {{RunFont::Body, 0, "Найдя линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
-                                WithinBlanks(RunFont::SymbolOn, " S З G", -1)}},
+                                WithinBlanks(RunFont::Symbol, " S З G", -1)}},
     {428, 428, 220, BlackText, {{RunFont::Body, 0, "(прямая"}, WithinBlanks(RunFont::Italic, " k"),
                                 WithinBlanks(RunFont::Body, " — проецирующая), про-")}},
     {428, 428, 240, BlackText, {{RunFont::Body, 0, "ведём биссекторную плоскость двугран-"}}},
-    {428, 428, 260, BlackText, {{RunFont::Body, 0, "ного угла между"}, WithinBlanks(RunFont::SymbolOn, " S", -1),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::SymbolOn, " G", -1),
+    {428, 428, 260, BlackText, {{RunFont::Body, 0, "ного угла между"}, WithinBlanks(RunFont::Symbol, " S", -1),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Symbol, " G", -1),
                                 {RunFont::Body, 2, "."}}},
 };
 // clang-format on
@@ -107,7 +107,7 @@ const TextLine Page5Number[] = {{405, 280, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
     {428, 428, 280, BlackText, {{RunFont::Body, 0, "Восставив перпендикуляр к плоскости"},
-                                WithinBlanks(RunFont::SymbolOn, " G", -1)}},
+                                WithinBlanks(RunFont::Symbol, " G", -1)}},
     {428, 428, 300, BlackText, {{RunFont::Body, 0, "в точке"}, WithinBlanks(RunFont::Italic, " M"),
                                 {RunFont::Body, 0.5, ", найдём центр сферы в точке"}}},
     {428, 428, 320, BlackText, {{RunFont::Body, 0, "его пересечения с биссекторной плос-"}}},
@@ -351,7 +351,7 @@ void CentreO() {
 
 void SphereOnNewView() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(O), SphereRadius());
+    plan.Circle(plan.Stored(O), SphereRadius());
     plan.Line(O, Touch);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
@@ -361,7 +361,7 @@ void SphereOnNewView() {
 // O' = M'.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(plan.Stored(Centre), SphereRadius());
+    plan.Circle(plan.Stored(Centre), SphereRadius());
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
 }
@@ -370,7 +370,7 @@ void SpherePlan() {
 void SphereFront() {
     const Pt o = front.Stored(Centre);
     Select(ThickPen(Red));
-    front.EllipseOutline(o, SphereRadius());
+    front.Circle(o, SphereRadius());
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     front.Dots({o});

@@ -57,7 +57,7 @@ void Construct() {
     P[C].x = P[S].x;
     P[C].z = P[O].z;
     P[C].y = P[S].y;
-    const Crossings common = IntersectCircles({P[S].x, P[S].y}, RadiusOfConeBase, {P[O].x, P[O].y}, RadiusOfSphere);
+    const Crossings common = CircleMeetsCircle({P[S].x, P[S].y}, RadiusOfConeBase, {P[O].x, P[O].y}, RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
@@ -89,9 +89,8 @@ void Construct() {
     P[SigmaFrontRight].z = P[C].z + sigma * sin30;
     P[SigmaFrontLeft].x = P[S].x - sigma * cos30;
     P[SigmaFrontLeft].z = P[SigmaFrontRight].z;
-    v.Set(BRight,
-          IntersectLineCircle({P[C].x, P[C].z}, sigma, {P[ThetaRightLow].x, P[ThetaRightLow].z}, contourSlope).b);
-    v.Set(O1, IntersectLineCircle({P[C].x, P[C].z}, RadiusOfA(), {0, P[BRight].z}, 0).b);
+    v.Set(BRight, LineMeetsCircle({P[C].x, P[C].z}, sigma, {P[ThetaRightLow].x, P[ThetaRightLow].z}, contourSlope).b);
+    v.Set(O1, LineMeetsCircle({P[C].x, P[C].z}, RadiusOfA(), {0, P[BRight].z}, 0).b);
     P[O1].y = P[O].y;
 
     // The meridian plane through O1: k through S and 1 on the base; O1
@@ -100,7 +99,7 @@ void Construct() {
     const Crossings oneCrossings = PointsAlong({P[S].x, P[S].y}, PlanSlopeK(), RadiusOfConeBase);
     h.Set(One, oneCrossings.b);
     P[One].z = P[BaseL].z;
-    P[O2].x = IntersectLineCircle({P[S].x, P[S].y}, DistanceSO1Plan(), {0, P[S].y}, 0).b.x;
+    P[O2].x = LineMeetsCircle({P[S].x, P[S].y}, DistanceSO1Plan(), {0, P[S].y}, 0).b.x;
     P[O2].y = P[S].y;
     P[O2].z = P[BRight].z;
     v.Set(Two, Meet({P[O2].x, P[O2].z}, -1 / contourSlope, {P[S].x, P[S].z}, contourSlope));
@@ -316,7 +315,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

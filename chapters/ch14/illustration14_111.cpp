@@ -152,7 +152,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

@@ -47,7 +47,7 @@ constexpr Pen RedCentre = DashDotPen(Red);
 void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
     h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
-    h.Set(x, IntersectCircles({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord()).b);
+    h.Set(x, CircleMeetsCircle({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord()).b);
     const double length = std::hypot(P[i].x - P[C].x, P[i].y - P[C].y);
     h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
     P[into].z = P[i].z;
@@ -93,7 +93,8 @@ void Construct() {
     const double toAxis = std::hypot(P[SignVertex].x - P[O2r].x, P[SignVertex].z - P[O2].z);
     const Pt level{P[SignVertex].x - toAxis, P[SignVertex].z};
     const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
-    const Crossings common = IntersectCircles({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
+    const Crossings common = CircleMeetsCircle({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z},
+                                               toLevel);
     v.Set(M, common.b);
     const double armSlope = v.Slope(SignVertex, M);
     v.Set(SignArmEnd, PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, SignArm).a);
@@ -264,7 +265,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .runs = SourceBlock,
+                               .blocks = SourceBlock,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .box = TopRightSourceBox,

@@ -222,7 +222,7 @@ void NewAxisX1() {
 
 // The two cylinders as circles; a and b where they meet.
 void CylindersOnNewView() {
-    const Crossings common2 = IntersectCircles({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
+    const Crossings common2 = CircleMeetsCircle({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
     h.Set(BNew, common2.a);
     h.Set(ANew, common2.b);
     const double cosine = std::cos(Radians(50)), s = std::sin(Radians(50));
@@ -235,8 +235,8 @@ void CylindersOnNewView() {
     h.LabelBar(ANew, 5, 21, 4);
     h.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));
-    h.EllipseOutline(h.Stored(H2New), R);
-    h.EllipseOutline(h.Stored(H1New), R);
+    h.Circle(h.Stored(H2New), R);
+    h.Circle(h.Stored(H1New), R);
     h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     h.Labels(20, Times, Italic, {{RLeaderBend, 4, -18, "R"}, {BNew, -21, 7, "b''"}, {ANew, 4, 3, "a''"}});
 }
@@ -311,7 +311,7 @@ void FrontalOnSecondView() {
 
 void CylinderOfF() {
     Select(ThickPen(Teal));
-    h.EllipseOutline(h.Stored(FNew), R);
+    h.Circle(h.Stored(FNew), R);
 }
 
 // The ends of b'' and a'' carried to X2.
@@ -348,8 +348,8 @@ void LinesABOnSecondView() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
-    const Crossings o1NewAnd2New = IntersectLineCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
-                                                       h.Slope(AStartNew, AEndNew));
+    const Crossings o1NewAnd2New = LineMeetsCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
+                                                   h.Slope(AStartNew, AEndNew));
     h.Set(O1New, o1NewAnd2New.a);
     h.Set(O2New, o1NewAnd2New.b);
     h.Set(ANewEnd, 1.2 * P[O1New].x - 0.2 * P[AEndNew].x, 1.2 * P[O1New].y - 0.2 * P[AEndNew].y);

@@ -170,7 +170,7 @@ void Given() {
     P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / frontSlopeA;
     P[LineAEnd].y = P[LineAStart].y - 80 * Unit;
     Select(ThickPen(DarkBlue));
-    f.EllipseOutline(f.Stored(O), SphereRadius);
+    f.Circle(f.Stored(O), SphereRadius);
     FrontalA();
     h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     TwoViewLink(ThinPen(DarkGreen), f, h, LineAEnd);
@@ -275,7 +275,7 @@ void CentreOnNewView() {
 void CutCircle() {
     h.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
     Select(ThickPen(DarkBlue));
-    h.EllipseOutline(h.Stored(CNew), CircleRadius());
+    h.Circle(h.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
@@ -305,7 +305,7 @@ void SpherePlan() {
     h.Line(CNew, OOnX1);
     h.Line(onAxis, h.Stored(O));
     Select(ThickPen(DarkBlue));
-    h.EllipseOutline(h.Stored(O), SphereRadius);
+    h.Circle(h.Stored(O), SphereRadius);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     h.Dots({O, CNew});
     h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});
@@ -320,8 +320,8 @@ void CentreLines() {
 void HiddenPartOfA() {
     P[LineAExtended].x = P[LineAStart].x - 80;
     P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
-    const Crossings hiddenStartAndEnd = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius,
-                                                            {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
+    const Crossings hiddenStartAndEnd = LineMeetsCircle({P[O].x, P[O].y}, SphereRadius,
+                                                        {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
     h.Set(HiddenStart, hiddenStartAndEnd.a);
     h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
@@ -356,8 +356,8 @@ void RadiusToTangency() {
 void Result() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    f.EllipseOutline(f.Stored(O), SphereRadius);
-    h.EllipseOutline(h.Stored(O), SphereRadius);
+    f.Circle(f.Stored(O), SphereRadius);
+    h.Circle(h.Stored(O), SphereRadius);
     FrontalA();
     Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);

@@ -49,10 +49,10 @@ const SetLine Page2Lines[] = {
     {455, 455, 70, BlackText, {{RunFont::Body, 0, "Центр сферы — общая точка любых трёх"}}},
     {435, 435, 90, BlackText, {{RunFont::Body, 0, "биссекторных плоскостей двугранных углов"}}},
     {435, 435, 110, BlackText, {{RunFont::Body, 0, "пирамиды, например:"}}},
-    {505, 505, 135, BlackText, {{RunFont::Italic, 0, "O ="}, WithinBlanks(RunFont::SymbolOn, " G("),
-                                {RunFont::Italic, 1, "BS", 1}, {RunFont::SymbolOn, 1, ") З L("},
-                                {RunFont::Italic, 1, "AC", 1}, {RunFont::SymbolOn, 1, ") З S("},
-                                {RunFont::Italic, 1, "BC", 1}, {RunFont::SymbolOn, 1, ")."}}},
+    {505, 505, 135, BlackText, {{RunFont::Italic, 0, "O ="}, WithinBlanks(RunFont::Symbol, " G("),
+                                {RunFont::Italic, 1, "BS", 1}, {RunFont::Symbol, 1, ") З L("},
+                                {RunFont::Italic, 1, "AC", 1}, {RunFont::Symbol, 1, ") З S("},
+                                {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -62,9 +62,9 @@ MORLIN_PAGE("14.14", Page2);
 const TextLine Page3Number[] = {{440, 160, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
-    {467, 467, 159, BlackText, {{RunFont::SymbolOn, 0, "G"},
+    {467, 467, 159, BlackText, {{RunFont::Symbol, 0, "G"},
                                 {RunFont::Body, 0.5, "' — горизонтальный след биссектор-", 1}}},
-    {462, 462, 180, BlackText, {{RunFont::Body, 0, "ной плоскости"}, WithinBlanks(RunFont::SymbolOn, " G", -1),
+    {462, 462, 180, BlackText, {{RunFont::Body, 0, "ной плоскости"}, WithinBlanks(RunFont::Symbol, " G", -1),
                                 WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
@@ -87,7 +87,7 @@ const SetLine Page4Lines[] = {
     {462, 462, 225, BlackText, {{RunFont::Body, 0, "положение (новая ось X повёрнута,"}}},
     {461, 461, 245, BlackText, {{RunFont::Body, 0, "чтобы остаться в поле чертежа); най-"}}},
     {462, 462, 265, BlackText, {{RunFont::Body, 0, "дём след биссекторной плоскости и"}}},
-    {462, 462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::SymbolOn, " G З L", -1),
+    {462, 462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::Symbol, " G З L", -1),
                                 {RunFont::Body, 1, ", на которой"}}},
     {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
@@ -107,10 +107,10 @@ MORLIN_PAGE("14.14", Page4);
 const TextLine Page5Number[] = {{440, 330, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
-    {462, 462, 329, BlackText, {{RunFont::SymbolOn, 0, "S"},
+    {462, 462, 329, BlackText, {{RunFont::Symbol, 0, "S"},
                                 WithinBlanks(RunFont::Body, " — биссекторная плоскость при BC;", 1)}},
     {500, 500, 353, BlackText, {{RunFont::Italic, 0, "=>  O'' ="}, WithinBlanks(RunFont::Body, " (1'', 2'')"),
-                                WithinBlanks(RunFont::SymbolOn, " З S", -1), {RunFont::Body, 0.5, "''"},
+                                WithinBlanks(RunFont::Symbol, " З S", -1), {RunFont::Body, 0.5, "''"},
                                 WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
@@ -317,8 +317,8 @@ void InscribedSphere() {
     h.Line(ThinPen(Red), h.Stored(O), Pt{P[B].x, P[O].y});
     h.Path(ThinPen(Black), {Pt{P[B].x - 20, P[O].y}, Pt{P[B].x + 15, P[O].y + 50}, Pt{P[B].x + 35, P[O].y + 50}});
     Select(ThickPen(Red));
-    f.EllipseOutline(f.Stored(O), Radius());
-    h.EllipseOutline(h.Stored(O), Radius());
+    f.Circle(f.Stored(O), Radius());
+    h.Circle(h.Stored(O), Radius());
     h.Labels(19, Times, Italic, {{Pt{P[B].x + 20, P[O].y + 32}, 0, 0, "R"}});
 }
 

@@ -37,13 +37,13 @@ const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
 const SetLine Page1Lines[] = {
     {84, 84, 10, BlackText, {{RunFont::Body, 0, "Шар скатывается по плоскости"},
-                             WithinBlanks(RunFont::SymbolOn, " S", -1, GivenBlue),
+                             WithinBlanks(RunFont::Symbol, " S", -1, GivenBlue),
                              {RunFont::Italic, 1, "(A, B, C)", 0, GivenBlue}}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "и проходит через точку"},
                              WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue),
                              WithinBlanks(RunFont::Body, " Найти  центр  шара  в")}},
     {20, 20, 50, BlackText, {{RunFont::Body, 0, "момент касания плоскости"},
-                             WithinBlanks(RunFont::SymbolOn, " G", -1, GivenBlue),
+                             WithinBlanks(RunFont::Symbol, " G", -1, GivenBlue),
                              {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
 };
 // clang-format on
@@ -85,11 +85,11 @@ const TextLine Page3Number[] = {{20, 125, "2)"}};
 const SetLine Page3Lines[] = {
     {40, 40, 125, BlackText, {{RunFont::Body, 0, "В момент касания плоскости Г центр"}}},
     {40, 40, 145, BlackText, {{RunFont::Body, 0, "шара лежит в биссекторной плоскости"},
-                              WithinBlanks(RunFont::SymbolOn, " L,", -2)}},
-    {40, 40, 163, BlackText, {{RunFont::SymbolOn, 0, "Р(L, S) = Р(L, G)"},
+                              WithinBlanks(RunFont::Symbol, " L,", -2)}},
+    {40, 40, 163, BlackText, {{RunFont::Symbol, 0, "Р(L, S) = Р(L, G)"},
                               {RunFont::Body, 2, ". Для её построения", 2}}},
     {40, 40, 185, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " m ="),
-                              WithinBlanks(RunFont::SymbolOn, " S З G", -2), WithinBlanks(RunFont::Body, " и")}},
+                              WithinBlanks(RunFont::Symbol, " S З G", -2), WithinBlanks(RunFont::Body, " и")}},
     {40, 40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on

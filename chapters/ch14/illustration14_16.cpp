@@ -82,16 +82,16 @@ MORLIN_PAGE("14.16", Page2);
 
 // clang-format off
 const SetLine Page3Lines[] = {
-    {458, 458, 280, BlackText, {{RunFont::Body, 0, "Найдя угол наклона"}, WithinBlanks(RunFont::SymbolOn, " q"),
+    {458, 458, 280, BlackText, {{RunFont::Body, 0, "Найдя угол наклона"}, WithinBlanks(RunFont::Symbol, " q"),
                                 WithinBlanks(RunFont::Body, " плоскости")}},
-    {440, 440, 300, BlackText, {{RunFont::Body, 0, "эллипса к плоскости"}, WithinBlanks(RunFont::SymbolOn, " P"),
+    {440, 440, 300, BlackText, {{RunFont::Body, 0, "эллипса к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
                                 {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", проведём"}}},
     {440, 440, 320, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Italic, " a"),
                                 WithinBlanks(RunFont::Body, " искомую плоскость, касательную")}},
     {440, 440, 340, BlackText, {{RunFont::Body, 0, "к конусу, образующие которого наклонены"}}},
-    {440, 440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::SymbolOn, " P"),
+    {440, 440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::Symbol, " P"),
                                 {RunFont::Index, 0.5, "1", PlaneIndexDrop}, WithinBlanks(RunFont::Body, " под углом"),
-                                WithinBlanks(RunFont::SymbolOn, " q,")}},
+                                WithinBlanks(RunFont::Symbol, " q,")}},
     {440, 440, 380, BlackText, {{RunFont::Body, 0, "а вершина лежит на прямой"}, WithinBlanks(RunFont::Italic, " a,")}},
     {440, 440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},
 };
@@ -135,7 +135,7 @@ void Construct() {
     f.Set(One, Meet(f.Stored(A), f.Slope(A, LineAEnd), f.Stored(BaseLeft), 0));
     h.PointAtX(One, A, h.Slope(A, LineAEnd), P[One].x);
     const double r = ConeBaseRadius();
-    h.Set(Two, EllipseTangentsFromPoint(P[A].x, P[A].y, r, r, P[One].x, P[One].y).a);
+    h.Set(Two, EllipseTangentsFromPoint({P[A].x, P[A].y}, r, r, {P[One].x, P[One].y}).a);
     P[Two].z = ConeBaseZ;
     h.Set(LineBEnd, PointAt(h.Stored(One), h.Stored(Two), BReach));
     P[LineBEnd].z = ConeBaseZ;
@@ -206,7 +206,7 @@ void ConeAboutA() {
     Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
-    h.EllipseOutline(h.Stored(A), ConeBaseRadius());
+    h.Circle(h.Stored(A), ConeBaseRadius());
     f.Line(BaseLeft, BaseRight);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Theta(f.Stored(BaseLeft));

@@ -37,7 +37,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " — точки кругового цилиндра,", 0, BlackText)}},
     {445, 445, 30, BlackText, {{RunFont::Body, 0, "ось"}, WithinBlanks(RunFont::Italic, " i", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " которого наклонена к"),
-                               WithinBlanks(RunFont::SymbolOn, " P", -1, GivenBlue),
+                               WithinBlanks(RunFont::Symbol, " P", -1, GivenBlue),
                                {RunFont::Index, 0.5, "1", PlaneIndexDrop, GivenBlue}}},
     {445, 445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
                                FilledRingRun(1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
@@ -52,7 +52,7 @@ MORLIN_PAGE("14.17", Page1);
 // clang-format off
 const SetLine Page2Lines[] = {
     {461, 461, 100, BlackText, {{RunFont::Body, 0, "Зная фронтальную проекцию оси и угол"}}},
-    {439, 439, 120, BlackText, {{RunFont::Body, 0, "её наклона к"}, WithinBlanks(RunFont::SymbolOn, " P", -1),
+    {439, 439, 120, BlackText, {{RunFont::Body, 0, "её наклона к"}, WithinBlanks(RunFont::Symbol, " P", -1),
                                 {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", можно построить"}}},
     {440, 440, 140, BlackText, {{RunFont::Body, 0, "обе проекции отрезка"}, WithinBlanks(RunFont::Italic, " MN || i."),
                                 WithinBlanks(RunFont::Body, " Это")}},
@@ -75,9 +75,9 @@ const SetLine Page3Lines[] = {
     {465, 465, 225, BlackText, {{RunFont::Italic, 0, "M"},
                                 WithinBlanks(RunFont::Body, " — произвольная точка; для удобства")}},
     {465, 465, 245, BlackText, {{RunFont::Body, 0, "возьмём"}, WithinBlanks(RunFont::Italic, " M''"),
-                                WithinBlanks(RunFont::SymbolOn, " О", -1),
+                                WithinBlanks(RunFont::Symbol, " О", -1),
                                 WithinBlanks(RunFont::Italic, " i''  =>  N''"),
-                                WithinBlanks(RunFont::SymbolOn, " О", -1), WithinBlanks(RunFont::Italic, " i''")}},
+                                WithinBlanks(RunFont::Symbol, " О", -1), WithinBlanks(RunFont::Italic, " i''")}},
     {465, 465, 270, BlackText, {{RunFont::Body, 0, "Из повёрнутого положения отрезка"}}},
     {465, 465, 290, BlackText, {{RunFont::Body, 0, "вращением находим проекцию"},
                                 WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
@@ -105,7 +105,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
                                 {RunFont::Index, 0.5, "2", 10}}},
     {465, 465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
-                                WithinBlanks(RunFont::SymbolOn, " ^"), WithinBlanks(RunFont::Italic, " M'"),
+                                WithinBlanks(RunFont::Symbol, " ^"), WithinBlanks(RunFont::Italic, " M'"),
                                 {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 1, "N'"},
                                 {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
                                 {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
@@ -132,19 +132,19 @@ const TextLine Page5Number[] = {{440, 365, "5)"}};
 // => i''3 = L''3 = Λ ∩ Γ.
 // clang-format off
 const SetLine Page5Lines[] = {
-    {465, 465, 364, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::SymbolOn, " L {L ^ P", -1),
-                                {RunFont::Index, 1, "5", 11}, {RunFont::SymbolOn, 1, ",  r (", -1},
-                                {RunFont::Italic, 1, "A"}, {RunFont::SymbolOn, 1, ", L)  =  r (", -1},
-                                {RunFont::Italic, 1, "B"}, {RunFont::SymbolOn, 1, ", L) },", -1}}},
-    {465, 465, 384, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::SymbolOn, " G {G ^ P", -1),
-                                {RunFont::Index, 1, "5", 11}, {RunFont::SymbolOn, 1, ",  r (", -1},
+    {465, 465, 364, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " L {L ^ P", -1),
+                                {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
+                                {RunFont::Italic, 1, "A"}, {RunFont::Symbol, 1, ", L)  =  r (", -1},
+                                {RunFont::Italic, 1, "B"}, {RunFont::Symbol, 1, ", L) },", -1}}},
+    {465, 465, 384, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::Symbol, " G {G ^ P", -1),
+                                {RunFont::Index, 1, "5", 11}, {RunFont::Symbol, 1, ",  r (", -1},
                                 {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "3", 11},
-                                {RunFont::SymbolOn, 1, ", G)  =  r (", -1}, {RunFont::Italic, 1, "i'',", 1},
+                                {RunFont::Symbol, 1, ", G)  =  r (", -1}, {RunFont::Italic, 1, "i'',", 1},
                                 {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "2", 11},
-                                {RunFont::SymbolOn, 1, ") }", -1}}},
+                                {RunFont::Symbol, 1, ") }", -1}}},
     {565, 565, 405, BlackText, {{RunFont::Italic, 0, "=>  i''"}, {RunFont::Index, 1, "3", 10},
                                 {RunFont::Italic, 1, "= L''"}, {RunFont::Index, 1, "3", 10}, {RunFont::Italic, 1, "="},
-                                WithinBlanks(RunFont::SymbolOn, " L З G", -2)}},
+                                WithinBlanks(RunFont::Symbol, " L З G", -2)}},
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
@@ -320,7 +320,7 @@ void SegmentTurnedAt45() {
     h.LabelBar(f.Stored(NTurned), -2, 18, -22);
     h.LabelBar(h.Stored(NTurned), -2, 15, -22);
     f.CircleArc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
-    f.EllipseOutline(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
+    f.Circle(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
     Found({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
     h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
     f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
@@ -418,7 +418,7 @@ void BisectorLambda() {
 void AxisOnPi5() {
     Found({h.Stored(LNew3)});
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(LNew3), CylinderRadius());
+    h.Circle(h.Stored(LNew3), CylinderRadius());
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
     h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
     h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});

@@ -119,7 +119,8 @@ void Construct() {
     P[O].z = P[K].z - r;
     f.Set(Three, P[O].x, P[K].z);
     RadiusLeader(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
-    f.Set(Four, EllipseTangentsFromPoint(P[O].x, P[O].z, r, r, P[K].x, P[K].z).b);  // the tangent point of smaller x
+    f.Set(Four,
+          EllipseTangentsFromPoint({P[O].x, P[O].z}, r, r, {P[K].x, P[K].z}).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
     P[DEnd].x = 2 * P[Four].x - P[K].x;
     P[DEnd].z = 2 * P[Four].z - P[K].z;
@@ -145,7 +146,7 @@ void RadiusAndOutline(const View& v, int near, int far, double a) {
     Select(ColorBrush(Black));
     v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, View::BackTowardsLargerX, View::WholeHead);
     Select(OutlinePen);
-    v.EllipseOutline(v.Stored(O), SphereRadius());
+    v.Circle(v.Stored(O), SphereRadius());
 }
 
 // The dash-dot centre line through the centre of a view, taken across.

@@ -161,7 +161,7 @@ void Idea() { Text14_2Page2(); }
 // m1: the horizontal section through A, a circle equal to the bases.
 void SectionM1() {
     front.Line(ThickPen(Red), A, E);
-    plan.EllipseOutline(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
+    plan.Circle(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
     MarksA(true);
     front.Labels(21, Times, Italic, {{E, 5, 1, "m''"}});
     plan.Labels(21, Times, Italic, {{E, -20, 0, "m'"}});
@@ -180,7 +180,7 @@ void FootN() {
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
     front.Line(ThickPen(Red), A, M2End);
-    plan.EllipseOutline(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
+    plan.Ellipse(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
     MarksA(true);
     const Pt m2Plan = {P[M2Centre].x, PlanBottom};
     front.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});

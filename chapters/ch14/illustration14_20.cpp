@@ -85,7 +85,7 @@ void Construct() {
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Set(Rim2OnPi4, PointAlong(h.Stored(BBarred), kSigma, r, SmallerX));
-    h.Set(ABarred, IntersectLineCircle(h.Stored(BBarred), r, h.Stored(A), -1 / kSigma).b);
+    h.Set(ABarred, LineMeetsCircle(h.Stored(BBarred), r, h.Stored(A), -1 / kSigma).b);
     const double kBA = h.Slope(BBarred, ABarred);
     h.Set(CBarred, PointAlong(h.Stored(BBarred), -1 / kBA, GeneratorLength(), LargerX));
     h.Midpoint(TickOnBarredBC, BBarred, CBarred);

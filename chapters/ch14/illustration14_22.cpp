@@ -63,7 +63,7 @@ void Construct() {
     const double leader = Radians(LeaderAngle);
     f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
     f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));
-    f.Set(K, IntersectLineCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
+    f.Set(K, LineMeetsCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
     P[M].y = P[A].y + std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
     P[B].y = P[M].y;
     P[C].y = P[M].y;

@@ -134,7 +134,8 @@ void Construct() {
     P[C].y = P[B].y;
     const double a = Radians(ArcArrowDegrees);
     plan.Set(ArcArrowBack, P[A].x + r * std::cos(a), P[A].y - r * std::sin(a));
-    plan.Set(ArcArrowTip, IntersectCircles({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
+    plan.Set(ArcArrowTip,
+             CircleMeetsCircle({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
 }
 
 // -------------------------------------------------------------------- steps
@@ -189,7 +190,7 @@ void TriangleTurned() {
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
     front.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
-    front.EllipseOutline(Pt{P[A].x + 58, P[A].z - 6}, 3);
+    front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();

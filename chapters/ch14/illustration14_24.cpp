@@ -138,8 +138,8 @@ void Construct() {
     f.Midpoint(TickE, B, E);
     f.Midpoint(O, A, E);
     const double half = HalfAB();
-    f.Set(K, IntersectCircles(f.Stored(O), half, f.Stored(E), half).a);
-    const Crossings common = IntersectCircles(f.Stored(K), KArcRadius, f.Stored(E), half);
+    f.Set(K, CircleMeetsCircle(f.Stored(O), half, f.Stored(E), half).a);
+    const Crossings common = CircleMeetsCircle(f.Stored(K), KArcRadius, f.Stored(E), half);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
     h.Set(C, PointAlong(h.Stored(D), -1 / h.Slope(A, B), TrueCD(), SmallerX));

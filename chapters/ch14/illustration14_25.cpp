@@ -95,7 +95,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Body, " и находим линию  пе-")}},
     {470, 470, 245, BlackText, {{RunFont::Body, 0, "ресечения"}, WithinBlanks(RunFont::Italic, " AL ="),
                                 WithinBlanks(RunFont::Symbol, " S З W", -2)}},
-    {470, 470, 265, BlackText, {{RunFont::SymbolOn, 0, "-"}, WithinBlanks(RunFont::Body, " отрезок"),
+    {470, 470, 265, BlackText, {{RunFont::Symbol, 0, "-"}, WithinBlanks(RunFont::Body, " отрезок"),
                                 WithinBlanks(RunFont::Italic, " AD"), WithinBlanks(RunFont::Body, " принадлежит"),
                                 WithinBlanks(RunFont::Italic, " AL")}},
 };

@@ -261,7 +261,7 @@ void Construct() {
     const double secondSlopeM = h.Slope(TwoSecond, ThreeSecond);
     h.Meet(MEnd, TwoSecond, secondSlopeM, ThreeOnX2, -1 / newSlopeAC);
     h.Set(MLeader, 0.7 * P[ThreeSecond].x + 0.3 * P[TwoSecond].x, 0.7 * P[ThreeSecond].y + 0.3 * P[TwoSecond].y);
-    h.Set(BSecond, IntersectLineCircle({P[OSecond].x, P[OSecond].y}, r, {P[TwoSecond].x, P[TwoSecond].y}, secondSlopeM)
+    h.Set(BSecond, LineMeetsCircle({P[OSecond].x, P[OSecond].y}, r, {P[TwoSecond].x, P[TwoSecond].y}, secondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
     h.Meet(BOnX2, BSecond, newSlopeAC, ONew, -1 / newSlopeAC);
     const double planSlopeM = (P[Two].y - P[Three].y) / (P[Two].x - P[Three].x);
@@ -415,7 +415,7 @@ void CircleOfRadiusOA() {
     h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
     h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
     Select(ThinRedCirclePen);
-    h.EllipseOutline(h.Stored(OSecond), Radius());
+    h.Circle(h.Stored(OSecond), Radius());
     TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O''A''|");
 }
 

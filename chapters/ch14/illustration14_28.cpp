@@ -129,7 +129,7 @@ void Construct() {
     const double a = Radians(RLeaderAngle);
     h.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
     h.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
-    h.Set(T, IntersectLineCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
+    h.Set(T, LineMeetsCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
     h.Midpoint(DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();
     f.PointAtX(C, A, f.Slope(A, O), P[C].x);
@@ -189,7 +189,7 @@ void PlansOfBD() {
     h.Line(GivenPen, B, D);
     Select(ThinPen(Red));
     h.Dots({O});
-    h.EllipseOutline(h.Stored(O), R());
+    h.Circle(h.Stored(O), R());
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     h.Path(ThinPen(Black),
            {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});

@@ -92,8 +92,8 @@ void Construct() {
     P[S].z = AxisY - 274;
     f.Set(BaseUpper, 57, AxisY - 220);
     const double baseCentreX = P[BaseUpper].x + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(baseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, P[S].x,
-                                                        PlanAxisY);
+    const Crossings contact2 = EllipseTangentsFromPoint({baseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB,
+                                                        {P[S].x, PlanAxisY});
     h.Set(T1, contact2.a);
     h.Set(T2, contact2.a.x, contact2.b.y);
     const double generator = Distance(f.Stored(S), f.Stored(BaseUpper));
@@ -109,10 +109,10 @@ void Construct() {
     P[C].z = (P[C].x - P[S].x) * axisSlope + P[S].z;
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings upperNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);
+    const Crossings upperNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);
     f.Set(UpperNear, upperNearAndFar.a);
     f.Set(UpperFar, upperNearAndFar.b);
-    const Crossings lowerNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator3);
+    const Crossings lowerNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator3);
     f.Set(LowerNear, lowerNearAndFar.a);
     f.Set(LowerFar, lowerNearAndFar.b);
     f.Meet(One, UpperNear, -1 / axisSlope, BaseUpper, 0);
@@ -134,7 +134,7 @@ void BaseArc(ArcEnds which) {
     h.EllipseArc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
 }
 void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
-void CircleWhole() { h.EllipseOutline(h.Stored(O), CircleRadius); }
+void CircleWhole() { h.Circle(h.Stored(O), CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
     h.Line(Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
@@ -215,7 +215,7 @@ void RadiusOfSphere() {
 void Sphere() {
     Select(ThickPen(Red));
     f.Circle(C, SphereRadius());
-    h.EllipseOutline(h.Stored(O), SphereRadius());
+    h.Circle(h.Stored(O), SphereRadius());
 }
 
 // The sphere's circles on the cone: chords across the contour generators.

@@ -66,7 +66,7 @@ MORLIN_PAGE("14.31", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {450, 450, 160, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " C"),
-                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3),
+                                WithinBlanks(RunFont::SymbolBody, " О", -3),
                                 WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
 };
 // clang-format on
@@ -76,7 +76,7 @@ MORLIN_PAGE("14.31", Page3);
 // clang-format off
 const SetLine Page4Runs[] = {
     {450, 450, 190, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " K"),
-                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3), WithinBlanks(RunFont::Italic, " f"),
+                                WithinBlanks(RunFont::SymbolBody, " О", -3), WithinBlanks(RunFont::Italic, " f"),
                                 {RunFont::Italic, 1, ",  CK"}, WithinBlanks(RunFont::SymbolBody, " ^"),
                                 WithinBlanks(RunFont::Italic, " f")}},
     {570, 570, 215, BlackText, {{RunFont::Italic, 0, "=>   C''K''"}, WithinBlanks(RunFont::SymbolBody, " ^"),
@@ -93,7 +93,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Italic, " =>   C'K'"), WithinBlanks(RunFont::SymbolBody, " ^"),
                                 WithinBlanks(RunFont::Italic, " A'B'   =>   K'")}},
     {450, 450, 275, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " K'"),
-                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3),
+                                WithinBlanks(RunFont::SymbolBody, " О", -3),
                                 WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
 };
 // clang-format on

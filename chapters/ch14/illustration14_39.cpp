@@ -79,7 +79,7 @@ const SetLine Page2[] = {
 // clang-format off
 const SetLine Page3[] = {
     {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Index2, 1, "1", 10},
-                                WithinBlanks(RunFont::SymbolOn, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
+                                WithinBlanks(RunFont::Symbol, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
                                 WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "f'"),
@@ -158,8 +158,8 @@ void Construct() {
     const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, CLineReach);
     plan.Set(CLineStart, cLineStartAndEnd.a);
     plan.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = IntersectLineCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
-                                                          {P[CLineOnF].x, P[CLineOnF].y}, kn);
+    const Crossings cFirstAndSecond = LineMeetsCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
+                                                      {P[CLineOnF].x, P[CLineOnF].y}, kn);
     plan.Set(CFirst, cFirstAndSecond.a);
     plan.Set(CSecond, cFirstAndSecond.b);
     plan.PointAt(DistanceStart, CLineEnd, CLineStart, 0.05);

@@ -83,7 +83,7 @@ void Construct() {
     OnLineAtGamma(Three, K, Two);
     const double trace = h.Slope(One, Three);
     h.PointAtX(TraceAtLeft, One, trace, 0);
-    const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
+    const Crossings fourAndFive = LineMeetsCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);
     const double planSlopeA = h.Slope(LineAStart, LineAEnd);
@@ -174,7 +174,7 @@ void NamesOfGivens() {
 void CylinderInBothViews() {
     Select(ColorBrush(White));
     f.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
-    h.EllipseOutline(Pt{AxisX, PlanAxisY}, CylinderRadius);
+    h.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
     f.Line(LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }

@@ -114,8 +114,8 @@ void Construct() {
 
     // D: the half chord of Phi's base through the bases' meeting point.
     H.PointAt(PhiBaseCentre, PhiDown, PhiUp, 0.5);
-    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
-                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
+    H.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
+                             {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
                  .b);
     H.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
     H.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
@@ -199,7 +199,7 @@ const SetLine Page5[] = {
     {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
                                 {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
                                 WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
-                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::SymbolOn, " З "),
+                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " З "),
                                 WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},
                                 WithinBlanks(RunFont::Italic, " =  A"), {RunFont::Index, 1, "5", 10}}},
 };

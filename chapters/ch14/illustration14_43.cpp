@@ -140,7 +140,7 @@ void Construct() {
     // ground in 2'3', which cuts the cylinder's base circle in 5 and 4.
     P[One] = (1 - OneOnA) * Pt3(P[AStart]) + OneOnA * Pt3(P[Three]);
     P[Two] = {PointAtY(F.Stored(One), slopeF, AxisY).x, P[One].y, AxisY};
-    const Crossings fiveAndFour = IntersectLineCircle(H.Stored(FTrace), Radius, H.Stored(Two), H.Slope(Three, Two));
+    const Crossings fiveAndFour = LineMeetsCircle(H.Stored(FTrace), Radius, H.Stored(Two), H.Slope(Three, Two));
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
     // The generators through 5 and 4, parallel to f, meet a in A1 and A.

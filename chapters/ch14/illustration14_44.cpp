@@ -218,7 +218,7 @@ void Construct() {
     H.Set(CircleStart, circleEnds.a);
     H.Set(CircleEnd, circleEnds.b);
     H.PointAlong(CentreLineEnd, AOnPi5, sigma, radius, LargerX);
-    const Crossings fourAndThree = IntersectLineCircle(H.Stored(AOnPi5), radius, H.Stored(ThreeFourOnPi4), -1 / sigma);
+    const Crossings fourAndThree = LineMeetsCircle(H.Stored(AOnPi5), radius, H.Stored(ThreeFourOnPi4), -1 / sigma);
     H.Set(FourOnPi5, fourAndThree.a);
     H.Set(ThreeOnPi5, fourAndThree.b);
     // 3' and 4' back in the plan, at their depths from X2 laid off from X1.

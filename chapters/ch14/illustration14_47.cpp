@@ -155,7 +155,7 @@ void Construct() {
     // The sphere about B meets the plane of k in the circle m: its diameter
     // on Pi4, its true size on Pi5.
     H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
-    const Crossings m4StartAndEnd = IntersectLineCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
+    const Crossings m4StartAndEnd = LineMeetsCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
     H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
@@ -173,7 +173,7 @@ void Construct() {
     P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
     // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
     // the plan and the front; the solutions drawn past them.
-    const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, mRadius, mRadius, P[A5].x, P[A5].y);
+    const Crossings contact = EllipseTangentsFromPoint({P[B5].x, P[B5].y}, mRadius, mRadius, {P[A5].x, P[A5].y});
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
     H.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);

@@ -86,14 +86,14 @@ const SetLine Page1Lines[] = {
     {497, 497, 50, BlackText, {{RunFont::Body, 0, "Построить  параллелограмм"},
                                WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
     {435, 435, 73, BlackText, {{RunFont::Body, 0, "плоскость которого перпендикулярна плос-"}}},
-    {435, 435, 96, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::SymbolOn, " S (", -4, GivenBlue),
+    {435, 435, 96, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -4, GivenBlue),
                                {RunFont::Italic, 1, "h, f", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
                                {RunFont::Body, 1, ", сторона"}, WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " параллельна")}},
-    {435, 435, 119, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " W (", -3, GivenBlue),
+    {435, 435, 119, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " W (", -3, GivenBlue),
                                 {RunFont::Italic, 1, "a, b", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
                                 {RunFont::Body, 1, ", а"}, WithinBlanks(RunFont::Italic, " D", 0, GivenBlue),
-                                WithinBlanks(RunFont::SymbolOn, " О S.", -3, GivenBlue)}},
+                                WithinBlanks(RunFont::Symbol, " О S.", -3, GivenBlue)}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -113,21 +113,21 @@ MORLIN_PAGE("14.5", Page1);
 const SetLine Page2Lines[] = {
     {455, 455, 151, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр"}, WithinBlanks(RunFont::Italic, " p", -1),
                                 WithinBlanks(RunFont::Body, " из точки A на")}},
-    {435, 435, 174, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
+    {435, 435, 174, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::Symbol, " S", -3),
                                 {RunFont::Body, 1, ", получим плоскость параллело-"}}},
-    {435, 435, 197, BlackText, {{RunFont::Body, 0, "грамма"}, WithinBlanks(RunFont::SymbolOn, " G", -3),
+    {435, 435, 197, BlackText, {{RunFont::Body, 0, "грамма"}, WithinBlanks(RunFont::Symbol, " G", -3),
                                 {RunFont::Body, 1, "("}, {RunFont::Italic, 1, "p", -1}, {RunFont::Body, 1, ", AB)."}}},
     {455, 455, 220, BlackText, {{RunFont::Body, 0, "Найдём линию пересечения"},
                                 WithinBlanks(RunFont::Italic, " m =", -1),
-                                WithinBlanks(RunFont::SymbolOn, " S З G", -3)}},
+                                WithinBlanks(RunFont::Symbol, " S З G", -3)}},
     {435, 435, 246, BlackText, {{RunFont::Body, 0, "(с помощью двух вспомогательных плос-"}}},
     {435, 435, 269, BlackText, {{RunFont::Body, 0, "костей уровня — фронтальной и горизон-"}}},
     {435, 435, 292, BlackText, {{RunFont::Body, 0, "тальной, проходящих через точку B)."}}},
     {455, 455, 315, BlackText, {{RunFont::Body, 0, "Построим плоскость"},
-                                WithinBlanks(RunFont::SymbolOn, " Q :  Q || W", -3), {RunFont::Body, 1, ", A"},
-                                WithinBlanks(RunFont::SymbolOn, " О Q,", -3)}},
+                                WithinBlanks(RunFont::Symbol, " Q :  Q || W", -3), {RunFont::Body, 1, ", A"},
+                                WithinBlanks(RunFont::Symbol, " О Q,", -3)}},
     {435, 435, 338, BlackText, {{RunFont::Body, 0, "тогда получим искомую точку D ="},
-                                WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::SymbolOn, " З Q.", -3)}},
+                                WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::Symbol, " З Q.", -3)}},
     {455, 455, 361, BlackText, {{RunFont::Body, 0, "Вершину C найдём из параллельности"}}},
     {435, 435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
 };
@@ -139,7 +139,7 @@ MORLIN_PAGE("14.5", Page2);
 // ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
-void TraceThroughB() { LineAcross(h, h.Stored(B), h.MovedOnScreen(-30, 0), h.Stored(LineFEnd)); }
+void TraceThroughB() { LineAcross(h, h.Stored(B), h.MovedOnScreen({-30, 0}), h.Stored(LineFEnd)); }
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     h.Line(A, PPlanOnAxis);

@@ -86,7 +86,7 @@ void Construct() {
     const double r = TrueAL();
     plan.Set(ArcFrom, P[A].x + r * std::cos(Radians(ArcFromDegrees)), P[A].y + r * std::sin(Radians(ArcFromDegrees)));
     plan.Set(ArcTo, P[A].x + r * std::cos(Radians(ArcToDegrees)), P[A].y + r * std::sin(Radians(ArcToDegrees)));
-    plan.Set(N, IntersectLineCircle(plan.Stored(A), r, plan.Stored(P3), -1 / planSlopeAC).b);
+    plan.Set(N, LineMeetsCircle(plan.Stored(A), r, plan.Stored(P3), -1 / planSlopeAC).b);
     // D' on A'N'.
     plan.PointAtX(D, A, plan.Slope(A, N), P[D].x);
 }

@@ -144,9 +144,9 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Italic, " b", 0, GivenBlue), {RunFont::Body, 1, ","}}},
     {385, 385, 50, BlackText, {{RunFont::Body, 0, "а сторона"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " параллельна плоскости"),
-                               WithinBlanks(RunFont::SymbolOn, " S (", -2, GivenBlue),
+                               WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
                                {RunFont::Italic, 1, "M,  m", 0, GivenBlue},
-                               {RunFont::SymbolOn, 1, ").", -2, GivenBlue}}},
+                               {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -162,8 +162,8 @@ const SetLine Page2Lines[] = {
                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
                                {RunFont::Body, 2, ","}}},
     {385, 385, 100, BlackText, {{RunFont::Body, 0, "удовлетворяющие условиям:"}, WithinBlanks(RunFont::Italic, " AB"),
-                                WithinBlanks(RunFont::SymbolOn, " ^", -1), WithinBlanks(RunFont::Italic, " b"),
-                                {RunFont::Italic, 2, ",  AB ||"}, {RunFont::SymbolOn, 2, "S.", -1}}},
+                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
@@ -176,7 +176,7 @@ const SetLine Page3Lines[] = {
     {408, 408, 125, BlackText, {{RunFont::Body, 0, "Выбрав точку"}, WithinBlanks(RunFont::Italic, " N"),
                                 WithinBlanks(RunFont::Body, " на прямой"), WithinBlanks(RunFont::Italic, " b"),
                                 {RunFont::Body, 0.5, ", по-"}}},
-    {400, 400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::SymbolOn, " W", -1),
+    {400, 400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::Symbol, " W", -1),
                                 WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 1, "h, f"},
                                 {RunFont::Body, 0.5, "), проходящую через точку"}, WithinBlanks(RunFont::Italic, " N"),
                                 {RunFont::Body, 0.5, ","}}},
@@ -201,7 +201,7 @@ const TextLine Page4Number[] = {{385, 190, "2)"}};
 const SetLine Page4Lines[] = {
     {408, 408, 190, BlackText, {{RunFont::Body, 0, "Используя горизонтальные плоскости уровня,"}}},
     {400, 400, 210, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
-                                WithinBlanks(RunFont::SymbolOn, " W З S.", -1)}},
+                                WithinBlanks(RunFont::Symbol, " W З S.", -1)}},
     {400, 400, 230, BlackText, {{RunFont::Body, 0, "Сторона квадрата"}, WithinBlanks(RunFont::Italic, " AB"),
                                 WithinBlanks(RunFont::Body, " параллельна"), WithinBlanks(RunFont::Italic, " k"),
                                 {RunFont::Body, 0.5, "."}}},

@@ -95,8 +95,8 @@ void Construct() {
     const Pt cross = plan.Stored(Cross);
     plan.Set(OnB, PointAlong(plan.Stored(Cross), slopeBNew, ArcRadius, SmallerX));
     plan.Set(OnA, PointAlong(plan.Stored(Cross), slopeANew, ArcRadius, SmallerX));
-    plan.Set(ArcFrom, IntersectCircles({P[OnB].x, P[OnB].y}, ArcPastSides, cross, ArcRadius).b);
-    plan.Set(ArcTo, IntersectCircles({P[OnA].x, P[OnA].y}, ArcPastSides, cross, ArcRadius).a);
+    plan.Set(ArcFrom, CircleMeetsCircle({P[OnB].x, P[OnB].y}, ArcPastSides, cross, ArcRadius).b);
+    plan.Set(ArcTo, CircleMeetsCircle({P[OnA].x, P[OnA].y}, ArcPastSides, cross, ArcRadius).a);
     plan.PointAt(Mid, OnB, OnA, 0.5);
     plan.Meet(F, SigmaLo, sigmaFront, Cross, plan.Slope(Cross, Mid));
     plan.PointAt(TickB, OnB, Mid, 0.6);

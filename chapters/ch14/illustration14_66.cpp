@@ -81,7 +81,7 @@ void Construct() {
              hPoint.y + (cylinderRadius + RLeaderLength) * std::sin(angle));
     plan.Set(
         Touch,
-        EllipseTangentsFromPoint(P[HPoint].x, P[HPoint].y, cylinderRadius, cylinderRadius, P[NewA].x, P[NewA].y).a);
+        EllipseTangentsFromPoint({P[HPoint].x, P[HPoint].y}, cylinderRadius, cylinderRadius, {P[NewA].x, P[NewA].y}).a);
     plan.PointAt(AEnd, NewA, Touch, 2.2);
     plan.PointAt(One, Touch, AEnd, OneOnAShare);
     plan.Meet(FootOne, One, planSlopeH, Axis1, -1 / planSlopeH);

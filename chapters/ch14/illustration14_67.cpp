@@ -62,8 +62,9 @@ void Construct() {
     plan.Set(X1Hi, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachRight, LargerX));
     plan.Set(X1Lo, PointAlong(plan.Stored(FPoint), -1 / frontSlopeF, X1ReachLeft, SmallerX));
     plan.Set(NewA, Meet(plan.Stored(FPoint), -1 / frontSlopeF, front.Stored(PA), frontSlopeF));
-    plan.Set(Touch,
-             EllipseTangentsFromPoint(P[NewA].x, P[NewA].y, sphereRadius, sphereRadius, P[FPoint].x, P[FPoint].y).b);
+    plan.Set(
+        Touch,
+        EllipseTangentsFromPoint({P[NewA].x, P[NewA].y}, sphereRadius, sphereRadius, {P[FPoint].x, P[FPoint].y}).b);
     plan.PointAt(SigmaLo, FPoint, Touch, 2.2);
     plan.PointAt(SigmaHi, Touch, FPoint, 2.7);
     plan.PointAt(LabelFoot, FPoint, SigmaHi, 0.4);

@@ -97,7 +97,7 @@ void Construct() {
     view.Set(Axis1, PointAlong(view.Stored(O), -1 / planSlopeA, X1FromO, SmallerX));
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), planSlopeA, X1Back, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), planSlopeA, X1On, LargerX));
-    const Crossings diameterEnds = IntersectLineCircle(view.Stored(O), r, view.Stored(A3), planSlopeA);
+    const Crossings diameterEnds = LineMeetsCircle(view.Stored(O), r, view.Stored(A3), planSlopeA);
     view.Set(DiameterEndB, diameterEnds.b);
     view.Set(DiameterEndA, diameterEnds.a);
     view.Meet(DiameterFoot, DiameterEndB, -1 / planSlopeA, Axis1, planSlopeA);
@@ -109,8 +109,8 @@ void Construct() {
     view.Meet(CommonFoot, Common, normal, Axis1, planSlopeA);
     view.Set(New4, PointAlong(view.Stored(CommonFoot), normal, P[O].z - P[Common].z, SmallerX));
     // C and C1 where it meets the circle; C carried back onto a.
-    const Crossings newCAndC1 = IntersectLineCircle(view.Stored(Axis1), CutRadius(), view.Stored(New4),
-                                                    view.Slope(New4, NewThree));
+    const Crossings newCAndC1 = LineMeetsCircle(view.Stored(Axis1), CutRadius(), view.Stored(New4),
+                                                view.Slope(New4, NewThree));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
     view.PointAt(NewAEnd, New4, NewC, 1.1);

@@ -58,7 +58,7 @@ const SetLine Page2Lines[] = {
                                  WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 1, "2", 9},
                                  {RunFont::Italic, 1, ",", -1}, WithinBlanks(RunFont::Body, " и пер-")}},
     {430, 430, 189, PageColour, {{RunFont::Body, 0, "пендикулярной плоскости"},
-                                 WithinBlanks(RunFont::SymbolOn, " S", -3), {RunFont::Body, 1, "(", -2},
+                                 WithinBlanks(RunFont::Symbol, " S", -3), {RunFont::Body, 1, "(", -2},
                                  {RunFont::Italic, 1, "h", -1}, {RunFont::Index, 1, "1", 8},
                                  WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h", -1),
                                  {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
@@ -118,7 +118,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 1, ",", -1},
                                 WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},
                                 {RunFont::Italic, 1, ")", -1}}},
-    {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
+    {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " S", -3),
                                 WithinBlanks(RunFont::Body, " и перпендикуляр"),
                                 WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
     // The formula b' ⊥ h3', b'' ⊥ f'', each sign a word space from the
@@ -146,7 +146,7 @@ const TextLine Page5Number[] = {{430, 380, "3)"}};
 // clang-format off
 const SetLine Page5Lines[] = {
     {452, 452, 380, BlackText, {{RunFont::Body, 0, "Все точки срединной плоскости"},
-                                WithinBlanks(RunFont::SymbolOn, " W", -4), {RunFont::Body, 1, "("},
+                                WithinBlanks(RunFont::Symbol, " W", -4), {RunFont::Body, 1, "("},
                                 {RunFont::Italic, 1, "b", -2}, {RunFont::Italic, 1, ", h", -2},
                                 {RunFont::Index, 1, "3", 8}, {RunFont::Body, 1, ")"}}},
     {450, 450, 403, BlackText, {{RunFont::Body, 0, "равноудалены от горизонталей"},
@@ -154,7 +154,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " h", -2),
                                 {RunFont::Index, 1, "2", 8}, {RunFont::Italic, 1, ".", -2}}},
     {450, 450, 426, BlackText, {{RunFont::Body, 0, "Остаётся найти точку M ="},
-                                WithinBlanks(RunFont::SymbolOn, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
+                                WithinBlanks(RunFont::Symbol, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs =

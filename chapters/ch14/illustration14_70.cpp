@@ -61,8 +61,8 @@ void Construct() {
     front.PointAt(TickAO, A, O, 0.5);
     front.PointAt(TickBO, B, O, 0.5);
     plan.Set(Leg, PointAlong(plan.Stored(B), -1 / plan.Slope(A, B), P[O].z - P[A].z, SmallerX));
-    P[Cut].x = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius(), {P[E].x, P[E].y}, 0).a.x;
-    front.Set(C, IntersectLineCircle({P[O].x, P[O].z}, CutRadius(), {P[E].x, P[E].z}, frontSlopeED).b);
+    P[Cut].x = LineMeetsCircle({P[O].x, P[O].y}, SphereRadius(), {P[E].x, P[E].y}, 0).a.x;
+    front.Set(C, LineMeetsCircle({P[O].x, P[O].z}, CutRadius(), {P[E].x, P[E].z}, frontSlopeED).b);
     P[C].y = P[E].y;
 }
 

@@ -56,7 +56,7 @@ void Construct() {
     P[X1Hi].x = P[A].x + X1PastA * Unit, P[X1Hi].y = onX1(P[X1Hi].x);
     P[X1Lo].x = P[B].x - X1BeforeB * Unit, P[X1Lo].y = onX1(P[X1Lo].x);
     plan.Meet(D, A, planSlopeBC, C, -1 / planSlopeBC);
-    plan.Set(A4, IntersectLineCircle({P[B].x, P[B].y}, trueBC, {P[A].x, P[A].y}, planSlopeBC).a);
+    plan.Set(A4, LineMeetsCircle({P[B].x, P[B].y}, trueBC, {P[A].x, P[A].y}, planSlopeBC).a);
     plan.Set(F4, PointAlong(plan.Stored(B), -1 / NewSlopeBA(), trueBC, SmallerX));
     plan.Meet(F, F4, planSlopeBC, B, -1 / planSlopeBC);
     plan.Meet(G, F, planSlopeBC, C, -1 / planSlopeBC);

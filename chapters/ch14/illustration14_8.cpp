@@ -29,7 +29,7 @@ const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 const SetLine Page1Lines[] = {
     {490, 490, 60, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " провести горизонталь")}},
-    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::SymbolOn, " a", -2, RedText),
+    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a", -2, RedText),
                                WithinBlanks(RunFont::Body, " к плоскости"),
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
@@ -64,7 +64,7 @@ const SetLine Page3Lines[] = {
     {430, 430, 261, BlackText, {{RunFont::Body, 0, "кости ABC (используем горизонталь AB)."}}},
     {430, 430, 284, BlackText, {{RunFont::Body, 0, "В этой проекции конус — равнобедренный"}}},
     {430, 430, 307, BlackText, {{RunFont::Body, 0, "треугольник с углом"},
-                                WithinBlanks(RunFont::SymbolOn, " a", -3, RedText),
+                                WithinBlanks(RunFont::Symbol, " a", -3, RedText),
                                 WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
@@ -175,7 +175,7 @@ void Construct() {
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
         h.Set(p.onX1, Meet(h.Stored(p.point), planSlopeAB, h.Stored(X1Through), -1 / planSlopeAB));
-        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
+        h.Set(p.new1, LineMeetsCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
     }
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
@@ -199,8 +199,8 @@ void Construct() {
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     h.Set(LevelPoint, Meet(h.Stored(MNew1), -1 / planSlopeAB, h.Stored(BasePoint), edgeSlope));
     h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, 120, LargerX));
-    const Crossings firstNewAndSecondNew = IntersectLineCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
-                                                               -1 / edgeSlope);
+    const Crossings firstNewAndSecondNew = LineMeetsCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
+                                                           -1 / edgeSlope);
     h.Set(FirstNew, firstNewAndSecondNew.a);
     h.Set(SecondNew, firstNewAndSecondNew.b);
     h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + 30, LargerX));
@@ -385,7 +385,7 @@ void BaseCircle() {
     h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
     h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThickPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
+    h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
@@ -393,7 +393,7 @@ void BaseLinks() {
     h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
     h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
+    h.Circle(h.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.

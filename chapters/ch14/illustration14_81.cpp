@@ -109,7 +109,7 @@ void Construct() {
     plan.Meet(Four, BaseRight, -1 / planSlopeEdge, One, planSlopeEdge);
     plan.Meet(Two, S, -1 / planSlopeEdge, One, planSlopeEdge);
     plan.Set(SphereOnEdge,
-             IntersectLineCircle({P[B].x, P[B].y}, trueAB, {P[BaseRight].x, P[BaseRight].y}, planSlopeEdge).b);
+             LineMeetsCircle({P[B].x, P[B].y}, trueAB, {P[BaseRight].x, P[BaseRight].y}, planSlopeEdge).b);
     plan.Meet(Three, SphereOnEdge, -1 / planSlopeEdge, One, planSlopeEdge);
     // The four feet carried to the copy of X1; point 3 lands one unit further.
     plan.Set(CopyStart, CopyStartX, CopyY);
@@ -130,14 +130,14 @@ void Construct() {
     P[SNew].y = CopyY + (P[BaseRight].z - P[S].z);
     // C̄ where the edge's new view meets the circle: two solutions.
     const double newSlopeEdge = (P[SNew].y - CopyY) / (P[SNew].x - P[FourCopy].x);
-    const Crossings cNewAndNewSecond = IntersectLineCircle({P[BNew].x, P[BNew].y}, sectionRadius,
-                                                           {P[FourCopy].x, CopyY}, newSlopeEdge);
+    const Crossings cNewAndNewSecond = LineMeetsCircle({P[BNew].x, P[BNew].y}, sectionRadius, {P[FourCopy].x, CopyY},
+                                                       newSlopeEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
     // The first solution carried back to X1 (point 5) ...
     const double solutionOffset = (P[CNew].x - CopyStartX) + CopyBack;
     plan.Set(Five,
-             IntersectLineCircle({P[X1Start].x, P[X1Start].y}, solutionOffset, {P[One].x, P[One].y}, planSlopeEdge).b);
+             LineMeetsCircle({P[X1Start].x, P[X1Start].y}, solutionOffset, {P[One].x, P[One].y}, planSlopeEdge).b);
     // ... to the plan and to the frontal view of the edge.
     plan.Meet(C, BaseRight, planSlopeEdge, Five, -1 / planSlopeEdge);
     const double frontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);

@@ -129,8 +129,8 @@ void Construct() {
     plan.Meet(ONew2, MidCB, -1 / sideC2B2, MidBA, -1 / sideA2B2);
     // An arc of the circle from just beyond A2, through B2, to just beyond C2.
     const double circumradius = Circumradius();
-    plan.Set(ArcStart, IntersectCircles({P[ONew2].x, P[ONew2].y}, circumradius, {P[ANew2].x, P[ANew2].y}, ArcPastA).a);
-    plan.Set(ArcEnd, IntersectCircles({P[ONew2].x, P[ONew2].y}, circumradius, {P[CNew2].x, P[CNew2].y}, ArcPastC).a);
+    plan.Set(ArcStart, CircleMeetsCircle({P[ONew2].x, P[ONew2].y}, circumradius, {P[ANew2].x, P[ANew2].y}, ArcPastA).a);
+    plan.Set(ArcEnd, CircleMeetsCircle({P[ONew2].x, P[ONew2].y}, circumradius, {P[CNew2].x, P[CNew2].y}, ArcPastC).a);
     // O1 on Σ1.
     plan.Meet(ONew1, ONew2, -1 / trueBase, HEnd, trueBase);
     // O' as far from x1 as O2 lies from x2.

@@ -93,14 +93,14 @@ void Construct() {
     plan.Set(ANew2, A2X, X2Y - depthA);
     plan.Set(CNew2, A2X + cFromAB, X2Y - depthC);
     // The development: the faces SAB and SAC turned into the base's plane.
-    plan.Set(TurnedSAB, IntersectCircles({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[BNew2].x, P[BNew2].y}, EdgeSB).b);
-    plan.Set(TurnedSAC, IntersectCircles({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[CNew2].x, P[CNew2].y}, EdgeSC).b);
-    const Crossings common = IntersectCircles({P[BNew2].x, P[BNew2].y}, EdgeSB, {P[TurnedSAB].x, P[TurnedSAB].y},
-                                              NotchB);
+    plan.Set(TurnedSAB, CircleMeetsCircle({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[BNew2].x, P[BNew2].y}, EdgeSB).b);
+    plan.Set(TurnedSAC, CircleMeetsCircle({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[CNew2].x, P[CNew2].y}, EdgeSC).b);
+    const Crossings common = CircleMeetsCircle({P[BNew2].x, P[BNew2].y}, EdgeSB, {P[TurnedSAB].x, P[TurnedSAB].y},
+                                               NotchB);
     plan.Set(NotchBStart, common.a);
     plan.Set(NotchBEnd, common.b);
-    const Crossings common2 = IntersectCircles({P[CNew2].x, P[CNew2].y}, EdgeSC, {P[TurnedSAC].x, P[TurnedSAC].y},
-                                               NotchC);
+    const Crossings common2 = CircleMeetsCircle({P[CNew2].x, P[CNew2].y}, EdgeSC, {P[TurnedSAC].x, P[TurnedSAC].y},
+                                                NotchC);
     plan.Set(NotchCStart, common2.a);
     plan.Set(NotchCEnd, common2.b);
     // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
@@ -113,9 +113,8 @@ void Construct() {
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), baseV1, footOffset, LargerX));
     // S1: its distance from A1B1 is the true distance of S from AB.
     const double trueDistanceS = A2X - P[TurnedSAB].x;
-    plan.Set(
-        SNew1,
-        IntersectLineCircle({P[ABNew1].x, P[ABNew1].y}, trueDistanceS, {P[FootOne].x, P[FootOne].y}, -1 / baseV1).b);
+    plan.Set(SNew1,
+             LineMeetsCircle({P[ABNew1].x, P[ABNew1].y}, trueDistanceS, {P[FootOne].x, P[FootOne].y}, -1 / baseV1).b);
     // S' as far from x1 as S2 lies from x2.
     plan.Meet(SFoot, SNew1, planSlopeAB, ABNew1, -1 / planSlopeAB);
     const double depthS = X2Y - P[SNew2].y;

@@ -87,10 +87,10 @@ void Construct() {
 
     // The outline: the tangents to Σ'' through A'' and C''.
     const double back = 1 + GeneratorBack;
-    front.Set(T1, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[A].x, P[A].z).b);
+    front.Set(T1, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[A].x, P[A].z}).b);
     front.Set(Gen1Start, back * P[A].x - GeneratorBack * P[T1].x, back * P[A].z - GeneratorBack * P[T1].z);
     front.Set(Gen1End, 2 * P[T1].x - P[Gen1Start].x, 2 * P[T1].z - P[Gen1Start].z);
-    front.Set(T2, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[C].x, P[C].z).a);
+    front.Set(T2, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[C].x, P[C].z}).a);
     front.Set(Gen2Start, back * P[C].x - GeneratorBack * P[T2].x, back * P[C].z - GeneratorBack * P[T2].z);
     front.Set(Gen2End, 2 * P[T2].x - P[Gen2Start].x, 2 * P[T2].z - P[Gen2Start].z);
 
@@ -127,7 +127,7 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{P[B].x, P[A].y}, Radius, Radius);
+    plan.Ellipse(Pt{P[B].x, P[A].y}, Radius, Radius);
     plan.Labels(20, Symbol, Regular, {{{P[B].x + 45, P[A].y - 35}, 0, 0, "S"}});
     plan.Labels(20, Times, Italic, {{{P[B].x + 55, P[A].y - 35}, 0, 0, "'"}});
     Text14_84Page2();

@@ -127,8 +127,8 @@ void Construct() {
     // The minor axis C'D' of m' on k'.
     const double minorM = MinorM();
     // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
-    front.Set(ContactA, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[A].x, P[A].z).a);
-    front.Set(ContactB, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[B].x, P[B].z).b);
+    front.Set(ContactA, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[A].x, P[A].z}).a);
+    front.Set(ContactB, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[B].x, P[B].z}).b);
     front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
     front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
     front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
@@ -157,7 +157,7 @@ void Given() {
     Construct();
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 3}, Pt{P[S].x, PlanAxisY + Radius + 10});
     front.Line(Pt{P[A].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 5, PlanAxisY});
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
@@ -206,7 +206,7 @@ void CircleKPlan() {
     front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
     front.Line(LinkPen, Pt{P[KLeft].x, P[O].z}, Pt{P[KLeft].x, PlanAxisY});
     Select(CirclePen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleK(), CircleK());
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, CircleK(), CircleK());
     front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
@@ -223,7 +223,7 @@ void MinorAxisOfM() {
 void EllipseM() {
     const double minorM = MinorM();
     Select(EdgePen);
-    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, BaseOffset(), minorM);
+    front.Ellipse(Pt{P[O].x, PlanAxisY}, BaseOffset(), minorM);
     front.Dots(
         MarkPen, NoBrush,
         {Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}, Pt{P[A].x, PlanAxisY}, Pt{P[B].x, PlanAxisY}});
@@ -275,7 +275,7 @@ void ConeSectionThroughN() {
 void ConeSectionPlan() {
     front.Line(LinkPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{P[NSectionEnd].x, PlanAxisY});
     Select(SectionPen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleN(), CircleN());
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, CircleN(), CircleN());
 }
 
 // The minor axis of n'.
@@ -289,7 +289,7 @@ void MinorAxisOfN() {
 
 void EllipseN() {
     Select(EdgePen);
-    front.EllipseOutline(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN()), MinorN());
+    front.Ellipse(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN()), MinorN());
     front.Dots(MarkPen, NoBrush,
                {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NRight].x, PlanAxisY},
                 Pt{P[NLeft].x, PlanAxisY}});
@@ -361,7 +361,7 @@ void Result() {
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    front.EllipseOutline(Pt{P[S].x, axisY}, Radius, Radius);
+    front.Ellipse(Pt{P[S].x, axisY}, Radius, Radius);
     HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mBottom, mTop);
     // The axes and centre lines.
@@ -401,7 +401,7 @@ void InscribedSphere() {
     const double minorM = MinorM();
     const Pt sphereCentre = {P[S].x, P[SphereCentre].z};
     Select(ThinPen(Red));
-    front.EllipseOutline(sphereCentre, minorM, minorM);
+    front.Ellipse(sphereCentre, minorM, minorM);
     for (double k : {FrontSlopeM(), -FrontSlopeM()}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         front.Line(crossStroke.a, crossStroke.b);

@@ -95,7 +95,7 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
     front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
 }
@@ -164,7 +164,7 @@ void SectionMPlan() {
     const Pt one{P[One].x, P[O].z}, onePlan{P[One].x, PlanAxisY};
     front.Line(LinkPen, one, onePlan);
     Select(AuxPen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, SectionRadius(), SectionRadius());
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, SectionRadius(), SectionRadius());
     front.Dots(MarkPen, ColorBrush(White), {one, onePlan});
     front.Labels(20, Times, Italic, {{{P[S].x + 35, PlanAxisY + SectionRadius() - 13}, 0, 0, "m'"}});
     front.Labels(16, Times, Regular, {{one, -16, -16, "1''"}});
@@ -241,7 +241,7 @@ void MajorAxisPlan() {
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
     Select(ThickPen(Red));
-    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, MajorHalf(), MinorHalf);
+    front.Ellipse(Pt{P[O].x, PlanAxisY}, MajorHalf(), MinorHalf);
     front.Dots(MarkPen, ColorBrush(White),
                {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{P[O].x, BPlanY}, Pt{P[O].x, APlanY}});
 }
@@ -252,7 +252,7 @@ void Result() {
     const double ox = P[O].x;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     Select(SectionBrush);
     DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf(), MinorHalf));
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});

@@ -112,8 +112,7 @@ void Construct() {
     };
     P[One] = onAAtHeight(P[InnerLeft].z);
     P[Two] = onAAtHeight(P[S1].z);
-    plan.Set(Three,
-             IntersectLineCircle({P[S1].x, P[S1].y}, InnerRadius(), {P[One].x, P[One].y}, plan.Slope(S1, Two)).b);
+    plan.Set(Three, LineMeetsCircle({P[S1].x, P[S1].y}, InnerRadius(), {P[One].x, P[One].y}, plan.Slope(S1, Two)).b);
     plan.Meet(A, S1, plan.Slope(S1, Three), LineAEnd, planSlopeA);
     P[A].z = PointAtX({P[LineAEnd].x, P[LineAEnd].z}, frontSlopeA, P[A].x).y;
 
@@ -141,7 +140,7 @@ void Construct() {
     P[FiveBar] = {PointAtY({P[A].x, P[A].z}, front.Slope(A, BBarEnd), P[Four].z).x, P[A].y, P[Four].z};
 
     // 5̄ turned about the vertical j through A onto h1 at 5; b = A5.
-    plan.Set(Five, IntersectLineCircle({P[A].x, P[A].y}, TurnRadius(), {P[Four].x, P[Four].y}, -1 / planSlopeK).b);
+    plan.Set(Five, LineMeetsCircle({P[A].x, P[A].y}, TurnRadius(), {P[Four].x, P[Four].y}, -1 / planSlopeK).b);
     P[Five].z = P[Four].z;
     P[BFrontEnd] = P[A] + BFrontReach * (P[Five] - P[A]);
     P[BPlanEnd] = P[A] + BPlanReach * (P[Five] - P[A]);

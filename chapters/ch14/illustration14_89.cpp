@@ -150,8 +150,8 @@ void Construct() {
     plan.Set(MOnSA, PointAlong({P[S].x, PlanAxisY}, planSlopeSA, circleM, LargerX));
     plan.Set(C, Meet(plan.Stored(CNew), -1 / planSlopeSA, {P[S].x, PlanAxisY}, planSlopeSA));
     // B' and D' on m'.
-    const Crossings pointsDAndB = IntersectLineCircle({P[S].x, PlanAxisY}, circleM, {P[BDNew].x, P[BDNew].y},
-                                                      -1 / planSlopeSA);
+    const Crossings pointsDAndB = LineMeetsCircle({P[S].x, PlanAxisY}, circleM, {P[BDNew].x, P[BDNew].y},
+                                                  -1 / planSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     // m'' at the level where the outline lies circleM from the axis.
@@ -278,7 +278,7 @@ void SectionMPlan() {
     const double circleM = CircleM();
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{P[S].x, PlanAxisY}, circleM, circleM);
+    plan.Ellipse(Pt{P[S].x, PlanAxisY}, circleM, circleM);
     plan.Line(AuxPen, SPlan(), plan.Stored(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }

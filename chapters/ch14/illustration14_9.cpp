@@ -39,7 +39,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " Построить куб с основанием"),
                                WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
     {435, 435, 90, BlackText, {{RunFont::Body, 0, "если"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
-                               WithinBlanks(RunFont::SymbolOn, " О", -4, GivenBlue),
+                               WithinBlanks(RunFont::Symbol, " О", -4, GivenBlue),
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
@@ -591,10 +591,10 @@ void HiddenPlanEdges() {
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
     Select(ThinPen(DarkBlue));
-    FillFacesTemp(0xe6e6ee, {{f, {C, C1, D1, D}}});
-    FillFacesTemp(0xdddde5, {{f, {B, D, C, A}}});
-    FillFacesTemp(0xf5f5fd, {{f, {B, B1, D1, D}}, {h, {B, B1, D1, D}}, {h, {A1, C1, D1, B1}}});
-    FillFacesTemp(0xededf5, {{h, {A, A1, B1, B}}});
+    FilledFaces({238, 230, 230}, {{f, {C, C1, D1, D}}});
+    FilledFaces({229, 221, 221}, {{f, {B, D, C, A}}});
+    FilledFaces({253, 245, 245}, {{f, {B, B1, D1, D}}, {h, {B, B1, D1, D}}, {h, {A1, C1, D1, B1}}});
+    FilledFaces({245, 237, 237}, {{h, {A, A1, B1, B}}});
     Select(DashedPen(Blue));
     HiddenFrontal();
     HiddenHorizontal();

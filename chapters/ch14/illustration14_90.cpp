@@ -64,7 +64,7 @@ void Construct() {
     plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / planSlopeAB, SigmaY - P[B].z, LargerX));
 
     // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
-    const Crossings common = IntersectCircles({P[ANew].x, P[ANew].y}, RadiusA(), {P[BNew].x, P[BNew].y}, RadiusB());
+    const Crossings common = CircleMeetsCircle({P[ANew].x, P[ANew].y}, RadiusA(), {P[BNew].x, P[BNew].y}, RadiusB());
     plan.Set(CircleStart, common.a);
     plan.Set(CircleEnd, common.b);
 

@@ -102,7 +102,7 @@ void Construct() {
     // The cone: apex S, axis square to the frontal plane, the generator SG
     // of its outline at 30 degrees to it; its generator k parallel to AB.
     P[S] = {P[O].x, P[O].y + ConeReach, P[O].z};
-    plan.Set(G, IntersectLineCircle({P[S].x, P[S].y}, 2 * ConeReach, {0, P[O].y}, 0).b);
+    plan.Set(G, LineMeetsCircle({P[S].x, P[S].y}, 2 * ConeReach, {0, P[O].y}, 0).b);
     const double planSlopeAB = PlanSlopeAB(), normal = -1 / planSlopeAB;
     plan.Set(K, Meet({P[S].x, P[S].y}, planSlopeAB, {0, P[O].y}, 0));
     const double baseRadius = ConeBaseRadius();
@@ -116,7 +116,7 @@ void Construct() {
     plan.Set(SNew, Meet(plan.Stored(S), normal, plan.Stored(ONew), planSlopeAB));
     plan.Set(KLinkOnX1, Meet(plan.Stored(K), normal, plan.Stored(ONew), planSlopeAB));
     plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), normal, P[O].z - P[K].z, LargerX));
-    plan.Set(Q, IntersectLineCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, planSlopeAB).a);
+    plan.Set(Q, LineMeetsCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, planSlopeAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), normal, plan.Stored(ONew), planSlopeAB));
     plan.Set(MNewEnd, 2 * P[ONew].x - P[MNewStart].x, 2 * P[ONew].y - P[MNewStart].y);
 
@@ -187,8 +187,8 @@ void Cone() {
 // The cone's base in the frontal view.
 void ConeBaseFront() {
     const Pt o = front.Stored(O);
-    const Pt g1 = IntersectLineCircle(o, ConeBaseRadius(), {0, 5}, 0).b;
-    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius(), {0, P[O].z + 70}, 0).b;
+    const Pt g1 = LineMeetsCircle(o, ConeBaseRadius(), {0, 5}, 0).b;
+    const Pt g2 = LineMeetsCircle(o, ConeBaseRadius(), {0, P[O].z + 70}, 0).b;
     front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     front.Line(AxisPen, Pt{10, P[O].z}, Pt{P[G].x + 15, P[O].z});
     LineAcross(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});

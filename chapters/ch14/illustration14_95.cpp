@@ -95,7 +95,7 @@ void Construct() {
     const double planSlopeOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), planSlopeOA, R, LargerX));
     P[K].z = P[O].z;
-    front.Set(B, IntersectLineEllipse(P[O].x, P[O].z, HalfAxis(), R, P[O].x, P[O].z, front.Slope(O, A)).b);
+    front.Set(B, LineMeetsEllipse({P[O].x, P[O].z}, HalfAxis(), R, {P[O].x, P[O].z}, front.Slope(O, A)).b);
     P[B].y = P[O].y + planSlopeOA * (P[B].x - P[O].x);
 }
 

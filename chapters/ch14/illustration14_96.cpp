@@ -46,7 +46,7 @@ void Construct() {
     const double big = R + D;
     P[A].z = P[O].z - ClampedRoot(big * big - R * R);
     const double n = CircleN();
-    front.Set(Contact, EllipseTangentsFromPoint(P[O].x, P[O].z, n, n, P[A].x, P[A].z).b);
+    front.Set(Contact, EllipseTangentsFromPoint({P[O].x, P[O].z}, n, n, {P[A].x, P[A].z}).b);
     P[Contact].y = P[A].y;
     front.Set(FStart, 1.4 * P[A].x - 0.4 * P[Contact].x, 1.4 * P[A].z - 0.4 * P[Contact].z);
     front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
@@ -124,7 +124,7 @@ void Given() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = IntersectLineCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
+    const Crossings rightCrossings = LineMeetsCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
     const double a = Radians(30);
     const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};

@@ -149,8 +149,8 @@ void Construct() {
     // L̄ on П5: the tangent from b's point view to the sphere's outline; its
     // 4 on the copy of x2, 4 on x2, L̄ on П4 level with Ō; L back in plan
     // (as far from x1 as L̄ is from x2) and in front (at L̄'s height over x1).
-    sheet.Set(LbarOnPi5, EllipseTangentsFromPoint(Sheet[ObarOnPi5].x, Sheet[ObarOnPi5].y, SphereRadius, SphereRadius,
-                                                  Sheet[Bbar].x, Sheet[Bbar].y)
+    sheet.Set(LbarOnPi5, EllipseTangentsFromPoint({Sheet[ObarOnPi5].x, Sheet[ObarOnPi5].y}, SphereRadius, SphereRadius,
+                                                  {Sheet[Bbar].x, Sheet[Bbar].y})
                              .b);
     sheet.Set(FourOnCopy, Sheet[LbarOnPi5].x, X2Copy.y);
     sheet.Set(FourOnX2, PointAlong(sheet.Stored(TwoOnX2), -1 / newSlopeB, Sheet[LbarOnPi5].x - X2Copy.x, LargerX));

@@ -86,7 +86,7 @@ void Construct() {
 
     // Ō at R from the edge and at O's depth: the parallel R1 R2 to the edge,
     // R's arrow M1 M2 across; O'' back at Ō's height over x1.
-    const double edge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
+    const double edge = Slope({P[V].x, P[V].z}, {P[Qbar].x, P[Qbar].y});
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / edge, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), edge, RLeader, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), edge, RArrowFrom, LargerX));
@@ -111,7 +111,7 @@ void Construct() {
     // B'' on n'' and the sphere's outline, m' the ellipse A' lies on.
     const double frontSlopeN = v.Slope(O, N);
     h.Set(Bpt, PointAlong({P[O].x, P[O].z}, frontSlopeN, R, LargerX));
-    h.Set(Apt, IntersectLineEllipse(P[O].x, P[O].y, MHalfAxis(), R, P[O].x, P[O].y, h.Slope(O, N)).a);
+    h.Set(Apt, LineMeetsEllipse({P[O].x, P[O].y}, MHalfAxis(), R, {P[O].x, P[O].y}, h.Slope(O, N)).a);
     v.PointAtX(Apt, O, frontSlopeN, P[Apt].x);
 }
 
@@ -178,7 +178,7 @@ void DepthOfCentre() {
 
 // The parallel to Σ's edge at R, R's arrow across.
 void RadiusR() {
-    const double edge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
+    const double edge = Slope({P[V].x, P[V].z}, {P[Qbar].x, P[Qbar].y});
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));

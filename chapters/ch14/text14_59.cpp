@@ -78,7 +78,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Runs1};
 MORLIN_PAGE("14.59", Page2);
@@ -115,7 +115,7 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page3Indexed};
 MORLIN_PAGE("14.59", Page3);

@@ -163,7 +163,7 @@ const SetLine Page3Items[] = {
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page3Items};
 MORLIN_PAGE("14.65", Page3);

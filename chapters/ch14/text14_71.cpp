@@ -79,7 +79,7 @@ const SetLine Page2Flow[] = {
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .blocks = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Flow};

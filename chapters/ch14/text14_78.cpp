@@ -121,7 +121,7 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .blocks = Page3Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page3Items};
 MORLIN_PAGE("14.78", Page3);

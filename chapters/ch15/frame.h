@@ -31,7 +31,7 @@ constexpr Banded PageBody15_32 = Banded12Height(19, 19, 19, 18);
 // page's letter height), Face2 Times italic of 20, Face3 an exponent (Times
 // italic of 16), Face4 index digits in the Symbol face (13); Index index
 // digits (Times of 13) and Index2 the П of a plane in a formula (Times of
-// 20), both on their run's own y; SymbolOn a sign in the Symbol face (the
+// 20), both on their run's own y; Symbol a sign in the Symbol face (the
 // page's sign height); Degree a ring of radius 3 after the run before.  A
 // run after a blank stands a word space after the ink before it.
 constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
@@ -50,7 +50,7 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
 }
 // The fonts of the pages of the later illustrations: letters in Times
 // italic of 19 (Face1) and 20 (Face2), Greek letters in the Symbol face
-// of 20 (SymbolOn) and 19 (Face4), index digits in Times of 13 (Index).
+// of 20 (Symbol) and 19 (Face4), index digits in Times of 13 (Index).
 constexpr RunFonts LaterFonts15Of() {
     RunFonts f = Fonts15(19, 20);
     f.faces[3] = {19, Symbol, Regular};

@@ -347,7 +347,7 @@ void ComputeFarHorizon() {
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
         const double r = ArcRadius(a, b);
-        const Crossings intoCrossings = IntersectCircles({Points[a].x, Points[a].y}, r, {Points[b].x, Points[b].y}, r);
+        const Crossings intoCrossings = CircleMeetsCircle({Points[a].x, Points[a].y}, r, {Points[b].x, Points[b].y}, r);
         d.Set(into, intoCrossings.b);
     };
     onK(Plan2, A1, N);

@@ -90,14 +90,14 @@ void ComputeSketch() {
     sketch.PointAt(FarEdgeMiddle, PlaneDepthEnd, PlaneFarCorner, 0.5);
     sketch.Set(Centre, 0.75 * Sketch[BaseMiddle].x + 0.25 * Sketch[FarEdgeMiddle].x,
                0.75 * Sketch[BaseMiddle].y + 0.25 * Sketch[FarEdgeMiddle].y);
-    const Crossings pointsToT = EllipseTangentsFromPoint(Sketch[Centre].x, Sketch[Centre].y, CircleSemiX, CircleSemiY,
-                                                         Sketch[S].x, Sketch[S].y);
+    const Crossings pointsToT = EllipseTangentsFromPoint({Sketch[Centre].x, Sketch[Centre].y}, CircleSemiX, CircleSemiY,
+                                                         {Sketch[S].x, Sketch[S].y});
     sketch.Set(T, pointsToT.a);
     sketch.Set(P, (Sketch[HorizonStart].x + Sketch[HorizonEnd].x) / 2,
                (Sketch[HorizonStart].y + Sketch[HorizonEnd].y) / 2);
     const double k = std::tan(Radians(30));  // the base line
-    const Crossings circleOnBase1And2 = IntersectLineEllipse(Sketch[Centre].x, Sketch[Centre].y, CircleSemiX,
-                                                             CircleSemiY, Sketch[BaseStart].x, Sketch[BaseStart].y, k);
+    const Crossings circleOnBase1And2 = LineMeetsEllipse({Sketch[Centre].x, Sketch[Centre].y}, CircleSemiX, CircleSemiY,
+                                                         {Sketch[BaseStart].x, Sketch[BaseStart].y}, k);
     sketch.Set(CircleOnBase1, circleOnBase1And2.a);
     sketch.Set(CircleOnBase2, circleOnBase1And2.b);
     sketch.Set(CircleRight, Sketch[Centre].x + CircleSemiX, Sketch[Centre].y);
@@ -330,7 +330,7 @@ void PlanAndPicture() {
     square.Line(BaseOf(HorizonLeft), BaseOf(HorizonRight));
     square.Line(HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
-    square.EllipseOutline(square.Stored(O), Radius, Radius);
+    square.Ellipse(square.Stored(O), Radius, Radius);
     square.Line(ThinPen(DarkBlue), Touch1, Touch3);
     square.Line(Touch2, Touch4);
     square.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});

@@ -188,7 +188,7 @@ void GivenRectangle() {
     d.Line({CentreHeight, -25, 0}, {AtLevelOf(d, CentreHeight, TopHeight), -25, 0});
     d.Line({CentreHeight, -25, -30}, {CentreHeight, -45, -30});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(d.Stored(O), rho, rho);
+    d.Ellipse(d.Stored(O), rho, rho);
     d.Path(ThickPen(DarkBlue), {E, A, B, C, E});
     Select(ThickPen(Purple));
     d.Line({AtLevelOf(d, O1, ORadiusBelow), 0, 0}, {AtLevelOf(d, O1, O), 0, -rho});

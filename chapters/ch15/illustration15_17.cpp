@@ -206,8 +206,8 @@ void ComputeInclinedPlane() {
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
     const double r = CircleRadius;
-    d.Set(U1, IntersectLineCircle(d.Stored(L1), SwingRadius(L1), d.Stored(P1), m).a);
-    d.Set(V1, IntersectLineCircle(d.Stored(N1), SwingRadius(N1), d.Stored(P1), m).b);
+    d.Set(U1, LineMeetsCircle(d.Stored(L1), SwingRadius(L1), d.Stored(P1), m).a);
+    d.Set(V1, LineMeetsCircle(d.Stored(N1), SwingRadius(N1), d.Stored(P1), m).b);
     d.Set(UImage, Points[P].x - Distance(d, P1, U1), Points[P].y);
     d.Set(VImage, Points[P].x + Distance(d, P1, V1), Points[P].y);
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));

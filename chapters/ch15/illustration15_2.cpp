@@ -256,8 +256,8 @@ void BuildScene4() {
     d.Set(B1OnBase, 0.45 * Points[BaseStart].x + 0.55 * Points[BaseEnd].x,
           0.45 * Points[BaseStart].y + 0.55 * Points[BaseEnd].y);
     const double k = (Points[A1OnBase].y - Points[S1].y) / (Points[A1OnBase].x - Points[S1].x);
-    const Crossings a1Crossings = IntersectLineCircle({Points[A1OnBase].x, Points[A1OnBase].y}, 54 * s,
-                                                      {Points[S1].x, Points[S1].y}, k);
+    const Crossings a1Crossings = LineMeetsCircle({Points[A1OnBase].x, Points[A1OnBase].y}, 54 * s,
+                                                  {Points[S1].x, Points[S1].y}, k);
     d.Set(A1, a1Crossings.b.x, a1Crossings.b.y);  // A1
     d.Set(B1, Meet({Points[A1].x, Points[A1].y},
                    (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x),

@@ -154,15 +154,15 @@ static_assert(std::size(GeneratorDegrees) == GeneratorOnFront.count && Generator
 void ComputeFrontCylinder() {
     d.Set(FrontCentre, 600, Table[KRight].y - FrontRadius);
     d.Set(FrontFoot, 600, Table[KRight].y);
-    const Crossings frontTangents = TangentPointsFromPoint({Table[FrontCentre].x, Table[FrontCentre].y}, FrontRadius,
-                                                           {Table[P].x, Table[P].y});
+    const Crossings frontTangents = CircleTangentsFromPoint({Table[FrontCentre].x, Table[FrontCentre].y}, FrontRadius,
+                                                            {Table[P].x, Table[P].y});
     d.Set(FrontTangent1, frontTangents.a);
     d.Set(FrontTangent2, frontTangents.b);
     d.Set(LengthOnK, 600 - 260, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     d.PointAtX(BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
-    const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
-                                                          {Table[P].x, Table[P].y});
+    const Crossings backTangents = CircleTangentsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
+                                                           {Table[P].x, Table[P].y});
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
     d.PointAt(AxisBack, FrontCentre, BackCentre, 1.1);

@@ -150,8 +150,8 @@ void ComputeCylinderAndLine() {
 void ComputeConeAndLine() {
     cone.Set(Centre, 610, 470);
     cone.Set(T, 750, HorizonY - 40);
-    const Crossings tangentPoints = EllipseTangentsFromPoint(ConePoints[Centre].x, ConePoints[Centre].y, SemiX, SemiY,
-                                                             ConePoints[T].x, ConePoints[T].y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint({ConePoints[Centre].x, ConePoints[Centre].y}, SemiX, SemiY,
+                                                             {ConePoints[T].x, ConePoints[T].y});
     cone.Set(TangentR, tangentPoints.a.x, tangentPoints.a.y);
     cone.Set(TangentL, tangentPoints.b.x, tangentPoints.b.y);
     cone.Set(T1, ConePoints[T].x, ConePoints[TangentR].y - 72);
@@ -162,8 +162,8 @@ void ComputeConeAndLine() {
              0.35 * ConePoints[C].y + 0.65 * ConePoints[ConeAEnd].y);
     cone.PointAtX(A1cone, C, cone.Slope(C, ConeA1End), ConePoints[Acone].x);
     cone.Meet(Bcone, T, cone.Slope(T, Acone), T1, cone.Slope(T1, A1cone));
-    const Crossings baseCuts = IntersectLineEllipse(ConePoints[Centre].x, ConePoints[Centre].y, SemiX, SemiY,
-                                                    ConePoints[C].x, ConePoints[C].y, cone.Slope(C, Bcone));
+    const Crossings baseCuts = LineMeetsEllipse({ConePoints[Centre].x, ConePoints[Centre].y}, SemiX, SemiY,
+                                                {ConePoints[C].x, ConePoints[C].y}, cone.Slope(C, Bcone));
     cone.Set(Cut1, baseCuts.a.x, baseCuts.a.y);
     cone.Set(Cut2, baseCuts.b.x, baseCuts.b.y);
     const double sA = cone.Slope(C, ConeAEnd), sA1 = cone.Slope(C, ConeA1End);

@@ -382,7 +382,7 @@ void ThreeQuarterSectionCircles() {
     // sphere redrawn with them draws them as the design circles the others
     // are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), SectionRho(c));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.Circle(d.Stored(c), SectionRho(c));
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
@@ -443,8 +443,8 @@ std::vector<POINT> SurfacesOfSecondOrder::SphereOutline() {
     const Pt majorEnd2 = PointsAlong(d.Stored(CentreBackQuarter), axis, SectionRho(CentreBackQuarter)).a;
     const Pt outlineCentre = Midpoint(majorEnd1, majorEnd2);
     const double a = Distance(majorEnd1, outlineCentre);
-    const Crossings minorCrossings = IntersectLineCircle(d.Stored(CentreFrontQuarter), SectionRho(CentreFrontQuarter),
-                                                         outlineCentre, -1 / axis);
+    const Crossings minorCrossings = LineMeetsCircle(d.Stored(CentreFrontQuarter), SectionRho(CentreFrontQuarter),
+                                                     outlineCentre, -1 / axis);
     const double b = Distance(minorCrossings.a, outlineCentre);
     return EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
 }
@@ -581,14 +581,14 @@ void ParaboloidScene::ComputeViews() {
     d.Set(S1, Table[GroundRight].x - views.s1Inset, Table[PlanCentre].y);
     d.Set(S2, Table[S1].x, Table[GroundLeft].y - S2AboveGround * s);
     const double trace = TraceX();
-    const Crossings planTangents = TangentPointsFromPoint(d.Stored(PlanCentre), L, d.Stored(S1));
+    const Crossings planTangents = CircleTangentsFromPoint(d.Stored(PlanCentre), L, d.Stored(S1));
     d.Set(PlanTangent1, planTangents.a);
     Table[PlanTangent1].y += views.tangentDrop;
     d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
     d.PointAtX(TracePoint4, S1, d.Slope(S1, PlanTangent1), trace);
     d.Set(TracePoint3, trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
-    const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, L, H, Table[S2].x,
-                                                               Table[S2].y);
+    const Crossings contourTangent = ParabolaTangentsFromPoint({Table[Vertex].x, Table[Vertex].y}, L, H,
+                                                               {Table[S2].x, Table[S2].y});
     d.Set(ContourTouch, contourTangent.a);
     d.PointAtX(ContourOnTrace, S2, d.Slope(S2, ContourTouch), trace);
 }
@@ -657,8 +657,8 @@ void SectionScene::Compute() {
     cut.rho = views.BaseRadius() * ClampedRoot((sectionY - Table[Vertex].y) / views.SegmentHeight());
     d.Set(SectionLeft, Table[Vertex].x - cut.rho, sectionY);
     d.Set(SectionRight, Table[Vertex].x + cut.rho, sectionY);
-    const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, cut.rho,
-                                                             {Table[S1].x, Table[S1].y});
+    const Crossings sectionTangents = CircleTangentsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, cut.rho,
+                                                              {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
     d.PointAtX(SectionTraceNear, S1, d.Slope(S1, SectionTangent1), views.TraceX());
@@ -949,7 +949,7 @@ void SectionGiven() {
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    scaled.EllipseOutline(scaled.Stored(PlanCentre), cut.rho, cut.rho);
+    scaled.Ellipse(scaled.Stored(PlanCentre), cut.rho, cut.rho);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, FoundMark);
     Text15_24Page7();
 }

@@ -1260,8 +1260,8 @@ void ComputeWall() {
     d.Set(RightFrontJamb2, P[RightArchCentre].x + ArchR, P[WallBaseLine].y);
     d.PointAt(RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
     d.PointAt(RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
-    const Crossings archCrossings = IntersectCircles({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
-                                                     {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
+    const Crossings archCrossings = CircleMeetsCircle({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
+                                                      {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
     d.Set(BackArchCrossing, archCrossings.a);
 }
 

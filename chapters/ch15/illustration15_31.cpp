@@ -453,7 +453,7 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlumbAt(P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
+    d.Ellipse(PlumbAt(P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
     UseBlue();
     d.Dots({PlumbAt(P, C), PlumbAt(P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,

@@ -103,8 +103,8 @@ constexpr FontFace SignFace = Symbol;
 constexpr FontStyle SignStyle = Regular;
 constexpr double IndexHeight = 15;
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
-    Window.LabelAndIndexClearOfInk(p, {labelAt, SignFace, SignStyle, h, text},
-                                   {indexAt, Times, Regular, IndexHeight, index}, 1);
+    Window.LabelAndIndex(p, {labelAt, SignFace, SignStyle, h, text}, {indexAt, Times, Regular, IndexHeight, index},
+                         IndexClearance::GapInWholePixels, 1);
 }
 
 // The fonts of the labels: Symbol signs of 20 and 18.

@@ -533,13 +533,12 @@ void ComputeProblem3() {
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
     d.PointAt(O, E, F, 0.5);
-    const Crossings sDoubleBarCrossings = IntersectLineCircle({Table[O].x, Table[O].y}, HalfCircleRadius3(),
-                                                              {Table[M].x, Table[M].y}, -1 / kEF);
+    const Crossings sDoubleBarCrossings = LineMeetsCircle({Table[O].x, Table[O].y}, HalfCircleRadius3(),
+                                                          {Table[M].x, Table[M].y}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings sBarCrossings = IntersectLineCircle({Table[M].x, Table[M].y}, r + 15, {Table[P].x, Table[P].y},
-                                                        kEF);
+    const Crossings sBarCrossings = LineMeetsCircle({Table[M].x, Table[M].y}, r + 15, {Table[P].x, Table[P].y}, kEF);
     d.Set(SBar, sBarCrossings.a);
     d.Set(D, Table[P].x - Distance3(), Table[P].y);
     d.PointAlong(MCorner1, M, kEF, 13, LargerX);
@@ -686,8 +685,8 @@ void ComputeProblem4() {
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = Table[Point2].x - Table[Point1].x, delta = Table[Point3].x - Table[Point1].x;
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = IntersectCircles({Table[O].x, Table[O].y}, HalfCircleRadius4(),
-                                                     {Table[Point1].x, Table[Point1].y}, a);
+    const Crossings sBarCrossings = CircleMeetsCircle({Table[O].x, Table[O].y}, HalfCircleRadius4(),
+                                                      {Table[Point1].x, Table[Point1].y}, a);
     d.Set(SBar, sBarCrossings.a);
     const double dist = Table[HorizonMark].y - Table[SBar].y;
     d.Set(D, Table[SBar].x - dist + 20, Table[HorizonMark].y);

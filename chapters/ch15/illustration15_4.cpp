@@ -413,12 +413,12 @@ void UprightAxisSketch() {
     using namespace UprightAxis;
     BuildScene(d, 2);
     const double s = SceneScale(2), l = 7 * s;
-    const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
+    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
+                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
+    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
+                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
@@ -719,12 +719,12 @@ void PerpendicularAxisSketch() {
     using namespace PerpendicularAxis;
     BuildScene(d, 4);
     const double l = 12 * SceneScale(4);
-    const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
+    const Crossings innerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, l,
+                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 2 * l,
-                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
+    const Crossings outerCrossings = LineMeetsCircle({Points[P1].x, Points[P1].y}, 2 * l,
+                                                     {Points[BaseStart].x, Points[BaseStart].y}, KSlope(d));
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     d.PointAt(FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
@@ -735,12 +735,12 @@ void PerpendicularAxisSketch() {
     d.Meet(AxisBeyondP, P, DepthSlope(d), FarEnd4, d.Slope(Outer2, P));  // the axis SP beyond P
     BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25}, SceneScale(4));
     const double l2 = 1.2 * l;
-    const Crossings planInnerCrossings = IntersectLineCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
-                                                             {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
+    const Crossings planInnerCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
+                                                         {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
     panel.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = IntersectLineCircle({Panel[PlanP1].x, Panel[PlanP1].y}, 1.9 * l2,
-                                                             {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
+    const Crossings planOuterCrossings = LineMeetsCircle({Panel[PlanP1].x, Panel[PlanP1].y}, 1.9 * l2,
+                                                         {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
     panel.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
     panel.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
     for (int k = 0; k < 4; ++k)

@@ -19,7 +19,7 @@ const SetLine Page1Runs[] = {
     {431, 431, 220, BlackText, {{RunFont::Body, 0, "инцидентной предметной плоскости. Так как ок-"}}},
     {431, 431, 240, BlackText, {{RunFont::Body, 0, "ружность пересекает основание картины,  но  не"}}},
     {430, 430, 260, BlackText, {{RunFont::Body, 0, "касается предельной плоскости"},
-                                WithinBlanks(RunFont::SymbolOn, " S", -1), {RunFont::Body, 1, ", получаем усе-"}}},
+                                WithinBlanks(RunFont::Symbol, " S", -1), {RunFont::Body, 1, ", получаем усе-"}}},
     {430, 430, 280, BlackText, {{RunFont::Body, 0, "чённый  эллипс."}}},
 };
 // clang-format on

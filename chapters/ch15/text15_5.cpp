@@ -37,10 +37,10 @@ const SetLine Page1Runs[] = {
                                 WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Face1, " с"),
                                 WithinBlanks(RunFont::Body, " и")}},
     {495, 495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Face1, " d ||"),
-                                WithinBlanks(RunFont::SymbolOn, " P", -1), {RunFont::Face4, 1, "0"},
-                                {RunFont::SymbolOn, 1, ", Р(", -1}, {RunFont::Face1, 1, "d,"},
-                                WithinBlanks(RunFont::SymbolOn, " P", -1), {RunFont::Face4, 1, "1", 9},
-                                {RunFont::SymbolOn, 1, ") = a;", -1}}},
+                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Face4, 1, "0"},
+                                {RunFont::Symbol, 1, ", Р(", -1}, {RunFont::Face1, 1, "d,"},
+                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Face4, 1, "1", 9},
+                                {RunFont::Symbol, 1, ") = a;", -1}}},
     {491, 491, 190, BlueText, {{RunFont::Body, 0, "4)"}}},
     {513, 513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " E"),
                                 WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Face1, " e || d"),
@@ -107,7 +107,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Body, " парал-")}},
     {511, 511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Face1, " h"),
                                 {RunFont::Body, 1, ", а перспектива наклонена"}}},
-    {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::SymbolOn, " a;", -1)}},
+    {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),

@@ -86,9 +86,9 @@ const SetLine Page4Runs[] = {
     {440, 440, 313, BlackText, {{RunFont::Body, 0, "проекции  отрезка"}, WithinBlanks(RunFont::Face1, " AB"),
                                 {RunFont::Body, 1, ":"}}},
     {500, 500, 333, BlackText, {{RunFont::Face1, 0, "NA'"}, {RunFont::Index, 1, "1", 10},
-                                WithinBlanks(RunFont::SymbolOn, " З"), WithinBlanks(RunFont::Face1, " k ="),
+                                WithinBlanks(RunFont::Symbol, " З"), WithinBlanks(RunFont::Face1, " k ="),
                                 WithinBlanks(RunFont::Body, " 1"), {RunFont::Face1, 1, ", NB'"},
-                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::SymbolOn, " З"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З"),
                                 WithinBlanks(RunFont::Face1, " k ="), WithinBlanks(RunFont::Body, " 2 => 1 – 2")}},
 };
 // clang-format on
@@ -125,10 +125,10 @@ MORLIN_PAGE("15.8", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {460, 460, 450, BlackText, {{RunFont::Body, 0, "Найдём"}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+    {460, 460, 450, BlackText, {{RunFont::Body, 0, "Найдём"}, WithinBlanks(RunFont::Symbol, " Р (", -1),
                                 {RunFont::Face1, 1, "a"}, {RunFont::Body, 1, ", П"}, {RunFont::Index, 1, "1", 10},
-                                {RunFont::Body, 1, ") ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
-                                {RunFont::Body, 1, "3 – 4, 1 – 2) ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+                                {RunFont::Body, 1, ") ="}, WithinBlanks(RunFont::Symbol, " Р (", -1),
+                                {RunFont::Body, 1, "3 – 4, 1 – 2) ="}, WithinBlanks(RunFont::Symbol, " Р (", -1),
                                 {RunFont::Body, 1, "3 – 4,"}, WithinBlanks(RunFont::Face1, " k"),
                                 {RunFont::Body, 1, ")"}}},
 };
@@ -148,7 +148,7 @@ const SetLine Page7Runs[] = {
     {441, 441, 500, BlackText, {{RunFont::Face1, 0, "n"},
                                 WithinBlanks(RunFont::Body, " и воспользуемся точкой измерения"),
                                 WithinBlanks(RunFont::Face1, " N:")}},
-    {500, 500, 520, BlackText, {{RunFont::Face1, 0, "C' = A'B'"}, WithinBlanks(RunFont::SymbolOn, " З", -1),
+    {500, 500, 520, BlackText, {{RunFont::Face1, 0, "C' = A'B'"}, WithinBlanks(RunFont::Symbol, " З", -1),
                                 WithinBlanks(RunFont::Body, " 5 –"), WithinBlanks(RunFont::Face1, " N")}},
 };
 // clang-format on

@@ -112,9 +112,9 @@ int CardContourBranch(POINT* into, double a1, double a2, double step, int count)
     int at = 0;
     into[at++] = CardPixel(150.6, 837.9);
     for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
-        const Crossings planCrossings = EllipsePointPair(59.8, 1073.5, r, b, 1, Radians(a1));
+        const Crossings planCrossings = EllipsePointPair({59.8, 1073.5}, r, b, 1, Radians(a1));
         const Pt plan = planCrossings.b;
-        const Crossings frontCrossings = EllipsePointPair(59.8, 792, r, b, -1, Radians(a2));
+        const Crossings frontCrossings = EllipsePointPair({59.8, 792}, r, b, -1, Radians(a2));
         const Pt front = frontCrossings.a;
         const Pt onEdgeDB = Meet(plan, -1, {74.5, 996}, k3), onEdgeEA = Meet(plan, -1, {103, 955}, k3);
         const Pt mStar2 = Meet(front, 1, {onEdgeDB.x, 885.8}, -65.3 / (onEdgeEA.x - onEdgeDB.x));

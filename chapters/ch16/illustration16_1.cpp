@@ -43,7 +43,8 @@ double PenumbraSemiAxis() {
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    const Crossings contactsT1T2 = EllipseTangentsFromPoint(P[O].x, P[O].y, Body1Radius, Body1Radius, P[C].x, P[C].y);
+    const Crossings contactsT1T2 = EllipseTangentsFromPoint({P[O].x, P[O].y}, Body1Radius, Body1Radius,
+                                                            {P[C].x, P[C].y});
     d.Set(T1, contactsT1T2.a.x - 1, contactsT1T2.a.y);
     d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
     d.Set(Q1, P[C].x + 1.8 * (P[T1].x - P[C].x), P[C].y + 1.8 * (P[T1].y - P[C].y));

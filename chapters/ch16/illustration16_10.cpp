@@ -89,7 +89,7 @@ void ComputeConeAndPrism() {
     d.Meet(P20, P17, edgeSlope, P19, baseSlope);
     const double cx = P[P3].x + (P[P0].y - P[P4].y);
     d.Set(P25, cx, P[P3].y - (cx - P[P3].x));
-    const Crossings tangentPoints = TangentPointsFromPoint({P[P3].x, P[P3].y}, Radius, {P[P25].x, P[P25].y});
+    const Crossings tangentPoints = CircleTangentsFromPoint({P[P3].x, P[P3].y}, Radius, {P[P25].x, P[P25].y});
     d.Set(P27, tangentPoints.a);
     d.Set(P26, tangentPoints.b);
     const double slope2CStar = d.Slope(P25, P26), slope1CStar = d.Slope(P25, P27);

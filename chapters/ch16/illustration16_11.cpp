@@ -118,7 +118,7 @@ void ComputePoints() {
     d.Set(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
     d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
     ShadowOnPlan(KStar, k2, d.Stored(K1));
-    const Crossings shadowTouches = TangentPointsFromPoint(d.Stored(K1), R, d.Stored(KStar));
+    const Crossings shadowTouches = CircleTangentsFromPoint(d.Stored(K1), R, d.Stored(KStar));
     d.Set(Touch1, shadowTouches.a.x - 1, shadowTouches.a.y);
     d.Set(Touch2, shadowTouches.b);
     ShadowOnPlan(DImag, d2, d.Stored(D1));
@@ -310,7 +310,7 @@ void ApexLabelCleared() {
     d.Path({K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
     // The axis again from two pixels right of F'', clear of its mark.
     Select(AxisPen);
-    LineAcross(d.SetOff(View::Step::TwoRight), F2(), d, Pt{490, AxisY});
+    LineAcross(d.MovedOnScreen({2, 0}), F2(), d, Pt{490, AxisY});
     CentreLinesThroughK1();
     d.Line(OutlinePen, P1, D1);  // crossed by the wiped ray, and under the ray K'K*
     d.Line(RayPen, K1, KStar);

@@ -74,9 +74,9 @@ void ComputeConeOfRevolution() {
     const double k = (P[Top].y - Base) / (P[Top].x - P[Low].x);
     const Pt two = Meet({P[Top].x, P[Low].y}, k, {P[Start].x, Base}, 0);
     d.Set(Two, two.x, Base);
-    const Crossings threeCrossings = IntersectLineCircle({P[Top].x, Base}, r, {P[Two].x, Base}, 1);
+    const Crossings threeCrossings = LineMeetsCircle({P[Top].x, Base}, r, {P[Two].x, Base}, 1);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = IntersectLineCircle({P[Top].x, Base}, r, {P[Two].x, Base}, -1);
+    const Crossings fiveCrossings = LineMeetsCircle({P[Top].x, Base}, r, {P[Two].x, Base}, -1);
     d.Set(Five, fiveCrossings.a);
 }
 
@@ -256,8 +256,8 @@ void ComputeSphere() {
     const Crossings twoAndThree = PointsAlong({P[Top].x, P[Top].y}, 1, r);
     d.Set(Two, twoAndThree.a);
     d.Set(Three, twoAndThree.b);
-    const Crossings fiveAndFour = IntersectLineCircle({P[Right].x, P[Right].y}, 2 * r / 1.73, {P[Two].x, P[Two].y},
-                                                      d.Slope(Two, Three));
+    const Crossings fiveAndFour = LineMeetsCircle({P[Right].x, P[Right].y}, 2 * r / 1.73, {P[Two].x, P[Two].y},
+                                                  d.Slope(Two, Three));
     d.Set(Five, fiveAndFour.a);
     d.Set(Four, fiveAndFour.b);
 }

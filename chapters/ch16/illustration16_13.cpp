@@ -119,10 +119,10 @@ void ComputePoints() {
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
     d.Set(OStar, o.x, P[O1].y - (o.x - P[O1].x));
     const double b = r / std::sqrt(3.0);
-    const Crossings pointsN1AndL1 = EllipsePointPair(P[O1].x, P[O1].y, r, b, 1, Radians(90));
+    const Crossings pointsN1AndL1 = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(90));
     d.Set(N1, pointsN1AndL1.a);
     d.Set(L1, pointsN1AndL1.b);
-    const Crossings pointsL2AndN2 = EllipsePointPair(P[O2].x, P[O2].y, r, b, -1, Radians(-30));
+    const Crossings pointsL2AndN2 = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(-30));
     d.Set(L2, pointsL2AndN2.a);
     d.Set(N2, pointsL2AndN2.b);
     for (int k : {L2, N2}) {
@@ -150,9 +150,9 @@ void ComputePoints() {
 // that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    const Crossings mPlanCrossings = EllipsePointPair(P[O1].x, P[O1].y, r, b, 1, Radians(planAngle));
+    const Crossings mPlanCrossings = EllipsePointPair({P[O1].x, P[O1].y}, r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
-    const Crossings mFrontCrossings = EllipsePointPair(P[O2].x, P[O2].y, r, b, -1, Radians(frontAngle));
+    const Crossings mFrontCrossings = EllipsePointPair({P[O2].x, P[O2].y}, r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
     const Pt onEdgeDB = Meet(mPlan, -1, d.Stored(D1), k3), onEdgeEA = Meet(mPlan, -1, d.Stored(E1), k3);
     const double section = (P[E2].y - Axis) / (onEdgeEA.x - onEdgeDB.x);

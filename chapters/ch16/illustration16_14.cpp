@@ -238,7 +238,7 @@ void SemicircularNichePoints() {
     d.Set(BFront, (P[AFront].x + P[OpeningTopRight].x) / 2 + 0.31, P[AFront].y);
     d.Set(AShadow, P[AFront].x + 25 * s - 2, P[AFront].y + 25 * s - 2);
     d.Set(BShadow, P[BFront].x + 25 * s - 2, P[BFront].y + 25 * s - 2);
-    const Crossings archCrossesShadow = IntersectCircles(d.Stored(BFront), ArchRadius, d.Stored(BShadow), ArchRadius);
+    const Crossings archCrossesShadow = CircleMeetsCircle(d.Stored(BFront), ArchRadius, d.Stored(BShadow), ArchRadius);
     d.Set(ArchShadowEnd, archCrossesShadow.b.x, archCrossesShadow.b.y);
     PlanTip(d, APlanArrow, LeftJamb, AShadow);
     MixOf(d, AShadowArrow, AFront, AShadow, 0.6);

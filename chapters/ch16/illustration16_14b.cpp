@@ -87,7 +87,7 @@ View::Offset AtEdgeX(double x, double y) { return {Pt{0, y}, x, 0}; }
 // plan ray of slope -1 from (x, A'.y) meets C at the larger x; in the front
 // view the shadow lies xs - x below the top edge.
 TracedRay EdgePointShadow(double x) {
-    const Crossings onC = IntersectLineCircle({P[AShadow].x, P[A].y}, NicheRadius, {x, P[A].y}, -1);
+    const Crossings onC = LineMeetsCircle({P[AShadow].x, P[A].y}, NicheRadius, {x, P[A].y}, -1);
     return {x, onC.b, P[A].z + (onC.b.x - x)};
 }
 

@@ -52,15 +52,15 @@ void ColumnPoints() {
     d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P2Plan].x));
     const double dx = P[P1Front].x - P[ColumnCentre].x;
     d.Set(ShadowArcCentre, P[ColumnCentre].x, P[P1Front].y + ClampedRoot(ColumnRadius * ColumnRadius - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = IntersectLineCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, ColumnRadius,
-                                                           {P[BPlan].x, P[LowerEdge].y}, 1);
+    const Crossings aStarOnShadowArc = LineMeetsCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, ColumnRadius,
+                                                       {P[BPlan].x, P[LowerEdge].y}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
     d.Set(OverhangShadow, P[ContourLeft].x, P[LowerEdge].y + (P[ContourLeft].x - P[BPlan].x));
     const Pt cRayOnWall = Meet({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
     d.Set(CStar, cRayOnWall.x, P[LowerEdge].y + (cRayOnWall.x - P[CPlan].x));
     d.Set(EStar, P[CStar].x, P[CStar].y - (P[LowerEdge].y - P[UpperLeft].y));
-    const Crossings aRayOnK = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, ColumnRadius,
-                                                  {P[APlan].x, P[APlan].y}, -1);
+    const Crossings aRayOnK = LineMeetsCircle({P[ColumnCentre].x, P[WallFace].y}, ColumnRadius,
+                                              {P[APlan].x, P[APlan].y}, -1);
     d.Set(AStarPlan, P[AStar].x, aRayOnK.a.y);
 }
 

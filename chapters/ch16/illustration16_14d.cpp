@@ -84,7 +84,7 @@ Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings onAbacusEdge = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
+    const Crossings onAbacusEdge = LineMeetsCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
     return onAbacusEdge.a;
 }
 // The front y of the shadow of the edge point q on the upright through the

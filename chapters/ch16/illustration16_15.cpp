@@ -128,15 +128,15 @@ void LaySolid(const Layout& l) {
     // generator, and the point of contact on the base's half-plan
     const Pt invertedHelperFoot = Meet({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope, {0, P[BaseLeft].y}, 0);
     P[InvertedHelperFoot].x = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
-                                                                   {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
+    const Crossings invertedContactCrossings = LineMeetsCircle({x0, P[BaseLeft].y}, b,
+                                                               {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
     const double truncatedGeneratorSlope = (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x);
     const Pt truncatedHelperFoot = Meet({x0, P[InvertedHelperFoot].y}, truncatedGeneratorSlope, {0, P[BaseLeft].y}, 0);
     P[TruncatedHelperFoot].x = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
-                                                                    {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
+    const Crossings truncatedContactCrossings = LineMeetsCircle({x0, P[BaseLeft].y}, b,
+                                                                {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
     d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
     P[TruncatedShadowFoot].y = P[BaseLeft].y - (x0 - P[BaseRight].x) * truncatedGeneratorSlope;
@@ -202,7 +202,7 @@ BallSample SampleBall(Pt m) {
     const double left = axisX - r;
     const double right = 2 * axisX - left;
     const double planY = P[NeckFootRight].y + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - PlanDotLift;
-    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius(), {mx, planY}, -1);
+    const Crossings starCrossings = LineMeetsCircle({axisX, P[NeckFootRight].y}, NeckRadius(), {mx, planY}, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - StarPlanDotLift;
     const double starY = starX - mx + my;
@@ -536,8 +536,8 @@ void ConeSampleSection() {
     const ConeSample c = ConePass();
     Select(ShadowLinePen);
     // half a pixel right of the axis's whole pixel
-    d.MovedOnScreen(0.5, 0).EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
-                                       SecondToFirst);
+    d.MovedOnScreen({0.5, 0}).EllipseArc(Plumb(BallCentre, NeckFootRight), c.parallelRadius, c.parallelRadius, 0, 0,
+                                         SecondToFirst);
     d.Line(Pt{c.parallelLeft, c.parallelY}, Pt{c.parallelRight, c.parallelY});
 }
 void ConeSampleRay() {

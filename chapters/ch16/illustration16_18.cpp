@@ -193,7 +193,7 @@ void ComputeLamps() {
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
-    double raySlope = Slope(P[Lamp].x, P[Lamp].y, P[BPt].x, P[BPt].y);
+    double raySlope = Slope({P[Lamp].x, P[Lamp].y}, {P[BPt].x, P[BPt].y});
     d.Set(BShadow, Meet({P[Lamp].x, P[Lamp].y}, raySlope, {0, P[LampFoot].y}, 0));
     d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - 3 * s);
     P[StandFoot].y = P[LampFoot].y + 5 * s;

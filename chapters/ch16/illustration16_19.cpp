@@ -32,7 +32,7 @@ Pt L1() { return {P[L].x, P[Horizon].y}; }
 // The shadow of a point p with the secondary projection p1: the ray L-p
 // meets the line L1-p1.
 void CastShadowOf(int into, int p, int p1) {
-    const double footSlope = Slope(P[L].x, P[Horizon].y, P[p1].x, P[p1].y);
+    const double footSlope = Slope({P[L].x, P[Horizon].y}, {P[p1].x, P[p1].y});
     const double raySlope = d.Slope(L, p);
     d.Set(into, Meet({P[L].x, P[Horizon].y}, footSlope, {P[L].x, P[L].y}, raySlope));
 }
@@ -68,7 +68,7 @@ void ComputeSegmentsAndFigure() {
     // The ray plane through AB: its trace B-L1 on the object plane meets
     // the secondary projections of the figure's edges GT and GH... at 1'
     // and 2'; above them, 1 and 2 on the edges themselves.
-    const double footRaySlope = Slope(P[B].x, P[B].y, P[L].x, P[Horizon].y);
+    const double footRaySlope = Slope({P[B].x, P[B].y}, {P[L].x, P[Horizon].y});
     d.Set(P1Foot, Meet({P[L].x, P[Horizon].y}, footRaySlope, {P[G1].x, P[G1].y}, d.Slope(F, T1)));
     d.Set(P2Foot, Meet({P[L].x, P[Horizon].y}, footRaySlope, {P[F].x, P[F].y}, d.Slope(F, H1)));
     d.PointAtX(P1, F, d.Slope(F, G), P[P1Foot].x);

@@ -274,7 +274,8 @@ void Compute() {
     d.Set(L1, Points[L].x, Points[H].y);
     d.Set(O, Points[H].x + 200, Points[H].y + 200);
     d.Set(P, Points[O].x, Points[H].y);
-    const Crossings baseTangents = EllipseTangentsFromPoint(Points[O].x, Points[O].y, a, b, Points[P].x, Points[P].y);
+    const Crossings baseTangents = EllipseTangentsFromPoint({Points[O].x, Points[O].y}, a, b,
+                                                            {Points[P].x, Points[P].y});
     d.Set(BaseTangent1, baseTangents.a);
     d.Set(BaseTangent2, baseTangents.b);
     // The circumscribed square: the sides through P and the tangent points.
@@ -292,7 +293,8 @@ void Compute() {
     d.Set(TopCentre, Points[O].x, (Points[PrismBack1].y + Points[PrismFront2].y) / 2);
     d.Set(LeftContour, Points[O].x - a, Points[O].y);
     // The tangents from L1 to the base: the generators of the shadow contour.
-    const Crossings contourFeet = EllipseTangentsFromPoint(Points[O].x, Points[O].y, a, b, Points[L1].x, Points[L1].y);
+    const Crossings contourFeet = EllipseTangentsFromPoint({Points[O].x, Points[O].y}, a, b,
+                                                           {Points[L1].x, Points[L1].y});
     d.Set(T1, contourFeet.a.x, contourFeet.a.y - 1);
     d.Set(T2, contourFeet.b);
     d.Set(Top1, Points[T1].x, TopEllipseY(Points[T1].x, true));
@@ -310,8 +312,8 @@ void Compute() {
     d.Set(BaseBackAtT1, Points[T1].x, Points[O].y - Half(Points[T1].x, b));
     d.Set(TopFrontAtT1, Points[T1].x, TopEllipseY(Points[T1].x, true));
     d.Set(TopBackAtT1, Points[T1].x, TopEllipseY(Points[T1].x, false));
-    const Crossings topTangents = EllipseTangentsFromPoint(Points[O].x, Points[TopCentre].y, a, TopMinorAxis(),
-                                                           Points[P].x, Points[P].y);
+    const Crossings topTangents = EllipseTangentsFromPoint({Points[O].x, Points[TopCentre].y}, a, TopMinorAxis(),
+                                                           {Points[P].x, Points[P].y});
     d.Set(TopTangent1, topTangents.a);
     d.Set(TopTangent2, topTangents.b);
 }
@@ -480,12 +482,12 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
     for (int k = 1; k < TopCircleShadowEnd; ++k) {
         const double chordX = Points[T1].x - k * step.x;
         const double chordY = Points[T1].y - k * step.y;
-        const double raySlope = Slope(Points[L1].x, Points[L1].y, chordX, chordY);
-        const Crossings baseCrossings = IntersectLineEllipse(Points[O].x, Points[O].y, BaseA, BaseB, Points[L1].x,
-                                                             Points[L1].y, raySlope);
+        const double raySlope = Slope({Points[L1].x, Points[L1].y}, {chordX, chordY});
+        const Crossings baseCrossings = LineMeetsEllipse({Points[O].x, Points[O].y}, BaseA, BaseB,
+                                                         {Points[L1].x, Points[L1].y}, raySlope);
         const double baseX = baseCrossings.a.x;
         const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
-        const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
+        const double topRaySlope = Slope({Points[L].x, Points[L].y}, {baseX, topY});
         contour[k] = WholeDesignUnits(Meet(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};

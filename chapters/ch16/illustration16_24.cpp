@@ -27,7 +27,7 @@ Pt L1() { return {P[L].x, P[Left].y}; }
 
 // The slope of the trace of the ray plane, from L1 through A1, along which
 // TraceOfRayPlane draws its arrowhead.
-double TraceSlope() { return Slope(P[L].x, P[Left].y, P[A1].x, P[A1].y); }
+double TraceSlope() { return Slope({P[L].x, P[Left].y}, {P[A1].x, P[A1].y}); }
 
 void ComputeBalcony() {
     const double s = 1.03;

@@ -166,7 +166,7 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
-    const Crossings intoCrossings = PointsAlong({cx, cy}, Slope(cx, cy, x, y), ArchRadius());
+    const Crossings intoCrossings = PointsAlong({cx, cy}, Slope({cx, cy}, {x, y}), ArchRadius());
     d.Set(into, intoCrossings.b);
 }
 

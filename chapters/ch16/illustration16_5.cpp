@@ -51,11 +51,10 @@ void BuildFigure3() {
     d.Set(MRight, P[Sh].x + CircleRadius, P[Sh].y);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
     d.Set(Ss2, P[Ss1].x, P[Sf].y + (P[Ss1].x - P[Sf].x));
-    const Crossings star1And2 = IntersectLineCircle({P[Ss2].x, P[Ss2].y}, CircleRadius, {0, Axis}, 0);
+    const Crossings star1And2 = LineMeetsCircle({P[Ss2].x, P[Ss2].y}, CircleRadius, {0, Axis}, 0);
     d.Set(Star1, star1And2.a);
     d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = IntersectLineCircle({P[Sf].x, P[Sf].y}, CircleRadius, {0, P[Sf].y + (Axis - P[Ss2].y)},
-                                                   0);
+    const Crossings p1fAnd2f = LineMeetsCircle({P[Sf].x, P[Sf].y}, CircleRadius, {0, P[Sf].y + (Axis - P[Ss2].y)}, 0);
     d.Set(P1f, p1fAnd2f.a);
     d.Set(P2f, p1fAnd2f.b);
 }

@@ -90,7 +90,7 @@ void ComputeObliqueCone() {
     given.Set(SignEnd, 30, 390);
     d.Set(KBaseCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 75 * s);
     d.Set(KApex, P[KBaseCentre].x + 120 * s, P[KBaseCentre].y + 55 * s);
-    const Crossings tangentsFromKApex = TangentPointsFromPoint(d.Stored(KBaseCentre), Radius, d.Stored(KApex));
+    const Crossings tangentsFromKApex = CircleTangentsFromPoint(d.Stored(KBaseCentre), Radius, d.Stored(KApex));
     d.Set(KRimFirst, tangentsFromKApex.a);
     d.Set(KRimSecond, tangentsFromKApex.b);
     P[KRimSecond].y -= 2;
@@ -98,8 +98,8 @@ void ComputeObliqueCone() {
     d.Set(KBaseRight, P[KBaseCentre].x + Radius, Given[AxisLeft].y);
     const double kx = P[KApex].x + (Given[AxisLeft].y - P[KBaseLeft].y);
     d.Set(KShadowImaginary, kx, P[KApex].y - (kx - P[KApex].x));
-    const Crossings tangentsFromKShadowImaginary = TangentPointsFromPoint(d.Stored(KBaseCentre), Radius,
-                                                                          d.Stored(KShadowImaginary));
+    const Crossings tangentsFromKShadowImaginary = CircleTangentsFromPoint(d.Stored(KBaseCentre), Radius,
+                                                                           d.Stored(KShadowImaginary));
     d.Set(KTangent1, tangentsFromKShadowImaginary.a);
     d.Set(KTangent2, tangentsFromKShadowImaginary.b);
     P[KTangent2].y -= 1;
@@ -275,8 +275,8 @@ void ComputeRightCone() {
     d.Set(SBaseRight, P[SCentre].x + Radius, Given[AxisLeft].y);
     const double sStarX = P[SCentre].x + (Given[AxisLeft].y - P[SBaseLeft].y);
     d.Set(SShadowImaginary, sStarX, P[SCentre].y - (sStarX - P[SCentre].x));
-    const Crossings tangentsFromSShadowImaginary = TangentPointsFromPoint(d.Stored(SCentre), Radius,
-                                                                          d.Stored(SShadowImaginary));
+    const Crossings tangentsFromSShadowImaginary = CircleTangentsFromPoint(d.Stored(SCentre), Radius,
+                                                                           d.Stored(SShadowImaginary));
     d.Set(STangent2, tangentsFromSShadowImaginary.a);
     d.Set(STangent1, tangentsFromSShadowImaginary.b);
     P[STangent2].x -= 1;
@@ -450,10 +450,10 @@ void ComputeCylinder() {
     d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
     const double cStarX = P[CCentre].x + (Given[AxisLeft].y - P[CLeft].y);
     d.Set(CShadowImaginary, cStarX, P[CCentre].y - (cStarX - P[CCentre].x));
-    const Crossings tangentsAlongRay = EllipsePointsWithSlope(P[CCentre].x, P[CCentre].y, Radius, Radius, -1);
+    const Crossings tangentsAlongRay = EllipsePointsWithSlope({P[CCentre].x, P[CCentre].y}, Radius, Radius, -1);
     d.Set(CTangentE, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
     d.Set(CTangentB, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
-    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(P[CShadowImaginary].x, P[CShadowImaginary].y,
+    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope({P[CShadowImaginary].x, P[CShadowImaginary].y},
                                                                     Radius, Radius, -1);
     d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
     d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);

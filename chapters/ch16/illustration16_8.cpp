@@ -101,7 +101,7 @@ void ConstructCone(const View& plan, const View& front, double x) {
           std::pair{BaseR, Pt3{x + Radius, PlanCentreY, AxisY}}, std::pair{S0, imaginaryShadow},
           std::pair{Sv, ShadowOnFrontalPlane(apex)}})
         Place(plan, front, i, p);
-    const Crossings contacts = TangentPointsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
+    const Crossings contacts = CircleTangentsFromPoint(PlanOf(apex), Radius, PlanOf(imaginaryShadow));
     Place(plan, front, T1, {contacts.a.x - T1InsideShadow, contacts.a.y, AxisY});
     Place(plan, front, T2, {contacts.b.x, contacts.b.y, AxisY});
     for (const auto& [contact, onAxis] : {std::pair{T1, Break1}, std::pair{T2, Break2}}) {
@@ -232,7 +232,7 @@ Section FourthSection() { return SectionThrough(Section4Left); }
 // The point of the ray plane on a section, where its trace meets the
 // section's circle in the plan.
 Pt3 RayPlaneOn(const Section& section) {
-    const Pt p = IntersectLineCircle(plan.Stored(S), section.radius, plan.Stored(A), TraceSlope).a;
+    const Pt p = LineMeetsCircle(plan.Stored(S), section.radius, plan.Stored(A), TraceSlope).a;
     return {p.x, p.y, section.z};
 }
 
@@ -378,7 +378,7 @@ std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
     double r = Radius, x = P[Cut].x;
     for (int k = 1; k <= ShrinkingSections; ++k) {
         r -= SectionRadiusStep;
-        const Crossings section = IntersectLineCircle(plan.Stored(S), r, plan.Stored(A), TraceSlope);
+        const Crossings section = LineMeetsCircle(plan.Stored(S), r, plan.Stored(A), TraceSlope);
         if (section.count > 0) x = section.a.x;
         curve[k] = WholeDesignUnits(Pt{x, SectionZ(front, r)});
     }
@@ -501,7 +501,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutline(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
+    scaled.Ellipse(plan.Stored(Centre), SectionRadius(), ShadowEllipseHalfHeight(), BySample::Plumb);
 }
 void SegmentShadow() { plan.Path(ShadowLinePen, {front.Stored(A), front.Stored(BStar), plan.Stored(BStar)}); }
 
@@ -686,7 +686,7 @@ void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
 void ComputeAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
-    const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
+    const Crossings pointsToE2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[S].x, P[S].y});
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
@@ -698,11 +698,11 @@ void ComputeAxonometricScene() {
     d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
+    const Crossings pointsToF2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[SStar].x, P[SStar].y});
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
-    const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope());
+    const Crossings footCrossings = LineMeetsEllipse({P[C].x, P[C].y}, BaseA, BaseB, {P[A].x, P[A].y}, SegmentSlope());
     d.Set(Foot, footCrossings.a);
     for (int k = 0; k < PassBase.count; ++k) {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));

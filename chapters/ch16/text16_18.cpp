@@ -94,7 +94,7 @@ const SetLine Page5Runs[] = {
     {35, 35, 190, BlackText, {{RunFont::Body, 0, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
     {15, 15, 210, BlackText, {{RunFont::Body, 0, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
     {15, 15, 230, BlackText, {{RunFont::Body, 0, "лучи параллельны между собой и наклонены к горизонту под углом  "},
-                              WithinBlanks(RunFont::SymbolOn, "a.")}},
+                              WithinBlanks(RunFont::Symbol, "a.")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,

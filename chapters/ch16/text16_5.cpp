@@ -12,7 +12,7 @@ const SetLine Page1Runs[] = {
     {15, 15, 30, K, {{RunFont::Body, 0, "кости, на которую падает тень,"}}},
     {15, 15, 50, K, {{RunFont::Body, 0, "то её тень равна ей и так же рас-"}}},
     {15, 15, 70, K, {{RunFont::Body, 0, "положена.  На рис.1 круг парал-"}}},
-    {15, 15, 90, K, {{RunFont::Body, 0, "лелен  "}, WithinBlanks(RunFont::SymbolOn, "P"), {RunFont::Index, 1, "2", 10},
+    {15, 15, 90, K, {{RunFont::Body, 0, "лелен  "}, WithinBlanks(RunFont::Symbol, "P"), {RunFont::Index, 1, "2", 10},
                      {RunFont::Body, 1, ",  поэтому достаточно"}}},
     {15, 15, 110, K, {{RunFont::Body, 0, "найти тень его центра."}}},
     {50, 50, 500, K, {{RunFont::Body, 0, "Рис.1"}}},

@@ -12,9 +12,9 @@ const SetLine Page1Runs[] = {
     {40, 40, 10, BlackText, {{RunFont::Body, 0, "Найдя мнимую тень вершины конуса, проведём из неё касательные к"}}},
     {25, 25, 30, BlackText, {{RunFont::Body, 0, "основанию: они и ограничивают падающую тень. Построение основано на"}}},
     {25, 25, 50, BlackText, {{RunFont::Body, 0, "том, что границу тени задают касательные к конусу плоскости  "},
-                             WithinBlanks(RunFont::SymbolOn, "S"), {RunFont::Italic, 1, "(K – (K*), 1 – (K*))"},
+                             WithinBlanks(RunFont::Symbol, "S"), {RunFont::Italic, 1, "(K – (K*), 1 – (K*))"},
                              WithinBlanks(RunFont::Body, "  и")}},
-    {25, 25, 70, BlackText, {{RunFont::SymbolOn, 0, "W"}, {RunFont::Italic, 1, "(K – (K*), 1 – (K*))."},
+    {25, 25, 70, BlackText, {{RunFont::Symbol, 0, "W"}, {RunFont::Italic, 1, "(K – (K*), 1 – (K*))."},
                              WithinBlanks(RunFont::Body, "  При обычном освещении контур собственной тени")}},
     {25, 25, 90, BlackText, {{RunFont::Body, 0, "конуса нерезок, но его строят, чтобы найти тени, падающие на другие поверхности."}}},
 };
