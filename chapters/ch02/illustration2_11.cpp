@@ -350,7 +350,7 @@ void SecondVariant() {
     SegmentBoth(V, BStart, BEnd);
     Marks(V, MFill, M);
     SelectTextColour(BlackText);
-    // b'' stands below b'' and left of its end, above a'''s end.
+    // b'' stands left of b'''s end, above a'''s end.
     PlanAndFrontLabels(V, ParallelsLabelHeight,
                        {NamesOfM(M),
                         {{AEnd, -15, 2, "a'"}, {AEnd, -5, -27, "a''"}},

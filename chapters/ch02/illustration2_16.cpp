@@ -127,6 +127,15 @@ const View picture(DesignUnits, P, PictureSheet);
 constexpr Pt ConvexCaption{115, 200}, NonConvexCaption{125, 490};
 }  // namespace SolidsScene
 
+// A path through `seen` in the edge pen that runs on from its last corner
+// through `hidden` in the hidden pen, the dashes going on from where the
+// seen edges end.
+void SeenThenHiddenPath(const View& view, std::initializer_list<int> seen, std::initializer_list<int> hidden) {
+    view.Path(EdgePen, seen);
+    Select(HiddenPen);
+    for (int corner : hidden) view.PathTo(corner);
+}
+
 void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
@@ -142,12 +151,7 @@ void Solids() {
                            PrismTop1, PrismTop2, PrismTop3});
     picture.Path(EdgePen, {S, A});
     picture.Path(EdgePen, {S, D});
-    picture.Path(EdgePen, {A, B, C, D});
-    // The hidden base edges DE and EA run on from D, their dashes from
-    // where the seen edges end.
-    Select(HiddenPen);
-    picture.PathTo(E);
-    picture.PathTo(A);
+    SeenThenHiddenPath(picture, {A, B, C, D}, {E, A});
     picture.Path(HiddenPen, {S, E});
     picture.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
     picture.Path(HiddenPen, {PrismBottom4, PrismTop4});
@@ -397,8 +401,12 @@ void PrismatoidHiddenEdges() {
     picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
 }
 
-void PrismatoidNumber(int vertex, double dx, double dy, const char* text) {
-    BlackLabels(PrismatoidScene::picture, NumberHeight, Regular, {{vertex, dx, dy, text}});
+// The vertices' numbers; 3 and 6, which the faces' tints cover, are
+// named to be printed again.
+constexpr TableLabel NumberOf3 = {PrismatoidScene::Vertex3, -13, -12, "3"};
+constexpr TableLabel NumberOf6 = {PrismatoidScene::Vertex6, 11, -4, "6"};
+void PrismatoidNumbers(std::initializer_list<TableLabel> numbers) {
+    BlackLabels(PrismatoidScene::picture, NumberHeight, Regular, numbers);
 }
 
 void PrismatoidPage() {
@@ -415,15 +423,15 @@ void PrismatoidPage() {
         picture.Path(EdgePen, {e.first, e.second});
     PrismatoidHiddenEdges();
     PrismatoidMarkers();
-    PrismatoidNumber(Vertex1, -2, 4, "1");
-    PrismatoidNumber(Vertex2, -14, -8, "2");
-    PrismatoidNumber(Vertex3, -13, -12, "3");
-    PrismatoidNumber(Vertex4, 7, -11, "4");
-    PrismatoidNumber(Vertex5, -3, 4, "5");
-    PrismatoidNumber(Vertex9, 9, -10, "9");
-    PrismatoidNumber(Vertex6, 11, -4, "6");
-    PrismatoidNumber(Vertex7, -14, -10, "7");
-    PrismatoidNumber(Vertex8, -2, -20, "8");
+    PrismatoidNumbers({{Vertex1, -2, 4, "1"},
+                       {Vertex2, -14, -8, "2"},
+                       NumberOf3,
+                       {Vertex4, 7, -11, "4"},
+                       {Vertex5, -3, 4, "5"},
+                       {Vertex9, 9, -10, "9"},
+                       NumberOf6,
+                       {Vertex7, -14, -10, "7"},
+                       {Vertex8, -2, -20, "8"}});
     Text2_16Page4();
 }
 
@@ -444,8 +452,7 @@ void PrismatoidFaces() {
     PrismatoidHiddenEdges();
     picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4, Vertex9, Vertex8, Vertex7, Vertex2});
     PrismatoidMarkers();
-    PrismatoidNumber(Vertex3, -13, -12, "3");
-    PrismatoidNumber(Vertex6, 11, -4, "6");
+    PrismatoidNumbers({NumberOf3, NumberOf6});
 }
 
 // ------------------------------------------------------------ text pages

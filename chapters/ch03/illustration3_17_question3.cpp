@@ -65,14 +65,25 @@ constexpr double AuxiliaryMark = 2;
 constexpr double PointNameH = 18;
 
 // The name of a trace at a design offset from its point, its index and its
-// plane's name at their places after the letter: after an f, 5 right and 10
-// down, then 13 right and 1 up; after the wider h, 9 and 17 right, less
-// planeCloser where a name keeps its plane nearer the index.
+// plane's name at their offsets from the letter's (the index lower, the
+// plane's name after it a unit higher), set further right after the wider
+// h, its plane's name less planeCloser where a name keeps it nearer the
+// index.
+constexpr Pt FrontIndexAfter = {5, 10};
+constexpr Pt FrontPlaneAfter = {13, -1};
+constexpr Pt PlanIndexAfter = {9, 10};
+constexpr Pt PlanPlaneAfter = {17, -1};
 TraceName FrontTraceName(Pt p, double dx, double dy, const char* plane) {
-    return {p, "f", dx, dy, dx + 5, dy + 10, plane, dx + 13, dy - 1};
+    const Pt letter = {dx, dy};
+    const Pt index = letter + FrontIndexAfter;
+    const Pt name = letter + FrontPlaneAfter;
+    return {p, "f", dx, dy, index.x, index.y, plane, name.x, name.y};
 }
 TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
-    return {p, "h", dx, dy, dx + 9, dy + 10, plane, dx + 17 - planeCloser, dy - 1};
+    const Pt letter = {dx, dy};
+    const Pt index = letter + PlanIndexAfter;
+    const Pt name = letter + PlanPlaneAfter;
+    return {p, "h", dx, dy, index.x, index.y, plane, name.x - planeCloser, name.y};
 }
 constexpr double TraceLetterH = 19;
 constexpr double TraceIndexH = 13;

@@ -30,36 +30,64 @@ const View segmentPlan(DesignUnits, Segment::P, Projection::Plan),
 const View trianglePlan(DesignUnits, Triangle::P, Projection::Plan),
     triangleFront(DesignUnits, Triangle::P, Projection::Front);
 // The heights of the projection axis X in the two problems.
-constexpr double SegmentAxisY = 200, TriangleAxisY = 220;
+constexpr double SegmentAxisY = 200;
+constexpr double TriangleAxisY = 220;
 
 // The segment AB: each end by its x and its distances above and below X.
 struct AxisGiven {
     double x, above, below;
 };
-constexpr AxisGiven SegmentA = {60, 170, 190}, SegmentB = {150, 85, 60};
+constexpr AxisGiven SegmentA = {60, 170, 190};
+constexpr AxisGiven SegmentB = {150, 85, 60};
 // X1 runs parallel to A'B' from a start right of A' and far below X up to an
 // end just below X; X2 is centred below X, right of the plan, and has a
 // half-length either side.
-constexpr double X1StartRightOfA = 25, X1StartBelowAxis = 260, X1EndBelowAxis = 60;
-constexpr double X2CentreX = 300, X2CentreBelowAxis = 40, X2HalfLength = 80;
+constexpr double X1StartRightOfA = 25;
+constexpr double X1StartBelowAxis = 260;
+constexpr double X1EndBelowAxis = 60;
+constexpr double X2CentreX = 300;
+constexpr double X2CentreBelowAxis = 40;
+constexpr double X2HalfLength = 80;
 
 // The triangle ABC, each vertex as for the segment.
-constexpr AxisGiven TriangleA = {60, 0, 95}, TriangleB = {160, 135, 65}, TriangleC = {210, 40, 175};
+constexpr AxisGiven TriangleA = {60, 0, 95};
+constexpr AxisGiven TriangleB = {160, 135, 65};
+constexpr AxisGiven TriangleC = {210, 40, 175};
 // The horizontal h runs from C through AB on to its end at x = HEndX; the
 // point where it leaves AB is taken HOnABShift right of, and below, the
 // exact crossing of A''B'' with the height of C.
-constexpr double HEndX = 40, HOnABShift = 1;
+constexpr double HEndX = 40;
+constexpr double HOnABShift = 1;
 // X1 crosses h' at COnX1Distance from C' and runs X1HalfLength either side;
 // X2 stands EdgeToX2 from the edge view, past A1'' and B1'' by one and two
 // X2Overhangs.
-constexpr double COnX1Distance = 65, X1HalfLength = 90, EdgeToX2 = 180, X2Overhang = 13;
+constexpr double COnX1Distance = 65;
+constexpr double X1HalfLength = 90;
+constexpr double EdgeToX2 = 180;
+constexpr double X2Overhang = 13;
 
-// The axis X of each problem is drawn from AxisLeftX to its right end.
-constexpr double AxisLeftX = 10, SegmentAxisRightX = 220, TriangleAxisRightX = 250;
+// The axis X of each problem is drawn from AxisLeftX to its right end; the
+// segment's X is named a little in from that end.
+constexpr double AxisLeftX = 10;
+constexpr double SegmentAxisRightX = 220;
+constexpr double TriangleAxisRightX = 250;
+constexpr double SegmentAxisNameX = 15;
 // The right-angle signs at the feet on the new axes: on the side of the
 // line's normal (not flipped), not lifted, their dot of radius SignDot.
 constexpr bool SignNotFlipped = false;
-constexpr double SignNotLifted = 0, SignDot = 2;
+constexpr double SignNotLifted = 0;
+constexpr double SignDot = 2;
+
+// The heights of the names: of the segment's points, of the triangle's
+// points, of the line h and of the axes, and of the indices of the axes, of
+// the new views and of the edge view's crowded ones.
+constexpr double SegmentPointNameHeight = 22;
+constexpr double TrianglePointNameHeight = 21;
+constexpr double LineNameHeight = 20;
+constexpr double AxisNameHeight = 20;
+constexpr double AxisIndexHeight = 14;
+constexpr double ViewIndexHeight = 15;
+constexpr double EdgeViewIndexHeight = 14;
 
 constexpr Pen GivenPen = ThickPen(DarkBlue);
 constexpr Pen NewLinkPen = ThinPen(Red);
@@ -125,7 +153,7 @@ const TextLine Page2Lines[] = {
 // after the index and the words after the sign.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {465, 465, 490, BlackText, {{RunFont::Body, 0, "(X"}, {SetFont(FixedHeight(17), Times, Regular), 1, "1", 10},
+    {465, 465, 490, BlackText, {{RunFont::Body, 0, "(X"}, {Sub, 1, "1", 10},
                                 SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h')."}}},
 };
 // clang-format on
@@ -188,8 +216,9 @@ void ConstructTriangle() {
     SetAxisPoint(plan, triangleFront, TriangleAxisY, B, TriangleB.x, TriangleB.above, TriangleB.below);
     SetAxisPoint(plan, triangleFront, TriangleAxisY, C, TriangleC.x, TriangleC.above, TriangleC.below);
     const double slopeABFront = triangleFront.Slope(A, B), slopeABPlan = plan.Slope(A, B);
-    P[HOnAB].x = P[A].x + (P[C].z - P[A].z) / slopeABFront + HOnABShift;
-    P[HOnAB].y = P[A].y + slopeABPlan * (P[HOnAB].x - P[A].x) + HOnABShift;
+    // Where A''B'' reaches C's height, shifted; its plan on A'B' there, shifted.
+    P[HOnAB].x = PointAtY(triangleFront.Stored(A), slopeABFront, P[C].z).x + HOnABShift;
+    P[HOnAB].y = PointAtX(plan.Stored(A), slopeABPlan, P[HOnAB].x).y + HOnABShift;
     P[HOnAB].z = P[HEnd].z = P[C].z;
     P[HEnd].x = HEndX;
     const double slopeH = HorizontalPlanSlope();
@@ -229,12 +258,12 @@ void GivenSegment() {
     TwoViewLink(front, plan, B);
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
-    plan.Labels(22, Times, Italic,
+    plan.Labels(SegmentPointNameHeight, Times, Italic,
                 {{plan.Stored(A), -25, -8, "A'"},
                  {front.Stored(A), -23, -15, "A''"},
                  {plan.Stored(B), 9, -18, "B'"},
                  {front.Stored(B), 9, -12, "B''"}});
-    plan.Labels(20, Times, Regular, {{Pt{15, SegmentAxisY}, 0, -22, "X"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {{Pt{SegmentAxisNameX, SegmentAxisY}, 0, -22, "X"}});
     Text5_1Page1();
 }
 
@@ -242,8 +271,8 @@ void FirstNewAxis() {
     using namespace Segment;
     const View& plan = segmentPlan;
     plan.Line(AxisPen, X1Start, X1End);
-    plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
-    plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {{X1Start, -11, 6, "X"}});
+    plan.Labels(AxisIndexHeight, Times, Regular, {{X1Start, 3, 16, "1"}});
 }
 
 void SegmentAsFrontal() {
@@ -268,16 +297,16 @@ void SegmentAsFrontal() {
     OpenDots(plan, {A1, B1});
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SegmentPlanSlope(), SignNotFlipped, SignNotLifted),
                         SignDot);
-    plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
-    plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
+    plan.Labels(SegmentPointNameHeight, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
+    plan.Labels(ViewIndexHeight, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
 void SecondNewAxis() {
     using namespace Segment;
     const View& plan = segmentPlan;
     plan.Line(AxisPen, X2Start, X2End);
-    plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
-    plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {{X2End, -11, -29, "X"}});
+    plan.Labels(AxisIndexHeight, Times, Regular, {{X2End, 3, -19, "2"}});
 }
 
 void SegmentAsPoint() {
@@ -294,9 +323,9 @@ void SegmentAsPoint() {
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), SignNotFlipped, SignNotLifted),
                         SignDot);
-    plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
+    plan.Labels(SegmentPointNameHeight, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
     // The indices 2 after the primes of A' and of B'.
-    plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
+    plan.Labels(ViewIndexHeight, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
 void GivenTriangle() {
@@ -313,8 +342,8 @@ void GivenTriangle() {
     for (int i : {A, B, C}) TwoViewLink(front, plan, i);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
-    plan.Labels(20, Times, Regular, {{Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"}});
-    plan.Labels(21, Times, Italic,
+    plan.Labels(AxisNameHeight, Times, Regular, {{Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"}});
+    plan.Labels(TrianglePointNameHeight, Times, Italic,
                 {{plan.Stored(A), -23, -12, "A'"},
                  {plan.Stored(B), 5, -17, "B'"},
                  {plan.Stored(C), 5, -17, "C'"},
@@ -335,7 +364,8 @@ void HorizontalOfTriangle() {
     OpenDots(plan, {C});
     MarkPoint(front, HOnAB, ColorBrush(White));
     MarkPoint(plan, HOnAB, ColorBrush(White));
-    plan.Labels(20, Times, Italic, {{front.Stored(HEnd), 1, -22, "h''"}, {plan.Stored(HEnd), -17, -12, "h'"}});
+    plan.Labels(LineNameHeight, Times, Italic,
+                {{front.Stored(HEnd), 1, -22, "h''"}, {plan.Stored(HEnd), -17, -12, "h'"}});
 }
 
 void NewAxisNormalToH() {
@@ -346,8 +376,8 @@ void NewAxisNormalToH() {
         RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), SignNotFlipped, SignNotLifted), SignDot);
     plan.Line(ThickPen(Teal), C, COnX1);
     OpenDots(plan, {C});
-    plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
-    plan.Labels(14, Times, Regular, {{X1End, -12, 5, "1"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {{X1End, -25, -5, "X"}});
+    plan.Labels(AxisIndexHeight, Times, Regular, {{X1End, -12, 5, "1"}});
 }
 
 void LinksToNewAxis() {
@@ -367,16 +397,16 @@ void TriangleOnEdge() {
     plan.Line(GivenPen, A1, B1);
     OpenDots(plan, {A1, B1, C1});
     OpenDots(front, {B, C});
-    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C''"}});
-    plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
+    plan.Labels(TrianglePointNameHeight, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C''"}});
+    plan.Labels(EdgeViewIndexHeight, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
 void AxisAlongEdge() {
     using namespace Triangle;
     const View& plan = trianglePlan;
     plan.Line(AxisPen, X2Start, X2End);
-    plan.Labels(20, Times, Regular, {{X2End, -15, -27, "X"}});
-    plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {{X2End, -15, -27, "X"}});
+    plan.Labels(AxisIndexHeight, Times, Regular, {{X2End, 0, -17, "2"}});
 }
 
 void LinksToSecondAxis() {
@@ -384,12 +414,15 @@ void LinksToSecondAxis() {
     const View& plan = trianglePlan;
     Select(LinkPen);
     for (const VertexViews& v : TriangleVertices) plan.Line(v.edgeView, v.onX2);
-    // The normal points up; the mark stands on the side away from it.
+    // The sign stands on the side of X2 away from the edge's upward normal:
+    // flipped when the normal it is built on points up too; its first corner
+    // a unit higher.
     const double slopeEdge = EdgeSlope();
     const Pt up = UpwardNormal(slopeEdge, 1);
-    const Pt normal2 = SlopeVector(-1 / slopeEdge, 1);
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, (normal2.y > 0) == (up.y > 0), 1),
-                        SignDot);
+    const Pt normal = SlopeVector(-1 / slopeEdge, 1);
+    const bool normalPointsUp = (normal.y > 0) == (up.y > 0);
+    constexpr double SignLift = 1;
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, normalPointsUp, SignLift), SignDot);
 }
 
 void TrueShape() {
@@ -404,8 +437,8 @@ void TrueShape() {
     Select(FaceBrush);
     plan.Polygon({A2, B2, C2});
     OpenDots(plan, {A2, B2, C2, A, B, C, A1, B1, C1});
-    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C'"}});
-    plan.Labels(15, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
+    plan.Labels(TrianglePointNameHeight, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C'"}});
+    plan.Labels(ViewIndexHeight, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 
 // clang-format off

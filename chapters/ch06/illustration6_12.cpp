@@ -37,15 +37,30 @@ constexpr double CentreLineBeyondBaseCircle = 15;
 constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush PointBrush = ColorBrush(DarkBlue);
 constexpr double CentreMarkRadius = 2;
+// The pens by role: the cone's outlines; what the construction finds (A'K',
+// the distance R, the sphere, its parallel m); the links within a view's
+// pair and those to the new axis X1.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen FoundPen = ThickPen(Red);
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+constexpr Pen NewLinkPen = DottedPen(Red);
+// The heights of the names: of points and of the lines m, of the axis X and
+// the cone, and of the answers' indices.
+constexpr double PointNameHeight = 20;
+constexpr double FigureNameHeight = 22;
+constexpr double AnswerNameHeight = 21;
+constexpr double AnswerIndexHeight = 16;
 // The cone's name Ф inside its outline: below the apex in the front view,
 // inside the base circle from its right end in the plan.
-constexpr Pt ConeNameFront = {40, 60}, ConeNamePlan = {-20, -90};
+constexpr Pt ConeNameFront = {40, 60};
+constexpr Pt ConeNamePlan = {-20, -90};
 // The leader of m' leaves its circle this far right of the left end M1.
 constexpr double MLeaderFromM1 = 45;
 // The right-angle sign at the foot G: its side, and how far right of the
 // middle of its side ends its dot stands (inside the sign's corner, which
 // opens to the right there).
-constexpr double SignSide = 13, SignDotRadius = 2;
+constexpr double SignSide = 13;
+constexpr double SignDotRadius = 2;
 constexpr double SignDotRightOfMiddle = 1;
 // The leaders to the names of m'' and m': from M1'' (its start, its bend,
 // its end), and from the leader's start on m' (its bend, its end).
@@ -310,19 +325,16 @@ void GivenConeAndPoints() {
     VerticalCentre();
     sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
-    Select(ThickPen(DarkBlue));
-    front.Line(BaseLeft, BaseRight);
-    front.PathTo(front.Stored(K));
-    front.PathTo(front.Stored(BaseLeft));
+    front.Path(OutlinePen, {BaseLeft, BaseRight, K, BaseLeft});
     plan.Circle(plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
-    sheet.Labels(20, Times, Italic,
+    sheet.Labels(PointNameHeight, Times, Italic,
                  {{front.Stored(A), -4, -22, "A''"},
                   {plan.Stored(A), -8, 6, "A'"},
                   {front.Stored(B), 5, 2, "B''"},
                   {front.Stored(K), 10, -10, "K''"},
                   {plan.Stored(K), 10, -18, "K'"}});
-    sheet.Labels(22, Times, Regular,
+    sheet.Labels(FigureNameHeight, Times, Regular,
                  {{Pt{0, AxisY}, 10, -22, "X"},
                   {front.Stored(K), ConeNameFront.x, ConeNameFront.y, "Ф''"},
                   {plan.Stored(BaseRight), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
@@ -332,7 +344,7 @@ void GivenConeAndPoints() {
 void Method() { Text6_12Page2(false); }
 
 void LineAKInPlan() {
-    plan.Line(ThickPen(Red), A, K);
+    plan.Line(FoundPen, A, K);
     plan.Dots(PointPen, PointBrush, {A});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     Text6_12Page2(true);
@@ -346,15 +358,12 @@ void NewAxis() {
 }
 
 void ConeInNewFront() {
-    DottedLinks(DottedPen(Red));
-    Heights(ThinPen(DarkGreen));
-    Select(ThickPen(DarkBlue));
-    newFront.Line(BaseEnd1, BaseEnd2);
-    newFront.PathTo(newFront.Stored(K));
-    newFront.PathTo(newFront.Stored(BaseEnd1));
+    DottedLinks(NewLinkPen);
+    Heights(LinkPen);
+    newFront.Path(OutlinePen, {BaseEnd1, BaseEnd2, K, BaseEnd1});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(K), {12, 0, "K''"}, 20, Italic, 23);
-    BarLabel(newFront.Stored(K), NewOutlineName, 22, Regular, 22);
+    BarLabel(newFront.Stored(K), {12, 0, "K''"}, PointNameHeight, Italic, 23);
+    BarLabel(newFront.Stored(K), NewOutlineName, FigureNameHeight, Regular, 22);
 }
 
 // The links and heights of the cone wiped in white, and what the wipe
@@ -363,17 +372,17 @@ void ConeInNewFront() {
 void ConeLinksWipedAxisInNewFront() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     plan.Circle(plan.Stored(K), BaseRadius);
     VerticalCentre();
     newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
 }
 
 void AInNewFront() {
-    ALinks(DottedPen(Red), ThinPen(DarkGreen));
+    ALinks(NewLinkPen, LinkPen);
     newFront.Dots(PointPen, PointBrush, {A});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(A), {10, -12, "A''"}, 20, Italic, 19, 1);
+    BarLabel(newFront.Stored(A), {10, -12, "A''"}, PointNameHeight, Italic, 19, 1);
 }
 
 void LinksOfAWiped() {
@@ -388,49 +397,46 @@ void DistanceToGenerator() {
     newFront.RightAngleSign(SignCornersOnCircles(newFront.Stored(G), SignSide, -1 / k, k, {SmallerX, LargerX, LargerX},
                                                  SignDotRightOfMiddle),
                             SignDotRadius);
-    newFront.Line(ThickPen(Red), A, G);
+    newFront.Line(FoundPen, A, G);
     newFront.Dots(PointPen, PointBrush, {A});
     newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
     SelectTextColour(BlackText);
-    newFront.Labels(20, Times, Italic, {{G, -24, 18, "R"}});
+    newFront.Labels(PointNameHeight, Times, Italic, {{G, -24, 18, "R"}});
     Text6_12Page4();
 }
 
 void CirclesOfRadiusR() {
-    Select(ThickPen(Red));
+    Select(FoundPen);
     plan.Circle(plan.Stored(A), SphereRadius());
     front.Circle(front.Stored(A), SphereRadius());
 }
 
 void ParallelInFront() {
     const Pt m1 = front.Stored(M1);
-    front.Line(ThickPen(Red), M1, M2);
+    front.Line(FoundPen, M1, M2);
     front.Dots(PointPen, PointBrush, {B});
-    Select(ThinPen(Black));
-    front.Line(m1 + FrontLeaderStart, m1 + FrontLeaderBend);
-    front.PathTo(m1 + FrontLeaderEnd);
+    front.Path(ThinPen(Black), {m1 + FrontLeaderStart, m1 + FrontLeaderBend, m1 + FrontLeaderEnd});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{M1, 8, -55, "m''"}});
+    front.Labels(PointNameHeight, Times, Italic, {{M1, 8, -55, "m''"}});
 }
 
 void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
-    sheet.Line(ThinPen(DarkGreen), front.Stored(M1), plan.Stored(M1));
-    Select(ThickPen(Red));
+    sheet.Line(LinkPen, front.Stored(M1), plan.Stored(M1));
+    Select(FoundPen);
     plan.Circle(plan.Stored(A), ParallelMRadius());
     front.Dots(PointPen, PointBrush, {B});
-    plan.Line(ThinPen(DarkBlue), leader, leader + PlanLeaderBend);
-    plan.PathTo(leader + PlanLeaderEnd);
+    plan.Path(ThinPen(DarkBlue), {leader, leader + PlanLeaderBend, leader + PlanLeaderEnd});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
 }
 
 void PointsOfB() {
-    sheet.Line(ThinPen(DarkGreen), front.Stored(B), plan.Stored(B1));
+    sheet.Line(LinkPen, front.Stored(B), plan.Stored(B1));
     sheet.Dots(PointPen, PointBrush, {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
-    plan.Labels(16, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
+    plan.Labels(AnswerNameHeight, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
+    plan.Labels(AnswerIndexHeight, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -23,6 +23,11 @@ void HyperbolaLabels(const View& v, double h, FontStyle style, std::initializer_
 // point, the upright index of IndexHeight (NoIndex for a letter alone)
 // indexFromLetter after the letter's offset.
 constexpr double IndexHeight = 14;
+// The heights of the names and numerals: in the figures by the foci and by
+// the vertex, in the pencil's figure, and of the vertex figure's divisions.
+constexpr double NameHeight = 18;
+constexpr double PencilNameHeight = 19;
+constexpr double DivisionNumeralHeight = 17;
 constexpr const char* NoIndex = nullptr;
 struct IndexedLabel {
     int point;
@@ -150,12 +155,14 @@ Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
 // and N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
 // The normal at M is drawn NormalHalfLength each side of M; the sign of its
 // right angle with the tangent has sides of RightAngleSide.
-constexpr double NormalHalfLength = 90, RightAngleSide = 13;
+constexpr double NormalHalfLength = 90;
+constexpr double RightAngleSide = 13;
 // The asymptotes k1 and k2 of slopes -+b/a through O, drawn across the
 // branches: from K1ShortOfLastPoint short of the last focal point's x (k1)
 // and K2ShortOfLastPoint short of its mirror image's (k2) to their images
 // in O.
-constexpr double K1ShortOfLastPoint = 5, K2ShortOfLastPoint = 8;
+constexpr double K1ShortOfLastPoint = 5;
+constexpr double K2ShortOfLastPoint = 8;
 
 void ConstructByFoci() {
     using namespace ByFoci;
@@ -180,7 +187,7 @@ void ConstructByFoci() {
     fociPlane.Set(AxesBox(3), {P[V2].x, P[B1].y});
 
     const Pt m = fociPlane.Stored(M), f2 = fociPlane.Stored(F2);
-    const Pt t = PointsAlong(m, fociPlane.Slope(F1, M), std::hypot(m.x - f2.x, m.y - f2.y)).a;
+    const Pt t = PointsAlong(m, fociPlane.Slope(F1, M), Distance(m, f2)).a;
     const Pt n = Midpoint(f2, t);
     fociPlane.Set(TangentN, n);
     fociPlane.Set(TangentNPrime, MirrorInPoint(n, m));
@@ -194,9 +201,10 @@ void ConstructByFoci() {
     fociPlane.Set(SignOnTangent, PointsAlong(m, s, RightAngleSide).b);
     fociPlane.Set(SignCorner, PointsAlong(onNormal, s, RightAngleSide).b);
 
-    const double lastX = P[Focal(Focal.count - 1)].x, k = SemiAxisB / SemiAxisA;
-    const Pt k1From = PointAtX(o, -k, lastX - K1ShortOfLastPoint);
-    const Pt k2From = PointAtX(o, k, 2 * o.x - lastX + K2ShortOfLastPoint);
+    const Pt last = fociPlane.Stored(Focal(Focal.count - 1));
+    const double k = SemiAxisB / SemiAxisA;
+    const Pt k1From = PointAtX(o, -k, last.x - K1ShortOfLastPoint);
+    const Pt k2From = PointAtX(o, k, MirrorY(last).x + K2ShortOfLastPoint);
     fociPlane.Set(K1From, k1From);
     fociPlane.Set(K1To, Both(k1From));
     fociPlane.Set(K2From, k2From);
@@ -257,7 +265,7 @@ void Dimension(const DimensionLine& d) {
     fociPlane.ArrowHead(Pt{CentreO.x, d.y}, HeadSlope, HeadLength, View::BackTowardsLargerX, View::WholeHead);
 }
 void DimensionLetter(const DimensionLine& d) {
-    HyperbolaLabels(fociPlane, 18, Italic,
+    HyperbolaLabels(fociPlane, NameHeight, Italic,
                     {{ByFoci::O, d.letterAlong, d.y - LetterAboveDimension - CentreO.y, d.letter}});
 }
 
@@ -274,20 +282,20 @@ void VertexRings() {
 void FociLabels() {
     using namespace ByFoci;
     static constexpr IndexedLabel Names[] = {{F1, 4, 4, "F", "1"}, {F2, -20, 4, "F", "2"}};
-    IndexedLabels(fociPlane, 18, Names);
+    IndexedLabels(fociPlane, NameHeight, Names);
 }
 void HyperbolaVertexLabels() {
     using namespace ByFoci;
     static constexpr IndexedLabel Names[] = {{V1, -18, 4, "A", "1"}, {V2, 4, 4, "A", "2"}};
-    IndexedLabels(fociPlane, 18, Names);
+    IndexedLabels(fociPlane, NameHeight, Names);
 }
 void AxisNames() {
     using namespace ByFoci;
     HyperbolaLabels(
-        fociPlane, 18, Regular,
+        fociPlane, NameHeight, Regular,
         {{XAxisRight, XNameBeforeEnd.x, XNameBeforeEnd.y, "X"}, {YAxisTop, YNameBesideEnd.x, YNameBesideEnd.y, "Y"}});
 }
-void CentreLabel() { HyperbolaLabels(fociPlane, 18, Italic, {{ByFoci::O, 6, 3, "O"}}); }
+void CentreLabel() { HyperbolaLabels(fociPlane, NameHeight, Italic, {{ByFoci::O, 6, 3, "O"}}); }
 
 // The focal point k: its focal radii, its arcs and its labels.
 void FocalConstruction(int k) {
@@ -300,13 +308,16 @@ void FocalConstruction(int k) {
 void FocalLabels(int k) {
     using namespace ByFoci;
     const FocalStep& s = FocalSteps[k];
-    HyperbolaLabels(fociPlane, 18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R − 2a"}});
+    HyperbolaLabels(fociPlane, NameHeight, Italic,
+                    {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R − 2a"}});
 }
 
-// A quarter of the branches: from the vertex through a family of points,
-// mirrored, in the pen in force.
+// A quarter of the branches in the branch pen: from the vertex through a
+// family of points, mirrored.
+constexpr Pen BranchPen = ThickPen(DarkBlue);
 void Quarter(PointFamily points, Pt (*mirror)(Pt)) {
     using namespace ByFoci;
+    Select(BranchPen);
     fociPlane.Line(mirror(fociPlane.Stored(V1)), mirror(fociPlane.Stored(points(0))));
     for (int k = 1; k < points.count; ++k) fociPlane.PathTo(mirror(fociPlane.Stored(points(k))));
 }
@@ -390,10 +401,10 @@ void RayStep(int k) {
     CentreRing(pencilPlane, O);
     Ring(pencilPlane, OnL1(k));
     Ring(pencilPlane, OnL2(k));
-    HyperbolaLabels(pencilPlane, 18, Regular,
+    HyperbolaLabels(pencilPlane, NameHeight, Regular,
                     {{OnL1(k), r.onL1Numeral.x, r.onL1Numeral.y, Numerals[k]},
                      {OnL2(k), r.onL2Numeral.x, r.onL2Numeral.y, Numerals[k]}});
-    HyperbolaLabels(pencilPlane, 14, Regular,
+    HyperbolaLabels(pencilPlane, IndexHeight, Regular,
                     {{OnL1(k), r.onL1Index.x, r.onL1Index.y, "1"}, {OnL2(k), r.onL2Index.x, r.onL2Index.y, "2"}});
 }
 void PointStep(int k) {
@@ -403,7 +414,8 @@ void PointStep(int k) {
     Ring(pencilPlane, OnL2(k));
     Ring(pencilPlane, BranchPoint(k));
     const RayRow& r = std::span(Rays)[k];
-    HyperbolaLabels(pencilPlane, 18, Regular, {{BranchPoint(k), r.pointNumeral.x, r.pointNumeral.y, Numerals[k]}});
+    HyperbolaLabels(pencilPlane, NameHeight, Regular,
+                    {{BranchPoint(k), r.pointNumeral.x, r.pointNumeral.y, Numerals[k]}});
 }
 
 // ---------------------------------------------------- construction 3
@@ -783,20 +795,17 @@ void FocalPoints() {
 
 void FirstQuarter() {
     using namespace ByFoci;
-    Select(ThickPen(DarkBlue));
     Quarter(Focal, Same);
     Ring(fociPlane, V1);
     for (int i : Focal) Ring(fociPlane, i);
 }
 
 void SecondQuarter() {
-    Select(ThickPen(DarkBlue));
     Quarter(ByFoci::Focal, MirrorX);
     Ring(fociPlane, ByFoci::V1);
 }
 
 void OtherQuarters() {
-    Select(ThickPen(DarkBlue));
     Quarter(ByFoci::Focal, MirrorY);
     Quarter(ByFoci::Focal, Both);
     Ring(fociPlane, ByFoci::V2);
@@ -809,7 +818,6 @@ void Hyperbola() {
     using namespace ByFoci;
     ClearScreen();
     Axes(ThinPen(Black));
-    Select(ThickPen(DarkBlue));
     Branches(Focal);
     fociPlane.Line(ThickPen(Teal), V1, V2);
     FocalMarks();
@@ -817,7 +825,7 @@ void Hyperbola() {
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
-    HyperbolaLabels(fociPlane, 18, Italic, {{O, 5, 13, "O"}, {O, SemiAxisALetter.x, SemiAxisALetter.y, "a"}});
+    HyperbolaLabels(fociPlane, NameHeight, Italic, {{O, 5, 13, "O"}, {O, SemiAxisALetter.x, SemiAxisALetter.y, "a"}});
     Text7_15Page1();
     Text7_15Page2();
 }
@@ -834,7 +842,7 @@ void ImaginaryAxis() {
     Ring(fociPlane, B2, SmallRingRadius);
     static constexpr IndexedLabel Names[] = {
         {B1, 6, -24, "B", "1"}, {B2, 6, 4, "B", "2"}, {O, SemiAxisBLetter.x, SemiAxisBLetter.y, "b", NoIndex}};
-    IndexedLabels(fociPlane, 18, Names);
+    IndexedLabels(fociPlane, NameHeight, Names);
 }
 
 void AsymptotesK1K2() {
@@ -843,7 +851,7 @@ void AsymptotesK1K2() {
     fociPlane.Line(K2From, K2To);
     fociPlane.Dots(ThinPen(Teal), ColorBrush(White), {O}, SmallRingRadius);
     static constexpr IndexedLabel Names[] = {{K1From, -67, 15, "k", "1", {9, 9}}, {K2From, 48, 15, "k", "2", {7, 9}}};
-    IndexedLabels(fociPlane, 18, Names);
+    IndexedLabels(fociPlane, NameHeight, Names);
 }
 
 void BranchesAndPointM() {
@@ -851,11 +859,10 @@ void BranchesAndPointM() {
     ClearScreen();
     Axes(DashDotPen(Black));
     FocalMarks();
-    Select(ThickPen(DarkBlue));
     Branches(Dense);
     Ring(fociPlane, M);
     FociLabels();
-    HyperbolaLabels(fociPlane, 18, Italic, {{M, 12, -8, "M"}});
+    HyperbolaLabels(fociPlane, NameHeight, Italic, {{M, 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
@@ -892,7 +899,7 @@ void GivenAsymptotes() {
                                              {K2End, -12, 5, "k", "2", {9, 10}},
                                              {M, 0, -22, "M", NoIndex},
                                              {O, -6, 4, "O", NoIndex}};
-    IndexedLabels(pencilPlane, 19, Names);
+    IndexedLabels(pencilPlane, PencilNameHeight, Names);
     Text7_15Page4();
 }
 
@@ -906,12 +913,12 @@ void GivenLines() {
     pencilPlane.RedDot(M);
     static constexpr IndexedLabel Names[] = {{L1Right, L1NameAboveRight.x, L1NameAboveRight.y, "l", "1", {6, 10}},
                                              {L2Top, L2NameAboveTop.x, L2NameAboveTop.y, "l", "2", {6, 10}}};
-    IndexedLabels(pencilPlane, 19, Names);
+    IndexedLabels(pencilPlane, PencilNameHeight, Names);
 }
 
 void AsymptoteBranch() {
     using namespace ByAsymptotes;
-    Select(ThickPen(DarkBlue));
+    Select(BranchPen);
     pencilPlane.Line(BranchPoint(0), BranchPoint(1));
     for (int k = 2; k < BranchPoint.count; ++k) {
         if (k == RaysDrawnToL1) pencilPlane.PathTo(M);
@@ -928,8 +935,8 @@ void GivenPointAndAxes() {
     vertexPlane.Line(YAxisBottom, YAxisTop);
     vertexPlane.RedDot(A);
     vertexPlane.RedDot(M);
-    HyperbolaLabels(vertexPlane, 18, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
-    HyperbolaLabels(vertexPlane, 18, Regular,
+    HyperbolaLabels(vertexPlane, NameHeight, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
+    HyperbolaLabels(vertexPlane, NameHeight, Regular,
                     {{YAxisTop, YName3BesideTop.x, YName3BesideTop.y, "Y"},
                      {XAxisRight, XName3BeforeEnd.x, XName3BeforeEnd.y, "X"}});
     Text7_15Page5();
@@ -945,7 +952,7 @@ void RectangleMBAC() {
     vertexPlane.RedDot(M);
     Ring(vertexPlane, B, SmallRingRadius);
     Ring(vertexPlane, C, SmallRingRadius);
-    HyperbolaLabels(vertexPlane, 18, Italic, {{B, -3, 3, "B"}, {C, -18, -10, "C"}});
+    HyperbolaLabels(vertexPlane, NameHeight, Italic, {{B, -3, 3, "B"}, {C, -18, -10, "C"}});
 }
 
 void Divisions() {
@@ -957,12 +964,13 @@ void Divisions() {
         Ring(vertexPlane, OnMB(k));
     }
     for (int k = 0; k < OnMC.count; ++k)
-        HyperbolaLabels(vertexPlane, 17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Numerals[k]}});
+        HyperbolaLabels(vertexPlane, DivisionNumeralHeight, Regular,
+                        {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Numerals[k]}});
 }
 
 void VertexBranch() {
     using namespace ByVertex;
-    Select(ThickPen(DarkBlue));
+    Select(BranchPen);
     vertexPlane.Line(A, BranchPoint(BranchPoint.count - 1));
     for (int k = BranchPoint.count - 2; k >= 0; --k) vertexPlane.PathTo(BranchPoint(k));
     vertexPlane.PathTo(M);

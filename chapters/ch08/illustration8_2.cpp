@@ -141,8 +141,7 @@ Pt3 MirroredAbout(double z, Pt3 p) { return {p.x, p.y, 2 * z - p.z}; }
 void SampleArc(Table& t, PointFamily into, int first, Pt3 from, Pt3 to, int steps, Pt centre, double r) {
     for (int i = 1; i <= steps; ++i) {
         const Pt q = PointAt({from.x, from.y}, {to.x, to.y}, (1.0 / MeridianSamplesOnAnArc) * i);
-        t[into(first + i - 1)] = {q.x, q.y,
-                                  UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))};
+        t[into(first + i - 1)] = {q.x, q.y, UpperArcY(centre, r, AxisX - RadiusInPlan({q.x, q.y, 0}))};
     }
 }
 // The mirror images of an arc's samples about the level of the point after
@@ -307,9 +306,14 @@ constexpr int LedToItsName = Point3OnBelly;
 
 void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
+// The heights of the points' names, and of the numbers of the points of m'
+// in the plan (those at its ends a size larger).
+constexpr double PointNameHeight = 20;
+constexpr double PlanNumberHeight = 15;
+constexpr double PlanEndNumberHeight = 16;
 void PointNames(int i, const View& view, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    view.Labels(20, Times, Italic, {TableLabel{i, dx, dy, text}});
+    view.Labels(PointNameHeight, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
 // Names stand this far above the shelves of their leaders; m'' is named on
 // its curve this far below and left of A''.
@@ -327,8 +331,10 @@ void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.d
 void ParallelLevel(double r, double z) { d.Line(Pt{AxisX + r, z}, Pt{AxisX - r, z}); }
 
 // The outline of the body, its edges and the three parallels of the top
-// view, in the current pen.
+// view, in the body's pen.
+constexpr Pen BodyPen = ThickPen(DarkBlue);
 void BodyOutline() {
+    Select(BodyPen);
     d.CircleArc(front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
                 front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
     d.CircleArc(front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
@@ -459,7 +465,6 @@ void LinksErased(int first, int end) {
 // centre lines, the parallel through A, m' (once found), the parallels
 // found so far and the rings and dots.
 void RedrawStanding(int found) {
-    Select(ThickPen(DarkBlue));
     BodyOutline();
     VaseCentreLines();
     Select(ThickPen(Teal));
@@ -503,7 +508,6 @@ void BrokenLineThrough() {
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
     SelectTextColour(BlackText);
-    Select(ThickPen(DarkBlue));
     BodyOutline();
     LeaderOfA();
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
@@ -551,10 +555,10 @@ void HalfMeridianPlan() {
 
 void PointsOnMeridianPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
-    IndexNumber(16, Point1OnEquator, plan, 6, -3, "1'");
-    IndexNumber(16, Point4OnNeck, plan, -15, -14, "4'");
-    IndexNumber(15, Point2OnBase, plan, -6, 3, "2'");
-    IndexNumber(15, Point3OnTopEdge, plan, -17, -7, "3'");
+    IndexNumber(PlanEndNumberHeight, Point1OnEquator, plan, 6, -3, "1'");
+    IndexNumber(PlanEndNumberHeight, Point4OnNeck, plan, -15, -14, "4'");
+    IndexNumber(PlanNumberHeight, Point2OnBase, plan, -6, 3, "2'");
+    IndexNumber(PlanNumberHeight, Point3OnTopEdge, plan, -17, -7, "3'");
 }
 
 void Parallel1() { ParallelStep(Point1); }
@@ -581,14 +585,14 @@ void ParallelInPlan(int k) {
 
 void Point5Plan() {
     ParallelInPlan(Point5);
-    IndexNumber(15, Name5At, plan, 13, -9, "5'");
+    IndexNumber(PlanNumberHeight, Name5At, plan, 13, -9, "5'");
 }
 void Parallel5() { ParallelStep(Point5); }
 void Point5Front() { PointFrontStep(Point5); }
 
 void Point6Plan() {
     ParallelInPlan(Point6);
-    IndexNumber(15, Point6AboveEquator, plan, -6, 3, "6'");
+    IndexNumber(PlanNumberHeight, Point6AboveEquator, plan, -6, 3, "6'");
 }
 void Parallel6() { ParallelStep(Point6); }
 void Point6Front() { PointFrontStep(Point6); }
@@ -622,8 +626,8 @@ void BrokenLineWipedHalfMeridianFront() {
 void DrawingWipedCleanResult() {
     WhiteToBottomEdge(0, 0, DrawingBandRightX);
     LeaderOfM();
-    Select(ThickPen(DarkBlue));
     BodyOutline();
+    Select(BodyPen);
     plan.Line(Point1OnEquator, Point4OnNeck);
     d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();

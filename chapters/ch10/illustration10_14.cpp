@@ -36,12 +36,18 @@ constexpr Pt3 GivenBase1Centre = {145, 352, AxisY};
 constexpr Pt3 GivenTop1Centre = {280, 460, 10};
 constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z};
 constexpr Pt3 GivenBase2Centre = {370, 330, AxisY};
-// The point L through which the directing plane is drawn.
-constexpr Pt3 GivenPointL = {197, AxisY + 220, AxisY - 80};
+// The point L through which the directing plane is drawn, its plan below
+// the axis and its front view above it (both measured on the sheet from
+// the axis's line).
+constexpr double LPlanBelowAxis = 220;
+constexpr double LFrontAboveAxis = 80;
+constexpr Pt3 GivenPointL = {197, AxisY + LPlanBelowAxis, AxisY - LFrontAboveAxis};
 // The trace m' of a plane parallel to the directing plane: its start, a
-// step right of K1' at the plan's y TraceMY, and its end a step right of K2'.
+// step right of K1' at the plan's y TraceMY (this far below the axis's
+// line), and its end a step right of K2'.
 constexpr double TraceMPastK1 = 65;
-constexpr double TraceMY = AxisY + 285;
+constexpr double TraceMBelowAxis = 285;
+constexpr double TraceMY = AxisY + TraceMBelowAxis;
 constexpr double TraceMEndPastK2 = 155;
 // The shown planes divide the band between the limiting traces in fifths,
 // but for the second, whose trace is drawn SecondPlaneCloser nearer the
@@ -75,8 +81,9 @@ PlaneCuts CutsOfPlane(double traceY) {
 
 // The crossing of the first cylinder's generator through its base point a
 // with the second's through its base point b: where they cross in the front
-// view, and the first generator's plan at that x.  Kept out of line: the
-// construction calls it for each of every plane's four crossings.
+// view, and the first generator's plan at that x.  Kept out of line (one
+// copy, not one per call): the construction calls it for each of every
+// plane's four crossings.
 [[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
     const Pt generatorsCross = Meet({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
                                     front.Slope(Base2Centre, Top2Centre));
@@ -203,7 +210,7 @@ namespace {
 
 // ------------------------------------------------------------ drawing words
 // The marks and links below are kept out of line: the steps call them at
-// many places.
+// many places, and copies inlined at each would grow the program.
 [[gnu::noinline]] void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.RedDot(k, r);
     plan.RedDot(k, r);
@@ -213,7 +220,14 @@ namespace {
 [[gnu::noinline]] void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
 
 // The numbers 1 to 4 of a plane's points in a view.
-void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) { v.Labels(16, Times, Regular, labels); }
+// The heights of the names of points and traces, of the trace m0's name,
+// and of a plane's point numbers.
+constexpr double PointNameHeight = 20;
+constexpr double TraceMNameHeight = 21;
+constexpr double PointNumberHeight = 16;
+void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) {
+    v.Labels(PointNumberHeight, Times, Regular, labels);
+}
 
 // Names with an index (K1, K2, m0): each name at its entry plus its offset
 // in italics of height h, its index IndexDown below and indexRight right of
@@ -553,8 +567,8 @@ void GivenCylinders() {
 void PointLViews() {
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{PointL, -24, -14, "L''"}});
-    plan.Labels(20, Times, Italic, {{PointL, -23, 1, "L'"}});
+    front.Labels(PointNameHeight, Times, Italic, {{PointL, -24, -14, "L''"}});
+    plan.Labels(PointNameHeight, Times, Italic, {{PointL, -23, 1, "L'"}});
 }
 
 // A white disc, of the labels' size, wipes the lines where the label of K2
@@ -575,7 +589,8 @@ void GeneratorLinesThroughL() {
     front.RedDot(TraceK2);
     front.RedDot(PointL);
     WipeWhereK2LabelStands();
-    IndexedNames(front, 20, KIndexRight, {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
+    IndexedNames(front, PointNameHeight, KIndexRight,
+                 {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
 }
 
 void TracesMarks() {
@@ -591,7 +606,7 @@ void TracesOfLinesThroughL() {
     plan.Line(PointL, TraceK2);
     TracesMarks();
     plan.RedDot(PointL);
-    IndexedNames(plan, 20, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
+    IndexedNames(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 
 void DirectingPlaneTrace() {
@@ -624,7 +639,7 @@ void LimitingTracesClean() {
     FirstLimitingMarks();
     // The index of m right of its wider name.
     constexpr double MIndexRight = 15;
-    IndexedNames(plan, 21, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
+    IndexedNames(plan, TraceMNameHeight, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
 }
 
 void LimitingGeneratorsFront() {

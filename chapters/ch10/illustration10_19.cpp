@@ -22,12 +22,18 @@ namespace {
 // the sphere's centre on which the first and the second cone's bases cut
 // their contour generators.  The second apex stands a little below the
 // level of the sphere's centre.
-constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
+constexpr double SphereRadius = 112;
+constexpr double Base1Reach = 238;
+constexpr double Base2Reach = 273;
 constexpr double Apex2BelowCentre = 9;
-constexpr Pt GivenSphere = {260, 268}, GivenApex1 = {456, 30}, GivenApex2 = {484, GivenSphere.y + Apex2BelowCentre};
+constexpr Pt GivenSphere = {260, 268};
+constexpr Pt GivenApex1 = {456, 30};
+constexpr Pt GivenApex2 = {484, GivenSphere.y + Apex2BelowCentre};
 // The projection axis: its height, its right end, its letter's place; the
 // right edge of the drawing's side, left of the page.
-constexpr double AxisZ = 525, AxisRight = 390, DrawingRight = 420;
+constexpr double AxisZ = 525;
+constexpr double AxisRight = 390;
+constexpr double DrawingRight = 420;
 constexpr Pt AxisLetterAt = {10, AxisZ + 5};
 // The figure stands this far left of its design place on the screen, the
 // same at every size of the window; the axis keeps its place.
@@ -57,7 +63,7 @@ void Cone(int apex, int touchA, int touchB, int endA, int endB, int baseCentre, 
     d.Set(endB, LineMeetsCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchB)).a);
     const double axisSlope = d.Slope(Sphere, apex);
     const double x = (d.Stored(endA).x + d.Stored(endB).x) / 2;
-    d.Set(baseCentre, x, d.Stored(Sphere).y + axisSlope * (x - d.Stored(Sphere).x));
+    d.Set(baseCentre, PointAtX(d.Stored(Sphere), axisSlope, x));
 }
 
 void Construct() {
@@ -82,7 +88,22 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ drawing words
-void SphereOutline() { d.Circle(d.Stored(Sphere), SphereRadius); }
+// The pens of the cones' outlines and the conics, and of their hidden
+// pieces; the heights of the names of the axis, the apexes, A and the
+// chords, of the numbers 1, 2, 3 and of the indices.
+constexpr Pen ConePen = ThickPen(DarkBlue);
+constexpr Pen HiddenPiecePen = DashedPen(Blue);
+constexpr double AxisNameHeight = 22;
+constexpr double ApexNameHeight = 20;
+constexpr double ANameHeight = 19;
+constexpr double ChordNameHeight = 21;
+constexpr double NumberHeight = 16;
+constexpr double IndexHeight = 14;
+
+void SphereOutline(Pen pen) {
+    Select(pen);
+    d.Circle(d.Stored(Sphere), SphereRadius);
+}
 void AxesOfCones() {
     Select(AxisPen);
     d.Line(Base2Centre, Apex2);
@@ -91,20 +112,23 @@ void AxesOfCones() {
 void AxisWithItsLetter() {
     Select(ThinPen(Black));
     axis.Line(Pt{0, AxisZ}, Pt{AxisRight, AxisZ});
-    axis.Labels(22, Times, Regular, {FreeLabel{AxisLetterAt, 0, 0, "X"}});
+    axis.Labels(AxisNameHeight, Times, Regular, {FreeLabel{AxisLetterAt, 0, 0, "X"}});
 }
 void ApexLabelsOfCones() {
-    d.Labels(20, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
-    d.Labels(14, Times, Bold, {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}});
+    d.Labels(ApexNameHeight, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
+    d.Labels(IndexHeight, Times, Bold, {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}});
 }
 void TangentMarks() { d.Dots({Touch1a, Touch1b, Touch2a, Touch2b}); }
-void LabelA() { d.Labels(19, Times, Italic, {{PointA, -25, -9, "A''"}}); }
+void LabelA() { d.Labels(ANameHeight, Times, Italic, {{PointA, -25, -9, "A''"}}); }
 void Conics() {
+    Select(ConePen);
     d.Line(Point1, Point2);
     d.Line(Point3, Chord3End);
 }
-// The cones' outlines as far as they are seen, and the hidden pieces.
+// The cones' outlines as far as they are seen, in the cones' pen, and the
+// hidden pieces in the given pen (a wipe's white or the hidden pieces' own).
 void VisibleParts() {
+    Select(ConePen);
     d.Line(Apex1, Point1);
     d.Line(End1b, Gen1bOnBase2);
     d.Line(Apex1, Point3);
@@ -116,7 +140,8 @@ void VisibleParts() {
     d.Line(End1b, BasesCross);
     d.Line(Chord3End, End1a);
 }
-void HiddenParts() {
+void HiddenParts(Pen pen) {
+    Select(pen);
     d.Line(Point1, Gen1bOnBase2);
     d.Line(Point2, Point3);
     d.Line(Point1, Point3);
@@ -158,9 +183,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
-// The cones' outlines in the pen in force: their generators and the first
-// cone's base, and the second cone's base where `secondBase` asks for it.
-void ConeOutlines(bool secondBase) {
+// The cones' outlines in pen: their generators and the first cone's base,
+// and the second cone's base where `secondBase` asks for it.
+void ConeOutlines(Pen pen, bool secondBase) {
+    Select(pen);
     d.Line(Apex1, End1a);
     d.Line(Apex1, End1b);
     d.Line(End1a, End1b);
@@ -170,11 +196,9 @@ void ConeOutlines(bool secondBase) {
 }
 
 void DrawFigure() {
-    Select(ThickPen(DarkBlue));
-    ConeOutlines(true);
+    ConeOutlines(ConePen, true);
     AxesOfCones();
-    Select(ThickPen(Red));
-    SphereOutline();
+    SphereOutline(ThickPen(Red));
     d.Dots(ThinPen(Red), ColorBrush(Red), {Sphere});
     SelectTextColour(BlackText);
     AxisWithItsLetter();
@@ -205,9 +229,9 @@ void ChordsOfContact() {
     // Each chord's name a'' with its index stands beside the chord, out
     // past the end of it that its cone's outline does not cross.
     constexpr Pt NameOfChord1 = {45, 15}, NameOfChord2 = {8, -55}, IndexAfterName = {10, 10};
-    d.Labels(21, Times, Italic,
+    d.Labels(ChordNameHeight, Times, Italic,
              {{Touch1b, NameOfChord1.x, NameOfChord1.y, "a''"}, {Touch2b, NameOfChord2.x, NameOfChord2.y, "a''"}});
-    d.Labels(14, Times, Regular,
+    d.Labels(IndexHeight, Times, Regular,
              {{Touch1b, NameOfChord1.x + IndexAfterName.x, NameOfChord1.y + IndexAfterName.y, "1"},
               {Touch2b, NameOfChord2.x + IndexAfterName.x, NameOfChord2.y + IndexAfterName.y, "2"}});
 }
@@ -220,37 +244,31 @@ void ChordsCrossInA() {
 
 void OutlineCrossings() {
     d.Dots({Point1, Point2});
-    d.Labels(16, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
+    d.Labels(NumberHeight, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
 }
 
 void FirstConic() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Point1, Point2);
+    d.Line(ConePen, Point1, Point2);
     Select(ThinPen(DarkBlue));
     d.Dots({PointA, Point1, Point2});
 }
 
 void ThirdPoint() {
     d.Dot(Point3);
-    d.Labels(16, Times, Regular, {{Point3, 10, -12, "3''"}});
+    d.Labels(NumberHeight, Times, Regular, {{Point3, 10, -12, "3''"}});
 }
 
 void SecondConicChord() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Point3, Chord3End);
+    d.Line(ConePen, Point3, Chord3End);
     Select(ThinPen(DarkBlue));
     d.Dots({PointA, Point3});
 }
 
 // The cones' outlines wiped in white, to be drawn again as seen and hidden
 // (the second cone's base is seen whole and stays).
-void WipeOutlines() {
-    Select(ThickPen(White));
-    ConeOutlines(false);
-}
+void WipeOutlines() { ConeOutlines(ThickPen(White), false); }
 
-// The seen pieces of the outlines with the second cone's base, in the pen
-// in force.
+// The seen pieces of the outlines with the second cone's base.
 void SeenOutlines() {
     VisibleParts();
     d.Line(End2a, End2b);
@@ -258,12 +276,9 @@ void SeenOutlines() {
 
 void OutlinesSeenAndHidden() {
     WipeOutlines();
-    Select(ThickPen(DarkBlue));
     VisibleParts();
-    Select(ThickPen(Red));
-    SphereOutline();
-    Select(DashedPen(Blue));
-    HiddenParts();
+    SphereOutline(ThickPen(Red));
+    HiddenParts(HiddenPiecePen);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({PointA, Point3, Point1, Point2});
@@ -274,14 +289,11 @@ void OutlinesSeenAndHidden() {
 void VisibleResult() {
     // The drawing's side cleared down the window's whole height.
     WhiteToBottomEdge(0, 0, DrawingRight);
-    Select(ThickPen(DarkBlue));
     SeenOutlines();
     Conics();
-    Select(DashedPen(Blue));
-    HiddenParts();
+    HiddenParts(HiddenPiecePen);
     AxesOfCones();
-    Select(ThinPen(Red));
-    SphereOutline();
+    SphereOutline(ThinPen(Red));
     AxisWithItsLetter();
     // The first apex's label reaches into the cleared strip.
     ApexLabelsOfCones();
@@ -290,15 +302,12 @@ void VisibleResult() {
 // The hidden pieces and the sphere wiped: the cones and the two conics
 // alone.
 void ConesAndConicsAlone() {
-    Select(ThickPen(White));
-    HiddenParts();
-    SphereOutline();
+    HiddenParts(ThickPen(White));
+    SphereOutline(ThickPen(White));
     // The wiped lines crossed the outlines and axes: those come back whole
     // before the conics.
-    Select(ThickPen(DarkBlue));
     SeenOutlines();
     AxesOfCones();
-    Select(ThickPen(DarkBlue));
     Conics();
     AxisWithItsLetter();
     Select(ThinPen(DarkBlue));

@@ -105,8 +105,10 @@ enum : int {
     FarCut2,
     SingleCount
 };
-constexpr PointFamily CoarseA{SingleCount, CoarsePlanes}, CoarseB{CoarseA.End(), CoarsePlanes};
-constexpr PointFamily LineA{CoarseB.End(), CentralPoint}, LineB{LineA.End(), CentralPoint};
+constexpr PointFamily CoarseA{SingleCount, CoarsePlanes};
+constexpr PointFamily CoarseB{CoarseA.End(), CoarsePlanes};
+constexpr PointFamily LineA{CoarseB.End(), CentralPoint};
+constexpr PointFamily LineB{LineA.End(), CentralPoint};
 PointTable<LineB.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The profile view's points, each its plan's depth turned about the axes'
@@ -142,7 +144,8 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
 // This word and those below that stand [[gnu::noinline]] are kept out of
-// line: the steps call them at many places.
+// line: the steps call them at many places, and one copy keeps the program
+// smaller than one inlined at each.
 [[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
@@ -243,7 +246,12 @@ void BranchRun(const View& v, const Branch& branch, int first, int last, SampleM
                    first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
 }
 
-void TraceAt(double x) { plan.LineDown(x); }
+// The trace of the profile plane at x, in pen, down the plan.
+constexpr Pen PlanePen = ThickPen(Teal);
+void TraceAt(Pen pen, double x) {
+    Select(pen);
+    plan.LineDown(x);
+}
 
 constexpr Pt SphereProfileCentre = {SphereProfileX, SphereFrontY};
 // The top of the section of the plane at x of radius r, in the front view
@@ -274,13 +282,15 @@ void WipeSection(double x, double r) {
     front.Dot(top.onFront);
     profile.Dot(top.onProfile);
     profile.Ellipse(SphereProfileCentre, r, r);
-    TraceAt(x);
+    TraceAt(ThickPen(White), x);
     front.Line(top.onFront, top.onProfile);
 }
 
 // The three link lines of a point's profile: across to its front view, down
-// to the axis, and from the profile axis across to its plan.
-void PointLinks(int point) {
+// to the axis, and from the profile axis across to its plan, in pen.
+constexpr Pen LinkLinePen = ThinPen(DarkGreen);
+void PointLinks(Pen pen, int point) {
+    Select(pen);
     const Pt p = ProfileOf(point);
     profile.Line(p, front.Stored(point));
     profile.Line(p, Pt{p.x, AxisY});
@@ -452,10 +462,7 @@ void ProfileView() { DrawProfile(ProfileArc::Without); }
 
 void OutlineCrossings() { DrawProfile(ProfileArc::With); }
 
-void TrialPlane() {
-    Select(ThickPen(Teal));
-    TraceAt(PlaneX(TrialRadius()));
-}
+void TrialPlane() { TraceAt(PlanePen, PlaneX(TrialRadius())); }
 
 void TrialSection() { SphereSectionCircle(PlaneX(TrialRadius()), TrialRadius()); }
 
@@ -464,10 +471,7 @@ void TrialErased() {
     RedrawFigureAndProfile();
 }
 
-void TouchingPlane() {
-    Select(ThickPen(Teal));
-    TraceAt(P[Touching].x);
-}
+void TouchingPlane() { TraceAt(PlanePen, P[Touching].x); }
 
 void TouchingSection() { SphereSectionCircle(P[Touching].x, TouchingRadius()); }
 
@@ -478,8 +482,7 @@ void TouchingPointDot() {
 }
 
 void TouchingPointLinks() {
-    Select(ThinPen(DarkGreen));
-    PointLinks(Touching);
+    PointLinks(LinkLinePen, Touching);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     profile.Dot(ProfileOf(Touching));
@@ -492,7 +495,7 @@ void TouchingPointLinks() {
 void WipePlaneAndItsPoints(double x, double r, std::initializer_list<int> points) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    for (int k : points) PointLinks(k);
+    for (int k : points) PointLinks(ThickPen(White), k);
     WipeSection(x, r);
     for (int k : points) profile.Dot(ProfileOf(k));
     RedrawFigureAndProfile();
@@ -511,10 +514,7 @@ void TouchingErased() {
 int PointA() { return CoarseA(S.plane - 1); }
 int PointB() { return CoarseB(S.plane - 1); }
 
-void LevelPlane() {
-    Select(ThickPen(Teal));
-    TraceAt(P[PointA()].x);
-}
+void LevelPlane() { TraceAt(PlanePen, P[PointA()].x); }
 
 void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane)); }
 
@@ -527,9 +527,8 @@ void LevelPoints() {
 
 void LevelPointLinks() {
     const int a = PointA(), b = PointB();
-    Select(ThinPen(DarkGreen));
-    PointLinks(a);
-    PointLinks(b);
+    PointLinks(LinkLinePen, a);
+    PointLinks(LinkLinePen, b);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const View* v : {&front, &plan}) {
