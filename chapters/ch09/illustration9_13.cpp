@@ -413,11 +413,11 @@ void SlotInPlanWipingCentreLine() {
     SlotDashed();
     Select(ThinPen(DarkBlue));
     ConePlan.Dots({{P[Apex].x, P[Apex].y - FloorRadius()},
-                   {P[Apex].x, P[Apex].y + FloorRadius()},
-                   ConePlan.Stored(WallFloorFar),
-                   ConePlan.Stored(WallFloorNear),
-                   ConeFront.Stored(WallTop),
-                   ConeFront.Stored(FloorAtAxis)});
+                    {P[Apex].x, P[Apex].y + FloorRadius()},
+                    ConePlan.Stored(WallFloorFar),
+                    ConePlan.Stored(WallFloorNear),
+                    ConeFront.Stored(WallTop),
+                    ConeFront.Stored(FloorAtAxis)});
 }
 
 void FloorInProfile() {
