@@ -55,6 +55,10 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace BareFrame
 
@@ -178,9 +182,11 @@ enum : int {
 };
 // clang-format on
 // The points in space: the plan and the picture (x, y), the front view
-// (x, z); the axis stands at one place in both.
+// (x, z); the axis stands at one place in both.  Both views stand about
+// whole pixels, as the bare frame's does.
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
 }  // namespace TwoViewProblem
 
 // A point of k in the plan carried onto the picture's k, and back: the
