@@ -33,6 +33,10 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ------------------------------------------------------------- the givens
