@@ -68,6 +68,10 @@ constexpr double LightPlanSlope = -1;
 // shadow on the frontal plane.
 enum : int { AxisLeft, AxisRight, A, B, D, C, S, ImaginaryShadow, RealShadow, BreakOfA, BreakOfC, K, PointCount };
 PointTable<PointCount> P;
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View plan(DesignUnitsOnPixels, P, Projection::Plan);
 const View front(DesignUnitsOnPixels, P, Projection::Front);
 
@@ -277,6 +281,7 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
+// Drawn about whole pixels, as the pyramid's views are.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
