@@ -28,21 +28,38 @@ const TextLine PageLines[] = {
 // drawn at O + a along x + b along y, c above.  Lengths along the axes in
 // design units.
 constexpr Pt Origin = {350, 320};
-constexpr double XAxisDegrees = 7 + 1.0 / 6, YAxisDegrees = 42 + 5.0 / 12;
-constexpr double XAxisLength = 340, YAxisLength = 345, ZAxisLength = 315;
+constexpr double XAxisDegrees = 7 + 1.0 / 6;
+constexpr double YAxisDegrees = 42 + 5.0 / 12;
+constexpr double XAxisLength = 340;
+constexpr double YAxisLength = 345;
+constexpr double ZAxisLength = 315;
 // The result's z axis stops shorter.
 constexpr double ResultZAxisLength = 305;
 // The plane Σ by its traces: K on the x axis, L on the y axis, M on the z axis.
-constexpr double KOnX = 300, LOnY = 315, MOnZ = 286;
+constexpr double KOnX = 300;
+constexpr double LOnY = 315;
+constexpr double MOnZ = 286;
 // The line AB: A and B in space (a, b, height); its drawn ends stand a
 // fifth of AB beyond A and beyond B.
-constexpr Pt3 ASpace = {315, 190, 325}, BSpace = {25.455, 40.452, 90};
+constexpr Pt3 ASpace = {315, 190, 325};
+constexpr Pt3 BSpace = {25.455, 40.452, 90};
 constexpr double LineOverhang = 0.2;
 
 // Where the names stand off their points: Σ inside the triangle KLM, right
 // of and below O; Γ below and right of A, over its trace; the heights z of
 // A and B on their projectors above A' and B', each with its index.
-constexpr Pt SigmaNameFromO = {120, 40}, GammaNameFromA = {50, 70};
+constexpr Pt SigmaNameFromO = {120, 40};
+constexpr Pt GammaNameFromA = {50, 70};
+constexpr Pt ZNameFromA = {-24, -65};
+constexpr Pt ZNameFromB = {-26, -65};
+constexpr Pt ZIndexFromName = {8, 11};
+
+// The heights of the names: letters of points, the Greek names of the
+// planes, the numbers of points and indices, the letter z of a height.
+constexpr double LetterHeight = 21;
+constexpr double GreekHeight = 26;
+constexpr double NumberHeight = 16;
+constexpr double ZLetterHeight = 23;
 
 // ---------------------------------------------------------- construction
 // Each entry is one point of space as the picture shows it: x across, z the
@@ -122,19 +139,19 @@ void GivenDots() {
     picture.Dots({A, B, K, L, M});
 }
 void LabelsOfKLM() {
-    picture.Labels(21, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    picture.Labels(26, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
+    picture.Labels(LetterHeight, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
+    picture.Labels(GreekHeight, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
 }
 
 void Given() {
     Construct();
     SetCaption("    12.9  Прямая  и  плоскость");
     PlaneKLM();
-    picture.Line(LineEndBeyondA, LineEndBeyondB);
+    picture.Line(ThickPen(DarkBlue), LineEndBeyondA, LineEndBeyondB);
     AxesFromOrigin(ZAxisEnd);
     GivenDots();
     SelectTextColour(BlackText);
-    picture.Labels(21, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
+    picture.Labels(LetterHeight, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
@@ -143,28 +160,29 @@ void ProjectingLines() {
     Select(ThickPen(DarkGreen));
     TwoViewLink(picture, secondary, B);
     TwoViewLink(picture, secondary, A);
-    Select(ThinPen(DarkBlue));
-    picture.Dots({A, B});
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     secondary.Dots({A, B});
     SelectTextColour(BlackText);
-    secondary.Labels(21, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
-    secondary.Labels(23, Times, Italic, {{A, -24, -65, "z"}, {B, -26, -65, "z"}});
-    secondary.Labels(16, Times, Italic, {{A, -16, -54, "A"}, {B, -18, -54, "B"}});
+    secondary.Labels(LetterHeight, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
+    secondary.Labels(ZLetterHeight, Times, Italic,
+                     {{A, ZNameFromA.x, ZNameFromA.y, "z"}, {B, ZNameFromB.x, ZNameFromB.y, "z"}});
+    const Pt indexOfA = ZNameFromA + ZIndexFromName;
+    const Pt indexOfB = ZNameFromB + ZIndexFromName;
+    secondary.Labels(NumberHeight, Times, Italic, {{A, indexOfA.x, indexOfA.y, "A"}, {B, indexOfB.x, indexOfB.y, "B"}});
 }
 
 void TraceOfGamma() {
     Select(ThickPen(DarkBlue));
     secondary.Line(A, Point2);
-    Select(ThinPen(DarkBlue));
-    secondary.Dots({A, B});
-    picture.Labels(26, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
+    secondary.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    picture.Labels(GreekHeight, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
 }
 
 void TracesMeet() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     secondary.Dots({Point2, Point1});
-    secondary.Labels(16, Times, Regular, {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
+    secondary.Labels(NumberHeight, Times, Regular, {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
 }
 
 void PointTwoRaised() {
@@ -172,7 +190,7 @@ void PointTwoRaised() {
     TwoViewLink(secondary, picture, Point2);
     picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
     secondary.Dots({Point2});
-    picture.Labels(16, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
+    picture.Labels(NumberHeight, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
 
 void LineOfPlanes() {
@@ -185,14 +203,14 @@ void LineOfPlanes() {
 
 void PointN() {
     picture.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    picture.Labels(21, Times, Italic, {{N, -23, -2, "N"}});
+    picture.Labels(LetterHeight, Times, Italic, {{N, -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
 void Visibility() {
     ClearScreen();
     PlaneKLM();
-    picture.Line(LineEndBeyondA, N);
+    picture.Line(ThickPen(DarkBlue), LineEndBeyondA, N);
     AxesFromOrigin(ResultZAxisEnd);
     Select(DottedPen(Blue));
     picture.Line(N, LineEndBeyondB);
@@ -200,7 +218,7 @@ void Visibility() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     picture.Dots({N});
-    picture.Labels(21, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+    picture.Labels(LetterHeight, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }

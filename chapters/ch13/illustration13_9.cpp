@@ -24,11 +24,16 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-// The place of a question's heading and of the ordering questions' prompt.
-constexpr Pt HeadingAt = {40, 10}, PromptAt = {80, 35};
+// The place of a question's heading and of the ordering questions' prompt,
+// and the height of every text of the questions, Times.
+constexpr Pt HeadingAt = {40, 10};
+constexpr Pt PromptAt = {80, 35};
+constexpr double QuestionTextHeight = 25;
+// The place of the "готово" button: the bottom right corner.
+constexpr int DoneButtonBottomRight = 0;
 
 // ------------------------------------------------------------- question 1
-// The statements of question 1, each at x 100 on its row, the rows
+// The statements of question 1, each at StatementX on its row, the rows
 // RowSpacing apart; the first TrueStatements of them are true.
 struct Statement {
     const char* text;
@@ -47,7 +52,9 @@ const Statement Statements[] = {
 };
 constexpr int StatementCount = static_cast<int>(std::size(Statements));
 constexpr int TrueStatements = 4;
-constexpr double RowSpacing = 50, StatementX = 100, SecondLineBelow = 23;
+constexpr double RowSpacing = 50;
+constexpr double StatementX = 100;
+constexpr double SecondLineBelow = 23;
 
 // ---------------------------------------------------- questions 2, 3 and 4
 // The stages a box may hold, a bit per stage number.
@@ -131,7 +138,7 @@ void Question1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), StatementCount);
     SelectTextColour(BlackText);
-    LabelFont(25, Times, Regular);
+    LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, "1. Укажите свойства отображения родства");
     for (int k = 0; k < StatementCount; ++k) {
         const Statement& s = Statements[k];
@@ -156,9 +163,9 @@ void DrawOrderingQuestion(int question) {
     affinity_quiz::Selection = {};
     for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
         affinity_quiz::StageBox(question, affinity_quiz::BoxInBrush, b);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonBottomRight);
     SelectTextColour(BlackText);
-    LabelFont(25, Times, Regular);
+    LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, shown.heading);
     Page.Label(PromptAt, 0, 0, "Расположите этапы построения в должной последовательности.");
     ReleaseFont();

@@ -23,20 +23,33 @@ namespace {
 // sizes in units of its own, drawn Unit design units each: A's height (A
 // stands at x LeftX, its depth GroundY), and how far B'' and the end of n''
 // stand right of A and up from GroundY.
-constexpr double GroundY = 380, LeftX = 130, Unit = 1.4;
+constexpr double GroundY = 380;
+constexpr double LeftX = 130;
+constexpr double Unit = 1.4;
 constexpr double AHeight = 100;
-constexpr double BAcross = 130, BHeight = 180;
-constexpr double NEndAcross = 50, NEndHeight = 230;
+constexpr double BAcross = 130;
+constexpr double BHeight = 180;
+constexpr double NEndAcross = 50;
+constexpr double NEndHeight = 230;
 // How R is named: its arrow from B'' at LeaderAngle degrees, the leader's
 // foot this share of the way to the arrow's tip, the leader up from the foot
 // to its bend, and the line the name stands on from there back to its end;
 // the name a little over that end.
-constexpr double LeaderAngle = 80, LeaderFootShare = 0.2;
-constexpr Pt LeaderBend = {70, -110}, UnderlineEnd = {-70, -110}, RNameOverUnderline = {5, -23};
+constexpr double LeaderAngle = 80;
+constexpr double LeaderFootShare = 0.2;
+constexpr Pt LeaderBend = {70, -110};
+constexpr Pt UnderlineEnd = {-70, -110};
+constexpr Pt RNameOverUnderline = {5, -23};
+// The heights of the names: letters of points, the lines' names n' and n'',
+// indices (all Times italic).
+constexpr double LetterHeight = 20;
+constexpr double LineNameHeight = 22;
+constexpr double IndexHeight = 15;
 // The arrowhead's length at R's tip.
 constexpr double RArrowLength = 12;
 // The right-angle signs: their sides and dots.
-constexpr double SignSide = 13, SignDot = 2;
+constexpr double SignSide = 13;
+constexpr double SignDot = 2;
 // The link from M'' down to M' starts this far below M'', clear of its sign.
 constexpr double LinkClearOfSign = 20;
 
@@ -44,7 +57,7 @@ const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // R, the side of the triangle, true on B''C''; the slopes of n'' and A''B''.
-double Side() { return std::hypot(P[C].x - P[B].x, P[C].z - P[B].z); }
+double Side() { return Distance(f, B, C); }
 double FrontSlopeN() { return f.Slope(A, NEnd); }
 double FrontSlopeAB() { return f.Slope(A, B); }
 
@@ -57,21 +70,22 @@ void Construct() {
     f.Set(B, LeftX + BAcross * Unit, GroundY - BHeight * Unit);
     f.Set(NEnd, LeftX + NEndAcross * Unit, GroundY - NEndHeight * Unit);
     f.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
-    f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);
+    f.Set(C, MirrorInPoint(f.Stored(B), f.Stored(M)));
     f.Midpoint(TickBM, B, M);
     f.Midpoint(TickMC, M, C);
     const double leader = Radians(LeaderAngle);
     f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
     f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));
     f.Set(K, LineMeetsCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
-    P[M].y = P[A].y + std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
+    P[M].y = P[A].y + Distance(f, A, K);
     P[B].y = P[M].y;
     P[C].y = P[M].y;
 }
 
 // The right-angle signs: at M'' between BC and n'', its first side towards
 // B'' or towards C''; at A'' between A''K and A''B''.
-constexpr bool TowardsB = LargerX, TowardsC = SmallerX;
+constexpr bool TowardsB = LargerX;
+constexpr bool TowardsC = SmallerX;
 RightAngleCorners SignAtM(bool side) {
     return SignCornersAt(f, M, {-1 / FrontSlopeN(), side}, {FrontSlopeN(), SmallerX}, SignSide);
 }
@@ -152,19 +166,22 @@ MORLIN_PAGE("14.22", Page4);
 // "y   − y" with the indices B and A, at a point plus a design offset: each
 // index a little after and below its y, the second further on past the
 // minus, which is wider than a hyphen.
-constexpr double FirstIndexAfter = 8, SecondIndexAfter = 44, IndexDrop = 10;
+constexpr double FirstIndexAfter = 8;
+constexpr double SecondIndexAfter = 44;
+constexpr double IndexDrop = 10;
 void DepthLabel(const View& view, int point, Pt offset) {
     const double dx = offset.x, dy = offset.y;
-    view.Labels(20, Times, Italic, {{point, dx, dy, "y   − y"}});
+    view.Labels(LetterHeight, Times, Italic, {{point, dx, dy, "y   − y"}});
     view.Labels(
-        15, Times, Italic,
+        IndexHeight, Times, Italic,
         {{point, dx + FirstIndexAfter, dy + IndexDrop, "B"}, {point, dx + SecondIndexAfter, dy + IndexDrop, "A"}});
 }
 
 Pt DepthEnd() { return Pt{P[A].x, P[M].y}; }
 // Where "y   − y" stands beside the depth A''K in the front view and beside
 // the depth laid off from A' in the plan.
-constexpr Pt DepthLabelInFront = {40, 30}, DepthLabelInPlan = {8, 60};
+constexpr Pt DepthLabelInFront = {40, 30};
+constexpr Pt DepthLabelInPlan = {8, 60};
 
 // The equal-halves ticks on B''M'' and M''C'', each rising to the right
 // TickHalf units either side of its point.
@@ -176,7 +193,7 @@ void TicksOnFront() {
 }
 
 // n' named over A'M', at the x of the end of n'' and above M'.
-void NLabel() { h.Labels(22, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
+void NLabel() { h.Labels(LineNameHeight, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
 
 void Given() {
     Construct();
@@ -189,9 +206,9 @@ void Given() {
     f.Dots({A, B});
     h.Dots({A});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
-    h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}});
-    f.Labels(22, Times, Italic, {{NEnd, -3, -22, "n''"}});
+    f.Labels(LetterHeight, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
+    h.Labels(LetterHeight, Times, Italic, {{A, -23, -10, "A'"}});
+    f.Labels(LineNameHeight, Times, Italic, {{NEnd, -3, -22, "n''"}});
     Text14_22Page1();
 }
 
@@ -199,7 +216,7 @@ void FrontalBC() {
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(White), {B, M});
     f.RightAngleSign(SignAtM(TowardsB), SignDot);
-    f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
+    f.Labels(LetterHeight, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
@@ -208,7 +225,7 @@ void FrontOfC() {
     f.Line(SidePen, M, C);
     f.Dots(PointPen, ColorBrush(White), {C, M});
     TicksOnFront();
-    f.Labels(20, Times, Italic, {{C, -29, -13, "C''"}});
+    f.Labels(LetterHeight, Times, Italic, {{C, -29, -13, "C''"}});
 }
 
 void SideAC() {
@@ -226,7 +243,8 @@ void TrueSide() {
     const Pt foot = f.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
     f.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
     f.Dots(PointPen, ColorBrush(White), {C});
-    f.Labels(20, Times, Italic, {{underlineEnd, RNameOverUnderline.x, RNameOverUnderline.y, "R = |B''C''| = |BC|"}});
+    f.Labels(LetterHeight, Times, Italic,
+             {{underlineEnd, RNameOverUnderline.x, RNameOverUnderline.y, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
@@ -246,11 +264,11 @@ void DepthOfMidpoint() {
 
 void PlansOfBC() {
     TwoViewLink(ThickLinkPen, f, h, C);
-    TwoViewLink(f, h, B);
+    TwoViewLink(ThickLinkPen, f, h, B);
     h.Line(SidePen, C, B);
     h.Dots(PointPen, ColorBrush(White), {C, B});
     f.Dots({B, C});
-    h.Labels(20, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
+    h.Labels(LetterHeight, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
 }
 
 void TrianglePlan() {
@@ -263,7 +281,7 @@ void PlanOfM() {
     h.Line(BisectorPen, A, M);
     h.Dots(PointPen, ColorBrush(White), {M});
     f.Dots({M});
-    h.Labels(20, Times, Italic, {{M, -4, 4, "M'"}});
+    h.Labels(LetterHeight, Times, Italic, {{M, -4, 4, "M'"}});
     NLabel();
 }
 
@@ -273,7 +291,7 @@ void Triangle() {
     f.Polygon({A, B, C});
     h.Polygon({A, B, C});
     h.Line(BisectorPen, A, M);
-    f.Line(A, M);
+    f.Line(BisectorPen, A, M);
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
     TwoViewLink(ThickLinkPen, f, h, M);
     h.Dots(PointPen, ColorBrush(White), {C, B, A, M});

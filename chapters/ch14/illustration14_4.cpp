@@ -21,11 +21,14 @@ namespace {
 // ------------------------------------------------------------------ givens
 // The cylinder: its axis's x and radius, its bottom and top in the frontal
 // view, the y of its centre in the plan; Γ'' in the frontal view.
-constexpr double AxisX = 214, CylinderRadius = 58;
-constexpr double CylinderBottom = 270, CylinderTop = 36;
+constexpr double AxisX = 214;
+constexpr double CylinderRadius = 58;
+constexpr double CylinderBottom = 270;
+constexpr double CylinderTop = 36;
 constexpr double PlanAxisY = 353;
 constexpr double GammaY = 192;
-constexpr double CylinderLeft = AxisX - CylinderRadius, CylinderRight = AxisX + CylinderRadius;
+constexpr double CylinderLeft = AxisX - CylinderRadius;
+constexpr double CylinderRight = AxisX + CylinderRadius;
 // The line a through its two ends (x, y, z), and its point 2's x, halfway
 // between the cylinder's left side and its axis.
 constexpr Pt3 AStart = {26, 417, 88};
@@ -40,15 +43,23 @@ constexpr double TwoX = (CylinderLeft + AxisX) / 2;
 // of the centres with their indices (smaller while the construction is
 // drawn, larger on the result); the drawing's right edge, where the pages
 // begin.
-constexpr double GammaEnd = 380, GammaLetterX = 365;
-constexpr double LeftGeneratorLength = 280, RightGeneratorLength = 245;
-constexpr double AxisOverhang = 15, CentreLineOverhang = 10;
-constexpr Pt ThreeFrontLeader[] = {{-55, 50}, {-78, 50}}, ThreePlanLeader[] = {{-40, 25}, {-57, 25}};
+constexpr double GammaEnd = 380;
+constexpr double GammaLetterX = 365;
+constexpr double LeftGeneratorLength = 280;
+constexpr double RightGeneratorLength = 245;
+constexpr double AxisOverhang = 15;
+constexpr double CentreLineOverhang = 10;
+constexpr Pt ThreeFrontLeader[] = {{-55, 50}, {-78, 50}};
+constexpr Pt ThreePlanLeader[] = {{-40, 25}, {-57, 25}};
 // The name 3'' stands this far from its leader's end (up and right of it).
 constexpr Pt ThreeNameBeyondLeader = {6, -18};
 constexpr Pt FourMarkOffset = {1, 1};
-constexpr double CentreIndexHeight = 14, ResultIndexHeight = 15;
+constexpr double CentreIndexHeight = 14;
+constexpr double ResultIndexHeight = 15;
 constexpr double DrawingRight = 405;
+
+// The given cylinder, the line a and the spheres found.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
 
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
@@ -94,8 +105,12 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------ pages
-// The plane's letter Γ in the Symbol face, the line's letter in italics.
-constexpr double SignHeight = 23, LetterHeight = 22;
+// The plane's letter Γ in the Symbol face, the line's letter in italics;
+// the letters of K and the centres, and the points' numbers (Times).
+constexpr double SignHeight = 23;
+constexpr double LetterHeight = 22;
+constexpr double PointLetterHeight = 18;
+constexpr double NumberHeight = 16;
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 8"}, {410, 50, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -167,11 +182,12 @@ MORLIN_PAGE("14.4", Page2);
 // The names of the given: a'' and a', and Γ at its trace's right end.
 void NamesOfGivens() {
     SelectTextColour(BlackText);
-    f.Labels(22, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
-    h.Labels(22, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
-    f.Labels(23, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
+    f.Labels(LetterHeight, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
+    h.Labels(LetterHeight, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
+    f.Labels(SignHeight, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
+    Select(OutlinePen);
     Select(ColorBrush(White));
     f.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
     h.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
@@ -190,6 +206,7 @@ void MarksFourFive() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + FourMarkOffset, h.Stored(Five)});
 }
 void SpheresAboutO1O2() {
+    Select(OutlinePen);
     h.Circle(O1, SphereRadius(O1));
     h.Circle(O2, SphereRadius(O2));
     f.Circle(O1, SphereRadius(O1));
@@ -197,8 +214,10 @@ void SpheresAboutO1O2() {
 }
 // The names of the centres O1 and O2, their letters and their indices, in
 // the plan and in the frontal view.
-void PlanLettersOfCentres() { h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
-void FrontLettersOfCentres() { f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}}); }
+void PlanLettersOfCentres() { h.Labels(PointLetterHeight, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
+void FrontLettersOfCentres() {
+    f.Labels(PointLetterHeight, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
+}
 void PlanIndicesOfCentres(double height) { h.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}}); }
 void FrontIndicesOfCentres(double height) { f.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}}); }
 // A leader from a point on to its label: two legs, each an offset from the point.
@@ -210,7 +229,6 @@ void Leader(const View& v, int point, const Pt (&legs)[2]) {
 void Given() {
     Construct();
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
-    Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     TraceOfGamma(ThickPen(Red));
     AxisLines();
@@ -223,39 +241,39 @@ void Given() {
 void ConeOfEqualDistance() {
     const Pt k = f.Stored(K);
     f.Line(ThickPen(Magenta), k, PointAlong(k, 1.0, LeftGeneratorLength, SmallerX));
-    f.Line(k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
+    f.Line(ThickPen(Magenta), k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
     h.Dots(ThinPen(Purple), ColorBrush(White), {K});
     f.Dots({K});
-    h.Labels(18, Times, Italic, {{K, 4, -19, "K'"}});
-    f.Labels(18, Times, Italic, {{K, 4, 1, "K''"}});
+    h.Labels(PointLetterHeight, Times, Italic, {{K, 4, -19, "K'"}});
+    f.Labels(PointLetterHeight, Times, Italic, {{K, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
 // Point 1: where a meets Γ.
 void PointOneFront() {
     f.Dots(ThinPen(Red), ColorBrush(White), {One});
-    f.Labels(16, Times, Regular, {{One, 0, -18, "1''"}});
+    f.Labels(NumberHeight, Times, Regular, {{One, 0, -18, "1''"}});
 }
 
 void PointOnePlan() {
     TwoViewLink(ThinPen(Green), f, h, One);
     h.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Dots({One});
-    h.Labels(16, Times, Regular, {{One, 0, 6, "1'"}});
+    h.Labels(NumberHeight, Times, Regular, {{One, 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
     f.Line(ThickPen(Magenta), K, Two);
     f.Dots(ThinPen(Purple), ColorBrush(White), {Two, K});
-    f.Labels(16, Times, Regular, {{Two, 0, -18, "2''"}});
+    f.Labels(NumberHeight, Times, Regular, {{Two, 0, -18, "2''"}});
 }
 
 void PointTwoPlan() {
     TwoViewLink(ThinPen(Green), f, h, Two);
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two});
     f.Dots({Two});
-    h.Labels(16, Times, Regular, {{Two, -4, 4, "2'"}});
+    h.Labels(NumberHeight, Times, Regular, {{Two, -4, 4, "2'"}});
 }
 
 void GeneratorK2() {
@@ -267,7 +285,7 @@ void GeneratorK2() {
 void PointThreeFront() {
     Leader(f, Three, ThreeFrontLeader);
     f.Dots(ThinPen(Red), ColorBrush(White), {Three});
-    f.Labels(16, Times, Regular,
+    f.Labels(NumberHeight, Times, Regular,
              {{Three, ThreeFrontLeader[1].x + ThreeNameBeyondLeader.x, ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y,
                "3''"}});
 }
@@ -277,7 +295,7 @@ void PointThreePlan() {
     Leader(h, Three, ThreePlanLeader);
     h.Dots(ThinPen(Red), ColorBrush(White), {Three});
     f.Dots({Three});
-    h.Labels(16, Times, Regular, {{Three, -50, 7, "3'"}});
+    h.Labels(NumberHeight, Times, Regular, {{Three, -50, 7, "3'"}});
 }
 
 // The trace on Γ of the plane through K and a, from 1' to the left edge.
@@ -289,13 +307,13 @@ void TraceOfPlaneKA() {
 // Points 4 and 5 on the cone's circle on Γ.
 void PointsFourFive() {
     MarksFourFive();
-    h.Labels(16, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
+    h.Labels(NumberHeight, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void CentresPlan() {
     h.Line(ThickPen(Magenta), K, O1);
-    h.Line(K, O2);
+    h.Line(ThickPen(Magenta), K, O2);
     h.Dots(ThinPen(Purple), ColorBrush(White), {K});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     MarksFourFive();
@@ -305,7 +323,7 @@ void CentresPlan() {
 
 void CentresFront() {
     TwoViewLink(ThinPen(Green), h, f, O1);
-    TwoViewLink(h, f, O2);
+    TwoViewLink(ThinPen(Green), h, f, O2);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     h.Dots({O1, O2});
     FrontLettersOfCentres();
@@ -314,7 +332,6 @@ void CentresFront() {
 
 // The spheres: each radius is its centre's height above Γ.
 void Spheres() {
-    Select(ThickPen(DarkBlue));
     SpheresAboutO1O2();
     MarksFourFive();
 }
@@ -322,7 +339,6 @@ void Spheres() {
 // The result alone, without the cone and the construction lines.
 void Result() {
     ClearUpToPage(DrawingRight, 0);
-    Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     SpheresAboutO1O2();
     TraceOfGamma(ThickPen(DarkBlue));

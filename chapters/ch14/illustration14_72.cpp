@@ -19,12 +19,18 @@ using namespace leg_on_line;
 // x the drawing starts from; the design units of a unit of the construction.
 // A and the far end N of a, the two points of b, in units (x, depth, height
 // down: a height is AxisY less it).
-constexpr double AxisY = 250, LeftX = 147, Unit = 2.1;
-constexpr Pt3 AFromAxis = {0, 20, 20}, AToN = {140, 35, 40};
-constexpr Pt3 BStartFromAxis = {50, 15, 15}, BStartToEnd = {40, -10, 0};
-constexpr double B1AlongA = 0.9;                // the free point B1 of a, a share of AN
-constexpr double KBackFromA = 80;               // k drawn to this far left of A
-constexpr double FLength = 120, HLength = 170;  // f'' and h' drawn from A
+constexpr double AxisY = 250;
+constexpr double LeftX = 147;
+constexpr double Unit = 2.1;
+constexpr Pt3 AFromAxis = {0, 20, 20};
+constexpr Pt3 AToN = {140, 35, 40};
+constexpr Pt3 BStartFromAxis = {50, 15, 15};
+constexpr Pt3 BStartToEnd = {40, -10, 0};
+constexpr double B1AlongA = 0.9;   // the free point B1 of a, a share of AN
+constexpr double KBackFromA = 80;  // k drawn to this far left of A
+// f'' and h' drawn from A.
+constexpr double FLength = 120;
+constexpr double HLength = 170;
 // f' and h'', parallel to the axis, reach this much further left than f''
 // and h'.
 constexpr double ParallelOverreach = 50;
@@ -32,23 +38,40 @@ constexpr double ParallelOverreach = 50;
 // figure is not drawn to that scale: the sample of |AC| beside the statement
 // is ACSample long, and the length laid off on the true-length line, which
 // gives C, is ACLaidOff, both in design units, as the worked figure has them.
-constexpr double ACSample = 120, ACLaidOff = 130;
-constexpr double SampleX = 570, SampleY = 500;  // the sample's left end
+constexpr double ACSample = 120;
+constexpr double ACLaidOff = 130;
+// The sample's left end.
+constexpr double SampleX = 570;
+constexpr double SampleY = 500;
 // The given "|AC| = 40" written over the sample, and the end ticks across it
 // this far above and below it.
-constexpr Pt GivenLengthNameAt = {590, 477}, GivenLengthValueAt = {654, 477};
+constexpr Pt GivenLengthNameAt = {590, 477};
+constexpr Pt GivenLengthValueAt = {654, 477};
 constexpr double SampleTickReach = 5;
 // The link line's start above C1' that the true-length triangle wipes, and
 // where the tick across the leg Δz stands in the front, above A''s level.
-constexpr double LinkErasedAboveC1 = 18, DeltaZTickAboveA = 30;
+constexpr double LinkErasedAboveC1 = 18;
+constexpr double DeltaZTickAboveA = 30;
 // The right-angle signs: their sides' length and the dot in their corner.
-constexpr double SignSide = 13, SignDot = 2;
+constexpr double SignSide = 13;
+constexpr double SignDot = 2;
 // The ticks across Δz (front) and across the leg (plan): half their run
 // and half their rise.
-constexpr double TickHalfRun = 6, FrontTickRise = 2, PlanTickHalfRise = 3;
+constexpr double TickHalfRun = 6;
+constexpr double FrontTickRise = 2;
+constexpr double PlanTickHalfRise = 3;
 // The leader to "|AC|": from its foot up and left to its bend, then level
 // to its end; the name over the end.
-constexpr Pt LengthLeaderBend = {-10, -30}, LengthLeaderEnd = {-50, -30};
+constexpr Pt LengthLeaderBend = {-10, -30};
+constexpr Pt LengthLeaderEnd = {-50, -30};
+
+// The heights of the names: letters of points and lines (Times italic),
+// the numbers of points and the indices (Times), Λ and Δ (Symbol).
+constexpr double LetterHeight = 20;
+constexpr double NumberHeight = 16;
+constexpr double IndexHeight = 15;
+constexpr double LambdaHeight = 22;
+constexpr double DeltaHeight = 20;
 
 PointTable<PointCount> P;
 
@@ -59,7 +82,13 @@ const View plan(DesignUnits, P, Projection::Plan);
 double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' across it
 double PlanSlopeAN() { return plan.Slope(A, N); }    // a', h' across it
 double PlanSlopeAC1() { return plan.Slope(A, C1); }  // A'C1'
-double PlanSlopeB() { return plan.Slope(B2, B3); }   // b', k' parallel to it
+
+// The right-angle sign at a corner of a view between a line of the slope
+// given and the line square to it.
+void RightAngleSignAt(const View& v, int corner, double slope) {
+    v.RightAngleSign(SignAlongSlopes{v.Stored(corner), -1 / slope, slope, -1, 1, SignSide}, SignDot);
+}
+double PlanSlopeB() { return plan.Slope(B2, B3); }  // b', k' parallel to it
 
 
 // --------------------------------------------------------- construction
@@ -129,10 +158,10 @@ void Given() {
         plan.Dot(p);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    front.Labels(20, Times, Italic, {{GivenLengthNameAt, 0, 0, "|AC| ="}});
-    front.Labels(20, Times, Regular, {{GivenLengthValueAt, 0, 0, "40"}});
+    front.Labels(LetterHeight, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
+    front.Labels(LetterHeight, Times, Italic, {{GivenLengthNameAt, 0, 0, "|AC| ="}});
+    front.Labels(LetterHeight, Times, Regular, {{GivenLengthValueAt, 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -141,10 +170,10 @@ void PointB1() {
     TwoViewLink(LinkPen, front, plan, B1);
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
-    front.Labels(20, Times, Italic, {{B1, 9, 0, "B''"}});
-    plan.Labels(20, Times, Italic, {{B1, 9, -20, "B'"}});
-    front.Labels(15, Times, Regular, {{B1, 19, 10, "1"}});
-    plan.Labels(15, Times, Regular, {{B1, 19, -10, "1"}});
+    front.Labels(LetterHeight, Times, Italic, {{B1, 9, 0, "B''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{B1, 9, -20, "B'"}});
+    front.Labels(IndexHeight, Times, Regular, {{B1, 19, 10, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {{B1, 19, -10, "1"}});
     Text14_72Page2();
 }
 
@@ -155,15 +184,14 @@ void HorizontalK() {
     plan.Line(B1, KEnd);
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
-    front.Labels(20, Times, Italic, {{B1, -100, -22, "k''"}});
-    plan.Labels(20, Times, Italic, {{B1, -100, 28, "k'"}});
+    front.Labels(LetterHeight, Times, Italic, {{B1, -100, -22, "k''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{B1, -100, 28, "k'"}});
 }
 
 // The plane Σ(h, f) through A perpendicular to a.
 void PlaneThroughA() {
-    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN(), FrontSlopeAN(), -1, 1, SignSide},
-                         SignDot);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN(), PlanSlopeAN(), -1, 1, SignSide}, SignDot);
+    RightAngleSignAt(front, A, FrontSlopeAN());
+    RightAngleSignAt(plan, A, PlanSlopeAN());
     Select(PlanePen);
     front.Line(A, FEnd);
     plan.Line(plan.Stored(A), Pt{P[FEnd].x - ParallelOverreach, P[A].y});
@@ -171,10 +199,10 @@ void PlaneThroughA() {
     front.Line(front.Stored(A), Pt{P[HEnd].x - ParallelOverreach, P[A].z});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
-    front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[A].y}, -70, -12, "f'"}});
-    front.Labels(20, Times, Italic, {{{P[HEnd].x, P[A].z}, -70, -12, "h''"}});
+    front.Labels(LetterHeight, Times, Italic, {{FEnd, -5, -24, "f''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{HEnd, -5, 3, "h'"}});
+    plan.Labels(LetterHeight, Times, Italic, {{{P[FEnd].x, P[A].y}, -70, -12, "f'"}});
+    front.Labels(LetterHeight, Times, Italic, {{{P[HEnd].x, P[A].z}, -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.
@@ -182,26 +210,26 @@ void PointOne() {
     TwoViewLink(LinkPen, front, plan, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
-    front.Labels(22, Symbol, Regular, {{B1, -140, -25, "L"}});
-    front.Labels(20, Times, Italic, {{B1, -129, -23, "'' ="}});
-    front.Labels(16, Times, Regular, {{One, 5, -18, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -14, -18, "1'"}});
+    front.Labels(LambdaHeight, Symbol, Regular, {{B1, -140, -25, "L"}});
+    front.Labels(LetterHeight, Times, Italic, {{B1, -129, -23, "'' ="}});
+    front.Labels(NumberHeight, Times, Regular, {{One, 5, -18, "1''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{One, -14, -18, "1'"}});
 }
 
 // C1' where the horizontal of Σ through 1 meets k'.
 void PointC1Plan() {
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
-    plan.Labels(20, Times, Italic, {{C1, -20, 4, "C'"}});
-    plan.Labels(15, Times, Regular, {{C1, -8, 14, "1"}});
+    plan.Labels(LetterHeight, Times, Italic, {{C1, -20, 4, "C'"}});
+    plan.Labels(IndexHeight, Times, Regular, {{C1, -8, 14, "1"}});
 }
 
 void PointC1Front() {
     TwoViewLink(LinkPen, plan, front, C1);
     plan.Dots(DotPen, NoBrush, {C1});
     front.Dots({C1});
-    front.Labels(20, Times, Italic, {{C1, -18, -28, "C''"}});
-    front.Labels(15, Times, Regular, {{C1, -6, -18, "1"}});
+    front.Labels(LetterHeight, Times, Italic, {{C1, -18, -28, "C''"}});
+    front.Labels(IndexHeight, Times, Regular, {{C1, -6, -18, "1"}});
 }
 
 void LegAC1() {
@@ -230,13 +258,12 @@ void TrueLengthAC1() {
     const Pt deltaZTick = {P[C1].x, P[A].z - DeltaZTickAboveA};  // the tick across Δz in the front
     front.Line(deltaZTick - Pt{TickHalfRun, 0}, deltaZTick + Pt{TickHalfRun, -FrontTickRise});
     plan.Tick(TickLeg, -TickHalfRun, PlanTickHalfRise, TickHalfRun, -PlanTickHalfRise);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1(), PlanSlopeAC1(), -1, 1, SignSide},
-                        SignDot);
+    RightAngleSignAt(plan, C1, PlanSlopeAC1());
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
-    front.Labels(20, Times, Italic, {{{P[C1].x, P[A].z}, -18, -50, "z"}});
-    front.Labels(20, Symbol, Regular, {{{P[C1].x, P[A].z}, -33, -50, "D"}});
+    front.Labels(LetterHeight, Times, Italic, {{{P[C1].x, P[A].z}, -18, -50, "z"}});
+    front.Labels(DeltaHeight, Symbol, Regular, {{{P[C1].x, P[A].z}, -33, -50, "D"}});
 }
 
 // |AC| laid off on the true-length line, named by a leader.
@@ -244,12 +271,14 @@ void LengthAC() {
     const Pt foot = plan.Stored(LeaderFoot);
     plan.Path(SignPen, {foot, foot + LengthLeaderBend, foot + LengthLeaderEnd});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
-    plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
+    plan.Labels(LetterHeight, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
 }
 
 // The leader from C in a view to its name: out to the right and down (in
 // the plan) or up (in the front) by `drop`, then along a short shelf.
-constexpr double CLeaderOut = 40, CLeaderShelfEnd = 60, CLeaderDrop = 80;
+constexpr double CLeaderOut = 40;
+constexpr double CLeaderShelfEnd = 60;
+constexpr double CLeaderDrop = 80;
 void LeaderOfC(const View& v, double drop) {
     const Pt pointC = v.Stored(C);
     v.Path(SignPen,
@@ -261,7 +290,7 @@ void PlanOfC() {
     LeaderOfC(plan, CLeaderDrop);
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
-    plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
+    plan.Labels(LetterHeight, Times, Italic, {{C, 44, 60, "C'"}});
 }
 
 // C'' on A''C1''.
@@ -270,7 +299,7 @@ void FrontOfC() {
     LeaderOfC(front, -CLeaderDrop);
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
-    front.Labels(20, Times, Italic, {{C, 44, -100, "C''"}});
+    front.Labels(LetterHeight, Times, Italic, {{C, 44, -100, "C''"}});
 }
 
 // B, where the parallel to b through C meets a.
@@ -283,8 +312,8 @@ void PointB() {
         front.Dot(p);
         plan.Dot(p);
     }
-    front.Labels(20, Times, Italic, {{B, -5, 3, "B''"}});
-    plan.Labels(20, Times, Italic, {{B, -5, -22, "B'"}});
+    front.Labels(LetterHeight, Times, Italic, {{B, -5, 3, "B''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{B, -5, -22, "B'"}});
 }
 
 void Triangle() {

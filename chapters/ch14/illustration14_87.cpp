@@ -21,17 +21,23 @@ using namespace cone_line_distance;
 // each from S (K) in units of the construction of Unit design units; heights
 // measured up from the axis x (not drawn) at AxisY, depths down from it, x
 // from the drawing's left edge LeftX.
-constexpr double AxisY = 220, LeftX = 190, Unit = 3.7;
+constexpr double AxisY = 220;
+constexpr double LeftX = 190;
+constexpr double Unit = 3.7;
 constexpr Pt3 Origin = {LeftX, AxisY, AxisY};
-constexpr Pt3 SFromOrigin = {0, 45, -50}, KFromS = {40, -40, 50}, AStartFromS = {-10, 5, 35};
+constexpr Pt3 SFromOrigin = {0, 45, -50};
+constexpr Pt3 KFromS = {40, -40, 50};
+constexpr Pt3 AStartFromS = {-10, 5, 35};
 constexpr Pt3 AEndFromAStart = {0, 30, -25};  // x from K, by AEndXFromK
 constexpr double AEndXFromK = 5;
 // Ф's base plane cuts SK at E, EParts of SKParts equal parts from S.
-constexpr double SKParts = 5, EParts = 4;
+constexpr double SKParts = 5;
+constexpr double EParts = 4;
 // The distance of A from Ф, 10, is drawn at DistanceScale design units to
 // the unit (not at Unit), so that Ф1 stands clear of Ф: Ф1's generators lie
 // InnerDistance inside Ф's.
-constexpr double StatedDistance = 10, DistanceScale = 5;
+constexpr double StatedDistance = 10;
+constexpr double DistanceScale = 5;
 constexpr double InnerDistance = StatedDistance * DistanceScale;
 constexpr double Incline = 30;  // b's angle to the horizontal plane, in degrees
 
@@ -39,35 +45,61 @@ constexpr double Incline = 30;  // b's angle to the horizontal plane, in degrees
 // and the frontal f of Σ from S's x, point 4 this share of A's frontal f,
 // h1 from 4, b's ends as shares of A5 (and back from A), b̄ from A, the
 // angle arc's arrowheads about A'' and the arc just outside them.
-constexpr double HReach = 140, FReach = 150, FourAlongF = 0.9, H1Reach = 90;
-constexpr double BFrontReach = 1.15, BPlanReach = 1.3, BBackReach = 0.3, FrontalReach = 220;
-constexpr double AngleArrowRadius = 95, AngleArcRadius = AngleArrowRadius + 1;
+constexpr double HReach = 140;
+constexpr double FReach = 150;
+constexpr double FourAlongF = 0.9;
+constexpr double H1Reach = 90;
+constexpr double BFrontReach = 1.15;
+constexpr double BPlanReach = 1.3;
+constexpr double BBackReach = 0.3;
+constexpr double FrontalReach = 220;
+constexpr double AngleArrowRadius = 95;
+constexpr double AngleArcRadius = AngleArrowRadius + 1;
 constexpr double CentreMarkHalf = 20;  // the short centre line through S'
 // The axes i'' and j'' above the apex, the centre line of Ф' past its base
 // circle, the trace of the base plane from the left of the drawing past the
 // outline, and h'' past the h' that ends at HEnd.
-constexpr double AxisOverhang = 5, BaseOverhang = 5, BasePlaneStart = 10, BasePlaneOverhang = 30, HFrontOverhang = 70;
+constexpr double AxisOverhang = 5;
+constexpr double BaseOverhang = 5;
+constexpr double BasePlaneStart = 10;
+constexpr double BasePlaneOverhang = 30;
+constexpr double HFrontOverhang = 70;
 constexpr double FootSignSide = 11;   // the right-angle signs at the feet on k
 constexpr double FootMarkReach = 25;  // the perpendicular from A' and k' drawn past the foot on k'
 // The arrowheads: of the dimension 10 across Ф and Ф1, of the angle's arc;
 // the arc's lower arrowhead stands where the arc leaves the horizontal, on
 // its tangent there, near upright.
-constexpr double DimensionArrow = 9, AngleArrow = 7, UprightTangent = 200;
+constexpr double DimensionArrow = 9;
+constexpr double AngleArrow = 7;
+constexpr double UprightTangent = 200;
 
 // The names that stand off the points they name, in design units from them:
 // Ф'' inside Ф's outline from its left end, Ф' below S'; Ф1'' and Ф1' (the
 // name and its index) from Ф1's left base end; h'' past h's end, f'' right
 // of A'' at the height of f's end; the degree ring and the 30 of the angle
 // from A''; h1'' (name and index) at the end of h1, j'' right of the top of j.
-constexpr Pt ConeNameFront = {28, -60}, ConeNamePlan = {-110, 142};
-constexpr Pt InnerNamePlan = {15, 70}, InnerIndexPlan = {29, 80};
-constexpr Pt HNameFront = {80, -12}, FNameFront = {73, 20};
-constexpr Pt DegreeRingFromA = {119, -24}, AngleValueFromA = {101, -28};
-constexpr Pt H1NameFront = {-10, 3}, H1IndexFront = {0, 14}, JNameFront = {8, -5};
+constexpr Pt ConeNameFront = {28, -60};
+constexpr Pt ConeNamePlan = {-110, 142};
+constexpr Pt InnerNamePlan = {15, 70};
+constexpr Pt InnerIndexPlan = {29, 80};
+constexpr Pt HNameFront = {80, -12};
+constexpr Pt FNameFront = {73, 20};
+constexpr Pt DegreeRingFromA = {119, -24};
+constexpr Pt AngleValueFromA = {101, -28};
+constexpr Pt H1NameFront = {-10, 3};
+constexpr Pt H1IndexFront = {0, 14};
+constexpr Pt JNameFront = {8, -5};
 constexpr double DegreeRingSize = 2.5;
+// The heights of the names (Times): letters of points, lines and surfaces,
+// the numbers of points and of the angle, indices, the dimension's value.
+constexpr double NameHeight = 20;
+constexpr double NumberHeight = 16;
+constexpr double IndexHeight = 14;
+constexpr double DimensionValueHeight = 18;
 // f' right of A'; b̄'' and b̄' past the end of b̄, each with its bar over it.
 constexpr Pt FNamePlan = {60, -25};
-constexpr Pt BNameFront = {10, -15}, BNamePlan = {8, -22};
+constexpr Pt BNameFront = {10, -15};
+constexpr Pt BNamePlan = {8, -22};
 constexpr double BBarLength = 18;
 
 PointTable<PointCount> P;
@@ -99,7 +131,7 @@ void Construct() {
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / generator, InnerDistance, LargerX));
     P[S1] = {P[S].x, P[S].y, PointAtX({P[InsideLeft].x, P[InsideLeft].z}, generator, P[S].x).y};
     front.Set(InnerLeft, PointAtY({P[S1].x, P[S1].z}, generator, P[E].z));
-    P[InnerRight] = {P[S1].x + InnerRadius(), 0, P[InnerLeft].z};
+    P[InnerRight] = {P[S1].x + InnerRadius(), P[S1].y, P[InnerLeft].z};
     P[DimStart] = 0.5 * (P[S1] + P[InnerLeft]);
     front.Meet(DimEnd, DimStart, -1 / generator, S, generator);
 
@@ -259,8 +291,8 @@ void GivenLinesIKA() {
     CentreMarkThroughS(AxisPen);
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
-    front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
-    plan.Labels(20, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
+    front.Labels(NameHeight, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
+    plan.Labels(NameHeight, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
 }
 
 void Given() {
@@ -300,8 +332,8 @@ void BaseCirclePlan() {
     plan.Arc(plan.Stored(S), r, r, plan.Stored(E), plan.Stored(ContourRight));
     front.Line(S, ContourLeft);
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Labels(20, Times, Regular, {{Pt{P[ContourLeft].x, P[ContourLeft].z} + ConeNameFront, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{plan.Stored(S), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
+    front.Labels(NameHeight, Times, Regular, {{Pt{P[ContourLeft].x, P[ContourLeft].z} + ConeNameFront, 0, 0, "Ф''"}});
+    plan.Labels(NameHeight, Times, Regular, {{plan.Stored(S), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
@@ -313,11 +345,11 @@ void AuxiliaryCone() {
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, View::BackTowardsSmallerX);
     SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, View::BackTowardsLargerX);
-    front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
-    front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
-    front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    plan.Labels(14, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerIndexPlan, 0, 0, "1"}});
+    front.Labels(DimensionValueHeight, Times, Regular, {{DimStart, -10, -35, "10"}});
+    front.Labels(NameHeight, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
+    plan.Labels(NameHeight, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
+    front.Labels(IndexHeight, Times, Regular, {{InnerLeft, -4, -20, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerIndexPlan, 0, 0, "1"}});
 }
 
 // A point of the line a found in the front view (a drawn to it from `from`,
@@ -325,13 +357,13 @@ void AuxiliaryCone() {
 void OnLineAInFront(int from, int point, const char* name) {
     front.Line(ThinPen(Red), from, point);
     front.Dots(MarkPen, ColorBrush(White), {point});
-    front.Labels(16, Times, Regular, {{point, 5, 2, name}});
+    front.Labels(NumberHeight, Times, Regular, {{point, 5, 2, name}});
 }
 void OnLineAInPlan(int from, int point, TableLabel name) {
     TwoViewLink(LinkPen, plan, front, point);
     plan.Line(ThinPen(Red), from, point);
     MarkInBothViews(point);
-    plan.Labels(16, Times, Regular, {name});
+    plan.Labels(NumberHeight, Times, Regular, {name});
 }
 
 // Point 1, where a meets the base plane of Ф1.
@@ -347,7 +379,7 @@ void PointThree() {
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
-    plan.Labels(16, Times, Regular, {{Three, -7, 3, "3'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Three, -7, 3, "3'"}});
 }
 
 // A: the generator S1-3 meets a.
@@ -361,7 +393,7 @@ void PointAPlan() {
 void PointAFront() {
     TwoViewLink(LinkPen, plan, front, A);
     MarkInBothViews(A);
-    front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
+    front.Labels(NameHeight, Times, Italic, {{A, 6, 2, "A''"}});
 }
 
 void PrintPages1To3() {
@@ -370,13 +402,13 @@ void PrintPages1To3() {
     Text14_87Page3();
 }
 
-void ConeAndPointA() {
+void GivenLinesAndPointA() {
     ClearScreen();
     GivenLinesIKA();
     MarkInBothViews(A);
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}});
+    front.Labels(NameHeight, Times, Italic, {{A, 6, 2, "A''"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, 5, -22, "A'"}});
     PrintPages1To3();
 }
 
@@ -397,10 +429,10 @@ void PlaneSigma() {
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     MarkInBothViews(A);
-    front.Labels(20, Times, Italic, {{Pt{P[HEnd].x, P[HEnd].z} + HNameFront, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -5, -30, "h'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[HEnd].x, P[HEnd].z} + HNameFront, 0, 0, "h''"}});
+    plan.Labels(NameHeight, Times, Italic, {{HEnd, -5, -30, "h'"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane, and the
@@ -420,9 +452,9 @@ void FrontalAt30() {
     DegreeSign(ring.x, ring.y, DegreeRingSize);
     front.LabelBar(BBarEnd, BNameFront.x, BNameFront.x + BBarLength, BNameFront.y);
     plan.LabelBar(BBarEnd, BNamePlan.x, BNamePlan.x + BBarLength, BNamePlan.y);
-    front.Labels(16, Times, Regular, {{aFront + AngleValueFromA, 0, 0, "30"}});
-    front.Labels(20, Times, Italic, {{BBarEnd, BNameFront.x, BNameFront.y, "b''"}});
-    plan.Labels(20, Times, Italic, {{BBarEnd, BNamePlan.x, BNamePlan.y, "b'"}});
+    front.Labels(NumberHeight, Times, Regular, {{aFront + AngleValueFromA, 0, 0, "30"}});
+    front.Labels(NameHeight, Times, Italic, {{BBarEnd, BNameFront.x, BNameFront.y, "b''"}});
+    plan.Labels(NameHeight, Times, Italic, {{BBarEnd, BNamePlan.x, BNamePlan.y, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
@@ -433,27 +465,27 @@ void HorizontalH1AndAxisJ() {
     front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    front.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[H1End].z} + H1NameFront, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{H1End, -10, 1, "h'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[A].x, P[S].z} + JNameFront, 0, 0, "j''"}});
-    front.Labels(14, Times, Regular, {{Pt{P[H1End].x, P[H1End].z} + H1IndexFront, 0, 0, "1"}});
-    plan.Labels(14, Times, Regular, {{H1End, 0, 12, "1"}});
-    front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
-    plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[H1End].x, P[H1End].z} + H1NameFront, 0, 0, "h''"}});
+    plan.Labels(NameHeight, Times, Italic, {{H1End, -10, 1, "h'"}});
+    front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z} + JNameFront, 0, 0, "j''"}});
+    front.Labels(IndexHeight, Times, Regular, {{Pt{P[H1End].x, P[H1End].z} + H1IndexFront, 0, 0, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {{H1End, 0, 12, "1"}});
+    front.Labels(NumberHeight, Times, Regular, {{Four, -5, -19, "4''"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Four, 5, -19, "4'"}});
 }
 
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     front.LabelBar(FiveBar, 5, 18, 5);
-    front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
+    front.Labels(NumberHeight, Times, Regular, {{FiveBar, 5, 5, "5''"}});
 }
 
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, FiveBar);
     MarkInBothViews(FiveBar);
     plan.LabelBar(FiveBar, 5, 17, -19);
-    plan.Labels(16, Times, Regular, {{FiveBar, 5, -19, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{FiveBar, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
@@ -461,13 +493,13 @@ void PointFiveTurned() {
     Select(ThinPen(Red));
     plan.Arc(plan.Stored(A), TurnRadius(), TurnRadius(), plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
-    plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
 void PointFiveOnH1() {
     TwoViewLink(LinkPen, plan, front, Five);
     MarkInBothViews(Five);
-    front.Labels(16, Times, Regular, {{Five, -13, -17, "5''"}});
+    front.Labels(NumberHeight, Times, Regular, {{Five, -13, -17, "5''"}});
 }
 
 // b = A5.
@@ -476,8 +508,8 @@ void LineB() {
     front.Line(A, BFrontEnd);
     MarkInBothViews(Five);
     MarkInBothViews(A);
-    front.Labels(20, Times, Italic, {{BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(20, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
+    front.Labels(NameHeight, Times, Italic, {{BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
 }
 
 void Result() {
@@ -488,14 +520,14 @@ void Result() {
     front.Line(BStart, BFrontEnd);
     MarkInBothViews(A);
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, Times, Italic, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
+    front.Labels(NameHeight, Times, Italic, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
     PrintPages1To3();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, PointE, OutlineOfCone, BaseCirclePlan, AuxiliaryCone, PointOneFront, PointOnePlan,
-                             PointTwoFront, PointTwoPlan, PointThree, PointAPlan, PointAFront, ConeAndPointA, PlaneSigma,
+                             PointTwoFront, PointTwoPlan, PointThree, PointAPlan, PointAFront, GivenLinesAndPointA, PlaneSigma,
                              FrontalAt30, HorizontalH1AndAxisJ, PointFiveFront, PointFivePlan, PointFiveTurned,
                              PointFiveOnH1, LineB, Result};
 // clang-format on

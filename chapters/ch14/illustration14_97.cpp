@@ -21,10 +21,13 @@ using namespace plane_tangent_along_bisector;
 // The angle BAC and the sphere Ф(O, SphereRadius), in units of Unit design
 // units: A on the axis x (at AxisY, heights up from it and depths down),
 // B above A, C level with A; O level with A, its x from C's.
-constexpr double AxisY = 140, Unit = 2.2;
+constexpr double AxisY = 140;
+constexpr double Unit = 2.2;
 constexpr Pt3 GivenA = {90, AxisY + 40 * Unit, AxisY};
-constexpr Pt3 BFromA = {45, 0, -50}, CFromA = {100, 50, 0};
-constexpr double OXFromC = 18, OYFromA = 20;
+constexpr Pt3 BFromA = {45, 0, -50};
+constexpr Pt3 CFromA = {100, 50, 0};
+constexpr double OXFromC = 18;
+constexpr double OYFromA = 20;
 constexpr double SphereRadius = 27 * Unit;
 
 // How far the drawing carries its lines, in design units: b'' from A'', b'
@@ -52,19 +55,38 @@ constexpr double AxisStart = 10;
 constexpr Pt XNameAt = {15, AxisY - 21};
 // The centre lines of the sphere's outlines past the outline, and the
 // centre line of П4's outline past it.
-constexpr double CentreOverhang = 5, NewCentreOverhang = 10;
+constexpr double CentreOverhang = 5;
+constexpr double NewCentreOverhang = 10;
 // The sphere's name Ф off its centre: by the outline's upper right in the
 // given views and on П5, by its left on П4, each with the bar over it there
 // (from its left to its right end, at its height).
 constexpr Pt PhiName = {SphereRadius - 2, -SphereRadius + 12};
-constexpr Pt PhiNameOnPi5 = {SphereRadius - 2, -SphereRadius + 15}, PhiNameOnPi4 = {-SphereRadius - 25, 5};
-constexpr double PhiBarOnPi5End = SphereRadius + 14, PhiBarOnPi4End = -SphereRadius - 7;
+constexpr Pt PhiNameOnPi5 = {SphereRadius - 2, -SphereRadius + 15};
+constexpr Pt PhiNameOnPi4 = {-SphereRadius - 25, 5};
+constexpr double PhiBarOnPi5End = SphereRadius + 14;
+constexpr double PhiBarOnPi4End = -SphereRadius - 7;
 // The names of the axis x2 and of its index at the right edge, off the copy
 // of x2.
-constexpr Pt X2NameByRightEdge = {40, -25}, X2IndexByRightEdge = {26, -15};
+constexpr Pt X2NameByRightEdge = {40, -25};
+constexpr Pt X2IndexByRightEdge = {26, -15};
+// A name with a bar over it: where its letter stands off its point, and
+// the bar's ends across from there (at the letter's height).
+struct BarredName {
+    Pt at;
+    double barFrom, barTo;
+};
+constexpr BarredName AbarName = {{-15, 7}, 0, 17};
+constexpr BarredName OneNameOnPi4 = {{8, -13}, 0, 15};
+constexpr BarredName BNameOnPi4 = {{-60, -27}, 0, 18};
+constexpr BarredName ONameOnPi4 = {{13, -13}, 1, 19};
+constexpr BarredName BNameOnPi5 = {{-22, -12}, 0, 16};
+constexpr BarredName ONameOnPi5 = {{8, -20}, 0, 16};
+constexpr BarredName LNameOnPi5 = {{9, -3}, 0, 17};
+constexpr BarredName LNameOnPi4 = {{13, -10}, 1, 18};
 // The marks of equal lengths, strokes about their points: one across AB''
 // and one across A'D', two across each half of B''D''.
-constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2}, TickAcrossAD = {-6, 4, 6, -4};
+constexpr TickOffsets TickAcrossAB = {-7, -2, 7, 2};
+constexpr TickOffsets TickAcrossAD = {-6, 4, 6, -4};
 constexpr TickOffsets DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
 // The points of the sheet that the new planes П4 and П5 show: on П4 Ā, the
@@ -165,6 +187,11 @@ void Construct() {
 }
 
 // ------------------------------------------------------------- steps
+// The bar over a barred name of a point.
+void BarOver(int point, const BarredName& name) {
+    sheet.LabelBar(point, name.at.x + name.barFrom, name.at.x + name.barTo, name.at.y);
+}
+
 // The centre lines of a sphere's outline about o, across it and past it.
 void CentreLines(Pt o) {
     plan.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
@@ -267,7 +294,7 @@ void NewAxisX1() {
     Select(ThinPen(Black));
     sheet.Line(X1Start, X1End);
     LineAcross(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
-    sheet.LabelBar(Abar, -15, 2, 7);
+    BarOver(Abar, AbarName);
     LineAcross(LinkPen, plan, A, sheet, Abar);
     Select(ThinPen(DarkBlue));
     plan.Dots({A}, DotRadius);
@@ -275,7 +302,7 @@ void NewAxisX1() {
     sheet.Dots({Abar}, DotRadius);
     plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {sheet.Stored(X1Start), -5, -25, "X"}});
     sheet.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{Abar, -15, 7, "A''"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{Abar, AbarName.at.x, AbarName.at.y, "A''"}});
 }
 
 // The links of 1 and O from the plan to П4.
@@ -299,13 +326,13 @@ void BisectorOnPi4() {
     plan.Dots({One}, DotRadius);
     sheet.Dots({OneOnPi4}, DotRadius);
     sheet.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, DotRadius);
-    sheet.LabelBar(OneOnPi4, 8, 23, -13);
-    sheet.LabelBar(OneOnPi4, -60, -42, -27);
-    sheet.LabelBar(ObarOnPi4, 14, 32, -13);
+    BarOver(OneOnPi4, OneNameOnPi4);
+    BarOver(OneOnPi4, BNameOnPi4);
+    BarOver(ObarOnPi4, ONameOnPi4);
     sheet.LabelBar(ObarOnPi4, PhiNameOnPi4.x, PhiBarOnPi4End, PhiNameOnPi4.y);
-    sheet.Labels(NumberHeight, Times, Regular, {{OneOnPi4, 8, -13, "1''"}});
-    sheet.Labels(NameHeight, Times, Italic, {{OneOnPi4, -60, -27, "b''"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi4, 13, -13, "O''"}});
+    sheet.Labels(NumberHeight, Times, Regular, {{OneOnPi4, OneNameOnPi4.at.x, OneNameOnPi4.at.y, "1''"}});
+    sheet.Labels(NameHeight, Times, Italic, {{OneOnPi4, BNameOnPi4.at.x, BNameOnPi4.at.y, "b''"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi4, ONameOnPi4.at.x, ONameOnPi4.at.y, "O''"}});
     sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi4, PhiNameOnPi4.x, PhiNameOnPi4.y, "Ф''"}});
 }
 
@@ -349,11 +376,11 @@ void SphereOnPi5ByItsLinks() {
     Select(ColorBrush(White));
     sheet.Dots({Bbar}, DotRadius);
     plan.Dots({One}, DotRadius);
-    sheet.LabelBar(Bbar, -22, -6, -12);
-    sheet.LabelBar(ObarOnPi5, 8, 24, -20);
+    BarOver(Bbar, BNameOnPi5);
+    BarOver(ObarOnPi5, ONameOnPi5);
     sheet.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
-    sheet.Labels(NameHeight, Times, Italic, {{Bbar, -22, -12, "b'"}});
-    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi5, 8, -20, "O'"}});
+    sheet.Labels(NameHeight, Times, Italic, {{Bbar, BNameOnPi5.at.x, BNameOnPi5.at.y, "b'"}});
+    sheet.Labels(LetterHeight, Times, Italic, {{ObarOnPi5, ONameOnPi5.at.x, ONameOnPi5.at.y, "O'"}});
     sheet.Labels(NameHeight, Times, Regular, {{ObarOnPi5, PhiNameOnPi5.x, PhiNameOnPi5.y, "Ф'"}});
 }
 
@@ -363,8 +390,8 @@ void ContactOnPi5() {
     sheet.Dots(ThinPen(Red), NoBrush, {Bbar}, DotRadius);
     Select(ColorBrush(Red));
     sheet.Dots({LbarOnPi5}, DotRadius);
-    sheet.LabelBar(LbarOnPi5, 9, 26, -3);
-    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi5, 9, -3, "L'"}});
+    BarOver(LbarOnPi5, LNameOnPi5);
+    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi5, LNameOnPi5.at.x, LNameOnPi5.at.y, "L'"}});
 }
 
 void PointFourOnCopy() {
@@ -385,8 +412,8 @@ void ContactOnPi4() {
     sheet.Line(LinkPen, FourOnX2, LbarOnPi4);
     sheet.Dots(ThinPen(Red), NoBrush, {FourOnX2}, AxisDotRadius);
     sheet.Dots({LbarOnPi4}, DotRadius);
-    sheet.LabelBar(LbarOnPi4, 14, 31, -10);
-    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, 13, -10, "L''"}});
+    BarOver(LbarOnPi4, LNameOnPi4);
+    sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, LNameOnPi4.at.x, LNameOnPi4.at.y, "L''"}});
 }
 
 // L in plan, and the links that carry it back from П5 through П4, in

@@ -32,10 +32,15 @@ constexpr Brush FilledMark = ColorBrush(DarkBlue);
 // the secondary projections A'1 and B'1, L on h; the true heights of A
 // (above k) and B (below it).
 constexpr Pt FrameBaseLeft = {20, 450};
-constexpr double FrameBaseRightX = 480, FrameEyeHeight = 300;
-constexpr double A1RightOfK = 170, A1AboveK = 130, B1LeftOfKEnd = 100, B1AboveK = 90;
+constexpr double FrameBaseRightX = 480;
+constexpr double FrameEyeHeight = 300;
+constexpr double A1RightOfK = 170;
+constexpr double A1AboveK = 130;
+constexpr double B1LeftOfKEnd = 100;
+constexpr double B1AboveK = 90;
 constexpr double LRightOfK = 270;
-constexpr double HeightOfA = 150, DepthOfB = 70;
+constexpr double HeightOfA = 150;
+constexpr double DepthOfB = 70;
 
 // In a bare perspective frame: the lines through A'1 and B'1 vanishing in L
 // meet k in 1 and 2, where the true heights (3 and 4) stand; the lines from
@@ -50,6 +55,10 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace BareFrame
 
@@ -134,18 +143,32 @@ void PerspectivesAAndB() {
 // principal point P1 in the middle, h and the horizon plane's trace the eye
 // height above k' and the axis.
 constexpr Pt AxisLeftEnd = {20, 250};
-constexpr double AxisRightX = 300, PlanBaseY = 440;
-constexpr double ARightOfAxis = 30, BRightOfA = 65, FrontHeightOfA = 30, FrontHeightOfB = 40;
-constexpr double LinesRun = 80, A1LineEndBelowAxis = 40, A2LineMidHeight = 160, DrawnOnShare = 0.4;
-constexpr double P1RightOfK = 140, DistanceOfView = 70;
-constexpr double PictureRightOfAxis = 150, PictureBelowPlanBase = 85, PictureWidth = 300, EyeHeight = 145;
+constexpr double AxisRightX = 300;
+constexpr double PlanBaseY = 440;
+constexpr double ARightOfAxis = 30;
+constexpr double BRightOfA = 65;
+constexpr double FrontHeightOfA = 30;
+constexpr double FrontHeightOfB = 40;
+constexpr double LinesRun = 80;
+constexpr double A1LineEndBelowAxis = 40;
+constexpr double A2LineMidHeight = 160;
+constexpr double DrawnOnShare = 0.4;
+constexpr double P1RightOfK = 140;
+constexpr double DistanceOfView = 70;
+constexpr double PictureRightOfAxis = 150;
+constexpr double PictureBelowPlanBase = 85;
+constexpr double PictureWidth = 300;
+constexpr double EyeHeight = 145;
 // The link lines of A and B begin as stubs: up from the plan's points, and
 // down from the front view's past the axis.
-constexpr double PlanLinkStub = 35, FrontLinkPastAxis = 15;
+constexpr double PlanLinkStub = 35;
+constexpr double FrontLinkPastAxis = 15;
 // The sign of the picture plane PP: its edge, a vertical inset from the
 // axis's right end up to the horizon plane's trace, and a leader off it to
 // the right at a height above the axis.
-constexpr double PictureSignInset = 70, PictureSignLeaderHeight = 60, PictureSignLeaderLength = 50;
+constexpr double PictureSignInset = 70;
+constexpr double PictureSignLeaderHeight = 60;
+constexpr double PictureSignLeaderLength = 50;
 
 namespace TwoViewProblem {
 // clang-format off
@@ -154,17 +177,17 @@ enum : int {
     PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
     Mark2, Mark1, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // 2 and 1 on the horizon plane's trace (front), in the plan, on k, in the picture, on h
     LImage, LImage1, L,   // L', L'1, L of the plan
+    AOnAxis, BOnAxis, TraceLeft, TraceRight, LOnPictureBase,   // A2's and B2's feet on the axis, the horizon plane's trace, L'1 carried down onto the picture's k
     PointCount
 };
 // clang-format on
-// The points in space: the plan and the picture (x, y), the front view (x, z).
+// The points in space: the plan and the picture (x, y), the front view
+// (x, z); the axis stands at one place in both.  Both views stand about
+// whole pixels, as the bare frame's does.
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
 }  // namespace TwoViewProblem
-
-// The height of the horizon plane's trace in the front view: the eye
-// height above the axis.
-double HorizonPlaneHeight() { return TwoViewProblem::P[TwoViewProblem::AxisLeft].y - EyeHeight; }
 
 // A point of k in the plan carried onto the picture's k, and back: the
 // two keep their distances from their principal points P1.
@@ -181,6 +204,8 @@ void ComputeProblem() {
     using namespace TwoViewProblem;
     d.Set(AxisLeft, AxisLeftEnd);
     d.Set(AxisRight, AxisRightX, P[AxisLeft].y);
+    front.Set(AxisLeft, d.Stored(AxisLeft));
+    front.Set(AxisRight, d.Stored(AxisRight));
     d.Set(PlanBaseLeft, P[AxisLeft].x, PlanBaseY);
     d.Set(PlanBaseRight, P[AxisRight].x, P[PlanBaseLeft].y);
     d.Set(A, P[AxisLeft].x + ARightOfAxis, P[PlanBaseLeft].y);
@@ -188,11 +213,13 @@ void ComputeProblem() {
     const double m1 = d.Slope(A, AOnLine);  // a1 and b1
     d.Set(B, P[A].x + BRightOfA, P[PlanBaseLeft].y);
     d.PointAtX(BOnLine, B, m1, P[B].x + LinesRun);
-    front.Set(A, P[A].x, P[AxisLeft].y - FrontHeightOfA);
-    front.Set(AOnLine, P[AOnLine].x, P[AxisLeft].y - A2LineMidHeight);
+    front.Set(A, P[A].x, P[AxisLeft].z - FrontHeightOfA);
+    front.Set(AOnLine, P[AOnLine].x, P[AxisLeft].z - A2LineMidHeight);
     const double m2 = front.Slope(A, AOnLine);  // a2 and b2
-    front.Set(B, P[B].x, P[AxisLeft].y - FrontHeightOfB);
+    front.Set(B, P[B].x, P[AxisLeft].z - FrontHeightOfB);
     front.PointAtX(BOnLine, B, m2, P[BOnLine].x);
+    front.Set(AOnAxis, P[A].x, P[AxisLeft].z);
+    front.Set(BOnAxis, P[B].x, P[AxisLeft].z);
     // a2 and b2 drawn on past their middle points by a share of their length so far.
     const auto drawnOn = [](int from, int mid) {
         return Pt{(1 + DrawnOnShare) * P[mid].x - DrawnOnShare * P[from].x,
@@ -209,12 +236,14 @@ void ComputeProblem() {
     d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
     d.Set(BImage1, PictureXOf(P[B].x), P[PictureBaseLeft].y);
     d.Set(AImage1, PictureXOf(P[A].x), P[PictureBaseLeft].y);
-    d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B].z));
-    d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A].z));
-    // 2 and 1 where a2 and b2 meet the horizon plane's trace, a horizontal.
-    const Pt onHorizonPlane = {0, HorizonPlaneHeight()};
-    front.Set(Mark2, Meet(front.Stored(B), m2, onHorizonPlane, 0));
-    front.Set(Mark1, Meet(front.Stored(A), m2, onHorizonPlane, 0));
+    d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].z - P[B].z));
+    d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].z - P[A].z));
+    // The horizon plane's trace, the eye height above the axis; 2 and 1
+    // where a2 and b2 meet it.
+    front.Set(TraceLeft, P[AxisLeft].x, P[AxisLeft].z - EyeHeight);
+    front.Set(TraceRight, P[AxisRight].x, P[TraceLeft].z);
+    front.Meet(Mark2, B, m2, TraceLeft, 0);
+    front.Meet(Mark1, A, m2, TraceLeft, 0);
     d.PointAtX(Mark2, B, m1, P[Mark2].x);
     d.PointAtX(Mark1, A, m1, P[Mark1].x);
     // The rays from S1 to 2 and 1 meet k, each set on k's line exactly.
@@ -228,6 +257,7 @@ void ComputeProblem() {
     d.Set(Mark1Image, P[PictureMark1].x, P[PictureHorizonRight].y);
     d.Meet(LImage, BImage, d.Slope(BImage, Mark2Image), AImage, d.Slope(AImage, Mark1Image));
     d.Set(LImage1, P[LImage].x, P[PictureHorizonRight].y);
+    d.Set(LOnPictureBase, P[LImage1].x, P[PictureBaseLeft].y);
     d.Set(L, PlanXOf(P[LImage1].x), P[A].y);
 }
 
@@ -296,8 +326,8 @@ void PerspectivesOverSecondary() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(DarkGreen), BImage1, BImage);
     d.Line(AImage1, AImage);
-    front.Line(front.Stored(A), Pt{P[A].x, P[AxisLeft].y});
-    front.Line(front.Stored(B), Pt{P[B].x, P[AxisLeft].y});
+    front.Line(A, AOnAxis);
+    front.Line(B, BOnAxis);
     d.Dots(PointPen, OpenMark, {BImage1, AImage1, BImage, AImage});
     front.Dots(PointPen, OpenMark, {A, B});
     d.Labels(PictureLetterHeight, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
@@ -305,22 +335,16 @@ void PerspectivesOverSecondary() {
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
-    const double horizonPlaneY = HorizonPlaneHeight();
-    const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
-    d.Line({d.Stored(AxisRight), -PictureSignInset, 0}, {axisRightOnPlane, -PictureSignInset, 0});
-    d.Tick(AxisRight, -PictureSignInset, -PictureSignLeaderHeight, -PictureSignInset + PictureSignLeaderLength,
-           -PictureSignLeaderHeight);
-    Select(ThickPen(Black));
-    const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};
-    d.Line(axisLeftOnPlane, axisRightOnPlane);
+    front.Line({front.Stored(AxisRight), -PictureSignInset, 0}, {front.Stored(TraceRight), -PictureSignInset, 0});
+    front.Tick(AxisRight, -PictureSignInset, -PictureSignLeaderHeight, -PictureSignInset + PictureSignLeaderLength,
+               -PictureSignLeaderHeight);
+    front.Line(ThickPen(Black), TraceLeft, TraceRight);
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
-    const Pt two{P[Mark2].x, horizonPlaneY}, one{P[Mark1].x, horizonPlaneY};
-    d.Labels(GreekLetterHeight, Symbol, Regular, {FreeLabel{axisLeftOnPlane, 10, -22, "S"}});
-    d.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
-    d.Labels(PlanNumberHeight, Times, Regular, {FreeLabel{two, 5, 3, "2"}, FreeLabel{one, 5, 3, "1"}});
-    d.Labels(IndexHeight, Times, Regular,
-             {FreeLabel{two, 13, 10, "2"}, FreeLabel{one, 13, 10, "2"}, FreeLabel{d.Stored(AxisRight), -32, -75, "1"}});
+    front.Labels(GreekLetterHeight, Symbol, Regular, {{TraceLeft, 10, -22, "S"}});
+    front.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
+    front.Labels(PlanNumberHeight, Times, Regular, {{Mark2, 5, 3, "2"}, {Mark1, 5, 3, "1"}});
+    front.Labels(IndexHeight, Times, Regular, {{Mark2, 13, 10, "2"}, {Mark1, 13, 10, "2"}, {AxisRight, -32, -75, "1"}});
 }
 
 void MarksLinked() {
@@ -359,8 +383,10 @@ void MarksCarriedUp() {
 // The names of the lines in the picture, each beside its line: a' up along
 // it from A', b' below L' by its line; a'1 up along its line from A'1, b'1
 // over P1 where its line passes.
-constexpr Pt NameOfA = {23, -60}, NameOfB = {-16, 37};
-constexpr Pt NameOfA1 = {52, -90}, NameOfB1 = {-9, -60};
+constexpr Pt NameOfA = {23, -60};
+constexpr Pt NameOfB = {-16, 37};
+constexpr Pt NameOfA1 = {52, -90};
+constexpr Pt NameOfB1 = {-9, -60};
 
 void LinesToL() {
     using namespace TwoViewProblem;
@@ -385,11 +411,10 @@ void SecondaryLineToL1() {
 
 void L1OnBase() {
     using namespace TwoViewProblem;
-    const Pt l{P[LImage1].x, P[PictureBaseLeft].y};
-    d.Line(RayPen, d.Stored(LImage1), l);
+    d.Line(RayPen, LImage1, LOnPictureBase);
     d.Dots(PointPen, OpenMark, {LImage1});
-    d.Dot(l);
-    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{l, 2, 3, "L"}});
+    d.Dot(LOnPictureBase);
+    d.Labels(PointLabelHeight, Times, Italic, {{LOnPictureBase, 2, 3, "L"}});
 }
 
 void VanishingPointL() {

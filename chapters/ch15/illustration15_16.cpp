@@ -24,7 +24,8 @@ constexpr double WindowInset = 50;
 constexpr double WindowWidth = 40;
 constexpr double WindowHeight = 80;
 constexpr double SillAbovePlinth = 35;
-constexpr double DoorFromWindow = 30, DoorHeight = 145;
+constexpr double DoorFromWindow = 30;
+constexpr double DoorHeight = 145;
 // The wall's perspective: h right of the facade and above it, to the
 // window's right; L on h; the near edge E'C' below and right of L, its
 // height a fraction of the facade's; A' the given width left of E' on LE'.
@@ -34,7 +35,8 @@ constexpr double HorizonRightEnd = 785;
 constexpr double LRightOfHorizon = 40;
 constexpr double NearEdgeRightOfL = 270;
 constexpr double NearEdgeBelowHorizon = 250;
-constexpr double NearEdgeShare = 0.9, FarEdgeLeftOfNear = 135;
+constexpr double NearEdgeShare = 0.9;
+constexpr double FarEdgeLeftOfNear = 135;
 constexpr double HeightScaleAngle = 70;  // degrees: the inclined scale of heights through C'
 
 constexpr double NumberHeight = 15;   // the scale's numbers and the equation, Times
@@ -157,9 +159,9 @@ void ComputeWallAndScale() {
     d.PointAtX(AImage, L, d.Slope(L, EImage), P[EImage].x - FarEdgeLeftOfNear);
     d.PointAtX(BImage, L, d.Slope(L, CImage), P[AImage].x);
     // The widths at natural size on the horizontal through E', from E' back.
-    d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
+    d.Set(S1, P[EImage].x - (P[FacadeLowerRight].x - P[A].x), P[EImage].y);
     for (int k = 0; k < WidthCount; ++k)
-        d.Set(ScaleMark(k), P[EImage].x - (P[PlinthRight].x - P[WidthMarks[k].foot].x), P[EImage].y);
+        d.Set(ScaleMark(k), P[EImage].x - (P[FacadeLowerRight].x - P[WidthMarks[k].foot].x), P[EImage].y);
     // N on h, where the line from S1 through A' meets it; the scale carried
     // from N onto the wall's base, and up to its top.
     d.Meet(N, S1, d.Slope(AImage, S1), L, 0);
@@ -317,11 +319,14 @@ void ScaleToMeasuringPoint() {
     ScaleMarks(false);
 }
 
-void WallBaseMarks() {
+// Every point of a family marked with an open dot.
+void OpenMarksOf(PointFamily family) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : WallBase) d.Dot(i, MarkRadius);
+    for (int i : family) d.Dot(i, MarkRadius);
 }
+
+void WallBaseMarks() { OpenMarksOf(WallBase); }
 
 // The rays to N wiped in white, and the letter C' they crossed written
 // again.
@@ -369,7 +374,7 @@ void InclinedMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dot(InclinedFoot, MarkRadius);
-    for (int i : InclinedMark) d.Dot(i, MarkRadius);
+    OpenMarksOf(InclinedMark);
 }
 
 void InclinedHeightScale() {
@@ -388,11 +393,7 @@ void InclinedScaleClosed() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedFoot}, MarkRadius);
 }
 
-void NearEdgeMarks() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int i : NearEdgeHeight) d.Dot(i, MarkRadius);
-}
+void NearEdgeMarks() { OpenMarksOf(NearEdgeHeight); }
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));

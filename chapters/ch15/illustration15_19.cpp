@@ -42,7 +42,8 @@ constexpr double PictureBaseY = 520;
 constexpr double PictureRight = 790;
 constexpr double EyeHeight = 270;
 constexpr double PrincipalLeftOfRight = 178;
-constexpr double SixRightOfK = 60, SevenRightOfSix = 70;
+constexpr double SixRightOfK = 60;
+constexpr double SevenRightOfSix = 70;
 // Distances along the base line and heights are enlarged.
 constexpr double Enlarged = 1.65;
 
@@ -140,14 +141,17 @@ void ComputePyramid() {
     picture.Set(HorizonLeft, Picture[BaseLeft].x, Picture[HorizonRight].y);
     picture.Set(PrincipalOnBase, Picture[HorizonRight].x - PrincipalLeftOfRight, Picture[BaseLeft].y);
     picture.Set(PrincipalOnHorizon, Picture[PrincipalOnBase].x, Picture[HorizonRight].y);
+    // Each point of k keeps its side: one right of P1 in the plan stands
+    // right of P on the base line.
     const struct {
         int into, from;
-        double side;
-    } carried[] = {{FOnBase, F1, -1},      {LOnBase, L1, 1},       {One, PlanPoint1, 1},  {Two, PlanPoint2, 1},
-                   {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1}, {Five, PlanPoint5, -1}};
-    for (const auto& c : carried)
-        picture.Set(c.into, Picture[PrincipalOnBase].x + c.side * Enlarged * Distance(plan, P1, c.from),
+    } carried[] = {{FOnBase, F1},       {LOnBase, L1},      {One, PlanPoint1}, {Two, PlanPoint2},
+                   {Three, PlanPoint3}, {Four, PlanPoint4}, {Five, PlanPoint5}};
+    for (const auto& c : carried) {
+        const double side = P[c.from].x > P[P1].x ? 1 : -1;
+        picture.Set(c.into, Picture[PrincipalOnBase].x + side * Enlarged * Distance(plan, P1, c.from),
                     Picture[BaseLeft].y);
+    }
     picture.Set(FOnHorizon, Picture[FOnBase].x, Picture[HorizonRight].y);
     picture.Set(LOnHorizon, Picture[LOnBase].x, Picture[HorizonRight].y);
     const Pt f = picture.Stored(FOnHorizon);

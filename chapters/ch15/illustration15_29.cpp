@@ -122,9 +122,14 @@ void Construct() {
     sheet.Set(Ref3OnBase, Carried(Ref3Plan), BaseY);
     sheet.Set(Ref3Raised, P[Ref3OnBase].x, BaseY - (P[CornerG].z - P[CornerC].z));
     sheet.Set(Ref4OnBase, Carried(Ref4Plan), BaseY);
-    const Pt l = sheet.Stored(LOnHorizon), f = sheet.Stored(FOnHorizon), p = sheet.Stored(POnHorizon);
-    const Pt one = sheet.Stored(Ref1OnBase), three = sheet.Stored(Ref3OnBase), four = sheet.Stored(Ref4OnBase);
-    const double k1F = Slope(one, f), k3L = Slope(three, l);
+    const Pt l = sheet.Stored(LOnHorizon);
+    const Pt f = sheet.Stored(FOnHorizon);
+    const Pt p = sheet.Stored(POnHorizon);
+    const Pt one = sheet.Stored(Ref1OnBase);
+    const Pt three = sheet.Stored(Ref3OnBase);
+    const Pt four = sheet.Stored(Ref4OnBase);
+    const double k1F = Slope(one, f);
+    const double k3L = Slope(three, l);
     sheet.Set(E, PointAtX(one, k1F, P[Ref2OnBase].x));
     sheet.Set(CPlanImage, Meet(one, k1F, three, k3L));
     sheet.Set(G, Meet(sheet.Stored(E), Slope(sheet.Stored(E), l), four, Slope(four, p)));
@@ -165,14 +170,16 @@ constexpr double ADotAcross = 1;
 // The label of F-bar and the bar over its letter, across from the label's
 // place at its height.
 constexpr Pt FBarLabel = {8, -5};
-constexpr double BarFrom = 1, BarTo = 13;
+constexpr double BarFrom = 1;
+constexpr double BarTo = 13;
 // The labels of P, L and F on the base line, from their points, and the
 // cell of such a label with its index, from the label's place.
 constexpr Pt BaseLabel = {-5, 6};
 constexpr Pt BaseLabelCell = {17, 21};
 // The letter H of a true height and its index, across from the height's
 // top.
-constexpr double HLetterAcross = 8, HIndexAcross = 19;
+constexpr double HLetterAcross = 8;
+constexpr double HIndexAcross = 19;
 // The labels of L and F on the horizon, and the numbers of the reference
 // points: 1-4, and 5-7 found from A.
 constexpr Pt LOnHorizonLabel = {-5, -20};
@@ -272,17 +279,17 @@ void DataLabels(const DataLabelPlaces& places) {
 }
 
 // The stubs of the connector between a point and the one above it, in the
-// pen in force: up from the lower, down from the upper.
-void ConnectorStubs(int lower, int upper) {
-    sheet.Line(View::Offset(lower, 0, 0), View::Offset(lower, 0, -LinkStub));
+// pen given: up from the lower, down from the upper.
+void ConnectorStubs(Pen pen, int lower, int upper) {
+    sheet.Line(pen, View::Offset(lower, 0, 0), View::Offset(lower, 0, -LinkStub));
     sheet.Line(View::Offset(upper, 0, 0), View::Offset(upper, 0, LinkStub));
 }
 
 // The connectors of L and F between the base line and the horizon, in the
-// pen in force (green, or white to wipe them).
-void Connectors() {
-    ConnectorStubs(LOnBase, LOnHorizon);
-    ConnectorStubs(FOnBase, FOnHorizon);
+// pen given (green, or white to wipe them).
+void Connectors(Pen pen) {
+    ConnectorStubs(pen, LOnBase, LOnHorizon);
+    ConnectorStubs(pen, FOnBase, FOnHorizon);
 }
 
 // ------------------------------------------------------------- the steps
@@ -300,8 +307,7 @@ void RectangleInTwoViews() {
 }
 
 void ViewsLinked() {
-    Select(ThinPen(DarkGreen));
-    Connectors();
+    Connectors(ThinPen(DarkGreen));
     sheet.Line(ThinPen(DarkBlue), S1, L1);
     sheet.Line(S1, F1);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon},
@@ -350,7 +356,7 @@ void ReferencePoint4() {
 // the dots the wipe crossed are drawn again.
 void LAndFWipedFromBaseLine() {
     sheet.Dots(ThinPen(White), ColorBrush(White), {LOnBase, FOnBase}, MarkRadius);
-    Connectors();
+    Connectors(ThinPen(White));
     for (int i : {LOnBase, FOnBase})
         sheet.WhiteBox(View::Offset(i, BaseLabel.x, BaseLabel.y),
                        View::Offset(i, BaseLabel.x + BaseLabelCell.x, BaseLabel.y + BaseLabelCell.y));
@@ -424,8 +430,7 @@ void PointAGiven() {
     FBarLabelBar();
     GivenViews();
     sheet.Path(ThickPen(DarkBlue), {E, C, B, G, E});
-    Select(ThinPen(DarkGreen));
-    ConnectorStubs(FOnHorizon, FBar);
+    ConnectorStubs(ThinPen(DarkGreen), FOnHorizon, FBar);
     sheet.Line(ThinPen(DarkBlue), S1, P1);
     sheet.Line(G, LOnHorizon);
     sheet.Line(B, FBar);

@@ -33,6 +33,10 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ------------------------------------------------------------- the givens
@@ -40,9 +44,11 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // (towards the viewer) at YAxisAngle below it to the left, in degrees; z
 // upright, unshortened.  The cube of the light: its back left foot, its
 // side along x and z, and along y shortened by half.
-constexpr double XAxisAngle = 7, YAxisAngle = 41;
+constexpr double XAxisAngle = 7;
+constexpr double YAxisAngle = 41;
 constexpr Pt CubeCorner = {50, 100};
-constexpr double CubeSide = 80, CubeDepth = 40;
+constexpr double CubeSide = 80;
+constexpr double CubeDepth = 40;
 // The building, in units of its own scale: the wing's front left foot, its
 // width, depth and height; the tower set back from the wing's right end,
 // its width and depth and its height above the wing; the terrace's depth
@@ -50,18 +56,33 @@ constexpr double CubeSide = 80, CubeDepth = 40;
 // front right corner A; the plinth's height (half the terrace's on the
 // terrace), the marks of the wing's panels, the pilasters set in from the
 // tower's edges and begun below its top; the storey height, WingStoreys
-// storeys to WingStoreysHeight units, and the tower's storey lines, the first ones behind the
-// wing.
+// storeys to WingStoreysHeight units (the wing's height above its
+// plinth), and the tower's storey lines, the first WingStoreys of them
+// behind the wing.
 constexpr double Scale = 1.5;
 constexpr Pt WingCorner = {50, 520};
-constexpr double WingWidth = 40, WingDepth = 18, WingHeight = 90;
-constexpr double TowerSetBack = 20, TowerWidth = 70, TowerDepth = 50, TowerAboveWing = 130;
-constexpr double TerraceDepth = 20, TerraceHeight = 20, TerraceLength = 180, TerraceBackDepth = 85;
-constexpr double TowerHeight = WingHeight + TowerAboveWing, TowerAboveTerrace = TowerHeight - TerraceHeight;
-constexpr double PlinthHeight = 20, PanelMarkLength = 20, PilasterInset = 5, PilasterBelowTop = 25;
-constexpr double WingStoreysHeight = 70, WingStoreys = 4;
+constexpr double WingWidth = 40;
+constexpr double WingDepth = 18;
+constexpr double WingHeight = 90;
+constexpr double TowerSetBack = 20;
+constexpr double TowerWidth = 70;
+constexpr double TowerDepth = 50;
+constexpr double TowerAboveWing = 130;
+constexpr double TerraceDepth = 20;
+constexpr double TerraceHeight = 20;
+constexpr double TerraceLength = 180;
+constexpr double TerraceBackDepth = 85;
+constexpr double TowerHeight = WingHeight + TowerAboveWing;
+constexpr double TowerAboveTerrace = TowerHeight - TerraceHeight;
+constexpr double PlinthHeight = 20;
+constexpr double PanelMarkLength = 20;
+constexpr double PilasterInset = 5;
+constexpr double PilasterBelowTop = 25;
+constexpr double WingStoreysHeight = WingHeight - PlinthHeight;
+constexpr int WingStoreys = 4;
 constexpr double StoreyHeight = WingStoreysHeight * Scale / WingStoreys;
-constexpr int TowerStoreys = 10, StoreysBehindWing = 4;
+constexpr int TowerStoreys = 10;
+constexpr int StoreysBehindWing = WingStoreys;
 
 constexpr double LetterHeight = 17;     // names of points, Times italic
 constexpr double NumberHeight = 16;     // the breaks 1-4, Times
@@ -330,6 +351,7 @@ void WingShadowOnGround() {
 void ShadowOfB() {
     d.Line(RayPen, B, BShadow);
     d.Line(BPlan, BShadow);
+    // The wing's shadow line again, over the rays that cross it.
     d.Line(LinePen, WingShadowFoot, WingShadowTop);
     d.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
     d.Labels(LetterHeight, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});

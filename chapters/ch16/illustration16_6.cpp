@@ -38,16 +38,26 @@ namespace pyramid {
 // a little more; the apex S over the crossing of the base's diagonals,
 // ApexHeight high.  The light's sign stands at LightSignAt: s'' rises to
 // the left, s' falls to the left, each LightSign units along both axes.
-constexpr double AxisY = 340, AxisLeftX = 20, AxisRightX = 400;
+constexpr double AxisY = 340;
+constexpr double AxisLeftX = 20;
+constexpr double AxisRightX = 400;
 constexpr double Unit = 1.8;
 constexpr Pt ACorner = {60, AxisY};
-constexpr double AX = 20, ADepth = 50;
-constexpr double BFromA = 25, BDepth = 110;
-constexpr double DFromB = 30, DDepth = 30;
-constexpr double CFromD = 40, CDepthPastA = 30;
+constexpr double AX = 20;
+constexpr double ADepth = 50;
+constexpr double BFromA = 25;
+constexpr double BDepth = 110;
+constexpr double DFromB = 30;
+constexpr double DDepth = 30;
+constexpr double CFromD = 40;
+constexpr double CDepthPastA = 30;
 constexpr double ApexHeight = 115;
 constexpr Pt LightSignAt = ACorner;  // the light's sign stands at A's corner
 constexpr double LightSign = 30;
+// The light at 45 degrees: the slopes of its rays in the front view and in
+// the plan.
+constexpr double LightFrontSlope = 1;
+constexpr double LightPlanSlope = -1;
 
 // The points in space, plan (x, y) below the axis, front (x, z) above it:
 // the ends of the axis; the base corners and the apex; the apex's shadow on
@@ -58,6 +68,10 @@ constexpr double LightSign = 30;
 // shadow on the frontal plane.
 enum : int { AxisLeft, AxisRight, A, B, D, C, S, ImaginaryShadow, RealShadow, BreakOfA, BreakOfC, K, PointCount };
 PointTable<PointCount> P;
+// The views place every point about the one pixel the kit gives it
+// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
+// stand about that pixel, so that the lines meet at their dots' centres at
+// every size of the window.
 const View plan(DesignUnitsOnPixels, P, Projection::Plan);
 const View front(DesignUnitsOnPixels, P, Projection::Front);
 
@@ -79,14 +93,13 @@ void ComputePyramid() {
     P[C] = {P[D].x + CFromD * Unit, P[A].y + CDepthPastA * Unit, AxisY};
     plan.Meet(S, A, plan.Slope(A, C), B, plan.Slope(B, D));
     P[S].z = AxisY - ApexHeight * Unit;
-    // The ray through S meets the axis in the front view, and falls as far
-    // nearer in the plan as it went to the right.
-    front.Meet(ImaginaryShadow, S, 1, AxisLeft, 0);
-    P[ImaginaryShadow].y = P[S].y - (P[ImaginaryShadow].x - P[S].x);
-    // In the plan the ray meets the axis, and in the front it has fallen as
-    // far as it went to the right.
-    plan.Meet(RealShadow, S, -1, AxisLeft, 0);
-    P[RealShadow].z = P[S].z + (P[RealShadow].x - P[S].x);
+    // The ray through S meets the axis in the front view, its plan there
+    // on the ray's plan; and in the plan it meets the axis, its front there
+    // on the ray's front.
+    front.Meet(ImaginaryShadow, S, LightFrontSlope, AxisLeft, 0);
+    plan.PointAtX(ImaginaryShadow, S, LightPlanSlope, P[ImaginaryShadow].x);
+    plan.Meet(RealShadow, S, LightPlanSlope, AxisLeft, 0);
+    front.PointAtX(RealShadow, S, LightFrontSlope, P[RealShadow].x);
     BreakOnAxis(BreakOfA, A);
     BreakOnAxis(BreakOfC, C);
     front.Meet(K, S, front.Slope(S, C), BreakOfA, front.Slope(BreakOfA, RealShadow));
@@ -227,11 +240,15 @@ namespace prism {
 constexpr Pt Corner = {550, 320};
 constexpr double AxisAngle = 30;
 constexpr double Unit = 1.3;
-constexpr double PlaneWidth = 200, PlaneHeight = 120, PlaneDepth = 120;
-constexpr double LightSignRight = 150, LightSign = 30;
+constexpr double PlaneWidth = 200;
+constexpr double PlaneHeight = 120;
+constexpr double PlaneDepth = 120;
+constexpr double LightSignRight = 150;
+constexpr double LightSign = 30;
 constexpr double BaseUnit = 1.2 * Unit;  // the planes' Unit and a fifth more
 constexpr Pt ALeftOfO = {40, 5};
-constexpr Pt BFromA = {50, 15}, CFromB = {25, -30};
+constexpr Pt BFromA = {50, 15};
+constexpr Pt CFromB = {25, -30};
 constexpr double PrismHeight = 115;
 
 // The corner O and the axis O-F1 where the two planes meet; the vertical
@@ -264,13 +281,17 @@ enum : int {
     PointCount,
 };
 PointTable<PointCount> P;
+// Drawn about whole pixels, as the pyramid's views are.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
+// The light's rays in the picture, at 45 degrees.
+constexpr double LightSlope = 1;
+
 // The shadow of a top corner on the horizontal plane: the horizontal
-// through its foot (the light's secondary projection) meets the ray of
-// slope +1 from the corner.
-void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, 1); }
+// through its foot (the light's secondary projection) meets the ray from
+// the corner.
+void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, LightSlope); }
 
 void ComputePrism() {
     // The picture's two horizontal axes: along O-F1, to the right and down,
@@ -300,9 +321,9 @@ void ComputePrism() {
     ShadowOnFloor(ShadowB, BaseB, TopB);
     ShadowOnFloor(ImaginaryShadowC, BaseC, TopC);
     // C's shadow reaches the axis before the floor: there it climbs the
-    // vertical plane as far as the ray has gone on past C.
+    // vertical plane to the ray from C.
     d.Meet(ShadowCOnAxis, BaseC, 0, O, d.Slope(O, AxisEnd));
-    d.Set(ShadowC, P[ShadowCOnAxis].x, P[TopC].y + (P[ShadowCOnAxis].x - P[TopC].x));
+    d.PointAtX(ShadowC, TopC, LightSlope, P[ShadowCOnAxis].x);
     d.Meet(Break, ShadowB, d.Slope(ShadowB, ImaginaryShadowC), O, d.Slope(O, AxisEnd));
 }
 
