@@ -19,6 +19,12 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// The fill of a given point's mark, and of a point the construction finds.
+constexpr Brush GivenMarkBrush = ColorBrush(White);
+constexpr Brush FoundMarkBrush = ColorBrush(Red);
+// The height of the points' names, and of a name's index.
+constexpr double NameHeight = 18;
+constexpr double IndexHeight = 13;
 
 // The scale of every scene's sizes.
 constexpr double Scale = 1.3;
@@ -169,16 +175,17 @@ void OwnShadow(const View& plan, const View& front) {
 // those of the light's sign.
 void ApexLabels(const View& plan, const View& front) {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
+    plan.Labels(NameHeight, Times, Italic, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
 }
 void SignAndLabels(const View& plan, const View& front) {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
+    plan.Labels(NameHeight, Times, Italic,
+                {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
     ApexLabels(plan, front);
 }
 // The apex marked in both views.
 void ApexDots(const View& plan, const View& front) {
-    plan.Dots(BuildPen, ColorBrush(White), {front.Stored(S), plan.Stored(S)}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {front.Stored(S), plan.Stored(S)}, MarkRadius);
 }
 
 }  // namespace two_views
@@ -222,7 +229,7 @@ constexpr double SectionSpacing = 20 * Scale;
 struct Section {
     double radius, z;
 };
-Section FirstSection() { return {std::hypot(P[Mid].x - P[S].x, P[Mid].y - P[S].y), P[Mid].z}; }
+Section FirstSection() { return {Distance(plan.Stored(Mid), plan.Stored(S)), P[Mid].z}; }
 Section SecondSection() { return {P[Sec2].y - P[S].y, P[Sec2].z}; }
 // A section through its point `left` on the left generator in the front
 // view.
@@ -241,20 +248,21 @@ void ConstructVerticalSegment() {
     P[A] = {SegmentX, P[S].y + Radius + SegmentInFrontOfBase, AxisY};
     P[B] = {SegmentX, P[A].y, P[S].z + TopBelowApex};
     P[Cut] = RayPlaneOn({Radius, AxisY});
+    // K: the trace meets the generator through T1 in the plan, and is
+    // lifted onto that generator in the front view.
     const Pt k = Meet(plan.Stored(A), TraceSlope, plan.Stored(S), plan.Slope(S, T1));
-    const double generatorT1Slope = (P[S].z - AxisY) / (P[S].x - P[T1].x);
-    P[K] = {k.x, k.y, P[S].z + (k.x - P[S].x) * generatorT1Slope};
+    P[K] = {k.x, k.y, PointAtX(front.Stored(S), front.Slope(T1, S), k.x).y};
     const Pt mid = PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope);
-    P[Mid] = {mid.x, mid.y, 0};
-    P[Mid].z = SectionZ(front, FirstSection().radius);
-    const double sec2Y = P[A].y - (P[S].x - P[A].x);
-    P[Sec2] = {P[S].x, sec2Y, SectionZ(front, sec2Y - P[S].y)};
+    P[Mid] = {mid.x, mid.y, SectionZ(front, Distance(mid, plan.Stored(S)))};
+    const Pt sec2 = PointAtX(plan.Stored(A), TraceSlope, P[S].x);
+    P[Sec2] = {sec2.x, sec2.y, SectionZ(front, sec2.y - P[S].y)};
     for (const auto& [left, z] :
          {std::pair{Section3Left, P[Sec2].z - SectionSpacing}, std::pair{Section4Left, P[Sec2].z + SectionSpacing}})
         P[left] = {LeftGeneratorX(front, z), PlanCentreY, z};
     P[Cut3] = RayPlaneOn(ThirdSection());
     P[Cut4] = RayPlaneOn(FourthSection());
-    P[KMirror] = {2 * P[Mid].x - P[K].x, 2 * P[Mid].y - P[K].y, P[K].z};
+    const Pt kMirror = MirrorInPoint(plan.Stored(K), plan.Stored(Mid));
+    P[KMirror] = {kMirror.x, kMirror.y, P[K].z};
 }
 
 // The sign, the cone's shadows and outlines, the segment, the centre
@@ -291,7 +299,7 @@ void Scene1Labels() {
     SignAndLabels(plan, front);
     SelectTextColour(BlackText);
     plan.Labels(
-        18, Times, Italic,
+        NameHeight, Times, Italic,
         {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
 }
 
@@ -301,7 +309,7 @@ void VerticalSegmentGiven() {
     Scene1Shadows();
     Scene1Rays();
     ApexDots(plan, front);
-    front.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {A, B}, MarkRadius);
     plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
@@ -312,7 +320,7 @@ void VerticalSegmentGiven() {
 void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const View::Offset KMark{K, 0, -2};
-void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
+void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
 // The link of Cut leaves a gap between the heights LinkGapBottom and
 // LinkGapTop.
 constexpr double LinkGapBottom = 460;
@@ -322,7 +330,7 @@ void PointKFront() {
     const double x = P[Cut].x;
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
-    front.Dots(RayPen, ColorBrush(Red), {K}, FoundMarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {K}, FoundMarkRadius);
     scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, BySample::Plumb);
     plan.Dot(KMark, FoundMarkRadius);
     plan.Dot(Cut, FoundMarkRadius);
@@ -339,13 +347,13 @@ void DrawSection(const Section& section) {
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
     TwoViewLink(LinkPen, front, plan, Mid);
-    plan.Dots(RayPen, ColorBrush(Red), {Mid}, FoundMarkRadius);
+    plan.Dots(RayPen, FoundMarkBrush, {Mid}, FoundMarkRadius);
     scaled.Dots({front.Stored(Mid)}, FoundMarkRadius, BySample::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
-    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
-    front.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
+    plan.Dots(RayPen, FoundMarkBrush, {Sec2}, FoundMarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {Sec2}, FoundMarkRadius);
 }
 void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
@@ -353,14 +361,14 @@ void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 void SectionPoint(int cut) {
     TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
-    Select(ColorBrush(Red));
+    Select(FoundMarkBrush);
     scaled.Dots({front.Stored(cut)}, FoundMarkRadius, BySample::Plumb);
     plan.Dot(cut, FoundMarkRadius);
 }
 void ThirdSectionPoint() { SectionPoint(Cut3); }
 void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
-void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, FoundMarkRadius); }
+void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
 // The shadow of AB on the cone in the front view, in whole design units:
 // from its point on the base up the sections of shrinking radius,
@@ -385,7 +393,7 @@ std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
     curve[ShrinkingSections + 1] = WholeDesignUnits(front.Stored(Mid));
     for (int m = 0; m < MirroredPoints; ++m) {
         const Pt from = curve[ShrinkingSections - m];
-        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
+        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(MirrorInUpright(from, P[Mid].x));
     }
     return curve;
 }
@@ -402,9 +410,9 @@ void VerticalSegmentShadow() {
     plan.Line(ShadowLinePen, A, K);
     scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
     Scene1Rays();
-    front.Dots(BuildPen, ColorBrush(White), {A, B, S}, MarkRadius);
-    plan.Dots(BuildPen, ColorBrush(White), {S, Cut, K}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {{Cut, 0, 0}, KMark}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {A, B, S}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {S, Cut, K}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {{Cut, 0, 0}, KMark}, MarkRadius);
     plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
@@ -460,7 +468,7 @@ void ConstructPerpendicularSegment() {
     P[RightEnd] = {right.x, PlanCentreY, right.y};
     P[Centre] = {centre.x, PlanCentreY, centre.y};
     P[SectionLeft] = {LeftGeneratorX(front, centre.y), PlanCentreY, centre.y};
-    P[SectionRight] = {2 * P[S].x - P[SectionLeft].x, PlanCentreY, centre.y};
+    P[SectionRight] = {MirrorInUpright(front.Stored(SectionLeft), P[S].x).x, PlanCentreY, centre.y};
 }
 
 // The radius of the section through Centre (the shadow ellipse's semi-axis
@@ -482,21 +490,21 @@ void Scene2Outlines() {
 // The marks of the apex and of the segment's ends in both views.
 void SegmentDots() {
     ApexDots(plan, front);
-    plan.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {A, B}, MarkRadius);
     front.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
 }
 void SegmentLabels() {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}});
 }
 void FrontLabel() {
     SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{A, -66, -10, "A'' = B''"}});
+    front.Labels(NameHeight, Times, Italic, {{A, -66, -10, "A'' = B''"}});
 }
 void StarLabel() {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{BStar, -4, 5, "B*"}});
-    plan.Labels(13, Times, Regular, {{BStar, 6, 15, "1"}});
+    plan.Labels(NameHeight, Times, Italic, {{BStar, -4, 5, "B*"}});
+    plan.Labels(IndexHeight, Times, Regular, {{BStar, 6, 15, "1"}});
 }
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
@@ -521,32 +529,32 @@ void RaysOfB() {
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {BStar}, MarkRadius);
     StarLabel();
 }
-void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius); }
+void ShadowEndsFront() { front.Dots(RayPen, FoundMarkBrush, {LeftEnd, RightEnd}, MarkRadius); }
 void ShadowEndsInPlan() {
     TwoViewLink(LinkPen, front, plan, LeftEnd);
     TwoViewLink(front, plan, RightEnd);
-    front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {LeftEnd, RightEnd}, MarkRadius);
     scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, MarkRadius, BySample::Plumb);
 }
 void SectionByRayPlane() {
     front.Line(BuildPen, SectionLeft, SectionRight);
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
 }
 void SectionInPlan() {
     TwoViewLink(LinkPen, front, plan, Centre);
     TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
     SectionCircle(plan, SectionRadius());
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
     scaled.Dots({plan.Stored(Centre)}, MarkRadius, BySample::Plumb);
 }
 void EllipseSemiAxis() {
     const Pt centre = plan.Stored(Centre);
     const Pt end = {centre.x, centre.y - ShadowEllipseHalfHeight()};
-    Select(ColorBrush(Red));
+    Select(FoundMarkBrush);
     plan.Line(RayPen, centre, end);
     scaled.Dots({end}, MarkRadius, BySample::Plumb);
 }
@@ -562,7 +570,7 @@ void PerpendicularSegmentShadow() {
     ShadowEllipse();
     SegmentShadow();
     SegmentDots();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {BStar}, MarkRadius);
     SegmentLabels();
     ApexLabels(plan, front);
     StarLabel();
@@ -760,7 +768,7 @@ void Scene3Outlines() {
 // third scene, in black.
 void Scene3Names() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{Ls, 2, -17, "s"},
               {Ls1, 2, 2, "s'"},
               {S, -16, -10, "S"},
@@ -777,38 +785,38 @@ void AxonometryGiven() {
     Contours();
     FarHalf();
     d.Line(CentrePen, S, C);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {S, C, A, B, Bfoot}, MarkRadius);
     Scene3Names();
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{Bfoot, -4, 4, "B'"}});
+    d.Labels(NameHeight, Times, Italic, {{Bfoot, -4, 4, "B'"}});
     Text16_8Page3();
 }
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {S, C, SStar}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
+    d.Labels(NameHeight, Times, Italic, {{SStar, 8, -10, "S*"}});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
     d.Line(SStar, F2);
-    d.Dots(BuildPen, ColorBrush(White), {SStar}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {SStar}, MarkRadius);
 }
 void OwnShadowGenerator() {
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {S}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {S}, MarkRadius);
 }
 void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {Bfoot, B, BStar3}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
+    d.Labels(NameHeight, Times, Italic, {{BStar3, 8, -10, "B*"}});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
 // The shadow on the cone in whole design units: from Foot on the base up
 // the generators, ShadowGenerators of them from FirstGeneratorDegrees
@@ -848,33 +856,33 @@ void ShadowedCone(bool shadowOnCone) {
 void AxonometryShadows() {
     ShadowedCone(false);
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
+    d.Labels(NameHeight, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
 }
 void PointKStar() {
-    d.Dots(RayPen, ColorBrush(Red), {Foot}, MarkRadius);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {Foot}, MarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
+    d.Labels(NameHeight, Times, Italic, {{KStar, -6, 5, "K*"}});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     d.Dots({K}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
+    d.Labels(NameHeight, Times, Italic, {{K, 3, -21, "K"}});
     Current.pass = 0;
 }
 // Once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
-    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, MarkRadius);
+    d.Dots(BuildPen, FoundMarkBrush, {SStar, S}, MarkRadius);
 }
 void PassReverseRay() {
     d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, MarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(Current.pass)}, MarkRadius);
     if (Current.pass < PassBase.count - 1) {
         ++Current.pass;
         GoToStep(PassGenerator);
@@ -888,12 +896,12 @@ void AxonometryFinished() {
     ClearScreen();
     LightSignLines();
     ShadowedCone(true);
-    d.Line(Bfoot, BStar3);
+    d.Line(RayPen, Bfoot, BStar3);
     d.Line(KStar, K);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
     Scene3Names();
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
+    d.Labels(NameHeight, Times, Italic,
              {{KStar, -6, 5, "K*"}, {K, 3, -21, "K"}, {BStar3, 8, -10, "B*"}, {SStar, 8, -10, "S*"}});
 }
 
