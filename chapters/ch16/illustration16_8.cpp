@@ -370,14 +370,27 @@ void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
 void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
-// The shadow of AB on the cone in the front view, in whole design units:
-// from its point on the base up the sections of shrinking radius,
-// ShrinkingSections of them SectionRadiusStep apart (where a section
-// misses the ray plane its point keeps the last x), then the highest
-// point Mid and the last MirroredPoints of the sections mirrored about
-// Mid's vertical.  Scene 1 clean draws it without its last point.
-constexpr int ShrinkingSections = 139;
+// The shadow of AB on the cone in the front view, sampled on the design
+// grid: from its point on the base up the sections of shrinking radius,
+// SectionRadiusStep apart down to the first one inside Mid's section (that
+// one misses the ray plane, and its point keeps the last x), then the
+// highest point Mid and the last MirroredPoints of the sections mirrored
+// about Mid's vertical.  Scene 1 clean draws it without its last point.
 constexpr double SectionRadiusStep = 0.25;
+// The square of Mid's section radius: the distance in the plan from the
+// cone's axis to the trace of slope TraceSlope through A.
+constexpr double SegmentAcrossAxis = SegmentX - ConeX;
+constexpr double SegmentInFrontOfAxis = Radius + SegmentInFrontOfBase;
+constexpr double MidRadiusSquared = (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) *
+                                    (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) /
+                                    (1 + TraceSlope * TraceSlope);
+// The sections from the base's down to the first radius below Mid's.
+constexpr int SectionsDownToMid() {
+    int count = 0;
+    for (double r = Radius; r * r >= MidRadiusSquared; r -= SectionRadiusStep) ++count;
+    return count;
+}
+constexpr int ShrinkingSections = SectionsDownToMid();
 constexpr int MirroredPoints = 7;
 constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
 std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
@@ -818,13 +831,15 @@ void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
-// The shadow on the cone in whole design units: from Foot on the base up
-// the generators, ShadowGenerators of them from FirstGeneratorDegrees
-// GeneratorStepDegrees apart, each where the reverse ray from the shadow
-// of AB meets it; then the last pass's point and K.
-constexpr int ShadowGenerators = 960;
+// The shadow on the cone, sampled on the design grid: from Foot on the
+// base up the generators from FirstGeneratorDegrees on to the base's
+// nearest point (at NearestPointDegrees), GeneratorStepDegrees apart, each
+// where the reverse ray from the shadow of AB meets it; then the last
+// pass's point and K.
 constexpr double FirstGeneratorDegrees = 150;
+constexpr double NearestPointDegrees = 90;
 constexpr double GeneratorStepDegrees = 0.0625;
+constexpr int ShadowGenerators = static_cast<int>((FirstGeneratorDegrees - NearestPointDegrees) / GeneratorStepDegrees);
 constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
 std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
     std::array<Pt, ConeShadowPoints> curve;
