@@ -26,6 +26,16 @@ constexpr Brush FoundMarkBrush = ColorBrush(Red);
 constexpr double NameHeight = 18;
 constexpr double IndexHeight = 13;
 
+// Names of a view's entries, or of free points, in black Times italic.
+void Names(const View& view, std::initializer_list<TableLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(NameHeight, Times, Italic, names);
+}
+void Names(const View& view, std::initializer_list<FreeLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(NameHeight, Times, Italic, names);
+}
+
 // The scale of every scene's sizes.
 constexpr double Scale = 1.3;
 // The radius of a point's mark, and the smaller one of a point of a shadow
@@ -174,13 +184,10 @@ void OwnShadow(const View& plan, const View& front) {
 // The names of the apex in the plan and the front view, and with them
 // those of the light's sign.
 void ApexLabels(const View& plan, const View& front) {
-    SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
+    Names(plan, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
 }
 void SignAndLabels(const View& plan, const View& front) {
-    SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic,
-                {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
+    Names(plan, {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
     ApexLabels(plan, front);
 }
 // The apex marked in both views.
@@ -297,10 +304,8 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels(plan, front);
-    SelectTextColour(BlackText);
-    plan.Labels(
-        NameHeight, Times, Italic,
-        {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
+    Names(plan,
+          {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
 }
 
 void VerticalSegmentGiven() {
@@ -506,17 +511,10 @@ void SegmentDots() {
     plan.Dots(BuildPen, GivenMarkBrush, {A, B}, MarkRadius);
     front.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
 }
-void SegmentLabels() {
-    SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}});
-}
-void FrontLabel() {
-    SelectTextColour(BlackText);
-    front.Labels(NameHeight, Times, Italic, {{A, -66, -10, "A'' = B''"}});
-}
+void SegmentLabels() { Names(plan, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}}); }
+void FrontLabel() { Names(front, {{A, -66, -10, "A'' = B''"}}); }
 void StarLabel() {
-    SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{BStar, -4, 5, "B*"}});
+    Names(plan, {{BStar, -4, 5, "B*"}});
     plan.Labels(IndexHeight, Times, Regular, {{BStar, 6, 15, "1"}});
 }
 // The plan of the shadow on the cone: the ellipse about Centre.
@@ -635,6 +633,13 @@ PointTable<PassOnGenerator.End()> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
+// The names that more than one step writes.
+constexpr TableLabel ApexPlanName{C, 3, -22, "S'"};
+constexpr TableLabel BName{B, -4, -22, "B"};
+constexpr TableLabel SStarName{SStar, 8, -10, "S*"};
+constexpr TableLabel BStarName{BStar3, 8, -10, "B*"};
+constexpr TableLabel KStarName{KStar, -6, 5, "K*"};
+constexpr TableLabel KName{K, 3, -21, "K"};
 
 // The semi-axes of the base ellipse: the base's radius stretched across
 // and shortened in depth by the axonometry's factors.
@@ -780,14 +785,7 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic,
-             {{Ls, 2, -17, "s"},
-              {Ls1, 2, 2, "s'"},
-              {S, -16, -10, "S"},
-              {C, 3, -22, "S'"},
-              {A, -33, 5, "A = A'"},
-              {B, -4, -22, "B"}});
+    Names(d, {{Ls, 2, -17, "s"}, {Ls1, 2, 2, "s'"}, {S, -16, -10, "S"}, ApexPlanName, {A, -33, 5, "A = A'"}, BName});
 }
 
 void AxonometryGiven() {
@@ -800,16 +798,14 @@ void AxonometryGiven() {
     d.Line(CentrePen, S, C);
     d.Dots(BuildPen, GivenMarkBrush, {S, C, A, B, Bfoot}, MarkRadius);
     Scene3Names();
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{Bfoot, -4, 4, "B'"}});
+    Names(d, {{Bfoot, -4, 4, "B'"}});
     Text16_8Page3();
 }
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
     d.Dots(BuildPen, GivenMarkBrush, {S, C, SStar}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{SStar, 8, -10, "S*"}});
+    Names(d, {SStarName});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
@@ -824,8 +820,7 @@ void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
     d.Dots(BuildPen, GivenMarkBrush, {Bfoot, B, BStar3}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{BStar3, 8, -10, "B*"}});
+    Names(d, {BStarName});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
@@ -872,21 +867,18 @@ void AxonometryShadows() {
     ShadowedCone(false);
     d.Line(BuildPen, F1, S);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
+    Names(d, {ApexPlanName, BName});
 }
 void PointKStar() {
     d.Dots(RayPen, FoundMarkBrush, {Foot}, MarkRadius);
     d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{KStar, -6, 5, "K*"}});
+    Names(d, {KStarName});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
     d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     d.Dots({K}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic, {{K, 3, -21, "K"}});
+    Names(d, {KName});
     Current.pass = 0;
 }
 // Once per pass: the generator through a base point and its
@@ -915,9 +907,7 @@ void AxonometryFinished() {
     d.Line(KStar, K);
     d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
     Scene3Names();
-    SelectTextColour(BlackText);
-    d.Labels(NameHeight, Times, Italic,
-             {{KStar, -6, 5, "K*"}, {K, 3, -21, "K"}, {BStar3, 8, -10, "B*"}, {SStar, 8, -10, "S*"}});
+    Names(d, {KStarName, KName, BStarName, SStarName});
 }
 
 }  // namespace axonometry
