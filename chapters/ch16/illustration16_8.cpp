@@ -36,8 +36,9 @@ void Names(const View& view, std::initializer_list<FreeLabel> names) {
     view.Labels(NameHeight, Times, Italic, names);
 }
 
-// The scale of every scene's sizes.
-constexpr double Scale = 1.3;
+// The scenes' sizes are measures of the figure in units of its own, each
+// FigureUnit design units long.
+constexpr double FigureUnit = 1.3;
 // The radius of a point's mark, and the smaller one of a point of a shadow
 // found on a section or by a reverse ray.
 constexpr double MarkRadius = 2.5;
@@ -67,8 +68,8 @@ enum : int {
 
 // The cone's base radius, its height, the height of the axis X and the
 // plan y of the cones' base centres (design units).
-constexpr double Radius = 55 * Scale;
-constexpr double ConeHeight = 150 * Scale;
+constexpr double Radius = 55 * FigureUnit;
+constexpr double ConeHeight = 150 * FigureUnit;
 constexpr double AxisY = 310;
 constexpr double PlanCentreY = 440;
 // The axis X, and the sign of the light from its foot on the axis.
@@ -79,8 +80,8 @@ constexpr Pt3 LightSignEnd = {30, 340, 280};
 // The light falls along (1, -1, 1): at 45 degrees in either view, down to
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
-// T1 is drawn a design unit left of the point where its tangent touches
-// the base.
+// The figure sets T1, the end of the own shadow's boundary on the base,
+// T1InsideShadow to the left of the exact contact point of its tangent.
 constexpr double T1InsideShadow = 1;
 // Centre lines run CentreLineOverhang beyond the base; the cone's axis in
 // the front view runs from that far below the base to AxisAboveApex above
@@ -88,9 +89,9 @@ constexpr double T1InsideShadow = 1;
 constexpr double CentreLineOverhang = 5;
 constexpr double AxisAboveApex = 8;
 
-// Free points drawn at their exact design place, where the scenes' views
-// set an entry's marks about its whole pixel: the marks about a sampled
-// curve's points, the curves themselves, the shadow's ellipse.
+// The view of free points at their exact design place: the curves of the
+// shadows, the ellipse, and the marks set on them (a scene's own views set
+// each entry's mark about the entry's drawn point).
 const View scaled(DesignUnits);
 
 // Where the light through p meets the horizontal plane, and the frontal
@@ -221,18 +222,18 @@ const View front(DesignUnitsOnPixels, P, Projection::Front);
 // The cone's base centre, right of the axis X's left end; the segment's
 // x, right of the base's left end, and its distance in front of the base;
 // its top's depth below the apex.
-constexpr double ConeX = AxisLeft.x + 130 * Scale;
-constexpr double SegmentRightOfBase = 20 * Scale;
+constexpr double ConeX = AxisLeft.x + 130 * FigureUnit;
+constexpr double SegmentRightOfBase = 20 * FigureUnit;
 constexpr double SegmentX = ConeX - Radius + SegmentRightOfBase;
-constexpr double SegmentInFrontOfBase = 20 * Scale;
-constexpr double TopBelowApex = 35 * Scale;
+constexpr double SegmentInFrontOfBase = 20 * FigureUnit;
+constexpr double TopBelowApex = 35 * FigureUnit;
 // The slope of the ray plane's trace in the plan.
 constexpr double TraceSlope = -1;
 
 // The four horizontal sections, each its radius and its height in the
 // front view: the first through Mid; the second through Sec2; the third
 // and the fourth SectionSpacing above and below it.
-constexpr double SectionSpacing = 20 * Scale;
+constexpr double SectionSpacing = 20 * FigureUnit;
 struct Section {
     double radius, z;
 };
@@ -461,10 +462,10 @@ const View front(DesignUnitsOnPixels, P, Projection::Front);
 // The cone's base centre, right of the axis X's left end; the segment's
 // distance left of the base, its height and its length in front of the
 // base.
-constexpr double ConeX = AxisLeft.x + 400 * Scale;
-constexpr double SegmentLeftOfBase = 10 * Scale;
-constexpr double SegmentHeight = 140 * Scale;
-constexpr double BInFrontOfBase = 20 * Scale;
+constexpr double ConeX = AxisLeft.x + 400 * FigureUnit;
+constexpr double SegmentLeftOfBase = 10 * FigureUnit;
+constexpr double SegmentHeight = 140 * FigureUnit;
+constexpr double BInFrontOfBase = 20 * FigureUnit;
 // The wipe of the construction from design x WipeLeft and WipeAboveApex
 // above the apex; the axis drawn again from AxisAgainFrom.
 constexpr double WipeLeft = 450;
@@ -643,7 +644,7 @@ constexpr TableLabel KName{K, 3, -21, "K"};
 
 // The semi-axes of the base ellipse: the base's radius stretched across
 // and shortened in depth by the axonometry's factors.
-constexpr double BaseRadius = 70 * Scale;
+constexpr double BaseRadius = 70 * FigureUnit;
 constexpr double AcrossStretch = 1.22;
 constexpr double DepthShortening = 0.71;
 constexpr double BaseA = BaseRadius * AcrossStretch;
@@ -656,12 +657,12 @@ constexpr double PassStepDegrees = 16;
 // left of the contour point E3 and in front of C; B above its foot Bfoot,
 // to the right of and behind C.
 constexpr Pt BaseCentre = {270, 400};
-constexpr double ApexHeight = 200 * Scale;
-constexpr double ALeftOfE3 = 70 * Scale;
-constexpr double AInFrontOfC = 15 * Scale;
-constexpr double BRightOfC = 20 * Scale;
-constexpr double BAboveC = 110 * Scale;
-constexpr double BFootInFrontOfC = 80 * Scale;
+constexpr double ApexHeight = 200 * FigureUnit;
+constexpr double ALeftOfE3 = 70 * FigureUnit;
+constexpr double AInFrontOfC = 15 * FigureUnit;
+constexpr double BRightOfC = 20 * FigureUnit;
+constexpr double BAboveC = 110 * FigureUnit;
+constexpr double BFootInFrontOfC = 80 * FigureUnit;
 // The sign of the light: from LightSignStart, LightSignLength long at
 // LightDegrees above the level to the left; its secondary projection to a
 // point LightSignDrop below the start, plumb under the sign's end.
@@ -669,9 +670,10 @@ constexpr Pt LightSignStart = {100, 150};
 constexpr double LightSignLength = 50;
 constexpr double LightDegrees = 32;
 constexpr double LightSignDrop = 5;
-// The contour point E3 is drawn 1.5 units left of the contact point, F1 a
-// unit above its own; the near half of the base is drawn in a box a unit
-// deeper than the far half.
+// Where the figure departs from the exact points: the contour point E3
+// stands E3Inside left of its contact point, the own shadow's end F1
+// F1Inside above its own, and the near (seen) half of the base is drawn
+// NearHalfDeeper deeper than the far (hidden) half.
 constexpr double E3Inside = 1.5;
 constexpr double F1Inside = 1;
 constexpr double NearHalfDeeper = 1;
@@ -712,7 +714,7 @@ void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
 void ComputeAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
-    const Crossings pointsToE2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[S].x, P[S].y});
+    const Crossings pointsToE2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(S));
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
@@ -724,11 +726,11 @@ void ComputeAxonometricScene() {
     d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[SStar].x, P[SStar].y});
+    const Crossings pointsToF2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(SStar));
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
-    const Crossings footCrossings = LineMeetsEllipse({P[C].x, P[C].y}, BaseA, BaseB, {P[A].x, P[A].y}, SegmentSlope());
+    const Crossings footCrossings = LineMeetsEllipse(d.Stored(C), BaseA, BaseB, d.Stored(A), SegmentSlope());
     d.Set(Foot, footCrossings.a);
     for (int k = 0; k < PassBase.count; ++k) {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
