@@ -80,6 +80,9 @@ constexpr Pt3 LightSignEnd = {30, 340, 280};
 // The light falls along (1, -1, 1): at 45 degrees in either view, down to
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
+// The slopes of the light's plan and of its front view.
+constexpr double LightPlanSlope = Light.y / Light.x;
+constexpr double LightFrontSlope = Light.z / Light.x;
 // The figure sets T1, the end of the own shadow's boundary on the base,
 // T1InsideShadow to the left of the exact contact point of its tangent.
 constexpr double T1InsideShadow = 1;
@@ -132,9 +135,7 @@ void ConstructCone(const View& plan, const View& front, double x) {
 // The slope of the cone's left generator in the front view, and the x
 // where it reaches the height z.
 double GeneratorSlope(const View& front) { return front.Slope(BaseL, S); }
-double LeftGeneratorX(const View& front, double z) {
-    return front.Stored(S).x + (z - front.Stored(S).y) / GeneratorSlope(front);
-}
+double LeftGeneratorX(const View& front, double z) { return PointAtY(front.Stored(S), GeneratorSlope(front), z).x; }
 // The height in the front view of the cone's section of radius r.
 double SectionZ(const View& front, double r) { return front.Stored(S).y - r * GeneratorSlope(front); }
 
@@ -227,8 +228,9 @@ constexpr double SegmentRightOfBase = 20 * FigureUnit;
 constexpr double SegmentX = ConeX - Radius + SegmentRightOfBase;
 constexpr double SegmentInFrontOfBase = 20 * FigureUnit;
 constexpr double TopBelowApex = 35 * FigureUnit;
-// The slope of the ray plane's trace in the plan.
-constexpr double TraceSlope = -1;
+// The ray plane through the vertical AB holds the light: its trace in the
+// plan runs along the light's plan.
+constexpr double TraceSlope = LightPlanSlope;
 
 // The four horizontal sections, each its radius and its height in the
 // front view: the first through Mid; the second through Sec2; the third
@@ -480,8 +482,10 @@ void ConstructPerpendicularSegment() {
     P[A] = {P[BaseL].x - SegmentLeftOfBase, AxisY, AxisY - SegmentHeight};
     P[B] = {P[A].x, P[S].y + Radius + BInFrontOfBase, P[A].z};
     P[BStar] = ShadowOnHorizontalPlane(P[B]);
-    const Pt left = Meet(front.Stored(A), 1, front.Stored(S), GeneratorSlope(front));
-    const Pt right = Meet(front.Stored(A), 1, front.Stored(S), -GeneratorSlope(front));
+    // The ray plane through AB is seen edgewise in the front view, along
+    // the light; it cuts the contour generators at the shadow's ends.
+    const Pt left = Meet(front.Stored(A), LightFrontSlope, front.Stored(S), GeneratorSlope(front));
+    const Pt right = Meet(front.Stored(A), LightFrontSlope, front.Stored(S), -GeneratorSlope(front));
     const Pt centre = PointAt(left, right, 0.5);
     P[LeftEnd] = {left.x, PlanCentreY, left.y};
     P[RightEnd] = {right.x, PlanCentreY, right.y};
@@ -575,7 +579,7 @@ void EllipseSemiAxis() {
 // front label "A'' = B''" that ends near there stays whole; it is written
 // again over the wipe's edge on every shape of window) and the scene drawn
 // again without its construction.
-void PerpendicularSegmentShadow() {
+void ConstructionWipedToShadow() {
     scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
     AxisRightOfWipe();
     Scene2Outlines();
@@ -926,7 +930,7 @@ const StepRoutine Steps[] = {
     ShadowOnConeFront, VerticalSegmentShadow,
     // the segment perpendicular to the frontal plane
     PerpendicularSegmentGiven, RaysOfB, ShadowOfABOnPlanes, ShadowEndsFront, ShadowEndsInPlan, SectionByRayPlane,
-    SectionInPlan, EllipseSemiAxis, ShadowEllipse, PerpendicularSegmentShadow, SecondConeOwnShadow,
+    SectionInPlan, EllipseSemiAxis, ShadowEllipse, ConstructionWipedToShadow, SecondConeOwnShadow,
     SecondConeCastShadow,
     // the segment in general position, in axonometry
     AxonometryGiven, ShadowOfApex, TangentsFromApexShadow, OwnShadowGenerator, ShadowOfB, ShadowOfABOnBase,
