@@ -329,8 +329,8 @@ void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const View::Offset KMark{K, 0, -2};
 void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
-// The link of Cut leaves a gap between the heights LinkGapBottom and
-// LinkGapTop.
+// The link of Cut breaks where it would cross the apex's name S' in the
+// plan: between the heights LinkGapTop and LinkGapBottom.
 constexpr double LinkGapBottom = 460;
 constexpr double LinkGapTop = 445;
 void PointKFront() {
@@ -469,7 +469,8 @@ constexpr double SegmentLeftOfBase = 10 * FigureUnit;
 constexpr double SegmentHeight = 140 * FigureUnit;
 constexpr double BInFrontOfBase = 20 * FigureUnit;
 // The wipe of the construction from design x WipeLeft and WipeAboveApex
-// above the apex; the axis drawn again from AxisAgainFrom.
+// above the apex; the axis X, which the wipe cuts, drawn again from
+// AxisAgainFrom, a little left of the wipe's edge.
 constexpr double WipeLeft = 450;
 constexpr double WipeAboveApex = 20;
 constexpr double AxisAgainFrom = 435.5;
