@@ -139,9 +139,11 @@ double LeftGeneratorX(const View& front, double z) { return PointAtY(front.Store
 // The height in the front view of the cone's section of radius r.
 double SectionZ(const View& front, double r) { return front.Stored(S).y - r * GeneratorSlope(front); }
 
-// The base's outline and a section's in the plan, in the pen in force.
-void BaseOutline(const View& plan) { plan.Circle(S, Radius); }
-void SectionCircle(const View& plan, double r) { plan.Circle(S, r); }
+// The base's outline in the plan, in the outline pen.
+void BaseOutline(const View& plan) {
+    Select(OutlinePen);
+    plan.Circle(S, Radius);
+}
 // The base filled white in the plan, outlined.
 void WhiteBase(const View& plan) {
     Select(OutlinePen);
@@ -284,7 +286,6 @@ void Scene1Shadows() {
     front.Line(AxisPen, AxisLeftEnd, AxisRightEnd);
     WhiteBase(plan);
     OwnShadow(plan, front);
-    Select(OutlinePen);
     BaseOutline(plan);
     ConeFrontView(front);
     front.Line(OutlinePen, A, B);
@@ -349,7 +350,7 @@ void PointKFront() {
 void DrawSection(const Section& section) {
     const double r = section.radius, z = section.z;
     Select(BuildPen);
-    SectionCircle(plan, r);
+    plan.Circle(S, r);
     front.Line(Pt{P[S].x - r, z}, Pt{P[S].x + r, z});
 }
 void FirstSectionCircle() { DrawSection(FirstSection()); }
@@ -505,7 +506,6 @@ double ShadowEllipseHalfHeight() {
 
 // The outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
-    Select(OutlinePen);
     BaseOutline(plan);
     ConeFrontView(front);
     plan.Line(OutlinePen, A, B);
@@ -564,7 +564,7 @@ void SectionInPlan() {
     TwoViewLink(LinkPen, front, plan, Centre);
     TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
-    SectionCircle(plan, SectionRadius());
+    plan.Circle(S, SectionRadius());
     front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
     scaled.Dots({plan.Stored(Centre)}, MarkRadius, BySample::Plumb);
 }
@@ -595,7 +595,6 @@ void ConstructionWipedToShadow() {
 }
 void SecondConeOwnShadow() {
     OwnShadow(plan, front);
-    Select(OutlinePen);
     BaseOutline(plan);
     front.Path(OutlinePen, {S, BaseR, T1});
     ConeCentreLines(plan, front);
@@ -609,7 +608,6 @@ void SecondConeCastShadow() {
     WhiteBase(plan);
     ShadowEllipse();
     OwnShadowOnBase(plan);
-    Select(OutlinePen);
     BaseOutline(plan);
     ConePlanCentreLines(plan);
     SegmentDots();
