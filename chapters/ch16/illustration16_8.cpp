@@ -348,7 +348,8 @@ void PointKFront() {
 // The horizontal sections, each a circle in the plan and a chord in the
 // front view, and the points where the ray plane meets them.
 void DrawSection(const Section& section) {
-    const double r = section.radius, z = section.z;
+    const double r = section.radius;
+    const double z = section.z;
     Select(BuildPen);
     plan.Circle(S, r);
     front.Line(Pt{P[S].x - r, z}, Pt{P[S].x + r, z});
@@ -632,7 +633,10 @@ enum : int {
 // clang-format on
 // The five passes of the reverse rays: a base point, where its generator's
 // shadow meets that of AB, and the point of the shadow on the generator.
-constexpr PointFamily PassBase{SingleCount, 5}, PassMeeting{PassBase.End(), 5}, PassOnGenerator{PassMeeting.End(), 5};
+constexpr int Passes = 5;
+constexpr PointFamily PassBase{SingleCount, Passes};
+constexpr PointFamily PassMeeting{PassBase.End(), Passes};
+constexpr PointFamily PassOnGenerator{PassMeeting.End(), Passes};
 PointTable<PassOnGenerator.End()> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
@@ -703,7 +707,8 @@ struct ReverseRayPoints {
     Pt onShadowOfAB, onGenerator;
 };
 ReverseRayPoints ReverseRay(Pt w) {
-    const Pt star = d.Stored(SStar), apex = d.Stored(S);
+    const Pt star = d.Stored(SStar);
+    const Pt apex = d.Stored(S);
     const Pt onShadowOfAB = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
     return {onShadowOfAB, ::Meet(onShadowOfAB, RaySlope(), apex, Slope(apex, w))};
 }
