@@ -388,7 +388,8 @@ void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkR
 // about Mid's vertical.  Scene 1 clean draws it without its last point.
 constexpr double SectionRadiusStep = 0.25;
 // The square of Mid's section radius: the distance in the plan from the
-// cone's axis to the trace of slope TraceSlope through A.
+// cone's axis to the trace of slope TraceSlope through A, worked from the
+// givens here since it fixes the curve's number of points.
 constexpr double SegmentAcrossAxis = SegmentX - ConeX;
 constexpr double SegmentInFrontOfAxis = Radius + SegmentInFrontOfBase;
 constexpr double MidRadiusSquared = (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) *
