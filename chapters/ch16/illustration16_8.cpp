@@ -19,9 +19,26 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// The fill of a given point's mark, and of a point the construction finds.
+constexpr Brush GivenMarkBrush = ColorBrush(White);
+constexpr Brush FoundMarkBrush = ColorBrush(Red);
+// The height of the points' names, and of a name's index.
+constexpr double NameHeight = 18;
+constexpr double IndexHeight = 13;
 
-// The scale of every scene's sizes.
-constexpr double Scale = 1.3;
+// Names of a view's entries, or of free points, in black Times italic.
+void Names(const View& view, std::initializer_list<TableLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(NameHeight, Times, Italic, names);
+}
+void Names(const View& view, std::initializer_list<FreeLabel> names) {
+    SelectTextColour(BlackText);
+    view.Labels(NameHeight, Times, Italic, names);
+}
+
+// The scenes' sizes are measures of the figure in units of its own, each
+// FigureUnit design units long.
+constexpr double FigureUnit = 1.3;
 // The radius of a point's mark, and the smaller one of a point of a shadow
 // found on a section or by a reverse ray.
 constexpr double MarkRadius = 2.5;
@@ -51,8 +68,8 @@ enum : int {
 
 // The cone's base radius, its height, the height of the axis X and the
 // plan y of the cones' base centres (design units).
-constexpr double Radius = 55 * Scale;
-constexpr double ConeHeight = 150 * Scale;
+constexpr double Radius = 55 * FigureUnit;
+constexpr double ConeHeight = 150 * FigureUnit;
 constexpr double AxisY = 310;
 constexpr double PlanCentreY = 440;
 // The axis X, and the sign of the light from its foot on the axis.
@@ -63,8 +80,11 @@ constexpr Pt3 LightSignEnd = {30, 340, 280};
 // The light falls along (1, -1, 1): at 45 degrees in either view, down to
 // the right in the front view and up to the right in the plan.
 constexpr Pt3 Light = {1, -1, 1};
-// T1 is drawn a design unit left of the point where its tangent touches
-// the base.
+// The slopes of the light's plan and of its front view.
+constexpr double LightPlanSlope = Light.y / Light.x;
+constexpr double LightFrontSlope = Light.z / Light.x;
+// The figure sets T1, the end of the own shadow's boundary on the base,
+// T1InsideShadow to the left of the exact contact point of its tangent.
 constexpr double T1InsideShadow = 1;
 // Centre lines run CentreLineOverhang beyond the base; the cone's axis in
 // the front view runs from that far below the base to AxisAboveApex above
@@ -72,9 +92,9 @@ constexpr double T1InsideShadow = 1;
 constexpr double CentreLineOverhang = 5;
 constexpr double AxisAboveApex = 8;
 
-// Free points drawn at their exact design place, where the scenes' views
-// set an entry's marks about its whole pixel: the marks about a sampled
-// curve's points, the curves themselves, the shadow's ellipse.
+// The view of free points at their exact design place: the curves of the
+// shadows, the ellipse, and the marks set on them (a scene's own views set
+// each entry's mark about the entry's drawn point).
 const View scaled(DesignUnits);
 
 // Where the light through p meets the horizontal plane, and the frontal
@@ -115,15 +135,15 @@ void ConstructCone(const View& plan, const View& front, double x) {
 // The slope of the cone's left generator in the front view, and the x
 // where it reaches the height z.
 double GeneratorSlope(const View& front) { return front.Slope(BaseL, S); }
-double LeftGeneratorX(const View& front, double z) {
-    return front.Stored(S).x + (z - front.Stored(S).y) / GeneratorSlope(front);
-}
+double LeftGeneratorX(const View& front, double z) { return PointAtY(front.Stored(S), GeneratorSlope(front), z).x; }
 // The height in the front view of the cone's section of radius r.
 double SectionZ(const View& front, double r) { return front.Stored(S).y - r * GeneratorSlope(front); }
 
-// The base's outline and a section's in the plan, in the pen in force.
-void BaseOutline(const View& plan) { plan.Circle(S, Radius); }
-void SectionCircle(const View& plan, double r) { plan.Circle(S, r); }
+// The base's outline in the plan, in the outline pen.
+void BaseOutline(const View& plan) {
+    Select(OutlinePen);
+    plan.Circle(S, Radius);
+}
 // The base filled white in the plan, outlined.
 void WhiteBase(const View& plan) {
     Select(OutlinePen);
@@ -168,17 +188,15 @@ void OwnShadow(const View& plan, const View& front) {
 // The names of the apex in the plan and the front view, and with them
 // those of the light's sign.
 void ApexLabels(const View& plan, const View& front) {
-    SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
+    Names(plan, {{plan.Stored(S), -16, 3, "S'"}, {front.Stored(S), -24, -8, "S''"}});
 }
 void SignAndLabels(const View& plan, const View& front) {
-    SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
+    Names(plan, {{front.Stored(SignEnd), 2, -17, "s''"}, {plan.Stored(SignEnd), 2, -2, "s'"}});
     ApexLabels(plan, front);
 }
 // The apex marked in both views.
 void ApexDots(const View& plan, const View& front) {
-    plan.Dots(BuildPen, ColorBrush(White), {front.Stored(S), plan.Stored(S)}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {front.Stored(S), plan.Stored(S)}, MarkRadius);
 }
 
 }  // namespace two_views
@@ -207,22 +225,23 @@ const View front(DesignUnitsOnPixels, P, Projection::Front);
 // The cone's base centre, right of the axis X's left end; the segment's
 // x, right of the base's left end, and its distance in front of the base;
 // its top's depth below the apex.
-constexpr double ConeX = AxisLeft.x + 130 * Scale;
-constexpr double SegmentRightOfBase = 20 * Scale;
+constexpr double ConeX = AxisLeft.x + 130 * FigureUnit;
+constexpr double SegmentRightOfBase = 20 * FigureUnit;
 constexpr double SegmentX = ConeX - Radius + SegmentRightOfBase;
-constexpr double SegmentInFrontOfBase = 20 * Scale;
-constexpr double TopBelowApex = 35 * Scale;
-// The slope of the ray plane's trace in the plan.
-constexpr double TraceSlope = -1;
+constexpr double SegmentInFrontOfBase = 20 * FigureUnit;
+constexpr double TopBelowApex = 35 * FigureUnit;
+// The ray plane through the vertical AB holds the light: its trace in the
+// plan runs along the light's plan.
+constexpr double TraceSlope = LightPlanSlope;
 
 // The four horizontal sections, each its radius and its height in the
 // front view: the first through Mid; the second through Sec2; the third
 // and the fourth SectionSpacing above and below it.
-constexpr double SectionSpacing = 20 * Scale;
+constexpr double SectionSpacing = 20 * FigureUnit;
 struct Section {
     double radius, z;
 };
-Section FirstSection() { return {std::hypot(P[Mid].x - P[S].x, P[Mid].y - P[S].y), P[Mid].z}; }
+Section FirstSection() { return {Distance(plan.Stored(Mid), plan.Stored(S)), P[Mid].z}; }
 Section SecondSection() { return {P[Sec2].y - P[S].y, P[Sec2].z}; }
 // A section through its point `left` on the left generator in the front
 // view.
@@ -241,20 +260,21 @@ void ConstructVerticalSegment() {
     P[A] = {SegmentX, P[S].y + Radius + SegmentInFrontOfBase, AxisY};
     P[B] = {SegmentX, P[A].y, P[S].z + TopBelowApex};
     P[Cut] = RayPlaneOn({Radius, AxisY});
+    // K: the trace meets the generator through T1 in the plan, and is
+    // lifted onto that generator in the front view.
     const Pt k = Meet(plan.Stored(A), TraceSlope, plan.Stored(S), plan.Slope(S, T1));
-    const double generatorT1Slope = (P[S].z - AxisY) / (P[S].x - P[T1].x);
-    P[K] = {k.x, k.y, P[S].z + (k.x - P[S].x) * generatorT1Slope};
+    P[K] = {k.x, k.y, PointAtX(front.Stored(S), front.Slope(T1, S), k.x).y};
     const Pt mid = PerpendicularFoot(plan.Stored(S), plan.Stored(A), TraceSlope);
-    P[Mid] = {mid.x, mid.y, 0};
-    P[Mid].z = SectionZ(front, FirstSection().radius);
-    const double sec2Y = P[A].y - (P[S].x - P[A].x);
-    P[Sec2] = {P[S].x, sec2Y, SectionZ(front, sec2Y - P[S].y)};
+    P[Mid] = {mid.x, mid.y, SectionZ(front, Distance(mid, plan.Stored(S)))};
+    const Pt sec2 = PointAtX(plan.Stored(A), TraceSlope, P[S].x);
+    P[Sec2] = {sec2.x, sec2.y, SectionZ(front, sec2.y - P[S].y)};
     for (const auto& [left, z] :
          {std::pair{Section3Left, P[Sec2].z - SectionSpacing}, std::pair{Section4Left, P[Sec2].z + SectionSpacing}})
         P[left] = {LeftGeneratorX(front, z), PlanCentreY, z};
     P[Cut3] = RayPlaneOn(ThirdSection());
     P[Cut4] = RayPlaneOn(FourthSection());
-    P[KMirror] = {2 * P[Mid].x - P[K].x, 2 * P[Mid].y - P[K].y, P[K].z};
+    const Pt kMirror = MirrorInPoint(plan.Stored(K), plan.Stored(Mid));
+    P[KMirror] = {kMirror.x, kMirror.y, P[K].z};
 }
 
 // The sign, the cone's shadows and outlines, the segment, the centre
@@ -266,7 +286,6 @@ void Scene1Shadows() {
     front.Line(AxisPen, AxisLeftEnd, AxisRightEnd);
     WhiteBase(plan);
     OwnShadow(plan, front);
-    Select(OutlinePen);
     BaseOutline(plan);
     ConeFrontView(front);
     front.Line(OutlinePen, A, B);
@@ -289,10 +308,8 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels(plan, front);
-    SelectTextColour(BlackText);
-    plan.Labels(
-        18, Times, Italic,
-        {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
+    Names(plan,
+          {{front.Stored(A), -4, 4, "A''"}, {front.Stored(B), -4, -22, "B''"}, {plan.Stored(A), -54, -10, "A' = B'"}});
 }
 
 void VerticalSegmentGiven() {
@@ -301,7 +318,7 @@ void VerticalSegmentGiven() {
     Scene1Shadows();
     Scene1Rays();
     ApexDots(plan, front);
-    front.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {A, B}, MarkRadius);
     plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
@@ -312,9 +329,9 @@ void VerticalSegmentGiven() {
 void ShadowPlanOnCone() { plan.Line(ShadowLinePen, A, K); }
 // K is marked two units above its point, clear of the shadow's plan.
 const View::Offset KMark{K, 0, -2};
-void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
-// The link of Cut leaves a gap between the heights LinkGapBottom and
-// LinkGapTop.
+void PointKOnOwnShadowBoundary() { plan.Dots(RayPen, FoundMarkBrush, {{Cut, 0, 0}, KMark}, FoundMarkRadius); }
+// The link of Cut breaks where it would cross the apex's name S' in the
+// plan: between the heights LinkGapTop and LinkGapBottom.
 constexpr double LinkGapBottom = 460;
 constexpr double LinkGapTop = 445;
 void PointKFront() {
@@ -322,7 +339,7 @@ void PointKFront() {
     const double x = P[Cut].x;
     plan.Line(plan.Stored(Cut), Pt{x, LinkGapBottom});
     plan.Line(Pt{x, LinkGapTop}, front.Stored(Cut));
-    front.Dots(RayPen, ColorBrush(Red), {K}, FoundMarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {K}, FoundMarkRadius);
     scaled.Dots({front.Stored(Cut)}, FoundMarkRadius, BySample::Plumb);
     plan.Dot(KMark, FoundMarkRadius);
     plan.Dot(Cut, FoundMarkRadius);
@@ -331,21 +348,22 @@ void PointKFront() {
 // The horizontal sections, each a circle in the plan and a chord in the
 // front view, and the points where the ray plane meets them.
 void DrawSection(const Section& section) {
-    const double r = section.radius, z = section.z;
+    const double r = section.radius;
+    const double z = section.z;
     Select(BuildPen);
-    SectionCircle(plan, r);
+    plan.Circle(S, r);
     front.Line(Pt{P[S].x - r, z}, Pt{P[S].x + r, z});
 }
 void FirstSectionCircle() { DrawSection(FirstSection()); }
 void FirstSectionPoint() {
     TwoViewLink(LinkPen, front, plan, Mid);
-    plan.Dots(RayPen, ColorBrush(Red), {Mid}, FoundMarkRadius);
+    plan.Dots(RayPen, FoundMarkBrush, {Mid}, FoundMarkRadius);
     scaled.Dots({front.Stored(Mid)}, FoundMarkRadius, BySample::Plumb);
 }
 void SecondSectionPoints() {
     DrawSection(SecondSection());
-    plan.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
-    front.Dots(RayPen, ColorBrush(Red), {Sec2}, FoundMarkRadius);
+    plan.Dots(RayPen, FoundMarkBrush, {Sec2}, FoundMarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {Sec2}, FoundMarkRadius);
 }
 void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 // The point where the ray plane meets a section, in the plan and in the
@@ -353,23 +371,37 @@ void ThirdSectionCircle() { DrawSection(ThirdSection()); }
 void SectionPoint(int cut) {
     TwoViewLink(LinkPen, front, plan, cut);
     Select(RayPen);
-    Select(ColorBrush(Red));
+    Select(FoundMarkBrush);
     scaled.Dots({front.Stored(cut)}, FoundMarkRadius, BySample::Plumb);
     plan.Dot(cut, FoundMarkRadius);
 }
 void ThirdSectionPoint() { SectionPoint(Cut3); }
 void FourthSectionCircle() { DrawSection(FourthSection()); }
 void FourthSectionPoint() { SectionPoint(Cut4); }
-void MirroredPointK() { front.Dots(RayPen, ColorBrush(Red), {KMirror}, FoundMarkRadius); }
+void MirroredPointK() { front.Dots(RayPen, FoundMarkBrush, {KMirror}, FoundMarkRadius); }
 
-// The shadow of AB on the cone in the front view, in whole design units:
-// from its point on the base up the sections of shrinking radius,
-// ShrinkingSections of them SectionRadiusStep apart (where a section
-// misses the ray plane its point keeps the last x), then the highest
-// point Mid and the last MirroredPoints of the sections mirrored about
-// Mid's vertical.  Scene 1 clean draws it without its last point.
-constexpr int ShrinkingSections = 139;
+// The shadow of AB on the cone in the front view, sampled on the design
+// grid: from its point on the base up the sections of shrinking radius,
+// SectionRadiusStep apart down to the first one inside Mid's section (that
+// one misses the ray plane, and its point keeps the last x), then the
+// highest point Mid and the last MirroredPoints of the sections mirrored
+// about Mid's vertical.  Scene 1 clean draws it without its last point.
 constexpr double SectionRadiusStep = 0.25;
+// The square of Mid's section radius: the distance in the plan from the
+// cone's axis to the trace of slope TraceSlope through A, worked from the
+// givens here since it fixes the curve's number of points.
+constexpr double SegmentAcrossAxis = SegmentX - ConeX;
+constexpr double SegmentInFrontOfAxis = Radius + SegmentInFrontOfBase;
+constexpr double MidRadiusSquared = (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) *
+                                    (TraceSlope * SegmentAcrossAxis - SegmentInFrontOfAxis) /
+                                    (1 + TraceSlope * TraceSlope);
+// The sections from the base's down to the first radius below Mid's.
+constexpr int SectionsDownToMid() {
+    int count = 0;
+    for (double r = Radius; r * r >= MidRadiusSquared; r -= SectionRadiusStep) ++count;
+    return count;
+}
+constexpr int ShrinkingSections = SectionsDownToMid();
 constexpr int MirroredPoints = 7;
 constexpr int FrontShadowPoints = 1 + ShrinkingSections + 1 + MirroredPoints;
 std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
@@ -385,7 +417,7 @@ std::array<Pt, FrontShadowPoints> FrontShadowCurve() {
     curve[ShrinkingSections + 1] = WholeDesignUnits(front.Stored(Mid));
     for (int m = 0; m < MirroredPoints; ++m) {
         const Pt from = curve[ShrinkingSections - m];
-        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
+        curve[ShrinkingSections + 2 + m] = WholeDesignUnits(MirrorInUpright(from, P[Mid].x));
     }
     return curve;
 }
@@ -402,9 +434,9 @@ void VerticalSegmentShadow() {
     plan.Line(ShadowLinePen, A, K);
     scaled.PointPath(FrontShadowCurve().data(), FrontShadowPoints - 1);
     Scene1Rays();
-    front.Dots(BuildPen, ColorBrush(White), {A, B, S}, MarkRadius);
-    plan.Dots(BuildPen, ColorBrush(White), {S, Cut, K}, MarkRadius);
-    front.Dots(BuildPen, ColorBrush(White), {{Cut, 0, 0}, KMark}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {A, B, S}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {S, Cut, K}, MarkRadius);
+    front.Dots(BuildPen, GivenMarkBrush, {{Cut, 0, 0}, KMark}, MarkRadius);
     plan.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
     Scene1Labels();
     Text16_8Page1();
@@ -435,12 +467,13 @@ const View front(DesignUnitsOnPixels, P, Projection::Front);
 // The cone's base centre, right of the axis X's left end; the segment's
 // distance left of the base, its height and its length in front of the
 // base.
-constexpr double ConeX = AxisLeft.x + 400 * Scale;
-constexpr double SegmentLeftOfBase = 10 * Scale;
-constexpr double SegmentHeight = 140 * Scale;
-constexpr double BInFrontOfBase = 20 * Scale;
+constexpr double ConeX = AxisLeft.x + 400 * FigureUnit;
+constexpr double SegmentLeftOfBase = 10 * FigureUnit;
+constexpr double SegmentHeight = 140 * FigureUnit;
+constexpr double BInFrontOfBase = 20 * FigureUnit;
 // The wipe of the construction from design x WipeLeft and WipeAboveApex
-// above the apex; the axis drawn again from AxisAgainFrom.
+// above the apex; the axis X, which the wipe cuts, drawn again from
+// AxisAgainFrom, a little left of the wipe's edge.
 constexpr double WipeLeft = 450;
 constexpr double WipeAboveApex = 20;
 constexpr double AxisAgainFrom = 435.5;
@@ -453,14 +486,16 @@ void ConstructPerpendicularSegment() {
     P[A] = {P[BaseL].x - SegmentLeftOfBase, AxisY, AxisY - SegmentHeight};
     P[B] = {P[A].x, P[S].y + Radius + BInFrontOfBase, P[A].z};
     P[BStar] = ShadowOnHorizontalPlane(P[B]);
-    const Pt left = Meet(front.Stored(A), 1, front.Stored(S), GeneratorSlope(front));
-    const Pt right = Meet(front.Stored(A), 1, front.Stored(S), -GeneratorSlope(front));
+    // The ray plane through AB is seen edgewise in the front view, along
+    // the light; it cuts the contour generators at the shadow's ends.
+    const Pt left = Meet(front.Stored(A), LightFrontSlope, front.Stored(S), GeneratorSlope(front));
+    const Pt right = Meet(front.Stored(A), LightFrontSlope, front.Stored(S), -GeneratorSlope(front));
     const Pt centre = PointAt(left, right, 0.5);
     P[LeftEnd] = {left.x, PlanCentreY, left.y};
     P[RightEnd] = {right.x, PlanCentreY, right.y};
     P[Centre] = {centre.x, PlanCentreY, centre.y};
     P[SectionLeft] = {LeftGeneratorX(front, centre.y), PlanCentreY, centre.y};
-    P[SectionRight] = {2 * P[S].x - P[SectionLeft].x, PlanCentreY, centre.y};
+    P[SectionRight] = {MirrorInUpright(front.Stored(SectionLeft), P[S].x).x, PlanCentreY, centre.y};
 }
 
 // The radius of the section through Centre (the shadow ellipse's semi-axis
@@ -473,7 +508,6 @@ double ShadowEllipseHalfHeight() {
 
 // The outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
-    Select(OutlinePen);
     BaseOutline(plan);
     ConeFrontView(front);
     plan.Line(OutlinePen, A, B);
@@ -482,21 +516,14 @@ void Scene2Outlines() {
 // The marks of the apex and of the segment's ends in both views.
 void SegmentDots() {
     ApexDots(plan, front);
-    plan.Dots(BuildPen, ColorBrush(White), {A, B}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {A, B}, MarkRadius);
     front.Dots(BuildPen, FilledBrush, {A}, MarkRadius);
 }
-void SegmentLabels() {
-    SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}});
-}
-void FrontLabel() {
-    SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{A, -66, -10, "A'' = B''"}});
-}
+void SegmentLabels() { Names(plan, {{A, -4, -21, "A'"}, {B, -22, -8, "B'"}}); }
+void FrontLabel() { Names(front, {{A, -66, -10, "A'' = B''"}}); }
 void StarLabel() {
-    SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{BStar, -4, 5, "B*"}});
-    plan.Labels(13, Times, Regular, {{BStar, 6, 15, "1"}});
+    Names(plan, {{BStar, -4, 5, "B*"}});
+    plan.Labels(IndexHeight, Times, Regular, {{BStar, 6, 15, "1"}});
 }
 // The plan of the shadow on the cone: the ellipse about Centre.
 void ShadowEllipse() {
@@ -521,32 +548,32 @@ void RaysOfB() {
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {BStar}, MarkRadius);
     StarLabel();
 }
-void ShadowEndsFront() { front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius); }
+void ShadowEndsFront() { front.Dots(RayPen, FoundMarkBrush, {LeftEnd, RightEnd}, MarkRadius); }
 void ShadowEndsInPlan() {
     TwoViewLink(LinkPen, front, plan, LeftEnd);
     TwoViewLink(front, plan, RightEnd);
-    front.Dots(RayPen, ColorBrush(Red), {LeftEnd, RightEnd}, MarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {LeftEnd, RightEnd}, MarkRadius);
     scaled.Dots({plan.Stored(LeftEnd), plan.Stored(RightEnd)}, MarkRadius, BySample::Plumb);
 }
 void SectionByRayPlane() {
     front.Line(BuildPen, SectionLeft, SectionRight);
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
+    front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
 }
 void SectionInPlan() {
     TwoViewLink(LinkPen, front, plan, Centre);
     TwoViewLink(front, plan, SectionLeft);
     Select(BuildPen);
-    SectionCircle(plan, SectionRadius());
-    front.Dots(RayPen, ColorBrush(Red), {Centre}, MarkRadius);
+    plan.Circle(S, SectionRadius());
+    front.Dots(RayPen, FoundMarkBrush, {Centre}, MarkRadius);
     scaled.Dots({plan.Stored(Centre)}, MarkRadius, BySample::Plumb);
 }
 void EllipseSemiAxis() {
     const Pt centre = plan.Stored(Centre);
     const Pt end = {centre.x, centre.y - ShadowEllipseHalfHeight()};
-    Select(ColorBrush(Red));
+    Select(FoundMarkBrush);
     plan.Line(RayPen, centre, end);
     scaled.Dots({end}, MarkRadius, BySample::Plumb);
 }
@@ -555,14 +582,14 @@ void EllipseSemiAxis() {
 // front label "A'' = B''" that ends near there stays whole; it is written
 // again over the wipe's edge on every shape of window) and the scene drawn
 // again without its construction.
-void PerpendicularSegmentShadow() {
+void ConstructionWipedToShadow() {
     scaled.WhiteBoxToWindowEdge({Pt{WipeLeft, P[S].z - WipeAboveApex}, 0, 0});
     AxisRightOfWipe();
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
     SegmentDots();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, MarkRadius);
+    plan.Dots(BuildPen, GivenMarkBrush, {BStar}, MarkRadius);
     SegmentLabels();
     ApexLabels(plan, front);
     StarLabel();
@@ -570,7 +597,6 @@ void PerpendicularSegmentShadow() {
 }
 void SecondConeOwnShadow() {
     OwnShadow(plan, front);
-    Select(OutlinePen);
     BaseOutline(plan);
     front.Path(OutlinePen, {S, BaseR, T1});
     ConeCentreLines(plan, front);
@@ -584,7 +610,6 @@ void SecondConeCastShadow() {
     WhiteBase(plan);
     ShadowEllipse();
     OwnShadowOnBase(plan);
-    Select(OutlinePen);
     BaseOutline(plan);
     ConePlanCentreLines(plan);
     SegmentDots();
@@ -609,15 +634,25 @@ enum : int {
 // clang-format on
 // The five passes of the reverse rays: a base point, where its generator's
 // shadow meets that of AB, and the point of the shadow on the generator.
-constexpr PointFamily PassBase{SingleCount, 5}, PassMeeting{PassBase.End(), 5}, PassOnGenerator{PassMeeting.End(), 5};
+constexpr int Passes = 5;
+constexpr PointFamily PassBase{SingleCount, Passes};
+constexpr PointFamily PassMeeting{PassBase.End(), Passes};
+constexpr PointFamily PassOnGenerator{PassMeeting.End(), Passes};
 PointTable<PassOnGenerator.End()> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
+// The names that more than one step writes.
+constexpr TableLabel ApexPlanName{C, 3, -22, "S'"};
+constexpr TableLabel BName{B, -4, -22, "B"};
+constexpr TableLabel SStarName{SStar, 8, -10, "S*"};
+constexpr TableLabel BStarName{BStar3, 8, -10, "B*"};
+constexpr TableLabel KStarName{KStar, -6, 5, "K*"};
+constexpr TableLabel KName{K, 3, -21, "K"};
 
 // The semi-axes of the base ellipse: the base's radius stretched across
 // and shortened in depth by the axonometry's factors.
-constexpr double BaseRadius = 70 * Scale;
+constexpr double BaseRadius = 70 * FigureUnit;
 constexpr double AcrossStretch = 1.22;
 constexpr double DepthShortening = 0.71;
 constexpr double BaseA = BaseRadius * AcrossStretch;
@@ -630,12 +665,12 @@ constexpr double PassStepDegrees = 16;
 // left of the contour point E3 and in front of C; B above its foot Bfoot,
 // to the right of and behind C.
 constexpr Pt BaseCentre = {270, 400};
-constexpr double ApexHeight = 200 * Scale;
-constexpr double ALeftOfE3 = 70 * Scale;
-constexpr double AInFrontOfC = 15 * Scale;
-constexpr double BRightOfC = 20 * Scale;
-constexpr double BAboveC = 110 * Scale;
-constexpr double BFootInFrontOfC = 80 * Scale;
+constexpr double ApexHeight = 200 * FigureUnit;
+constexpr double ALeftOfE3 = 70 * FigureUnit;
+constexpr double AInFrontOfC = 15 * FigureUnit;
+constexpr double BRightOfC = 20 * FigureUnit;
+constexpr double BAboveC = 110 * FigureUnit;
+constexpr double BFootInFrontOfC = 80 * FigureUnit;
 // The sign of the light: from LightSignStart, LightSignLength long at
 // LightDegrees above the level to the left; its secondary projection to a
 // point LightSignDrop below the start, plumb under the sign's end.
@@ -643,9 +678,10 @@ constexpr Pt LightSignStart = {100, 150};
 constexpr double LightSignLength = 50;
 constexpr double LightDegrees = 32;
 constexpr double LightSignDrop = 5;
-// The contour point E3 is drawn 1.5 units left of the contact point, F1 a
-// unit above its own; the near half of the base is drawn in a box a unit
-// deeper than the far half.
+// Where the figure departs from the exact points: the contour point E3
+// stands E3Inside left of its contact point, the own shadow's end F1
+// F1Inside above its own, and the near (seen) half of the base is drawn
+// NearHalfDeeper deeper than the far (hidden) half.
 constexpr double E3Inside = 1.5;
 constexpr double F1Inside = 1;
 constexpr double NearHalfDeeper = 1;
@@ -672,7 +708,8 @@ struct ReverseRayPoints {
     Pt onShadowOfAB, onGenerator;
 };
 ReverseRayPoints ReverseRay(Pt w) {
-    const Pt star = d.Stored(SStar), apex = d.Stored(S);
+    const Pt star = d.Stored(SStar);
+    const Pt apex = d.Stored(S);
     const Pt onShadowOfAB = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope());
     return {onShadowOfAB, ::Meet(onShadowOfAB, RaySlope(), apex, Slope(apex, w))};
 }
@@ -686,7 +723,7 @@ void SetReverseRay(Pt w, int onShadowOfAB, int onGenerator) {
 void ComputeAxonometricScene() {
     d.Set(C, BaseCentre);
     d.Set(S, P[C].x, P[C].y - ApexHeight);
-    const Crossings pointsToE2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[S].x, P[S].y});
+    const Crossings pointsToE2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(S));
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - E3Inside, pointsToE2.b.y);
     d.Set(A, P[E3].x - ALeftOfE3, P[C].y + AInFrontOfC);
@@ -698,11 +735,11 @@ void ComputeAxonometricScene() {
     d.Set(Ls1, P[Ls].x, P[L0].y + LightSignDrop);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope(), C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint({P[C].x, P[C].y}, BaseA, BaseB, {P[SStar].x, P[SStar].y});
+    const Crossings pointsToF2 = EllipseTangentsFromPoint(d.Stored(C), BaseA, BaseB, d.Stored(SStar));
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - F1Inside);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope(), Bfoot, secondary);
-    const Crossings footCrossings = LineMeetsEllipse({P[C].x, P[C].y}, BaseA, BaseB, {P[A].x, P[A].y}, SegmentSlope());
+    const Crossings footCrossings = LineMeetsEllipse(d.Stored(C), BaseA, BaseB, d.Stored(A), SegmentSlope());
     d.Set(Foot, footCrossings.a);
     for (int k = 0; k < PassBase.count; ++k) {
         d.Set(PassBase(k), BasePoint(FirstPassDegrees - k * PassStepDegrees));
@@ -759,14 +796,7 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Ls, 2, -17, "s"},
-              {Ls1, 2, 2, "s'"},
-              {S, -16, -10, "S"},
-              {C, 3, -22, "S'"},
-              {A, -33, 5, "A = A'"},
-              {B, -4, -22, "B"}});
+    Names(d, {{Ls, 2, -17, "s"}, {Ls1, 2, 2, "s'"}, {S, -16, -10, "S"}, ApexPlanName, {A, -33, 5, "A = A'"}, BName});
 }
 
 void AxonometryGiven() {
@@ -777,46 +807,45 @@ void AxonometryGiven() {
     Contours();
     FarHalf();
     d.Line(CentrePen, S, C);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {S, C, A, B, Bfoot}, MarkRadius);
     Scene3Names();
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{Bfoot, -4, 4, "B'"}});
+    Names(d, {{Bfoot, -4, 4, "B'"}});
     Text16_8Page3();
 }
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
-    d.Dots(BuildPen, ColorBrush(White), {S, C, SStar}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
+    d.Dots(BuildPen, GivenMarkBrush, {S, C, SStar}, MarkRadius);
+    Names(d, {SStarName});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
     d.Line(SStar, F2);
-    d.Dots(BuildPen, ColorBrush(White), {SStar}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {SStar}, MarkRadius);
 }
 void OwnShadowGenerator() {
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {S}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {S}, MarkRadius);
 }
 void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {Bfoot, B, BStar3}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
+    d.Dots(BuildPen, GivenMarkBrush, {Bfoot, B, BStar3}, MarkRadius);
+    Names(d, {BStarName});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3}, MarkRadius);
 }
-// The shadow on the cone in whole design units: from Foot on the base up
-// the generators, ShadowGenerators of them from FirstGeneratorDegrees
-// GeneratorStepDegrees apart, each where the reverse ray from the shadow
-// of AB meets it; then the last pass's point and K.
-constexpr int ShadowGenerators = 960;
+// The shadow on the cone, sampled on the design grid: from Foot on the
+// base up the generators from FirstGeneratorDegrees on to the base's
+// nearest point (at NearestPointDegrees), GeneratorStepDegrees apart, each
+// where the reverse ray from the shadow of AB meets it; then the last
+// pass's point and K.
 constexpr double FirstGeneratorDegrees = 150;
+constexpr double NearestPointDegrees = 90;
 constexpr double GeneratorStepDegrees = 0.0625;
+constexpr int ShadowGenerators = static_cast<int>((FirstGeneratorDegrees - NearestPointDegrees) / GeneratorStepDegrees);
 constexpr int ConeShadowPoints = 1 + ShadowGenerators + 2;
 std::array<Pt, ConeShadowPoints> ConeShadowCurve() {
     std::array<Pt, ConeShadowPoints> curve;
@@ -848,33 +877,30 @@ void ShadowedCone(bool shadowOnCone) {
 void AxonometryShadows() {
     ShadowedCone(false);
     d.Line(BuildPen, F1, S);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar}, MarkRadius);
+    Names(d, {ApexPlanName, BName});
 }
 void PointKStar() {
-    d.Dots(RayPen, ColorBrush(Red), {Foot}, MarkRadius);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
+    d.Dots(RayPen, FoundMarkBrush, {Foot}, MarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
+    Names(d, {KStarName});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
-    d.Dots(RayPen, ColorBrush(Red), {KStar}, FoundMarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {KStar}, FoundMarkRadius);
     d.Dots({K}, MarkRadius);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
+    Names(d, {KName});
     Current.pass = 0;
 }
 // Once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     d.Path(BuildPen, {SStar, PassBase(Current.pass), S});
-    d.Dots(BuildPen, ColorBrush(Red), {SStar, S}, MarkRadius);
+    d.Dots(BuildPen, FoundMarkBrush, {SStar, S}, MarkRadius);
 }
 void PassReverseRay() {
     d.Line(RayPen, PassMeeting(Current.pass), PassOnGenerator(Current.pass));
-    d.Dots(RayPen, ColorBrush(Red), {PassOnGenerator(Current.pass)}, MarkRadius);
+    d.Dots(RayPen, FoundMarkBrush, {PassOnGenerator(Current.pass)}, MarkRadius);
     if (Current.pass < PassBase.count - 1) {
         ++Current.pass;
         GoToStep(PassGenerator);
@@ -888,13 +914,11 @@ void AxonometryFinished() {
     ClearScreen();
     LightSignLines();
     ShadowedCone(true);
-    d.Line(Bfoot, BStar3);
+    d.Line(RayPen, Bfoot, BStar3);
     d.Line(KStar, K);
-    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
+    d.Dots(BuildPen, GivenMarkBrush, {A, BStar3, Bfoot, B, S, C, SStar, Foot, K}, MarkRadius);
     Scene3Names();
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{KStar, -6, 5, "K*"}, {K, 3, -21, "K"}, {BStar3, 8, -10, "B*"}, {SStar, 8, -10, "S*"}});
+    Names(d, {KStarName, KName, BStarName, SStarName});
 }
 
 }  // namespace axonometry
@@ -911,7 +935,7 @@ const StepRoutine Steps[] = {
     ShadowOnConeFront, VerticalSegmentShadow,
     // the segment perpendicular to the frontal plane
     PerpendicularSegmentGiven, RaysOfB, ShadowOfABOnPlanes, ShadowEndsFront, ShadowEndsInPlan, SectionByRayPlane,
-    SectionInPlan, EllipseSemiAxis, ShadowEllipse, PerpendicularSegmentShadow, SecondConeOwnShadow,
+    SectionInPlan, EllipseSemiAxis, ShadowEllipse, ConstructionWipedToShadow, SecondConeOwnShadow,
     SecondConeCastShadow,
     // the segment in general position, in axonometry
     AxonometryGiven, ShadowOfApex, TangentsFromApexShadow, OwnShadowGenerator, ShadowOfB, ShadowOfABOnBase,
