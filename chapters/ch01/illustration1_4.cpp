@@ -22,6 +22,25 @@ namespace {
 constexpr COLORREF PurpleText = RGB(130, 0, 128);
 constexpr COLORREF CrimsonRoseText = RGB(190, 0, 90);
 
+// The pens by what they draw in both scenes: the box's edges, the cut along
+// Y and the turning planes' edges from the origin; the box's hidden edges;
+// the projections, the axes and the figure's outline; its hidden edges; the
+// planes' outer sides, the projecting lines, the axes' heads and the views'
+// far edges; the links; the leader to the name of Monge's line.  The faces
+// are outlined in thin white so that the edges drawn over them stand alone;
+// a wipe paints what it takes off in white, thick or (the projecting lines)
+// thin.
+constexpr Pen EdgePen = ThickPen(Red);
+constexpr Pen HiddenEdgePen = DashedPen(Red);
+constexpr Pen ProjectionPen = ThickPen(Blue);
+constexpr Pen HiddenLinePen = DashedPen(Blue);
+constexpr Pen ConstructionPen = ThinPen(Blue);
+constexpr Pen LinkPen = ThickPen(Green);
+constexpr Pen LeaderPen = ThinPen(Black);
+constexpr Pen FaceOutlinePen = ThinPen(White);
+constexpr Pen WipePen = ThickPen(White);
+constexpr Pen FineWipePen = ThinPen(White);
+
 // Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
 
@@ -243,7 +262,7 @@ void FaceSeen(Brush brush, const Face& face) {
 // The box's faces that the oblique picture shows, outlined in thin white:
 // the edges drawn over them stand alone.
 void BoxFaces() {
-    Select(ThinPen(White));
+    Select(FaceOutlinePen);
     FaceSeen(LavenderGreyBrush, TopFace);
     FaceSeen(LavenderGreyBrush, NearFace);
     FaceSeen(MistBrush, OuterFace);
@@ -356,7 +375,7 @@ void AttachedArrowheads() {
         HeadAt(FrontOf(Base2), Rightward, Downward),        HeadAt(UnfoldedPlan(Base2), Rightward, Upward),
         HeadAt(UnfoldedProfile(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
         HeadAt(UnfoldedProfile(Top1), Downward, Leftward),  HeadAt(UnfoldedPlan(Base4), Upward, Rightward)};
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
@@ -389,18 +408,18 @@ TurningPlane ProfilePlane() {
 void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, bool erase) {
     const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
     const Pt far0 = farCorner + plane.nearExtent * plane.along, far1 = farCorner + plane.farExtent * plane.along;
-    Select(erase ? ThickPen(White) : ThickPen(Red));
+    Select(erase ? WipePen : EdgePen);
     v.Line(TrihedralOrigin, edge);
     if (plane.redrawsCut && !erase) v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    if (!erase) Select(ThinPen(Blue));
+    if (!erase) Select(ConstructionPen);
     v.Line(edge, edge + PlaneSide * plane.along);
     v.Line(edge + PlaneSide * plane.along, TrihedralOrigin + PlaneSide * plane.along);
-    if (!erase) Select(ThickPen(Green));
+    if (!erase) Select(LinkPen);
     v.Line(near0, nearCorner);
     v.Line(near0, plane.linkNear);
     v.Line(near1, plane.linkFar);
     v.Line(far0, farCorner);
-    if (!erase) Select(ThickPen(Blue));
+    if (!erase) Select(ProjectionPen);
     v.Path({near0, near1, far1, far0, near0});
 }
 
@@ -426,14 +445,14 @@ void SweepTurn(const TurningPlane& plane) {
 // the box and its links to X and Z.
 void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     Projection(FaceOnPlan, UnfoldedPlan);
-    Select(ThickPen(Green));
+    Select(LinkPen);
     v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
     v.Line(UnfoldedPlan(Base1), LevelOnZAxis(UnfoldedPlan(Base1)));
@@ -445,18 +464,18 @@ void TurnHorizontal() {
 // Y of the plan to Y of the profile.
 void TurnProfile() {
     SweepTurn(ProfilePlane());
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     v.Line(UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
     v.Line(UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
-    Select(ThickPen(Green));
+    Select(LinkPen);
     v.Line(UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
     v.Line(UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     Projection(FaceOnProfile, UnfoldedProfile);
 }
 
@@ -464,7 +483,7 @@ void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
     Construct();
     BoxFaces();
-    Select(ThickPen(Red));
+    Select(EdgePen);
     Edge(Base2, Base3);
     v.PathTo(Seen(Base4));
     Edge(Top1, Top2);
@@ -475,12 +494,12 @@ void BoundingBoxInTrihedral() {
     Edge(Base3, Top3);
     Edge(Base4, Top4);
     // The three edges that meet at the hidden corner.
-    Select(DashedPen(Red));
+    Select(HiddenEdgePen);
     Edge(Base1, Top1);
     Edge(Base1, Base2);
     Edge(Base1, Base4);
-    ObliqueAxes(ThickPen(Blue));
-    Select(ThinPen(Blue));
+    ObliqueAxes(ProjectionPen);
+    Select(ConstructionPen);
     Select(ColorBrush(Blue));
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
             Seen(HorizontalCorner), Seen(YAxisEnd)});
@@ -498,8 +517,8 @@ void BoundingBoxInTrihedral() {
 }
 
 void ProjectionsOfBox() {
-    ProjectingLines(ThinPen(Blue));
-    Select(ThickPen(Blue));
+    ProjectingLines(ConstructionPen);
+    Select(ProjectionPen);
     PlanOfBox();
     FrontOfBox();
     ProfileOfBox();
@@ -508,28 +527,28 @@ void ProjectionsOfBox() {
 // The box in the oblique view wiped in white: its faces with their edges,
 // and the projecting lines.
 void BoxInSpaceWiped() {
-    Select(ThickPen(White));
+    Select(WipePen);
     FaceSeen(ColorBrush(White), TopFace);
     FaceSeen(ColorBrush(White), NearFace);
     FaceSeen(ColorBrush(White), OuterFace);
-    ProjectingLines(ThinPen(White));
+    ProjectingLines(FineWipePen);
 }
 
 // The projections left alone, drawn again where the wipe crossed them.
 void ProjectionsOnly() {
     BoxInSpaceWiped();
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     FrontOfBox();
     PlanOfBox();
     ProfileOfBox();
-    ObliqueAxes(ThickPen(Blue));
+    ObliqueAxes(ProjectionPen);
     LabelOrigin();
 }
 
 // The links of the projections in the oblique view, each through the point
 // where it meets an axis.
 void LinksOfProjections() {
-    Select(ThickPen(Green));
+    Select(LinkPen);
     const Pt plan1 = PlanSeen(Base1), front1 = FrontOf(Base1), profile1 = ProfileSeen(Base1);
     v.Path({plan1, OnXAxis(Base1), front1});
     v.Path({PlanSeen(Base2), OnXAxis(Base2), FrontOf(Base2)});
@@ -541,7 +560,7 @@ void LinksOfProjections() {
 }
 
 void CutAlongY() {
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
@@ -549,7 +568,7 @@ void CutAlongY() {
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
     TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
-    Select(ThickPen(White));
+    Select(WipePen);
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
     v.Line(PlanSeen(Base1), OnXAxis(Base1));
@@ -573,7 +592,7 @@ void HorizontalPlaneTurned() {
 void ProfilePlaneAtRestWiped() {
     TakeOff(Seen(ProfileCorner), ProfileLetterCover);
     TakeOff(Seen(YAxisEnd), YNameCover);
-    Select(ThickPen(White));
+    Select(WipePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
     ProfileOfBox();
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
@@ -593,7 +612,7 @@ void ProfilePlaneTurned() {
 }
 
 void YAxesOfMongeDrawing() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Text1_4Page3();
@@ -602,7 +621,7 @@ void YAxesOfMongeDrawing() {
 // The three views of the origin (corner 1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
 }
@@ -619,9 +638,9 @@ void FarEdgesOfViews(Pen pen) {
 // other edges wiped and drawn again thin, the origin's three views dotted,
 // the axes' heads and names.
 void AxesOfTheBox() {
-    FarEdgesOfViews(ThickPen(White));
+    FarEdgesOfViews(WipePen);
     DotOriginViews();
-    FarEdgesOfViews(ThinPen(Blue));
+    FarEdgesOfViews(ConstructionPen);
     AttachedArrowheads();
     NameOriginAndAxes({{UnfoldedPlan(Base2), 7, 3, "X'"},
                        {FrontOf(Base2), 7, -19, "X''"},
@@ -634,11 +653,11 @@ void AxesOfTheBox() {
 
 void ViewsWithTheirOwnAxes() {
     ClearScreen();
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
     v.Path({UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
     v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
-    Select(ThickPen(Green));
+    Select(LinkPen);
     v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
@@ -700,7 +719,7 @@ void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisN
             for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
             if (shown) Sleep(AxisShownMs);
         }
-        Select(ThickPen(Blue));
+        Select(ProjectionPen);
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
@@ -757,7 +776,7 @@ void LinkLinesOfAB(Pen pen) {
 
 void FigureInTwoViews() {
     ClearScreen();
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Path({FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
             FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
@@ -773,10 +792,10 @@ void UpperEdgeLinks(Pen pen) {
     v.Line(FrontView(FarSide(A)), ProfileView(FarSide(A)));
     v.Line(FrontView(FarSide(E)), ProfileView(FarSide(D)));
 }
-void LinksOfUpperEdges() { UpperEdgeLinks(ThickPen(Green)); }
+void LinksOfUpperEdges() { UpperEdgeLinks(LinkPen); }
 
 void UpperLinksWipedAxesBlink() {
-    UpperEdgeLinks(ThickPen(White));
+    UpperEdgeLinks(WipePen);
     BlinkAxesOfViews(false);
 }
 
@@ -792,23 +811,23 @@ void HeightLinks(Pen pen, int frontCorner, int corner) {
 // The edge at C's height in the profile view, broken by the slot, and its
 // links.
 void EdgesAtHeightOfC() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
     v.Line(ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
-    HeightLinks(ThickPen(Green), C, C);
+    HeightLinks(LinkPen, C, C);
 }
 
-void LinksAtHeightOfCWiped() { HeightLinks(ThickPen(White), C, C); }
+void LinksAtHeightOfCWiped() { HeightLinks(WipePen, C, C); }
 
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
     v.Line(ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
-    HeightLinks(ThickPen(Green), G, F);
+    HeightLinks(LinkPen, G, F);
 }
 
-void LinksAtHeightOfFWiped() { HeightLinks(ThickPen(White), G, F); }
+void LinksAtHeightOfFWiped() { HeightLinks(WipePen, G, F); }
 
 // The links of the slot's floor and roof from the profile view to the front
 // view, in the pen given (white wipes them).
@@ -820,20 +839,20 @@ void SlotLinks(Pen pen) {
 
 // The slot's floor and roof, hidden in the front view.
 void HiddenEdgesOfSlot() {
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(FrontView(FarSide(H)), FrontView(FarSide(I)));
     v.Line(FrontView(FarSide(J)), FrontView(FarSide(K)));
-    SlotLinks(ThickPen(Green));
+    SlotLinks(LinkPen);
 }
 
-void LinksOfSlotWiped() { SlotLinks(ThickPen(White)); }
+void LinksOfSlotWiped() { SlotLinks(WipePen); }
 
 void PlanByLinks() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(FarSide(A)), PlanView(FarSide(B)));
     v.Path({PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
-    LinkLinesOfAB(ThickPen(Green));
-    Select(ThickPen(Red));
+    LinkLinesOfAB(LinkPen);
+    Select(EdgePen);
     v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
     // The leader from a point of Monge's line up to its bend and level on,
     // the name over its level part a little past the bend.
@@ -843,14 +862,14 @@ void PlanByLinks() {
     constexpr double NamePastBend = 5;
     constexpr double NameAboveLeader = 19;
     const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
-    Select(ThinPen(Black));
+    Select(LeaderPen);
     v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
     ItalicAt(ViewAxisNameHeight, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
     Text1_4Page7();
 }
 
-void LinksOfPlanWiped() { LinkLinesOfAB(ThickPen(White)); }
+void LinksOfPlanWiped() { LinkLinesOfAB(WipePen); }
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
@@ -866,13 +885,13 @@ void LinksOfFAnd(Pen pen, int other) {
 // The plan's edges under the notch's wall and the slant's top, by their
 // links.
 void PlanOfEdgesAtFAndD() {
-    LinksOfFAnd(ThickPen(Green), FarSide(D));
-    Select(ThickPen(Blue));
+    LinksOfFAnd(LinkPen, FarSide(D));
+    Select(ProjectionPen);
     v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
     v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfFAndDWiped() { LinksOfFAnd(ThickPen(White), FarSide(D)); }
+void LinksOfFAndDWiped() { LinksOfFAnd(WipePen, FarSide(D)); }
 
 // The links of the slot's sides from the profile view through Monge's line
 // to the plan, in the pen given (white wipes them).
@@ -885,23 +904,23 @@ void SlotLinksThroughMongeLine(Pen pen) {
 // The slot's sides in the plan, carried from the profile view across
 // Monge's line.
 void PlanEdgesThroughMongeLine() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    SlotLinksThroughMongeLine(ThickPen(Green));
+    SlotLinksThroughMongeLine(LinkPen);
 }
 
 // The slot's sides in the plan hidden between the notch and the slant,
 // where the roof J-K runs under the top; the seen sides wiped first.
 void HiddenPartOfPlan() {
-    LinksOfFAnd(ThickPen(Green), SlotFarSide(K));
-    Select(ThickPen(White));
+    LinksOfFAnd(LinkPen, SlotFarSide(K));
+    Select(WipePen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(PlanView(SlotFarSide(J)), PlanView(SlotFarSide(K)));
     v.Line(PlanView(SlotNearSide(J)), PlanView(SlotNearSide(K)));
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(J)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(J)));
     v.Line(PlanView(SlotFarSide(K)), PlanView(SlotFarSide(I)));
@@ -910,8 +929,8 @@ void HiddenPartOfPlan() {
 }
 
 void MongeLinksWiped() {
-    SlotLinksThroughMongeLine(ThickPen(White));
-    LinksOfFAnd(ThickPen(White), SlotFarSide(K));
+    SlotLinksThroughMongeLine(WipePen);
+    LinksOfFAnd(WipePen, SlotFarSide(K));
 }
 
 // The construction right of the views cleared, Monge's line with it.
