@@ -401,30 +401,42 @@ TurningPlane ProfilePlane() {
     return {{0, -1}, P[Base1].z, P[Top1].z, OnZAxis(Base1), OnZAxis(Top1), ProfileTurnPath, -TurnStep, false};
 }
 
-// The plane at one position of its turn, drawn or (erase) painted over in
-// white: its edges, the box's projection it carries (from the points
-// `nearCorner` and `farCorner`, where corners 1 and 4 lie on its edge from
-// the origin) and the links of that projection to the axes.
-void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, bool erase) {
+// The pens a frame of a turn draws in: its edge from the origin, its outer
+// sides, the links of the box's projection it carries and that projection.
+// A frame is shown in the pens of the drawing, then wiped in white; the
+// horizontal plane's frame, shown, draws again the cut along Y its edge
+// crossed.
+struct TurnFramePens {
+    Pen edge, sides, links, projection;
+    bool redrawsCut;
+};
+constexpr TurnFramePens ShownFrame{EdgePen, ConstructionPen, LinkPen, ProjectionPen, true};
+constexpr TurnFramePens WipedFrame{WipePen, WipePen, WipePen, WipePen, false};
+
+// The plane at one position of its turn in the pens given: its edges, the
+// box's projection it carries (from the points `nearCorner` and
+// `farCorner`, where corners 1 and 4 lie on its edge from the origin) and the
+// links of that projection to the axes.
+void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, const TurnFramePens& pens) {
     const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
     const Pt far0 = farCorner + plane.nearExtent * plane.along, far1 = farCorner + plane.farExtent * plane.along;
-    Select(erase ? WipePen : EdgePen);
+    Select(pens.edge);
     v.Line(TrihedralOrigin, edge);
-    if (plane.redrawsCut && !erase) v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    if (!erase) Select(ConstructionPen);
+    if (plane.redrawsCut && pens.redrawsCut) v.Line(TrihedralOrigin, Seen(YAxisEnd));
+    Select(pens.sides);
     v.Line(edge, edge + PlaneSide * plane.along);
     v.Line(edge + PlaneSide * plane.along, TrihedralOrigin + PlaneSide * plane.along);
-    if (!erase) Select(LinkPen);
+    Select(pens.links);
     v.Line(near0, nearCorner);
     v.Line(near0, plane.linkNear);
     v.Line(near1, plane.linkFar);
     v.Line(far0, farCorner);
-    if (!erase) Select(ProjectionPen);
+    Select(pens.projection);
     v.Path({near0, near1, far1, far0, near0});
 }
 
 // The turn of a plane: each position of its path drawn, shown a moment,
-// then painted over in white.
+// then wiped in white.
 void SweepTurn(const TurningPlane& plane) {
     const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
     for (double angle = plane.path.from; plane.step > 0 ? angle <= plane.path.to : angle >= plane.path.to;
@@ -435,9 +447,9 @@ void SweepTurn(const TurningPlane& plane) {
         const Pt edge = onTurnPath.a;
         const Pt nearCorner = PointAt(TrihedralOrigin, edge, nearShare),
                  farCorner = PointAt(TrihedralOrigin, edge, farShare);
-        TurnFrame(plane, edge, nearCorner, farCorner, false);
+        TurnFrame(plane, edge, nearCorner, farCorner, ShownFrame);
         Sleep(TurnFrameShownMs);
-        TurnFrame(plane, edge, nearCorner, farCorner, true);
+        TurnFrame(plane, edge, nearCorner, farCorner, WipedFrame);
     }
 }
 
