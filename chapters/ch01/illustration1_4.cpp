@@ -154,15 +154,16 @@ PointTable<NearSide.End()> Figure;
 
 // The figure in Monge's drawing about its views' origin: an entry's front
 // view, its plan below, its profile view right, carried across Monge's line
-// by the link through OnMongeLine.  Out of line, as the first scene's
-// pictures below are, for the program's size: the steps call them at many
-// places, each of which would otherwise hold the table's read and the
-// drawing's sums.
+// by the link through OnMongeLine.
+//
+// The steps of both scenes read an entry's views at many places; the view
+// words marked noinline here and below are those whose copies at each call
+// were measured to cost more than 200 bytes of program text.
 constexpr MongeDrawing FigureDrawing{FigureOrigin};
 [[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
 [[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
 [[gnu::noinline]] Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
-[[gnu::noinline]] Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
+Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
 
 void ConstructFigure() {
     const double m = FigureScale;
@@ -229,12 +230,12 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 // as the picture shows it (Seen), its feet on the three planes there and on
 // Y (where its links from the plan and the profile meet); its plan and
 // profile on Monge's drawing.  Its front is one place in both, the frontal
-// plane staying where it stands.  Out of line for the program's size.
+// plane staying where it stands.
 const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
 constexpr MongeDrawing Unfolded{TrihedralOrigin};
 [[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
 [[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
-[[gnu::noinline]] Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
+Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
 [[gnu::noinline]] Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
