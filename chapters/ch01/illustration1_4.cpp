@@ -694,17 +694,25 @@ struct AxisMark {
 };
 // An axis's name: set at a design offset from a point of its axis, and
 // taken off again by its cover about the name's place: a NameBox square
-// from one unit left of the place, so that the overhang of an italic letter
-// goes with it.  The cover of the profile view's O keeps off the edge right
-// of it and reaches a unit further left, that of the front view's X
-// reaches further left over its wider letter, that of the profile view's Z
-// keeps off the edge under it.
+// from ItalicOverhang left of the place, so that the overhang of an italic
+// letter goes with it.  Three names lie close to an edge of the figure or
+// are wider, and their covers differ from that square by the givens below.
 constexpr double NameBox = 18;
 constexpr double ItalicOverhang = 1;
 constexpr Cover NameCover{-ItalicOverhang, 0, NameBox, NameBox};
-constexpr Cover ProfileOCover{-ItalicOverhang - 1, 0, NameBox - 3, NameBox};
-constexpr Cover FrontXCover{-ItalicOverhang - 3, 0, NameBox, NameBox};
-constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - 1};
+// The profile view's O: its cover reaches this much further left, and stops
+// this much short of the edge right of it.
+constexpr double ProfileOFurtherLeft = 1;
+constexpr double ProfileOClearOfEdge = 3;
+constexpr Cover ProfileOCover{-ItalicOverhang - ProfileOFurtherLeft, 0, NameBox - ProfileOClearOfEdge, NameBox};
+// The front view's X: its cover reaches this much further left over the
+// wider letter.
+constexpr double FrontXFurtherLeft = 3;
+constexpr Cover FrontXCover{-ItalicOverhang - FrontXFurtherLeft, 0, NameBox, NameBox};
+// The profile view's Z: its cover stops this much short of the edge under
+// it.
+constexpr double ProfileZClearOfEdge = 1;
+constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - ProfileZClearOfEdge};
 struct AxisName {
     const char* text;
     Pt at;
