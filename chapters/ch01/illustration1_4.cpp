@@ -361,11 +361,19 @@ Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + He
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
 // The three views of the origin and the axes given named in black.
+// A name set right of the point it names starts NameRight past it (a name
+// without primes, narrower, PlainNameRight); a name under its axis stands
+// NameUnder below it, one over its axis NameOver above it.
+constexpr double NameRight = 7;
+constexpr double PlainNameRight = 8;
+constexpr double NameUnder = 3;
+constexpr double NameOver = -19;
 void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
     SelectTextColour(BlackText);
-    v.Labels(
-        ViewAxisNameHeight, Times, Italic,
-        {{UnfoldedPlan(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfile(Base1), 7, 3, "O'''"}});
+    v.Labels(ViewAxisNameHeight, Times, Italic,
+             {{UnfoldedPlan(Base1), NameRight, NameUnder, "O'"},
+              {FrontOf(Base1), NameRight, NameUnder, "O''"},
+              {UnfoldedProfile(Base1), NameRight, NameUnder, "O'''"}});
     v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
 }
 
@@ -655,12 +663,12 @@ void AxesOfTheBox() {
     DotOriginViews();
     FarEdgesOfViews(ConstructionPen);
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), 7, 3, "X'"},
-                       {FrontOf(Base2), 7, -19, "X''"},
-                       {UnfoldedProfile(Base4), -28, -19, "Y'''"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), NameRight, NameUnder, "X'"},
+                       {FrontOf(Base2), NameRight, NameOver, "X''"},
+                       {UnfoldedProfile(Base4), -28, NameOver, "Y'''"},
                        {UnfoldedPlan(Base4), -22, -17, "Y'"},
-                       {UnfoldedProfile(Top1), 7, 3, "Z'''"},
-                       {FrontOf(Top1), -25, 3, "Z''"}});
+                       {UnfoldedProfile(Top1), NameRight, NameUnder, "Z'''"},
+                       {FrontOf(Top1), -25, NameUnder, "Z''"}});
     Text1_4Page4();
 }
 
@@ -674,12 +682,12 @@ void ViewsWithTheirOwnAxes() {
     v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), 8, 3, "X"},
-                       {FrontOf(Base2), 8, -19, "X"},
-                       {UnfoldedProfile(Base4), -13, -19, "Y"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), PlainNameRight, NameUnder, "X"},
+                       {FrontOf(Base2), PlainNameRight, NameOver, "X"},
+                       {UnfoldedProfile(Base4), -13, NameOver, "Y"},
                        {UnfoldedPlan(Base4), -18, -20, "Y"},
-                       {UnfoldedProfile(Top1), 8, 3, "Z"},
-                       {FrontOf(Top1), -19, 3, "Z"}});
+                       {UnfoldedProfile(Top1), PlainNameRight, NameUnder, "Z"},
+                       {FrontOf(Top1), -19, NameUnder, "Z"}});
     Text1_4Page5();
 }
 
