@@ -290,13 +290,14 @@ void ProjectingLines(Pen pen) {
 
 // A projection of the box: the closed path through the projections of the
 // four corners of the face that looks onto its plane, as the oblique
-// picture or Monge's drawing shows them, in the pen in force.
-void Projection(const Face& face, Pt (*shown)(int)) {
+// picture or Monge's drawing shows them, in the pen given.
+void Projection(Pen pen, const Face& face, Pt (*shown)(int)) {
+    Select(pen);
     v.Path({shown(face[0]), shown(face[1]), shown(face[2]), shown(face[3]), shown(face[0])});
 }
-void PlanOfBox() { Projection(FaceOnPlan, PlanSeen); }
-void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
-void ProfileOfBox() { Projection(FaceOnProfile, ProfileSeen); }
+void PlanOfBox(Pen pen) { Projection(pen, FaceOnPlan, PlanSeen); }
+void FrontOfBox(Pen pen) { Projection(pen, FaceOnFront, FrontOf); }
+void ProfileOfBox(Pen pen) { Projection(pen, FaceOnProfile, ProfileSeen); }
 
 // The heights of the trihedral's axis names and of its plane letters with
 // their subscripts, and of the axis names of the views.
@@ -471,8 +472,7 @@ void TurnHorizontal() {
     Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
-    Select(ProjectionPen);
-    Projection(FaceOnPlan, UnfoldedPlan);
+    Projection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
     Select(LinkPen);
     v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
@@ -496,8 +496,7 @@ void TurnProfile() {
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
-    Select(ProjectionPen);
-    Projection(FaceOnProfile, UnfoldedProfile);
+    Projection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
 
 void BoundingBoxInTrihedral() {
@@ -539,10 +538,9 @@ void BoundingBoxInTrihedral() {
 
 void ProjectionsOfBox() {
     ProjectingLines(ConstructionPen);
-    Select(ProjectionPen);
-    PlanOfBox();
-    FrontOfBox();
-    ProfileOfBox();
+    PlanOfBox(ProjectionPen);
+    FrontOfBox(ProjectionPen);
+    ProfileOfBox(ProjectionPen);
 }
 
 // The box in the oblique view wiped in white: its faces with their edges,
@@ -558,10 +556,9 @@ void BoxInSpaceWiped() {
 // The projections left alone, drawn again where the wipe crossed them.
 void ProjectionsOnly() {
     BoxInSpaceWiped();
-    Select(ProjectionPen);
-    FrontOfBox();
-    PlanOfBox();
-    ProfileOfBox();
+    FrontOfBox(ProjectionPen);
+    PlanOfBox(ProjectionPen);
+    ProfileOfBox(ProjectionPen);
     ObliqueAxes(ProjectionPen);
     LabelOrigin();
 }
@@ -596,7 +593,7 @@ void HorizontalPlaneAtRestWiped() {
     v.Line(PlanSeen(Base2), OnXAxis(Base2));
     v.Line(PlanSeen(Base1), OnYAxisSeen(Base1));
     v.Line(PlanSeen(Base4), OnYAxisSeen(Base4));
-    PlanOfBox();
+    PlanOfBox(WipePen);
 }
 
 void HorizontalPlaneTurned() {
@@ -615,13 +612,13 @@ void ProfilePlaneAtRestWiped() {
     TakeOff(Seen(YAxisEnd), YNameCover);
     Select(WipePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    ProfileOfBox();
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
     v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
     v.Line(OnYAxisSeen(Base4), ProfileSeen(Base4));
     v.Line(OnYAxisSeen(Base1), ProfileSeen(Base1));
     v.Line(OnZAxis(Base1), ProfileSeen(Base1));
     v.Line(OnZAxis(Top1), ProfileSeen(Top1));
+    ProfileOfBox(WipePen);
 }
 
 void ProfilePlaneTurned() {
