@@ -731,20 +731,27 @@ constexpr int AxisBlinks = 29;
 constexpr int AxisShownMs = 150;
 constexpr int AxisHiddenMs = 30;
 
+// The axes' lines and heads in the pens and brush given: shown in red while
+// they blink, wiped in white between.
+constexpr Pen ShownAxisPen = ThickPen(Red);
+constexpr Pen ShownHeadPen = ThinPen(Red);
+void AxisMarks(std::initializer_list<AxisMark> axes, Pen line, Pen head, Brush fill) {
+    Select(line);
+    for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
+    Select(head);
+    Select(fill);
+    for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
+}
+
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
     SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
     for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
-        for (const bool shown : {true, false}) {
-            Select(ThickPen(shown ? Red : White));
-            for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
-            Select(ThinPen(shown ? Red : White));
-            Select(ColorBrush(shown ? Red : White));
-            for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
-            if (shown) Sleep(AxisShownMs);
-        }
+        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
+        Sleep(AxisShownMs);
+        AxisMarks(axes, WipePen, FineWipePen, ColorBrush(White));
         Select(ProjectionPen);
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
