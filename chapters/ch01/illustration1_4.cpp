@@ -22,6 +22,25 @@ namespace {
 constexpr COLORREF PurpleText = RGB(130, 0, 128);
 constexpr COLORREF CrimsonRoseText = RGB(190, 0, 90);
 
+// The pens by what they draw in both scenes: the box's edges, the cut along
+// Y and the turning planes' edges from the origin; the box's hidden edges;
+// the projections, the axes and the figure's outline; its hidden edges; the
+// planes' outer sides, the projecting lines, the axes' heads and the views'
+// far edges; the links; the leader to the name of Monge's line.  The faces
+// are outlined in thin white so that the edges drawn over them stand alone;
+// a wipe paints what it takes off in white, thick or (the projecting lines)
+// thin.
+constexpr Pen EdgePen = ThickPen(Red);
+constexpr Pen HiddenEdgePen = DashedPen(Red);
+constexpr Pen ProjectionPen = ThickPen(Blue);
+constexpr Pen HiddenLinePen = DashedPen(Blue);
+constexpr Pen ConstructionPen = ThinPen(Blue);
+constexpr Pen LinkPen = ThickPen(Green);
+constexpr Pen LeaderPen = ThinPen(Black);
+constexpr Pen FaceOutlinePen = ThinPen(White);
+constexpr Pen WipePen = ThickPen(White);
+constexpr Pen FineWipePen = ThinPen(White);
+
 // Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
 
@@ -135,15 +154,16 @@ PointTable<NearSide.End()> Figure;
 
 // The figure in Monge's drawing about its views' origin: an entry's front
 // view, its plan below, its profile view right, carried across Monge's line
-// by the link through OnMongeLine.  Out of line, as the first scene's
-// pictures below are, for the program's size: the steps call them at many
-// places, each of which would otherwise hold the table's read and the
-// drawing's sums.
+// by the link through OnMongeLine.
+//
+// The steps of both scenes read an entry's views at many places; the view
+// words marked noinline here and below are those whose copies at each call
+// were measured to cost more than 200 bytes of program text.
 constexpr MongeDrawing FigureDrawing{FigureOrigin};
 [[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
 [[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
 [[gnu::noinline]] Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
-[[gnu::noinline]] Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
+Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
 
 void ConstructFigure() {
     const double m = FigureScale;
@@ -210,12 +230,12 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 // as the picture shows it (Seen), its feet on the three planes there and on
 // Y (where its links from the plan and the profile meet); its plan and
 // profile on Monge's drawing.  Its front is one place in both, the frontal
-// plane staying where it stands.  Out of line for the program's size.
+// plane staying where it stands.
 const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
 constexpr MongeDrawing Unfolded{TrihedralOrigin};
 [[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
 [[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
-[[gnu::noinline]] Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
+Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
 [[gnu::noinline]] Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
@@ -243,7 +263,7 @@ void FaceSeen(Brush brush, const Face& face) {
 // The box's faces that the oblique picture shows, outlined in thin white:
 // the edges drawn over them stand alone.
 void BoxFaces() {
-    Select(ThinPen(White));
+    Select(FaceOutlinePen);
     FaceSeen(LavenderGreyBrush, TopFace);
     FaceSeen(LavenderGreyBrush, NearFace);
     FaceSeen(MistBrush, OuterFace);
@@ -270,13 +290,14 @@ void ProjectingLines(Pen pen) {
 
 // A projection of the box: the closed path through the projections of the
 // four corners of the face that looks onto its plane, as the oblique
-// picture or Monge's drawing shows them, in the pen in force.
-void Projection(const Face& face, Pt (*shown)(int)) {
+// picture or Monge's drawing shows them, in the pen given.
+void Projection(Pen pen, const Face& face, Pt (*shown)(int)) {
+    Select(pen);
     v.Path({shown(face[0]), shown(face[1]), shown(face[2]), shown(face[3]), shown(face[0])});
 }
-void PlanOfBox() { Projection(FaceOnPlan, PlanSeen); }
-void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
-void ProfileOfBox() { Projection(FaceOnProfile, ProfileSeen); }
+void PlanOfBox(Pen pen) { Projection(pen, FaceOnPlan, PlanSeen); }
+void FrontOfBox(Pen pen) { Projection(pen, FaceOnFront, FrontOf); }
+void ProfileOfBox(Pen pen) { Projection(pen, FaceOnProfile, ProfileSeen); }
 
 // The heights of the trihedral's axis names and of its plane letters with
 // their subscripts, and of the axis names of the views.
@@ -341,11 +362,19 @@ Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + He
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
 // The three views of the origin and the axes given named in black.
+// A name set right of the point it names starts NameRight past it (a name
+// without primes, narrower, PlainNameRight); a name under its axis stands
+// NameUnder below it, one over its axis NameOver above it.
+constexpr double NameRight = 7;
+constexpr double PlainNameRight = 8;
+constexpr double NameUnder = 3;
+constexpr double NameOver = -19;
 void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
     SelectTextColour(BlackText);
-    v.Labels(
-        ViewAxisNameHeight, Times, Italic,
-        {{UnfoldedPlan(Base1), 7, 3, "O'"}, {FrontOf(Base1), 7, 3, "O''"}, {UnfoldedProfile(Base1), 7, 3, "O'''"}});
+    v.Labels(ViewAxisNameHeight, Times, Italic,
+             {{UnfoldedPlan(Base1), NameRight, NameUnder, "O'"},
+              {FrontOf(Base1), NameRight, NameUnder, "O''"},
+              {UnfoldedProfile(Base1), NameRight, NameUnder, "O'''"}});
     v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
 }
 
@@ -356,7 +385,7 @@ void AttachedArrowheads() {
         HeadAt(FrontOf(Base2), Rightward, Downward),        HeadAt(UnfoldedPlan(Base2), Rightward, Upward),
         HeadAt(UnfoldedProfile(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
         HeadAt(UnfoldedProfile(Top1), Downward, Leftward),  HeadAt(UnfoldedPlan(Base4), Upward, Rightward)};
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
@@ -382,30 +411,42 @@ TurningPlane ProfilePlane() {
     return {{0, -1}, P[Base1].z, P[Top1].z, OnZAxis(Base1), OnZAxis(Top1), ProfileTurnPath, -TurnStep, false};
 }
 
-// The plane at one position of its turn, drawn or (erase) painted over in
-// white: its edges, the box's projection it carries (from the points
-// `nearCorner` and `farCorner`, where corners 1 and 4 lie on its edge from
-// the origin) and the links of that projection to the axes.
-void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, bool erase) {
+// The pens a frame of a turn draws in: its edge from the origin, its outer
+// sides, the links of the box's projection it carries and that projection.
+// A frame is shown in the pens of the drawing, then wiped in white; the
+// horizontal plane's frame, shown, draws again the cut along Y its edge
+// crossed.
+struct TurnFramePens {
+    Pen edge, sides, links, projection;
+    bool redrawsCut;
+};
+constexpr TurnFramePens ShownFrame{EdgePen, ConstructionPen, LinkPen, ProjectionPen, true};
+constexpr TurnFramePens WipedFrame{WipePen, WipePen, WipePen, WipePen, false};
+
+// The plane at one position of its turn in the pens given: its edges, the
+// box's projection it carries (from the points `nearCorner` and
+// `farCorner`, where corners 1 and 4 lie on its edge from the origin) and the
+// links of that projection to the axes.
+void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, const TurnFramePens& pens) {
     const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
     const Pt far0 = farCorner + plane.nearExtent * plane.along, far1 = farCorner + plane.farExtent * plane.along;
-    Select(erase ? ThickPen(White) : ThickPen(Red));
+    Select(pens.edge);
     v.Line(TrihedralOrigin, edge);
-    if (plane.redrawsCut && !erase) v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    if (!erase) Select(ThinPen(Blue));
+    if (plane.redrawsCut && pens.redrawsCut) v.Line(TrihedralOrigin, Seen(YAxisEnd));
+    Select(pens.sides);
     v.Line(edge, edge + PlaneSide * plane.along);
     v.Line(edge + PlaneSide * plane.along, TrihedralOrigin + PlaneSide * plane.along);
-    if (!erase) Select(ThickPen(Green));
+    Select(pens.links);
     v.Line(near0, nearCorner);
     v.Line(near0, plane.linkNear);
     v.Line(near1, plane.linkFar);
     v.Line(far0, farCorner);
-    if (!erase) Select(ThickPen(Blue));
+    Select(pens.projection);
     v.Path({near0, near1, far1, far0, near0});
 }
 
 // The turn of a plane: each position of its path drawn, shown a moment,
-// then painted over in white.
+// then wiped in white.
 void SweepTurn(const TurningPlane& plane) {
     const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
     for (double angle = plane.path.from; plane.step > 0 ? angle <= plane.path.to : angle >= plane.path.to;
@@ -416,9 +457,9 @@ void SweepTurn(const TurningPlane& plane) {
         const Pt edge = onTurnPath.a;
         const Pt nearCorner = PointAt(TrihedralOrigin, edge, nearShare),
                  farCorner = PointAt(TrihedralOrigin, edge, farShare);
-        TurnFrame(plane, edge, nearCorner, farCorner, false);
+        TurnFrame(plane, edge, nearCorner, farCorner, ShownFrame);
         Sleep(TurnFrameShownMs);
-        TurnFrame(plane, edge, nearCorner, farCorner, true);
+        TurnFrame(plane, edge, nearCorner, farCorner, WipedFrame);
     }
 }
 
@@ -426,14 +467,13 @@ void SweepTurn(const TurningPlane& plane) {
 // the box and its links to X and Z.
 void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
-    Select(ThickPen(Blue));
-    Projection(FaceOnPlan, UnfoldedPlan);
-    Select(ThickPen(Green));
+    Projection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
+    Select(LinkPen);
     v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
     v.Line(UnfoldedPlan(Base1), LevelOnZAxis(UnfoldedPlan(Base1)));
@@ -445,26 +485,25 @@ void TurnHorizontal() {
 // Y of the plan to Y of the profile.
 void TurnProfile() {
     SweepTurn(ProfilePlane());
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
-    Select(ThinPen(Blue));
+    Select(ConstructionPen);
     v.Line(UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
     v.Line(UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
-    Select(ThickPen(Green));
+    Select(LinkPen);
     v.Line(UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
     v.Line(UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
-    Select(ThickPen(Blue));
-    Projection(FaceOnProfile, UnfoldedProfile);
+    Projection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
 
 void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
     Construct();
     BoxFaces();
-    Select(ThickPen(Red));
+    Select(EdgePen);
     Edge(Base2, Base3);
     v.PathTo(Seen(Base4));
     Edge(Top1, Top2);
@@ -475,12 +514,12 @@ void BoundingBoxInTrihedral() {
     Edge(Base3, Top3);
     Edge(Base4, Top4);
     // The three edges that meet at the hidden corner.
-    Select(DashedPen(Red));
+    Select(HiddenEdgePen);
     Edge(Base1, Top1);
     Edge(Base1, Base2);
     Edge(Base1, Base4);
-    ObliqueAxes(ThickPen(Blue));
-    Select(ThinPen(Blue));
+    ObliqueAxes(ProjectionPen);
+    Select(ConstructionPen);
     Select(ColorBrush(Blue));
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
             Seen(HorizontalCorner), Seen(YAxisEnd)});
@@ -498,38 +537,36 @@ void BoundingBoxInTrihedral() {
 }
 
 void ProjectionsOfBox() {
-    ProjectingLines(ThinPen(Blue));
-    Select(ThickPen(Blue));
-    PlanOfBox();
-    FrontOfBox();
-    ProfileOfBox();
+    ProjectingLines(ConstructionPen);
+    PlanOfBox(ProjectionPen);
+    FrontOfBox(ProjectionPen);
+    ProfileOfBox(ProjectionPen);
 }
 
 // The box in the oblique view wiped in white: its faces with their edges,
 // and the projecting lines.
 void BoxInSpaceWiped() {
-    Select(ThickPen(White));
+    Select(WipePen);
     FaceSeen(ColorBrush(White), TopFace);
     FaceSeen(ColorBrush(White), NearFace);
     FaceSeen(ColorBrush(White), OuterFace);
-    ProjectingLines(ThinPen(White));
+    ProjectingLines(FineWipePen);
 }
 
 // The projections left alone, drawn again where the wipe crossed them.
 void ProjectionsOnly() {
     BoxInSpaceWiped();
-    Select(ThickPen(Blue));
-    FrontOfBox();
-    PlanOfBox();
-    ProfileOfBox();
-    ObliqueAxes(ThickPen(Blue));
+    FrontOfBox(ProjectionPen);
+    PlanOfBox(ProjectionPen);
+    ProfileOfBox(ProjectionPen);
+    ObliqueAxes(ProjectionPen);
     LabelOrigin();
 }
 
 // The links of the projections in the oblique view, each through the point
 // where it meets an axis.
 void LinksOfProjections() {
-    Select(ThickPen(Green));
+    Select(LinkPen);
     const Pt plan1 = PlanSeen(Base1), front1 = FrontOf(Base1), profile1 = ProfileSeen(Base1);
     v.Path({plan1, OnXAxis(Base1), front1});
     v.Path({PlanSeen(Base2), OnXAxis(Base2), FrontOf(Base2)});
@@ -541,7 +578,7 @@ void LinksOfProjections() {
 }
 
 void CutAlongY() {
-    Select(ThickPen(Red));
+    Select(EdgePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
@@ -549,14 +586,14 @@ void CutAlongY() {
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
     TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
-    Select(ThickPen(White));
+    Select(WipePen);
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
     v.Line(PlanSeen(Base1), OnXAxis(Base1));
     v.Line(PlanSeen(Base2), OnXAxis(Base2));
     v.Line(PlanSeen(Base1), OnYAxisSeen(Base1));
     v.Line(PlanSeen(Base4), OnYAxisSeen(Base4));
-    PlanOfBox();
+    PlanOfBox(WipePen);
 }
 
 void HorizontalPlaneTurned() {
@@ -573,15 +610,15 @@ void HorizontalPlaneTurned() {
 void ProfilePlaneAtRestWiped() {
     TakeOff(Seen(ProfileCorner), ProfileLetterCover);
     TakeOff(Seen(YAxisEnd), YNameCover);
-    Select(ThickPen(White));
+    Select(WipePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
-    ProfileOfBox();
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
     v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
     v.Line(OnYAxisSeen(Base4), ProfileSeen(Base4));
     v.Line(OnYAxisSeen(Base1), ProfileSeen(Base1));
     v.Line(OnZAxis(Base1), ProfileSeen(Base1));
     v.Line(OnZAxis(Top1), ProfileSeen(Top1));
+    ProfileOfBox(WipePen);
 }
 
 void ProfilePlaneTurned() {
@@ -593,7 +630,7 @@ void ProfilePlaneTurned() {
 }
 
 void YAxesOfMongeDrawing() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Text1_4Page3();
@@ -602,7 +639,7 @@ void YAxesOfMongeDrawing() {
 // The three views of the origin (corner 1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
 }
@@ -619,35 +656,35 @@ void FarEdgesOfViews(Pen pen) {
 // other edges wiped and drawn again thin, the origin's three views dotted,
 // the axes' heads and names.
 void AxesOfTheBox() {
-    FarEdgesOfViews(ThickPen(White));
+    FarEdgesOfViews(WipePen);
     DotOriginViews();
-    FarEdgesOfViews(ThinPen(Blue));
+    FarEdgesOfViews(ConstructionPen);
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), 7, 3, "X'"},
-                       {FrontOf(Base2), 7, -19, "X''"},
-                       {UnfoldedProfile(Base4), -28, -19, "Y'''"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), NameRight, NameUnder, "X'"},
+                       {FrontOf(Base2), NameRight, NameOver, "X''"},
+                       {UnfoldedProfile(Base4), -28, NameOver, "Y'''"},
                        {UnfoldedPlan(Base4), -22, -17, "Y'"},
-                       {UnfoldedProfile(Top1), 7, 3, "Z'''"},
-                       {FrontOf(Top1), -25, 3, "Z''"}});
+                       {UnfoldedProfile(Top1), NameRight, NameUnder, "Z'''"},
+                       {FrontOf(Top1), -25, NameUnder, "Z''"}});
     Text1_4Page4();
 }
 
 void ViewsWithTheirOwnAxes() {
     ClearScreen();
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
     v.Path({UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
     v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
-    Select(ThickPen(Green));
+    Select(LinkPen);
     v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), 8, 3, "X"},
-                       {FrontOf(Base2), 8, -19, "X"},
-                       {UnfoldedProfile(Base4), -13, -19, "Y"},
+    NameOriginAndAxes({{UnfoldedPlan(Base2), PlainNameRight, NameUnder, "X"},
+                       {FrontOf(Base2), PlainNameRight, NameOver, "X"},
+                       {UnfoldedProfile(Base4), -13, NameOver, "Y"},
                        {UnfoldedPlan(Base4), -18, -20, "Y"},
-                       {UnfoldedProfile(Top1), 8, 3, "Z"},
-                       {FrontOf(Top1), -19, 3, "Z"}});
+                       {UnfoldedProfile(Top1), PlainNameRight, NameUnder, "Z"},
+                       {FrontOf(Top1), -19, NameUnder, "Z"}});
     Text1_4Page5();
 }
 
@@ -662,17 +699,25 @@ struct AxisMark {
 };
 // An axis's name: set at a design offset from a point of its axis, and
 // taken off again by its cover about the name's place: a NameBox square
-// from one unit left of the place, so that the overhang of an italic letter
-// goes with it.  The cover of the profile view's O keeps off the edge right
-// of it and reaches a unit further left, that of the front view's X
-// reaches further left over its wider letter, that of the profile view's Z
-// keeps off the edge under it.
+// from ItalicOverhang left of the place, so that the overhang of an italic
+// letter goes with it.  Three names lie close to an edge of the figure or
+// are wider, and their covers differ from that square by the givens below.
 constexpr double NameBox = 18;
 constexpr double ItalicOverhang = 1;
 constexpr Cover NameCover{-ItalicOverhang, 0, NameBox, NameBox};
-constexpr Cover ProfileOCover{-ItalicOverhang - 1, 0, NameBox - 3, NameBox};
-constexpr Cover FrontXCover{-ItalicOverhang - 3, 0, NameBox, NameBox};
-constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - 1};
+// The profile view's O: its cover reaches this much further left, and stops
+// this much short of the edge right of it.
+constexpr double ProfileOFurtherLeft = 1;
+constexpr double ProfileOClearOfEdge = 3;
+constexpr Cover ProfileOCover{-ItalicOverhang - ProfileOFurtherLeft, 0, NameBox - ProfileOClearOfEdge, NameBox};
+// The front view's X: its cover reaches this much further left over the
+// wider letter.
+constexpr double FrontXFurtherLeft = 3;
+constexpr Cover FrontXCover{-ItalicOverhang - FrontXFurtherLeft, 0, NameBox, NameBox};
+// The profile view's Z: its cover stops this much short of the edge under
+// it.
+constexpr double ProfileZClearOfEdge = 1;
+constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - ProfileZClearOfEdge};
 struct AxisName {
     const char* text;
     Pt at;
@@ -686,21 +731,28 @@ constexpr int AxisBlinks = 29;
 constexpr int AxisShownMs = 150;
 constexpr int AxisHiddenMs = 30;
 
+// The axes' lines and heads in the pens and brush given: shown in red while
+// they blink, wiped in white between.
+constexpr Pen ShownAxisPen = ThickPen(Red);
+constexpr Pen ShownHeadPen = ThinPen(Red);
+void AxisMarks(std::initializer_list<AxisMark> axes, Pen line, Pen head, Brush fill) {
+    Select(line);
+    for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
+    Select(head);
+    Select(fill);
+    for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
+}
+
 void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
     SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
     for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
-        for (const bool shown : {true, false}) {
-            Select(ThickPen(shown ? Red : White));
-            for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
-            Select(ThinPen(shown ? Red : White));
-            Select(ColorBrush(shown ? Red : White));
-            for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
-            if (shown) Sleep(AxisShownMs);
-        }
-        Select(ThickPen(Blue));
+        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
+        Sleep(AxisShownMs);
+        AxisMarks(axes, WipePen, FineWipePen, ColorBrush(White));
+        Select(ProjectionPen);
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
@@ -757,7 +809,7 @@ void LinkLinesOfAB(Pen pen) {
 
 void FigureInTwoViews() {
     ClearScreen();
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Path({FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
             FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
@@ -773,10 +825,10 @@ void UpperEdgeLinks(Pen pen) {
     v.Line(FrontView(FarSide(A)), ProfileView(FarSide(A)));
     v.Line(FrontView(FarSide(E)), ProfileView(FarSide(D)));
 }
-void LinksOfUpperEdges() { UpperEdgeLinks(ThickPen(Green)); }
+void LinksOfUpperEdges() { UpperEdgeLinks(LinkPen); }
 
 void UpperLinksWipedAxesBlink() {
-    UpperEdgeLinks(ThickPen(White));
+    UpperEdgeLinks(WipePen);
     BlinkAxesOfViews(false);
 }
 
@@ -792,23 +844,23 @@ void HeightLinks(Pen pen, int frontCorner, int corner) {
 // The edge at C's height in the profile view, broken by the slot, and its
 // links.
 void EdgesAtHeightOfC() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
     v.Line(ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
-    HeightLinks(ThickPen(Green), C, C);
+    HeightLinks(LinkPen, C, C);
 }
 
-void LinksAtHeightOfCWiped() { HeightLinks(ThickPen(White), C, C); }
+void LinksAtHeightOfCWiped() { HeightLinks(WipePen, C, C); }
 
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
     v.Line(ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
-    HeightLinks(ThickPen(Green), G, F);
+    HeightLinks(LinkPen, G, F);
 }
 
-void LinksAtHeightOfFWiped() { HeightLinks(ThickPen(White), G, F); }
+void LinksAtHeightOfFWiped() { HeightLinks(WipePen, G, F); }
 
 // The links of the slot's floor and roof from the profile view to the front
 // view, in the pen given (white wipes them).
@@ -820,20 +872,20 @@ void SlotLinks(Pen pen) {
 
 // The slot's floor and roof, hidden in the front view.
 void HiddenEdgesOfSlot() {
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(FrontView(FarSide(H)), FrontView(FarSide(I)));
     v.Line(FrontView(FarSide(J)), FrontView(FarSide(K)));
-    SlotLinks(ThickPen(Green));
+    SlotLinks(LinkPen);
 }
 
-void LinksOfSlotWiped() { SlotLinks(ThickPen(White)); }
+void LinksOfSlotWiped() { SlotLinks(WipePen); }
 
 void PlanByLinks() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(FarSide(A)), PlanView(FarSide(B)));
     v.Path({PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
-    LinkLinesOfAB(ThickPen(Green));
-    Select(ThickPen(Red));
+    LinkLinesOfAB(LinkPen);
+    Select(EdgePen);
     v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
     // The leader from a point of Monge's line up to its bend and level on,
     // the name over its level part a little past the bend.
@@ -843,14 +895,14 @@ void PlanByLinks() {
     constexpr double NamePastBend = 5;
     constexpr double NameAboveLeader = 19;
     const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), LeaderFromShare);
-    Select(ThinPen(Black));
+    Select(LeaderPen);
     v.Path({leader, leader + LeaderBend, leader + LeaderEnd});
     SelectTextColour(BlackText);
     ItalicAt(ViewAxisNameHeight, leader, LeaderBend.x + NamePastBend, LeaderBend.y - NameAboveLeader, "прямая Монжа");
     Text1_4Page7();
 }
 
-void LinksOfPlanWiped() { LinkLinesOfAB(ThickPen(White)); }
+void LinksOfPlanWiped() { LinkLinesOfAB(WipePen); }
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
@@ -866,13 +918,13 @@ void LinksOfFAnd(Pen pen, int other) {
 // The plan's edges under the notch's wall and the slant's top, by their
 // links.
 void PlanOfEdgesAtFAndD() {
-    LinksOfFAnd(ThickPen(Green), FarSide(D));
-    Select(ThickPen(Blue));
+    LinksOfFAnd(LinkPen, FarSide(D));
+    Select(ProjectionPen);
     v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
     v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfFAndDWiped() { LinksOfFAnd(ThickPen(White), FarSide(D)); }
+void LinksOfFAndDWiped() { LinksOfFAnd(WipePen, FarSide(D)); }
 
 // The links of the slot's sides from the profile view through Monge's line
 // to the plan, in the pen given (white wipes them).
@@ -885,23 +937,23 @@ void SlotLinksThroughMongeLine(Pen pen) {
 // The slot's sides in the plan, carried from the profile view across
 // Monge's line.
 void PlanEdgesThroughMongeLine() {
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    SlotLinksThroughMongeLine(ThickPen(Green));
+    SlotLinksThroughMongeLine(LinkPen);
 }
 
 // The slot's sides in the plan hidden between the notch and the slant,
 // where the roof J-K runs under the top; the seen sides wiped first.
 void HiddenPartOfPlan() {
-    LinksOfFAnd(ThickPen(Green), SlotFarSide(K));
-    Select(ThickPen(White));
+    LinksOfFAnd(LinkPen, SlotFarSide(K));
+    Select(WipePen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
-    Select(DashedPen(Blue));
+    Select(HiddenLinePen);
     v.Line(PlanView(SlotFarSide(J)), PlanView(SlotFarSide(K)));
     v.Line(PlanView(SlotNearSide(J)), PlanView(SlotNearSide(K)));
-    Select(ThickPen(Blue));
+    Select(ProjectionPen);
     v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(J)));
     v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(J)));
     v.Line(PlanView(SlotFarSide(K)), PlanView(SlotFarSide(I)));
@@ -910,8 +962,8 @@ void HiddenPartOfPlan() {
 }
 
 void MongeLinksWiped() {
-    SlotLinksThroughMongeLine(ThickPen(White));
-    LinksOfFAnd(ThickPen(White), SlotFarSide(K));
+    SlotLinksThroughMongeLine(WipePen);
+    LinksOfFAnd(WipePen, SlotFarSide(K));
 }
 
 // The construction right of the views cleared, Monge's line with it.
