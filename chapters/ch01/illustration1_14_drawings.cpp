@@ -156,6 +156,7 @@ struct BoxDrawing {
 constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
 constexpr double PlanSlope(Pt3 a, Pt3 b) { return (b.y - a.y) / (b.x - a.x); }
 constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Front(a), FrontSlope(a, b), x); }
+constexpr Pt PlanAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Plan(a), PlanSlope(a, b), x); }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
@@ -207,21 +208,17 @@ constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
 constexpr Pt3 P = PointAtInSpace(A, B, 0.35);
-constexpr Pt PFrontName = {P.x + 5, P.z + 2.95};
-constexpr Pt PPlanName = {P.x + 5, P.y - 18.95};
-constexpr Pt aFrontName = {aStart.x + 6, aStart.z + 1.7};
-constexpr Pt aPlanName = {aStart.x + 6, aStart.y - 16.2};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
     .names = {NameOf(PointNames, A, InFront, {-26, -8}, "A''"),
               NameOf(PointNames, B, InFront, {8, -10}, "B''"),
-              {PointNames, PFrontName, "P''"},
+              NameOf(PointNames, P, InFront, {5, 2.95}, "P''"),
               NameOf(PointNames, A, InPlan, {-22, -8}, "A'"),
               NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
-              {PointNames, PPlanName, "P'"},
-              {PointNames, aFrontName, "a''"},
-              {PointNames, aPlanName, "a'"}}};
+              NameOf(PointNames, P, InPlan, {5, -18.95}, "P'"),
+              NameOf(PointNames, aStart, InFront, {6, 1.7}, "a''"),
+              NameOf(PointNames, aStart, InPlan, {6, -16.2}, "a'")}};
 }  // namespace box2_3
 namespace box2_4 {
 constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
@@ -749,10 +746,12 @@ constexpr BoxDrawing Picture = {
               NameOf(PointNumbers, One, InPlan, {-6, 4}, "1'")}};
 }  // namespace box9_4
 namespace box9_5 {
-// ABC perpendicular to the horizontal plane: its plan is the line A'B'.
+// ABC perpendicular to the horizontal plane: its plan is the line A'B',
+// B' on the line A'C'.
 constexpr Pt3 A = {35, 30, -30};
-constexpr Pt3 B = {165, 62.5, -17};
 constexpr Pt3 C = {95, 45, -60};
+constexpr double BX = 165;
+constexpr Pt3 B = {BX, PlanAtX(A, C, BX).y, -17};
 constexpr BoxDrawing Picture = {
     .faces = {{{A, C, B}, Seen::FrontOnly}},
     .segments = {{DrawnPen, A, B, Seen::PlanOnly}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
@@ -846,12 +845,6 @@ void projection_quiz::DrawDrawings(int question) {
     const int drawn = question - FirstDrawnQuestion;
     if (drawn < 0 || drawn >= int(std::size(Drawings))) return;
     const std::initializer_list<const BoxDrawing*>& boxes = Drawings[drawn];
-    const bool fourSlots = boxes.size() == 4;
-    int k = 1;
-    for (const BoxDrawing* box : boxes) {
-        const Pt origin = fourSlots ? Pt{Answers.slot4Left[k], Answers.slot4MidY[k]}
-                                    : Pt{Answers.slot6Left[k], Answers.slot6MidY[k]};
-        DrawBox(*box, origin);
-        ++k;
-    }
+    int box = 0;
+    for (const BoxDrawing* drawing : boxes) DrawBox(*drawing, AnswerSlotOrigin(int(boxes.size()), box++));
 }
