@@ -377,6 +377,8 @@ constexpr BoxDrawing Picture = {
 namespace box5_3 {
 constexpr Pt3 aStart = {20, 20, -60};
 constexpr Pt3 aEnd = {160, 50, -5};
+// b's front ends where it runs through a' on the link line (33.15), to the
+// tenth its ends are given in: the link crosses a'' and b', then a' and b''.
 constexpr Pt3 bStart = {40, 0, 50};
 constexpr Pt3 bEnd = {180, -40, 33.2};
 // The link where a'' crosses b', from a'' to b''.
@@ -393,6 +395,8 @@ const BoxDrawing Picture = {
 namespace box5_4 {
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
+// a meets the profile line w: at w's x both of a's views stand at the
+// point of w (y = -z = 41.49), to the tenth its ends are given in.
 constexpr Pt3 aStart = {180, 12.9, -18.6};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
 constexpr BoxDrawing Picture = {
@@ -440,6 +444,8 @@ constexpr BoxDrawing Picture = {
 namespace box6_3 {
 constexpr Pt3 bStart = {20, 20, -60};
 constexpr Pt3 bEnd = {160, 50, -3};
+// a's front ends where it runs through b' on the link line (18.78), to the
+// tenth its ends are given in: the link crosses b'' and a', then b' and a''.
 constexpr Pt3 aStart = {40, 0, 65};
 constexpr Pt3 aEnd = {180, -40, 18.8};
 // The link where b'' crosses a', from b'' to a''.
@@ -609,6 +615,7 @@ namespace box8_3 {
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
 // below that line.
 constexpr Pt3 A = {40, 17, -17};
+// B's front stands on the line A''C'' (-39.91 at B's x), to the tenth.
 constexpr Pt3 B = {100, 59, -39.9};
 constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
@@ -728,6 +735,7 @@ namespace box9_4 {
 // AC's front view at B's height, on h.
 constexpr Pt3 A = {45, 25, -17};
 constexpr Pt3 B = {165, 35, -30};
+// C's plan puts A'C' through 1' on h' (59.62 there), to the tenth.
 constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt3 One = {PointAtY(Front(A), FrontSlope(A, C), B.z).x, B.y, B.z};
