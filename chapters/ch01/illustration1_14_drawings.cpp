@@ -142,6 +142,32 @@ constexpr Name NameOf(NameFont font, Pt3 p, Projection view, Pt offset, const ch
     return {font, {p.x + offset.x, ProjectionOf(p, view).y + offset.y}, text};
 }
 
+// A trace's name: its letter f or h with its top-left corner at `at`, its
+// index 0 and the plane's name in brackets after it, each at an offset from
+// the letter's corner.
+struct TraceName {
+    Pt at;
+    const char* letter;
+    const char* plane;
+    Pt indexAfter;
+    Pt planeAfter;
+};
+// Where the index and the plane's name stand after f and after h (h wider).
+constexpr Pt FIndexAfter = {7, 11};
+constexpr Pt FPlaneAfter = {15, -2};
+constexpr Pt HIndexAfter = {11, 11};
+constexpr Pt HPlaneAfter = {18, -2};
+constexpr TraceName F0(Pt at, const char* plane, Pt indexAfter = FIndexAfter) {
+    return {at, "f", plane, indexAfter, FPlaneAfter};
+}
+constexpr TraceName H0(Pt at, const char* plane, Pt indexAfter = HIndexAfter, Pt planeAfter = HPlaneAfter) {
+    return {at, "h", plane, indexAfter, planeAfter};
+}
+// Question 8's h0 names: the index a unit higher, the plane's name two
+// units further right.
+constexpr Pt H0IndexFurther = {11, 10};
+constexpr Pt H0PlaneFurther = {20, -2};
+
 // What one box draws, layer over layer.
 struct BoxDrawing {
     Entries<Face, 1> faces = {};
@@ -149,6 +175,7 @@ struct BoxDrawing {
     Entries<BoxSegment, 5> boxSegments = {};
     Entries<Mark, 5> marks = {};
     Entries<Name, 8> names = {};
+    Entries<TraceName, 2> traceNames = {};
 };
 
 // The slopes of the front and plan views of the line through a and b, and
@@ -597,8 +624,7 @@ constexpr Pt3 H0End = {160, 65, AxisY};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, F0Top, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly}},
     .boxSegments = {AxisAt(AxisY)},
-    .names = {{LineNames, {62, -60}, "f"}, {Indices, {69, -49}, "0"}, {PlaneNames, {77, -62}, BracketedSigma},
-              {LineNames, {140, 32}, "h"}, {Indices, {152, 42}, "0"}, {PlaneNames, {160, 30}, BracketedSigma}}};
+    .traceNames = {F0({62, -60}, BracketedSigma), H0({140, 32}, BracketedSigma, {12, 10}, H0PlaneFurther)}};
 }  // namespace box8_1
 // Box 2: a plane whose traces f0 and h0 are one line across the axis.
 namespace box8_2 {
@@ -607,8 +633,7 @@ constexpr Pt F0End = {20, -65};
 constexpr Pt H0End = {165, 60};
 constexpr BoxDrawing Picture = {
     .boxSegments = {AxisAt(AxisY), {DrawnPen, F0End, H0End}},
-    .names = {{LineNames, {50, -68}, "f"}, {Indices, {56, -57}, "0"}, {PlaneNames, {65, -70}, BracketedSigma},
-              {LineNames, {98, 45}, "h"}, {Indices, {109, 55}, "0"}, {PlaneNames, {118, 43}, BracketedSigma}}};
+    .traceNames = {F0({50, -68}, BracketedSigma, {6, 11}), H0({98, 45}, BracketedSigma, H0IndexFurther, H0PlaneFurther)}};
 }  // namespace box8_2
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
@@ -641,7 +666,7 @@ constexpr Pt F0Start = {15, -20};
 constexpr Pt F0End = {190, -20};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, F0Start, F0End}, AxisAt(AxisY)},
-    .names = {{LineNames, {67, -50}, "f"}, {Indices, {74, -39}, "0"}, {PlaneNames, {82, -52}, BracketedSigma}}};
+    .traceNames = {F0({67, -50}, BracketedSigma)}};
 }  // namespace box8_4
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
@@ -689,8 +714,7 @@ constexpr double H0Y = 50;
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, {TraceStartX, F0Y}, {TraceEndX, F0Y}},
                     {DrawnPen, {TraceStartX, H0Y}, {TraceEndX, H0Y}}, AxisAt(AxisY)},
-    .names = {{LineNames, {67, -57}, "f"}, {Indices, {74, -46}, "0"}, {PlaneNames, {82, -59}, BracketedOmega},
-              {LineNames, {67, 24}, "h"}, {Indices, {78, 35}, "0"}, {PlaneNames, {85, 22}, BracketedOmega}}};
+    .traceNames = {F0({67, -57}, BracketedOmega), H0({67, 24}, BracketedOmega)}};
 }  // namespace box9_1
 namespace box9_2 {
 // ABC with its side AC horizontal.
@@ -727,8 +751,7 @@ constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, F0End, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly},
                  {RunOnPen, TracesMeet, H0RunOn, Seen::PlanOnly}, {RunOnPen, TracesMeet, F0RunOn, Seen::FrontOnly}},
     .boxSegments = {AxisAt(AxisY)},
-    .names = {{LineNames, {122, -72}, "f"}, {Indices, {129, -61}, "0"}, {PlaneNames, {137, -74}, BracketedSigma},
-              {LineNames, {42, 49}, "h"}, {Indices, {53, 60}, "0"}, {PlaneNames, {60, 47}, BracketedSigma}}};
+    .traceNames = {F0({122, -72}, BracketedSigma), H0({42, 49}, BracketedSigma)}};
 }  // namespace box9_3
 namespace box9_4 {
 // ABC with its horizontal h through B, which meets AC at 1: the point of
@@ -779,8 +802,7 @@ constexpr Pt F0End = {185, -65};
 constexpr Pt H0End = {20, 70};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, F0End, H0End}, AxisAt(AxisY)},
-    .names = {{LineNames, {122, -70}, "f"}, {Indices, {129, -59}, "0"}, {PlaneNames, {137, -72}, BracketedTheta},
-              {LineNames, {50, 49}, "h"}, {Indices, {61, 60}, "0"}, {PlaneNames, {68, 47}, BracketedTheta}}};
+    .traceNames = {F0({122, -70}, BracketedTheta), H0({50, 49}, BracketedTheta)}};
 }  // namespace box9_6
 // clang-format on
 
@@ -817,6 +839,11 @@ SeenIn Views(Seen seen) {
     }
 }
 
+// A name in the box with its origin at `origin`.
+void DrawName(const Name& name, Pt origin) {
+    Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
+}
+
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
     for (const Face& face : box.faces) {
@@ -843,8 +870,12 @@ void DrawBox(const BoxDrawing& box, Pt origin) {
             Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
     }
     SelectTextColour(BlackText);
-    for (const Name& name : box.names)
-        Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
+    for (const Name& name : box.names) DrawName(name, origin);
+    for (const TraceName& trace : box.traceNames) {
+        DrawName({LineNames, trace.at, trace.letter}, origin);
+        DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
+        DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
+    }
 }
 
 }  // namespace
