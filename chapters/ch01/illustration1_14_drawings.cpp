@@ -163,8 +163,8 @@ constexpr TraceName F0(Pt at, const char* plane, Pt indexAfter = FIndexAfter) {
 constexpr TraceName H0(Pt at, const char* plane, Pt indexAfter = HIndexAfter, Pt planeAfter = HPlaneAfter) {
     return {at, "h", plane, indexAfter, planeAfter};
 }
-// Question 8's h0 names: the index a unit higher, the plane's name two
-// units further right.
+// Question 8's h0 names: the index a unit higher (as the indices of h' in
+// question 7), the plane's name two units further right.
 constexpr Pt H0IndexFurther = {11, 10};
 constexpr Pt H0PlaneFurther = {20, -2};
 
@@ -553,11 +553,13 @@ constexpr Pt H1Start = {30, 60};
 constexpr Pt H1End = {95, 5};
 constexpr Pt H2Start = {110, 50};
 constexpr Pt H2End = {175, -5};
+constexpr Pt H1Name = {50, 5};
+constexpr Pt H2Name = {140, 30};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{ConstructionPen, AxisStart, AxisEnd},
                     {DrawnPen, H1Start, H1End}, {DrawnPen, H2Start, H2End}},
-    .names = {{LineNames, {50, 5}, "h'"}, {LineNames, {140, 30}, "h'"},
-              {Indices, {61, 15}, "1"}, {Indices, {151, 40}, "2"}}};
+    .names = {{LineNames, H1Name, "h'"}, {LineNames, H2Name, "h'"},
+              {Indices, H1Name + H0IndexFurther, "1"}, {Indices, H2Name + H0IndexFurther, "2"}}};
 }  // namespace box7_2
 // Box 3: two projecting lines, a's plan a point and b's front a point, each
 // marked with a dot.
@@ -675,14 +677,18 @@ constexpr Pt3 K2 = {115, 30, -65};
 constexpr Pt3 K3 = {175, 65, -55};
 constexpr Pt3 K4 = {95, 65, -10};
 constexpr double AxisY = 5;
+// The plane's names in its two views, each Ω with its primes after it.
+constexpr Pt OmegaFrontName = {90, -45};
+constexpr Pt OmegaPlanName = {105, 40};
+constexpr Pt PrimesAfterOmega = {15, 0};
 constexpr BoxDrawing Picture = {
     .faces = {{{K1, K2, K3, K4}, Seen::BothViews, ParallelogramOutlinePen, ParallelogramBrush}},
     .segments = {{DrawnPen, K1, K2}, {DrawnPen, K4, K3},
                  LinkEnds(K1), LinkEnds(K2), LinkEnds(K3), LinkEnds(K4)},
     .boxSegments = {AxisAt(AxisY)},
     .marks = {{K1}, {K2}, {K3}, {K4}},
-    .names = {{PlaneNames, {90, -45}, Omega}, {Primes, {105, -45}, "''"},
-              {PlaneNames, {105, 40}, Omega}, {Primes, {120, 40}, "'"}}};
+    .names = {{PlaneNames, OmegaFrontName, Omega}, {Primes, OmegaFrontName + PrimesAfterOmega, "''"},
+              {PlaneNames, OmegaPlanName, Omega}, {Primes, OmegaPlanName + PrimesAfterOmega, "'"}}};
 }  // namespace box8_5
 namespace box8_6 {
 constexpr Pt3 A = {35, 30, -20};
