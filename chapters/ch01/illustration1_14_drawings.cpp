@@ -228,8 +228,9 @@ constexpr BoxDrawing Picture = {
 }  // namespace box2_2
 namespace box2_3 {
 // P is also where the profile line a crosses AB.  The names of P and of a
-// stand at places of their own beside the line a, a's in the height of the
-// points' names.
+// stand right of the line a, a's in the height of the points' names: P'' a
+// little below P'' and P' clear above P', a's beside a's upper end, each at
+// the fraction of a unit it was set at.
 constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
