@@ -20,6 +20,12 @@ int QuestionOnScreen() { return StepIndex; }
 
 ExerciseLayout Answers{};
 
+Pt AnswerSlotOrigin(int slots, int box) {
+    const int slot = box + 1;  // the layout's arrays count from 1
+    if (slots == 4) return {Answers.slot4Left[slot], Answers.slot4MidY[slot]};
+    return {Answers.slot6Left[slot], Answers.slot6MidY[slot]};
+}
+
 namespace {
 
 // The height, face and style of each piece font, in the order of PieceFont.

@@ -46,6 +46,10 @@ struct ExerciseLayout {
     double namingFrameWidth, namingFrameHeight, namingFrameBottom;
 };
 extern ExerciseLayout Answers;
+// Where a drawing in answer slot `box` (counted from 0) of the board of
+// `slots` slots (4 or 6) has its origin: the slot's left edge on its middle
+// line.
+Pt AnswerSlotOrigin(int slots, int box);
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page is a table of pieces, each at a

@@ -142,6 +142,32 @@ constexpr Name NameOf(NameFont font, Pt3 p, Projection view, Pt offset, const ch
     return {font, {p.x + offset.x, ProjectionOf(p, view).y + offset.y}, text};
 }
 
+// A trace's name: its letter f or h with its top-left corner at `at`, its
+// index 0 and the plane's name in brackets after it, each at an offset from
+// the letter's corner.
+struct TraceName {
+    Pt at;
+    const char* letter;
+    const char* plane;
+    Pt indexAfter;
+    Pt planeAfter;
+};
+// Where the index and the plane's name stand after f and after h (h wider).
+constexpr Pt FIndexAfter = {7, 11};
+constexpr Pt FPlaneAfter = {15, -2};
+constexpr Pt HIndexAfter = {11, 11};
+constexpr Pt HPlaneAfter = {18, -2};
+constexpr TraceName F0(Pt at, const char* plane, Pt indexAfter = FIndexAfter) {
+    return {at, "f", plane, indexAfter, FPlaneAfter};
+}
+constexpr TraceName H0(Pt at, const char* plane, Pt indexAfter = HIndexAfter, Pt planeAfter = HPlaneAfter) {
+    return {at, "h", plane, indexAfter, planeAfter};
+}
+// Question 8's h0 names: the index a unit higher (as the indices of h' in
+// question 7), the plane's name two units further right.
+constexpr Pt H0IndexFurther = {11, 10};
+constexpr Pt H0PlaneFurther = {20, -2};
+
 // What one box draws, layer over layer.
 struct BoxDrawing {
     Entries<Face, 1> faces = {};
@@ -149,6 +175,7 @@ struct BoxDrawing {
     Entries<BoxSegment, 5> boxSegments = {};
     Entries<Mark, 5> marks = {};
     Entries<Name, 8> names = {};
+    Entries<TraceName, 2> traceNames = {};
 };
 
 // The slopes of the front and plan views of the line through a and b, and
@@ -156,6 +183,7 @@ struct BoxDrawing {
 constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
 constexpr double PlanSlope(Pt3 a, Pt3 b) { return (b.y - a.y) / (b.x - a.x); }
 constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Front(a), FrontSlope(a, b), x); }
+constexpr Pt PlanAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Plan(a), PlanSlope(a, b), x); }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
@@ -200,28 +228,25 @@ constexpr BoxDrawing Picture = {
 }  // namespace box2_2
 namespace box2_3 {
 // P is also where the profile line a crosses AB.  The names of P and of a
-// stand at places of their own beside the line a, a's in the height of the
-// points' names.
+// stand right of the line a, a's in the height of the points' names: P'' a
+// little below P'' and P' clear above P', a's beside a's upper end, each at
+// the fraction of a unit it was set at.
 constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
 constexpr Pt3 P = PointAtInSpace(A, B, 0.35);
-constexpr Pt PFrontName = {P.x + 5, P.z + 2.95};
-constexpr Pt PPlanName = {P.x + 5, P.y - 18.95};
-constexpr Pt aFrontName = {aStart.x + 6, aStart.z + 1.7};
-constexpr Pt aPlanName = {aStart.x + 6, aStart.y - 16.2};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
     .names = {NameOf(PointNames, A, InFront, {-26, -8}, "A''"),
               NameOf(PointNames, B, InFront, {8, -10}, "B''"),
-              {PointNames, PFrontName, "P''"},
+              NameOf(PointNames, P, InFront, {5, 2.95}, "P''"),
               NameOf(PointNames, A, InPlan, {-22, -8}, "A'"),
               NameOf(PointNames, B, InPlan, {8, -9}, "B'"),
-              {PointNames, PPlanName, "P'"},
-              {PointNames, aFrontName, "a''"},
-              {PointNames, aPlanName, "a'"}}};
+              NameOf(PointNames, P, InPlan, {5, -18.95}, "P'"),
+              NameOf(PointNames, aStart, InFront, {6, 1.7}, "a''"),
+              NameOf(PointNames, aStart, InPlan, {6, -16.2}, "a'")}};
 }  // namespace box2_3
 namespace box2_4 {
 constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
@@ -380,6 +405,8 @@ constexpr BoxDrawing Picture = {
 namespace box5_3 {
 constexpr Pt3 aStart = {20, 20, -60};
 constexpr Pt3 aEnd = {160, 50, -5};
+// b's front ends where it runs through a' on the link line (33.15), to the
+// tenth its ends are given in: the link crosses a'' and b', then a' and b''.
 constexpr Pt3 bStart = {40, 0, 50};
 constexpr Pt3 bEnd = {180, -40, 33.2};
 // The link where a'' crosses b', from a'' to b''.
@@ -396,6 +423,8 @@ const BoxDrawing Picture = {
 namespace box5_4 {
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
+// a meets the profile line w: at w's x both of a's views stand at the
+// point of w (y = -z = 41.49), to the tenth its ends are given in.
 constexpr Pt3 aStart = {180, 12.9, -18.6};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
 constexpr BoxDrawing Picture = {
@@ -443,6 +472,8 @@ constexpr BoxDrawing Picture = {
 namespace box6_3 {
 constexpr Pt3 bStart = {20, 20, -60};
 constexpr Pt3 bEnd = {160, 50, -3};
+// a's front ends where it runs through b' on the link line (18.78), to the
+// tenth its ends are given in: the link crosses b'' and a', then b' and a''.
 constexpr Pt3 aStart = {40, 0, 65};
 constexpr Pt3 aEnd = {180, -40, 18.8};
 // The link where b'' crosses a', from b'' to a''.
@@ -523,11 +554,13 @@ constexpr Pt H1Start = {30, 60};
 constexpr Pt H1End = {95, 5};
 constexpr Pt H2Start = {110, 50};
 constexpr Pt H2End = {175, -5};
+constexpr Pt H1Name = {50, 5};
+constexpr Pt H2Name = {140, 30};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{ConstructionPen, AxisStart, AxisEnd},
                     {DrawnPen, H1Start, H1End}, {DrawnPen, H2Start, H2End}},
-    .names = {{LineNames, {50, 5}, "h'"}, {LineNames, {140, 30}, "h'"},
-              {Indices, {61, 15}, "1"}, {Indices, {151, 40}, "2"}}};
+    .names = {{LineNames, H1Name, "h'"}, {LineNames, H2Name, "h'"},
+              {Indices, H1Name + H0IndexFurther, "1"}, {Indices, H2Name + H0IndexFurther, "2"}}};
 }  // namespace box7_2
 // Box 3: two projecting lines, a's plan a point and b's front a point, each
 // marked with a dot.
@@ -594,8 +627,7 @@ constexpr Pt3 H0End = {160, 65, AxisY};
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, F0Top, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly}},
     .boxSegments = {AxisAt(AxisY)},
-    .names = {{LineNames, {62, -60}, "f"}, {Indices, {69, -49}, "0"}, {PlaneNames, {77, -62}, BracketedSigma},
-              {LineNames, {140, 32}, "h"}, {Indices, {152, 42}, "0"}, {PlaneNames, {160, 30}, BracketedSigma}}};
+    .traceNames = {F0({62, -60}, BracketedSigma), H0({140, 32}, BracketedSigma, {12, 10}, H0PlaneFurther)}};
 }  // namespace box8_1
 // Box 2: a plane whose traces f0 and h0 are one line across the axis.
 namespace box8_2 {
@@ -604,14 +636,14 @@ constexpr Pt F0End = {20, -65};
 constexpr Pt H0End = {165, 60};
 constexpr BoxDrawing Picture = {
     .boxSegments = {AxisAt(AxisY), {DrawnPen, F0End, H0End}},
-    .names = {{LineNames, {50, -68}, "f"}, {Indices, {56, -57}, "0"}, {PlaneNames, {65, -70}, BracketedSigma},
-              {LineNames, {98, 45}, "h"}, {Indices, {109, 55}, "0"}, {PlaneNames, {118, 43}, BracketedSigma}}};
+    .traceNames = {F0({50, -68}, BracketedSigma, {6, 11}), H0({98, 45}, BracketedSigma, H0IndexFurther, H0PlaneFurther)}};
 }  // namespace box8_2
 namespace box8_3 {
 // The triangle stands perpendicular to the frontal plane: its front is the
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
 // below that line.
 constexpr Pt3 A = {40, 17, -17};
+// B's front stands on the line A''C'' (-39.91 at B's x), to the tenth.
 constexpr Pt3 B = {100, 59, -39.9};
 constexpr Pt3 C = {150, 34, -59};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
@@ -637,7 +669,7 @@ constexpr Pt F0Start = {15, -20};
 constexpr Pt F0End = {190, -20};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, F0Start, F0End}, AxisAt(AxisY)},
-    .names = {{LineNames, {67, -50}, "f"}, {Indices, {74, -39}, "0"}, {PlaneNames, {82, -52}, BracketedSigma}}};
+    .traceNames = {F0({67, -50}, BracketedSigma)}};
 }  // namespace box8_4
 namespace box8_5 {
 // A parallelogram K1 K2 K3 K4, its sides K1K2 and K4K3 drawn thick.
@@ -646,14 +678,18 @@ constexpr Pt3 K2 = {115, 30, -65};
 constexpr Pt3 K3 = {175, 65, -55};
 constexpr Pt3 K4 = {95, 65, -10};
 constexpr double AxisY = 5;
+// The plane's names in its two views, each Ω with its primes after it.
+constexpr Pt OmegaFrontName = {90, -45};
+constexpr Pt OmegaPlanName = {105, 40};
+constexpr Pt PrimesAfterOmega = {15, 0};
 constexpr BoxDrawing Picture = {
     .faces = {{{K1, K2, K3, K4}, Seen::BothViews, ParallelogramOutlinePen, ParallelogramBrush}},
     .segments = {{DrawnPen, K1, K2}, {DrawnPen, K4, K3},
                  LinkEnds(K1), LinkEnds(K2), LinkEnds(K3), LinkEnds(K4)},
     .boxSegments = {AxisAt(AxisY)},
     .marks = {{K1}, {K2}, {K3}, {K4}},
-    .names = {{PlaneNames, {90, -45}, Omega}, {Primes, {105, -45}, "''"},
-              {PlaneNames, {105, 40}, Omega}, {Primes, {120, 40}, "'"}}};
+    .names = {{PlaneNames, OmegaFrontName, Omega}, {Primes, OmegaFrontName + PrimesAfterOmega, "''"},
+              {PlaneNames, OmegaPlanName, Omega}, {Primes, OmegaPlanName + PrimesAfterOmega, "'"}}};
 }  // namespace box8_5
 namespace box8_6 {
 constexpr Pt3 A = {35, 30, -20};
@@ -685,8 +721,7 @@ constexpr double H0Y = 50;
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, {TraceStartX, F0Y}, {TraceEndX, F0Y}},
                     {DrawnPen, {TraceStartX, H0Y}, {TraceEndX, H0Y}}, AxisAt(AxisY)},
-    .names = {{LineNames, {67, -57}, "f"}, {Indices, {74, -46}, "0"}, {PlaneNames, {82, -59}, BracketedOmega},
-              {LineNames, {67, 24}, "h"}, {Indices, {78, 35}, "0"}, {PlaneNames, {85, 22}, BracketedOmega}}};
+    .traceNames = {F0({67, -57}, BracketedOmega), H0({67, 24}, BracketedOmega)}};
 }  // namespace box9_1
 namespace box9_2 {
 // ABC with its side AC horizontal.
@@ -723,14 +758,14 @@ constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, F0End, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly},
                  {RunOnPen, TracesMeet, H0RunOn, Seen::PlanOnly}, {RunOnPen, TracesMeet, F0RunOn, Seen::FrontOnly}},
     .boxSegments = {AxisAt(AxisY)},
-    .names = {{LineNames, {122, -72}, "f"}, {Indices, {129, -61}, "0"}, {PlaneNames, {137, -74}, BracketedSigma},
-              {LineNames, {42, 49}, "h"}, {Indices, {53, 60}, "0"}, {PlaneNames, {60, 47}, BracketedSigma}}};
+    .traceNames = {F0({122, -72}, BracketedSigma), H0({42, 49}, BracketedSigma)}};
 }  // namespace box9_3
 namespace box9_4 {
 // ABC with its horizontal h through B, which meets AC at 1: the point of
 // AC's front view at B's height, on h.
 constexpr Pt3 A = {45, 25, -17};
 constexpr Pt3 B = {165, 35, -30};
+// C's plan puts A'C' through 1' on h' (59.62 there), to the tenth.
 constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt3 One = {PointAtY(Front(A), FrontSlope(A, C), B.z).x, B.y, B.z};
@@ -749,10 +784,12 @@ constexpr BoxDrawing Picture = {
               NameOf(PointNumbers, One, InPlan, {-6, 4}, "1'")}};
 }  // namespace box9_4
 namespace box9_5 {
-// ABC perpendicular to the horizontal plane: its plan is the line A'B'.
+// ABC perpendicular to the horizontal plane: its plan is the line A'B',
+// B' on the line A'C'.
 constexpr Pt3 A = {35, 30, -30};
-constexpr Pt3 B = {165, 62.5, -17};
 constexpr Pt3 C = {95, 45, -60};
+constexpr double BX = 165;
+constexpr Pt3 B = {BX, PlanAtX(A, C, BX).y, -17};
 constexpr BoxDrawing Picture = {
     .faces = {{{A, C, B}, Seen::FrontOnly}},
     .segments = {{DrawnPen, A, B, Seen::PlanOnly}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
@@ -772,8 +809,7 @@ constexpr Pt F0End = {185, -65};
 constexpr Pt H0End = {20, 70};
 constexpr BoxDrawing Picture = {
     .boxSegments = {{DrawnPen, F0End, H0End}, AxisAt(AxisY)},
-    .names = {{LineNames, {122, -70}, "f"}, {Indices, {129, -59}, "0"}, {PlaneNames, {137, -72}, BracketedTheta},
-              {LineNames, {50, 49}, "h"}, {Indices, {61, 60}, "0"}, {PlaneNames, {68, 47}, BracketedTheta}}};
+    .traceNames = {F0({122, -70}, BracketedTheta), H0({50, 49}, BracketedTheta)}};
 }  // namespace box9_6
 // clang-format on
 
@@ -810,6 +846,11 @@ SeenIn Views(Seen seen) {
     }
 }
 
+// A name in the box with its origin at `origin`.
+void DrawName(const Name& name, Pt origin) {
+    Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
+}
+
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
     for (const Face& face : box.faces) {
@@ -836,8 +877,12 @@ void DrawBox(const BoxDrawing& box, Pt origin) {
             Box.Dots(MarkPen, m.brush, {InBox(origin, ProjectionOf(m.at, seen.views[v]))}, m.radius);
     }
     SelectTextColour(BlackText);
-    for (const Name& name : box.names)
-        Box.Labels(name.font.height, name.font.face, name.font.style, {{InBox(origin, name.at), 0, 0, name.text}});
+    for (const Name& name : box.names) DrawName(name, origin);
+    for (const TraceName& trace : box.traceNames) {
+        DrawName({LineNames, trace.at, trace.letter}, origin);
+        DrawName({Indices, trace.at + trace.indexAfter, "0"}, origin);
+        DrawName({PlaneNames, trace.at + trace.planeAfter, trace.plane}, origin);
+    }
 }
 
 }  // namespace
@@ -846,12 +891,6 @@ void projection_quiz::DrawDrawings(int question) {
     const int drawn = question - FirstDrawnQuestion;
     if (drawn < 0 || drawn >= int(std::size(Drawings))) return;
     const std::initializer_list<const BoxDrawing*>& boxes = Drawings[drawn];
-    const bool fourSlots = boxes.size() == 4;
-    int k = 1;
-    for (const BoxDrawing* box : boxes) {
-        const Pt origin = fourSlots ? Pt{Answers.slot4Left[k], Answers.slot4MidY[k]}
-                                    : Pt{Answers.slot6Left[k], Answers.slot6MidY[k]};
-        DrawBox(*box, origin);
-        ++k;
-    }
+    int box = 0;
+    for (const BoxDrawing* drawing : boxes) DrawBox(*drawing, AnswerSlotOrigin(int(boxes.size()), box++));
 }
