@@ -386,8 +386,12 @@ void RightAngle() {
     Text1_2Page9();
 }
 
-const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfThePlane, PointIsItsProjection,
-                             ProjectionOfSegment,    ParallelSegments, Text1_2Page6,    RatioOfParts,
+// The ratio of the parallel segments' lengths is their projections' ratio:
+// the page that says so, over the drawing as it stands.
+void RatioOfParallelSegments() { Text1_2Page6(); }
+
+const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfThePlane,         PointIsItsProjection,
+                             ProjectionOfSegment,    ParallelSegments, RatioOfParallelSegments, RatioOfParts,
                              SegmentParallelToPlane, RightAngle};
 
 }  // namespace
