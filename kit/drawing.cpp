@@ -171,14 +171,14 @@ Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
     return ::EllipseOutline(At(centre), radii.x, radii.y);
 }
 
-Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, int which) const {
+Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre);
-    return DrawCircleArcBetweenSlopes(c.x, c.y, CurveRadii(r, r).y, k1, k2, which);
+    return DrawCircleArcBetweenSlopes(c.x, c.y, CurveRadii(r, r).y, k1, k2, ends);
 }
 
-Crossings Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+Crossings Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre), radii = CurveRadii(rx, ry);
-    return DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+    return DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
 
 void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
@@ -186,7 +186,7 @@ void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), At(from), At(to));
 }
 
-Pt Drawing::CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const {
+Pt Drawing::CircleArc(Pt centre, double r, Pt from, Pt to) const {
     const Pt c = At(centre), p = At(from), q = At(to);
     return ::CircleArcFromTo(c.x, c.y, CurveRadii(r, r).y, p.x, p.y, q.x, q.y);
 }

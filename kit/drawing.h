@@ -31,6 +31,7 @@
 #include <initializer_list>
 
 #include "kit/checked.h"
+#include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/device_words.h"
 #include "kit/drafting.h"
@@ -42,7 +43,7 @@
 #include "kit/solvers.h"
 #include "kit/steps.h"
 
-// ------------------------------------------------------------ the point table
+// ------------------------------ a drawing's units and the labels of its points
 enum PointUnits {
     DesignUnits,  // entries in design units, scaled when drawn
     // Entries in design units, each scaled and truncated to its whole device
@@ -188,15 +189,15 @@ public:
     Crossings Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
     // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
-    Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
-    Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
+    Pt CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     // The arc of the ellipse boxed about a centre (CurveBox::AboutDevice of
     // the centre and radii on the device) from the ray to `from` to the ray
     // to `to` (DrawArc).
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
     // The arc of the circle of radius r about centre, counterclockwise from
     // the direction of `from` to the direction of `to` (::CircleArcFromTo).
-    Pt CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const;
+    Pt CircleArc(Pt centre, double r, Pt from, Pt to) const;
     // The chord of that ellipse between the same rays, its inside in the brush
     // in force (DrawChord).
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;

@@ -310,15 +310,15 @@ void View::LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, 
     ::Label(x, At(Pt{0, y}).y, 0, 0, label);
 }
 
-void LineAcross(const View& fromView, int i, const View& toView, int j) {
+void LineBetweenViews(const View& fromView, int i, const View& toView, int j) {
     ::Line(Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
 }
 
-void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j) {
+void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j) {
     ::Line(pen, Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
 }
 
-void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b) {
+void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b) {
     ::Line(pen, Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
@@ -787,7 +787,7 @@ void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush b
     ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
 }
 
-void LineAcross(const View& fromView, Pt a, const View& toView, Pt b) {
+void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 

@@ -10,7 +10,13 @@
 // design offsets (OffsetPoint, LabelPlace) and design lengths, grouped
 // below by what they do: lines and paths, arcs and curves, polygons and
 // regions, labels and indices, dots and signs, erasing, and last the pens,
-// the views moved on the screen and the points taken back as drawn.  Where
+// the views moved on the screen and the points taken back as drawn.  Two
+// kinds of word keep to the device and say so: those that write in a
+// page's font (TextAt, PrintText, LabelAfterInk take a PageFont, whose
+// height is whole pixels, as the page beside the drawing sets its type),
+// and those that give back a value cut to the pixel a drawing is drawn at
+// (AsDrawn: a point at its whole pixel, in design units;
+// RadiusInsideOutline: a length one pixel short of a radius).  Where
 // a drawing keeps to the pixels it draws, the word names the rule it keeps:
 // a curve's box cut at the design sums (BoxCut), a mark set a step beside
 // its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
@@ -371,6 +377,7 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
     return o;
 }
 
+// --------------------------------------- the rules a view's words take by name
 // How a path through a run of points is stroked: segment by segment, each
 // drawn on from the last (MoveToEx, LineTo), or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
@@ -526,7 +533,7 @@ public:
     // An arc of the circle of radius r about a free point, counterclockwise
     // from the ray to `from` to the ray to `to`, drawn as an arc between the
     // slopes of those rays is.
-    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
+    void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
@@ -1024,10 +1031,10 @@ public:
     // (SampleMirror): the place of a point of a line's mirrored half.
     Pt AsDrawn(Pt p, SampleMirror mirror) const;
 
-    friend void LineAcross(const View& fromView, int i, const View& toView, int j);
-    friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
-    friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
-    friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
+    friend void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
+    friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
+    friend void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+    friend void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
     friend class ShadeUnderLink;
 
 private:
@@ -1041,9 +1048,6 @@ private:
     using Drawing::X;
     using Drawing::XOfYOf;
     using Drawing::Y;
-    // A Drawing's name of the arc from ray to ray, which a view calls
-    // CircleArc.
-    using Drawing::CircleArcFromTo;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;

@@ -15,10 +15,10 @@ class View;
 // the free point b) of another, in the pen in force or after selecting pen:
 // a link line between two entries that share their x (K'' down to L'), a
 // link line from a point of one view to a free point of the other.
-void LineAcross(const View& fromView, int i, const View& toView, int j);
-void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
-void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
-void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+void LineBetweenViews(const View& fromView, int i, const View& toView, int j);
+void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
+void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
+void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
 
 // The pixels of a shade that a link line of entry i between two views is
 // about to cover, noted before the link is drawn and given back after it is

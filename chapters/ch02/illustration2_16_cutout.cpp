@@ -168,7 +168,7 @@ void HiddenEdgeOfCutOut() {
 void EdgesThroughM() {
     using namespace CutoutScene;
     plan.Path(EdgePen, {OnK(P[LevelOnSC].y), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y), plan.Stored(KOnSBC)});
-    LineAcross(ThickLinkPen, front, OnM(P[K].z), plan, OnM(P[LevelOnSC].y));
+    LineBetweenViews(ThickLinkPen, front, OnM(P[K].z), plan, OnM(P[LevelOnSC].y));
     LeaderLine(OnM(P[KOnSBC].y), 100, 50, 125);
     Markers(plan, {OnK(P[LevelOnSC].y), plan.Stored(KOnSBC), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y)});
     BlackLabels(plan, 19, Italic, {{OnM(P[LevelOnSC].y), -25, 2, "M'"}, {OnM(P[KOnSBC].y), 105, 28, "N'"}});

@@ -201,7 +201,7 @@ void CompetingPointsInPlan() {
     P[Third].z = thirdFront.y;
     P[Third].y = P[C].y + (P[Third].x - P[C].x) * plan.Slope(C, D);
     P[ThirdOnAA1].y = P[A].y + (P[Third].x - P[A].x) * plan.Slope(A, A1);
-    LineAcross(ThickLinkPen, front, Third, plan, ThirdOnAA1);
+    LineBetweenViews(ThickLinkPen, front, Third, plan, ThirdOnAA1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {ThirdOnAA1});
     front.Dots(ThinPen(Red), ColorBrush(White), {Third});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Third});

@@ -536,7 +536,7 @@ void ProfileLinesInFront() {
 void ProfileLinesInPlan() {
     using namespace ProfileScene;
     // K and L share their x: one link from K'' down to L'.
-    LineAcross(ThickLinkPen, front, K, plan, L);
+    LineBetweenViews(ThickLinkPen, front, K, plan, L);
     plan.Line(LinePen, K, L);
     plan.Dots(GivenPointPen, NoBrush, {K, L});
     front.Dots(GivenPointPen, NoBrush, {K, L});

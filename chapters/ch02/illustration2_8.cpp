@@ -312,7 +312,7 @@ void TriangleKLNInPlan() {
     Select(LinkPen);
     TwoViewLink(front, plan, KNOnH);
     // K and L share their x: one link from K'' down to L'.
-    LineAcross(front, K, plan, L);
+    LineBetweenViews(front, K, plan, L);
     TwoViewLink(front, plan, N);
     // The white brush of TriangleKLNInFront is still selected.
     Select(TracePen);

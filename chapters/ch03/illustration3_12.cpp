@@ -230,7 +230,7 @@ void PlanOfK() {
     plan.Meet(K, P2, line2Plan, A, saPlan);
     P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
     // The line 2'1' ends a device pixel short of 1'.
-    LineAcross(CommonPen, plan, P2, plan.MovedOnScreen({-1, 0}), P1);
+    LineBetweenViews(CommonPen, plan, P2, plan.MovedOnScreen({-1, 0}), P1);
     KLeader(plan, 30);
     Select(PointPen);
     plan.Dots({P2, P1});

@@ -292,7 +292,7 @@ void DistanceToTheFrontal() {
     // The leader keeps its pixel lengths at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
     Select(ThinPen(Black));
-    LineAcross(front, middle, front.MovedOnScreen({-20, -50}), middle);
+    LineBetweenViews(front, middle, front.MovedOnScreen({-20, -50}), middle);
     front.MovedOnScreen({-55, -50}).PathTo(middle);
     front.Labels(19, Times, Italic, {{middle, -54, -72, "|Af|"}});
 }

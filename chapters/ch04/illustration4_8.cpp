@@ -75,7 +75,7 @@ void TracesDrawing(double tracesMeetX, Pt hEnd, Pt fEnd) {
 // their pixel size at every scale.
 void EqualSegmentMark(int p, int q, double dx1, double dy1, double dx2, double dy2) {
     const Pt middle = Midpoint(views.Stored(p), views.Stored(q));
-    LineAcross(views.MovedOnScreen({dx1, dy1}), middle, views.MovedOnScreen({dx2, dy2}), middle);
+    LineBetweenViews(views.MovedOnScreen({dx1, dy1}), middle, views.MovedOnScreen({dx2, dy2}), middle);
 }
 
 // clang-format off

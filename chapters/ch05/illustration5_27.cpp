@@ -73,7 +73,7 @@ Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // the axis is whole again.
 void AxisPixelAgain(int i) {
     Select(ThinPen(Black));
-    LineAcross(front, OnAxis(i), front.MovedOnScreen({1, 0}), OnAxis(i));
+    LineBetweenViews(front, OnAxis(i), front.MovedOnScreen({1, 0}), OnAxis(i));
 }
 
 // A rectangle of the front view between two free corners, each at its whole
@@ -459,7 +459,7 @@ void PlanOfD() {
     AxisPixelAgain(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
-    LineAcross(plan.MovedOnScreen({-1, 0}), onF1, plan.MovedOnScreen({2, 0}), onF1);
+    LineBetweenViews(plan.MovedOnScreen({-1, 0}), onF1, plan.MovedOnScreen({2, 0}), onF1);
     MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }

@@ -369,7 +369,7 @@ void FrontalInNewPlan() {
     sheet.Path(ThinPen(Black), {fNew, q, q - Pt{28, 0}});
     // The bar over the name: 15 device pixels long at every size.
     const Pt bar = fNew + Pt{-67, -44};
-    LineAcross(sheet, bar, sheet.MovedOnScreen({15, 0}), bar);
+    LineBetweenViews(sheet, bar, sheet.MovedOnScreen({15, 0}), bar);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
     SelectTextColour(BlackText);
     newPlan.Labels(20, Times, Italic, {{F, -67, -44, "f'"}});

@@ -405,7 +405,7 @@ void BarOver(const TableLabel& name, double length, double shift = 0) {
 }
 // A link line drawn before wiped in white: from entry i of one view to
 // entry j of another.
-void WipeLink(const View& from, int i, const View& to, int j) { LineAcross(ThinPen(White), from, i, to, j); }
+void WipeLink(const View& from, int i, const View& to, int j) { LineBetweenViews(ThinPen(White), from, i, to, j); }
 
 // The axis x, and the new axis X1.
 void BaseAxisX() { d.Line(ThinPen(Black), AxisXStart, AxisXEnd); }
@@ -596,8 +596,8 @@ void FirstAuxiliaryPlanePoints() {
 }
 
 void FirstAuxiliaryPlaneFront() {
-    LineAcross(ThinPen(DarkGreen), plan, P1, front, P1);
-    LineAcross(ThinPen(DarkGreen), plan, P2, front, P2);
+    LineBetweenViews(ThinPen(DarkGreen), plan, P1, front, P1);
+    LineBetweenViews(ThinPen(DarkGreen), plan, P2, front, P2);
     front.Line(ThickPen(Teal), P2, P1);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
@@ -611,7 +611,7 @@ void Point3Front() {
 }
 
 void Point3Plan() {
-    LineAcross(ThinPen(DarkGreen), front, P3, plan, P3);
+    LineBetweenViews(ThinPen(DarkGreen), front, P3, plan, P3);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, {{P3, 9, -12, "3'"}});
 }
@@ -623,7 +623,7 @@ void SecondAuxiliaryPlanePoints() {
 }
 
 void SecondAuxiliaryPlaneFront() {
-    LineAcross(ThinPen(DarkGreen), plan, P4, front, P4);
+    LineBetweenViews(ThinPen(DarkGreen), plan, P4, front, P4);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
     front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
@@ -638,7 +638,7 @@ void Point5Front() {
 }
 
 void Point5Plan() {
-    LineAcross(ThinPen(DarkGreen), front, P5, plan, P5);
+    LineBetweenViews(ThinPen(DarkGreen), front, P5, plan, P5);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
     plan.Labels(16, Times, Regular, {{P5, 8, -13, "5'"}});
 }
@@ -667,7 +667,7 @@ void LineOfPlanesClean() {
 // The link lines of a point to its first new plan: from its front to X1
 // and to x in green, from x to its plan and from X1 to the new plan in red.
 void LinksToNewPlan(int i, int foot, int newPlan) {
-    LineAcross(ThinPen(DarkGreen), front, i, d, foot);
+    LineBetweenViews(ThinPen(DarkGreen), front, i, d, foot);
     LinkToX(ThinPen(DarkGreen), front, i);
     d.Line(ThinPen(Red), FootOnX(PlanOf(i)), PlanOf(i));
     d.Line(ThinPen(Red), foot, newPlan);
@@ -675,8 +675,8 @@ void LinksToNewPlan(int i, int foot, int newPlan) {
 
 void Points3And5NewPlan() {
     WhiteToRightEdge(345, 0, 295);
-    LineAcross(ThinPen(DarkGreen), front, P3, d, Foot3OnX1);
-    LineAcross(ThinPen(DarkGreen), front, P5, d, Foot5OnX1);
+    LineBetweenViews(ThinPen(DarkGreen), front, P3, d, Foot3OnX1);
+    LineBetweenViews(ThinPen(DarkGreen), front, P5, d, Foot5OnX1);
     LinkToX(ThinPen(DarkGreen), front, P3);
     LinkToX(ThinPen(DarkGreen), front, P5);
     LinkToX(ThinPen(Red), plan, P3);
@@ -804,10 +804,10 @@ void PlanesEdgewise() {
     d.Line(EmeraldPen, P6NewPlan, Foot6OnX1);
     d.Line(EmeraldPen, ANewPlan, FootAOnX1);
     d.Line(EmeraldPen, KNewPlan, FootKOnX1);
-    LineAcross(ThinPen(Red), front, P5, d, Foot5OnX1);
-    LineAcross(ThinPen(Red), front, N1, d, Foot6OnX1);
-    LineAcross(ThinPen(Red), front, A, d, FootAOnX1);
-    LineAcross(ThinPen(Red), front, K, d, FootKOnX1);
+    LineBetweenViews(ThinPen(Red), front, P5, d, Foot5OnX1);
+    LineBetweenViews(ThinPen(Red), front, N1, d, Foot6OnX1);
+    LineBetweenViews(ThinPen(Red), front, A, d, FootAOnX1);
+    LineBetweenViews(ThinPen(Red), front, K, d, FootKOnX1);
     d.Line(ThinPen(Red), P5NewFront, P5NewPlan);
     d.Line(ThinPen(Red), P6NewFront, Foot6OnX2);
     d.Line(ThinPen(Red), ANewFront, FootAOnX2);
@@ -866,10 +866,10 @@ void ApexAndCentreFront() {
     d.Line(EmeraldPen, SNewPlan, FootSOnX2);
     d.Line(EmeraldPen, ONewPlan, FootOOnX2);
     d.Line(EmeraldPen, SNewPlan, FootSOnX1);
-    LineAcross(EmeraldPen, d, ONewPlan, front, O);
+    LineBetweenViews(EmeraldPen, d, ONewPlan, front, O);
     d.Line(ThinPen(Red), SNewFront, FootSOnX2);
     d.Line(ThinPen(Red), ONewFront, FootOOnX2);
-    LineAcross(ThinPen(Red), front, S, d, FootSOnX1);
+    LineBetweenViews(ThinPen(Red), front, S, d, FootSOnX1);
     front.Line(DashDotPen(Black), O, S);
     front.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     d.Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan});
@@ -881,9 +881,9 @@ void ApexAndCentreFront() {
 // to the plan.
 void ApexAndCentrePlan() {
     WipeLink(front, O, d, ONewPlan);
-    LineAcross(EmeraldPen, front, S, plan, S);
+    LineBetweenViews(EmeraldPen, front, S, plan, S);
     LinkToX(EmeraldPen, front, O);
-    LineAcross(EmeraldPen, front, O, d, FootOOnX1);
+    LineBetweenViews(EmeraldPen, front, O, d, FootOOnX1);
     LinkToX(ThinPen(Red), plan, O);
     d.Line(ThinPen(Red), ONewPlan, FootOOnX1);
     plan.Line(DashDotPen(Black), S, O);
@@ -950,7 +950,7 @@ void AuxiliaryViewOfAxis() {
     d.Line(ThinPen(Red), OAuxView, FootOOnAuxAxis);
     LinkToX(EmeraldPen, front, K);
     LinkToX(EmeraldPen, front, O);
-    LineAcross(EmeraldPen, front, K, d, FootKOnAuxAxis);
+    LineBetweenViews(EmeraldPen, front, K, d, FootKOnAuxAxis);
     d.Line(DashDotPen(Black), KAuxView, OAuxView);
     KDotsInBothViews();
     KDots({KAuxView});

@@ -248,7 +248,7 @@ void P1Dots() {
 }
 
 void TangencyPointPlan() {
-    LineAcross(ThinPen(DarkGreen), front, P1, plan, P1);
+    LineBetweenViews(ThinPen(DarkGreen), front, P1, plan, P1);
     P1Dots();
     plan.Labels(19, Times, Regular, {{P1, -8, 5, "1'"}});
 }
@@ -261,7 +261,7 @@ void GeneratorPlan() {
 }
 
 void PointAPlan() {
-    LineAcross(ThinPen(DarkGreen), front, A, plan, A);
+    LineBetweenViews(ThinPen(DarkGreen), front, A, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Labels(22, Times, Italic, {{A, -6, 7, "A'"}});
 }

@@ -183,8 +183,8 @@ void DrawCentreLines() {
     Select(DashDotPen(Black));
     // The plan's level centre line runs twenty pixels past the rim on the
     // left and ten on the right.
-    LineAcross(d.MovedOnScreen({-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen({10, 0}),
-               Pt{AxisX + RimRadius, PlanCentreY});
+    LineBetweenViews(d.MovedOnScreen({-20, 0}), Pt{AxisX - RimRadius, PlanCentreY}, d.MovedOnScreen({10, 0}),
+                     Pt{AxisX + RimRadius, PlanCentreY});
     d.Line(Pt{AxisX, AxisTop}, Pt{AxisX, AxisBottom});
 }
 void DrawM(Pen pen) {

@@ -336,7 +336,7 @@ void LevelPlanes() {
         trace(h);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));
-        LineAcross(Front, left, Plan, left);
+        LineBetweenViews(Front, left, Plan, left);
         Front.Line(sphereOnLevel(h), sphereOnLevel(P[Apex].y));
         Front.Dots(ThinPen(Red), ColorBrush(Red),
                    {Front.Stored(left), sphereOnLevel(h), Plan.Stored(left), sphereOnLevel(P[Apex].y)});
@@ -357,7 +357,7 @@ void LevelPlanes() {
         Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
         Plan.FilledEllipse(Plan.Stored(SurfaceCentre), sphereRadius, sphereRadius);
         trace(h);
-        LineAcross(Front, left, Plan, left);
+        LineBetweenViews(Front, left, Plan, left);
         Front.Line(sphereOnLevel(h), sphereOnLevel(P[Apex].y));
         Front.Line(Front.Stored(mirror), Plan.Stored(mirror));
         Select(ThinPen(White));

@@ -145,8 +145,8 @@ void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, 
     // skew takes it, at every size.
     const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
     const View furtherLeft = figure.MovedOnScreen({-5, 0});
-    LineAcross(furtherLeft, frontLeft, figure, frontRight);
-    LineAcross(figure, backLeft, furtherLeft, frontLeft);
+    LineBetweenViews(furtherLeft, frontLeft, figure, frontRight);
+    LineBetweenViews(figure, backLeft, furtherLeft, frontLeft);
     figure.Line(backRight, frontRight);
     if (setBlack) SelectTextColour(BlackText);
     LabelFont(28, Symbol, Regular);

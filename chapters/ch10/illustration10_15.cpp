@@ -194,8 +194,8 @@ void EndPoints(bool withPlan) {
 }
 
 void EndLinks() {
-    LineAcross(front, PointA, plan, PointA);
-    LineAcross(front, PointB, plan, PointB);
+    LineBetweenViews(front, PointA, plan, PointA);
+    LineBetweenViews(front, PointB, plan, PointB);
 }
 
 // The steps from LevelPlaneTrace to LinePointPlan draw these for pass k;
@@ -206,8 +206,8 @@ void AuxiliaryOutlines(int k) {
     front.Line(OutlineTopLeft(k), ShadowLeft(k));
 }
 void AuxiliaryLinks(int k) {
-    LineAcross(front, ShadowRight(k), plan, ShadowRight(k));
-    LineAcross(front, ShadowLeft(k), plan, ShadowLeft(k));
+    LineBetweenViews(front, ShadowRight(k), plan, ShadowRight(k));
+    LineBetweenViews(front, ShadowLeft(k), plan, ShadowLeft(k));
 }
 void AuxiliaryBase(int k) { plan.Ellipse({AuxBaseX(k), PlanAxisY}, AuxBaseRadius(k), AuxBaseRadius(k)); }
 bool HasSecondCommon(int k) { return Built.commonPoints[k] == 2; }
@@ -217,12 +217,12 @@ void BasePointMarks(int k) {
         plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Common2(k)), PlanMirror(Common2(k))});
 }
 void BasePointLinks(int k) {
-    LineAcross(plan, Common1(k), front, Common1(k));
-    if (HasSecondCommon(k)) LineAcross(plan, Common2(k), front, Common2(k));
+    LineBetweenViews(plan, Common1(k), front, Common1(k));
+    if (HasSecondCommon(k)) LineBetweenViews(plan, Common2(k), front, Common2(k));
 }
 void FrontGenerator(int k) { front.Line(Common1(k), GeneratorTop(k)); }
 void PlanGenerator(int k) { plan.Line(Common1(k), LinePoint(k)); }
-void LinePointLink(int k) { LineAcross(front, LinePoint(k), plan, LinePoint(k)); }
+void LinePointLink(int k) { LineBetweenViews(front, LinePoint(k), plan, LinePoint(k)); }
 
 void EraseOnePass(int k) {
     Select(ThickPen(White));

@@ -228,8 +228,8 @@ void EndPoints() {
 }
 
 void EndLinks() {
-    LineAcross(front, PointA, plan, PointA);
-    LineAcross(front, PointB, plan, PointB);
+    LineBetweenViews(front, PointA, plan, PointA);
+    LineBetweenViews(front, PointB, plan, PointB);
 }
 
 void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) {
@@ -370,7 +370,7 @@ void LevelPlaneCut() {
     }
     const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    LineAcross(front, ParallelRight(k), plan, ParallelRight(k));
+    LineBetweenViews(front, ParallelRight(k), plan, ParallelRight(k));
     Select(ThickPen(Teal));
     front.Line(ParallelRight(k), ParallelLeft(k));
     plan.Circle(Pt{SpheroidCentre.x, PlanCentreY}, ParallelRadius(k));
@@ -390,8 +390,8 @@ void AuxiliaryConeFront() {
 void AuxiliaryBaseCircle() {
     const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    LineAcross(front, AuxBaseCentre(k), plan, AuxBaseCentre(k));
-    LineAcross(front, AuxBaseEdge(k), plan, AuxBaseEdge(k));
+    LineBetweenViews(front, AuxBaseCentre(k), plan, AuxBaseCentre(k));
+    LineBetweenViews(front, AuxBaseEdge(k), plan, AuxBaseEdge(k));
     Select(ThickPen(Teal));
     plan.CircleArc(plan.Stored(AuxBaseCentre(k)), AuxBaseRadius(k), -UprightSlope, UprightSlope, FirstToFirst);
     plan.Dots(ThinPen(Red), ColorBrush(White), {AuxBaseCentre(k), AuxBaseEdge(k)});
@@ -406,7 +406,7 @@ void CommonBasePointsFront() {
     const int k = S.pass;
     if (k > 0) {
         Select(ThinPen(DarkGreen));
-        LineAcross(plan, CommonMirror(k), front, CommonMirror(k));
+        LineBetweenViews(plan, CommonMirror(k), front, CommonMirror(k));
     }
     front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Common(k)), plan.Stored(CommonMirror(k))});
 }
@@ -422,7 +422,7 @@ void LinePointFront() { front.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(S.p
 void LinePointPlan() {
     const int k = S.pass;
     Select(ThinPen(DarkGreen));
-    LineAcross(front, LinePoint(k), plan, LinePointMirror(k));
+    LineBetweenViews(front, LinePoint(k), plan, LinePointMirror(k));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePoint(k)});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LinePointMirror(k)});
 }

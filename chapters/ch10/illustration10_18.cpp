@@ -173,7 +173,7 @@ void DrawSecondFigure() {
     d.Line(topLeft, topLeft + Pt{0, -35});
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};
-    LineAcross(d, dimensionLeft, inside, dimensionRight);
+    LineBetweenViews(d, dimensionLeft, inside, dimensionRight);
     d.ArrowHead(dimensionLeft, 0.001, 10, View::BackTowardsLargerX, View::WholeHead);
     inside.ArrowHead(dimensionRight, 0.001, 10, View::BackTowardsSmallerX, View::WholeHead);
     DiameterSign({PipeAxisX, PipeTop}, -10, -40);

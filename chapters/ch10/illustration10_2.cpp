@@ -290,7 +290,7 @@ void LevelPlanes() {
     switch (press % 3) {
     case 0: {
         Select(EmeraldPen);
-        LineAcross(Front, left, Plan, left);
+        LineBetweenViews(Front, left, Plan, left);
         Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
@@ -323,7 +323,7 @@ void LevelPlanes() {
         Select(ColorBrush(White));
         Plan.Rectangle(Pt{P[SurfaceCentre].x - SurfaceRadius, top}, Pt{P[SurfaceCentre].x + SurfaceRadius, bottom});
         Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
-        LineAcross(Front, left, Plan, left);
+        LineBetweenViews(Front, left, Plan, left);
         Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
         trace(h);
         Select(ThinPen(White));

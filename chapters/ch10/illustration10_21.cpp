@@ -242,7 +242,7 @@ void ParallelOfCone() {
     Select(DashedPen(Blue));
     ParallelNearArc();
     Select(EmeraldPen);
-    LineAcross(front, ParallelCentre, plan, ParallelCentre);
+    LineBetweenViews(front, ParallelCentre, plan, ParallelCentre);
     Select(ThinPen(DarkBlue));
     front.Dots({ParallelCentre}, 2);
     plan.Dots({ParallelCentre}, 2);
@@ -265,7 +265,7 @@ void SphereOnParallel() {
 
 void SecondCircleChord() {
     Select(ThinPen(White));
-    LineAcross(front, ParallelCentre, plan, ParallelCentre);
+    LineBetweenViews(front, ParallelCentre, plan, ParallelCentre);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
@@ -284,7 +284,7 @@ void SecondCircleCentre() {
         front.Line(Pt{P[k].x - TickAcross, P[k].z + TickDown}, Pt{P[k].x + TickAcross, P[k].z - TickDown});
     ShelfLeader(o2.x, PlanCentreY, o2.x + LeaderAcross, PlanShelfY, o2.x + ShelfEnd);
     Select(EmeraldPen);
-    LineAcross(front, SecondCentre, plan, SecondCentre);
+    LineBetweenViews(front, SecondCentre, plan, SecondCentre);
     Select(ThinPen(DarkBlue));
     front.Dots({SecondCentre}, 2);
     plan.Dots({SecondCentre}, 2);
@@ -302,7 +302,7 @@ void LevelThroughCentre() {
 
 void LevelCirclePlan() {
     Select(EmeraldPen);
-    LineAcross(front, LevelCentre, plan, LevelCentre);
+    LineBetweenViews(front, LevelCentre, plan, LevelCentre);
     Select(ThickPen(Purple));
     plan.Circle(plan.Stored(LevelCentre), Built.levelCircleRadius);
     Select(ThinPen(Purple));

@@ -618,9 +618,9 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
     const View onLevelOfN = d.MovedOnScreen({0, 0.5});
-    LineAcross(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
+    LineBetweenViews(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
-    LineAcross(d, {xe, z}, onLevelOfN, {xe, exampleNY});
+    LineBetweenViews(d, {xe, z}, onLevelOfN, {xe, exampleNY});
     onLevelOfN.Line(Pt{gTop, exampleNY}, Pt{exampleNX, exampleNY});
     Select(ThinPen(Black));
     d.Line({box.X(5), wy}, {box.X(245), wy});

@@ -271,7 +271,7 @@ void PlanPhase(int k) {
     const double w = std::fabs(s.meridianPoint.x - DomeAxisX);
     const auto circles = CirclesWithPoints(k);
     Select(EmeraldPen);
-    for (const ShownSphere::ConeCircle* c : circles) LineAcross(front, CircleBottom(*c), plan, PlanPoint(*c));
+    for (const ShownSphere::ConeCircle* c : circles) LineBetweenViews(front, CircleBottom(*c), plan, PlanPoint(*c));
     Select(ThickPen(Teal));
     plan.Circle(DomePlanCentre, w);
     for (const ShownSphere::ConeCircle* c : circles)
@@ -462,7 +462,7 @@ void OutlinePointsFront() {
 void OutlinePointsPlan() {
     for (int i : OutlinePoints) {
         Select(ThinPen(DarkGreen));
-        LineAcross(front, i, plan, i);
+        LineBetweenViews(front, i, plan, i);
         Select(ThinPen(Red));
         front.Dots({i}, 2);
         plan.Dots({i}, 3);
@@ -501,8 +501,8 @@ void VisibilityPointsFront() { VisibilityMarks(3, false); }
 void VisibilityPointsPlan() {
     if (!Built.visibilityFound) return;
     Select(ThinPen(DarkGreen));
-    LineAcross(plan, Visibility1, front, Visibility1);
-    LineAcross(plan, Visibility2, front, Visibility2);
+    LineBetweenViews(plan, Visibility1, front, Visibility1);
+    LineBetweenViews(plan, Visibility2, front, Visibility2);
     VisibilityMarks(3, true);
 }
 

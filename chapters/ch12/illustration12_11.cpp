@@ -369,7 +369,7 @@ void Points4To6() {
 void Points7To9() {
     const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
-    LineAcross(d, F.End5, PixelBelow(), p.secondCurve);
+    LineBetweenViews(d, F.End5, PixelBelow(), p.secondCurve);
     d.Line(p.trace, p.base);
     d.Line(p.base, S);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);

@@ -164,7 +164,7 @@ void LevelCircle() {
 }
 
 void PlanOfA() {
-    LineAcross(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
+    LineBetweenViews(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
@@ -190,7 +190,7 @@ void NewAxisX1() {
 }
 
 void PointAOnPi4() {
-    LineAcross(LinkPen, v, A, h, A4);
+    LineBetweenViews(LinkPen, v, A, h, A4);
     Select(ThickPen(Green));
     h.Line(AFootOnX1, A4);
     h.Line(Pt{P[A].x, P[O].y}, h.Stored(A));
@@ -216,9 +216,9 @@ void SectionMOnPi4() {
     h.LabelBar(O4, 9, 25, -10);
     h.LabelBar(O4, 40, 56, -48);
     Select(LinkPen);
-    LineAcross(v, O, h, O4);
-    LineAcross(v, MFrontLo, h, MNewLo);
-    LineAcross(v, MFrontHi, h, MNewHi);
+    LineBetweenViews(v, O, h, O4);
+    LineBetweenViews(v, MFrontLo, h, MNewLo);
+    LineBetweenViews(v, MFrontHi, h, MNewHi);
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM());
     Select(ColorBrush(White));
@@ -237,7 +237,7 @@ void TangentOnPi4() {
 }
 
 void PointOne() {
-    LineAcross(LinkPen, h, h.Stored(One4), v, v.Stored(One));
+    LineBetweenViews(LinkPen, h, h.Stored(One4), v, v.Stored(One));
     h.PathTo(One);
     h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
     v.Dots({One}, 3);
@@ -253,7 +253,7 @@ void LineKPlan() {
 }
 
 void PointK() {
-    LineAcross(LinkPen, h, h.Stored(K4), v, v.Stored(K));
+    LineBetweenViews(LinkPen, h, h.Stored(K4), v, v.Stored(K));
     h.PathTo(K);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     v.Dots({K}, 3);

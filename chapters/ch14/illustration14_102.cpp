@@ -124,9 +124,9 @@ void Given() {
     h.PathTo(D1);
     h.Circle(O, R);
     Select(CentreLine);
-    LineAcross(v, Pt{P[O].x, P[S].z - 5}, h, Pt{P[O].x, P[O].y + R + 5});
+    LineBetweenViews(v, Pt{P[O].x, P[S].z - 5}, h, Pt{P[O].x, P[O].y + R + 5});
     h.Line(Pt{P[O].x - R - 5, P[O].y}, Pt{P[O].x + R + 5, P[O].y});
-    LineAcross(LinkPen, v, T, h, T);
+    LineBetweenViews(LinkPen, v, T, h, T);
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T}, 3);
@@ -216,7 +216,7 @@ void CurvesOfAxisEnds() {
 }
 
 void SectionPointZ() {
-    LineAcross(LinkPen, v, Z, h, Z);
+    LineBetweenViews(LinkPen, v, Z, h, Z);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     v.Dots({Z}, 2);
@@ -224,12 +224,12 @@ void SectionPointZ() {
 }
 
 void SectionWithMinorAxisHalfA() {
-    LineAcross(ThickPen(Teal), v, Z, h, W);
+    LineBetweenViews(ThickPen(Teal), v, Z, h, W);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
-    LineAcross(ThickPen(Teal), v, Z, h, Q);
+    LineBetweenViews(ThickPen(Teal), v, Z, h, Q);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
     h.Line(Pt{P[O].x - R - 20, Base}, Pt{P[O].x - R, Base});
@@ -249,7 +249,7 @@ void InclinationAlpha() {
 }
 
 void ApexKOnLineK() {
-    LineAcross(LinkPen, v, K, h, K);
+    LineBetweenViews(LinkPen, v, K, h, K);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({K}, 3);
@@ -263,8 +263,8 @@ void GeneratorAtAlpha() {
     const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope(), 20, LargerX);
     Select(ThinPen(Black));
     h.Arc(h.Stored(N), 20, 20, Pt{P[N].x + 20, Base}, arcEnd);
-    LineAcross(v, v.Stored(T), h, Pt{P[K].x + 5, Base});
-    LineAcross(ThickPen(Teal), v, K, h, N);
+    LineBetweenViews(v, v.Stored(T), h, Pt{P[K].x + 5, Base});
+    LineBetweenViews(ThickPen(Teal), v, K, h, N);
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, 3);
     h.Labels(20, Symbol, Italic, {{arcEnd, 9, -6, "a"}});
@@ -289,7 +289,7 @@ void HorizontalTangentFromT() {
     const Pt hEnd{1.7 * P[H].x - 0.7 * P[T].x, 1.7 * P[H].y - 0.7 * P[T].y};
     Select(ThickPen(DarkBlue));
     h.Line(h.Stored(T), hEnd);
-    LineAcross(v, v.Stored(T), h, Pt{P[H].x + 6, Base});
+    LineBetweenViews(v, v.Stored(T), h, Pt{P[H].x + 6, Base});
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);

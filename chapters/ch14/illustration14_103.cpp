@@ -124,7 +124,7 @@ void Given() {
     h.Circle(O, r);
     v.Circle(O, r);
     Select(CentreLine);
-    LineAcross(h, Pt{P[O].x, P[O].y + r + CentreOverhang}, v, Pt{P[O].x, P[O].z - r - CentreOverhang});
+    LineBetweenViews(h, Pt{P[O].x, P[O].y + r + CentreOverhang}, v, Pt{P[O].x, P[O].z - r - CentreOverhang});
     h.Line(Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
     v.Line(Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
     Select(ThinPen(DarkBlue));

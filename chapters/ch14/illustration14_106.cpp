@@ -148,7 +148,7 @@ void Cylinder() {
 
 void PointOne() {
     Select(ThickPen(DarkBlue));
-    LineAcross(h, B2s, v, K1);
+    LineBetweenViews(h, B2s, v, K1);
     h.Line(B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));

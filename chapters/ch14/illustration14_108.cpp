@@ -148,7 +148,7 @@ void ConeBase() {
     v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
-    LineAcross(ThickPen(DarkBlue), v, S, h, E);
+    LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
     h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
@@ -164,7 +164,7 @@ void NewAxisX1() {
 void PointOneOnNewView() {
     Select(ThickPen(Purple));
     h.Line(Pt{P[K1].x, AxisY}, h.Stored(K1));
-    LineAcross(h, K1b, v, S);
+    LineBetweenViews(h, K1b, v, S);
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({K1, K1b}, 3);
@@ -198,8 +198,8 @@ void PlaneLambdaPlan() {
 void PointFour() {
     h.Line(ThickPen(White), F2, F1);
     Select(ThickPen(Teal));
-    LineAcross(h, F2, v, K4);
-    LineAcross(h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
+    LineBetweenViews(h, F2, v, K4);
+    LineBetweenViews(h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
     Select(ThinPen(DarkBlue));
@@ -215,7 +215,7 @@ void PointFour() {
 }
 
 void PointThree() {
-    LineAcross(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
+    LineBetweenViews(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, 3);
     v.Dots({K3}, 3);
@@ -226,7 +226,7 @@ void PointThree() {
 }
 
 void PointThreeOnNewView() {
-    LineAcross(LinkPen, v, K3, h, K3b);
+    LineBetweenViews(LinkPen, v, K3, h, K3b);
     Select(ThinPen(DarkBlue));
     h.Dots({K3b}, 3);
     v.Dots({K3}, 3);
@@ -235,7 +235,7 @@ void PointThreeOnNewView() {
 }
 
 void PointFourOnNewView() {
-    LineAcross(LinkPen, v, K4, h, T);
+    LineBetweenViews(LinkPen, v, K4, h, T);
     Select(ThickPen(Purple));
     TwoViewLink(v, h, K4);
     h.Line(T, K4b);
@@ -257,8 +257,8 @@ void PointsFiveSixOnNewView() {
 
 void PointsFiveSixFront() {
     Select(LinkPen);
-    LineAcross(h, P5b, v, P5);
-    LineAcross(h, P6b, v, P6);
+    LineBetweenViews(h, P5b, v, P5);
+    LineBetweenViews(h, P6b, v, P6);
     Select(ThinPen(DarkBlue));
     h.Dots({P5b, P6b}, 3);
     v.Dots({P5, P6}, 3);
@@ -267,8 +267,8 @@ void PointsFiveSixFront() {
 
 void Solutions() {
     Select(ThickPen(DarkBlue));
-    LineAcross(v, S, h, End5);
-    LineAcross(v, S, h, End6);
+    LineBetweenViews(v, S, h, End5);
+    LineBetweenViews(v, S, h, End6);
     Select(ThinPen(DarkBlue));
     v.Dots({S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});

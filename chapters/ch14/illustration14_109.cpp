@@ -124,7 +124,7 @@ void Given() {
     h.PathTo(Pt{P[S1].x - L, AxisY});
     h.Circle(S1, L);
     Select(CentreLine);
-    LineAcross(h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
+    LineBetweenViews(h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
     h.Line(Pt{P[S1].x - L - 10, P[S1].y}, Pt{P[S1].x + L + 10, P[S1].y});
     v.Line(S2, I);
     h.Line(S2, I);
@@ -167,7 +167,7 @@ void ViewOnPi4() {
 void PointOOnAxis() {
     h.Path(LinkPen, {Pt{P[O].x, AxisY}, h.Stored(O), h.Stored(K)});
     Select(ThickPen(Green));
-    LineAcross(h, Pt{P[O].x, AxisY}, v, v.Stored(O));
+    LineBetweenViews(h, Pt{P[O].x, AxisY}, v, v.Stored(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));

@@ -123,7 +123,7 @@ void Given() {
     Select(DashedPen(Blue));
     h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
     Select(CentreLine);
-    LineAcross(v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
+    LineBetweenViews(v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
     h.Line(Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);

@@ -94,7 +94,7 @@ void FrontalCrossing() {
 }
 
 void LinkToPlan() {
-    LineAcross(LinkPen, v, v.Stored(Crossing), h, Pt{P[Crossing].x, AxisY});
+    LineBetweenViews(LinkPen, v, v.Stored(Crossing), h, Pt{P[Crossing].x, AxisY});
     h.Line(ThickPen(Red), Pt{P[Crossing].x, AxisY}, Pt{P[Crossing].x, P[CrossingOnB].y + 40});
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
 }

@@ -303,7 +303,7 @@ void NewAxisX2() {
 void FrontalOnSecondView() {
     const double frontSlopeF = FrontSlopeOfF();
     h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
-    LineAcross(ThinPen(DarkGreen), f, FEnd, h, FNew);
+    LineBetweenViews(ThinPen(DarkGreen), f, FEnd, h, FNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
     h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
     DoubleLabelBar(h, FNew, -5, 10, -25, -25 - 3);
@@ -374,8 +374,8 @@ void CentresFront() {
     }
     f.Line(ThickPen(Teal), Pt{P[O1].x - 15, P[AStart].z}, f.Stored(AStart));
     Select(ThinPen(DarkGreen));
-    LineAcross(h, O1New, f, O1);
-    LineAcross(h, O2New, f, O2);
+    LineBetweenViews(h, O1New, f, O1);
+    LineBetweenViews(h, O2New, f, O2);
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
     f.Labels(19, Times, Italic, {{O1, 7, 3, "O''"}, {O2, -16, -25, "O''"}});

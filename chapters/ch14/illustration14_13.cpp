@@ -196,7 +196,7 @@ void NewAxisX1() {
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
-    LineAcross(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
+    LineBetweenViews(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
     f.Dots({LineAEnd});
@@ -233,7 +233,7 @@ void ChordMiddleC() {
     f.Set(DimensionFrom, P[CExtensionEnd].x - 5, P[CExtensionEnd].z + 5 / FrontSlopeOfA());
     f.Set(DimensionTo,
           Meet(f.Stored(DimensionFrom), FrontSlopeOfA(), f.Stored(RightmostExtensionEnd), -1 / FrontSlopeOfA()));
-    LineAcross(ThinPen(Green), f, C, h, OLinkEnd);
+    LineBetweenViews(ThinPen(Green), f, C, h, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
@@ -300,7 +300,7 @@ void TangencyOnNewView() {
 void SpherePlan() {
     P[O].y = P[LineAEnd].y + std::hypot(P[CNew].x - P[OOnX1].x, P[CNew].y - P[OOnX1].y);
     const Pt onAxis = {P[O].x, P[LineAEnd].y};
-    LineAcross(ThinPen(Green), f, f.Stored(O), h, onAxis);
+    LineBetweenViews(ThinPen(Green), f, f.Stored(O), h, onAxis);
     Select(ThinPen(DarkGreen));
     h.Line(CNew, OOnX1);
     h.Line(onAxis, h.Stored(O));

@@ -459,8 +459,8 @@ void LinksToX1() {
 void TriangleOnFirstView() {
     Select(ThinPen(DarkGreen));
     for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
-    LineAcross(f, f.Stored(C), h, OnAxisX(C));
-    LineAcross(f, f.Stored(B), h, OnAxisX(B));
+    LineBetweenViews(f, f.Stored(C), h, OnAxisX(C));
+    LineBetweenViews(f, f.Stored(B), h, OnAxisX(B));
     h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
     h.Dots(ThinPen(DarkBlue), NoBrush, {AView1, BView1, CView1});
     f.Dots({C, B});
@@ -476,7 +476,7 @@ void MAndAOnFirstView() {
     h.Line(Four, FourOnX1);
     Select(ThinPen(DarkGreen));
     h.Line(FourOnX1, FourView1);
-    LineAcross(f, f.Stored(Four), h, OnAxisX(Four));
+    LineBetweenViews(f, f.Stored(Four), h, OnAxisX(Four));
     Select(ThickPen(DarkBlue));
     h.Line(SevenView1, SixOnX1);
     h.Line(FourView1, LineAView1End);
@@ -517,9 +517,9 @@ void FirstViewLinksWiped() {
     h.Line(FourOnX1, FourView1);
     for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
     for (const CornerImages& k : Corners) h.Line(k.corner, k.onX1);
-    LineAcross(f, f.Stored(Four), h, OnAxisX(Four));
-    LineAcross(f, f.Stored(C), h, OnAxisX(C));
-    LineAcross(f, f.Stored(B), h, OnAxisX(B));
+    LineBetweenViews(f, f.Stored(Four), h, OnAxisX(Four));
+    LineBetweenViews(f, f.Stored(C), h, OnAxisX(C));
+    LineBetweenViews(f, f.Stored(B), h, OnAxisX(B));
     // What the links crossed, in the order first drawn, and the dots on it.
     h.Line(ThinPen(Black), X1Start, X1End);
     Select(ThickPen(DarkBlue));
@@ -725,7 +725,7 @@ void PlanOfO() {
 void FrontOfO() {
     Select(ThinPen(DarkGreen));
     h.Line(h.Stored(O), OnAxisX(O));
-    LineAcross(h, OnAxisX(O), f, f.Stored(O));
+    LineBetweenViews(h, OnAxisX(O), f, f.Stored(O));
     f.Dots(ThinPen(Red), NoBrush, {O});
     h.Dots({O});
     f.Labels(19, Times, Italic, {{O, -27, -2, "O''"}});

@@ -313,7 +313,7 @@ void SegmentMNFront() {
 void SegmentTurnedAt45() {
     f.Line(DashDotPen(Blue), f.Stored(M), Pt{P[M].x, P[N].z});
     Select(ThickPen(Red));
-    LineAcross(f, f.Stored(M), h, f.Stored(NTurned));
+    LineBetweenViews(f, f.Stored(M), h, f.Stored(NTurned));
     h.Line(h.Stored(M), h.Stored(NTurned));
     Select(ThinPen(Black));
     f.Line(f.Stored(N), Pt{P[XEnd].x, P[N].z});

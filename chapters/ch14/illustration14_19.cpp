@@ -220,7 +220,7 @@ void PointsOneTwoFront() {
 
 void PointsOneTwoPlan() {
     h.Line(TealPlanePen, Two, HEnd);
-    LineAcross(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
+    LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
     TwoViewLink(f, h, One);
     RedRings();
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
@@ -280,7 +280,7 @@ void Construction() {
     TwoViewLink(f, h, C);
     TwoViewLink(f, h, B);
     TwoViewLink(f, h, Three);
-    LineAcross(f, f.Stored(Two), h, h.Stored(Two));
+    LineBetweenViews(f, f.Stored(Two), h, h.Stored(Two));
     TwoViewLink(f, h, One);
     TwoViewLink(f, h, N);
     TicksOnPlan();

@@ -316,7 +316,7 @@ void FrontalTrace() {
 // above the height of B''.
 void HeightLaidOff(int onP4, int foot, int at) {
     const Pt top = f.Stored(at);
-    LineAcross(ThickLinkPen, h, h.Stored(at), f, top);
+    LineBetweenViews(ThickLinkPen, h, h.Stored(at), f, top);
     f.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
     h.Line(onP4, foot);
     Select(PointPen);

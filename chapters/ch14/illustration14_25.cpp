@@ -304,7 +304,7 @@ void PointsTwoThreeFront() {
 
 void PointsTwoThreePlan() {
     f.Line(ThickLinkPen, f.Stored(Two), h.Stored(Two));
-    LineAcross(f, f.Stored(Three), h, h.Stored(Three));
+    LineBetweenViews(f, f.Stored(Three), h, h.Stored(Three));
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
     h.Labels(16, Times, Regular, {{Pt{P[Two].x - 13, P[A].y - 19}, 0, 0, "2'"}});
@@ -338,7 +338,7 @@ void HeightDifference() {
     Select(WhiteThick);
     TwoViewLink(h, f, L);
     f.Line(f.Stored(Two), h.Stored(Two));
-    LineAcross(f, f.Stored(Three), h, h.Stored(Three));
+    LineBetweenViews(f, f.Stored(Three), h, h.Stored(Three));
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
     f.Line(GivenPen, K, SigmaEnd);
     h.Line(K, SigmaEnd);

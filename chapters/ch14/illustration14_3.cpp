@@ -193,7 +193,7 @@ void Given() {
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    LineAcross(ThinPen(Green), h, h.Stored(O), f, f.Stored(C));
+    LineBetweenViews(ThinPen(Green), h, h.Stored(O), f, f.Stored(C));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     h.Dots({h.Stored(O)});
     LabelFont(19, Times, Italic);
@@ -235,8 +235,8 @@ void PointsOneTwoFront() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    LineAcross(ThinPen(Green), f, One, h, OnePlan);
-    LineAcross(f, Two, h, TwoPlan);
+    LineBetweenViews(ThinPen(Green), f, One, h, OnePlan);
+    LineBetweenViews(f, Two, h, TwoPlan);
     PointMarks();
     LabelsOf1234(-15);
 }

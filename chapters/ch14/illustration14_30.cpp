@@ -204,8 +204,8 @@ void ImagesOnPi4() {
     h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
     h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
     Select(ThickLinkPen);
-    LineAcross(f, A, h, AFoot);
-    LineAcross(f, C, h, CFoot);
+    LineBetweenViews(f, A, h, AFoot);
+    LineBetweenViews(f, C, h, CFoot);
     h.Line(ThickPen(Teal), ANew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(ONew), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -216,7 +216,7 @@ void ImagesOnPi4() {
 }
 
 void VertexB4() {
-    LineAcross(ThickLinkPen, f, B, h, BNew);
+    LineBetweenViews(ThickLinkPen, f, B, h, BNew);
     h.Line(ThickPen(Teal), BNew, ONew);
     h.RightAngleSign(SignAtO4(), SignDot);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");

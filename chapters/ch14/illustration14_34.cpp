@@ -228,7 +228,7 @@ void NewAxisX1() {
 }
 
 void HorizontalOnPi4() {
-    LineAcross(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
+    LineBetweenViews(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
     h.PathTo(X1Through);
     Select(ThickLinkPen);
     h.PathTo(BNew);
@@ -240,7 +240,7 @@ void HorizontalOnPi4() {
 
 void LineKOnPi4() {
     for (int i : {KEnd, KPoint}) {
-        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
+        LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
     Select(ThickLinkPen);
@@ -254,7 +254,7 @@ void LineKOnPi4() {
 
 void LineFOnPi4() {
     for (int i : {FStart, FEnd}) {
-        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
+        LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
     Select(ThickLinkPen);

@@ -263,8 +263,8 @@ void NewAxisX1() {
 
 void PointDOnNewView() {
     Select(ThinLink);
-    LineAcross(f, B, h, BNew);
-    LineAcross(f, D, h, DOnX1);
+    LineBetweenViews(f, B, h, BNew);
+    LineBetweenViews(f, D, h, DOnX1);
     Select(DarkGreenDepthPen);
     h.Line(Pt{P[D].x, P[B].y}, h.Stored(D));
     h.Line(DOnX1, DNew);
@@ -288,8 +288,8 @@ void PerpendicularThroughD() {
 
 void PointsLAOnNewView() {
     Select(ThinLink);
-    LineAcross(f, L, h, LNew);
-    LineAcross(f, M0, h, ANew);
+    LineBetweenViews(f, L, h, LNew);
+    LineBetweenViews(f, M0, h, ANew);
     f.Dots(ThinPen(Red), ColorBrush(White), {M0});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(L), h.Stored(LNew), h.Stored(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");

@@ -155,7 +155,7 @@ void SphereOfRadius20() {
 }
 
 void PointsB1B2() {
-    LineAcross(ThickPen(Green), h, B, f, B2);
+    LineBetweenViews(ThickPen(Green), h, B, f, B2);
     Select(ThinPen(DarkBlue));
     h.Dots({B});
     f.Dots({B1, B2});

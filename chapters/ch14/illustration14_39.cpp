@@ -212,8 +212,8 @@ void NewAxisX1() {
 
 void ImagesOfAB() {
     Select(ThickPen(Green));
-    LineAcross(plan, AOnX1, front, A);
-    LineAcross(plan, BOnX1, front, B);
+    LineBetweenViews(plan, AOnX1, front, A);
+    LineBetweenViews(plan, BOnX1, front, B);
     Select(ThickPen(DarkGreen));
     plan.Line(AOnX1, ANew);
     plan.Line(BOnX1, BNew);
@@ -229,7 +229,7 @@ void ImagesOfAB() {
 void BisectorOfAB() {
     plan.Line(ThickPen(Red), ANew, BNew);
     plan.Line(ThinPen(Red), MidAB, FNew);
-    LineAcross(EmeraldPen, front, FEnd, plan, FNew);
+    LineBetweenViews(EmeraldPen, front, FEnd, plan, FNew);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew, BNew});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));

@@ -139,7 +139,7 @@ MORLIN_PAGE("14.5", Page2);
 // ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
-void TraceThroughB() { LineAcross(h, h.Stored(B), h.MovedOnScreen({-30, 0}), h.Stored(LineFEnd)); }
+void TraceThroughB() { LineBetweenViews(h, h.Stored(B), h.MovedOnScreen({-30, 0}), h.Stored(LineFEnd)); }
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     h.Line(A, PPlanOnAxis);

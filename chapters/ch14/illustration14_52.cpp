@@ -255,7 +255,7 @@ void NewAxisX1() {
     const double slopeF = FrontSlopeF();
     H.Line(ThinPen(Black), X1Start, X1End);
     H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    LineAcross(ThinPen(Green), F, FOnB, H, FNew);
+    LineBetweenViews(ThinPen(Green), F, FOnB, H, FNew);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
     H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
@@ -263,7 +263,7 @@ void NewAxisX1() {
 
 // Gamma on Pi4: the line through f's point and the new 1.
 void PlaneGammaOnPi4() {
-    LineAcross(ThinPen(Green), F, One, H, OneLinkOnX1);
+    LineBetweenViews(ThinPen(Green), F, One, H, OneLinkOnX1);
     Select(ThickPen(Green));
     H.Line(OneLinkOnX1, OneNew);
     H.Line(H.Stored(One), Pt{P[One].x, AxisY});
@@ -280,7 +280,7 @@ void PlaneGammaOnPi4() {
 // The frontal f1 of Sigma through A.
 void FrontalF1() {
     F.Line(ThickPen(Purple), A, F1FrontEnd);
-    LineAcross(EmeraldPen, F, F1FrontEnd, H, ANew);
+    LineBetweenViews(EmeraldPen, F, F1FrontEnd, H, ANew);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({ANew});
     F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f''"}});

@@ -176,7 +176,7 @@ void ImagesOnPi4() {
     plan.Line(A, AFoot);
     front.Path({Pt{P[F1].x, AxisY}, plan.Stored(F1), plan.Stored(F1Foot)});
     plan.Line(H2, AxisFoot);
-    LineAcross(front, Pt{P[F1].x, AxisY}, plan, plan.Stored(Under1));
+    LineBetweenViews(front, Pt{P[F1].x, AxisY}, plan, plan.Stored(Under1));
     Select(GivenPen);
     plan.Line(AxisFoot, One4);
     plan.Line(AxisFoot, A4Line);

@@ -150,18 +150,18 @@ void NewAxisX1() {
 void NewView() {
     const double depthAxis = DepthAxis();
     Select(LinkPen);
-    LineAcross(front, BEnd, plan, BEndFoot);
-    LineAcross(front, AStart, plan, AStartNew);
-    LineAcross(front, AEnd, plan, AEndFoot);
-    LineAcross(front, BStart, plan, BStartFoot);
-    LineAcross(front, SigmaEnd, plan, SigmaLo);
+    LineBetweenViews(front, BEnd, plan, BEndFoot);
+    LineBetweenViews(front, AStart, plan, AStartNew);
+    LineBetweenViews(front, AEnd, plan, AEndFoot);
+    LineBetweenViews(front, BStart, plan, BStartFoot);
+    LineBetweenViews(front, SigmaEnd, plan, SigmaLo);
     front.Line(Pt{P[AEnd].x, depthAxis}, front.Stored(AEnd));
     front.Line(Pt{P[BStart].x, depthAxis}, front.Stored(BStart));
     Select(DepthPen);
     plan.Line(BEndFoot, BEndNew);
     plan.Line(AEndFoot, AEndNew);
     plan.Line(BStartFoot, BStartNew);
-    for (int p : {AEnd, BStart, BEnd}) LineAcross(plan, plan.Stored(p), front, Pt{P[p].x, depthAxis});
+    for (int p : {AEnd, BStart, BEnd}) LineBetweenViews(plan, plan.Stored(p), front, Pt{P[p].x, depthAxis});
     Select(GivenPen);
     plan.Line(BEndNew, BStartNew);
     plan.Line(AStartNew, AEndNew);

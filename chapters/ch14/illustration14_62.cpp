@@ -172,7 +172,7 @@ void PointOneFront() {
 void FrontOfC() {
     front.Line(GivenPen, B, C);
     Select(LinkPen);
-    LineAcross(plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
+    LineBetweenViews(plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -197,8 +197,8 @@ void NewAxisX1() {
 // The Π4 view: links perpendicular to X1, the depths carried along them.
 void ViewOnPi4() {
     Select(LinkPen);
-    LineAcross(front, B, plan, B4Foot);
-    LineAcross(front, C, plan, C4);
+    LineBetweenViews(front, B, plan, B4Foot);
+    LineBetweenViews(front, C, plan, C4);
     Select(DepthPen);
     plan.Line(A4Foot, A4);
     plan.Line(B4Foot, B4);
@@ -228,7 +228,7 @@ void NewAxisX2() {
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
     Select(LinkPen);
-    for (int p : {C5, A5, B5}) LineAcross(front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
+    for (int p : {C5, A5, B5}) LineBetweenViews(front, Pt{P[p].x, X2Y}, plan, plan.Stored(p));
     Select(DotPen);
     for (int p : {C5, A5, B5}) front.Dot(Pt{P[p].x, X2Y});
     plan.Dots({C5, A5, B5});
@@ -295,7 +295,7 @@ void LineAOnPi4() {
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
 void LineAFront() {
     Select(LinkPen);
-    LineAcross(plan, Two4, front, Two);
+    LineBetweenViews(plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots({Two4});

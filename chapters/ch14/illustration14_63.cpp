@@ -66,7 +66,7 @@ void Given() {
     front.Line(H2, H3);
     plan.Line(H2, H3);
     Select(LinkPen);
-    LineAcross(front, F0, plan, H2);
+    LineBetweenViews(front, F0, plan, H2);
     TwoViewLink(front, plan, F1);
     front.Dots(DotPen, NoBrush, {F0});
     plan.Dots({F0, H2});

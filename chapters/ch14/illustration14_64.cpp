@@ -125,7 +125,7 @@ void Given() {
     front.Line(A4, A5);
     plan.Line(A4, A5);
     Select(LinkPen);
-    LineAcross(front, F0, plan, G2);
+    LineBetweenViews(front, F0, plan, G2);
     TwoViewLink(front, plan, PA);
     TwoViewLink(front, plan, A4);
     front.Dots(DotPen, NoBrush, {PA});
@@ -157,9 +157,9 @@ void NewAxisX1() {
 // The links to X1, parallel to f''.
 void LinksToX1() {
     Select(LinkPen);
-    LineAcross(front, PA, plan, FootA);
-    LineAcross(front, F1, plan, Axis1);
-    LineAcross(front, A4, plan, Foot4);
+    LineBetweenViews(front, PA, plan, FootA);
+    LineBetweenViews(front, F1, plan, Axis1);
+    LineBetweenViews(front, A4, plan, Foot4);
     plan.Path({plan.Stored(OnA), front.Stored(OnA), plan.Stored(OnAFoot)});
     front.Dots(DotPen, NoBrush, {PA, A4, OnA});
     plan.Dots({OnA, Foot4});
@@ -188,10 +188,10 @@ void FeetOnMovedAxis() {
 void NewView() {
     Select(DepthPen);
     plan.Line(Pt{Table[NewA].x, Table[Shifted].y}, plan.Stored(NewA));
-    LineAcross(plan, plan.Stored(PA), front, Pt{Table[PA].x, AxisY});
+    LineBetweenViews(plan, plan.Stored(PA), front, Pt{Table[PA].x, AxisY});
     plan.Line(Pt{Table[NewF].x, Table[Shifted].y}, plan.Stored(Focus));
-    LineAcross(plan, plan.Stored(G2), front, Pt{Table[F0].x, AxisY});
-    LineAcross(plan, plan.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
+    LineBetweenViews(plan, plan.Stored(G2), front, Pt{Table[F0].x, AxisY});
+    LineBetweenViews(plan, plan.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
     plan.Line(Pt{Table[NewOnA].x, Table[Shifted].y}, plan.Stored(NewOnA));
     plan.Dots(ThinPen(Red), ColorBrush(Red),
               {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},

@@ -163,7 +163,7 @@ void Given() {
 void LineOfSigmaA1() {
     front.WhiteBoxToWindowEdge({Pt{TextColumnX, 0}, 0, 0});
     Select(LinkPen);
-    LineAcross(front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
+    LineBetweenViews(front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
     TwoViewLink(front, plan, A6);
     front.Dots(DotPen, NoBrush, {A6});
     plan.Dots({A6, A4});
@@ -190,10 +190,10 @@ void NewAxisX1() {
 void ViewOnPi4() {
     const double axisY = AxisY();
     Select(LinkPen);
-    for (const auto& m : MovesToPi4) LineAcross(front, m.point, plan, m.foot);
+    for (const auto& m : MovesToPi4) LineBetweenViews(front, m.point, plan, m.foot);
     Select(DepthPen);
     for (const auto& m : MovesToPi4) {
-        LineAcross(plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
+        LineBetweenViews(plan, plan.Stored(m.point), front, Pt{P[m.point].x, axisY});
         plan.Line(m.foot, m.image);
     }
     plan.Line(GivenPen, New4, New6);
@@ -225,8 +225,8 @@ void ViewOnPi5() {
     Select(FrontDepthPen);
     plan.Line(FootA2, A5v);
     plan.Line(FootB2, B5v);
-    LineAcross(front, PA, plan, FootA);
-    LineAcross(front, PB, plan, FootB);
+    LineBetweenViews(front, PA, plan, FootA);
+    LineBetweenViews(front, PB, plan, FootB);
     plan.Dots(DotPen, NoBrush, {NewA, NewB});
     front.Dots({PA, PB});
     plan.Dots({A5v, B5v});

@@ -144,7 +144,7 @@ void NewAxisX1() {
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
 void NewViewOfAF() {
-    LineAcross(LinkPen, front, PA, plan, NewA);
+    LineBetweenViews(LinkPen, front, PA, plan, NewA);
     const Pt f = plan.Stored(FPoint);
     plan.LabelBar(NewA, 5, 21, -20);
     plan.Path({plan.Stored(FPoint), Pt{f.x + 50, f.y + 30}, Pt{f.x + 75, f.y + 30}});
@@ -195,7 +195,7 @@ void PointOneOnNewView() {
 
 // 1'' on h''.
 void PointOneFront() {
-    LineAcross(LinkPen, plan, One, front, P1);
+    LineBetweenViews(LinkPen, plan, One, front, P1);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     front.Labels(16, Times, Regular, {{P1, 7, 3, "1''"}});

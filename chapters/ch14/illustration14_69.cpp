@@ -119,7 +119,7 @@ void LegABFront() {
 // A' on the perpendicular to h' through B'.
 void PlanOfA() {
     plan.Line(SoughtPen, PA, PB);
-    LineAcross(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + LinkBelowGround});
+    LineBetweenViews(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + LinkBelowGround});
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});

@@ -89,7 +89,7 @@ void FrontFaceSection() {
     TwoViewLink(LinkPen, plan, front, One);
     Select(TealPlanePen);
     front.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
-    LineAcross(front, Pt{x0, yf}, plan, plan.Stored(One));
+    LineBetweenViews(front, Pt{x0, yf}, plan, plan.Stored(One));
     front.Line(One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
@@ -152,7 +152,7 @@ void SecondDiagonal() {
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
 void Section() {
     const Pt m = Pt{P[BackLeft].x, P[BackLeft].z}, four = Pt{P[BackRight].x, P[Two].z};
-    LineAcross(ErasePen, front, m, plan, plan.Stored(BackLeft));
+    LineBetweenViews(ErasePen, front, m, plan, plan.Stored(BackLeft));
     TwoViewLink(LinkPen, plan, front, Six);
     Select(OutsidePen);
     front.Line(Six, Ten);

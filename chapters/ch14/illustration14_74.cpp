@@ -78,7 +78,7 @@ void Given() {
     plan.Path({EC, EB, EA, EC});
     front.Line(A, B);
     Select(LinkPen);
-    for (int e : {EC, EB, EA}) LineAcross(front, Pt{P[e].x, base}, plan, plan.Stored(e));
+    for (int e : {EC, EB, EA}) LineBetweenViews(front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
     SelectTextColour(BlackText);

@@ -72,7 +72,7 @@ void Given() {
     plan.Path({EA, EB, EC, EA});
     front.Line(HiddenPen, Pt{P[EC].x, base}, Pt{P[EC].x, top});
     Select(LinkPen);
-    for (int e : {EA, EB, EC}) LineAcross(front, Pt{P[e].x, base}, plan, plan.Stored(e));
+    for (int e : {EA, EB, EC}) LineBetweenViews(front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});

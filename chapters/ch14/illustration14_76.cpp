@@ -107,7 +107,7 @@ void Construct() {
 
 // ---------------------------------------------------------------- steps
 // The link line of A from A'' to short of A'.
-void LinkOfA(Pen pen) { LineAcross(pen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - LinkShortOfA}); }
+void LinkOfA(Pen pen) { LineBetweenViews(pen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - LinkShortOfA}); }
 
 void Given() {
     SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");

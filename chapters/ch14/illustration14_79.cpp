@@ -253,7 +253,7 @@ void ProjectingPlaneGamma() {
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     plan.Line(LinkPen, plan.Stored(One), Pt{P[One].x, P[One].y - 13});
-    LineAcross(plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
+    LineBetweenViews(plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
     TwoViewLink(LinkPen, plan, front, Two);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});

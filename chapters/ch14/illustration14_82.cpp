@@ -175,7 +175,7 @@ void Given() {
 // The plan of the base: A on f, AB parallel to h, C on h.
 void BasePlan() {
     TwoViewLink(LinkPen, front, plan, A);
-    LineAcross(front, C, plan, B);
+    LineBetweenViews(front, C, plan, B);
     plan.Path(EdgePen, {A, B, C, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A, C});
@@ -187,7 +187,7 @@ void BasePlan() {
 // The axis x1 perpendicular to h'.
 void NewAxisX1() {
     plan.Line(SignPen, X1Start, X1End);
-    LineAcross(plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
+    LineBetweenViews(plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
@@ -268,7 +268,7 @@ void CentrePlan() {
 void CentreFront() {
     plan.Line(LinkPen, plan.Stored(O), Pt{P[O].x, AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
-    LineAcross(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
+    LineBetweenViews(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});

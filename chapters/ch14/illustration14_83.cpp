@@ -140,12 +140,12 @@ void Given() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
-    LineAcross(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
+    LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
     plan.Line(B, ABNew1);
     plan.Line(CFoot, C);
-    LineAcross(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    LineBetweenViews(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     plan.Line(CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
@@ -277,7 +277,7 @@ void PlanOfApex() {
 // S'' at the height of S1 above x1.
 void FrontOfApex() {
     plan.Line(LinkPen, plan.Stored(S), Pt{P[S].x, AxisY});
-    LineAcross(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
+    LineBetweenViews(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});

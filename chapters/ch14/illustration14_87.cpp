@@ -287,7 +287,7 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
+    LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
     CentreMarkThroughS(AxisPen);
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
@@ -319,7 +319,7 @@ void OutlineOfCone() {
     CentreMarkThroughS(ThinPen(White));
     plan.Line(AxisPen, Pt{s.x - r - BaseOverhang, s.y}, Pt{s.x + r + BaseOverhang, s.y});
     front.Line(SignPen, Pt{BasePlaneStart, P[E].z}, Pt{P[ContourRight].x + BasePlaneOverhang, P[E].z});
-    LineAcross(LinkPen, plan, right, front, front.Stored(ContourRight));
+    LineBetweenViews(LinkPen, plan, right, front, front.Stored(ContourRight));
     Select(AuxPen);
     plan.Arc(s, r, r, right, plan.Stored(E));
     front.Line(S, ContourRight);

@@ -112,7 +112,7 @@ void Given() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, PlanAxisY + Radius + 2});
+    LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, PlanAxisY + Radius + 2});
     plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});

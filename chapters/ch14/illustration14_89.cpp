@@ -168,7 +168,7 @@ void Given() {
     Construct();
     ConeFrontAndBase();
     plan.Line(SPlan(), KPlan());
-    LineAcross(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
+    LineBetweenViews(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
     plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - Radius - 2}, SPlan());
     plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), KPlan(), Pt{P[S].x, AxisY}});
@@ -195,8 +195,8 @@ void GeneratorAS() {
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
     Select(SignPen);
-    LineAcross(plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
-    LineAcross(front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
+    LineBetweenViews(plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
+    LineBetweenViews(front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
     plan.Line(X1Start, X1End);
     plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -5, -22, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
@@ -306,7 +306,7 @@ void RhombusPlan() {
 // m'' at the level where the outline lies the radius of m from the axis.
 void SectionMFront() {
     const double circleM = CircleM();
-    LineAcross(LinkPen, plan, Pt{P[S].x + circleM, PlanAxisY}, front, Pt{P[S].x + circleM, P[MOnSA].z});
+    LineBetweenViews(LinkPen, plan, Pt{P[S].x + circleM, PlanAxisY}, front, Pt{P[S].x + circleM, P[MOnSA].z});
     front.Line(ThickPen(Red), Pt{P[S].x - circleM, P[MOnSA].z}, Pt{P[S].x + circleM, P[MOnSA].z});
     front.Labels(20, Times, Italic, {{{P[S].x + 18, P[MOnSA].z + 2}, 0, 0, "m''"}});
 }
@@ -315,7 +315,7 @@ void SectionMFront() {
 void FrontOfC() {
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
-    LineAcross(plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    LineBetweenViews(plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots({C, D, B, CNew});
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
@@ -324,7 +324,7 @@ void FrontOfC() {
 void RhombusFront() { front.Path(RhombusPen, {front.Stored(A), BFront(), front.Stored(C), DFront(), front.Stored(A)}); }
 
 void FrontsOfBD() {
-    LineAcross(LinkPen, plan, plan.Stored(D), front, DFront());
+    LineBetweenViews(LinkPen, plan, plan.Stored(D), front, DFront());
     RhombusFront();
     front.Dots(MarkPen, ColorBrush(White),
                {Pt{P[S].x, P[MOnSA].z}, DFront(), front.Stored(C), BFront(), front.Stored(A)});
@@ -336,7 +336,7 @@ void FrontsOfBD() {
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, KPlanY + 10});
+    LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, KPlanY + 10});
     plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});

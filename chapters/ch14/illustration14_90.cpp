@@ -194,8 +194,8 @@ void Given() {
 // The radii of the given spheres: their heights above Σ.
 void RadiiOfGivenSpheres() {
     Select(DarkGreenHeightPen);
-    LineAcross(front, front.Stored(A), plan, OnSigma(P[A].x));
-    LineAcross(front, front.Stored(B), plan, OnSigma(P[B].x));
+    LineBetweenViews(front, front.Stored(A), plan, OnSigma(P[A].x));
+    LineBetweenViews(front, front.Stored(B), plan, OnSigma(P[B].x));
     front.Dots(MarkPen, ColorBrush(White), {A, B});
     front.Labels(19, Times, Italic, {{A, -25, 30, "R"}, {B, 8, 12, "R"}});
     front.Labels(14, Times, Italic, {{A, -13, 40, "A"}, {B, 20, 22, "B"}});
@@ -256,10 +256,10 @@ void PlaneGammaEdgeOn() {
     const Pt two = Pt{P[Two].x, P[One].y};
     plan.Path(LinkPen, {OnSigma(P[Two].x), two, plan.Stored(TwoFoot)});
     Select(DarkGreenHeightPen);
-    LineAcross(front, front.Stored(Two), plan, OnSigma(P[Two].x));
+    LineBetweenViews(front, front.Stored(Two), plan, OnSigma(P[Two].x));
     plan.Line(TwoFoot, TwoNew);
     plan.Line(HEnd, OneNew);
-    LineAcross(front, front.Stored(One), plan, OnSigma(P[One].x));
+    LineBetweenViews(front, front.Stored(One), plan, OnSigma(P[One].x));
     plan.Line(EdgePen, OneNew, TwoNew);
     plan.LabelBar(OneNew, -6, 6, 7);
     plan.LabelBar(TwoNew, -5, 8, 7);
@@ -383,12 +383,12 @@ void CentresFront() {
     plan.Line(plan.Stored(C3), OnSigma(P[C3].x));
     plan.Line(plan.Stored(C4), OnSigma(P[C4].x));
     Select(DarkGreenHeightPen);
-    LineAcross(front, front.Stored(C2), plan, OnSigma(P[C2].x));
-    LineAcross(front, front.Stored(C1), plan, OnSigma(P[C1].x));
+    LineBetweenViews(front, front.Stored(C2), plan, OnSigma(P[C2].x));
+    LineBetweenViews(front, front.Stored(C1), plan, OnSigma(P[C1].x));
     plan.Line(ThreeNew, ThreeFoot);
     plan.Line(FourNew, FourFoot);
-    LineAcross(plan, OnSigma(P[C3].x), front, front.Stored(C3));
-    LineAcross(plan, OnSigma(P[C4].x), front, front.Stored(C4));
+    LineBetweenViews(plan, OnSigma(P[C3].x), front, front.Stored(C3));
+    LineBetweenViews(plan, OnSigma(P[C4].x), front, front.Stored(C4));
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1});
     front.Dots({C2, C1});
     plan.Dots({FourNew, C3, C4});

@@ -117,7 +117,7 @@ void Given() {
     plan.Circle(O, r);
     front.Arc(front.Stored(O), r, r, Pt{P[O].x + r, P[O].z}, Pt{P[O].x - r, P[O].z});
     Select(AxisPen);
-    LineAcross(front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
+    LineBetweenViews(front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
     front.Line(Pt{P[O].x - r - 5, P[O].z}, Pt{P[O].x + r + 5, P[O].z});
     plan.Line(Pt{P[O].x - r - 5, P[O].y}, Pt{P[O].x + r + 5, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -147,7 +147,7 @@ void ParallelMFront() {
 }
 
 void ParallelMPlan() {
-    LineAcross(LinkPen, front, Pt{P[MLeft].x, P[A].z}, plan, Pt{P[MLeft].x, P[O].y});
+    LineBetweenViews(LinkPen, front, Pt{P[MLeft].x, P[A].z}, plan, Pt{P[MLeft].x, P[O].y});
     const double m = ParallelRadius();
     Select(ParallelPen);
     plan.Circle(O, m);

@@ -259,7 +259,7 @@ void NewAxisX1() {
 
 // Point 1 of m carried to the new view: m̄.
 void LineMOnNewView() {
-    LineAcross(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
+    LineBetweenViews(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
     plan.PathTo(OneOnX1);
     Select(ThickPen(DarkGreen));
     plan.Line(OneOnX1, OneNew);

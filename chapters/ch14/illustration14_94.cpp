@@ -191,7 +191,7 @@ void ConeBaseFront() {
     const Pt g2 = LineMeetsCircle(o, ConeBaseRadius(), {0, P[O].z + 70}, 0).b;
     front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     front.Line(AxisPen, Pt{10, P[O].z}, Pt{P[G].x + 15, P[O].z});
-    LineAcross(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});
+    LineBetweenViews(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});
     Select(ConePen);
     plan.Arc(o, ConeBaseRadius(), ConeBaseRadius(), g2, g1);
     front.Dots(MarkPen, ColorBrush(White), {S});
@@ -265,7 +265,7 @@ void PointBOnPi4() {
 
 // B'' at the height of B̄ above X1.
 void FrontOfB() {
-    LineAcross(LinkPen, plan, plan.Stored(B), front, Pt{P[B].x, P[O].z});
+    LineBetweenViews(LinkPen, plan, plan.Stored(B), front, Pt{P[B].x, P[O].z});
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
     front.Line(Pt{P[B].x, P[O].z}, front.Stored(B));

@@ -141,14 +141,14 @@ void ConcentricSphere() {
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void ParallelM() {
     const Pt mRight = {P[O].x + R, P[A].z};
-    LineAcross(ThickLinkPen, plan, Pt{mRight.x, P[O].y}, front, mRight);
+    LineBetweenViews(ThickLinkPen, plan, Pt{mRight.x, P[O].y}, front, mRight);
     front.Line(AuxPen, mRight, Pt{P[O].x - R, P[A].z});
     front.Labels(20, Times, Italic, {{{145, P[A].z - 20}, 0, 0, "m''"}});
     plan.Labels(20, Times, Italic, {{{125, P[A].y + 15}, 0, 0, "m'"}});
 }
 
 void FrontOfA() {
-    LineAcross(ThickLinkPen, plan, Pt{P[A].x, P[A].y - 40}, front, Pt{P[A].x, P[A].z});
+    LineBetweenViews(ThickLinkPen, plan, Pt{P[A].x, P[A].y - 40}, front, Pt{P[A].x, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }

@@ -293,9 +293,9 @@ void BisectorB() {
 void NewAxisX1() {
     Select(ThinPen(Black));
     sheet.Line(X1Start, X1End);
-    LineAcross(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
+    LineBetweenViews(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
     BarOver(Abar, AbarName);
-    LineAcross(LinkPen, plan, A, sheet, Abar);
+    LineBetweenViews(LinkPen, plan, A, sheet, Abar);
     Select(ThinPen(DarkBlue));
     plan.Dots({A}, DotRadius);
     front.Dots({A}, DotRadius);
@@ -308,8 +308,8 @@ void NewAxisX1() {
 // The links of 1 and O from the plan to П4.
 void LinksToPi4(Pen pen) {
     Select(pen);
-    LineAcross(plan, One, sheet, FootOf1OnX1);
-    LineAcross(plan, O, sheet, ObarOnPi4);
+    LineBetweenViews(plan, One, sheet, FootOf1OnX1);
+    LineBetweenViews(plan, O, sheet, ObarOnPi4);
 }
 
 // b on П4 in true length, and the sphere's outline there.
@@ -317,7 +317,7 @@ void BisectorOnPi4() {
     LinksToPi4(LinkPen);
     Select(ThickPen(Green));
     sheet.Line(FootOf1OnX1, OneOnPi4);
-    LineAcross(plan, Pt{P[One].x, AxisY}, front, front.Stored(One));
+    LineBetweenViews(plan, Pt{P[One].x, AxisY}, front, front.Stored(One));
     sheet.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
     sheet.Circle(ObarOnPi4, SphereRadius);
@@ -421,7 +421,7 @@ void ContactOnPi4() {
 void ContactPlanByItsLinks() {
     sheet.Line(LinkPen, LbarOnPi4, FootOfLOnX1);
     Select(ThickPen(Purple));
-    LineAcross(sheet, FootOfLOnX1, plan, L);
+    LineBetweenViews(sheet, FootOfLOnX1, plan, L);
     sheet.Line(LbarOnPi5, FourOnCopy);
     Select(ThinPen(Red));
     sheet.Dots({LbarOnPi5}, DotRadius);
@@ -434,7 +434,7 @@ void ContactPlanByItsLinks() {
 void ContactFront() {
     Select(ThickPen(DarkGreen));
     sheet.Line(LbarOnPi4, FootOfLOnX1);
-    LineAcross(plan, Pt{P[L].x, AxisY}, front, front.Stored(L));
+    LineBetweenViews(plan, Pt{P[L].x, AxisY}, front, front.Stored(L));
     plan.Line(LinkPen, plan.Stored(L), Pt{P[L].x, AxisY});
     Select(ThinPen(Red));
     sheet.Dots({LbarOnPi4}, DotRadius);

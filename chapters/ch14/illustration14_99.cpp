@@ -125,7 +125,7 @@ void Given() {
     h.Line(LineAStart, Q);
     v.Line(LineAStart, Q);
     Select(LinkPen);
-    LineAcross(v, C, h, C);
+    LineBetweenViews(v, C, h, C);
     h.Line(h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
     Select(ThinPen(DarkBlue));
     v.Dots({C}, 3);
@@ -150,12 +150,12 @@ void NewAxisX1() {
 
 // Σ(a, f) on П4 as its edge V̄Q̄.
 void PlaneEdgeOnPi4() {
-    LineAcross(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
+    LineBetweenViews(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
     h.PathTo(Qf);
     Select(ThickPen(Green));
     h.Line(Qf, Qbar);
     h.Line(h.Stored(Q), Pt{P[Q].x, AxisY});
-    LineAcross(ThickPen(DarkBlue), v, V, h, E);
+    LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
     h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
@@ -202,7 +202,7 @@ void SphereOnPi4() {
 }
 
 void CentreFront() {
-    LineAcross(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
+    LineBetweenViews(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
     h.PathTo(Pt{P[O].x, AxisY});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
@@ -238,7 +238,7 @@ void PerpendicularPlane() {
     h.RightAngleSign(SignOnRoots{h.Stored(H), planSlopeA, -1 / planSlopeA, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
     h.Line(h.Stored(O), Pt{P[E1].x, P[O].y});
-    LineAcross(v, O, h, E1);
+    LineBetweenViews(v, O, h, E1);
     Select(ThickPen(Olive));
     h.Line(O, E2);
     v.Line(v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
@@ -268,8 +268,8 @@ void PointsOneTwoFront() {
 // 1 and 2 in the plan; 1'2' gives N' on a'.
 void PointsOneTwoPlan() {
     Select(LinkPen);
-    LineAcross(v, K1, h, K1);
-    LineAcross(v, K2, h, K2);
+    LineBetweenViews(v, K1, h, K1);
+    LineBetweenViews(v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
@@ -282,7 +282,7 @@ void PointsOneTwoPlan() {
 }
 
 void FootNFront() {
-    LineAcross(LinkPen, v, N, h, N);
+    LineBetweenViews(LinkPen, v, N, h, N);
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
@@ -322,7 +322,7 @@ void NearestPointPlan() {
 }
 
 void NearestPointFront() {
-    LineAcross(LinkPen, h, Apt, v, Apt);
+    LineBetweenViews(LinkPen, h, Apt, v, Apt);
     Select(ThinPen(Red));
     h.Dots({Apt}, 3);
     v.Dots({Apt}, 3);

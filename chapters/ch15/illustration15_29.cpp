@@ -505,7 +505,7 @@ void HeightOfA() {
 }
 
 void FrontViewOfA() {
-    LineAcross(ThinPen(DarkGreen), sheet, AFound, front, AFound);
+    LineBetweenViews(ThinPen(DarkGreen), sheet, AFound, front, AFound);
     front.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(AFound, 0, 0));
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFound}, MarkRadius);
     front.Labels(LetterHeight, Times, Italic, {{AFound, -25, -10, "A''"}});

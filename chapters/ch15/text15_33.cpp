@@ -150,7 +150,7 @@ void Text15_33Page2() {
     const View page(DesignUnits);
     const View shifted = page.ShiftedWithTextPages();
     Select(ThinPen(DarkBlue));
-    LineAcross(page, Pt{0, 50}, shifted, Pt{200, 50});
+    LineBetweenViews(page, Pt{0, 50}, shifted, Pt{200, 50});
 }
 
 void Text15_33Page3() { PrintPage(Sheet3); }
@@ -173,7 +173,7 @@ void Text15_33Page6() {
     const View page(DesignUnits);
     const View shifted = page.ShiftedWithTextPages();
     Select(ThinPen(DarkBlue));
-    LineAcross(page, Pt{0, 52}, shifted, Pt{248, 52});
+    LineBetweenViews(page, Pt{0, 52}, shifted, Pt{248, 52});
     shifted.PathTo(Pt{248, 33});
     page.PathTo(Pt{800, 33});
 }

@@ -310,7 +310,7 @@ void ApexLabelCleared() {
     d.Path({K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
     // The axis again from two pixels right of F'', clear of its mark.
     Select(AxisPen);
-    LineAcross(d.MovedOnScreen({2, 0}), F2(), d, Pt{490, AxisY});
+    LineBetweenViews(d.MovedOnScreen({2, 0}), F2(), d, Pt{490, AxisY});
     CentreLinesThroughK1();
     d.Line(OutlinePen, P1, D1);  // crossed by the wiped ray, and under the ray K'K*
     d.Line(RayPen, K1, KStar);
