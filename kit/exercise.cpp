@@ -163,7 +163,7 @@ void DrawStatementBand(const double* rowTop, int count) {
         const double top = rowTop[k];
         Rectangle(ScreenDC, DevX(60), DevY(top), DevX(60 + Answers.tickWidth), DevY(top + Answers.tickHeight));
     }
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry) {
@@ -258,7 +258,7 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
 
 ScoreTexts ShownScore;
 
-ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
+ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, DoneButtonCorner buttonCorner) {
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
     LabelFont(20, Times, Regular);
     const int y = DevY(65);
@@ -271,7 +271,7 @@ ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int button
     TextAt(DevX(260), y, "ошибок");
     TextAt(DevX(375), y, "набрано баллов");
     ReleaseFont();
-    DrawDoneButton(buttonPosition);
+    DrawDoneButton(buttonCorner);
     return ShownScore;
 }
 

@@ -13,6 +13,7 @@
 #include "kit/palette.h"
 #include "kit/point.h"
 #include "kit/text_page.h"
+#include "kit/widgets.h"
 
 // ------------------------------------------------------- the question shown
 // An exercise's pages come a press each: the press n draws the page of
@@ -119,7 +120,7 @@ bool DoneButtonHit(double x, double y);
 void PressDoneButton(double topFromX);
 
 // The same for the "готово" button at the top right (design 708-782 by
-// 50-80, DrawDoneButton(1)): whether the design point lies on it, and its
+// 50-80, DoneButtonCorner::TopRight): whether the design point lies on it, and its
 // pressed look: the white bottom and right edges, then the dark blue top and
 // left edges.  The dark blue pen stays.
 bool TopDoneButtonHit(double x, double y);
@@ -189,9 +190,10 @@ extern ScoreTexts ShownScore;
 
 // The line of a score panel at design y 65: right answers, errors and
 // points in red, their labels in dark blue; then the "готово" button at
-// `buttonPosition` (DrawDoneButton: 0 bottom right, 1 top right).  The text
+// `buttonCorner`.  The text
 // colour stays dark blue.  Returns what it printed (also kept in ShownScore).
-ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition = 0);
+ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points,
+                                 DoneButtonCorner buttonCorner = DoneButtonCorner::BottomRight);
 
 // The summary page: the whole screen in the band colour (outlined in
 // `outlinePen`, or in the pen in force when it is NoPen), the totals and the

@@ -32,13 +32,13 @@ void DrawAnswerBand(Colour ruleColour) {
     DrawLine(0, Sy(Answers.top - 23), ScreenWidth, Sy(Answers.top - 23));
 }
 
-void DrawDoneButton(int position) {
+void DrawDoneButton(DoneButtonCorner corner) {
     Select(ThickPen(White));
     Select(DoneButtonBrush);
     SelectTextColour(BlackText);
     SelectFont(0, DevY(22), Times, Bold);
-    if (position == 0 || position == 1) {
-        double top = position == 0 ? 520 : 50;
+    if (corner == DoneButtonCorner::BottomRight || corner == DoneButtonCorner::TopRight) {
+        double top = corner == DoneButtonCorner::BottomRight ? 520 : 50;
         DesignRect(708, top, 782, top + 30);
         Select(ThickPen(Black));
         DesignLine(708, top + 30, 782, top + 30);
@@ -104,7 +104,7 @@ void DrawAnswerSlots4() {
         const double top = Answers.slot4Top[k] + 5;
         DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 void DrawAnswerSlots6() {
@@ -118,7 +118,7 @@ void DrawAnswerSlots6() {
         const double top = Answers.slot6Top[k] + Answers.slot6Height + 10;
         DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 void StrikeAnswerRow(int k, double dy, double x1, double x2) {
@@ -142,7 +142,7 @@ void DrawNamingBoard() {
                        top + Answers.tickHeight);
         }
     }
-    DrawDoneButton(1);
+    DrawDoneButton(DoneButtonCorner::TopRight);
 }
 
 void DrawPictureFrame(double left, double right, double bottomGap) {

@@ -8,7 +8,10 @@
 // the upper rule in the thin pen of base colour `ruleColour` (DarkRed over
 // answer boxes and statement rows, Grey over the naming board).
 void DrawAnswerBand(Colour ruleColour);
-void DrawDoneButton(int position);
+// The "готово" button, at the bottom right of the screen (design 708-782 by
+// 520-550) or at its top right (50-80).
+enum class DoneButtonCorner { BottomRight, TopRight };
+void DrawDoneButton(DoneButtonCorner corner);
 void DrawHintStartButton(int state);
 void DrawAnswerSlots4();
 void DrawAnswerSlots6();

@@ -505,8 +505,8 @@ TEST_F(KitPictures, AnswerWidgets) {
     EXPECT_EQ(Pixel(370, 227), 10551295u);
     EXPECT_EQ(Pixel(370, 332), 10551295u);
     for (int state = 0; state < 4; ++state) DrawHintStartButton(state);
-    DrawDoneButton(0);
-    DrawDoneButton(1);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
+    DrawDoneButton(DoneButtonCorner::TopRight);
     SavePicture("cards_and_buttons");
 }
 
@@ -529,12 +529,12 @@ TEST_F(KitSurface, ExerciseMechanics) {
     EXPECT_TRUE(DoneButtonHit(781.5, 549.5));
 
     // The black top edge starts at 782 or, as one exercise has it, at 777.
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     PressDoneButton(777);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     PressDoneButton(782);
     EXPECT_EQ(Pixel(780, 520), 0u);
 
@@ -595,12 +595,13 @@ TEST_F(KitSurface, DegenerateFigures) {
     EXPECT_EQ(Pixel(99, 100), ShadeColour(200, 100, 0, 0.45));
     EXPECT_EQ(Pixel(100, 102), 16777215u);
 
-    // The done button at an unknown position selects its pen (ThickPen 14)
+    // The done button at a corner outside the enum (as a corrupted value
+    // would pass) selects its pen (ThickPen 14)
     // and brush, releases its font, and draws nothing.
     ClearScreen();
     SelectSlot(ColorBrushBase + 0);
     Rectangle(ScreenDC, 0, 0, 800, 600);
-    DrawDoneButton(2);
+    DrawDoneButton(static_cast<DoneButtonCorner>(2));
     EXPECT_EQ(CurrentFont, nullptr);
     EXPECT_EQ(Count(700, 40, 790, 560, 0), 90 * 520);
     Rectangle(ScreenDC, 300, 400, 340, 440);

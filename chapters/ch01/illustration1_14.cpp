@@ -157,7 +157,7 @@ void DrawAxesQuestion() {
         if (caption.second) HeaderView.Label(cell, caption.dx2, caption.dy2, caption.second);
     }
     ReleaseFont();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     DrawHeader(10);
 }
 

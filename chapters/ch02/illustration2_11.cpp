@@ -76,8 +76,9 @@ constexpr Pt3 GivenAEnd = {320, 420, 240};
 constexpr Pt3 GivenBStart = {150, 400, 40};
 constexpr double BEndX = 350;
 constexpr Pt3 GivenM = {80, 440, 180};
-constexpr Pt3 GivenKLineStart = {160, 460};
-constexpr Pt3 GivenKLineEnd = {340, 330};
+// k is chosen in the plan: its front view follows from 1 and 2.
+constexpr Pt GivenKLineStart = {160, 460};
+constexpr Pt GivenKLineEnd = {340, 330};
 constexpr double KFrontOverrun = 65;
 constexpr double MLLength = 100;
 constexpr double LKLength = 160;
@@ -121,8 +122,8 @@ void Construct() {
     P[AEnd] = GivenAEnd;
     P[BStart] = GivenBStart;
     P[M] = GivenM;
-    P[KLineStart] = GivenKLineStart;
-    P[KLineEnd] = GivenKLineEnd;
+    V.plan.Set(KLineStart, GivenKLineStart);
+    V.plan.Set(KLineEnd, GivenKLineEnd);
     V.front.PointAtX(BEnd, BStart, FrontSlopeOfA(), BEndX);
     V.plan.PointAtX(BEnd, BStart, PlanSlopeOfA(), BEndX);
     P[PatchBeforeA] = GivenPatchBeforeA;
@@ -159,8 +160,10 @@ namespace TracesScene {
 constexpr double AxisY = 270;
 constexpr double AxisEnd = 400;
 constexpr Pt3 GivenTracesMeet = {150, AxisY, AxisY};
-constexpr Pt3 GivenFTraceEnd = {350, 0, 40};
-constexpr Pt3 GivenHTraceEnd = {330, 440, 0};
+// The frontal trace lies in the frontal plane (its plan on the axis), the
+// horizontal trace in the horizontal plane (its front view on the axis).
+constexpr Pt3 GivenFTraceEnd = {350, AxisY, 40};
+constexpr Pt3 GivenHTraceEnd = {330, 440, AxisY};
 constexpr Pt3 GivenM = {100, 390, 170};
 constexpr double HRun = 90;
 constexpr double FRun = 120;
@@ -307,8 +310,7 @@ void LineMLParallelToBC() {
 void PlaneMKL() {
     using namespace TriangleScene;
     SegmentBoth(V, K, L);
-    Marks(V, PointFill, L);
-    Marks(V, PointFill, K);
+    for (int k : {L, K}) Marks(V, PointFill, k);
 }
 
 void VisibilityOfPlanes() {
@@ -323,8 +325,7 @@ void VisibilityOfPlanes() {
     V.plan.Line(HiddenPen, MKPlanOnBC, KLPlanOnBC);
     V.front.Line(HiddenPen, K, MKFrontOnBC);
     V.front.Line(HiddenPen, K, KLFrontOnBC);
-    Marks(V, PointFill, L);
-    Marks(V, PointFill, K);
+    for (int k : {L, K}) Marks(V, PointFill, k);
     V.front.Dots(ThinPen(DarkBlue), ColorBrush(PointFill), {A, B, C});
     SelectTextColour(BlackText);
     V.front.Labels(TriangleLabelHeight, Times, Italic, {KFrontName});
@@ -395,8 +396,7 @@ void LineLParallelToA() {
 void LineLKParallelToK() {
     using namespace ParallelsScene;
     SegmentBoth(V, L, K);
-    Marks(V, PointFill, K);
-    Marks(V, PointFill, L);
+    for (int k : {K, L}) Marks(V, PointFill, k);
     SelectTextColour(BlackText);
     V.front.Labels(ParallelsLabelHeight, Times, Italic, {{K, -32, -10, "K''"}});
     V.plan.Labels(ParallelsLabelHeight, Times, Italic, {{K, 6, 0, "K'"}});
@@ -413,8 +413,7 @@ void SecondVariantAnswer() {
     Triangle(V.plan, SoughtBrush, L, K, M);
     Triangle(V.front, SoughtBrush, L, K, M);
     Marks(V, MFill, M);
-    Marks(V, PointFill, K);
-    Marks(V, PointFill, L);
+    for (int k : {K, L}) Marks(V, PointFill, k);
 }
 
 // ------------------------------------------------------------ variant 3

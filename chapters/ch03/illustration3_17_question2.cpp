@@ -203,7 +203,7 @@ void positional_quiz::DrawQuestion2() {
     Q2Drawing4();
     Q2Drawing5();
     Q2Drawing6();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     box.Labels(25, Times, Regular,
                {{{40, 9}, 0, 0, HeadingStart},

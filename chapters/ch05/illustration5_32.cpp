@@ -1,5 +1,5 @@
 // Illustration 5.32: the segments from a point A to a line m inclined to m
-// at a given angle (65 degrees).  The plane of A and m is made projecting by a new axis X1
+// at a given angle.  The plane of A and m is made projecting by a new axis X1
 // normal to the frontal f'' through A, then level by a second axis X2
 // parallel to its edge view; in the second new view the plane shows in true
 // shape and the two segments at that angle are drawn there, then carried
@@ -9,6 +9,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -168,6 +169,15 @@ MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
 // The names of A and m in both views.
+// A's views are filled dots, the points found from it open ones, both ringed
+// in dark blue.
+void GivenDots(const View& v, std::initializer_list<int> points) {
+    v.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points);
+}
+void FoundDots(const View& v, std::initializer_list<int> points) {
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
+}
+
 void GivenLabels() {
     front.Labels(NameHeight, Times, Italic, {{A, -2, 1, "A''"}});
     plan.Labels(NameHeight, Times, Italic, {{A, 8, -10, "A'"}});
@@ -181,8 +191,8 @@ void LineM() {
     plan.Line(MStart, MEnd);
 }
 void PointA() {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots({A});
+    GivenDots(front, {A});
+    GivenDots(plan, {A});
 }
 
 // The final picture: m'' and m', the two solutions, the points and labels.
@@ -193,8 +203,8 @@ void DrawFinalPicture() {
     plan.Line(A, C);
     front.Line(A, B);
     front.Line(A, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
-    plan.Dots({B, C});
+    FoundDots(front, {C, B});
+    FoundDots(plan, {B, C});
     PointA();
     GivenLabels();
     front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
@@ -235,10 +245,10 @@ void FrontalThroughA() {
     front.Line(A, One);
     plan.Line(A, One);
     TwoViewLink(EmeraldPen, plan, front, One);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    front.Dots({A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    front.Dots({One});
+    GivenDots(plan, {A});
+    GivenDots(front, {A});
+    FoundDots(plan, {One});
+    FoundDots(front, {One});
     front.Labels(NumberHeight, Times, Regular, {{One, -18, -10, "1''"}});
     plan.Labels(NumberHeight, Times, Regular, {{One, -18, -8, "1'"}});
     Text5_32Page2();
@@ -261,7 +271,7 @@ void PlaneOnEdge() {
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
     front.Line(A, A1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1});
+    GivenDots(front, {A, A1});
     Select(ThickPen(DarkBlue));
     front.Line(MStart1, MEnd1);
     // The links under the name m'1 cleared for it.
@@ -286,7 +296,7 @@ void TrueShapeOfPlane() {
     front.Line(A1OnX2, A2);
     Select(ThickPen(DarkBlue));
     front.Line(MStart2, MEnd2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
+    GivenDots(front, {A2});
     front.Labels(NameHeight, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
@@ -300,8 +310,8 @@ void SegmentsAtTheAngle() {
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
     front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2});
+    GivenDots(front, {A2});
+    FoundDots(front, {B2, C2});
     front.Labels(NameHeight, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
     front.Labels(NameHeight, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
@@ -311,7 +321,7 @@ void SegmentsInFirstNewView() {
     Select(EmeraldPen);
     front.Line(B2, B1);
     front.Line(C2, C1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2, B1, C1});
+    FoundDots(front, {B2, C2, B1, C1});
     front.Labels(NameHeight, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
@@ -323,8 +333,8 @@ void SegmentsInFront() {
     Select(ThickPen(Red));
     front.Line(A, B);
     front.Line(A, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, B1, C1});
+    GivenDots(front, {A});
+    FoundDots(front, {C, B, B1, C1});
     front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
@@ -335,9 +345,9 @@ void SegmentsInPlan() {
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
-    plan.Dots({B, C});
+    GivenDots(plan, {A});
+    FoundDots(front, {C, B});
+    FoundDots(plan, {B, C});
     plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 

@@ -208,7 +208,7 @@ void DrawQuestion2() {
     for (int k = 1; k <= 4; ++k)
         Page.Rectangle({415, Answers.rowTop[k]}, {415 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
     DrawPictureFrame(30, 385);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды?"}});

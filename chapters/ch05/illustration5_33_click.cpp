@@ -65,6 +65,6 @@ void transformations_quiz::Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, points, 0);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode5_33 = 2;
 }

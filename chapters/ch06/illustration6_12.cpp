@@ -105,11 +105,11 @@ enum : int {
     MLeaderStart,
     AxisStart,
     AxisEnd,
-    Count
+    PointCount
 };
-PointTable<Count> P;
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-NewSystem<Count> System1;
+NewSystem<PointCount> System1;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 // The sheet: the linking lines and names drawn between stored points of
 // the views.

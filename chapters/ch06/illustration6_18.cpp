@@ -156,7 +156,7 @@ void DrawTask(int task) {
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     Page.Label({40, 5}, 0, 0, Tasks[task].heading);

@@ -493,8 +493,12 @@ constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageIt
             .flowFonts = fonts,
             .setLines = setLines};
 }
-// The body height of the pages but the third.
+// The body height of the pages but the third, and of the third; the
+// height of the indices of the pages but the fourth, and of the fourth's.
 constexpr Banded PageHeight = TwoLevelHeight(21, 19.5);
+constexpr Banded Page3Height = TwoLevelHeight(21, 20);
+constexpr double PageIndexHeight = 15;
+constexpr double Page4IndexHeight = 14;
 
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
@@ -548,7 +552,7 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-constexpr PageDescription Page1 = SetLinesPage(PageHeight, 15, Page1SetLines, Page1Runs);
+constexpr PageDescription Page1 = SetLinesPage(PageHeight, PageIndexHeight, Page1SetLines, Page1Runs);
 MORLIN_PAGE("7.15", Page1);
 
 // clang-format off
@@ -581,7 +585,7 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Body, 5, "являются асимптотами гиперболы.", 0, BlackText}}},
 };
 // clang-format on
-constexpr PageDescription Page2 = SetLinesPage(PageHeight, 15, Page2SetLines);
+constexpr PageDescription Page2 = SetLinesPage(PageHeight, PageIndexHeight, Page2SetLines);
 MORLIN_PAGE("7.15", Page2);
 
 // clang-format off
@@ -622,7 +626,7 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Body, 5, "1."}}},
 };
 // clang-format on
-constexpr PageDescription Page3 = SetLinesPage(TwoLevelHeight(21, 20), 15, Page3SetLines);
+constexpr PageDescription Page3 = SetLinesPage(Page3Height, PageIndexHeight, Page3SetLines);
 MORLIN_PAGE("7.15", Page3);
 
 // clang-format off
@@ -680,7 +684,7 @@ const SetLine Page4SetLines[] = {
     {432, 432, 189, BlackText, {{RunFont::Body, 0, "принадлежат гиперболе."}}},
 };
 // clang-format on
-constexpr PageDescription Page4 = SetLinesPage(PageHeight, 14, Page4SetLines);
+constexpr PageDescription Page4 = SetLinesPage(PageHeight, Page4IndexHeight, Page4SetLines);
 MORLIN_PAGE("7.15", Page4);
 
 // clang-format off
@@ -724,7 +728,7 @@ const SetLine Page5SetLines[] = {
     {432, 432, 272, BlackText, {{RunFont::Body, 0, "лучей принадлежат гиперболе."}}},
 };
 // clang-format on
-constexpr PageDescription Page5 = SetLinesPage(PageHeight, 15, Page5SetLines);
+constexpr PageDescription Page5 = SetLinesPage(PageHeight, PageIndexHeight, Page5SetLines);
 MORLIN_PAGE("7.15", Page5);
 
 }  // namespace

@@ -129,6 +129,7 @@ void curves_quiz::Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, points, question == 2 ? 1 : 0);
+    DrawExerciseScoreLine(right, wrong, points,
+                          question == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
     ExerciseMode7_18 = 2;
 }

@@ -113,7 +113,7 @@ void DrawRowsBand(double tickX, int n) {
         const double top = Answers.rowTop[k];
         Page.Rectangle({tickX, top}, {tickX + Answers.tickWidth, top + Answers.tickHeight});
     }
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 // The white frame of a question's picture, from (30, Answers.top) to x 450

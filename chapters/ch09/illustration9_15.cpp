@@ -64,7 +64,7 @@ void Question1() {
     AnswerBand();
     for (int k = 0; k < 5; ++k) TickSquare(415, 140 + 60 * k);
     PictureFrame(30, 380);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Select(ThickPen(Black));
     Select(ColorBrush(White));
     Page.Line(Pt{200, 330}, Pt{200, 140});
@@ -220,7 +220,7 @@ void Question3() {
     generalised_positional_quiz::FirstCard = 0;
     generalised_positional_quiz::SecondCard = 0;
     for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Title("3.  Найдена натуральная форма плоского среза конуса.", 80,
           "Расположите этапы построения в должной последовательности");
 }
@@ -379,7 +379,7 @@ void Question4() {
     ShuffleRows();
     for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop[k]);
     PictureFrame(30, 380);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Question4Figure();
     Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением?");
     SelectTextColour(BlackText);

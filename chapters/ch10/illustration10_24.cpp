@@ -111,13 +111,13 @@ void DrawQuestion1() {
     PrepareAnswerSlots();
     StatementPage(6, 10);
     for (int k = 1; k <= 6; ++k) surfaces_meet_quiz::DrawStatement(k);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
 }
 
 void DrawQuestion6() {
     StatementPage(7, 10);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);

@@ -164,14 +164,14 @@ void DrawingOfOption5() {
 void surfaces_meet_quiz::DrawQuestion2() {
     OptionPage(5, 10);
     DrawingOfOption2();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     QuestionLines("2.  Какая кривая получится при пересечении данных поверхностей?", 0, nullptr);
     PrintOptions(Options2, 5, 25, 0);
 }
 
 void surfaces_meet_quiz::DrawQuestion5() {
     OptionPage(6, 0);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     DrawingOfOption5();
     QuestionLines("5. Какие посредники можно использовать для", 100,
                   "построения линии пересечения данных поверхностей?");

@@ -144,7 +144,7 @@ void Question1() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
     TickSquares(60, 8);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -164,7 +164,7 @@ void Question2() {
     TickSquares(470, 4);
     DrawingFrame(20, 445);
     developments_quiz::DrawRollingDrawing();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
     LabelFont(21, Times, Regular);
@@ -182,7 +182,7 @@ void Question3() {
     StagePickFirst = 0;
     StagePickSecond = 0;
     for (int p = 1; p <= 5; ++p) developments_quiz::DrawStageCard(2, p);
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
           "Расположите этапы построения в должной последовательности.");
 }

@@ -214,7 +214,7 @@ void developments_quiz::Score() {
     default: break;
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, points, q == 4 ? 1 : 0);
+    DrawExerciseScoreLine(right, wrong, points, q == 4 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
     ExerciseMode11_18 = 2;
 }
 

@@ -85,7 +85,7 @@ void Question1() {
     Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
         arcs.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
     arcs.Label({40, 10}, 0, 0, "1. Отметьте правильные утверждения");
@@ -252,7 +252,7 @@ void Question3() {
     SelectFont(0, FixedHeight(22).Height(), Times, Regular);
     for (int c = 1; c <= 4; ++c) arcs.Label({CellX(c) + Dx[c - 1], CellY(c) + 192}, 0, 0, Captions[c - 1]);
     ReleaseFont();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectFont(0, FixedHeight(25).Height(), Times, Regular);
     arcs.Label({40, 10}, 0, 0, "3. Расположите должным образом изображения детали");
     ReleaseFont();
@@ -284,7 +284,7 @@ void Question4() {
             arcs.Label({CellX(c) + dx, CellY(c) + 150 + 20 * line}, 0, 0, Captions[c - 1][line]);
         }
     ReleaseFont();
-    DrawDoneButton(0);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     LabelFont(25, Times, Regular);
     arcs.Label({40, 10}, 0, 0, "4. Расположите рисунки в соответствии с подписями к ним");
     ReleaseFont();

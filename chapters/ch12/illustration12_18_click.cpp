@@ -178,6 +178,6 @@ void axonometry_quiz::Score() {
     ReleaseFont();
     int right = 0, wrong = 0;
     const double points = axonometry_quiz::Count(q, &right, &wrong);
-    DrawExerciseScoreLine(right, wrong, points, q == 2 ? 1 : 0);
+    DrawExerciseScoreLine(right, wrong, points, q == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
     ExerciseMode12_18 = 2;
 }

@@ -29,29 +29,32 @@ const View Page(DesignUnits);
 constexpr Pt HeadingAt = {40, 10};
 constexpr Pt PromptAt = {80, 35};
 constexpr double QuestionTextHeight = 25;
-// The place of the "готово" button: the bottom right corner.
-constexpr int DoneButtonBottomRight = 0;
 
 // ------------------------------------------------------------- question 1
 // The statements of question 1, each at StatementX on its row, the rows
-// RowSpacing apart; the first TrueStatements of them are true.
+// RowSpacing apart, each true or false.
 struct Statement {
+    bool isTrue;
     const char* text;
     const char* second;  // a second line SecondLineBelow lower, or null
     double secondX;
 };
-const Statement Statements[] = {
-    {"Отношение  параллельности  сохраняется", nullptr, 0},
-    {"Отрезку  соответствует  родственный отрезок же", nullptr, 0},
-    {"Родственные прямые пересекаются на оси родства", "или параллельны ей", 455},
-    {"Пропорция длин параллельных отрезков сохраняется", nullptr, 0},
-    {"Прямые углы в родственном соответствии сохраняются", nullptr, 0},
-    {"Любые углы в родственном отображении сохраняются", nullptr, 0},
-    {"Направление родства параллельно оси родства", nullptr, 0},
-    {"Родственные отрезки, параллельные оси родства,", "имеют разные длины", 440},
+constexpr Statement Statements[] = {
+    {true, "Отношение  параллельности  сохраняется", nullptr, 0},
+    {true, "Отрезку  соответствует  родственный отрезок же", nullptr, 0},
+    {true, "Родственные прямые пересекаются на оси родства", "или параллельны ей", 455},
+    {true, "Пропорция длин параллельных отрезков сохраняется", nullptr, 0},
+    {false, "Прямые углы в родственном соответствии сохраняются", nullptr, 0},
+    {false, "Любые углы в родственном отображении сохраняются", nullptr, 0},
+    {false, "Направление родства параллельно оси родства", nullptr, 0},
+    {false, "Родственные отрезки, параллельные оси родства,", "имеют разные длины", 440},
 };
 constexpr int StatementCount = static_cast<int>(std::size(Statements));
-constexpr int TrueStatements = 4;
+constexpr int TrueStatements = [] {
+    int n = 0;
+    for (const Statement& s : Statements) n += s.isTrue;
+    return n;
+}();
 constexpr double RowSpacing = 50;
 constexpr double StatementX = 100;
 constexpr double SecondLineBelow = 23;
@@ -163,7 +166,7 @@ void DrawOrderingQuestion(int question) {
     affinity_quiz::Selection = {};
     for (int b = 1; b <= affinity_quiz::Boxes(question); ++b)
         affinity_quiz::StageBox(question, affinity_quiz::BoxInBrush, b);
-    DrawDoneButton(DoneButtonBottomRight);
+    DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(QuestionTextHeight, Times, Regular);
     Page.Label(HeadingAt, 0, 0, shown.heading);
@@ -211,7 +214,7 @@ double affinity_quiz::Points(int question, int* right, int* wrong) {
     if (question == 1) {
         for (int k = 0; k < StatementCount; ++k) {
             if (AnswerFlags[k] == 0) continue;
-            if (k < TrueStatements) ++*right;
+            if (Statements[k].isTrue) ++*right;
             else ++*wrong;
         }
         return (*right - *wrong) / static_cast<double>(TrueStatements);

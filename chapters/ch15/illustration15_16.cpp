@@ -281,17 +281,20 @@ void FacadeFeetLinked() {
     Text15_16Page2();
 }
 
-// The marks of the natural scale, from S1 or from S2 on.
-void ScaleMarks(bool fromS1) {
+// Every point of a family marked with an open dot.
+void OpenMarksOf(PointFamily family) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (fromS1) d.Dot(S1, MarkRadius);
-    for (int i : ScaleMark) d.Dot(i, MarkRadius);
+    for (int i : family) d.Dot(i, MarkRadius);
 }
+
+// The marks of the natural scale from S2 on (S1 is A's mark, 1).
+void ScaleMarks() { OpenMarksOf(ScaleMark); }
 
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
-    ScaleMarks(true);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
+    ScaleMarks();
     SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(S1), WidthNumberAt.x, WidthNumberAt.y, "1");
@@ -316,14 +319,7 @@ void RaysToN(Pen pen) {
 void ScaleToMeasuringPoint() {
     RaysToN(ThinPen(Red));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
-    ScaleMarks(false);
-}
-
-// Every point of a family marked with an open dot.
-void OpenMarksOf(PointFamily family) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int i : family) d.Dot(i, MarkRadius);
+    ScaleMarks();
 }
 
 void WallBaseMarks() { OpenMarksOf(WallBase); }
@@ -338,12 +334,12 @@ void RaysToNWiped() {
 
 // The rays to N wiped, the rays from the scale to the wall's base drawn
 // instead, the marks they cross on top.
-void RaysToNWipedRaysToWallBase() {
+void RaysToWallBaseInPlaceOfRaysToN() {
     RaysToNWiped();
     Select(ThinPen(Red));
     for (int k = 0; k < WidthCount; ++k) d.Line(ScaleMark(k), WallBase(k));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
-    ScaleMarks(false);
+    ScaleMarks();
     WallBaseMarks();
 }
 
@@ -431,7 +427,7 @@ const StepRoutine Steps[] = {FacadeAndWall,
                              MeasuringPointN,
                              ScaleToMeasuringPoint,
                              WallBaseMarks,
-                             RaysToNWipedRaysToWallBase,
+                             RaysToWallBaseInPlaceOfRaysToN,
                              WidthsOnWallBase,
                              FacadeHeightsAcross,
                              InclinedHeightScale,

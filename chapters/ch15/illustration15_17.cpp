@@ -83,9 +83,9 @@ enum : int {
     L1, N1, Trace4, Trace1, Trace3, Trace2,
     // The picture: the base line k and the horizon h, the principal point
     // P and its foot; L', N' on the horizon and their feet L1, N1 on the
-    // base; k's crossings laid off on the base.
+    // base; k's crossings laid off on the base, its marks 1-4.
     Base, BaseRight, HorizonLeft, HorizonRight, P, POnBase,
-    LOnHorizon, NOnHorizon, LOnBase, NOnBase, One, Two, Three, Four,
+    LOnHorizon, NOnHorizon, LOnBase, NOnBase, BaseMark1, BaseMark2, BaseMark3, BaseMark4,
     // The perspective of the plan A1 B1 C1 E1; the point 5 where N'C1 meets
     // the base and the height Δz raised over it; the raised C', B' and the
     // vanishing point L' of the ascending edges, with its foot on the base.
@@ -183,18 +183,18 @@ void ComputeInclinedPlane() {
     d.Set(NOnHorizon, Points[P].x - Distance(d, P1, N1), Points[P].y);
     d.Set(LOnBase, Points[LOnHorizon].x, Points[Base].y);
     d.Set(NOnBase, Points[NOnHorizon].x, Points[Base].y);
-    // The numbers change between k and the base line: k's crossings 4 and 2
-    // (next to each other) come onto the base as Two and Four, whose printed
-    // numbers follow the entries; 1 and 3 keep theirs.
-    d.Set(One, Points[P].x + Distance(d, P1, Trace1), Points[Base].y);
-    d.Set(Two, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
-    d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
-    d.Set(Four, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
+    // The base line's marks are numbered 1-4 in their own order along it:
+    // k's crossings 4 and 2 (next to each other) come onto the base as marks
+    // 2 and 4; 1 and 3 keep their numbers.
+    d.Set(BaseMark1, Points[P].x + Distance(d, P1, Trace1), Points[Base].y);
+    d.Set(BaseMark2, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
+    d.Set(BaseMark3, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
+    d.Set(BaseMark4, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
     const Pt l1 = d.Stored(LOnHorizon);
     const Pt n1 = d.Stored(NOnHorizon);
-    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), Points[One].x));
-    d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
-    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
+    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(BaseMark4)), Points[BaseMark1].x));
+    d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, BaseMark3), l1, Slope(l1, d.Stored(BaseMark4))));
+    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[BaseMark2].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
     d.Set(Five, Meet(n1, Slope(n1, d.Stored(C1Image)), d.Stored(Base), 0).x, Points[Base].y);
     d.Set(DeltaTop, Points[Five].x, Points[Base].y - (Points[CornerA].z - Points[CornerC].z));
@@ -407,7 +407,7 @@ void BaseLineAndHorizon() {
                         d.Stored(NOnHorizon)})
         d.Dot(p);
     Select(ColorBrush(White));
-    for (const Pt& p : {d.Stored(One), d.Stored(Two), d.Stored(Three), d.Stored(Four)}) d.Dot(p);
+    for (const Pt& p : {d.Stored(BaseMark1), d.Stored(BaseMark2), d.Stored(BaseMark3), d.Stored(BaseMark4)}) d.Dot(p);
     LettersHK();
     d.Labels(LetterHeight, Times, Italic,
              {{LOnBase, -3, 4, "L"},
@@ -423,7 +423,7 @@ void BaseLineAndHorizon() {
               {NOnHorizon, -13, -16, "1"},
               {POnBase, 5, 12, "1"}});
     d.Labels(PointNumberHeight, Times, Regular,
-             {{One, 1, 3, "1"}, {Two, 1, 3, "2"}, {Three, -2, 3, "3"}, {Four, -6, 3, "4"}});
+             {{BaseMark1, 1, 3, "1"}, {BaseMark2, 1, 3, "2"}, {BaseMark3, -2, 3, "3"}, {BaseMark4, -6, 3, "4"}});
 }
 
 // Selects the pen of the images, ThinPen(DarkBlue), and the white brush of their dots.
@@ -434,20 +434,20 @@ void SelectImagePen() {
 
 void ImageOfC() {
     SelectImagePen();
-    d.Line(Four, LOnHorizon);
-    d.Line(One, C1Image);
+    d.Line(BaseMark4, LOnHorizon);
+    d.Line(BaseMark1, C1Image);
     d.Dots({C1Image}, ImageDotRadius);
-    d.Dot(One);
-    d.Dots({Four});
+    d.Dot(BaseMark1);
+    d.Dots({BaseMark4});
     d.Labels(ImageLabelHeight, Times, Italic, {{C1Image, 8, -7, "C'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{C1Image, 16, 2, "1"}});
 }
 
 void ImageOfE() {
     SelectImagePen();
-    d.Line(Three, P);
+    d.Line(BaseMark3, P);
     d.Dots({E1Image}, ImageDotRadius);
-    d.Dots({Three});
+    d.Dots({BaseMark3});
     d.Labels(ImageLabelHeight, Times, Italic, {{E1Image, 8, -7, "E'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{E1Image, 16, 2, "1"}});
 }
@@ -455,9 +455,9 @@ void ImageOfE() {
 void ImageOfA() {
     SelectImagePen();
     d.Line(E1Image, NOnHorizon);
-    d.Line(Two, A1Image);
+    d.Line(BaseMark2, A1Image);
     d.Dots({A1Image, E1Image}, ImageDotRadius);
-    d.Dot(Two);
+    d.Dot(BaseMark2);
     d.Labels(ImageLabelHeight, Times, Italic, {{A1Image, 8, -7, "A'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{A1Image, 16, 2, "1"}});
 }

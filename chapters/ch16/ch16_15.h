@@ -67,7 +67,7 @@ enum Point : int {
     CubeFrontRightTop, WingFrontLeft, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop,
     WingFrontLeftTop, TowerLeftFoot, TowerTopLeft, B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C,
     D, A, TerraceBackRight, TerraceBackRightFoot, APlan, TerraceBackAtTower, WingBackLeftTop, PlinthTerraceBack,
-    PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
+    PlinthTerraceFront, PlinthTerraceLeft, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
     PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow,
     TerraceBackShadow, TerraceBackShadowEnd, WingShadowFoot, WingShadowTop, Break1, Break2, BShadow, Break3,
     CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,

@@ -54,7 +54,8 @@ constexpr double CubeDepth = 40;
 // its width and depth and its height above the wing; the terrace's depth
 // in front of the tower, its height and length, and its depth behind its
 // front right corner A; the plinth's height (half the terrace's on the
-// terrace), the marks of the wing's panels, the pilasters set in from the
+// terrace), the wing's panels (their marks, four panels across its front
+// and two along its side), the pilasters set in from the
 // tower's edges and begun below its top; the storey height, WingStoreys
 // storeys to WingStoreysHeight units (the wing's height above its
 // plinth), and the tower's storey lines, the first WingStoreys of them
@@ -76,11 +77,16 @@ constexpr double TowerHeight = WingHeight + TowerAboveWing;
 constexpr double TowerAboveTerrace = TowerHeight - TerraceHeight;
 constexpr double PlinthHeight = 20;
 constexpr double PanelMarkLength = 20;
+constexpr int WingFrontPanels = 4;
+constexpr int WingSidePanels = 2;
+constexpr double PlinthShareOfTerrace = 0.5;
 constexpr double PilasterInset = 5;
 constexpr double PilasterBelowTop = 25;
 constexpr double WingStoreysHeight = WingHeight - PlinthHeight;
 constexpr int WingStoreys = 4;
-constexpr double StoreyHeight = WingStoreysHeight * Scale / WingStoreys;
+constexpr double StoreyHeight = WingStoreysHeight / WingStoreys;
+// A storey as drawn, at the building's scale.
+constexpr double DrawnStoreyHeight = StoreyHeight * Scale;
 constexpr int TowerStoreys = 10;
 constexpr int StoreysBehindWing = WingStoreys;
 
@@ -136,21 +142,20 @@ void ComputeDimetricBuilding() {
     d.PointAtX(TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
     d.PointAtX(WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
-    d.PointAt(PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
-    d.PointAt(PlinthTerraceFront, A, APlan, 0.5);
-    d.PointAt(PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, 0.5);
-    d.Set(PlinthTerraceTop, d.Stored(TerraceTopLeft));
+    d.PointAt(PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, PlinthShareOfTerrace);
+    d.PointAt(PlinthTerraceFront, A, APlan, PlinthShareOfTerrace);
+    d.PointAt(PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, PlinthShareOfTerrace);
     Raise(PlinthTowerCorner, BPlan, PlinthHeight * s);
     Raise(PlinthWingBack, WingBackRight, PlinthHeight * s);
     Raise(PlinthWingFrontRight, WingFrontRight, PlinthHeight * s);
     Raise(PlinthWingFrontLeft, WingFrontLeft, PlinthHeight * s);
-    d.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 0.25);
-    d.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 0.5);
-    d.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
-    d.PointAt(SidePanel, WingFrontRight, WingBackRight, 0.5);
+    d.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 1.0 / WingFrontPanels);
+    d.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 2.0 / WingFrontPanels);
+    d.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 3.0 / WingFrontPanels);
+    d.PointAt(SidePanel, WingFrontRight, WingBackRight, 1.0 / WingSidePanels);
     for (int k = 0; k < StoreyLeft.count; ++k) {
-        d.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * StoreyHeight);
-        d.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * StoreyHeight);
+        d.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * DrawnStoreyHeight);
+        d.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * DrawnStoreyHeight);
     }
     From(PilasterRight, B, AlongX(-PilasterInset * s));
     From(PilasterLeft, TowerTopLeft, AlongX(PilasterInset * s));
@@ -219,15 +224,15 @@ std::array<Pt, N> ContourPoints(const int (&entries)[N]) {
 // edge, and on along its right wall.
 void TowerStorey(int k) {
     const View::Offset start = k <= StoreysBehindWing
-                                   ? View::Offset{PlinthWingBack, 0, -k * StoreyHeight}
-                                   : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * StoreyHeight};
-    d.Path({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
+                                   ? View::Offset{PlinthWingBack, 0, -k * DrawnStoreyHeight}
+                                   : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * DrawnStoreyHeight};
+    d.Path({start, {PlinthTowerCorner, 0, -k * DrawnStoreyHeight}, {TerraceTopLeft, 0, -k * DrawnStoreyHeight}});
 }
 
 // The storey lines 1 to `storeys` between the upright edges through the
-// entries a and b, each StoreyHeight above the one below.
+// entries a and b, each a drawn storey above the one below.
 void StoreyLinesBetween(int a, int b, int storeys) {
-    for (int k = 1; k <= storeys; ++k) d.Line({a, 0, -k * StoreyHeight}, {b, 0, -k * StoreyHeight});
+    for (int k = 1; k <= storeys; ++k) d.Line({a, 0, -k * DrawnStoreyHeight}, {b, 0, -k * DrawnStoreyHeight});
 }
 
 void BuildingEdges() {
@@ -250,13 +255,13 @@ void BuildingEdges() {
 }
 void BuildingDetails() {
     Select(LinePen);
-    d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner,
-            PlinthWingBack, PlinthWingFrontRight, PlinthWingFrontLeft});
+    d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, TerraceTopLeft, PlinthTowerCorner, PlinthWingBack,
+            PlinthWingFrontRight, PlinthWingFrontLeft});
     for (int i : {FrontPanel1, FrontPanel2, FrontPanel3, SidePanel}) d.Tick(i, 0, 0, 0, -PanelMarkLength * Scale);
     for (int k = 0; k < StoreyLeft.count; ++k) d.Line(d.Stored(StoreyLeft(k)), d.Stored(StoreyRight(k)));
     d.Tick(PilasterRight, 0, PilasterBelowTop * Scale, 0, TowerAboveTerrace * Scale);
     d.Tick(PilasterLeft, 0, PilasterBelowTop * Scale, 0, TowerAboveWing * Scale);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * StoreyHeight);
+    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
     for (int k = 1; k <= TowerStoreys; ++k) TowerStorey(k);
 }
 void LightCube() {
@@ -317,7 +322,7 @@ void OwnShadowAndTerrace() {
     d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
     d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
     Select(LinePen);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * StoreyHeight);
+    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
     d.Line(TerraceTopLeft, PlinthTowerCorner);
     d.Line(PlinthTerraceBack, PlinthTerraceFront);
     d.Line(PlinthWingBack, PlinthWingFrontRight);

@@ -33,7 +33,7 @@ namespace pyramid {
 // ------------------------------------------------------------------ givens
 // The axis X: the line y = AxisY of both views, from AxisLeftX to
 // AxisRightX.  The pyramid in units of Unit design units: the base ABCD on
-// the horizontal plane, A laid off from ACorner and each further corner from
+// the horizontal plane, A laid off from ACorner (AFromCorner across) and each further corner from
 // the one before it (in x) and from the axis (in depth), C as deep as A and
 // a little more; the apex S over the crossing of the base's diagonals,
 // ApexHeight high.  The light's sign stands at LightSignAt: s'' rises to
@@ -43,7 +43,7 @@ constexpr double AxisLeftX = 20;
 constexpr double AxisRightX = 400;
 constexpr double Unit = 1.8;
 constexpr Pt ACorner = {60, AxisY};
-constexpr double AX = 20;
+constexpr double AFromCorner = 20;
 constexpr double ADepth = 50;
 constexpr double BFromA = 25;
 constexpr double BDepth = 110;
@@ -87,7 +87,7 @@ void BreakOnAxis(int brk, int corner) {
 void ComputePyramid() {
     P[AxisLeft] = {AxisLeftX, AxisY, AxisY};
     P[AxisRight] = {AxisRightX, AxisY, AxisY};
-    P[A] = {ACorner.x + AX * Unit, ACorner.y + ADepth * Unit, AxisY};
+    P[A] = {ACorner.x + AFromCorner * Unit, ACorner.y + ADepth * Unit, AxisY};
     P[B] = {P[A].x + BFromA * Unit, AxisY + BDepth * Unit, AxisY};
     P[D] = {P[B].x + DFromB * Unit, AxisY + DDepth * Unit, AxisY};
     P[C] = {P[D].x + CFromD * Unit, P[A].y + CDepthPastA * Unit, AxisY};
@@ -233,7 +233,8 @@ namespace prism {
 // length.  The corner O of the planes, and the frame of the vertical plane
 // (PlaneWidth along the axis to the right, PlaneHeight up) and of the
 // horizontal plane (PlaneDepth to the front).  The light's sign right of the
-// plane's top-left corner by LightSignRight (and LightSign units down).
+// plane's top-left corner by LightSignRight design units across (a place on
+// the screen, not a length of the figure) and LightSign units down.
 // The prism's base A'B'C' on the horizontal plane in units of BaseUnit
 // design units, A' left of O and in front of the plane's front corner,
 // B' and C' each from the corner before; its height PrismHeight.
