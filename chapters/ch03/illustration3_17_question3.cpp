@@ -66,24 +66,20 @@ constexpr double PointNameH = 18;
 
 // The name of a trace at a design offset from its point, its index and its
 // plane's name at their offsets from the letter's (the index lower, the
-// plane's name after it a unit higher), set further right after the wider
-// h, its plane's name less planeCloser where a name keeps it nearer the
-// index.
-constexpr Pt FrontIndexAfter = {5, 10};
-constexpr Pt FrontPlaneAfter = {13, -1};
-constexpr Pt PlanIndexAfter = {9, 10};
-constexpr Pt PlanPlaneAfter = {17, -1};
-TraceName FrontTraceName(Pt p, double dx, double dy, const char* plane) {
+// plane's name after it a unit higher): further right after the wider h
+// than after f.  A plane's name less planeCloser where a name keeps it
+// nearer the index.
+struct TraceLetter {
+    const char* letter;
+    Pt indexAfter, planeAfter;
+};
+constexpr TraceLetter FrontTrace = {"f", {5, 10}, {13, -1}};
+constexpr TraceLetter PlanTrace = {"h", {9, 10}, {17, -1}};
+TraceName NameOfTrace(const TraceLetter& trace, Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
     const Pt letter = {dx, dy};
-    const Pt index = letter + FrontIndexAfter;
-    const Pt name = letter + FrontPlaneAfter;
-    return {p, "f", dx, dy, index.x, index.y, plane, name.x, name.y};
-}
-TraceName PlanTraceName(Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
-    const Pt letter = {dx, dy};
-    const Pt index = letter + PlanIndexAfter;
-    const Pt name = letter + PlanPlaneAfter;
-    return {p, "h", dx, dy, index.x, index.y, plane, name.x - planeCloser, name.y};
+    const Pt index = letter + trace.indexAfter;
+    const Pt name = letter + trace.planeAfter;
+    return {p, trace.letter, dx, dy, index.x, index.y, plane, name.x - planeCloser, name.y};
 }
 constexpr double TraceLetterH = 19;
 constexpr double TraceIndexH = 13;
@@ -137,8 +133,8 @@ void ProjectingPlaneLinkedToWrongEdges() {
     box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
     // The trace names at the places the other drawings' names take, but set
     // with the point names: all letters, then the indices, then the planes.
-    const TraceName f = FrontTraceName(p.sigma.f, 23, -10, "(S)");
-    const TraceName h = PlanTraceName(p.sigma.h, -40, -18, "(S)", 1);
+    const TraceName f = NameOfTrace(FrontTrace, p.sigma.f, 23, -10, "(S)");
+    const TraceName h = NameOfTrace(PlanTrace, p.sigma.h, -40, -18, "(S)", 1);
     box.Labels(TraceLetterH, Times, Italic,
                {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
                 BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
@@ -212,9 +208,11 @@ void TracesMeetInMAndN() {
     // nearer the index than the usual place.  The name of f0(Ω) stands over
     // its leader's level run, which ends under f0(Σ)'s end: it is placed
     // from that end, as f0(Σ)'s own name is.
-    TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
-                    {FrontTraceName(p.sigma.f, -39, -5, "(S)"), PlanTraceName(p.omega.h, 5, -17, "(W)", 1),
-                     FrontTraceName(p.sigma.f, -45, 23, "(W)"), PlanTraceName(p.hSigmaLeaderFoot, 28, 7, "(S)", 2)});
+    TraceNameLabels(
+        TraceLetterH, TraceIndexH, TracePlaneH,
+        {NameOfTrace(FrontTrace, p.sigma.f, -39, -5, "(S)"), NameOfTrace(PlanTrace, p.omega.h, 5, -17, "(W)", 1),
+         NameOfTrace(FrontTrace, p.sigma.f, -45, 23, "(W)"),
+         NameOfTrace(PlanTrace, p.hSigmaLeaderFoot, 28, 7, "(S)", 2)});
 }
 
 // ------------------------------------------------------------- drawing 3
@@ -275,9 +273,10 @@ void ParallelPlanTracesWrongPoint() {
     AxisAndLinks({n});
     box.Dots({n.f, n.h}, FoundMark);
 
-    TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
-                    {FrontTraceName(p.sigma.f, 19, -5, "(S)"), FrontTraceName(p.omega.f, 4, -3, "(W)"),
-                     PlanTraceName(p.sigma.h, -29, -35, "(S)"), PlanTraceName(p.omega.h, -62, -13, "(W)")});
+    TraceNameLabels(
+        TraceLetterH, TraceIndexH, TracePlaneH,
+        {NameOfTrace(FrontTrace, p.sigma.f, 19, -5, "(S)"), NameOfTrace(FrontTrace, p.omega.f, 4, -3, "(W)"),
+         NameOfTrace(PlanTrace, p.sigma.h, -29, -35, "(S)"), NameOfTrace(PlanTrace, p.omega.h, -62, -13, "(W)")});
 }
 
 // ------------------------------------------------------------- drawing 4
@@ -529,9 +528,10 @@ void FrontalTracesMeetBelowAxis() {
     box.Line(n.f, p.extensionEnd.f);
     AxisAndLinks({n, m});
     box.Dots({n.h, n.f, m.f, m.h}, FoundMark);
-    TraceNameLabels(TraceLetterH, TraceIndexH, TracePlaneH,
-                    {FrontTraceName(p.sigma.f, 19, -5, "(S)"), FrontTraceName(p.omega.f, -46, -10, "(W)"),
-                     PlanTraceName(p.sigma.h, -29, -32, "(S)"), PlanTraceName(p.omega.h, -54, -16, "(W)")});
+    TraceNameLabels(
+        TraceLetterH, TraceIndexH, TracePlaneH,
+        {NameOfTrace(FrontTrace, p.sigma.f, 19, -5, "(S)"), NameOfTrace(FrontTrace, p.omega.f, -46, -10, "(W)"),
+         NameOfTrace(PlanTrace, p.sigma.h, -29, -32, "(S)"), NameOfTrace(PlanTrace, p.omega.h, -54, -16, "(W)")});
 }
 
 // The question over the boxes, in two lines: the first from the window's

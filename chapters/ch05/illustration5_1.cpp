@@ -89,8 +89,15 @@ constexpr double AxisIndexHeight = 14;
 constexpr double ViewIndexHeight = 15;
 constexpr double EdgeViewIndexHeight = 14;
 
+// The pens of the given figures and of the links to new views; of the
+// lines carried to the second new view at their true length (ticked
+// equal); of the triangle's links between its views; of the horizontal h
+// and of C's line to X1 normal to it.
 constexpr Pen GivenPen = ThickPen(DarkBlue);
 constexpr Pen NewLinkPen = ThinPen(Red);
+constexpr Pen EqualLengthPen = ThinPen(Teal);
+constexpr Pen TriangleLinkPen = ThinPen(DarkGreen);
+constexpr Pen HorizontalPen = ThickPen(Teal);
 constexpr Brush FaceBrush = PlaneQuadBrush;
 
 // The segment: the slope of A'B' (X1 runs parallel to it) and of A1''B1''
@@ -313,7 +320,7 @@ void SegmentAsPoint() {
     using namespace Segment;
     const View& plan = segmentPlan;
     plan.Line(LinkPen, B1, B1OnX2);
-    Select(ThinPen(Teal));
+    Select(EqualLengthPen);
     EqualLengthTicks(plan, plan.Stored(A), plan.Stored(AOnX1), 3, TickStrokes::Slanted);
     EqualLengthTicks(plan, plan.Stored(B), plan.Stored(BOnX1), 3, TickStrokes::Slanted);
     EqualLengthTicks(plan, plan.Stored(B1OnX2), plan.Stored(A2), 3, TickStrokes::Level);
@@ -338,7 +345,7 @@ void GivenTriangle() {
     Select(FaceBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    Select(ThinPen(DarkGreen));
+    Select(TriangleLinkPen);
     for (int i : {A, B, C}) TwoViewLink(front, plan, i);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
@@ -357,7 +364,7 @@ void HorizontalOfTriangle() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
     TwoViewLink(LinkPen, front, plan, HOnAB);
-    Select(ThickPen(Teal));
+    Select(HorizontalPen);
     front.Line(C, HEnd);
     plan.Line(C, HEnd);
     OpenDots(front, {C});
@@ -374,7 +381,7 @@ void NewAxisNormalToH() {
     plan.Line(AxisPen, X1Start, X1End);
     plan.RightAngleSign(
         RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), SignNotFlipped, SignNotLifted), SignDot);
-    plan.Line(ThickPen(Teal), C, COnX1);
+    plan.Line(HorizontalPen, C, COnX1);
     OpenDots(plan, {C});
     plan.Labels(AxisNameHeight, Times, Regular, {{X1End, -25, -5, "X"}});
     plan.Labels(AxisIndexHeight, Times, Regular, {{X1End, -12, 5, "1"}});

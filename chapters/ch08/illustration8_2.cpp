@@ -105,7 +105,10 @@ enum : int {
 constexpr int ArcSamples = MeridianSamplesOnAnArc;
 constexpr PointFamily NeckArc{SingleCount, ArcSamples + 1};
 constexpr PointFamily NeckArcBelow{NeckArc.End(), ArcSamples - 1};
-constexpr PointFamily BellyArc{NeckArcBelow.End(), ArcSamples + 4};
+// The belly arc's first entries before its samples: 3'' on the belly, A''
+// and 2'' above the equator.
+constexpr int BellyArcLeadIn = 3;
+constexpr PointFamily BellyArc{NeckArcBelow.End(), BellyArcLeadIn + ArcSamples + 1};
 constexpr PointFamily BellyArcBelow{BellyArc.End(), ArcSamples};
 constexpr PointFamily HalfMeridian{NeckArc.first, BellyArcBelow.End() - NeckArc.first};
 static_assert(HalfMeridian.count == static_cast<int>(FrontalHalfMeridianCount));
@@ -208,8 +211,9 @@ Table Construct() {
     p[BellyArc(0)] = p[Point3OnBelly] - Pt3{BendLeftOf3Below, 0, 0};
     p[BellyArc(1)] = p[A];
     p[BellyArc(2)] = p[Point2AboveEquator];
-    SampleArc(p, BellyArc, 3, p[Point2OnBase], p[Point1OnEquator], ArcSamples, leftBelly, RadiusOfBellyArc);
-    p[BellyArc(ArcSamples + 3)] = p[Point1OnEquator];
+    SampleArc(p, BellyArc, BellyArcLeadIn, p[Point2OnBase], p[Point1OnEquator], ArcSamples, leftBelly,
+              RadiusOfBellyArc);
+    p[BellyArc(BellyArcLeadIn + ArcSamples)] = p[Point1OnEquator];
     MirrorArc(p, BellyArc, BellyArcBelow);
     return p;
 }
@@ -261,45 +265,52 @@ struct CarriedPoint {
 };
 enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
 
+// The heights of the carried points' names and of their indices 1; of
+// 2'' on the base and of the index at the end of 3'''s leader.
+constexpr double CarriedNameHeight = 16;
+constexpr double IndexHeight = 13;
+constexpr double BaseNameHeight = 15;
+constexpr double LedIndexHeight = 14;
 // The names of 2'' on the base, written again after the later links are
 // erased.
-constexpr IndexName NamesOf2OnBase[] = {{15, Point2OnBase, 3, 2, "2''"}, {13, Point2OnBase, 10, 10, "1"}};
+constexpr IndexName NamesOf2OnBase[] = {{BaseNameHeight, Point2OnBase, 3, 2, "2''"},
+                                        {IndexHeight, Point2OnBase, 10, 10, "1"}};
 
 constexpr CarriedPoint Carried[CarriedCount] = {
     {.radius = RadiusOfEquatorParallel,
      .pen = ThickPen(DarkBlue),
      .frontal = {Point1OnEquator, NoPoint},
-     .names = {{16, Point1OnEquator, 5, 2, "1''"}}},
+     .names = {{CarriedNameHeight, Point1OnEquator, 5, 2, "1''"}}},
     {.radius = RadiusOfBottom,
      .pen = ThinPen(DarkBlue),
      .frontal = {Point2OnBase, Point2AboveEquator},
      .onEdge = Point2OnBase,
-     .names = {{16, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
+     .names = {{CarriedNameHeight, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
     {.radius = RadiusOfTopEdge,
      .pen = ThinPen(DarkBlue),
      .frontal = {Point3OnTopEdge, Point3OnBelly},
      .onEdge = Point3OnTopEdge,
-     .names = {{16, Point3OnTopEdge, -3, -18, "3''"},
-               {16, Point3OnBelly, 44, -63, "3''"},
-               {14, Point3OnBelly, 51, -55, "1"}}},
+     .names = {{CarriedNameHeight, Point3OnTopEdge, -3, -18, "3''"},
+               {CarriedNameHeight, Point3OnBelly, 44, -63, "3''"},
+               {LedIndexHeight, Point3OnBelly, 51, -55, "1"}}},
     {.radius = RadiusOfNeck,
      .pen = ThickPen(DarkBlue),
      .frontal = {Point4OnNeck, NoPoint},
-     .names = {{16, Point4OnNeck, -18, 2, "4''"}}},
+     .names = {{CarriedNameHeight, Point4OnNeck, -18, 2, "4''"}}},
     {.radius = RadiusOfParallel5,
      .pen = ThickPen(Olive),
      .frontal = {Point5AboveNeck, Point5BelowNeck},
      .inPlan = true,
-     .names = {{16, Point5AboveNeck, -17, 2, "5''"},
-               {16, Point5BelowNeck, -17, 1, "5''"},
-               {13, Point5BelowNeck, -10, 8, "1"}}},
+     .names = {{CarriedNameHeight, Point5AboveNeck, -17, 2, "5''"},
+               {CarriedNameHeight, Point5BelowNeck, -17, 1, "5''"},
+               {IndexHeight, Point5BelowNeck, -10, 8, "1"}}},
     {.radius = RadiusOfParallel6,
      .pen = ThickPen(Olive),
      .frontal = {Point6AboveEquator, Point6BelowEquator},
      .inPlan = true,
-     .names = {{16, Point6AboveEquator, -17, 2, "6''"},
-               {16, Point6BelowEquator, -21, 1, "6''"},
-               {13, Point6BelowEquator, -14, 8, "1"}}},
+     .names = {{CarriedNameHeight, Point6AboveEquator, -17, 2, "6''"},
+               {CarriedNameHeight, Point6BelowEquator, -21, 1, "6''"},
+               {IndexHeight, Point6BelowEquator, -14, 8, "1"}}},
 };
 // 3'' on the belly is named at the end of a leader.
 constexpr int LedToItsName = Point3OnBelly;

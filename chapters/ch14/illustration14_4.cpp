@@ -194,9 +194,12 @@ void CylinderInBothViews() {
     f.Line(LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }
+// The cylinder's axis, one line from above its top in the frontal view down
+// through the plan's centre to below its circle, and the plan's level
+// centre line.
 void AxisLines() {
     Select(DashDotPen(Black));
-    h.Line(Pt{AxisX, CylinderTop - AxisOverhang}, Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
+    LineBetweenViews(f, Pt{AxisX, CylinderTop - AxisOverhang}, h, Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
     h.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
 // Γ'', the plane's frontal trace, from the window's left edge; red while

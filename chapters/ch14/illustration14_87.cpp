@@ -93,6 +93,8 @@ constexpr double DegreeRingSize = 2.5;
 // The heights of the names (Times): letters of points, lines and surfaces,
 // the numbers of points and of the angle, indices, the dimension's value.
 constexpr double NameHeight = 20;
+// A' where the generator meets a, a size smaller.
+constexpr double APlanNameHeight = 19;
 constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 14;
 constexpr double DimensionValueHeight = 18;
@@ -387,7 +389,7 @@ void PointAPlan() {
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Labels(19, Times, Italic, {{A, -14, 1, "A'"}});
+    plan.Labels(APlanNameHeight, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
 void PointAFront() {
@@ -474,18 +476,25 @@ void HorizontalH1AndAxisJ() {
     plan.Labels(NumberHeight, Times, Regular, {{Four, 5, -19, "4'"}});
 }
 
+// The names of 5̄ off their point, each under a bar from its left as long
+// as the name is wide.
+constexpr Pt FiveNameFront = {5, 5};
+constexpr Pt FiveNamePlan = {5, -19};
+constexpr double FiveBarFrontLength = 13;
+constexpr double FiveBarPlanLength = 12;
+
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    front.LabelBar(FiveBar, 5, 18, 5);
-    front.Labels(NumberHeight, Times, Regular, {{FiveBar, 5, 5, "5''"}});
+    front.LabelBar(FiveBar, FiveNameFront.x, FiveNameFront.x + FiveBarFrontLength, FiveNameFront.y);
+    front.Labels(NumberHeight, Times, Regular, {{FiveBar, FiveNameFront.x, FiveNameFront.y, "5''"}});
 }
 
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, FiveBar);
     MarkInBothViews(FiveBar);
-    plan.LabelBar(FiveBar, 5, 17, -19);
-    plan.Labels(NumberHeight, Times, Regular, {{FiveBar, 5, -19, "5'"}});
+    plan.LabelBar(FiveBar, FiveNamePlan.x, FiveNamePlan.x + FiveBarPlanLength, FiveNamePlan.y);
+    plan.Labels(NumberHeight, Times, Regular, {{FiveBar, FiveNamePlan.x, FiveNamePlan.y, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.

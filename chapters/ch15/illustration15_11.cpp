@@ -261,6 +261,14 @@ void ComputeProblem() {
     d.Set(L, PlanXOf(P[LImage1].x), P[A].y);
 }
 
+// The link of a point of the plan: a stub up from its plan, and down from
+// its front view (frontHeight above the axis) past the axis.
+void LinkStubs(int point, double frontHeight) {
+    using namespace TwoViewProblem;
+    d.Tick(point, 0, 0, 0, -PlanLinkStub);
+    front.Tick(point, 0, 0, 0, frontHeight + FrontLinkPastAxis);
+}
+
 void GivenViews() {
     using namespace TwoViewProblem;
     ComputeProblem();
@@ -274,10 +282,8 @@ void GivenViews() {
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
     Select(LinkPen);
-    d.Tick(A, 0, 0, 0, -PlanLinkStub);
-    front.Tick(A, 0, 0, 0, FrontHeightOfA + FrontLinkPastAxis);
-    d.Tick(B, 0, 0, 0, -PlanLinkStub);
-    front.Tick(B, 0, 0, 0, FrontHeightOfB + FrontLinkPastAxis);
+    LinkStubs(A, FrontHeightOfA);
+    LinkStubs(B, FrontHeightOfB);
     d.Line(RayPen, PlanP1, S1);
     d.Dots(PointPen, FilledMark, {PlanP1, S1, PictureP1});
     d.Dots(PointPen, OpenMark, {A, B});

@@ -131,7 +131,7 @@ void ComputePyramid() {
     plan.PointAlong(MarkOnK, PlanPoint1, traceK, RightAngleSide, LargerX);
     plan.PointAlong(MarkOnRay, PlanPoint1, principalRay, RightAngleSide, SmallerX);
     plan.PointAlong(MarkCorner, MarkOnK, principalRay, RightAngleSide, SmallerX);
-    plan.PointAt(MarkDot, MarkOnK, MarkOnRay, 0.5);
+    plan.Midpoint(MarkDot, MarkOnK, MarkOnRay);
     front.Set(DimensionBase, P[C].x, P[A].z);
     front.Set(DimensionTop, P[C].x, P[T].z);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
@@ -197,12 +197,12 @@ void PlanAndFrontView() {
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
                 {{A, -16, -8, "A"}, {B, -18, -8, "B"}, {C, -24, -17, "C"}, {E, -9, 6, "E"}, {T, -22, -10, "T"}});
-    front.Labels(LetterHeight, Times, Italic, {{A, -18, -23, "A"}, {B, -18, -23, "B"}, {T, -22, -10, "T"}});
-    front.Labels(LetterHeight, Times, Italic, {{C, 5, -23, "C"}, {E, 4, -23, "E"}});
+    front.Labels(LetterHeight, Times, Italic,
+                 {{A, -18, -23, "A"}, {B, -18, -23, "B"}, {T, -22, -10, "T"}, {C, 5, -23, "C"}, {E, 4, -23, "E"}});
     plan.Labels(IndexHeight, Times, Regular,
                 {{A, -6, 1, "1"}, {B, -8, 1, "1"}, {C, -14, -9, "1"}, {E, 1, 15, "1"}, {T, -14, -1, "1"}});
-    front.Labels(IndexHeight, Times, Regular, {{A, -8, -14, "2"}, {B, -8, -14, "2"}, {T, -14, -1, "2"}});
-    front.Labels(IndexHeight, Times, Regular, {{C, 15, -14, "2"}, {E, 14, -14, "2"}});
+    front.Labels(IndexHeight, Times, Regular,
+                 {{A, -8, -14, "2"}, {B, -8, -14, "2"}, {T, -14, -1, "2"}, {C, 15, -14, "2"}, {E, 14, -14, "2"}});
     front.Labels(DeltaHeight, Symbol, Regular,
                  {{DimensionTop, DeltaLeaderEnd + DeltaInFromLeaderEnd, DeltaLeaderDrop - DeltaAboveLeader, "D"}});
     Text15_19Page1();
@@ -263,6 +263,9 @@ void PerspectiveFrame() {
     picture.Labels(IndexHeight, Times, Regular, {{PrincipalOnBase, 8, 13, "1"}});
 }
 
+// The names of the points on the picture's base, each just below its point.
+constexpr Pt OnBaseNameAt = {-2, 4};
+
 void TracesOnBaseLine() {
     Select(ColorBrush(White));
     LabelFont(DigitHeight, Times, Regular);
@@ -271,9 +274,10 @@ void TracesOnBaseLine() {
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
     for (int i : {FOnBase, LOnBase, Two, One, Five, Four, Three}) picture.Dot(i);
-    for (const auto& p : points) picture.Label(picture.Stored(p.slot), -2, 4, p.digit);
+    for (const auto& p : points) picture.Label(picture.Stored(p.slot), OnBaseNameAt.x, OnBaseNameAt.y, p.digit);
     ReleaseFont();
-    picture.Labels(LetterHeight, Times, Italic, {{FOnBase, -2, 4, "F"}, {LOnBase, -2, 4, "L"}});
+    picture.Labels(LetterHeight, Times, Italic,
+                   {{FOnBase, OnBaseNameAt.x, OnBaseNameAt.y, "F"}, {LOnBase, OnBaseNameAt.x, OnBaseNameAt.y, "L"}});
     picture.Labels(IndexHeight, Times, Regular, {{FOnBase, 8, 13, "1"}, {LOnBase, 8, 13, "1"}});
 }
 
