@@ -7,9 +7,11 @@
 // middle line (the front mostly above it, so z mostly negative).  A box's
 // drawing is a table of what it draws, layer over layer: its faces, its
 // segments between points in space (in the views each is seen in, front
-// first), its segments in the box itself (an axis, a trace, a link line, a
-// view that is no view of a line), the marks of its points and their names.
-// One routine draws every box from its table.
+// first), its segments in the box itself (an axis, a link line, traces
+// that are one line across the axis), the link lines found where a front
+// and a plan cross, the marks of its points and their names.  One routine
+// draws every box from its table.
+#include <algorithm>
 #include <initializer_list>
 
 #include "chapters/ch01/ch01_part2.h"
@@ -184,11 +186,11 @@ struct Entries {
 };
 
 // What one box draws, layer over layer, each layer up to the most a box
-// draws of it.
+// draws of it (checked below the table of the boxes).
 struct BoxDrawing {
     Entries<Face, 1> faces = {};
     Entries<Segment, 6> segments = {};
-    Entries<BoxSegment, 5> boxSegments = {};
+    Entries<BoxSegment, 2> boxSegments = {};
     Entries<CrossingLink, 1> crossingLinks = {};
     Entries<Mark, 5> marks = {};
     Entries<Name, 8> names = {};
@@ -465,15 +467,16 @@ constexpr BoxDrawing Picture = CrossingOnOneLinkPicture(aStart, aEnd, NamesOfA, 
 }  // namespace box5_3
 namespace box5_4 {
 // a meets the profile line w at K, the point of w at the height where a's
-// front crosses w's link line; a's plan runs from its end through K's plan
-// on to its start.
+// front reaches w's x; a's plan runs from its end through K's plan on to
+// its start, whose front is given.
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
-constexpr Pt AStartFront = {180, -18.6};
-const Pt3 K = PointAtZ(wStart, wEnd, PointAtX(Front(aEnd), Slope(Front(aEnd), AStartFront), wStart.x).y);
-const Pt3 aStart = {AStartFront.x, PlanAtX(aEnd, K, AStartFront.x).y, AStartFront.y};
-const BoxDrawing Picture = {
+// a's start's front, a point of the frontal plane.
+constexpr Pt3 AStartFront = {180, 0, -18.6};
+constexpr Pt3 K = PointAtZ(wStart, wEnd, PointAtXInSpace(FootOnPlane(aEnd, InFront), AStartFront, wStart.x).z);
+constexpr Pt3 aStart = {AStartFront.x, PlanAtX(aEnd, K, AStartFront.x).y, AStartFront.z};
+constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, wStart, wEnd}, {DrawnPen, aStart, aEnd}},
     .names = {NameOf(SmallLineNames, wEnd, InFront, {7, -3}, "w''"),
               NameOf(SmallLineNames, wEnd, InPlan, {7, -15}, "w'"),
@@ -848,6 +851,24 @@ constexpr std::initializer_list<const BoxDrawing*> Drawings[] = {
     {&box9_1::Picture, &box9_2::Picture, &box9_3::Picture, &box9_4::Picture, &box9_5::Picture, &box9_6::Picture},
 };
 
+// Each layer of a box's table holds as many entries as the box that draws
+// most of it.
+template <class T, int N>
+constexpr int Capacity(const Entries<T, N>&) {
+    return N;
+}
+template <class Layer>
+constexpr bool HoldsTheMostDrawn(Layer BoxDrawing::*layer) {
+    int most = 0;
+    for (const std::initializer_list<const BoxDrawing*>& boxes : Drawings)
+        for (const BoxDrawing* box : boxes) most = std::max(most, (box->*layer).count);
+    return most == Capacity(BoxDrawing{}.*layer);
+}
+static_assert(HoldsTheMostDrawn(&BoxDrawing::faces) && HoldsTheMostDrawn(&BoxDrawing::segments) &&
+              HoldsTheMostDrawn(&BoxDrawing::boxSegments) && HoldsTheMostDrawn(&BoxDrawing::crossingLinks) &&
+              HoldsTheMostDrawn(&BoxDrawing::marks) && HoldsTheMostDrawn(&BoxDrawing::names) &&
+              HoldsTheMostDrawn(&BoxDrawing::traceNames));
+
 // The boxes' drawing: free design points of the layout.
 const View Box(DesignUnits);
 
@@ -875,15 +896,15 @@ void DrawName(const Name& name, Pt origin) {
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
     for (const Face& face : box.faces) {
+        const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
+        const int count = face.shape == Shape::Triangle ? 3 : 4;
         const SeenIn seen = Views(face.seen);
         for (int v = 0; v < seen.count; ++v) {
-            const auto corner = [&](Pt3 p) { return InBox(origin, ProjectionOf(p, seen.views[v])); };
-            if (face.shape == Shape::Triangle)
-                Box.Polygon(face.outline, face.fill, {corner(face.a), corner(face.b), corner(face.c)});
-            else
-                Box.Polygon(
-                    face.outline, face.fill,
-                    {corner(face.a), corner(face.b), corner(face.c), corner(FourthCorner(face.a, face.b, face.c))});
+            Pt seenCorners[std::size(corners)];
+            for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
+            Select(face.outline);
+            Select(face.fill);
+            Box.Polygon(seenCorners, count);
         }
     }
     for (const Segment& s : box.segments) {
