@@ -203,6 +203,9 @@ constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
 constexpr double PlanSlope(Pt3 a, Pt3 b) { return (b.y - a.y) / (b.x - a.x); }
 constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Front(a), FrontSlope(a, b), x); }
 constexpr Pt PlanAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Plan(a), PlanSlope(a, b), x); }
+// The point whose front is `front` and whose plan lies on the plan of the
+// line through a and b.
+constexpr Pt3 OnPlanOf(Pt3 a, Pt3 b, Pt front) { return {front.x, PlanAtX(a, b, front.x).y, front.y}; }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
@@ -246,7 +249,7 @@ constexpr BoxDrawing Picture = {
               NameOf(PointNames, P, InPlan, {-22, -10}, "P'")}};
 }  // namespace box2_2
 namespace box2_3 {
-// P is also where the profile line a crosses AB.  The names of P and of a
+// P is where the profile line a crosses AB.  The names of P and of a
 // stand right of the line a, a's in the height of the points' names: P'' a
 // little below P'' and P' clear above P', a's beside a's upper end, each at
 // the fraction of a unit it was set at.
@@ -254,7 +257,7 @@ constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
-constexpr Pt3 P = PointAtInSpace(A, B, 0.35);
+constexpr Pt3 P = PointAtXInSpace(A, B, aStart.x);
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
@@ -422,11 +425,9 @@ constexpr Name APlanName = NameOf(SmallLineNames, aStart, InPlan, {-2, -24}, "a'
 // front only stands apart, from BFrontStart to BFrontEnd, named at its end.
 constexpr Pt BFrontStart = {35, -10};
 constexpr Pt BFrontEnd = {190, -60};
-// The point of b whose front is `front`, its plan on a's.
-constexpr Pt3 OnPlanOfA(Pt3 aStart, Pt3 aEnd, Pt front) { return {front.x, PlanAtX(aStart, aEnd, front.x).y, front.y}; }
 constexpr BoxDrawing OnePlanPicture(Pt3 aStart, Pt3 aEnd, Name planName) {
-    const Pt3 bStart = OnPlanOfA(aStart, aEnd, BFrontStart);
-    const Pt3 bEnd = OnPlanOfA(aStart, aEnd, BFrontEnd);
+    const Pt3 bStart = OnPlanOf(aStart, aEnd, BFrontStart);
+    const Pt3 bEnd = OnPlanOf(aStart, aEnd, BFrontEnd);
     return {.segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd, Seen::FrontOnly}},
             .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"), planName,
                       NameOf(LineNames, bEnd, InFront, {-35, -12}, "b''")}};
@@ -475,7 +476,7 @@ constexpr Pt3 aEnd = {30, 66.5, -61.5};
 // a's start's front, a point of the frontal plane.
 constexpr Pt3 AStartFront = {180, 0, -18.6};
 constexpr Pt3 K = PointAtZ(wStart, wEnd, PointAtXInSpace(FootOnPlane(aEnd, InFront), AStartFront, wStart.x).z);
-constexpr Pt3 aStart = {AStartFront.x, PlanAtX(aEnd, K, AStartFront.x).y, AStartFront.z};
+constexpr Pt3 aStart = OnPlanOf(aEnd, K, Front(AStartFront));
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, wStart, wEnd}, {DrawnPen, aStart, aEnd}},
     .names = {NameOf(SmallLineNames, wEnd, InFront, {7, -3}, "w''"),
@@ -625,8 +626,8 @@ constexpr BoxDrawing Picture = {
 namespace box7_6 {
 constexpr Pt3 aStart = {20, 25, -5};
 constexpr Pt3 bEnd = {180, 65, -55};
-constexpr Pt3 aEnd = {140, PlanAtX(aStart, bEnd, 140).y, -65};
-constexpr Pt3 bStart = {60, PlanAtX(aStart, bEnd, 60).y, 5};
+constexpr Pt3 aEnd = OnPlanOf(aStart, bEnd, {140, -65});
+constexpr Pt3 bStart = OnPlanOf(aStart, bEnd, {60, 5});
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, aStart, aEnd, Seen::FrontOnly}, {DrawnPen, bStart, bEnd, Seen::FrontOnly},
                  {DrawnPen, aStart, bEnd, Seen::PlanOnly}},
@@ -809,11 +810,10 @@ constexpr BoxDrawing Picture = {
 }  // namespace box9_4
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B',
-// B' on the line A'C'.
+// B' on the line A'C' below B's given front.
 constexpr Pt3 A = {35, 30, -30};
 constexpr Pt3 C = {95, 45, -60};
-constexpr double BX = 165;
-constexpr Pt3 B = {BX, PlanAtX(A, C, BX).y, -17};
+constexpr Pt3 B = OnPlanOf(A, C, {165, -17});
 constexpr BoxDrawing Picture = {
     .faces = {{A, C, B, Seen::FrontOnly}},
     .segments = {{DrawnPen, A, B, Seen::PlanOnly}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
