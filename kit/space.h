@@ -82,6 +82,9 @@ constexpr Pt3 PointAtInSpace(Pt3 a, Pt3 b, double t) {
 // The point of the line ab in space whose z is z (a line not level in z):
 // where the line reaches a given height of the front view.
 constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAtInSpace(a, b, (z - a.z) / (b.z - a.z)); }
+// The point of the line ab in space whose x is x (a line not profile):
+// where the line reaches a given link line of its views.
+constexpr Pt3 PointAtXInSpace(Pt3 a, Pt3 b, double x) { return PointAtInSpace(a, b, (x - a.x) / (b.x - a.x)); }
 
 // A tick's two ends as design offsets from the point it marks (View::Tick).
 struct TickOffsets {

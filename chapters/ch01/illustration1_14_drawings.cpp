@@ -7,9 +7,11 @@
 // middle line (the front mostly above it, so z mostly negative).  A box's
 // drawing is a table of what it draws, layer over layer: its faces, its
 // segments between points in space (in the views each is seen in, front
-// first), its segments in the box itself (an axis, a trace, a link line, a
-// view that is no view of a line), the marks of its points and their names.
-// One routine draws every box from its table.
+// first), its segments in the box itself (an axis, a link line, traces
+// that are one line across the axis), the link lines found where a front
+// and a plan cross, the marks of its points and their names.  One routine
+// draws every box from its table.
+#include <algorithm>
 #include <initializer_list>
 
 #include "chapters/ch01/ch01_part2.h"
@@ -51,30 +53,18 @@ constexpr double PointMark = 2;
 // and from the plan up.
 constexpr double LinkEnd = 10;
 
-// Up to N entries of a box's table, as many as its list gives (a list
-// longer than N is no constant: the table does not compile).
-template <class T, int N>
-struct Entries {
-    T entry[N] = {};
-    int count = 0;
-    constexpr Entries() = default;
-    constexpr Entries(std::initializer_list<T> list) : count(int(list.size())) {
-        if (list.size() > N) throw "a box's list is longer than its entries";
-        int i = 0;
-        for (const T& t : list) entry[i++] = t;
-    }
-    constexpr const T* begin() const { return entry; }
-    constexpr const T* end() const { return entry + count; }
-};
-
-// A face of points in space: a triangle, outlined thick and filled pale
-// lavender, or a parallelogram in the pen and brush it gives.
+// A face of points in space: the triangle abc, outlined thick and filled
+// pale lavender, or the parallelogram abcd, its fourth corner d = a + c - b,
+// in the pen and brush it gives.
+enum class Shape { Triangle, Parallelogram };
 struct Face {
-    Entries<Pt3, 4> corners;
+    Pt3 a, b, c;
     Seen seen = Seen::BothViews;
+    Shape shape = Shape::Triangle;
     Pen outline = TriangleOutlinePen;
     Brush fill = TriangleBrush;
 };
+constexpr Pt3 FourthCorner(Pt3 a, Pt3 b, Pt3 c) { return a + c - b; }
 // A segment between two points in space, in one pen.
 struct Segment {
     Pen pen = DrawnPen;
@@ -100,6 +90,17 @@ constexpr double AxisRight = 195;
 constexpr BoxSegment AxisAt(double y) { return {ConstructionPen, {AxisLeft, y}, {AxisRight, y}}; }
 // The whole link line of p, from its front to its plan.
 constexpr BoxSegment LinkLine(Pt3 p) { return {ConstructionPen, Front(p), Plan(p)}; }
+// The traces f0 and h0 of a plane that are one line across the axis: from
+// f0's end, seen in the front, to h0's end, seen in the plan.
+constexpr BoxSegment TracesInOneLine(Pt3 f0End, Pt3 h0End) { return {DrawnPen, Front(f0End), Plan(h0End)}; }
+// The link line at the x where the front of the line `frontSeen` crosses
+// the plan of the line `planSeen`, from the one front to the other there.
+struct CrossingLink {
+    struct Line {
+        Pt3 start, end;
+    };
+    Line frontSeen, planSeen;
+};
 // A point's mark: a dot outlined in MarkPen.
 struct Mark {
     Pt3 at;
@@ -168,11 +169,29 @@ constexpr TraceName H0(Pt at, const char* plane, Pt indexAfter = HIndexAfter, Pt
 constexpr Pt H0IndexFurther = {11, 10};
 constexpr Pt H0PlaneFurther = {20, -2};
 
-// What one box draws, layer over layer.
+// Up to N entries of a box's table, as many as its list gives (a list
+// longer than N is no constant: the table does not compile).
+template <class T, int N>
+struct Entries {
+    T entry[N] = {};
+    int count = 0;
+    constexpr Entries() = default;
+    constexpr Entries(std::initializer_list<T> list) : count(int(list.size())) {
+        if (list.size() > N) throw "a box's list is longer than its entries";
+        int i = 0;
+        for (const T& t : list) entry[i++] = t;
+    }
+    constexpr const T* begin() const { return entry; }
+    constexpr const T* end() const { return entry + count; }
+};
+
+// What one box draws, layer over layer, each layer up to the most a box
+// draws of it (checked below the table of the boxes).
 struct BoxDrawing {
     Entries<Face, 1> faces = {};
     Entries<Segment, 6> segments = {};
-    Entries<BoxSegment, 5> boxSegments = {};
+    Entries<BoxSegment, 2> boxSegments = {};
+    Entries<CrossingLink, 1> crossingLinks = {};
     Entries<Mark, 5> marks = {};
     Entries<Name, 8> names = {};
     Entries<TraceName, 2> traceNames = {};
@@ -184,6 +203,9 @@ constexpr double FrontSlope(Pt3 a, Pt3 b) { return (b.z - a.z) / (b.x - a.x); }
 constexpr double PlanSlope(Pt3 a, Pt3 b) { return (b.y - a.y) / (b.x - a.x); }
 constexpr Pt FrontAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Front(a), FrontSlope(a, b), x); }
 constexpr Pt PlanAtX(Pt3 a, Pt3 b, double x) { return PointAtX(Plan(a), PlanSlope(a, b), x); }
+// The point whose front is `front` and whose plan lies on the plan of the
+// line through a and b.
+constexpr Pt3 OnPlanOf(Pt3 a, Pt3 b, Pt front) { return {front.x, PlanAtX(a, b, front.x).y, front.y}; }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
@@ -227,7 +249,7 @@ constexpr BoxDrawing Picture = {
               NameOf(PointNames, P, InPlan, {-22, -10}, "P'")}};
 }  // namespace box2_2
 namespace box2_3 {
-// P is also where the profile line a crosses AB.  The names of P and of a
+// P is where the profile line a crosses AB.  The names of P and of a
 // stand right of the line a, a's in the height of the points' names: P'' a
 // little below P'' and P' clear above P', a's beside a's upper end, each at
 // the fraction of a unit it was set at.
@@ -235,7 +257,7 @@ constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
-constexpr Pt3 P = PointAtInSpace(A, B, 0.35);
+constexpr Pt3 P = PointAtXInSpace(A, B, aStart.x);
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
@@ -354,35 +376,70 @@ constexpr BoxDrawing Picture = {
 }  // namespace box4_6
 
 // ------------------------------------------------------------ questions 5, 6
-// Box 5 of both questions: a profile segment AB beside the line a, meeting
-// it in question 5 and not in question 6.
+// Pairs of lines that meet (question 5) and skew lines (question 6).  Box 2
+// of question 5 is also box 2 of question 6; boxes 1, 3 and 6 of both draw
+// alike from points of their own, box 5 of both a profile segment AB beside
+// one line a.
+//
+// Box 1: the lines a and b, a named at its start and b at its end.
+constexpr BoxDrawing TwoLinesPicture(Pt3 aStart, Pt3 aEnd, Pt3 bStart, Pt3 bEnd) {
+    return {.segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
+            .names = {NameOf(LineNames, aStart, InFront, {5, -26}, "a''"),
+                      NameOf(LineNames, bEnd, InFront, {-18, -30}, "b''"),
+                      NameOf(LineNames, aStart, InPlan, {5, -21}, "a'"),
+                      NameOf(LineNames, bEnd, InPlan, {-20, 3}, "b'")}};
+}
+
+// Box 3: the second line's plan stands above its front, and the two pairs
+// of views cross on one link line: where the first's front crosses the
+// second's plan, the second's front crosses the first's plan (the height of
+// the second's end, given to the tenth, puts it there).  The link runs from
+// the one front to the other.  The first line is named at its start, the
+// second at its end, in both views at one offset.
+struct ViewNames {
+    const char* front;
+    const char* plan;
+};
+constexpr ViewNames NamesOfA = {"a''", "a'"};
+constexpr ViewNames NamesOfB = {"b''", "b'"};
+constexpr Pt SecondNameFromEnd = {-17, -19};
+constexpr BoxDrawing CrossingOnOneLinkPicture(Pt3 firstStart, Pt3 firstEnd, ViewNames first, Pt3 secondStart,
+                                              Pt3 secondEnd, ViewNames second) {
+    return {.segments = {{DrawnPen, firstStart, firstEnd}, {DrawnPen, secondStart, secondEnd}},
+            .crossingLinks = {{{firstStart, firstEnd}, {secondStart, secondEnd}}},
+            .names = {NameOf(LineNames, firstStart, InFront, {-3, 8}, first.front),
+                      NameOf(LineNames, secondEnd, InPlan, SecondNameFromEnd, second.plan),
+                      NameOf(LineNames, firstStart, InPlan, {-3, 5}, first.plan),
+                      NameOf(LineNames, secondEnd, InFront, SecondNameFromEnd, second.front)}};
+}
+
+// Box 5: AB beside the line a, meeting it in question 5 and not in 6.
 namespace lineBesideAB {
 constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
 constexpr Segment LineA = {DrawnPen, aStart, aEnd};
 constexpr Name AFrontName = NameOf(SmallLineNames, aStart, InFront, {-2, 7}, "a''");
 constexpr Name APlanName = NameOf(SmallLineNames, aStart, InPlan, {-2, -24}, "a'");
 }  // namespace lineBesideAB
-// Box 6 of both: the plans of a and b are one line; b's front only is drawn
-// apart, with its name.
-namespace frontOfBApart {
-constexpr BoxSegment FrontOfB = {DrawnPen, {35, -10}, {190, -60}};
-constexpr Name FrontOfBName = {LineNames, {155, -72}, "b''"};
-}  // namespace frontOfBApart
+
+// Box 6: the plans of a and b are one line a' = b', named by planName; b's
+// front only stands apart, from BFrontStart to BFrontEnd, named at its end.
+constexpr Pt BFrontStart = {35, -10};
+constexpr Pt BFrontEnd = {190, -60};
+constexpr BoxDrawing OnePlanPicture(Pt3 aStart, Pt3 aEnd, Name planName) {
+    const Pt3 bStart = OnPlanOf(aStart, aEnd, BFrontStart);
+    const Pt3 bEnd = OnPlanOf(aStart, aEnd, BFrontEnd);
+    return {.segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd, Seen::FrontOnly}},
+            .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"), planName,
+                      NameOf(LineNames, bEnd, InFront, {-35, -12}, "b''")}};
+}
 
 // ------------------------------------------------------------ question 5
-// Pairs of lines that meet.  Box 2 of question 5 is also box 2 of question 6.
-// In box 3 the second line's plan stands above its front.
 namespace box5_1 {
 constexpr Pt3 aStart = {20, 35, -30};
 constexpr Pt3 aEnd = {130, 60, -60};
 constexpr Pt3 bStart = {70, 10, -60};
 constexpr Pt3 bEnd = {180, 35, -10};
-constexpr BoxDrawing Picture = {
-    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
-    .names = {NameOf(LineNames, aStart, InFront, {5, -26}, "a''"),
-              NameOf(LineNames, bEnd, InFront, {-18, -30}, "b''"),
-              NameOf(LineNames, aStart, InPlan, {5, -21}, "a'"),
-              NameOf(LineNames, bEnd, InPlan, {-20, 3}, "b'")}};
+constexpr BoxDrawing Picture = TwoLinesPicture(aStart, aEnd, bStart, bEnd);
 }  // namespace box5_1
 namespace box5_2 {
 constexpr Pt3 hStart = {25, 25, -25};
@@ -405,28 +462,21 @@ constexpr BoxDrawing Picture = {
 namespace box5_3 {
 constexpr Pt3 aStart = {20, 20, -60};
 constexpr Pt3 aEnd = {160, 50, -5};
-// b's front ends where it runs through a' on the link line (33.15), to the
-// tenth its ends are given in: the link crosses a'' and b', then a' and b''.
 constexpr Pt3 bStart = {40, 0, 50};
 constexpr Pt3 bEnd = {180, -40, 33.2};
-// The link where a'' crosses b', from a'' to b''.
-const double LinkX = Meet(Front(aStart), FrontSlope(aStart, aEnd), Plan(bStart), PlanSlope(bStart, bEnd)).x;
-constexpr Pt bFrontName = {163, 14.2};
-const BoxDrawing Picture = {
-    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
-    .boxSegments = {{ConstructionPen, FrontAtX(aStart, aEnd, LinkX), FrontAtX(bStart, bEnd, LinkX)}},
-    .names = {NameOf(LineNames, aStart, InFront, {-3, 8}, "a''"),
-              NameOf(LineNames, bEnd, InPlan, {-17, -19}, "b'"),
-              NameOf(LineNames, aStart, InPlan, {-3, 5}, "a'"),
-              {LineNames, bFrontName, "b''"}}};
+constexpr BoxDrawing Picture = CrossingOnOneLinkPicture(aStart, aEnd, NamesOfA, bStart, bEnd, NamesOfB);
 }  // namespace box5_3
 namespace box5_4 {
+// a meets the profile line w at K, the point of w at the height where a's
+// front reaches w's x; a's plan runs from its end through K's plan on to
+// its start, whose front is given.
 constexpr Pt3 wStart = {100, 10, -10};
 constexpr Pt3 wEnd = {100, 73, -73};
-// a meets the profile line w: at w's x both of a's views stand at the
-// point of w (y = -z = 41.49), to the tenth its ends are given in.
-constexpr Pt3 aStart = {180, 12.9, -18.6};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
+// a's start's front, a point of the frontal plane.
+constexpr Pt3 AStartFront = {180, 0, -18.6};
+constexpr Pt3 K = PointAtZ(wStart, wEnd, PointAtXInSpace(FootOnPlane(aEnd, InFront), AStartFront, wStart.x).z);
+constexpr Pt3 aStart = OnPlanOf(aEnd, K, Front(AStartFront));
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, wStart, wEnd}, {DrawnPen, aStart, aEnd}},
     .names = {NameOf(SmallLineNames, wEnd, InFront, {7, -3}, "w''"),
@@ -447,45 +497,23 @@ constexpr BoxDrawing Picture = {
 }  // namespace box5_5
 namespace box5_6 {
 constexpr Pt3 aStart = {20, 20, -50}, aEnd = {180, 50, -20};
-constexpr BoxDrawing Picture = {
-    .segments = {{DrawnPen, aStart, aEnd}},
-    .boxSegments = {frontOfBApart::FrontOfB},
-    .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"),
-              NameOf(LineNames, aEnd, InPlan, {-75, -35}, "a' = b'"),
-              frontOfBApart::FrontOfBName}};
+constexpr BoxDrawing Picture = OnePlanPicture(aStart, aEnd, NameOf(LineNames, aEnd, InPlan, {-75, -35}, "a' = b'"));
 }  // namespace box5_6
 
 // ------------------------------------------------------------ question 6
-// Skew lines.  In box 3 the second line's plan stands above its front.
 namespace box6_1 {
 constexpr Pt3 aStart = {20, 25, -30};
 constexpr Pt3 aEnd = {130, 60, -60};
 constexpr Pt3 bStart = {70, 25, -60};
 constexpr Pt3 bEnd = {180, 37, -10};
-constexpr BoxDrawing Picture = {
-    .segments = {{DrawnPen, aStart, aEnd}, {DrawnPen, bStart, bEnd}},
-    .names = {NameOf(LineNames, aStart, InFront, {5, -26}, "a''"),
-              NameOf(LineNames, bEnd, InFront, {-18, -30}, "b''"),
-              NameOf(LineNames, aStart, InPlan, {5, -21}, "a'"),
-              NameOf(LineNames, bEnd, InPlan, {-20, 3}, "b'")}};
+constexpr BoxDrawing Picture = TwoLinesPicture(aStart, aEnd, bStart, bEnd);
 }  // namespace box6_1
 namespace box6_3 {
 constexpr Pt3 bStart = {20, 20, -60};
 constexpr Pt3 bEnd = {160, 50, -3};
-// a's front ends where it runs through b' on the link line (18.78), to the
-// tenth its ends are given in: the link crosses b'' and a', then b' and a''.
 constexpr Pt3 aStart = {40, 0, 65};
 constexpr Pt3 aEnd = {180, -40, 18.8};
-// The link where b'' crosses a', from b'' to a''.
-const double LinkX = Meet(Front(bStart), FrontSlope(bStart, bEnd), Plan(aStart), PlanSlope(aStart, aEnd)).x;
-constexpr Pt aFrontName = {163, -0.2};
-const BoxDrawing Picture = {
-    .segments = {{DrawnPen, bStart, bEnd}, {DrawnPen, aStart, aEnd}},
-    .boxSegments = {{ConstructionPen, FrontAtX(bStart, bEnd, LinkX), FrontAtX(aStart, aEnd, LinkX)}},
-    .names = {NameOf(LineNames, bStart, InFront, {-3, 8}, "b''"),
-              NameOf(LineNames, aEnd, InPlan, {-17, -19}, "a'"),
-              NameOf(LineNames, bStart, InPlan, {-3, 5}, "b'"),
-              {LineNames, aFrontName, "a''"}}};
+constexpr BoxDrawing Picture = CrossingOnOneLinkPicture(bStart, bEnd, NamesOfB, aStart, aEnd, NamesOfA);
 }  // namespace box6_3
 namespace box6_4 {
 constexpr Pt3 bStart = {20, 13, -13};
@@ -512,12 +540,7 @@ constexpr BoxDrawing Picture = {
 }  // namespace box6_5
 namespace box6_6 {
 constexpr Pt3 aStart = {20, 35, -50}, aEnd = {180, 50, -15};
-constexpr BoxDrawing Picture = {
-    .segments = {{DrawnPen, aStart, aEnd}},
-    .boxSegments = {frontOfBApart::FrontOfB},
-    .names = {NameOf(LineNames, aStart, InFront, {10, -19}, "a''"),
-              NameOf(LineNames, aStart, InPlan, {70, -18}, "a' = b'"),
-              frontOfBApart::FrontOfBName}};
+constexpr BoxDrawing Picture = OnePlanPicture(aStart, aEnd, NameOf(LineNames, aStart, InPlan, {70, -18}, "a' = b'"));
 }  // namespace box6_6
 
 // ------------------------------------------------------------ question 7
@@ -546,19 +569,20 @@ constexpr BoxDrawing Picture = {
               NameOf(SmallPointNames, RightB, InPlan, {8, -11}, "B'"),
               NameOf(SmallPointNames, RightA, InPlan, {8, -9}, "A'")}};
 }  // namespace box7_1
-// Box 2: the plans h'1 and h'2 of two horizontal lines under the axis.
+// Box 2: the plans h'1 and h'2 of two horizontal lines under the axis,
+// their heights not shown (left at 0).
 namespace box7_2 {
 constexpr Pt AxisStart = {15, -20};
 constexpr Pt AxisEnd = {190, -20};
-constexpr Pt H1Start = {30, 60};
-constexpr Pt H1End = {95, 5};
-constexpr Pt H2Start = {110, 50};
-constexpr Pt H2End = {175, -5};
+constexpr Pt3 H1Start = {30, 60};
+constexpr Pt3 H1End = {95, 5};
+constexpr Pt3 H2Start = {110, 50};
+constexpr Pt3 H2End = {175, -5};
 constexpr Pt H1Name = {50, 5};
 constexpr Pt H2Name = {140, 30};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{ConstructionPen, AxisStart, AxisEnd},
-                    {DrawnPen, H1Start, H1End}, {DrawnPen, H2Start, H2End}},
+    .segments = {{DrawnPen, H1Start, H1End, Seen::PlanOnly}, {DrawnPen, H2Start, H2End, Seen::PlanOnly}},
+    .boxSegments = {{ConstructionPen, AxisStart, AxisEnd}},
     .names = {{LineNames, H1Name, "h'"}, {LineNames, H2Name, "h'"},
               {Indices, H1Name + H0IndexFurther, "1"}, {Indices, H2Name + H0IndexFurther, "2"}}};
 }  // namespace box7_2
@@ -597,17 +621,16 @@ constexpr BoxDrawing Picture = {
               NameOf(LineNames, bEnd, InPlan, {-25, 14}, "b'"),
               NameOf(LineNames, bEnd, InFront, {-25, -27}, "b''")}};
 }  // namespace box7_5
-// Box 6: the fronts of a and b over the one plan of both.
+// Box 6: the fronts of a and b over the one plan of both, from a's start
+// to b's end.
 namespace box7_6 {
-constexpr Pt AFrontStart = {20, -5};
-constexpr Pt AFrontEnd = {140, -65};
-constexpr Pt BFrontStart = {60, 5};
-constexpr Pt BFrontEnd = {180, -55};
-constexpr Pt PlanStart = {20, 25};
-constexpr Pt PlanEnd = {180, 65};
+constexpr Pt3 aStart = {20, 25, -5};
+constexpr Pt3 bEnd = {180, 65, -55};
+constexpr Pt3 aEnd = OnPlanOf(aStart, bEnd, {140, -65});
+constexpr Pt3 bStart = OnPlanOf(aStart, bEnd, {60, 5});
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, AFrontStart, AFrontEnd}, {DrawnPen, BFrontStart, BFrontEnd},
-                    {DrawnPen, PlanStart, PlanEnd}},
+    .segments = {{DrawnPen, aStart, aEnd, Seen::FrontOnly}, {DrawnPen, bStart, bEnd, Seen::FrontOnly},
+                 {DrawnPen, aStart, bEnd, Seen::PlanOnly}},
     .names = {{LineNames, {55, -50}, "a''"}, {LineNames, {115, -20}, "b''"}, {LineNames, {95, 22}, "a' = b'"}}};
 }  // namespace box7_6
 
@@ -632,10 +655,10 @@ constexpr BoxDrawing Picture = {
 // Box 2: a plane whose traces f0 and h0 are one line across the axis.
 namespace box8_2 {
 constexpr double AxisY = 0;
-constexpr Pt F0End = {20, -65};
-constexpr Pt H0End = {165, 60};
+constexpr Pt3 F0End = {20, AxisY, -65};
+constexpr Pt3 H0End = {165, 60, AxisY};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {AxisAt(AxisY), {DrawnPen, F0End, H0End}},
+    .boxSegments = {AxisAt(AxisY), TracesInOneLine(F0End, H0End)},
     .traceNames = {F0({50, -68}, BracketedSigma, {6, 11}), H0({98, 45}, BracketedSigma, H0IndexFurther, H0PlaneFurther)}};
 }  // namespace box8_2
 namespace box8_3 {
@@ -643,12 +666,13 @@ namespace box8_3 {
 // line A''C'' with B'' on it.  The front rings of A and B stand a unit
 // below that line.
 constexpr Pt3 A = {40, 17, -17};
-// B's front stands on the line A''C'' (-39.91 at B's x), to the tenth.
 constexpr Pt3 B = {100, 59, -39.9};
-constexpr Pt3 C = {150, 34, -59};
+// C's front stands on the line A''B''.
+constexpr double CX = 150;
+constexpr Pt3 C = {CX, 34, FrontAtX(A, B, CX).y};
 constexpr Pt3 RingBelowLine = {0, 0, 1};
 constexpr BoxDrawing Picture = {
-    .faces = {{{A, C, B}, Seen::PlanOnly}},
+    .faces = {{A, C, B, Seen::PlanOnly}},
     .segments = {{DrawnPen, A, C, Seen::FrontOnly}, LinkEnds(C), LinkEnds(B)},
     .boxSegments = {LinkLine(A), AxisAt(0)},
     .marks = {{A + RingBelowLine, OpenMark, PointMark, Seen::FrontOnly}, {C},
@@ -665,10 +689,11 @@ constexpr BoxDrawing Picture = {
 // axis.
 namespace box8_4 {
 constexpr double AxisY = 10;
-constexpr Pt F0Start = {15, -20};
-constexpr Pt F0End = {190, -20};
+constexpr Pt3 F0Start = {15, AxisY, -20};
+constexpr Pt3 F0End = {190, AxisY, -20};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, F0Start, F0End}, AxisAt(AxisY)},
+    .segments = {{DrawnPen, F0Start, F0End, Seen::FrontOnly}},
+    .boxSegments = {AxisAt(AxisY)},
     .traceNames = {F0({67, -50}, BracketedSigma)}};
 }  // namespace box8_4
 namespace box8_5 {
@@ -676,14 +701,14 @@ namespace box8_5 {
 constexpr Pt3 K1 = {35, 30, -20};
 constexpr Pt3 K2 = {115, 30, -65};
 constexpr Pt3 K3 = {175, 65, -55};
-constexpr Pt3 K4 = {95, 65, -10};
+constexpr Pt3 K4 = FourthCorner(K1, K2, K3);
 constexpr double AxisY = 5;
 // The plane's names in its two views, each Ω with its primes after it.
 constexpr Pt OmegaFrontName = {90, -45};
 constexpr Pt OmegaPlanName = {105, 40};
 constexpr Pt PrimesAfterOmega = {15, 0};
 constexpr BoxDrawing Picture = {
-    .faces = {{{K1, K2, K3, K4}, Seen::BothViews, ParallelogramOutlinePen, ParallelogramBrush}},
+    .faces = {{K1, K2, K3, Seen::BothViews, Shape::Parallelogram, ParallelogramOutlinePen, ParallelogramBrush}},
     .segments = {{DrawnPen, K1, K2}, {DrawnPen, K4, K3},
                  LinkEnds(K1), LinkEnds(K2), LinkEnds(K3), LinkEnds(K4)},
     .boxSegments = {AxisAt(AxisY)},
@@ -697,7 +722,7 @@ constexpr Pt3 B = {125, 55, -60};
 constexpr Pt3 C = {175, 30, -20};
 constexpr double AxisY = 5;
 constexpr BoxDrawing Picture = {
-    .faces = {{{A, B, C}}},
+    .faces = {{A, B, C}},
     .segments = {LinkEnds(A), LinkEnds(B), LinkEnds(C)},
     .boxSegments = {AxisAt(AxisY)},
     .marks = {{A}, {B}, {C}},
@@ -714,13 +739,13 @@ constexpr BoxDrawing Picture = {
 // Box 1: a plane parallel to the axis, its traces f0 above it and h0 below.
 namespace box9_1 {
 constexpr double AxisY = 0;
-constexpr double TraceStartX = 15;
-constexpr double TraceEndX = 190;
-constexpr double F0Y = -30;
-constexpr double H0Y = 50;
+constexpr Pt3 F0Start = {15, AxisY, -30};
+constexpr Pt3 F0End = {190, AxisY, -30};
+constexpr Pt3 H0Start = {15, 50, AxisY};
+constexpr Pt3 H0End = {190, 50, AxisY};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, {TraceStartX, F0Y}, {TraceEndX, F0Y}},
-                    {DrawnPen, {TraceStartX, H0Y}, {TraceEndX, H0Y}}, AxisAt(AxisY)},
+    .segments = {{DrawnPen, F0Start, F0End, Seen::FrontOnly}, {DrawnPen, H0Start, H0End, Seen::PlanOnly}},
+    .boxSegments = {AxisAt(AxisY)},
     .traceNames = {F0({67, -57}, BracketedOmega), H0({67, 24}, BracketedOmega)}};
 }  // namespace box9_1
 namespace box9_2 {
@@ -729,7 +754,7 @@ constexpr Pt3 A = {35, 25, -20};
 constexpr Pt3 B = {165, 65, -20};
 constexpr Pt3 C = {120, 25, -60};
 constexpr BoxDrawing Picture = {
-    .faces = {{{A, C, B}}},
+    .faces = {{A, C, B}},
     .segments = {LinkEnds(A), LinkEnds(C), LinkEnds(B)},
     .boxSegments = {AxisAt(0)},
     .marks = {{A}, {C}, {B}},
@@ -770,7 +795,7 @@ constexpr Pt3 C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30};
 constexpr Pt3 One = {PointAtY(Front(A), FrontSlope(A, C), B.z).x, B.y, B.z};
 constexpr BoxDrawing Picture = {
-    .faces = {{{A, C, B}}},
+    .faces = {{A, C, B}},
     .segments = {{HorizontalPen, B, HEnd}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
     .boxSegments = {AxisAt(0), LinkLine(One)},
     .marks = {{A}, {C}, {B}, {One}},
@@ -785,13 +810,12 @@ constexpr BoxDrawing Picture = {
 }  // namespace box9_4
 namespace box9_5 {
 // ABC perpendicular to the horizontal plane: its plan is the line A'B',
-// B' on the line A'C'.
+// B' on the line A'C' below B's given front.
 constexpr Pt3 A = {35, 30, -30};
 constexpr Pt3 C = {95, 45, -60};
-constexpr double BX = 165;
-constexpr Pt3 B = {BX, PlanAtX(A, C, BX).y, -17};
+constexpr Pt3 B = OnPlanOf(A, C, {165, -17});
 constexpr BoxDrawing Picture = {
-    .faces = {{{A, C, B}, Seen::FrontOnly}},
+    .faces = {{A, C, B, Seen::FrontOnly}},
     .segments = {{DrawnPen, A, B, Seen::PlanOnly}, LinkEnds(A), LinkEnds(C), LinkEnds(B)},
     .boxSegments = {AxisAt(0)},
     .marks = {{A}, {C}, {B}},
@@ -805,10 +829,10 @@ constexpr BoxDrawing Picture = {
 // Box 6: a plane whose traces f0 and h0 are one line across the axis.
 namespace box9_6 {
 constexpr double AxisY = 0;
-constexpr Pt F0End = {185, -65};
-constexpr Pt H0End = {20, 70};
+constexpr Pt3 F0End = {185, AxisY, -65};
+constexpr Pt3 H0End = {20, 70, AxisY};
 constexpr BoxDrawing Picture = {
-    .boxSegments = {{DrawnPen, F0End, H0End}, AxisAt(AxisY)},
+    .boxSegments = {TracesInOneLine(F0End, H0End), AxisAt(AxisY)},
     .traceNames = {F0({122, -70}, BracketedTheta), H0({50, 49}, BracketedTheta)}};
 }  // namespace box9_6
 // clang-format on
@@ -826,6 +850,24 @@ constexpr std::initializer_list<const BoxDrawing*> Drawings[] = {
     {&box8_1::Picture, &box8_2::Picture, &box8_3::Picture, &box8_4::Picture, &box8_5::Picture, &box8_6::Picture},
     {&box9_1::Picture, &box9_2::Picture, &box9_3::Picture, &box9_4::Picture, &box9_5::Picture, &box9_6::Picture},
 };
+
+// Each layer of a box's table holds as many entries as the box that draws
+// most of it.
+template <class T, int N>
+constexpr int Capacity(const Entries<T, N>&) {
+    return N;
+}
+template <class Layer>
+constexpr bool HoldsTheMostDrawn(Layer BoxDrawing::*layer) {
+    int most = 0;
+    for (const std::initializer_list<const BoxDrawing*>& boxes : Drawings)
+        for (const BoxDrawing* box : boxes) most = std::max(most, (box->*layer).count);
+    return most == Capacity(BoxDrawing{}.*layer);
+}
+static_assert(HoldsTheMostDrawn(&BoxDrawing::faces) && HoldsTheMostDrawn(&BoxDrawing::segments) &&
+              HoldsTheMostDrawn(&BoxDrawing::boxSegments) && HoldsTheMostDrawn(&BoxDrawing::crossingLinks) &&
+              HoldsTheMostDrawn(&BoxDrawing::marks) && HoldsTheMostDrawn(&BoxDrawing::names) &&
+              HoldsTheMostDrawn(&BoxDrawing::traceNames));
 
 // The boxes' drawing: free design points of the layout.
 const View Box(DesignUnits);
@@ -854,14 +896,15 @@ void DrawName(const Name& name, Pt origin) {
 // One box's drawing at its origin, layer over layer.
 void DrawBox(const BoxDrawing& box, Pt origin) {
     for (const Face& face : box.faces) {
+        const Pt3 corners[] = {face.a, face.b, face.c, FourthCorner(face.a, face.b, face.c)};
+        const int count = face.shape == Shape::Triangle ? 3 : 4;
         const SeenIn seen = Views(face.seen);
         for (int v = 0; v < seen.count; ++v) {
-            Pt corners[std::size(face.corners.entry)];
-            int n = 0;
-            for (const Pt3& corner : face.corners) corners[n++] = InBox(origin, ProjectionOf(corner, seen.views[v]));
+            Pt seenCorners[std::size(corners)];
+            for (int i = 0; i < count; ++i) seenCorners[i] = InBox(origin, ProjectionOf(corners[i], seen.views[v]));
             Select(face.outline);
             Select(face.fill);
-            Box.Polygon(corners, n);
+            Box.Polygon(seenCorners, count);
         }
     }
     for (const Segment& s : box.segments) {
@@ -871,6 +914,12 @@ void DrawBox(const BoxDrawing& box, Pt origin) {
                      InBox(origin, ProjectionOf(s.to, seen.views[v])));
     }
     for (const BoxSegment& s : box.boxSegments) Box.Line(s.pen, InBox(origin, s.from), InBox(origin, s.to));
+    for (const CrossingLink& link : box.crossingLinks) {
+        const CrossingLink::Line &f = link.frontSeen, &p = link.planSeen;
+        const double x = Meet(Front(f.start), FrontSlope(f.start, f.end), Plan(p.start), PlanSlope(p.start, p.end)).x;
+        Box.Line(ConstructionPen, InBox(origin, FrontAtX(f.start, f.end, x)),
+                 InBox(origin, FrontAtX(p.start, p.end, x)));
+    }
     for (const Mark& m : box.marks) {
         const SeenIn seen = Views(m.seen);
         for (int v = 0; v < seen.count; ++v)
