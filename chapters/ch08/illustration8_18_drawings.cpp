@@ -246,8 +246,9 @@ namespace inclined_cone {
 // frontal view's generator from the left end to the apex, how far the
 // axis overhangs, and the equal-length marks: one across the middle of
 // the base's right half, one on the upper half of the ellipse's upright
-// axis, PlanMarkY below the box's middle (short of that half's middle,
-// clear of the contour generators), rising PlanMarkHalfRise to either side.
+// axis, PlanMarkY below the box's middle (a little above that half's
+// middle, where the drawing sets it), rising PlanMarkHalfRise to either
+// side.
 constexpr Pt3 BaseLeftEnd = {70, 48, -12};
 constexpr Pt3 BaseRightEnd = {110, 48, -87};
 constexpr double GeneratorSlope = 3.0 / 20;
@@ -754,30 +755,37 @@ void Q5Torus(AnswerBox box) {
 
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
-void Q5ObliqueCylinder(AnswerBox box) {
+namespace cylinder_line {
+// The givens: the cylinder, and the line on it: level at frontal height
+// LevelPieceZ from PieceStartX to the bend at BendX, then along the
+// generator through the bend down to GeneratorPieceEndZ.
+constexpr ObliqueCylinderGivens Cylinder = {.lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
+constexpr double LevelPieceZ = -65;
+constexpr double PieceStartX = 167;
+constexpr double BendX = 127;
+constexpr double GeneratorPieceEndZ = -30;
+
+// The cylinder's points, and the line's on its near side, its second piece
+// parallel to the axis: each across from the axis's point at its height.
+void Construct(AnswerBox box) {
     using namespace oblique_cylinder;
-    // The givens: the cylinder, and the line on it: level at frontal height
-    // LevelPieceZ from PieceStartX to the bend at BendX, then along the
-    // generator through the bend down to GeneratorPieceEndZ.
-    constexpr ObliqueCylinderGivens Cylinder = {
-        .lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
-    constexpr double LevelPieceZ = -65;
-    constexpr double PieceStartX = 167;
-    constexpr double BendX = 127;
-    constexpr double GeneratorPieceEndZ = -30;
-    Construct(box, Cylinder);
-    // The line's points on the near side, its second piece parallel to the
-    // axis: each across from the axis's point at its height.
+    oblique_cylinder::Construct(box, Cylinder);
     const Pt3 lower = P[LowerCentre];
-    const double r = Cylinder.radius, k = front.Slope(LowerCentre, UpperCentre);
+    const double k = front.Slope(LowerCentre, UpperCentre);
     auto onSurface = [&](Pt f) {
-        return Pt3{f.x, NearDepth(lower.y, r, f.x - PointAtY(FrontOf(lower), k, f.y).x), f.y};
+        return Pt3{f.x, NearDepth(lower.y, Cylinder.radius, f.x - PointAtY(FrontOf(lower), k, f.y).x), f.y};
     };
     const Pt bend = {box.left + BendX, box.middle + LevelPieceZ};
     P[PieceStart] = onSurface({box.left + PieceStartX, box.middle + LevelPieceZ});
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(PointAtY(bend, k, box.middle + GeneratorPieceEndZ));
-    Draw(r);
+}
+}  // namespace cylinder_line
+
+void Q5ObliqueCylinder(AnswerBox box) {
+    using namespace oblique_cylinder;
+    cylinder_line::Construct(box);
+    Draw(cylinder_line::Cylinder.radius);
     LineOnSurface(front, PieceStart, Bend, PieceEnd);
 }
 
