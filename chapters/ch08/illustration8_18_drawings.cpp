@@ -485,6 +485,7 @@ void Q4Sphere(AnswerBox box) {
     sheet.Circle(ThinPen(Black), above, ParallelRadius());
     PointAViews(P[A], ALabels);
 }
+
 // An oblique triangular prism; A on the diagonal of the lateral face that
 // faces downwards: hidden from above.  Its vertices, each a lateral edge's
 // lower or upper end, and A are a table of points in space seen in both
