@@ -73,9 +73,9 @@ template <class T>
 class CheckedSpan {
 public:
     // No entries: every index lies outside it.
-    CheckedSpan() : items_(nullptr), size_(0) {}
+    constexpr CheckedSpan() : items_(nullptr), size_(0) {}
     template <std::size_t N>
-    CheckedSpan(CheckedArray<T, N>& array) : items_(array.items), size_(N) {}
+    constexpr CheckedSpan(CheckedArray<T, N>& array) : items_(array.items), size_(N) {}
 
     template <class I>
     T& operator[](I index) const {

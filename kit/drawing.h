@@ -79,7 +79,7 @@ class Drawing {
 public:
     // The entries are the arrays' own (any length): an illustration's table of
     // its named points, as its enum indexes them.
-    explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {})
+    constexpr explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {})
         : units_(units), xs_(xs), ys_(ys) {}
 
     // ---- entries, as stored

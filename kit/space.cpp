@@ -45,6 +45,25 @@ void View::Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) cons
     Polygon(corners);
 }
 
+void View::Rectangle(Pen pen, Brush brush, Pt a, Pt b) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    Rectangle(a, b);
+}
+
+void View::Circle(Pen pen, Pt centre, double r) const {
+    Select(pen);
+    Circle(centre, r);
+}
+void View::Ellipse(Pen pen, Pt centre, double rx, double ry) const {
+    Select(pen);
+    Ellipse(centre, rx, ry);
+}
+void View::CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
+    Select(pen);
+    CircleArc(centre, r, from, to);
+}
+
 void View::Polygon(const Pt* corners, int n) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));

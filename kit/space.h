@@ -414,9 +414,9 @@ enum class IndexClearance {
 class View : public Drawing {
 public:
     // -------------------------- the view and the words of a Drawing it keeps
-    explicit View(PointUnits units) : Drawing(units) {}
+    constexpr explicit View(PointUnits units) : Drawing(units) {}
     template <std::size_t N>
-    View(PointUnits units, PointTable<N>& table, Projection seen)
+    constexpr View(PointUnits units, PointTable<N>& table, Projection seen)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
                   seen == Projection::Plan ? table.y_ : table.z_) {}
     // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
@@ -537,6 +537,11 @@ public:
     // from the ray to `from` to the ray to `to`, drawn as an arc between the
     // slopes of those rays is.
     void CircleArc(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArc(centre, r, from, to); }
+    // The whole circle and ellipse about a free point and the arc between
+    // the rays to two points, as above, after selecting pen.
+    void Circle(Pen pen, Pt centre, double r) const;
+    void Ellipse(Pen pen, Pt centre, double rx, double ry) const;
+    void CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
     // The arc, chord and pie of the ellipse of radii rx, ry (or the circle
     // of radius r) about a free point, from the ray to `from` to the ray to
     // `to` (DrawArc, DrawChord, DrawPie), and the whole ellipse filled
@@ -682,6 +687,10 @@ public:
     // A polygon through free points, after selecting pen and brush (NoBrush
     // keeps the brush in force).
     void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
+    // The rectangle from the corner a (left, top) to b as Rectangle draws
+    // it, after selecting pen and brush (NoBrush keeps the brush in force).
+    void Rectangle(Pen pen, Brush brush, Pt a, Pt b) const;
+    using Drawing::Rectangle;
     // A polygon through the first n of a construction's own corners, in the
     // pen and brush in force.
     void Polygon(const Pt* corners, int n) const;

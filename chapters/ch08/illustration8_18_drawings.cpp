@@ -5,9 +5,9 @@
 // Everything is in design units.  A drawing's points are points in space in
 // box units (x from the box's left edge, y and z down from the box's middle):
 // the horizontal view shows (x, y) below the middle, the frontal view (x, z)
-// above it.  Each drawing names its givens first and computes the rest; a
-// point it finds in both views is one point in space in design units
-// (AnswerBox::InSpace), shown by PlanOf and FrontOf.
+// above it.  Each drawing names its givens first and computes its points
+// into a table of its own, points in space in design units
+// (AnswerBox::InSpace) seen through the drawing's plan and front views.
 #include <cmath>
 #include <iterator>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-// The drawings in their answer boxes, as free points in design units.
+// Free points of the drawings in their answer boxes, in design units.
 const View sheet(DesignUnits);
 
 // The outlines and hidden lines of the drawings; their centre lines are the
@@ -29,20 +29,19 @@ constexpr Pen Hidden = DashedPen(Black);
 constexpr double CentreLineOverhang = 6;
 constexpr double AxisOverhang = 8;
 
-// An answer box: its left edge and its middle, where a drawing stands.
+// The directions from a circle's centre on the screen that bound its halves
+// and quarters (the kit's arcs run counterclockwise from one to the other).
+constexpr Pt Up = {0, -1};
+constexpr Pt Down = {0, 1};
+constexpr Pt Leftward = {-1, 0};
+constexpr Pt Rightward = {1, 0};
+
+// An answer box: its left edge and its middle, where a drawing stands.  A
+// drawing's givens are points in space in box units, (x, y, z) from the
+// box's left edge and down from its middle; InSpace takes one to the
+// drawing's table, in design units.
 struct AnswerBox {
     double left, middle;
-    // A point of the horizontal view, (x, y) in box units, and one of the
-    // frontal view, (x, z): the design point x from the box's left edge and
-    // y or z down from its middle.
-    Pt PlanAt(double x, double y) const { return {left + x, middle + y}; }
-    Pt FrontAt(double x, double z) const { return {left + x, middle + z}; }
-    Pt FrontAt(Pt xz) const { return FrontAt(xz.x, xz.y); }
-    // A point in space in box units, in the horizontal and the frontal view.
-    Pt Plan(Pt3 p) const { return PlanAt(p.x, p.y); }
-    Pt Front(Pt3 p) const { return FrontAt(p.x, p.z); }
-    // The same point in the drawing's space, for a table that the views
-    // show: x, y and z from the box's left edge and middle.
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
 };
 // A point in space in design units in the horizontal and the frontal view.
@@ -50,68 +49,27 @@ constexpr Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
 constexpr Pt FrontOf(Pt3 p) { return ProjectionOf(p, Projection::Front); }
 // The point in space at height z whose horizontal view is `plan`.
 constexpr Pt3 AtHeight(Pt plan, double z) { return {plan.x, plan.y, z}; }
+// The depth of a point of a line on a surface, a line that only the
+// frontal view shows: the near one of the surface's points over that point
+// of the frontal view, on the surface's circle of radius r about depth
+// centreY that passes over it (a cylinder's or a cone's parallel, a torus's
+// tube section), offCentre from the circle's centre.
+double NearDepth(double centreY, double r, double offCentre) { return centreY + HalfChordAt(r, offCentre); }
 
-// The frontal view in `box` of a body between two level bases (their
-// centres in box units): the parallelogram (or trapezium) from the lower
-// base's ends, across its centre `lowerHalf` each side, to the upper base's
-// ends.
-void FrontalOutline(AnswerBox box, Pt3 lowerCentre, double lowerHalf, Pt3 upperCentre, double upperHalf) {
-    const Pt3 lowerAcross = {lowerHalf, 0, 0}, upperAcross = {upperHalf, 0, 0};
-    sheet.Path(Outline, {box.Front(lowerCentre - lowerAcross), box.Front(lowerCentre + lowerAcross),
-                         box.Front(upperCentre + upperAcross), box.Front(upperCentre - upperAcross),
-                         box.Front(lowerCentre - lowerAcross)});
+// A base circle of radius r about c in the horizontal view, part of it in
+// sight: the arc counterclockwise from the ray to `drawnFrom` to the ray to
+// `drawnTo` drawn as outline, the rest hidden.
+void BaseCircleInPartSeen(Pt c, double r, Pt drawnFrom, Pt drawnTo) {
+    sheet.CircleArc(Outline, c, r, drawnFrom, drawnTo);
+    sheet.CircleArc(Hidden, c, r, drawnTo, drawnFrom);
 }
-
-// The whole circle of radius r about c, and the whole ellipse of half axes
-// rx (level) and ry (upright).
-void Circle(Pen pen, Pt c, double r) {
-    Select(pen);
-    sheet.Circle(c, r);
-}
-void Ellipse(Pen pen, Pt c, double rx, double ry) {
-    Select(pen);
-    sheet.Ellipse(c, rx, ry);
-}
-// A rectangle from the corner a (left, top) to b, and a polygon through
-// `corners`, outlined in `pen` and filled white over what lies under it.
-void WhiteRectangle(Pen pen, Pt a, Pt b) {
-    Select(pen);
-    Select(ColorBrush(White));
-    sheet.Rectangle(a, b);
-}
-template <std::size_t N>
-void WhitePolygon(Pen pen, const Pt (&corners)[N]) {
-    Select(pen);
-    Select(ColorBrush(White));
-    sheet.Polygon(corners, static_cast<int>(N));
-}
-// The arc of the circle of radius r about c, counterclockwise on the screen
-// from the direction `from` to the direction `to`.
-void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
-    Select(pen);
-    sheet.CircleArc(c, r, c + from, c + to);
-}
-// The same arc from its point `start` to its point `end`.
-void ArcBetween(Pen pen, Pt c, double r, Pt start, Pt end) {
-    Select(pen);
-    sheet.CircleArc(c, r, start, end);
-}
-// The circle's left, right, upper and lower halves, and its quarter from
-// straight up round to the left.
-void LeftHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {0, 1}); }
-void RightHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, 1}, {0, -1}); }
-void UpperHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {1, 0}, {-1, 0}); }
-void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
-void UpperLeftQuarter(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {0, -1}, {-1, 0}); }
 
 // The horizontal view of a level tube of radius r between the circles about
-// `left` and `right`: the inner half of each circle hidden, the outer halves
-// and the two level lines joining the circles drawn as outline.
+// `left` and `right`: the outer half of each circle drawn and its inner half
+// hidden, and the two level lines joining the circles drawn as outline.
 void LevelTubePlan(Pt left, Pt right, double r) {
-    RightHalf(Hidden, left, r);
-    LeftHalf(Hidden, right, r);
-    LeftHalf(Outline, left, r);
-    RightHalf(Outline, right, r);
+    BaseCircleInPartSeen(left, r, left + Up, left + Down);
+    BaseCircleInPartSeen(right, r, right + Down, right + Up);
     sheet.Line(Outline, left - Pt{0, r}, right - Pt{0, r});
     sheet.Line(Outline, left + Pt{0, r}, right + Pt{0, r});
 }
@@ -137,11 +95,11 @@ void MarkAcross(Pt p, double k, double h) {
     sheet.Line(ThinPen(Black), ends.a, ends.b);
 }
 // A line on a surface of question 5 in the frontal view: its two pieces
-// from `start` to `bend` and on to `end` in outline, with the small white
-// marks of its ends and its bend.
-void LineOnSurface(Pt start, Pt bend, Pt end) {
-    sheet.Path(Outline, {start, bend, end});
-    sheet.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end});
+// from entry `start` to `bend` and on to `end` in outline, with the small
+// white marks of its ends and its bend.
+void LineOnSurface(const View& front, int start, int bend, int end) {
+    front.Path(Outline, {start, bend, end});
+    front.Dots(ThinPen(Black), ColorBrush(White), {start, bend, end});
 }
 
 // The letters of A's projections, Times italic.
@@ -173,57 +131,109 @@ void LevelAxisCentreLines(Pt left, double leftR, Pt right, double rightR, double
     UprightCentreLine(right, rightR, uprightOverhang);
 }
 
-// An oblique circular cylinder with horizontal bases: the centres of its
-// lower and upper bases, level with each other in the horizontal view, and
-// their radius.
+// The ends of a level base's diameter parallel to the frontal plane, in the
+// drawing's table: the base's centre in box units `half` to either side.
+void SetDiameterEnds(AnswerBox box, auto& table, int left, int right, Pt3 centre, double half) {
+    const Pt3 across = {half, 0, 0};
+    table[left] = box.InSpace(centre - across);
+    table[right] = box.InSpace(centre + across);
+}
+
+// An oblique circular cylinder with horizontal bases (questions 2 and 5):
+// the centres of its lower and upper bases, level with each other in the
+// horizontal view, and their radius, in box units.
 struct ObliqueCylinderGivens {
     Pt3 lowerCentre, upperCentre;
     double radius;
 };
+namespace oblique_cylinder {
+// The bases' centres and the ends of their diameters parallel to the
+// frontal plane, which bound the frontal view's parallelogram; and the line
+// on the surface of question 5: a level piece from PieceStart to Bend, then
+// one along the generator through Bend to PieceEnd.
+enum : int {
+    LowerCentre,
+    UpperCentre,
+    LowerLeft,
+    LowerRight,
+    UpperLeft,
+    UpperRight,
+    PieceStart,
+    Bend,
+    PieceEnd,
+    PointCount
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box, const ObliqueCylinderGivens& g) {
+    P[LowerCentre] = box.InSpace(g.lowerCentre);
+    P[UpperCentre] = box.InSpace(g.upperCentre);
+    SetDiameterEnds(box, P, LowerLeft, LowerRight, g.lowerCentre, g.radius);
+    SetDiameterEnds(box, P, UpperLeft, UpperRight, g.upperCentre, g.radius);
+}
+
 // In the horizontal view the left half of the lower circle and the right
 // half of the upper one are joined by the outline, the other halves hidden;
 // the frontal view is the parallelogram with its axis.
-void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
-    const double r = g.radius;
-    const Pt3 l = g.lowerCentre, u = g.upperCentre;
-    const Pt lower = box.Plan(l), upper = box.Plan(u);
+void Draw(double r) {
+    const Pt lower = plan.Stored(LowerCentre), upper = plan.Stored(UpperCentre);
     LevelAxisCentreLines(lower, r, upper, r, AxisOverhang);
     LevelTubePlan(lower, upper, r);
-    FrontalOutline(box, l, r, u, r);
-    sheet.Line(CentrePen, box.Front(l), box.Front(u));
+    front.Path(Outline, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
+    front.Line(CentrePen, LowerCentre, UpperCentre);
 }
+}  // namespace oblique_cylinder
 
 // ---------------------------------------------------------------- question 2
 void Q2Cylinder(AnswerBox box) {
-    ObliqueCylinder(box, {.lowerCentre = {65, 50, 0}, .upperCentre = {175, 50, -80}, .radius = 35});
+    constexpr ObliqueCylinderGivens Cylinder = {
+        .lowerCentre = {65, 50, 0}, .upperCentre = {175, 50, -80}, .radius = 35};
+    oblique_cylinder::Construct(box, Cylinder);
+    oblique_cylinder::Draw(Cylinder.radius);
 }
 
 // Half a torus whose axis is perpendicular to the frontal plane: its upper
 // half in the frontal view, the tube from above in the horizontal view.
+namespace half_torus {
+// The givens: the centre, the radii of the centre circle and of the tube,
+// and how far the axis overhangs both views.  The frontal view's inner
+// outline is drawn InnerOutlineAllowance outside the tube's inner side.
+constexpr Pt3 Centre = {122, 50, 0};
+constexpr double CircleRadius = 50;
+constexpr double TubeRadius = 33;
+constexpr double AxisEndOverhang = 5;
+constexpr double InnerOutlineAllowance = 2;
+constexpr double OuterRadius = CircleRadius + TubeRadius;
+constexpr double InnerOutlineRadius = CircleRadius - TubeRadius + InnerOutlineAllowance;
+
+// The centre, and the centres of the tube's sections in the plane of the
+// axis, seen as the two circles of the horizontal view.
+enum : int { TorusCentre, LeftSection, RightSection, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    P[TorusCentre] = box.InSpace(Centre);
+    SetDiameterEnds(box, P, LeftSection, RightSection, Centre, CircleRadius);
+}
+}  // namespace half_torus
+
 void Q2Torus(AnswerBox box) {
-    // The givens: the centre, the radii of the centre circle and of the tube,
-    // and how far the axis overhangs both views.  The drawing sets the
-    // frontal view's inner outline InnerOutlineAllowance outside the tube's
-    // inner side.
-    constexpr Pt3 Centre = {122, 50, 0};
-    constexpr double CircleRadius = 50;
-    constexpr double TubeRadius = 33;
-    constexpr double AxisEndOverhang = 5;
-    constexpr double InnerOutlineAllowance = 2;
-    constexpr double InnerOutlineRadius = CircleRadius - TubeRadius + InnerOutlineAllowance;
-    // The centres of the tube's sections in the plane of the axis, seen as
-    // the two circles of the horizontal view.
-    constexpr Pt3 LeftSection = Centre - Pt3{CircleRadius, 0, 0};
-    constexpr Pt3 RightSection = Centre + Pt3{CircleRadius, 0, 0};
-    const double r = TubeRadius, ro = CircleRadius + TubeRadius;
-    const Pt front = box.Front(Centre), plan = box.Plan(Centre);
-    const Pt left = box.Plan(LeftSection), right = box.Plan(RightSection);
+    using namespace half_torus;
+    Construct(box);
+    const double r = TubeRadius;
+    const Pt o = front.Stored(TorusCentre);
+    const Pt left = plan.Stored(LeftSection), right = plan.Stored(RightSection);
     LevelAxisCentreLines(left, r, right, r, CentreLineOverhang);
-    LevelCentreLine(front, ro, AxisOverhang);
-    sheet.Line(CentrePen, plan + Pt{0, r + AxisEndOverhang}, front - Pt{0, ro + AxisEndOverhang});
-    UpperHalf(CentrePen, front, CircleRadius);
-    UpperHalf(Outline, front, ro);
-    UpperHalf(Outline, front, InnerOutlineRadius);
+    LevelCentreLine(o, OuterRadius, AxisOverhang);
+    sheet.Line(CentrePen, plan.Stored(TorusCentre) + Pt{0, r + AxisEndOverhang},
+               o - Pt{0, OuterRadius + AxisEndOverhang});
+    // The upper halves of the centre circle and of the outer and inner
+    // outlines.
+    sheet.CircleArc(CentrePen, o, CircleRadius, o + Rightward, o + Leftward);
+    sheet.CircleArc(Outline, o, OuterRadius, o + Rightward, o + Leftward);
+    sheet.CircleArc(Outline, o, InnerOutlineRadius, o + Rightward, o + Leftward);
     LevelTubePlan(left, right, r);
 }
 
@@ -236,123 +246,137 @@ namespace inclined_cone {
 // frontal view's generator from the left end to the apex, how far the
 // axis overhangs, and the equal-length marks: one across the middle of
 // the base's right half, one on the upper half of the ellipse's upright
-// axis.  The drawing sets that second mark by eye, not at the half's
-// middle: PlanMarkY below the box's middle, rising PlanMarkHalfRise to
-// either side.
-constexpr Pt3 BaseLeft = {70, 48, -12};
-constexpr Pt3 BaseRight = {110, 48, -87};
+// axis, PlanMarkY below the box's middle (a little above that half's
+// middle, where the drawing sets it), rising PlanMarkHalfRise to either
+// side.
+constexpr Pt3 BaseLeftEnd = {70, 48, -12};
+constexpr Pt3 BaseRightEnd = {110, 48, -87};
 constexpr double GeneratorSlope = 3.0 / 20;
 constexpr double ConeAxisOverhang = 5;
 constexpr double MarkHalfLength = 5;
 constexpr double PlanMarkY = 25.5;
 constexpr double PlanMarkHalfRise = 2.5;
 
-// The cone in space, in design units: the ends and the centre of the base's
-// diameter, the apex on the perpendicular to the diameter through its
-// centre, all on the axis's level line in the horizontal view; the base's
-// ellipse there (half axes across and upright) and the feet of the two
-// contour generators on it, tangents from the apex's horizontal view.
-struct Points {
-    Pt3 baseLeft, baseRight, baseCentre, apex;
-    double halfAcross, baseRadius;
-    Crossings contourFeet;
-};
-Points Construct(AnswerBox box) {
-    const Pt3 left = box.InSpace(BaseLeft), right = box.InSpace(BaseRight);
-    const Pt baseLeft = FrontOf(left), baseRight = FrontOf(right);
+// The ends and the centre of the base's diameter, the apex on the
+// perpendicular to the diameter through its centre, all on the axis's level
+// line in the horizontal view; the feet of the two contour generators on
+// the base, where the tangents from the apex's horizontal view touch the
+// base's ellipse (the apex lies outside it); and the plan's mark.
+enum : int { BaseLeft, BaseRight, BaseCentre, Apex, ContourFoot, MirroredContourFoot, PlanMark, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The base's radius, and the half axis across of its ellipse in the
+// horizontal view (the ellipse's upright half axis is the radius).
+double BaseRadius() { return Distance(front.Stored(BaseLeft), front.Stored(BaseRight)) / 2; }
+double HalfAcross() { return (P[BaseRight].x - P[BaseLeft].x) / 2; }
+
+void Construct(AnswerBox box) {
+    P[BaseLeft] = box.InSpace(BaseLeftEnd);
+    P[BaseRight] = box.InSpace(BaseRightEnd);
+    const Pt baseLeft = front.Stored(BaseLeft), baseRight = front.Stored(BaseRight);
+    const double axisPlanY = P[BaseLeft].y;
     const Pt centre = Midpoint(baseLeft, baseRight);
     const Pt apex = Meet(centre, -1 / Slope(baseLeft, baseRight), baseLeft, GeneratorSlope);
-    const double axisPlanY = left.y;
-    const double halfAcross = (baseRight.x - baseLeft.x) / 2, baseRadius = Distance(baseLeft, baseRight) / 2;
-    return {
-        .baseLeft = left,
-        .baseRight = right,
-        .baseCentre = {centre.x, axisPlanY, centre.y},
-        .apex = {apex.x, axisPlanY, apex.y},
-        .halfAcross = halfAcross,
-        .baseRadius = baseRadius,
-        .contourFeet = EllipseTangentsFromPoint({centre.x, axisPlanY}, halfAcross, baseRadius, {apex.x, axisPlanY})};
+    P[BaseCentre] = {centre.x, axisPlanY, centre.y};
+    P[Apex] = {apex.x, axisPlanY, apex.y};
+    const Crossings feet = EllipseTangentsFromPoint(plan.Stored(BaseCentre), HalfAcross(), BaseRadius(),
+                                                    plan.Stored(Apex));
+    // Each foot is the base's point over its plan: on the base's edge-on
+    // line in the frontal view.
+    auto onBase = [&](Pt foot) { return AtHeight(foot, PointAtX(baseLeft, Slope(baseLeft, baseRight), foot.x).y); };
+    P[ContourFoot] = onBase(feet.a);
+    P[MirroredContourFoot] = onBase(MirrorInLevel(feet.a, axisPlanY));
+    P[PlanMark] = {centre.x, box.middle + PlanMarkY, centre.y};
 }
 }  // namespace inclined_cone
 
 void Q2Cone(AnswerBox box) {
     using namespace inclined_cone;
-    const Points c = Construct(box);
-    const Pt baseLeft = FrontOf(c.baseLeft), baseRight = FrontOf(c.baseRight);
-    const Pt baseCentre = FrontOf(c.baseCentre), apex = FrontOf(c.apex);
-    const double axisPlanY = c.baseCentre.y;
+    Construct(box);
+    const Pt baseCentre = front.Stored(BaseCentre), apex = front.Stored(Apex);
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
     sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
-    sheet.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, axisPlanY}, Pt{apex.x + AxisOverhang, axisPlanY});
-    UprightCentreLine(PlanOf(c.baseCentre), c.baseRadius, CentreLineOverhang);
+    sheet.Line(CentrePen, plan.Stored(BaseLeft) - Pt{AxisOverhang, 0}, plan.Stored(Apex) + Pt{AxisOverhang, 0});
+    UprightCentreLine(plan.Stored(BaseCentre), BaseRadius(), CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
-    for (const Pt& p : {baseLeft, baseRight, apex}) sheet.Line(ThinPen(Black), p, Pt{p.x, axisPlanY});
-    MarkAcross(Midpoint(baseCentre, baseRight), Slope(baseLeft, baseRight), MarkHalfLength);
-    const Pt planMark = {baseCentre.x, box.middle + PlanMarkY};
+    for (const int i : {BaseLeft, BaseRight, Apex}) LineBetweenViews(ThinPen(Black), front, i, plan, i);
+    MarkAcross(Midpoint(baseCentre, front.Stored(BaseRight)), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
+    const Pt planMark = plan.Stored(PlanMark);
     sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
                planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
     // The outline.
-    sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
-    Ellipse(Outline, PlanOf(c.baseCentre), c.halfAcross, c.baseRadius);
-    if (c.contourFeet.count != 0) {
-        sheet.Line(Outline, PlanOf(c.apex), c.contourFeet.a);
-        sheet.Line(Outline, PlanOf(c.apex), MirrorInLevel(c.contourFeet.a, axisPlanY));
-    }
+    front.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
+    sheet.Ellipse(Outline, plan.Stored(BaseCentre), HalfAcross(), BaseRadius());
+    plan.Line(Outline, Apex, ContourFoot);
+    plan.Line(Outline, Apex, MirroredContourFoot);
 }
 
 // An oblique truncated cone with horizontal circular bases.
 namespace truncated_cone {
 // The givens: the centres of the lower and the upper base and their radii.
-// The drawing sets the lower outer tangent's end at the small circle
-// LowerTangentRise above the mirror image of the upper tangent's end.
-constexpr Pt3 LowerCentre = {75, 47, -5};
-constexpr Pt3 UpperCentre = {180, 47, -87};
+// The horizontal view's outer tangents are drawn at the slope of the
+// difference of the radii over the distance of the centres (a little less
+// steep than the true common tangents), each touching each circle where the
+// circle's own tangent has that slope: the upper one up the page, the lower
+// one its mirror image in the line of centres, but for its end on the small
+// circle, drawn LowerTangentRise above the mirror image.
+constexpr Pt3 LowerCentreGiven = {75, 47, -5};
+constexpr Pt3 UpperCentreGiven = {180, 47, -87};
 constexpr double LowerRadius = 40;
 constexpr double UpperRadius = 25;
 constexpr double LowerTangentRise = 0.5;
+constexpr double TangentSlope = (LowerRadius - UpperRadius) / (UpperCentreGiven.x - LowerCentreGiven.x);
 
-// The cone in space, in design units: the bases' centres and the ends of
-// the two outer tangents of the horizontal view on the large (lower) and
-// the small (upper) base.  The upper tangent, up the page, touches each
-// circle where the circle's tangent has the slope of the difference of the
-// radii over the distance of the centres; the lower one is its mirror
-// image in the line of centres.
-struct Points {
-    Pt3 lowerCentre, upperCentre;
-    Pt3 upperOnLarge, upperOnSmall, lowerOnLarge, lowerOnSmall;
+// The bases' centres and the ends of their diameters parallel to the
+// frontal plane; the ends of the upper and the lower outer tangent on the
+// large (lower) and the small (upper) base.
+enum : int {
+    LowerCentre,
+    UpperCentre,
+    LowerLeft,
+    LowerRight,
+    UpperLeft,
+    UpperRight,
+    UpperOnLarge,
+    UpperOnSmall,
+    LowerOnLarge,
+    LowerOnSmall,
+    PointCount
 };
-Points Construct(AnswerBox box) {
-    const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
-    const double k = (LowerRadius - UpperRadius) / (UpperCentre.x - LowerCentre.x);
-    const Pt upperOnLarge = EllipsePointsWithSlope({lower.x, lower.y}, LowerRadius, LowerRadius, k).a;
-    const Pt upperOnSmall = EllipsePointsWithSlope({upper.x, upper.y}, UpperRadius, UpperRadius, k).a;
-    const Pt lowerOnSmall = MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise};
-    return {.lowerCentre = lower,
-            .upperCentre = upper,
-            .upperOnLarge = AtHeight(upperOnLarge, lower.z),
-            .upperOnSmall = AtHeight(upperOnSmall, upper.z),
-            .lowerOnLarge = AtHeight(MirrorInLevel(upperOnLarge, lower.y), lower.z),
-            .lowerOnSmall = AtHeight(lowerOnSmall, upper.z)};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    P[LowerCentre] = box.InSpace(LowerCentreGiven);
+    P[UpperCentre] = box.InSpace(UpperCentreGiven);
+    SetDiameterEnds(box, P, LowerLeft, LowerRight, LowerCentreGiven, LowerRadius);
+    SetDiameterEnds(box, P, UpperLeft, UpperRight, UpperCentreGiven, UpperRadius);
+    const Pt3 lower = P[LowerCentre], upper = P[UpperCentre];
+    const Pt upperOnLarge = EllipsePointsWithSlope(PlanOf(lower), LowerRadius, LowerRadius, TangentSlope).a;
+    const Pt upperOnSmall = EllipsePointsWithSlope(PlanOf(upper), UpperRadius, UpperRadius, TangentSlope).a;
+    P[UpperOnLarge] = AtHeight(upperOnLarge, lower.z);
+    P[UpperOnSmall] = AtHeight(upperOnSmall, upper.z);
+    P[LowerOnLarge] = AtHeight(MirrorInLevel(upperOnLarge, lower.y), lower.z);
+    P[LowerOnSmall] = AtHeight(MirrorInLevel(upperOnSmall, upper.y) - Pt{0, LowerTangentRise}, upper.z);
 }
 }  // namespace truncated_cone
 
 void Q2TruncatedCone(AnswerBox box) {
     using namespace truncated_cone;
-    const Points c = Construct(box);
-    const Pt lower = PlanOf(c.lowerCentre), upper = PlanOf(c.upperCentre);
+    Construct(box);
+    const Pt lower = plan.Stored(LowerCentre), upper = plan.Stored(UpperCentre);
     LevelAxisCentreLines(lower, LowerRadius, upper, UpperRadius, CentreLineOverhang);
-    sheet.Line(CentrePen, FrontOf(c.lowerCentre), FrontOf(c.upperCentre));
-    FrontalOutline(box, LowerCentre, LowerRadius, UpperCentre, UpperRadius);
+    front.Line(CentrePen, LowerCentre, UpperCentre);
+    front.Path(Outline, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
     // The horizontal view: the small circle whole, the outer tangents, and
     // the large circle's arc outside them drawn, the arc between them hidden.
-    const Pt upperOnLarge = PlanOf(c.upperOnLarge), lowerOnLarge = PlanOf(c.lowerOnLarge);
-    Circle(Outline, upper, UpperRadius);
-    sheet.Line(Outline, upperOnLarge, PlanOf(c.upperOnSmall));
-    sheet.Line(Outline, lowerOnLarge, PlanOf(c.lowerOnSmall));
-    ArcBetween(Outline, lower, LowerRadius, upperOnLarge, lowerOnLarge);
-    ArcBetween(Hidden, lower, LowerRadius, lowerOnLarge, upperOnLarge);
+    sheet.Circle(Outline, upper, UpperRadius);
+    plan.Line(Outline, UpperOnLarge, UpperOnSmall);
+    plan.Line(Outline, LowerOnLarge, LowerOnSmall);
+    BaseCircleInPartSeen(lower, LowerRadius, plan.Stored(UpperOnLarge), plan.Stored(LowerOnLarge));
 }
 
 // ---------------------------------------------------------------- question 4
@@ -362,7 +386,7 @@ namespace cone_towards_viewer {
 // The givens: the base's centre (its height in the horizontal view that of
 // the base's edge) and radius, the apex's height in the horizontal view,
 // and A in the frontal view, across and down from the centre in base radii.
-constexpr Pt3 BaseCentre = {120, 5, -45};
+constexpr Pt3 BaseCentreGiven = {120, 5, -45};
 constexpr double BaseRadius = 40;
 constexpr double ApexY = 87;
 constexpr double AAcross = -0.5;
@@ -370,103 +394,96 @@ constexpr double ADown = 0.6;
 constexpr double CentreDotRadius = 1.5;
 constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
 
-// The cone in space, in design units: the base's centre, the ends of its
-// level diameter, the apex on the axis, and A on the parallel of radius
-// parallelRadius (the distance of A'' from the centre in the frontal view),
-// seen from above as the level line through the point of the contour (from
-// the apex to the base's right end) that far across from the axis; the
-// ends of the parallel's level diameter.
-struct Points {
-    Pt3 baseCentre, baseLeft, baseRight, apex, a;
-    double parallelRadius;
-    Pt3 parallelLeft, parallelRight;
-};
-Points Construct(AnswerBox box) {
-    const double rd = BaseRadius;
-    const Pt3 centre = box.InSpace(BaseCentre);
-    const Pt3 baseRight = box.InSpace(BaseCentre + Pt3{rd, 0, 0});
-    const Pt3 apex = box.InSpace({BaseCentre.x, ApexY, BaseCentre.z});
-    const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
-    const Pt apexPlan = PlanOf(apex);
-    const double parallelPlanY = PointAtX(apexPlan, Slope(apexPlan, PlanOf(baseRight)), apexPlan.x + rho).y;
+// The base's centre, the ends of its level diameter, the apex on the axis,
+// and A on its parallel (the circle about the axis through A, its radius
+// the distance of A'' from the centre in the frontal view), seen from above
+// as the level line through the point of the contour (from the apex to the
+// base's right end) that far across from the axis; the ends of the
+// parallel's level diameter.
+enum : int { BaseCentre, BaseLeft, BaseRight, Apex, A, ParallelLeft, ParallelRight, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+double ParallelRadius() { return BaseRadius * std::sqrt(AAcross * AAcross + ADown * ADown); }
+
+void Construct(AnswerBox box) {
+    const double rd = BaseRadius, rho = ParallelRadius();
+    P[BaseCentre] = box.InSpace(BaseCentreGiven);
+    SetDiameterEnds(box, P, BaseLeft, BaseRight, BaseCentreGiven, rd);
+    P[Apex] = box.InSpace({BaseCentreGiven.x, ApexY, BaseCentreGiven.z});
+    const Pt apexPlan = plan.Stored(Apex);
+    const double parallelPlanY = PointAtX(apexPlan, plan.Slope(Apex, BaseRight), apexPlan.x + rho).y;
+    const Pt3 centre = P[BaseCentre];
     const Pt af = FrontOf(centre) + Pt{AAcross * rd, ADown * rd};
-    return {.baseCentre = centre,
-            .baseLeft = box.InSpace(BaseCentre - Pt3{rd, 0, 0}),
-            .baseRight = baseRight,
-            .apex = apex,
-            .a = {af.x, parallelPlanY, af.y},
-            .parallelRadius = rho,
-            .parallelLeft = {centre.x - rho, parallelPlanY, centre.z},
-            .parallelRight = {centre.x + rho, parallelPlanY, centre.z}};
+    P[A] = {af.x, parallelPlanY, af.y};
+    P[ParallelLeft] = {centre.x - rho, parallelPlanY, centre.z};
+    P[ParallelRight] = {centre.x + rho, parallelPlanY, centre.z};
 }
 }  // namespace cone_towards_viewer
 
 void Q4Cone(AnswerBox box) {
     using namespace cone_towards_viewer;
-    const Points c = Construct(box);
-    const double rd = BaseRadius, rho = c.parallelRadius;
-    const Pt centre = FrontOf(c.baseCentre);
-    const Pt baseLeft = PlanOf(c.baseLeft), baseRight = PlanOf(c.baseRight), apex = PlanOf(c.apex);
+    Construct(box);
+    const double rd = BaseRadius;
+    const Pt centre = front.Stored(BaseCentre);
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.PlanAt(BaseCentre.x, ApexY + CentreLineOverhang));
-    Circle(Outline, centre, rd);
-    sheet.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
+    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, plan.Stored(Apex) + Pt{0, CentreLineOverhang});
+    sheet.Circle(Outline, centre, rd);
+    plan.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     // A's parallel in both views, and the link from its left end.
-    Circle(ThinPen(Black), centre, rho);
-    sheet.Line(ThinPen(Black), PlanOf(c.parallelLeft), PlanOf(c.parallelRight));
-    sheet.Line(ThinPen(Black), FrontOf(c.parallelLeft), PlanOf(c.parallelLeft));
-    PointAViews(c.a, ALabels);
+    sheet.Circle(ThinPen(Black), centre, ParallelRadius());
+    plan.Line(ThinPen(Black), ParallelLeft, ParallelRight);
+    LineBetweenViews(ThinPen(Black), front, ParallelLeft, plan, ParallelLeft);
+    PointAViews(P[A], ALabels);
 }
 
 // A sphere; A above the equator: visible from above.
 namespace sphere {
 // The givens: the centre and the radius, and A in the frontal view, across
 // and up from the centre in radii, inside the outline.
-constexpr Pt3 Centre = {120, 47, -47};
+constexpr Pt3 CentreGiven = {120, 47, -47};
 constexpr double Radius = 42;
 constexpr double AAcross = -0.4;
 constexpr double AUp = -0.6;
 constexpr ALabelOffsets ALabels = {.front = {-20, 2}, .plan = {-4, 2}};
 static_assert(AAcross * AAcross + AUp * AUp < 1, "A'' lies inside the sphere's frontal outline");
 
-// The sphere in space, in design units: its centre, A's parallel (the level
-// circle through A, seen in the frontal view as the level chord through
-// A'') by the ends of its diameter parallel to the frontal plane and its
-// radius, and A on it, A' plumb under A'' up the page.
-struct Points {
-    Pt3 centre, parallelLeft, parallelRight;
-    double parallelRadius;
-    Pt3 a;
-};
-Points Construct(AnswerBox box) {
-    const Pt3 o = box.InSpace(Centre);
+// The centre, A's parallel (the level circle through A, seen in the frontal
+// view as the level chord through A'') by the ends of its diameter parallel
+// to the frontal plane, and A on it, A' plumb under A'' up the page.
+enum : int { Centre, ParallelLeft, ParallelRight, A, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+double ParallelRadius() { return (P[ParallelRight].x - P[ParallelLeft].x) / 2; }
+
+void Construct(AnswerBox box) {
+    P[Centre] = box.InSpace(CentreGiven);
+    const Pt3 o = P[Centre];
     const Pt af = FrontOf(o) + Pt{AAcross * Radius, AUp * Radius};
     const Crossings level = LineMeetsCircle(FrontOf(o), Radius, af, 0);
-    const double rho = (level.b.x - level.a.x) / 2;
-    return {.centre = o,
-            .parallelLeft = {level.a.x, o.y, af.y},
-            .parallelRight = {level.b.x, o.y, af.y},
-            .parallelRadius = rho,
-            .a = {af.x, o.y - HalfChordAt(rho, af.x - o.x), af.y}};
+    P[ParallelLeft] = {level.a.x, o.y, af.y};
+    P[ParallelRight] = {level.b.x, o.y, af.y};
+    P[A] = {af.x, o.y - HalfChordAt(ParallelRadius(), af.x - o.x), af.y};
 }
 }  // namespace sphere
 
 void Q4Sphere(AnswerBox box) {
     using namespace sphere;
-    const Points c = Construct(box);
+    Construct(box);
     const double r = Radius;
-    const Pt front = FrontOf(c.centre), plan = PlanOf(c.centre);
-    CircleCentreLines(front, r);
-    CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, front + Pt{0, r + CentreLineOverhang}, plan - Pt{0, r + CentreLineOverhang});
-    Circle(Outline, front, r);
-    Circle(Outline, plan, r);
+    const Pt o = front.Stored(Centre), above = plan.Stored(Centre);
+    CircleCentreLines(o, r);
+    CircleCentreLines(above, r);
+    sheet.Line(CentrePen, o + Pt{0, r + CentreLineOverhang}, above - Pt{0, r + CentreLineOverhang});
+    sheet.Circle(Outline, o, r);
+    sheet.Circle(Outline, above, r);
     // A's parallel in both views, and the link from its right end.
-    sheet.Line(ThinPen(Black), FrontOf(c.parallelLeft), FrontOf(c.parallelRight));
-    sheet.Line(ThinPen(Black), FrontOf(c.parallelRight), PlanOf(c.parallelRight));
-    Circle(ThinPen(Black), plan, c.parallelRadius);
-    PointAViews(c.a, ALabels);
+    front.Line(ThinPen(Black), ParallelLeft, ParallelRight);
+    LineBetweenViews(ThinPen(Black), front, ParallelRight, plan, ParallelRight);
+    sheet.Circle(ThinPen(Black), above, ParallelRadius());
+    PointAViews(P[A], ALabels);
 }
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
@@ -531,106 +548,144 @@ void Q4Prism(AnswerBox box) {
 namespace cylinder_through_a {
 // The givens: the centres of the lower and the upper base and their
 // radius, A in the frontal view (x, z), the crosses at the centres in the
-// horizontal view.  The drawing sets the far contour generator
-// FarContourRise above the ends of the bases' diameters it joins.
-constexpr Pt3 LowerCentre = {70, 55, 0};
-constexpr Pt3 UpperCentre = {180, 35, -80};
+// horizontal view.  The far contour generator is drawn FarContourRise above
+// the ends of the bases' diameters it joins.
+constexpr Pt3 LowerCentreGiven = {70, 55, 0};
+constexpr Pt3 UpperCentreGiven = {180, 35, -80};
 constexpr Pt AFront = {120, -52};
 constexpr double Radius = 33;
 constexpr double CrossHalfSize = 7;
 constexpr double FarContourRise = 1;
 constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
 
-// The cylinder in space, in design units: the bases' centres; the ends of
-// each base's diameter perpendicular to the axis's horizontal projection,
-// which the near and the far contour generator join; the generator through
-// A, from the lower base to the upper one, each end found from A'' along
-// the frontal view's axis and then on its base's front half; and A on it,
-// A' where the generator's horizontal view reaches A''.
-struct Points {
-    Pt3 lowerCentre, upperCentre;
-    Pt3 lowerNear, lowerFar, upperNear, upperFar;
-    Pt3 generatorLower, generatorUpper, a;
+// The bases' centres and the ends of their diameters parallel to the
+// frontal plane (the frontal view's parallelogram); the ends of each base's
+// diameter perpendicular to the axis's horizontal projection, which the
+// near and the far contour generator join; the generator through A, from
+// the lower base to the upper one, each end found from A'' along the
+// frontal view's axis and then on its base's front half; and A on it, A'
+// where the generator's horizontal view reaches A''.
+enum : int {
+    LowerCentre,
+    UpperCentre,
+    LowerLeft,
+    LowerRight,
+    UpperLeft,
+    UpperRight,
+    LowerNear,
+    LowerFar,
+    UpperNear,
+    UpperFar,
+    GeneratorLower,
+    GeneratorUpper,
+    A,
+    PointCount
 };
-Points Construct(AnswerBox box) {
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
     const double r = Radius;
-    const Pt3 lower = box.InSpace(LowerCentre), upper = box.InSpace(UpperCentre);
-    const double acrossAxis = -1 / Slope(PlanOf(lower), PlanOf(upper));
+    P[LowerCentre] = box.InSpace(LowerCentreGiven);
+    P[UpperCentre] = box.InSpace(UpperCentreGiven);
+    SetDiameterEnds(box, P, LowerLeft, LowerRight, LowerCentreGiven, r);
+    SetDiameterEnds(box, P, UpperLeft, UpperRight, UpperCentreGiven, r);
+    const Pt3 lower = P[LowerCentre], upper = P[UpperCentre];
+    const double acrossAxis = -1 / plan.Slope(LowerCentre, UpperCentre);
     const Crossings lowerDiameter = PointsAlong(PlanOf(lower), acrossAxis, r),
                     upperDiameter = PointsAlong(PlanOf(upper), acrossAxis, r);
-    const Pt af = box.FrontAt(AFront.x, AFront.y);
-    const double kf = Slope(FrontOf(lower), FrontOf(upper));
+    P[LowerNear] = AtHeight(lowerDiameter.a, lower.z);
+    P[LowerFar] = AtHeight(lowerDiameter.b, lower.z);
+    P[UpperNear] = AtHeight(upperDiameter.a, upper.z);
+    P[UpperFar] = AtHeight(upperDiameter.b, upper.z);
+    const Pt af = {box.left + AFront.x, box.middle + AFront.y};
+    const double kf = front.Slope(LowerCentre, UpperCentre);
     auto endOn = [&](Pt3 base) {
-        const Pt front = PointAtY(af, kf, base.z);
-        return Pt3{front.x, base.y + HalfChordAt(r, front.x - base.x), front.y};
+        const Pt onBase = PointAtY(af, kf, base.z);
+        return Pt3{onBase.x, base.y + HalfChordAt(r, onBase.x - base.x), onBase.y};
     };
-    const Pt3 lowerEnd = endOn(lower), upperEnd = endOn(upper);
+    P[GeneratorLower] = endOn(lower);
+    P[GeneratorUpper] = endOn(upper);
+    const Pt3 lowerEnd = P[GeneratorLower], upperEnd = P[GeneratorUpper];
     const Pt ah = PointAt(PlanOf(lowerEnd), PlanOf(upperEnd), (af.x - lowerEnd.x) / (upperEnd.x - lowerEnd.x));
-    return {.lowerCentre = lower,
-            .upperCentre = upper,
-            .lowerNear = AtHeight(lowerDiameter.a, lower.z),
-            .lowerFar = AtHeight(lowerDiameter.b, lower.z),
-            .upperNear = AtHeight(upperDiameter.a, upper.z),
-            .upperFar = AtHeight(upperDiameter.b, upper.z),
-            .generatorLower = lowerEnd,
-            .generatorUpper = upperEnd,
-            .a = {ah.x, ah.y, af.y}};
+    P[A] = {ah.x, ah.y, af.y};
 }
 }  // namespace cylinder_through_a
 
 void Q4Cylinder(AnswerBox box) {
     using namespace cylinder_through_a;
-    const Points c = Construct(box);
+    Construct(box);
     const double r = Radius;
-    const Pt lower = PlanOf(c.lowerCentre), upper = PlanOf(c.upperCentre);
-    sheet.Line(CentrePen, FrontOf(c.lowerCentre), FrontOf(c.upperCentre));
-    sheet.Line(CentrePen, lower, upper);
-    FrontalOutline(box, LowerCentre, r, UpperCentre, r);
+    const Pt lower = plan.Stored(LowerCentre), upper = plan.Stored(UpperCentre);
+    front.Line(CentrePen, LowerCentre, UpperCentre);
+    plan.Line(CentrePen, LowerCentre, UpperCentre);
+    front.Path(Outline, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
     // The horizontal view: the upper base whole, the lower base's near arc
     // drawn and its far arc hidden, the two contour generators.
-    Circle(Outline, upper, r);
-    ArcBetween(Outline, lower, r, PlanOf(c.lowerNear), PlanOf(c.lowerFar));
-    ArcBetween(Hidden, lower, r, PlanOf(c.lowerFar), PlanOf(c.lowerNear));
-    sheet.Line(Outline, PlanOf(c.lowerNear), PlanOf(c.upperNear));
+    sheet.Circle(Outline, upper, r);
+    BaseCircleInPartSeen(lower, r, plan.Stored(LowerNear), plan.Stored(LowerFar));
+    plan.Line(Outline, LowerNear, UpperNear);
     const Pt farRise = {0, FarContourRise};
-    sheet.Line(Outline, PlanOf(c.lowerFar) - farRise, PlanOf(c.upperFar) - farRise);
+    sheet.Line(Outline, plan.Stored(LowerFar) - farRise, plan.Stored(UpperFar) - farRise);
     ThinCross(lower, CrossHalfSize);
     ThinCross(upper, CrossHalfSize);
     // The generator through A in both views, linked at its lower end.
-    sheet.Line(ThinPen(Black), FrontOf(c.generatorLower), FrontOf(c.generatorUpper));
-    sheet.Line(ThinPen(Black), FrontOf(c.generatorLower), PlanOf(c.generatorLower));
-    sheet.Line(ThinPen(Black), PlanOf(c.generatorLower), PlanOf(c.generatorUpper));
-    PointAViews(c.a, ALabels);
+    front.Line(ThinPen(Black), GeneratorLower, GeneratorUpper);
+    LineBetweenViews(ThinPen(Black), front, GeneratorLower, plan, GeneratorLower);
+    plan.Line(ThinPen(Black), GeneratorLower, GeneratorUpper);
+    PointAViews(P[A], ALabels);
 }
 
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
+namespace upright_cylinder {
+// The givens: the base's centre and radius, the top's frontal height, the
+// ends of the axis line, and the line on the surface in the frontal view
+// (x, z): from PieceStartFront down to the bend BendInside within the
+// right outline, then level to PieceEndFront.
+constexpr Pt3 BaseCentreGiven = {120, 50, 0};
+constexpr double Radius = 37;
+constexpr double TopZ = -80;
+constexpr double AxisTopZ = -90;
+constexpr double AxisBottomY = 92;
+constexpr double BendInside = 15;
+constexpr Pt PieceStartFront = {110, -70};
+constexpr Pt PieceEndFront = {100, -20};
+constexpr Pt BendFront = {BaseCentreGiven.x + Radius - BendInside, PieceEndFront.y};
+
+// The base's centre and the right end of its level diameter, the top's
+// left end over the base's (the frontal view's rectangle between them), the
+// axis line's ends above the frontal view and below the horizontal one, and
+// the line on the surface on the cylinder's near half.
+enum : int { BaseCentre, BaseRight, TopLeft, AxisTop, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    const Pt3 c = BaseCentreGiven;
+    P[BaseCentre] = box.InSpace(c);
+    P[BaseRight] = box.InSpace(c + Pt3{Radius, 0, 0});
+    P[TopLeft] = box.InSpace({c.x - Radius, c.y, TopZ});
+    P[AxisTop] = box.InSpace({c.x, c.y, AxisTopZ});
+    P[AxisBottom] = box.InSpace({c.x, AxisBottomY, c.z});
+    auto onSurface = [&](Pt xz) { return box.InSpace({xz.x, NearDepth(c.y, Radius, xz.x - c.x), xz.y}); };
+    P[PieceStart] = onSurface(PieceStartFront);
+    P[Bend] = onSurface(BendFront);
+    P[PieceEnd] = onSurface(PieceEndFront);
+}
+}  // namespace upright_cylinder
+
 void Q5Cylinder(AnswerBox box) {
-    // The givens: the base's centre and radius, the top's frontal height, the
-    // ends of the axis line, and the line on the surface in the frontal view
-    // (x, z): from PieceStartFront down to the bend BendInside within the
-    // right outline, then level to PieceEndFront.
-    constexpr Pt3 BaseCentre = {120, 50, 0};
-    constexpr double Radius = 37;
-    constexpr double TopZ = -80;
-    constexpr double AxisTopZ = -90;
-    constexpr double AxisBottomY = 92;
-    constexpr double BendInside = 15;
-    constexpr Pt PieceStartFront = {110, -70};
-    constexpr Pt PieceEndFront = {100, -20};
-    constexpr Pt BendFront = {BaseCentre.x + Radius - BendInside, PieceEndFront.y};
-    const double r = Radius;
-    const Pt plan = box.Plan(BaseCentre);
-    const Pt axisTop = box.FrontAt(BaseCentre.x, AxisTopZ);
-    sheet.Line(CentrePen, axisTop, box.PlanAt(BaseCentre.x, AxisBottomY));
-    LevelCentreLine(plan, r, AxisOverhang);
-    Circle(Outline, plan, r);
-    // The frontal outline, filled white, wipes the axis where it crosses the
-    // body; the axis is drawn again over it from its top to the base's
-    // centre, so that only its piece in the horizontal view stays as drawn.
-    WhiteRectangle(Outline, box.FrontAt(BaseCentre.x - r, TopZ), box.Front(BaseCentre + Pt3{r, 0, 0}));
-    sheet.Line(CentrePen, axisTop, box.Front(BaseCentre));
-    LineOnSurface(box.FrontAt(PieceStartFront), box.FrontAt(BendFront), box.FrontAt(PieceEndFront));
+    using namespace upright_cylinder;
+    Construct(box);
+    const Pt above = plan.Stored(BaseCentre);
+    LevelCentreLine(above, Radius, AxisOverhang);
+    sheet.Circle(Outline, above, Radius);
+    // The frontal outline, filled white, then the axis over it and on down
+    // through the horizontal view.
+    sheet.Rectangle(Outline, ColorBrush(White), front.Stored(TopLeft), front.Stored(BaseRight));
+    LineBetweenViews(CentrePen, front, AxisTop, plan, AxisBottom);
+    LineOnSurface(front, PieceStart, Bend, PieceEnd);
 }
 
 // A quarter of a torus whose axis is perpendicular to the frontal plane: a
@@ -647,108 +702,153 @@ constexpr double CrossHalfSize = 8;
 constexpr double PieceStartFromCentre = 93;
 constexpr double BendFromCentre = 48;
 constexpr double UprightPieceLength = 50;
+constexpr double OuterRadius = CircleRadius + TubeRadius;
+constexpr double InnerRadius = CircleRadius - TubeRadius;
 
-// The torus in design units: its centre and the centre of the tube's
-// section at the left end of the quarter (in the horizontal view the
-// circle of the tube); and the line on the surface, which only the frontal
-// view shows: its start, its bend and its end there.
-struct Points {
-    Pt3 centre, leftSection;
-    Pt pieceStart, bend, pieceEnd;
-};
-Points Construct(AnswerBox box) {
-    const Pt3 centre = box.InSpace(Centre);
-    const Pt o = FrontOf(centre);
+// The centre and the centre of the tube's section at the left end of the
+// quarter (in the horizontal view the circle of the tube); and the line on
+// the surface on the torus's near side: its start, its bend and its end.
+enum : int { TorusCentre, LeftSection, PieceStart, Bend, PieceEnd, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    P[TorusCentre] = box.InSpace(Centre);
+    P[LeftSection] = P[TorusCentre] - Pt3{CircleRadius, 0, 0};
+    const Pt o = front.Stored(TorusCentre);
     const Pt upLeft = std::sqrt(0.5) * Pt{1, 1};
     const Pt bend = o - BendFromCentre * upLeft;
-    return {.centre = centre,
-            .leftSection = centre - Pt3{CircleRadius, 0, 0},
-            .pieceStart = o - PieceStartFromCentre * upLeft,
-            .bend = bend,
-            .pieceEnd = bend - Pt{0, UprightPieceLength}};
+    // A point of the frontal view on the near side: its depth where the
+    // tube's section through it is crossed, off the centre circle by its
+    // distance from the centre less that circle's radius.
+    const double axisY = P[TorusCentre].y;
+    auto onSurface = [&](Pt f) { return Pt3{f.x, NearDepth(axisY, TubeRadius, Distance(f, o) - CircleRadius), f.y}; };
+    P[PieceStart] = onSurface(o - PieceStartFromCentre * upLeft);
+    P[Bend] = onSurface(bend);
+    P[PieceEnd] = onSurface(bend - Pt{0, UprightPieceLength});
 }
 }  // namespace quarter_torus
 
 void Q5Torus(AnswerBox box) {
     using namespace quarter_torus;
-    const Points c = Construct(box);
-    const double rc = CircleRadius, r = TubeRadius, ro = rc + r, ri = rc - r;
+    Construct(box);
+    const double r = TubeRadius;
     // The frontal view: the outer and inner outlines and the centre circle,
     // each the quarter from straight up round to the left, closed by the
     // tube's sections at both ends.
-    const Pt o = FrontOf(c.centre);
-    UpperLeftQuarter(Outline, o, ro);
-    UpperLeftQuarter(Outline, o, ri);
-    UpperLeftQuarter(CentrePen, o, rc);
-    sheet.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
-    sheet.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
+    const Pt o = front.Stored(TorusCentre);
+    sheet.CircleArc(Outline, o, OuterRadius, o + Up, o + Leftward);
+    sheet.CircleArc(Outline, o, InnerRadius, o + Up, o + Leftward);
+    sheet.CircleArc(CentrePen, o, CircleRadius, o + Up, o + Leftward);
+    sheet.Line(Outline, o - Pt{OuterRadius, 0}, o - Pt{InnerRadius, 0});
+    sheet.Line(Outline, o - Pt{0, InnerRadius}, o - Pt{0, OuterRadius});
     ThinCross(o, CrossHalfSize);
     // The horizontal view: the tube's circle at the left end, its far half
     // hidden, and the quarter's outline to the centre's upright.
-    const Pt section = PlanOf(c.leftSection);
+    const Pt section = plan.Stored(LeftSection);
     sheet.Line(CentrePen, section - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, section.y});
-    LeftHalf(Outline, section, r);
-    RightHalf(Hidden, section, r);
+    BaseCircleInPartSeen(section, r, section + Up, section + Down);
     sheet.Path(Outline, {section - Pt{0, r}, Pt{o.x, section.y - r}, Pt{o.x, section.y + r}, section + Pt{0, r}});
     // The meridian's ray and the line on the surface.
-    sheet.Line(DottedPen(Black), o, c.bend);
-    LineOnSurface(c.pieceStart, c.bend, c.pieceEnd);
+    front.Line(DottedPen(Black), TorusCentre, Bend);
+    LineOnSurface(front, PieceStart, Bend, PieceEnd);
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
+namespace cylinder_line {
+// The givens: the cylinder, and the line on it: level at frontal height
+// LevelPieceZ from PieceStartX to the bend at BendX, then along the
+// generator through the bend down to GeneratorPieceEndZ.
+constexpr ObliqueCylinderGivens Cylinder = {.lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
+constexpr double LevelPieceZ = -65;
+constexpr double PieceStartX = 167;
+constexpr double BendX = 127;
+constexpr double GeneratorPieceEndZ = -30;
+
+// The cylinder's points, and the line's on its near side, its second piece
+// parallel to the axis: each across from the axis's point at its height.
+void Construct(AnswerBox box) {
+    using namespace oblique_cylinder;
+    oblique_cylinder::Construct(box, Cylinder);
+    const Pt3 lower = P[LowerCentre];
+    const double k = front.Slope(LowerCentre, UpperCentre);
+    auto onSurface = [&](Pt f) {
+        return Pt3{f.x, NearDepth(lower.y, Cylinder.radius, f.x - PointAtY(FrontOf(lower), k, f.y).x), f.y};
+    };
+    const Pt bend = {box.left + BendX, box.middle + LevelPieceZ};
+    P[PieceStart] = onSurface({box.left + PieceStartX, box.middle + LevelPieceZ});
+    P[Bend] = onSurface(bend);
+    P[PieceEnd] = onSurface(PointAtY(bend, k, box.middle + GeneratorPieceEndZ));
+}
+}  // namespace cylinder_line
+
 void Q5ObliqueCylinder(AnswerBox box) {
-    // The givens: the cylinder, and the line on it: level at frontal height
-    // LevelPieceZ from PieceStartX to the bend at BendX, then along the
-    // generator through the bend down to GeneratorPieceEndZ.
-    constexpr ObliqueCylinderGivens Cylinder = {
-        .lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
-    constexpr double LevelPieceZ = -65;
-    constexpr double PieceStartX = 167;
-    constexpr double BendX = 127;
-    constexpr double GeneratorPieceEndZ = -30;
-    // The line's points in the frontal view, its second piece parallel to
-    // the axis.
-    const Pt pieceStart = box.FrontAt(PieceStartX, LevelPieceZ), bend = box.FrontAt(BendX, LevelPieceZ);
-    const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
-    const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
-    ObliqueCylinder(box, Cylinder);
-    LineOnSurface(pieceStart, bend, pieceEnd);
+    using namespace oblique_cylinder;
+    cylinder_line::Construct(box);
+    Draw(cylinder_line::Cylinder.radius);
+    LineOnSurface(front, PieceStart, Bend, PieceEnd);
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
+namespace upright_cone {
+// The givens: the base's centre and radius, the apex's frontal height,
+// and the line on the surface in the frontal view (x, z): from
+// PieceStartInside within the right outline at PieceStartZ, along
+// CurvePiece back to the bend, then along the generator through the bend
+// up to GeneratorPieceEndZ.
+constexpr Pt3 BaseCentreGiven = {125, 50, 0};
+constexpr double Radius = 40;
+constexpr double ApexZ = -85;
+constexpr double CentreDotRadius = 2;
+constexpr double PieceStartInside = 15;
+constexpr double PieceStartZ = -7;
+constexpr double GeneratorPieceEndZ = -45;
+constexpr Pt CurvePiece = {40, 5};
+constexpr Pt PieceStartFront = {BaseCentreGiven.x + Radius - PieceStartInside, PieceStartZ};
+constexpr Pt BendFront = PieceStartFront - CurvePiece;
+
+// The base's centre and the ends of its level diameter, the apex, the
+// lower end of the axis line, and the line on the surface on the cone's
+// near side: its start, its bend and its end on the generator through the
+// bend.
+enum : int { BaseCentre, BaseLeft, BaseRight, Apex, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+void Construct(AnswerBox box) {
+    const Pt3 c = BaseCentreGiven;
+    P[BaseCentre] = box.InSpace(c);
+    P[BaseLeft] = box.InSpace(c - Pt3{Radius, 0, 0});
+    P[BaseRight] = box.InSpace(c + Pt3{Radius, 0, 0});
+    P[Apex] = box.InSpace({c.x, c.y, ApexZ});
+    P[AxisBottom] = box.InSpace({c.x, c.y, c.z + CentreLineOverhang});
+    // A point of the frontal view on the near side: its parallel's radius
+    // grows from the apex down to the base.
+    const Pt3 base = P[BaseCentre], apex = P[Apex];
+    auto onSurface = [&](Pt f) {
+        const double r = Radius * (f.y - apex.z) / (base.z - apex.z);
+        return Pt3{f.x, NearDepth(base.y, r, f.x - base.x), f.y};
+    };
+    const Pt bend = {box.left + BendFront.x, box.middle + BendFront.y};
+    P[PieceStart] = onSurface({box.left + PieceStartFront.x, box.middle + PieceStartFront.y});
+    P[Bend] = onSurface(bend);
+    P[PieceEnd] = onSurface(PointAtY(FrontOf(apex), Slope(FrontOf(apex), bend), box.middle + GeneratorPieceEndZ));
+}
+}  // namespace upright_cone
+
 void Q5Cone(AnswerBox box) {
-    // The givens: the base's centre and radius, the apex's frontal height,
-    // and the line on the surface in the frontal view (x, z): from
-    // PieceStartInside within the right outline at PieceStartZ, along
-    // CurvePiece back to the bend, then along the generator through the
-    // bend up to GeneratorPieceEndZ.
-    constexpr Pt3 BaseCentre = {125, 50, 0};
-    constexpr double Radius = 40;
-    constexpr double ApexZ = -85;
-    constexpr double CentreDotRadius = 2;
-    constexpr double PieceStartInside = 15;
-    constexpr double PieceStartZ = -7;
-    constexpr double GeneratorPieceEndZ = -45;
-    constexpr Pt CurvePiece = {40, 5};
-    constexpr Pt PieceStartFront = {BaseCentre.x + Radius - PieceStartInside, PieceStartZ};
-    constexpr Pt BendFront = PieceStartFront - CurvePiece;
-    const double r = Radius;
-    // The apex, the base's centre from above, and the line's end on the
-    // generator through the bend.
-    const Pt apex = box.FrontAt(BaseCentre.x, ApexZ);
-    const Pt plan = box.Plan(BaseCentre);
-    const Pt bend = box.FrontAt(BendFront);
-    const Pt pieceEnd = PointAtY(apex, Slope(apex, bend), box.middle + GeneratorPieceEndZ);
-    CircleCentreLines(plan, r);
-    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang},
-               box.FrontAt(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
-    sheet.Path(Outline, {apex, box.Front(BaseCentre + Pt3{r, 0, 0}), box.Front(BaseCentre - Pt3{r, 0, 0}), apex});
-    Circle(Outline, plan, r);
-    sheet.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
-    sheet.Line(DottedPen(Black), apex, pieceEnd);
-    LineOnSurface(box.FrontAt(PieceStartFront), bend, pieceEnd);
+    using namespace upright_cone;
+    Construct(box);
+    const Pt above = plan.Stored(BaseCentre), apex = front.Stored(Apex);
+    CircleCentreLines(above, Radius);
+    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, front.Stored(AxisBottom));
+    front.Path(Outline, {Apex, BaseRight, BaseLeft, Apex});
+    sheet.Circle(Outline, above, Radius);
+    sheet.Dots(ThinPen(Black), ColorBrush(Black), {above}, CentreDotRadius);
+    front.Line(DottedPen(Black), Apex, PieceEnd);
+    LineOnSurface(front, PieceStart, Bend, PieceEnd);
 }
 
 // The four drawings of each question that has them, box by box.
@@ -858,13 +958,14 @@ void surfaces_quiz::DrawPart() {
     // The side view: the hexagon's vertices straight up and down bound the
     // head, and its slanting edges show at half the circumradius.
     const double edgeHeight = HexagonCircumradius / 2;
-    WhiteRectangle(Outline, at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
+    sheet.Rectangle(Outline, ColorBrush(White), at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
     sheet.Polygon(Outline, ColorBrush(White),
                   {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -ChamferedRadius),
                    at(ShankLeft - Chamfer, ChamferedRadius), at(ShankLeft, ShankRadius)});
-    LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
-    UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
-    WhiteRectangle(Outline, at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
+    const Pt grooveTop = at(GrooveX, -ShankRadius), grooveBottom = at(GrooveX, ShankRadius);
+    sheet.CircleArc(Outline, grooveTop, GrooveRadius, grooveTop + Leftward, grooveTop + Rightward);
+    sheet.CircleArc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
+    sheet.Rectangle(Outline, ColorBrush(White), at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
     sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
     sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
     // The end view.
@@ -874,9 +975,11 @@ void surfaces_quiz::DrawPart() {
         const double a = Radians(90 + 60 * i);
         hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
     }
-    WhitePolygon(Outline, hexagon);
-    Circle(Outline, centre, ShankRadius);
-    Circle(Outline, centre, ChamferedRadius);
+    Select(Outline);
+    Select(ColorBrush(White));
+    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    sheet.Circle(Outline, centre, ShankRadius);
+    sheet.Circle(Outline, centre, ChamferedRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
     const double overhang = PartCentreLineOverhang;
     sheet.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
