@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "chapters/ch01/frame.h"
@@ -56,16 +57,18 @@ constexpr Pt3 BoxExtents{155, 175, 110};
 // How far a depth recedes in the oblique picture, across and down alike:
 // half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The drawn path of a turn, a given of the drawing: the far edge of a
-// turning plane sweeps a tilted ellipse about the origin in the oblique
-// view, drawn as the picture shows it rather than computed from the circle
-// of radius PlaneSide the edge runs on in space.  Its semi-axes are
-// TurnPathMajorShare and TurnPathMinorShare of the side; each plane's path
-// gives the slope of its major axis (steep for the horizontal plane, which
-// turns down about X, shallow for the profile one, which turns about Z) and
-// the parameters on it where the turn starts (where the path passes the end
-// of Y, the plane at rest) and stops (on the continuation of Z below the
-// origin, of X beside it).
+// The path of a turn, a given of the drawing: the end of a turning plane's
+// edge from the origin runs in space on the circle of radius PlaneSide
+// about the axis the plane turns on, from the end of Y to the continuation
+// of Z below the origin (the horizontal plane, turning down about X) or of
+// X beside it (the profile one, turning about Z).  The oblique picture shows
+// that quarter circle as a quarter of a tilted ellipse about the origin;
+// the drawing sweeps an ellipse close to that image (its start within five
+// units of the end of Y, its stop within two of the turned end), given by
+// its semi-axes as TurnPathMajorShare and TurnPathMinorShare of the side,
+// and for each plane by the slope of its major axis (steep for the
+// horizontal plane, shallow for the profile one) and the parameters on it
+// where the turn starts and stops.
 struct TurnPath {
     double slope, from, to;
 };
@@ -155,10 +158,6 @@ PointTable<NearSide.End()> Figure;
 // The figure in Monge's drawing about its views' origin: an entry's front
 // view, its plan below, its profile view right, carried across Monge's line
 // by the link through OnMongeLine.
-//
-// The steps of both scenes read an entry's views at many places; the view
-// words marked noinline here and below are those whose copies at each call
-// were measured to cost more than 200 bytes of program text.
 constexpr MongeDrawing FigureDrawing{FigureOrigin};
 [[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
 [[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
@@ -237,7 +236,7 @@ constexpr MongeDrawing Unfolded{TrihedralOrigin};
 [[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
 Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
-[[gnu::noinline]] Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
+Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
 [[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
@@ -250,9 +249,7 @@ Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
-double DepthShare(int corner) {
-    return (PlanSeen(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
-}
+double DepthShare(int corner) { return P[corner].y / PlaneSide; }
 
 // A face of the box in the oblique picture, filled in the brush given.
 void FaceSeen(Brush brush, const Face& face) {
@@ -291,13 +288,13 @@ void ProjectingLines(Pen pen) {
 // A projection of the box: the closed path through the projections of the
 // four corners of the face that looks onto its plane, as the oblique
 // picture or Monge's drawing shows them, in the pen given.
-void Projection(Pen pen, const Face& face, Pt (*shown)(int)) {
+void BoxProjection(Pen pen, const Face& face, Pt (*shown)(int)) {
     Select(pen);
     v.Path({shown(face[0]), shown(face[1]), shown(face[2]), shown(face[3]), shown(face[0])});
 }
-void PlanOfBox(Pen pen) { Projection(pen, FaceOnPlan, PlanSeen); }
-void FrontOfBox(Pen pen) { Projection(pen, FaceOnFront, FrontOf); }
-void ProfileOfBox(Pen pen) { Projection(pen, FaceOnProfile, ProfileSeen); }
+void PlanOfBox(Pen pen) { BoxProjection(pen, FaceOnPlan, PlanSeen); }
+void FrontOfBox(Pen pen) { BoxProjection(pen, FaceOnFront, FrontOf); }
+void ProfileOfBox(Pen pen) { BoxProjection(pen, FaceOnProfile, ProfileSeen); }
 
 // The heights of the trihedral's axis names and of its plane letters with
 // their subscripts, and of the axis names of the views.
@@ -472,7 +469,7 @@ void TurnHorizontal() {
     Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
-    Projection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
+    BoxProjection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
     Select(LinkPen);
     v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
@@ -496,7 +493,7 @@ void TurnProfile() {
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
-    Projection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
+    BoxProjection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
 
 void BoundingBoxInTrihedral() {
@@ -696,6 +693,7 @@ struct AxisMark {
     Pt origin;
     Arrowhead head;
     Pt edgeFrom, edgeTo;
+    bool onPlan = false;
 };
 // An axis's name: set at a design offset from a point of its axis, and
 // taken off again by its cover about the name's place: a NameBox square
@@ -723,6 +721,7 @@ struct AxisName {
     Pt at;
     double dx, dy;
     Cover cover = NameCover;
+    bool onPlan = false;
     Pt Place() const { return {at.x + dx, at.y + dy}; }
 };
 // The axes blink AxisBlinks times, shown for AxisShownMs milliseconds and
@@ -735,28 +734,34 @@ constexpr int AxisHiddenMs = 30;
 // they blink, wiped in white between.
 constexpr Pen ShownAxisPen = ThickPen(Red);
 constexpr Pen ShownHeadPen = ThinPen(Red);
-void AxisMarks(std::initializer_list<AxisMark> axes, Pen line, Pen head, Brush fill) {
+void AxisMarks(std::span<const AxisMark> axes, bool withPlan, Pen line, Pen head, Brush fill) {
     Select(line);
-    for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
+    for (const AxisMark& axis : axes)
+        if (withPlan || !axis.onPlan) v.Line(axis.origin, axis.head.tip);
     Select(head);
     Select(fill);
-    for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
+    for (const AxisMark& axis : axes)
+        if (withPlan || !axis.onPlan) DrawArrowheadAt(axis.head);
 }
 
-void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
+// The axes blinked in with their names, the plan's only `withPlan`.
+void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, bool withPlan) {
     SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
-    for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
+    for (const AxisName& name : names)
+        if (withPlan || !name.onPlan) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
-        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
+        AxisMarks(axes, withPlan, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
         Sleep(AxisShownMs);
-        AxisMarks(axes, WipePen, FineWipePen, ColorBrush(White));
+        AxisMarks(axes, withPlan, WipePen, FineWipePen, ColorBrush(White));
         Select(ProjectionPen);
-        for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
+        for (const AxisMark& axis : axes)
+            if (withPlan || !axis.onPlan) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
-    for (const AxisName& name : names) TakeOff(name.Place(), name.cover);
+    for (const AxisName& name : names)
+        if (withPlan || !name.onPlan) TakeOff(name.Place(), name.cover);
 }
 
 // The axes taken by default blinked in along the figure's edges from its
@@ -774,24 +779,19 @@ void BlinkAxesOfViews(bool withPlan) {
                             profile};
     const AxisMark profileY{profile, HeadAt({profileNear.x + AxisOverhang, profile.y}, Leftward, Upward), profile,
                             profileNear};
-    const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft};
-    const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear};
-    const AxisName frontO{"O", front, 7, -10};
-    const AxisName profileO{"O", profile, -17, -10, ProfileOCover};
-    const AxisName planO{"O", plan, 7, -4};
-    const AxisName frontXName{"X", frontLeft, -20, 3, FrontXCover};
-    const AxisName planXName{"X", planLeft, -20, -18};
-    const AxisName profileYName{"Y", profileNear, 5, 3};
-    const AxisName planYName{"Y", planNear, 6, 10};
-    const AxisName frontZName{"Z", frontTop, 7, -20};
-    const AxisName profileZName{"Z", profileTop, -17, -20, ProfileZCover};
-    if (withPlan) {
-        BlinkAxes({frontZ, frontX, profileZ, profileY, planX, planY},
-                  {frontO, profileO, planO, frontXName, planXName, profileYName, planYName, frontZName, profileZName});
-    } else {
-        BlinkAxes({frontZ, frontX, profileZ, profileY},
-                  {frontO, profileO, frontXName, profileYName, frontZName, profileZName});
-    }
+    const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft, true};
+    const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear, true};
+    const AxisMark axes[] = {frontZ, frontX, profileZ, profileY, planX, planY};
+    const AxisName names[] = {{"O", front, 7, -10},
+                              {"O", profile, -17, -10, ProfileOCover},
+                              {"O", plan, 7, -4, NameCover, true},
+                              {"X", frontLeft, -20, 3, FrontXCover},
+                              {"X", planLeft, -20, -18, NameCover, true},
+                              {"Y", profileNear, 5, 3},
+                              {"Y", planNear, 6, 10, NameCover, true},
+                              {"Z", frontTop, 7, -20},
+                              {"Z", profileTop, -17, -20, ProfileZCover}};
+    BlinkAxes(axes, names, withPlan);
 }
 
 // The link lines of A and B in the pen given (white wipes them): from the
@@ -1075,8 +1075,8 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .blocks = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
-// The doubled axes of the overall box: its lines set further left on the
-// smallest band of the page rules (ShiftBy), clear of the drawing.
+// The page on the doubled axes of the overall box: on the smaller windows
+// its lines stand a little further left (ShiftBy), clear of the drawing.
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
