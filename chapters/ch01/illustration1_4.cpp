@@ -303,35 +303,52 @@ constexpr double PlaneLetterHeight = 25;
 constexpr double PlaneSubscriptHeight = 18;
 constexpr double ViewAxisNameHeight = 17;
 
+// The origin's name, and the names of the trihedral's axes at design
+// offsets from their ends.
+constexpr Pt OriginNameOffset{-18, -22};
+constexpr Pt XNameOffset{7, -23};
+constexpr Pt ZNameOffset{-20, 3};
+constexpr Pt YNameOffset{4, 4};
+// The name of Y where the turned planes lay it off: left of the ends of Y
+// under X and beside Z, as far above them.
+constexpr Pt TurnedYNameOffsetOnPlan{-22, -23};
+constexpr Pt TurnedYNameOffsetOnProfile{-20, -23};
+
 void LabelOrigin() {
     SelectTextColour(BlackText);
-    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, -18, -22, "O"}});
+    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, OriginNameOffset.x, OriginNameOffset.y, "O"}});
 }
 
-// A plane letter П with its subscript, at design offsets from a corner of
-// its plane.
-void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const char* sub) {
+// A plane's name: the letter П and its subscript digit, each at a design
+// offset from a corner of the plane; written and taken back by the same
+// offsets.
+struct PlaneName {
+    Pt letter, subscript;
+    const char* digit;
+};
+// The names of the planes at rest, by their far corners in the oblique
+// picture, and of the turned ones by their corners on Monge's drawing.
+constexpr PlaneName FrontalPlaneName{{7, 4}, {24, 16}, "2"};
+constexpr PlaneName ProfilePlaneName{{6, -26}, {23, -14}, "3"};
+constexpr PlaneName HorizontalPlaneName{{-5, 4}, {11, 16}, "1"};
+constexpr PlaneName TurnedHorizontalPlaneName{{7, -30}, {23, -18}, "1"};
+constexpr PlaneName TurnedProfilePlaneName{{-31, 4}, {-14, 16}, "3"};
+
+// A plane's name at a corner of its plane, in the text colour in force.
+void NamePlane(Pt corner, const PlaneName& name) {
     LabelFont(PlaneLetterHeight, Times, Regular);
-    v.Label(corner, lx, ly, "П");
+    v.Label(corner, name.letter.x, name.letter.y, "П");
     ReleaseFont();
     LabelFont(PlaneSubscriptHeight, Times, Regular);
-    v.Label(corner, sx, sy, sub);
+    v.Label(corner, name.subscript.x, name.subscript.y, name.digit);
     ReleaseFont();
 }
 
-// A white rectangle that takes a label off the picture: its sides as design
-// offsets from the point the label is set by.  The covers of the letters
-// of the planes that turn away, and of the name of the Y axis they leave:
-// each reaches from a unit or two left of its letter to a few units past
-// its subscript's digit, so that nothing of the label stays.
-struct Cover {
-    double left, top, right, bottom;
-};
-constexpr Cover HorizontalLetterCover{-6, 4, 22, 34};
-constexpr Cover ProfileLetterCover{4, -26, 36, 4};
-constexpr Cover YNameCover{2, 4, 19, 34};
-void TakeOff(Pt at, const Cover& cover) {
-    WhiteRect(at.x + cover.left, at.y + cover.top, at.x + cover.right, at.y + cover.bottom);
+// A plane's name taken back: the white box over its letter's and digit's
+// ink.
+void PlaneNameWiped(Pt corner, const PlaneName& name) {
+    v.WhiteBox(corner, {{name.letter.x, name.letter.y, PlaneLetterHeight, Regular, "П"},
+                        {name.subscript.x, name.subscript.y, PlaneSubscriptHeight, Regular, name.digit}});
 }
 
 void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
@@ -523,13 +540,13 @@ void BoundingBoxInTrihedral() {
     SelectTextColour(BlackText);
     LabelOrigin();
     LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(Seen(XAxisEnd), 7, -23, "X");
-    v.Label(Seen(ZAxisEnd), -20, 3, "Z");
-    v.Label(Seen(YAxisEnd), 4, 4, "Y");
+    v.Label(Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X");
+    v.Label(Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z");
+    v.Label(Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y");
     ReleaseFont();
-    PlaneLetter(Seen(FrontalCorner), 7, 4, 24, 16, "2");
-    PlaneLetter(Seen(ProfileCorner), 6, -26, 23, -14, "3");
-    PlaneLetter(Seen(HorizontalCorner), -5, 4, 11, 16, "1");
+    NamePlane(Seen(FrontalCorner), FrontalPlaneName);
+    NamePlane(Seen(ProfileCorner), ProfilePlaneName);
+    NamePlane(Seen(HorizontalCorner), HorizontalPlaneName);
     Text1_4Page1();
 }
 
@@ -582,7 +599,7 @@ void CutAlongY() {
 // The horizontal plane at rest wiped in white: its letter, its outer edges,
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
-    TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
+    PlaneNameWiped(Seen(HorizontalCorner), HorizontalPlaneName);
     Select(WipePen);
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
@@ -597,16 +614,16 @@ void HorizontalPlaneTurned() {
     HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), -22, -23, "Y");
-    PlaneLetter(UnfoldedPlan(HorizontalCorner), 7, -30, 23, -18, "1");
+    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y");
+    NamePlane(UnfoldedPlan(HorizontalCorner), TurnedHorizontalPlaneName);
 }
 
 // The profile plane at rest wiped in white: its letter and the name of Y,
 // the cut along Y, the profile of the box, the plane's outer edges and the
 // profile's links.
 void ProfilePlaneAtRestWiped() {
-    TakeOff(Seen(ProfileCorner), ProfileLetterCover);
-    TakeOff(Seen(YAxisEnd), YNameCover);
+    PlaneNameWiped(Seen(ProfileCorner), ProfilePlaneName);
+    v.WhiteBox(Seen(YAxisEnd), {{YNameOffset.x, YNameOffset.y, TrihedralNameHeight, Italic, "Y"}});
     Select(WipePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
@@ -622,8 +639,9 @@ void ProfilePlaneTurned() {
     ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), -20, -23, "Y");
-    PlaneLetter(UnfoldedProfile(ProfileCorner), -31, 4, -14, 16, "3");
+    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y,
+             "Y");
+    NamePlane(UnfoldedProfile(ProfileCorner), TurnedProfilePlaneName);
 }
 
 void YAxesOfMongeDrawing() {
@@ -696,31 +714,11 @@ struct AxisMark {
     bool onPlan = false;
 };
 // An axis's name: set at a design offset from a point of its axis, and
-// taken off again by its cover about the name's place: a NameBox square
-// from ItalicOverhang left of the place, so that the overhang of an italic
-// letter goes with it.  Three names lie close to an edge of the figure or
-// are wider, and their covers differ from that square by the givens below.
-constexpr double NameBox = 18;
-constexpr double ItalicOverhang = 1;
-constexpr Cover NameCover{-ItalicOverhang, 0, NameBox, NameBox};
-// The profile view's O: its cover reaches this much further left, and stops
-// this much short of the edge right of it.
-constexpr double ProfileOFurtherLeft = 1;
-constexpr double ProfileOClearOfEdge = 3;
-constexpr Cover ProfileOCover{-ItalicOverhang - ProfileOFurtherLeft, 0, NameBox - ProfileOClearOfEdge, NameBox};
-// The front view's X: its cover reaches this much further left over the
-// wider letter.
-constexpr double FrontXFurtherLeft = 3;
-constexpr Cover FrontXCover{-ItalicOverhang - FrontXFurtherLeft, 0, NameBox, NameBox};
-// The profile view's Z: its cover stops this much short of the edge under
-// it.
-constexpr double ProfileZClearOfEdge = 1;
-constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - ProfileZClearOfEdge};
+// taken back by the white box over its ink.
 struct AxisName {
     const char* text;
     Pt at;
     double dx, dy;
-    Cover cover = NameCover;
     bool onPlan = false;
     Pt Place() const { return {at.x + dx, at.y + dy}; }
 };
@@ -761,7 +759,7 @@ void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, 
         Sleep(AxisHiddenMs);
     }
     for (const AxisName& name : names)
-        if (withPlan || !name.onPlan) TakeOff(name.Place(), name.cover);
+        if (withPlan || !name.onPlan) v.WhiteBox(name.Place(), {{0, 0, ViewAxisNameHeight, Italic, name.text}});
 }
 
 // The axes taken by default blinked in along the figure's edges from its
@@ -782,15 +780,10 @@ void BlinkAxesOfViews(bool withPlan) {
     const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft, true};
     const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear, true};
     const AxisMark axes[] = {frontZ, frontX, profileZ, profileY, planX, planY};
-    const AxisName names[] = {{"O", front, 7, -10},
-                              {"O", profile, -17, -10, ProfileOCover},
-                              {"O", plan, 7, -4, NameCover, true},
-                              {"X", frontLeft, -20, 3, FrontXCover},
-                              {"X", planLeft, -20, -18, NameCover, true},
-                              {"Y", profileNear, 5, 3},
-                              {"Y", planNear, 6, 10, NameCover, true},
-                              {"Z", frontTop, 7, -20},
-                              {"Z", profileTop, -17, -20, ProfileZCover}};
+    const AxisName names[] = {
+        {"O", front, 7, -10},         {"O", profile, -17, -10},        {"O", plan, 7, -4, true},
+        {"X", frontLeft, -20, 3},     {"X", planLeft, -20, -18, true}, {"Y", profileNear, 5, 3},
+        {"Y", planNear, 6, 10, true}, {"Z", frontTop, 7, -20},         {"Z", profileTop, -17, -20}};
     BlinkAxes(axes, names, withPlan);
 }
 
