@@ -780,10 +780,27 @@ void BlinkAxesOfViews(bool withPlan) {
     const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft, true};
     const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear, true};
     const AxisMark axes[] = {frontZ, frontX, profileZ, profileY, planX, planY};
-    const AxisName names[] = {
-        {"O", front, 7, -10},         {"O", profile, -17, -10},        {"O", plan, 7, -4, true},
-        {"X", frontLeft, -20, 3},     {"X", planLeft, -20, -18, true}, {"Y", profileNear, 5, 3},
-        {"Y", planNear, 6, 10, true}, {"Z", frontTop, 7, -20},         {"Z", profileTop, -17, -20}};
+    // The names of O beside the origin, lower on the plan, which has no
+    // edge over it; of X beside the left end, over it on the plan; of Y past
+    // the near end, under it on the plan; of Z beside the top.
+    constexpr double NameLeft = -17;
+    constexpr double WideNameLeft = -20;
+    constexpr double OriginNameOver = -10;
+    constexpr double PlanOriginNameOver = -4;
+    constexpr double AxisNameOver = -20;
+    constexpr double PlanXNameOver = -18;
+    constexpr double YNameRight = 5;
+    constexpr double PlanYNameRight = 6;
+    constexpr double PlanYNameUnder = 10;
+    const AxisName names[] = {{"O", front, NameRight, OriginNameOver},
+                              {"O", profile, NameLeft, OriginNameOver},
+                              {"O", plan, NameRight, PlanOriginNameOver, true},
+                              {"X", frontLeft, WideNameLeft, NameUnder},
+                              {"X", planLeft, WideNameLeft, PlanXNameOver, true},
+                              {"Y", profileNear, YNameRight, NameUnder},
+                              {"Y", planNear, PlanYNameRight, PlanYNameUnder, true},
+                              {"Z", frontTop, NameRight, AxisNameOver},
+                              {"Z", profileTop, NameLeft, AxisNameOver}};
     BlinkAxes(axes, names, withPlan);
 }
 
