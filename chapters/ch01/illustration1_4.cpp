@@ -41,6 +41,9 @@ constexpr Pen LeaderPen = ThinPen(Black);
 constexpr Pen FaceOutlinePen = ThinPen(White);
 constexpr Pen WipePen = ThickPen(White);
 constexpr Pen FineWipePen = ThinPen(White);
+// The brushes: the axes' heads and the origin's dots; what a wipe fills.
+constexpr Brush HeadBrush = ColorBrush(Blue);
+constexpr Brush WipeBrush = ColorBrush(White);
 
 // Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
@@ -393,14 +396,14 @@ void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
 }
 
 // The heads of the axes attached to the box at the far ends of its views'
-// edges from corner 1.
+// edges from Base1.
 void AttachedArrowheads() {
     const Arrowhead heads[] = {
         HeadAt(FrontOf(Base2), Rightward, Downward),        HeadAt(UnfoldedPlan(Base2), Rightward, Upward),
         HeadAt(UnfoldedProfile(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
         HeadAt(UnfoldedProfile(Top1), Downward, Leftward),  HeadAt(UnfoldedPlan(Base4), Upward, Rightward)};
     Select(ConstructionPen);
-    Select(ColorBrush(Blue));
+    Select(HeadBrush);
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
@@ -439,7 +442,7 @@ constexpr TurnFramePens WipedFrame{WipePen, WipePen, WipePen, WipePen, false};
 
 // The plane at one position of its turn in the pens given: its edges, the
 // box's projection it carries (from the points `nearCorner` and
-// `farCorner`, where corners 1 and 4 lie on its edge from the origin) and the
+// `farCorner`, where Base1 and Base4 lie on its edge from the origin) and the
 // links of that projection to the axes.
 void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, const TurnFramePens& pens) {
     const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
@@ -495,7 +498,7 @@ void TurnHorizontal() {
 }
 
 // The profile plane turned about Z: its edges beside Z, the profile of the
-// box, its links to X and Z, and the arc that carries corner 1's depth from
+// box, its links to X and Z, and the arc that carries Base1's depth from
 // Y of the plan to Y of the profile.
 void TurnProfile() {
     SweepTurn(ProfilePlane());
@@ -534,7 +537,6 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Base4);
     ObliqueAxes(ProjectionPen);
     Select(ConstructionPen);
-    Select(ColorBrush(Blue));
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
@@ -561,9 +563,9 @@ void ProjectionsOfBox() {
 // and the projecting lines.
 void BoxInSpaceWiped() {
     Select(WipePen);
-    FaceSeen(ColorBrush(White), TopFace);
-    FaceSeen(ColorBrush(White), NearFace);
-    FaceSeen(ColorBrush(White), OuterFace);
+    FaceSeen(WipeBrush, TopFace);
+    FaceSeen(WipeBrush, NearFace);
+    FaceSeen(WipeBrush, OuterFace);
     ProjectingLines(FineWipePen);
 }
 
@@ -651,15 +653,15 @@ void YAxesOfMongeDrawing() {
     Text1_4Page3();
 }
 
-// The three views of the origin (corner 1) dotted in blue.
+// The three views of the origin (Base1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ConstructionPen, ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
 }
 
-// The edges of the box's views away from corner 1, in the pen given.
+// The edges of the box's views away from Base1, in the pen given.
 void FarEdgesOfViews(Pen pen) {
     Select(pen);
     v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Top4), UnfoldedProfile(Base4)});
@@ -667,7 +669,7 @@ void FarEdgesOfViews(Pen pen) {
     v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
 }
 
-// The box's own edges from corner 1 taken as the axes of its views: its
+// The box's own edges from Base1 taken as the axes of its views: its
 // other edges wiped and drawn again thin, the origin's three views dotted,
 // the axes' heads and names.
 void AxesOfTheBox() {
@@ -711,7 +713,6 @@ struct AxisMark {
     Pt origin;
     Arrowhead head;
     Pt edgeFrom, edgeTo;
-    bool onPlan = false;
 };
 // An axis's name: set at a design offset from a point of its axis, and
 // taken back by the white box over its ink.
@@ -732,17 +733,17 @@ constexpr int AxisHiddenMs = 30;
 // they blink, wiped in white between.
 constexpr Pen ShownAxisPen = ThickPen(Red);
 constexpr Pen ShownHeadPen = ThinPen(Red);
-void AxisMarks(std::span<const AxisMark> axes, bool withPlan, Pen line, Pen head, Brush fill) {
+constexpr Brush ShownHeadBrush = ColorBrush(Red);
+void AxisMarks(std::span<const AxisMark> axes, Pen line, Pen head, Brush fill) {
     Select(line);
-    for (const AxisMark& axis : axes)
-        if (withPlan || !axis.onPlan) v.Line(axis.origin, axis.head.tip);
+    for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
     Select(head);
     Select(fill);
-    for (const AxisMark& axis : axes)
-        if (withPlan || !axis.onPlan) DrawArrowheadAt(axis.head);
+    for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
 }
 
-// The axes blinked in with their names, the plan's only `withPlan`.
+// The axes given blinked in with their names, the plan's names only
+// `withPlan`.
 void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, bool withPlan) {
     SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
@@ -750,12 +751,11 @@ void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, 
         if (withPlan || !name.onPlan) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
-        AxisMarks(axes, withPlan, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
+        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ShownHeadBrush);
         Sleep(AxisShownMs);
-        AxisMarks(axes, withPlan, WipePen, FineWipePen, ColorBrush(White));
+        AxisMarks(axes, WipePen, FineWipePen, WipeBrush);
         Select(ProjectionPen);
-        for (const AxisMark& axis : axes)
-            if (withPlan || !axis.onPlan) v.Line(axis.edgeFrom, axis.edgeTo);
+        for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
     for (const AxisName& name : names)
@@ -777,9 +777,12 @@ void BlinkAxesOfViews(bool withPlan) {
                             profile};
     const AxisMark profileY{profile, HeadAt({profileNear.x + AxisOverhang, profile.y}, Leftward, Upward), profile,
                             profileNear};
-    const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft, true};
-    const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear, true};
+    const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft};
+    const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear};
+    // The plan's two axes come last, left off without the plan.
     const AxisMark axes[] = {frontZ, frontX, profileZ, profileY, planX, planY};
+    constexpr std::size_t PlanAxes = 2;
+    const std::size_t axesShown = std::size(axes) - (withPlan ? 0 : PlanAxes);
     // The names of O beside the origin, lower on the plan, which has no
     // edge over it; of X beside the left end, over it on the plan; of Y past
     // the near end, under it on the plan; of Z beside the top.
@@ -801,7 +804,7 @@ void BlinkAxesOfViews(bool withPlan) {
                               {"Y", planNear, PlanYNameRight, PlanYNameUnder, true},
                               {"Z", frontTop, NameRight, AxisNameOver},
                               {"Z", profileTop, NameLeft, AxisNameOver}};
-    BlinkAxes(axes, names, withPlan);
+    BlinkAxes(std::span(axes).first(axesShown), names, withPlan);
 }
 
 // The link lines of A and B in the pen given (white wipes them): from the
