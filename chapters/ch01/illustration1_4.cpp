@@ -236,12 +236,12 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
 constexpr MongeDrawing Unfolded{TrihedralOrigin};
 [[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
-[[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
+Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
 Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
 Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
-[[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
+Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
 // Where an upright link through a point of Monge's drawing meets X, and
 // where a level one meets Z; the links of a corner's frontal projection.
