@@ -241,7 +241,7 @@ Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
 Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
-Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
+[[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
 // Where an upright link through a point of Monge's drawing meets X, and
 // where a level one meets Z; the links of a corner's frontal projection.
@@ -378,7 +378,7 @@ constexpr Pt Upward{0, -1};
 Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
-// The three views of the origin and the axes given named in black.
+// Where the names of the views' origins and axes stand:
 // A name set right of the point it names starts NameRight past it (a name
 // without primes, narrower, PlainNameRight); a name under its axis stands
 // NameUnder below it, one over its axis NameOver above it.
@@ -386,13 +386,40 @@ constexpr double NameRight = 7;
 constexpr double PlainNameRight = 8;
 constexpr double NameUnder = 3;
 constexpr double NameOver = -19;
-void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
+// The names of the axes of the box's views, each by the end of its axis and
+// the view that shows it: primed where the box's edges are the axes, plain
+// where the views take their own axes (a name left of its end stands its
+// width and a little more left of it).
+struct ViewAxisName {
+    Pt (*view)(int);
+    int end;
+    const char* primed;
+    Pt primedAt;
+    const char* plain;
+    Pt plainAt;
+};
+constexpr ViewAxisName ViewAxisNames[] = {
+    {UnfoldedPlan, Base2, "X'", {NameRight, NameUnder}, "X", {PlainNameRight, NameUnder}},
+    {FrontOf, Base2, "X''", {NameRight, NameOver}, "X", {PlainNameRight, NameOver}},
+    {UnfoldedProfile, Base4, "Y'''", {-28, NameOver}, "Y", {-13, NameOver}},
+    {UnfoldedPlan, Base4, "Y'", {-22, -17}, "Y", {-18, -20}},
+    {UnfoldedProfile, Top1, "Z'''", {NameRight, NameUnder}, "Z", {PlainNameRight, NameUnder}},
+    {FrontOf, Top1, "Z''", {-25, NameUnder}, "Z", {-19, NameUnder}},
+};
+// The three views of the origin named, and the axes of the views, primed
+// or plain.
+void NameOriginAndAxes(bool primed) {
     SelectTextColour(BlackText);
     v.Labels(ViewAxisNameHeight, Times, Italic,
              {{UnfoldedPlan(Base1), NameRight, NameUnder, "O'"},
               {FrontOf(Base1), NameRight, NameUnder, "O''"},
               {UnfoldedProfile(Base1), NameRight, NameUnder, "O'''"}});
-    v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
+    LabelFont(ViewAxisNameHeight, Times, Italic);
+    for (const ViewAxisName& name : ViewAxisNames) {
+        const Pt at = primed ? name.primedAt : name.plainAt;
+        v.Label(name.view(name.end), at.x, at.y, primed ? name.primed : name.plain);
+    }
+    ReleaseFont();
 }
 
 // The heads of the axes attached to the box at the far ends of its views'
@@ -677,12 +704,7 @@ void AxesOfTheBox() {
     DotOriginViews();
     FarEdgesOfViews(ConstructionPen);
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), NameRight, NameUnder, "X'"},
-                       {FrontOf(Base2), NameRight, NameOver, "X''"},
-                       {UnfoldedProfile(Base4), -28, NameOver, "Y'''"},
-                       {UnfoldedPlan(Base4), -22, -17, "Y'"},
-                       {UnfoldedProfile(Top1), NameRight, NameUnder, "Z'''"},
-                       {FrontOf(Top1), -25, NameUnder, "Z''"}});
+    NameOriginAndAxes(true);
     Text1_4Page4();
 }
 
@@ -696,12 +718,7 @@ void ViewsWithTheirOwnAxes() {
     v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), PlainNameRight, NameUnder, "X"},
-                       {FrontOf(Base2), PlainNameRight, NameOver, "X"},
-                       {UnfoldedProfile(Base4), -13, NameOver, "Y"},
-                       {UnfoldedPlan(Base4), -18, -20, "Y"},
-                       {UnfoldedProfile(Top1), PlainNameRight, NameUnder, "Z"},
-                       {FrontOf(Top1), -19, NameUnder, "Z"}});
+    NameOriginAndAxes(false);
     Text1_4Page5();
 }
 
