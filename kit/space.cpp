@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "kit/curves.h"
@@ -894,7 +895,16 @@ void View::Polygon(std::initializer_list<Offset> corners) const {
 
 void View::WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const {
     const Pt p = Handed(OnDevice(i));
-    Pt a = MovedBy(p, sides.left, sides.top), b = MovedBy(p, sides.right, sides.bottom);
+    WhiteBoxOverInk(p, MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom), labels);
+}
+
+void View::WhiteBox(Pt p, std::initializer_list<LabelInk> labels) const {
+    if (labels.size() == 0) return;
+    constexpr double Far = std::numeric_limits<double>::max();
+    WhiteBoxOverInk(Handed(OnDevice(p)), {Far, Far}, {-Far, -Far}, labels);
+}
+
+void View::WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const {
     for (const LabelInk& l : labels) {
         const Pt at = ShiftedBy(p, l.dx, l.dy);
         const PageFont font = LabelPageFont(l.h, Times, l.style);

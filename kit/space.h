@@ -995,6 +995,9 @@ public:
         const char* text;
     };
     void WhiteBox(int i, const BoxSides& sides, std::initializer_list<LabelInk> labels) const;
+    // The labels set about a free point taken back the same way, with no
+    // box of their own: the white box over their inks and text cells alone.
+    void WhiteBox(Pt p, std::initializer_list<LabelInk> labels) const;
     // A white box from the corner `from` out to the window's edge: to its
     // right edge, the bottom side at the height of `to` (WindowEdge::Right),
     // or down to its bottom edge, the right side at the x of `to`
@@ -1068,4 +1071,7 @@ private:
     struct DevicePoint OnDevice(const Offset& p) const;
     // A free point as a mark beside a sampled curve stands (BySample).
     struct DevicePoint OnDevice(Pt p, BySample place) const;
+    // The white box from a to b widened over the labels set about the
+    // device point p (WhiteBox with LabelInk).
+    void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
 };

@@ -1081,6 +1081,36 @@ TEST_F(KitSurface, ALabelsGapKeepsItsPixelBelowTheDesignSize) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A white box over the labels set about a free point (View::WhiteBox with
+// LabelInk) takes back every pixel of their ink, a letter and its
+// subscript, at scale 1 and at a larger one, and spares a line drawn a few
+// units past the ink.
+TEST_F(KitSurface, AWhiteBoxOverLabelsTakesBackTheirInkAlone) {
+    for (const float scale : {1.0f, 1.6f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        ClearScreen();
+        const View v(DesignUnits);
+        const Pt at{200, 150};
+        SetTextColor(ScreenDC, BlackText);
+        LabelFont(25, Times, Regular);
+        v.Label(at, -5, 4, "П");
+        ReleaseFont();
+        LabelFont(18, Times, Regular);
+        v.Label(at, 11, 16, "1");
+        ReleaseFont();
+        Select(ThickPen(Red));
+        v.Line({at.x + 30, at.y}, {at.x + 30, at.y + 40});
+        const COLORREF red = Pixel(static_cast<int>((at.x + 30) * scale), static_cast<int>((at.y + 20) * scale));
+        ASSERT_NE(red, Pixel(0, 0)) << "at scale " << scale;
+        const int redBefore = Count(0, 0, 800, 600, red);
+        ASSERT_GT(Count(0, 0, 800, 600, BlackText), 0) << "at scale " << scale;
+        v.WhiteBox(at, {{-5, 4, 25, Regular, "П"}, {11, 16, 18, Regular, "1"}});
+        EXPECT_EQ(Count(0, 0, 800, 600, BlackText), 0) << "at scale " << scale;
+        EXPECT_EQ(Count(0, 0, 800, 600, red), redBefore) << "at scale " << scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A run set under an earlier one (a formula's second row, UnderRun) starts
 // at that run's x whatever the ink between them, and the run after it
 // follows its own ink (on its own dy): the same runs under a run show the

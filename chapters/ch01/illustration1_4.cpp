@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "chapters/ch01/frame.h"
@@ -40,6 +41,9 @@ constexpr Pen LeaderPen = ThinPen(Black);
 constexpr Pen FaceOutlinePen = ThinPen(White);
 constexpr Pen WipePen = ThickPen(White);
 constexpr Pen FineWipePen = ThinPen(White);
+// The brushes: the axes' heads and the origin's dots; what a wipe fills.
+constexpr Brush HeadBrush = ColorBrush(Blue);
+constexpr Brush WipeBrush = ColorBrush(White);
 
 // Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
@@ -56,16 +60,18 @@ constexpr Pt3 BoxExtents{155, 175, 110};
 // How far a depth recedes in the oblique picture, across and down alike:
 // half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The drawn path of a turn, a given of the drawing: the far edge of a
-// turning plane sweeps a tilted ellipse about the origin in the oblique
-// view, drawn as the picture shows it rather than computed from the circle
-// of radius PlaneSide the edge runs on in space.  Its semi-axes are
-// TurnPathMajorShare and TurnPathMinorShare of the side; each plane's path
-// gives the slope of its major axis (steep for the horizontal plane, which
-// turns down about X, shallow for the profile one, which turns about Z) and
-// the parameters on it where the turn starts (where the path passes the end
-// of Y, the plane at rest) and stops (on the continuation of Z below the
-// origin, of X beside it).
+// The path of a turn, a given of the drawing: the end of a turning plane's
+// edge from the origin runs in space on the circle of radius PlaneSide
+// about the axis the plane turns on, from the end of Y to the continuation
+// of Z below the origin (the horizontal plane, turning down about X) or of
+// X beside it (the profile one, turning about Z).  The oblique picture shows
+// that quarter circle as a quarter of a tilted ellipse about the origin;
+// the drawing sweeps an ellipse close to that image (its start within five
+// units of the end of Y, its stop within two of the turned end), given by
+// its semi-axes as TurnPathMajorShare and TurnPathMinorShare of the side,
+// and for each plane by the slope of its major axis (steep for the
+// horizontal plane, shallow for the profile one) and the parameters on it
+// where the turn starts and stops.
 struct TurnPath {
     double slope, from, to;
 };
@@ -155,10 +161,6 @@ PointTable<NearSide.End()> Figure;
 // The figure in Monge's drawing about its views' origin: an entry's front
 // view, its plan below, its profile view right, carried across Monge's line
 // by the link through OnMongeLine.
-//
-// The steps of both scenes read an entry's views at many places; the view
-// words marked noinline here and below are those whose copies at each call
-// were measured to cost more than 200 bytes of program text.
 constexpr MongeDrawing FigureDrawing{FigureOrigin};
 [[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
 [[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
@@ -234,10 +236,10 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
 constexpr MongeDrawing Unfolded{TrihedralOrigin};
 [[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
-[[gnu::noinline]] Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
+Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
 Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
-[[gnu::noinline]] Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
+Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
 [[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
 [[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
@@ -250,9 +252,7 @@ Pt OnZAxis(int i) { return LevelOnZAxis(FrontOf(i)); }
 
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
-double DepthShare(int corner) {
-    return (PlanSeen(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
-}
+double DepthShare(int corner) { return P[corner].y / PlaneSide; }
 
 // A face of the box in the oblique picture, filled in the brush given.
 void FaceSeen(Brush brush, const Face& face) {
@@ -291,13 +291,13 @@ void ProjectingLines(Pen pen) {
 // A projection of the box: the closed path through the projections of the
 // four corners of the face that looks onto its plane, as the oblique
 // picture or Monge's drawing shows them, in the pen given.
-void Projection(Pen pen, const Face& face, Pt (*shown)(int)) {
+void BoxProjection(Pen pen, const Face& face, Pt (*shown)(int)) {
     Select(pen);
     v.Path({shown(face[0]), shown(face[1]), shown(face[2]), shown(face[3]), shown(face[0])});
 }
-void PlanOfBox(Pen pen) { Projection(pen, FaceOnPlan, PlanSeen); }
-void FrontOfBox(Pen pen) { Projection(pen, FaceOnFront, FrontOf); }
-void ProfileOfBox(Pen pen) { Projection(pen, FaceOnProfile, ProfileSeen); }
+void PlanOfBox(Pen pen) { BoxProjection(pen, FaceOnPlan, PlanSeen); }
+void FrontOfBox(Pen pen) { BoxProjection(pen, FaceOnFront, FrontOf); }
+void ProfileOfBox(Pen pen) { BoxProjection(pen, FaceOnProfile, ProfileSeen); }
 
 // The heights of the trihedral's axis names and of its plane letters with
 // their subscripts, and of the axis names of the views.
@@ -306,35 +306,52 @@ constexpr double PlaneLetterHeight = 25;
 constexpr double PlaneSubscriptHeight = 18;
 constexpr double ViewAxisNameHeight = 17;
 
+// The origin's name, and the names of the trihedral's axes at design
+// offsets from their ends.
+constexpr Pt OriginNameOffset{-18, -22};
+constexpr Pt XNameOffset{7, -23};
+constexpr Pt ZNameOffset{-20, 3};
+constexpr Pt YNameOffset{4, 4};
+// The name of Y where the turned planes lay it off: left of the ends of Y
+// under X and beside Z, as far above them.
+constexpr Pt TurnedYNameOffsetOnPlan{-22, -23};
+constexpr Pt TurnedYNameOffsetOnProfile{-20, -23};
+
 void LabelOrigin() {
     SelectTextColour(BlackText);
-    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, -18, -22, "O"}});
+    v.Labels(TrihedralNameHeight, Times, Italic, {{TrihedralOrigin, OriginNameOffset.x, OriginNameOffset.y, "O"}});
 }
 
-// A plane letter П with its subscript, at design offsets from a corner of
-// its plane.
-void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const char* sub) {
+// A plane's name: the letter П and its subscript digit, each at a design
+// offset from a corner of the plane; written and taken back by the same
+// offsets.
+struct PlaneName {
+    Pt letter, subscript;
+    const char* digit;
+};
+// The names of the planes at rest, by their far corners in the oblique
+// picture, and of the turned ones by their corners on Monge's drawing.
+constexpr PlaneName FrontalPlaneName{{7, 4}, {24, 16}, "2"};
+constexpr PlaneName ProfilePlaneName{{6, -26}, {23, -14}, "3"};
+constexpr PlaneName HorizontalPlaneName{{-5, 4}, {11, 16}, "1"};
+constexpr PlaneName TurnedHorizontalPlaneName{{7, -30}, {23, -18}, "1"};
+constexpr PlaneName TurnedProfilePlaneName{{-31, 4}, {-14, 16}, "3"};
+
+// A plane's name at a corner of its plane, in the text colour in force.
+void NamePlane(Pt corner, const PlaneName& name) {
     LabelFont(PlaneLetterHeight, Times, Regular);
-    v.Label(corner, lx, ly, "П");
+    v.Label(corner, name.letter.x, name.letter.y, "П");
     ReleaseFont();
     LabelFont(PlaneSubscriptHeight, Times, Regular);
-    v.Label(corner, sx, sy, sub);
+    v.Label(corner, name.subscript.x, name.subscript.y, name.digit);
     ReleaseFont();
 }
 
-// A white rectangle that takes a label off the picture: its sides as design
-// offsets from the point the label is set by.  The covers of the letters
-// of the planes that turn away, and of the name of the Y axis they leave:
-// each reaches from a unit or two left of its letter to a few units past
-// its subscript's digit, so that nothing of the label stays.
-struct Cover {
-    double left, top, right, bottom;
-};
-constexpr Cover HorizontalLetterCover{-6, 4, 22, 34};
-constexpr Cover ProfileLetterCover{4, -26, 36, 4};
-constexpr Cover YNameCover{2, 4, 19, 34};
-void TakeOff(Pt at, const Cover& cover) {
-    WhiteRect(at.x + cover.left, at.y + cover.top, at.x + cover.right, at.y + cover.bottom);
+// A plane's name taken back: the white box over its letter's and digit's
+// ink.
+void PlaneNameWiped(Pt corner, const PlaneName& name) {
+    v.WhiteBox(corner, {{name.letter.x, name.letter.y, PlaneLetterHeight, Regular, "П"},
+                        {name.subscript.x, name.subscript.y, PlaneSubscriptHeight, Regular, name.digit}});
 }
 
 void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
@@ -361,7 +378,7 @@ constexpr Pt Upward{0, -1};
 Arrowhead HeadAt(Pt tip, Pt back, Pt side) { return {tip, HeadLength * back + HeadHalfWidth * side, HeadNotch * back}; }
 void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
-// The three views of the origin and the axes given named in black.
+// Where the names of the views' origins and axes stand:
 // A name set right of the point it names starts NameRight past it (a name
 // without primes, narrower, PlainNameRight); a name under its axis stands
 // NameUnder below it, one over its axis NameOver above it.
@@ -369,24 +386,51 @@ constexpr double NameRight = 7;
 constexpr double PlainNameRight = 8;
 constexpr double NameUnder = 3;
 constexpr double NameOver = -19;
-void NameOriginAndAxes(std::initializer_list<FreeLabel> axisNames) {
+// The names of the axes of the box's views, each by the end of its axis and
+// the view that shows it: primed where the box's edges are the axes, plain
+// where the views take their own axes (a name left of its end stands its
+// width and a little more left of it).
+struct ViewAxisName {
+    Pt (*view)(int);
+    int end;
+    const char* primed;
+    Pt primedAt;
+    const char* plain;
+    Pt plainAt;
+};
+constexpr ViewAxisName ViewAxisNames[] = {
+    {UnfoldedPlan, Base2, "X'", {NameRight, NameUnder}, "X", {PlainNameRight, NameUnder}},
+    {FrontOf, Base2, "X''", {NameRight, NameOver}, "X", {PlainNameRight, NameOver}},
+    {UnfoldedProfile, Base4, "Y'''", {-28, NameOver}, "Y", {-13, NameOver}},
+    {UnfoldedPlan, Base4, "Y'", {-22, -17}, "Y", {-18, -20}},
+    {UnfoldedProfile, Top1, "Z'''", {NameRight, NameUnder}, "Z", {PlainNameRight, NameUnder}},
+    {FrontOf, Top1, "Z''", {-25, NameUnder}, "Z", {-19, NameUnder}},
+};
+// The three views of the origin named, and the axes of the views, primed
+// or plain.
+void NameOriginAndAxes(bool primed) {
     SelectTextColour(BlackText);
     v.Labels(ViewAxisNameHeight, Times, Italic,
              {{UnfoldedPlan(Base1), NameRight, NameUnder, "O'"},
               {FrontOf(Base1), NameRight, NameUnder, "O''"},
               {UnfoldedProfile(Base1), NameRight, NameUnder, "O'''"}});
-    v.Labels(ViewAxisNameHeight, Times, Italic, axisNames);
+    LabelFont(ViewAxisNameHeight, Times, Italic);
+    for (const ViewAxisName& name : ViewAxisNames) {
+        const Pt at = primed ? name.primedAt : name.plainAt;
+        v.Label(name.view(name.end), at.x, at.y, primed ? name.primed : name.plain);
+    }
+    ReleaseFont();
 }
 
 // The heads of the axes attached to the box at the far ends of its views'
-// edges from corner 1.
+// edges from Base1.
 void AttachedArrowheads() {
     const Arrowhead heads[] = {
         HeadAt(FrontOf(Base2), Rightward, Downward),        HeadAt(UnfoldedPlan(Base2), Rightward, Upward),
         HeadAt(UnfoldedProfile(Base4), Leftward, Downward), HeadAt(FrontOf(Top1), Downward, Rightward),
         HeadAt(UnfoldedProfile(Top1), Downward, Leftward),  HeadAt(UnfoldedPlan(Base4), Upward, Rightward)};
     Select(ConstructionPen);
-    Select(ColorBrush(Blue));
+    Select(HeadBrush);
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
@@ -425,7 +469,7 @@ constexpr TurnFramePens WipedFrame{WipePen, WipePen, WipePen, WipePen, false};
 
 // The plane at one position of its turn in the pens given: its edges, the
 // box's projection it carries (from the points `nearCorner` and
-// `farCorner`, where corners 1 and 4 lie on its edge from the origin) and the
+// `farCorner`, where Base1 and Base4 lie on its edge from the origin) and the
 // links of that projection to the axes.
 void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, const TurnFramePens& pens) {
     const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
@@ -472,7 +516,7 @@ void TurnHorizontal() {
     Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
-    Projection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
+    BoxProjection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
     Select(LinkPen);
     v.Line(UnfoldedPlan(Base1), OnXAxis(Base1));
     v.Line(UnfoldedPlan(Base3), OnXAxis(Base3));
@@ -481,7 +525,7 @@ void TurnHorizontal() {
 }
 
 // The profile plane turned about Z: its edges beside Z, the profile of the
-// box, its links to X and Z, and the arc that carries corner 1's depth from
+// box, its links to X and Z, and the arc that carries Base1's depth from
 // Y of the plan to Y of the profile.
 void TurnProfile() {
     SweepTurn(ProfilePlane());
@@ -496,7 +540,7 @@ void TurnProfile() {
     v.Line(OnZAxis(Base1), UnfoldedProfile(Base1));
     v.Line(OnZAxis(Top1), UnfoldedProfile(Top1));
     v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
-    Projection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
+    BoxProjection(ProjectionPen, FaceOnProfile, UnfoldedProfile);
 }
 
 void BoundingBoxInTrihedral() {
@@ -520,19 +564,18 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Base4);
     ObliqueAxes(ProjectionPen);
     Select(ConstructionPen);
-    Select(ColorBrush(Blue));
     v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
             Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
     LabelOrigin();
     LabelFont(TrihedralNameHeight, Times, Italic);
-    v.Label(Seen(XAxisEnd), 7, -23, "X");
-    v.Label(Seen(ZAxisEnd), -20, 3, "Z");
-    v.Label(Seen(YAxisEnd), 4, 4, "Y");
+    v.Label(Seen(XAxisEnd), XNameOffset.x, XNameOffset.y, "X");
+    v.Label(Seen(ZAxisEnd), ZNameOffset.x, ZNameOffset.y, "Z");
+    v.Label(Seen(YAxisEnd), YNameOffset.x, YNameOffset.y, "Y");
     ReleaseFont();
-    PlaneLetter(Seen(FrontalCorner), 7, 4, 24, 16, "2");
-    PlaneLetter(Seen(ProfileCorner), 6, -26, 23, -14, "3");
-    PlaneLetter(Seen(HorizontalCorner), -5, 4, 11, 16, "1");
+    NamePlane(Seen(FrontalCorner), FrontalPlaneName);
+    NamePlane(Seen(ProfileCorner), ProfilePlaneName);
+    NamePlane(Seen(HorizontalCorner), HorizontalPlaneName);
     Text1_4Page1();
 }
 
@@ -547,9 +590,9 @@ void ProjectionsOfBox() {
 // and the projecting lines.
 void BoxInSpaceWiped() {
     Select(WipePen);
-    FaceSeen(ColorBrush(White), TopFace);
-    FaceSeen(ColorBrush(White), NearFace);
-    FaceSeen(ColorBrush(White), OuterFace);
+    FaceSeen(WipeBrush, TopFace);
+    FaceSeen(WipeBrush, NearFace);
+    FaceSeen(WipeBrush, OuterFace);
     ProjectingLines(FineWipePen);
 }
 
@@ -585,7 +628,7 @@ void CutAlongY() {
 // The horizontal plane at rest wiped in white: its letter, its outer edges,
 // the plan of the box and the plan's links.
 void HorizontalPlaneAtRestWiped() {
-    TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
+    PlaneNameWiped(Seen(HorizontalCorner), HorizontalPlaneName);
     Select(WipePen);
     v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
     v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
@@ -600,16 +643,16 @@ void HorizontalPlaneTurned() {
     HorizontalPlaneAtRestWiped();
     TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), -22, -23, "Y");
-    PlaneLetter(UnfoldedPlan(HorizontalCorner), 7, -30, 23, -18, "1");
+    ItalicAt(TrihedralNameHeight, UnfoldedPlan(YAxisEnd), TurnedYNameOffsetOnPlan.x, TurnedYNameOffsetOnPlan.y, "Y");
+    NamePlane(UnfoldedPlan(HorizontalCorner), TurnedHorizontalPlaneName);
 }
 
 // The profile plane at rest wiped in white: its letter and the name of Y,
 // the cut along Y, the profile of the box, the plane's outer edges and the
 // profile's links.
 void ProfilePlaneAtRestWiped() {
-    TakeOff(Seen(ProfileCorner), ProfileLetterCover);
-    TakeOff(Seen(YAxisEnd), YNameCover);
+    PlaneNameWiped(Seen(ProfileCorner), ProfilePlaneName);
+    v.WhiteBox(Seen(YAxisEnd), {{YNameOffset.x, YNameOffset.y, TrihedralNameHeight, Italic, "Y"}});
     Select(WipePen);
     v.Line(TrihedralOrigin, Seen(YAxisEnd));
     v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
@@ -625,8 +668,9 @@ void ProfilePlaneTurned() {
     ProfilePlaneAtRestWiped();
     TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), -20, -23, "Y");
-    PlaneLetter(UnfoldedProfile(ProfileCorner), -31, 4, -14, 16, "3");
+    ItalicAt(TrihedralNameHeight, UnfoldedProfile(YAxisEnd), TurnedYNameOffsetOnProfile.x, TurnedYNameOffsetOnProfile.y,
+             "Y");
+    NamePlane(UnfoldedProfile(ProfileCorner), TurnedProfilePlaneName);
 }
 
 void YAxesOfMongeDrawing() {
@@ -636,15 +680,15 @@ void YAxesOfMongeDrawing() {
     Text1_4Page3();
 }
 
-// The three views of the origin (corner 1) dotted in blue.
+// The three views of the origin (Base1) dotted in blue.
 constexpr double OriginDotRadius = 3;
 void DotOriginViews() {
-    v.Dots(ConstructionPen, ColorBrush(Blue), {FrontOf(Base1)}, OriginDotRadius);
+    v.Dots(ConstructionPen, HeadBrush, {FrontOf(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedPlan(Base1)}, OriginDotRadius);
     v.Dots({UnfoldedProfile(Base1)}, OriginDotRadius);
 }
 
-// The edges of the box's views away from corner 1, in the pen given.
+// The edges of the box's views away from Base1, in the pen given.
 void FarEdgesOfViews(Pen pen) {
     Select(pen);
     v.Path({UnfoldedProfile(Top1), UnfoldedProfile(Top4), UnfoldedProfile(Base4)});
@@ -652,7 +696,7 @@ void FarEdgesOfViews(Pen pen) {
     v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
 }
 
-// The box's own edges from corner 1 taken as the axes of its views: its
+// The box's own edges from Base1 taken as the axes of its views: its
 // other edges wiped and drawn again thin, the origin's three views dotted,
 // the axes' heads and names.
 void AxesOfTheBox() {
@@ -660,12 +704,7 @@ void AxesOfTheBox() {
     DotOriginViews();
     FarEdgesOfViews(ConstructionPen);
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), NameRight, NameUnder, "X'"},
-                       {FrontOf(Base2), NameRight, NameOver, "X''"},
-                       {UnfoldedProfile(Base4), -28, NameOver, "Y'''"},
-                       {UnfoldedPlan(Base4), -22, -17, "Y'"},
-                       {UnfoldedProfile(Top1), NameRight, NameUnder, "Z'''"},
-                       {FrontOf(Top1), -25, NameUnder, "Z''"}});
+    NameOriginAndAxes(true);
     Text1_4Page4();
 }
 
@@ -679,12 +718,7 @@ void ViewsWithTheirOwnAxes() {
     v.Path({UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
-    NameOriginAndAxes({{UnfoldedPlan(Base2), PlainNameRight, NameUnder, "X"},
-                       {FrontOf(Base2), PlainNameRight, NameOver, "X"},
-                       {UnfoldedProfile(Base4), -13, NameOver, "Y"},
-                       {UnfoldedPlan(Base4), -18, -20, "Y"},
-                       {UnfoldedProfile(Top1), PlainNameRight, NameUnder, "Z"},
-                       {FrontOf(Top1), -19, NameUnder, "Z"}});
+    NameOriginAndAxes(false);
     Text1_4Page5();
 }
 
@@ -698,31 +732,12 @@ struct AxisMark {
     Pt edgeFrom, edgeTo;
 };
 // An axis's name: set at a design offset from a point of its axis, and
-// taken off again by its cover about the name's place: a NameBox square
-// from ItalicOverhang left of the place, so that the overhang of an italic
-// letter goes with it.  Three names lie close to an edge of the figure or
-// are wider, and their covers differ from that square by the givens below.
-constexpr double NameBox = 18;
-constexpr double ItalicOverhang = 1;
-constexpr Cover NameCover{-ItalicOverhang, 0, NameBox, NameBox};
-// The profile view's O: its cover reaches this much further left, and stops
-// this much short of the edge right of it.
-constexpr double ProfileOFurtherLeft = 1;
-constexpr double ProfileOClearOfEdge = 3;
-constexpr Cover ProfileOCover{-ItalicOverhang - ProfileOFurtherLeft, 0, NameBox - ProfileOClearOfEdge, NameBox};
-// The front view's X: its cover reaches this much further left over the
-// wider letter.
-constexpr double FrontXFurtherLeft = 3;
-constexpr Cover FrontXCover{-ItalicOverhang - FrontXFurtherLeft, 0, NameBox, NameBox};
-// The profile view's Z: its cover stops this much short of the edge under
-// it.
-constexpr double ProfileZClearOfEdge = 1;
-constexpr Cover ProfileZCover{-ItalicOverhang, 0, NameBox, NameBox - ProfileZClearOfEdge};
+// taken back by the white box over its ink.
 struct AxisName {
     const char* text;
     Pt at;
     double dx, dy;
-    Cover cover = NameCover;
+    bool onPlan = false;
     Pt Place() const { return {at.x + dx, at.y + dy}; }
 };
 // The axes blink AxisBlinks times, shown for AxisShownMs milliseconds and
@@ -735,7 +750,8 @@ constexpr int AxisHiddenMs = 30;
 // they blink, wiped in white between.
 constexpr Pen ShownAxisPen = ThickPen(Red);
 constexpr Pen ShownHeadPen = ThinPen(Red);
-void AxisMarks(std::initializer_list<AxisMark> axes, Pen line, Pen head, Brush fill) {
+constexpr Brush ShownHeadBrush = ColorBrush(Red);
+void AxisMarks(std::span<const AxisMark> axes, Pen line, Pen head, Brush fill) {
     Select(line);
     for (const AxisMark& axis : axes) v.Line(axis.origin, axis.head.tip);
     Select(head);
@@ -743,20 +759,24 @@ void AxisMarks(std::initializer_list<AxisMark> axes, Pen line, Pen head, Brush f
     for (const AxisMark& axis : axes) DrawArrowheadAt(axis.head);
 }
 
-void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
+// The axes given blinked in with their names, the plan's names only
+// `withPlan`.
+void BlinkAxes(std::span<const AxisMark> axes, std::span<const AxisName> names, bool withPlan) {
     SelectTextColour(BlackText);
     LabelFont(ViewAxisNameHeight, Times, Italic);
-    for (const AxisName& name : names) v.Label(name.Place(), 0, 0, name.text);
+    for (const AxisName& name : names)
+        if (withPlan || !name.onPlan) v.Label(name.Place(), 0, 0, name.text);
     ReleaseFont();
     for (int blink = 0; blink < AxisBlinks; ++blink) {
-        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ColorBrush(Red));
+        AxisMarks(axes, ShownAxisPen, ShownHeadPen, ShownHeadBrush);
         Sleep(AxisShownMs);
-        AxisMarks(axes, WipePen, FineWipePen, ColorBrush(White));
+        AxisMarks(axes, WipePen, FineWipePen, WipeBrush);
         Select(ProjectionPen);
         for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(AxisHiddenMs);
     }
-    for (const AxisName& name : names) TakeOff(name.Place(), name.cover);
+    for (const AxisName& name : names)
+        if (withPlan || !name.onPlan) v.WhiteBox(name.Place(), {{0, 0, ViewAxisNameHeight, Italic, name.text}});
 }
 
 // The axes taken by default blinked in along the figure's edges from its
@@ -776,22 +796,32 @@ void BlinkAxesOfViews(bool withPlan) {
                             profileNear};
     const AxisMark planX{plan, HeadAt({planLeft.x - AxisOverhang, plan.y}, Rightward, Downward), plan, planLeft};
     const AxisMark planY{plan, HeadAt({plan.x, planNear.y + AxisOverhang}, Upward, Leftward), plan, planNear};
-    const AxisName frontO{"O", front, 7, -10};
-    const AxisName profileO{"O", profile, -17, -10, ProfileOCover};
-    const AxisName planO{"O", plan, 7, -4};
-    const AxisName frontXName{"X", frontLeft, -20, 3, FrontXCover};
-    const AxisName planXName{"X", planLeft, -20, -18};
-    const AxisName profileYName{"Y", profileNear, 5, 3};
-    const AxisName planYName{"Y", planNear, 6, 10};
-    const AxisName frontZName{"Z", frontTop, 7, -20};
-    const AxisName profileZName{"Z", profileTop, -17, -20, ProfileZCover};
-    if (withPlan) {
-        BlinkAxes({frontZ, frontX, profileZ, profileY, planX, planY},
-                  {frontO, profileO, planO, frontXName, planXName, profileYName, planYName, frontZName, profileZName});
-    } else {
-        BlinkAxes({frontZ, frontX, profileZ, profileY},
-                  {frontO, profileO, frontXName, profileYName, frontZName, profileZName});
-    }
+    // The plan's two axes come last, left off without the plan.
+    const AxisMark axes[] = {frontZ, frontX, profileZ, profileY, planX, planY};
+    constexpr std::size_t PlanAxes = 2;
+    const std::size_t axesShown = std::size(axes) - (withPlan ? 0 : PlanAxes);
+    // The names of O beside the origin, lower on the plan, which has no
+    // edge over it; of X beside the left end, over it on the plan; of Y past
+    // the near end, under it on the plan; of Z beside the top.
+    constexpr double NameLeft = -17;
+    constexpr double WideNameLeft = -20;
+    constexpr double OriginNameOver = -10;
+    constexpr double PlanOriginNameOver = -4;
+    constexpr double AxisNameOver = -20;
+    constexpr double PlanXNameOver = -18;
+    constexpr double YNameRight = 5;
+    constexpr double PlanYNameRight = 6;
+    constexpr double PlanYNameUnder = 10;
+    const AxisName names[] = {{"O", front, NameRight, OriginNameOver},
+                              {"O", profile, NameLeft, OriginNameOver},
+                              {"O", plan, NameRight, PlanOriginNameOver, true},
+                              {"X", frontLeft, WideNameLeft, NameUnder},
+                              {"X", planLeft, WideNameLeft, PlanXNameOver, true},
+                              {"Y", profileNear, YNameRight, NameUnder},
+                              {"Y", planNear, PlanYNameRight, PlanYNameUnder, true},
+                              {"Z", frontTop, NameRight, AxisNameOver},
+                              {"Z", profileTop, NameLeft, AxisNameOver}};
+    BlinkAxes(std::span(axes).first(axesShown), names, withPlan);
 }
 
 // The link lines of A and B in the pen given (white wipes them): from the
@@ -1075,8 +1105,8 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .blocks = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
-// The doubled axes of the overall box: its lines set further left on the
-// smallest band of the page rules (ShiftBy), clear of the drawing.
+// The page on the doubled axes of the overall box: on the smaller windows
+// its lines stand a little further left (ShiftBy), clear of the drawing.
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
