@@ -288,6 +288,10 @@ void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
 
 void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
 
+void View::DotInColour(DevicePoint at, Colour colour, double r) const {
+    ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
+}
+
 void View::RectangleToBottomEdge(Pt topLeft, double right) const {
     const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
     DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);

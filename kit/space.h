@@ -875,12 +875,15 @@ public:
     // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point.
     void Dot(Pt p, double r = 3) const;
-    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
-    // selected) at entry i: a point found by the construction.
-    void RedDot(int i, double r = 3) const;
-    // A red mark (as RedDot of an entry) at a free point: a found point
-    // that is no entry of the table.
-    void RedDot(Pt p, double r = 3) const;
+    // A dot of radius r design units at entry i or a free point in a colour
+    // of its own (ThinPen(colour), ColorBrush(colour), both left selected):
+    // a point found by the construction, Dot(A, Red).
+    void Dot(int i, Colour colour, double r = 3) const {
+        colour == Red ? RedDot(i, r) : DotInColour(OnDevice(i), colour, r);
+    }
+    void Dot(Pt p, Colour colour, double r = 3) const {
+        colour == Red ? RedDot(p, r) : DotInColour(OnDevice(p), colour, r);
+    }
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
     void Dot(const Offset& p, double r = 3) const;
@@ -1056,4 +1059,11 @@ private:
     struct DevicePoint OnDevice(const Offset& p) const;
     // A free point as a mark beside a sampled curve stands (BySample).
     struct DevicePoint OnDevice(Pt p, BySample place) const;
+    // Dot in a colour: the red dot of a found point, the one drawn most,
+    // by a call that is handed no colour (a colour handed at each of its
+    // many calls would cost the program's text), any other colour about its
+    // device point.
+    void RedDot(int i, double r) const;
+    void RedDot(Pt p, double r) const;
+    void DotInColour(struct DevicePoint at, Colour colour, double r) const;
 };
