@@ -650,7 +650,7 @@ Pt View::AsDrawn(Pt p) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-double View::RadiusInsideOutline(double r) const { return r - 1 / Sx(); }
+double View::DesignLength(ScreenLength l) const { return l.length / Sx(); }
 
 Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);

@@ -1026,10 +1026,11 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt AsDrawn(Pt p) const;
-    // A design length one device pixel short of r (r less the pixel's
-    // design width, 1 / ScaleX): the semi-axis of a curve drawn inside an
-    // outline of radius r whose ends touch that outline at every size.
-    double RadiusInsideOutline(double r) const;
+    // The design length across that a length fixed on the screen spans at
+    // this size of the window: a curve kept a step inside an outline of
+    // radius r, whose ends touch it at every size, has the semi-axis
+    // r - DesignLength(ScreenLength{1}).
+    double DesignLength(ScreenLength l) const;
     // A free point taken back so from the mirror image of its whole pixel
     // (SampleMirror): the place of a point of a line's mirrored half.
     Pt AsDrawn(Pt p, SampleMirror mirror) const;
