@@ -720,8 +720,8 @@ void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<Set
     PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
-void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
-    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), TextShiftX, 0), Handed(OnDevice(b)));
+void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
+    WhiteRectPx(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
 

@@ -7,23 +7,24 @@
 // rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
 // each point at its whole device pixel, its marks and labels about that
 // pixel).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace) and design lengths, grouped
-// below by what they do: lines and paths, arcs and curves, polygons and
-// regions, labels and indices, dots and signs, erasing, and last the pens,
-// the views moved on the screen and the points taken back as drawn.  Two
-// kinds of word keep to the device and say so: those that write in a
-// page's font (TextAt, PrintText, LabelAfterInk take a PageFont, whose
-// height is whole pixels, as the page beside the drawing sets its type),
-// and those that give back a value cut to the pixel a drawing is drawn at
-// (AsDrawn: a point at its whole pixel, in design units;
-// RadiusInsideOutline: a length one pixel short of a radius).  Where
-// a drawing keeps to the pixels it draws, the word names the rule it keeps:
-// a curve's box cut at the design sums (BoxCut), a mark set a step beside
-// its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
-// ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
-// ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
-// are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
-// such a curve (BySample).
+// design offsets (OffsetPoint, LabelPlace), design lengths and palette
+// colours by name, grouped below by what they do: lines and paths, arcs
+// and curves, polygons and regions, labels and indices, dots and signs,
+// erasing, and last the pens, the views moved on the screen and the points
+// taken back as drawn.
+//
+// Two kinds of word keep to the device and say so.  The page-text words
+// write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
+// whose height is whole pixels, as the page beside the drawing sets its
+// type).  AsDrawn gives a point back cut to the whole pixel it is drawn at,
+// in design units, for a construction that goes on from a sampled point.
+// Where a drawing keeps to the pixels it draws, the word names the rule it
+// keeps: a curve's box cut at the design sums (BoxCut), a mark set a step
+// beside its point or a distance fixed on the screen (MovedOnScreen,
+// ScreenOffset, ScreenLength, DesignLength), a rule that follows a page's
+// shift (ShiftedWithPage, ShiftedWithTextPages), a curve's sampled corners
+// kept at the pixels they are drawn at (SampledPoint, SampleMirror), marks
+// placed beside such a curve (BySample).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -33,7 +34,7 @@
 //       P[A] = {120, 340, 80};                     // plan (120, 340), front (120, 80)
 //       front.Line(ThinPen(Blue), AxisLeft, AxisRight);
 //       TwoViewLink(ThinPen(Black), front, plan, A);
-//       plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+//       plan.Dot(A, Red);                          // a found point
 //       plan.Labels(20, Times, Italic, {{A, -20, -14, "A"}});
 //       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
 //   }
@@ -42,11 +43,11 @@
 // a Drawing (X, Y, At, ...) private, so that a call of them through a view
 // does not compile.  The hiding is by name only: a view handed on as a
 // Drawing (as the kit's routines over drawings, TwoViewLink, Distance,
-// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
-// views (kit/view_links.h), the rules and shifts of the pages beside a
-// drawing (kit/page_rules.h), curves sampled on the design grid
-// (kit/design_grid.h) and the window's regions a drawing fills or clears
-// (kit/window_regions.h).
+// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and
+// included here: the lines between two views (kit/view_links.h), the rules
+// and shifts of the pages beside a drawing (kit/page_rules.h), curves
+// sampled on the design grid (kit/design_grid.h) and the window's regions a
+// drawing fills or clears (kit/window_regions.h).
 #pragma once
 
 #include <cstddef>
@@ -993,11 +994,6 @@ public:
     // corner: a picture cleared beside its page or down to the window's foot.
     void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
     void WhiteBoxToWindowEdge(const Offset& from) const;
-    // A white box (as WhiteBox) from the design corner a moved across with
-    // the text pages (as ShiftedWithTextPages moves it) to the design corner
-    // b as it scales: a page's lines cleared from a left edge shifted with
-    // the page.
-    void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
 
@@ -1039,6 +1035,7 @@ public:
     friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
     friend void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
+    friend void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
     friend class ShadeUnderLink;
 
 private:
@@ -1068,3 +1065,9 @@ private:
     void RedDot(Pt p, double r) const;
     void DotInColour(struct DevicePoint at, Colour colour, double r) const;
 };
+
+// A white box (as View::WhiteBox) from the free point a of one view to the
+// free point b of another: a page's lines cleared from a left edge moved
+// with the text pages (View::ShiftedWithTextPages) to a corner as the
+// drawing scales.
+void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
