@@ -272,9 +272,10 @@ struct SignOfScreenSides {
     double dotDx = 0, dotDy = 0;
 };
 // The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by a distance fixed on the screen,
-// (dx, dy) device pixels at every size of the window (as MovedOnScreen moves
-// a view): a sign whose corner its drawing sets a pixel off.
+// takes them), its corner then moved by an offset fixed on the screen, (dx,
+// dy) as the design size shows it, kept so at every size (as ScreenOffset
+// moves a view): a sign whose sides meet a step off the construction's
+// corner at every scale.
 struct CornerMovedOnScreen {
     CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
         : corners(c), dx(cornerDx), dy(cornerDy) {}
@@ -487,11 +488,6 @@ public:
     // bottom edge, plumb under the whole device pixel of a free point: a
     // curve run on off the screen.
     void PathDownToBottomEdge(Pt above) const;
-    // The segment from the free point a to the free point b in the pen in
-    // force, the pixel at b left as it was (::LineSparingEnd): a line
-    // painted over in white from the end it was drawn from, sparing the
-    // point it runs into.
-    void LineSparingEnd(Pt a, Pt b) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
@@ -996,6 +992,11 @@ public:
     void WhiteBoxToWindowEdge(const Offset& from) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
+    // The segment from the free point a to the free point b in the pen in
+    // force (ThinPen(White) to take a line back), the pixel at b left as it
+    // was (::LineSparingEnd): a line painted over from the end it was drawn
+    // from, sparing the point or the kept line it runs into.
+    void LineSparingEnd(Pt a, Pt b) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen into `slot` (SelectTempPenLike) in the style and
