@@ -308,6 +308,10 @@ void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
 
 void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
 
+void View::DotInColour(DevicePoint at, Colour colour, double r) const {
+    ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);
+}
+
 void View::RectangleToBottomEdge(Pt topLeft, double right) const {
     const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
     DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
@@ -666,7 +670,7 @@ Pt View::AsDrawn(Pt p) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-double View::RadiusInsideOutline(double r) const { return r - 1 / Sx(); }
+double View::DesignLength(ScreenLength l) const { return l.length / Sx(); }
 
 Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);
@@ -736,8 +740,8 @@ void View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<Set
     PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
-void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
-    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), TextShiftX, 0), Handed(OnDevice(b)));
+void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
+    WhiteRectPx(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
 

@@ -7,23 +7,24 @@
 // rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
 // each point at its whole device pixel, its marks and labels about that
 // pixel).  A view's words take entries, design points, points moved by
-// design offsets (OffsetPoint, LabelPlace) and design lengths, grouped
-// below by what they do: lines and paths, arcs and curves, polygons and
-// regions, labels and indices, dots and signs, erasing, and last the pens,
-// the views moved on the screen and the points taken back as drawn.  Two
-// kinds of word keep to the device and say so: those that write in a
-// page's font (TextAt, PrintText, LabelAfterInk take a PageFont, whose
-// height is whole pixels, as the page beside the drawing sets its type),
-// and those that give back a value cut to the pixel a drawing is drawn at
-// (AsDrawn: a point at its whole pixel, in design units;
-// RadiusInsideOutline: a length one pixel short of a radius).  Where
-// a drawing keeps to the pixels it draws, the word names the rule it keeps:
-// a curve's box cut at the design sums (BoxCut), a mark set a step beside
-// its point or a distance fixed on the screen (MovedOnScreen, ScreenOffset,
-// ScreenLength), a rule that follows a page's shift (ShiftedWithPage,
-// ShiftedWithTextPages), a curve's sampled corners kept at the pixels they
-// are drawn at (SampledPoint, AsDrawn, SampleMirror), marks placed beside
-// such a curve (BySample).
+// design offsets (OffsetPoint, LabelPlace), design lengths and palette
+// colours by name, grouped below by what they do: lines and paths, arcs
+// and curves, polygons and regions, labels and indices, dots and signs,
+// erasing, and last the pens, the views moved on the screen and the points
+// taken back as drawn.
+//
+// Two kinds of word keep to the device and say so.  The page-text words
+// write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
+// whose height is whole pixels, as the page beside the drawing sets its
+// type).  AsDrawn gives a point back cut to the whole pixel it is drawn at,
+// in design units, for a construction that goes on from a sampled point.
+// Where a drawing keeps to the pixels it draws, the word names the rule it
+// keeps: a curve's box cut at the design sums (BoxCut), a mark set a step
+// beside its point or a distance fixed on the screen (MovedOnScreen,
+// ScreenOffset, ScreenLength, DesignLength), a rule that follows a page's
+// shift (ShiftedWithPage, ShiftedWithTextPages), a curve's sampled corners
+// kept at the pixels they are drawn at (SampledPoint, SampleMirror), marks
+// placed beside such a curve (BySample).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -33,7 +34,7 @@
 //       P[A] = {120, 340, 80};                     // plan (120, 340), front (120, 80)
 //       front.Line(ThinPen(Blue), AxisLeft, AxisRight);
 //       TwoViewLink(ThinPen(Black), front, plan, A);
-//       plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+//       plan.Dot(A, Red);                          // a found point
 //       plan.Labels(20, Times, Italic, {{A, -20, -14, "A"}});
 //       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
 //   }
@@ -42,11 +43,11 @@
 // a Drawing (X, Y, At, ...) private, so that a call of them through a view
 // does not compile.  The hiding is by name only: a view handed on as a
 // Drawing (as the kit's routines over drawings, TwoViewLink, Distance,
-// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and included here: the lines between two
-// views (kit/view_links.h), the rules and shifts of the pages beside a
-// drawing (kit/page_rules.h), curves sampled on the design grid
-// (kit/design_grid.h) and the window's regions a drawing fills or clears
-// (kit/window_regions.h).
+// MeetInBothViews, ..., take it) reaches them again.  Beside the views, and
+// included here: the lines between two views (kit/view_links.h), the rules
+// and shifts of the pages beside a drawing (kit/page_rules.h), curves
+// sampled on the design grid (kit/design_grid.h) and the window's regions a
+// drawing fills or clears (kit/window_regions.h).
 #pragma once
 
 #include <cstddef>
@@ -274,9 +275,10 @@ struct SignOfScreenSides {
     double dotDx = 0, dotDy = 0;
 };
 // The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by a distance fixed on the screen,
-// (dx, dy) device pixels at every size of the window (as MovedOnScreen moves
-// a view): a sign whose corner its drawing sets a pixel off.
+// takes them), its corner then moved by an offset fixed on the screen, (dx,
+// dy) as the design size shows it, kept so at every size (as ScreenOffset
+// moves a view): a sign whose sides meet a step off the construction's
+// corner at every scale.
 struct CornerMovedOnScreen {
     CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
         : corners(c), dx(cornerDx), dy(cornerDy) {}
@@ -489,11 +491,6 @@ public:
     // bottom edge, plumb under the whole device pixel of a free point: a
     // curve run on off the screen.
     void PathDownToBottomEdge(Pt above) const;
-    // The segment from the free point a to the free point b in the pen in
-    // force, the pixel at b left as it was (::LineSparingEnd): a line
-    // painted over in white from the end it was drawn from, sparing the
-    // point it runs into.
-    void LineSparingEnd(Pt a, Pt b) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
@@ -887,12 +884,15 @@ public:
     // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point.
     void Dot(Pt p, double r = 3) const;
-    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
-    // selected) at entry i: a point found by the construction.
-    void RedDot(int i, double r = 3) const;
-    // A red mark (as RedDot of an entry) at a free point: a found point
-    // that is no entry of the table.
-    void RedDot(Pt p, double r = 3) const;
+    // A dot of radius r design units at entry i or a free point in a colour
+    // of its own (ThinPen(colour), ColorBrush(colour), both left selected):
+    // a point found by the construction, Dot(A, Red).
+    void Dot(int i, Colour colour, double r = 3) const {
+        colour == Red ? RedDot(i, r) : DotInColour(OnDevice(i), colour, r);
+    }
+    void Dot(Pt p, Colour colour, double r = 3) const {
+        colour == Red ? RedDot(p, r) : DotInColour(OnDevice(p), colour, r);
+    }
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
     void Dot(const Offset& p, double r = 3) const;
@@ -1005,13 +1005,13 @@ public:
     // corner: a picture cleared beside its page or down to the window's foot.
     void WhiteBoxToWindowEdge(const Offset& from, WindowEdge edge, const Offset& to) const;
     void WhiteBoxToWindowEdge(const Offset& from) const;
-    // A white box (as WhiteBox) from the design corner a moved across with
-    // the text pages (as ShiftedWithTextPages moves it) to the design corner
-    // b as it scales: a page's lines cleared from a left edge shifted with
-    // the page.
-    void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
     // A white disc of radius r design units about a free point.
     void WhiteDisc(Pt centre, double r) const;
+    // The segment from the free point a to the free point b in the pen in
+    // force (ThinPen(White) to take a line back), the pixel at b left as it
+    // was (::LineSparingEnd): a line painted over from the end it was drawn
+    // from, sparing the point or the kept line it runs into.
+    void LineSparingEnd(Pt a, Pt b) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
     // A temporary pen into `slot` (SelectTempPenLike) in the style and
@@ -1038,10 +1038,11 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt AsDrawn(Pt p) const;
-    // A design length one device pixel short of r (r less the pixel's
-    // design width, 1 / ScaleX): the semi-axis of a curve drawn inside an
-    // outline of radius r whose ends touch that outline at every size.
-    double RadiusInsideOutline(double r) const;
+    // The design length across that a length fixed on the screen spans at
+    // this size of the window: a curve kept a step inside an outline of
+    // radius r, whose ends touch it at every size, has the semi-axis
+    // r - DesignLength(ScreenLength{1}).
+    double DesignLength(ScreenLength l) const;
     // A free point taken back so from the mirror image of its whole pixel
     // (SampleMirror): the place of a point of a line's mirrored half.
     Pt AsDrawn(Pt p, SampleMirror mirror) const;
@@ -1050,6 +1051,7 @@ public:
     friend void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
     friend void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
+    friend void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);
     friend class ShadeUnderLink;
 
 private:
@@ -1074,4 +1076,17 @@ private:
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
+    // Dot in a colour: the red dot of a found point, the one drawn most,
+    // by a call that is handed no colour (a colour handed at each of its
+    // many calls would cost the program's text), any other colour about its
+    // device point.
+    void RedDot(int i, double r) const;
+    void RedDot(Pt p, double r) const;
+    void DotInColour(struct DevicePoint at, Colour colour, double r) const;
 };
+
+// A white box (as View::WhiteBox) from the free point a of one view to the
+// free point b of another: a page's lines cleared from a left edge moved
+// with the text pages (View::ShiftedWithTextPages) to a corner as the
+// drawing scales.
+void WhiteBoxBetweenViews(const View& fromView, Pt a, const View& toView, Pt b);

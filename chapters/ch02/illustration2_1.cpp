@@ -132,7 +132,7 @@ void PlanOfLineA() {
 
 void PointOneOnN() {
     using namespace ProjectingLineScene;
-    plan.RedDot(plan.Stored(AOnN) + Pt{1, 0});
+    plan.Dot(plan.Stored(AOnN) + Pt{1, 0}, Red);
     plan.Labels(16, Times, Regular, {{AOnN, 8, -21, "1'"}});
 }
 
@@ -182,8 +182,8 @@ void FrontOfHorizontal() {
 
 void HorizontalMeetsMAndN() {
     using namespace HorizontalScene;
-    front.RedDot(HOnM);
-    front.RedDot(HOnN);
+    front.Dot(HOnM, Red);
+    front.Dot(HOnN, Red);
     front.Labels(16, Times, Regular, {{HOnM, -9, -18, "1''"}, {HOnN, 4, -18, "2''"}});
 }
 

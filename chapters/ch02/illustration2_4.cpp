@@ -87,19 +87,19 @@ void VertexRunStep(const Run& r, int part) {
     case 0:
         plan.Line(ThroughAPen, A, p);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, p});
-        plan.RedDot(k);
+        plan.Dot(k, Red);
         plan.Labels(16, Times, Regular, {{k, r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
         Select(ThickLinkPen);
         TwoViewLink(plan, front, k);
-        plan.RedDot(k);
-        front.RedDot(k);
+        plan.Dot(k, Red);
+        front.Dot(k, Red);
         front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
         front.Line(ThroughAPen, A, end);
-        front.RedDot(k);
+        front.Dot(k, Red);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
         break;
     case 3:
@@ -180,8 +180,8 @@ void CompletedPolygon() {
         front.Line(A, r.end);
     }
     for (int k : {Aux1, Aux2, Aux3}) {
-        plan.RedDot(k);
-        front.RedDot(k);
+        plan.Dot(k, Red);
+        front.Dot(k, Red);
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F});
     front.Dots({A, B, C, D, E, F});

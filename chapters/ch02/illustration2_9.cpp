@@ -144,7 +144,7 @@ void TracePointOfBCInFront() {
     using namespace FirstExample;
     front.Set(BCTrace, P[C].x + (AxisY - P[C].z) / SlopeOfBCFront(), AxisY);
     front.Line(ProlongPen, C, BCTrace);
-    front.RedDot(BCTrace);
+    front.Dot(BCTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{BCTrace, -3, -22, "1''"}});
     Text2_9Page2(1);
@@ -156,8 +156,8 @@ void TracePointOfBCInPlan() {
     plan.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, front, plan, BCTrace);
     plan.Dots(PointPen, PointBrush, {C});
-    plan.RedDot(BCTrace);
-    front.RedDot(BCTrace);
+    plan.Dot(BCTrace, Red);
+    front.Dot(BCTrace, Red);
     plan.Labels(16, Times, Regular, {{BCTrace, -3, 5, "1'"}});
 }
 
@@ -170,8 +170,8 @@ void HorizontalTrace() {
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     const Pt end = plan.Stored(HTraceEnd), k = plan.Stored(K);
     ParallelMarks(plan, PointAt(end, k, 0.3), PointAt(end, k, 0.26), Midpoint(plan.Stored(A), plan.Stored(C)), Offsets);
-    plan.RedDot(K);
-    plan.RedDot(BCTrace);
+    plan.Dot(K, Red);
+    plan.Dot(BCTrace, Red);
     NameTrace(plan, HTraceEnd, 30, -17, "h'", 12);
     Text2_9Page1();
     Text2_9Page2(2);
@@ -192,7 +192,7 @@ void FrontalTraceByFrontal() {
     const Pt k = front.Stored(K), end = front.Stored(FTraceEnd);
     ParallelMarks(front, PointAt(k, end, 0.4), PointAt(k, end, 0.45), Midpoint(front.Stored(B), front.Stored(C)),
                   Offsets);
-    front.RedDot(K);
+    front.Dot(K, Red);
     NameTrace(front, FTraceEnd, 48, 0, "f''", 7);
     Text2_9Page1();
     Text2_9Page2(4);
@@ -230,7 +230,7 @@ void TracePointOfACInFront() {
     using namespace SecondExample;
     HorizontalTracePoint(plan, front, ACTrace, A, C);
     front.Line(ProlongPen, C, ACTrace);
-    front.RedDot(ACTrace);
+    front.Dot(ACTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{ACTrace, -5, -21, "1''"}});
     Text2_9Page4(1);
@@ -240,8 +240,8 @@ void TracePointOfACInPlan() {
     using namespace SecondExample;
     plan.Line(ProlongPen, C, ACTrace);
     TwoViewLink(LinkPen, front, plan, ACTrace);
-    plan.RedDot(ACTrace);
-    front.RedDot(ACTrace);
+    plan.Dot(ACTrace, Red);
+    front.Dot(ACTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{ACTrace, 8, -15, "1'"}});
 }
@@ -250,7 +250,7 @@ void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
     HorizontalTracePoint(plan, front, BCTrace, B, C);
     front.Line(ProlongPen, C, BCTrace);
-    front.RedDot(BCTrace);
+    front.Dot(BCTrace, Red);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{BCTrace, 2, -21, "2''"}});
 }
@@ -259,7 +259,7 @@ void SecondTracePointOfBCInPlan() {
     using namespace SecondExample;
     plan.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, front, plan, BCTrace);
-    plan.RedDot(BCTrace);
+    plan.Dot(BCTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{BCTrace, 8, -15, "2'"}});
 }
@@ -272,9 +272,9 @@ void HorizontalTraceThroughTwoPoints() {
     const Pt leader = PointAt(plan.Stored(HTraceEnd), plan.Stored(K), 0.05);
     plan.Set(HLeaderStart, leader);
     plan.Line(OutlinePen, HTraceEnd, K);
-    plan.RedDot(K);
-    plan.RedDot(BCTrace);
-    plan.RedDot(ACTrace);
+    plan.Dot(K, Red);
+    plan.Dot(BCTrace, Red);
+    plan.Dot(ACTrace, Red);
     plan.Path(AxisPen, {leader, leader + Pt{-50, 40}, leader + Pt{-80, 40}});
     NameTrace(plan, HLeaderStart, -75, 15, "h'", 12);
     Text2_9Page3();
@@ -329,7 +329,7 @@ void FrontalTraceParallelToFrontal() {
     ParallelMarks(front, PointAt(k, end, 0.5), PointAt(k, end, 0.58),
                   PointAt(front.Stored(C), front.Stored(FrontalEnd), 0.55), Offsets);
     front.Line(OutlinePen, K, FTraceEnd);
-    front.RedDot(K);
+    front.Dot(K, Red);
     NameTrace(front, FTraceEnd, 18, 25, "f''", 7);
 }
 
@@ -345,7 +345,7 @@ void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
     FrontalTracePoint(plan, front, ACTrace, A, C);
     plan.Line(ProlongPen, C, ACTrace);
-    plan.RedDot(ACTrace);
+    plan.Dot(ACTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{ACTrace, -5, 5, "1'"}});
     Text2_9Page6(1);
@@ -356,8 +356,8 @@ void ThirdTracePointOfACInFront() {
     front.Line(ProlongPen, C, ACTrace);
     TwoViewLink(LinkPen, plan, front, ACTrace);
     front.Dots(PointPen, PointBrush, {C});
-    front.RedDot(ACTrace);
-    plan.RedDot(ACTrace);
+    front.Dot(ACTrace, Red);
+    plan.Dot(ACTrace, Red);
     front.Labels(16, Times, Regular, {{ACTrace, 9, -5, "1''"}});
 }
 
@@ -365,7 +365,7 @@ void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
     FrontalTracePoint(plan, front, BCTrace, B, C);
     plan.Line(ProlongPen, C, BCTrace);
-    plan.RedDot(BCTrace);
+    plan.Dot(BCTrace, Red);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{BCTrace, 2, 4, "2'"}});
 }
@@ -375,7 +375,7 @@ void ThirdTracePointOfBCInFront() {
     front.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, plan, front, BCTrace);
     front.Dots(PointPen, PointBrush, {C});
-    front.RedDot(BCTrace);
+    front.Dot(BCTrace, Red);
     front.Labels(16, Times, Regular, {{BCTrace, 9, -4, "2''"}});
 }
 
@@ -383,7 +383,7 @@ void TracePointOfABInFront() {
     using namespace ThirdExample;
     HorizontalTracePoint(plan, front, ABTrace, B, A);
     front.Line(ProlongPen, A, ABTrace);
-    front.RedDot(ABTrace);
+    front.Dot(ABTrace, Red);
     front.Dots(PointPen, PointBrush, {A});
     front.Labels(16, Times, Regular, {{ABTrace, 12, -18, "3''"}});
 }
@@ -393,8 +393,8 @@ void TracePointOfABInPlan() {
     plan.Line(ProlongPen, A, ABTrace);
     TwoViewLink(LinkPen, front, plan, ABTrace);
     plan.Dots(PointPen, PointBrush, {A});
-    front.RedDot(ABTrace);
-    plan.RedDot(ABTrace);
+    front.Dot(ABTrace, Red);
+    plan.Dot(ABTrace, Red);
     plan.Labels(16, Times, Regular, {{ABTrace, -20, -12, "3'"}});
 }
 
@@ -404,9 +404,9 @@ void FrontalTraceThroughPoints() {
     SetAxisPoint(plan, front, AxisY, K, P[ACTrace].x + (AxisY - P[ACTrace].z) / traceFront, 0, 0);
     front.Set(FTraceEnd, front.Stored(ACTrace) + SlopeVector(traceFront, 75));
     front.Line(OutlinePen, FTraceEnd, K);
-    front.RedDot(K);
-    front.RedDot(BCTrace);
-    front.RedDot(ACTrace);
+    front.Dot(K, Red);
+    front.Dot(BCTrace, Red);
+    front.Dot(ACTrace, Red);
     NameTrace(front, FTraceEnd, -2, 5, "f''", 7);
     Text2_9Page5();
     Text2_9Page6(2);
@@ -423,8 +423,8 @@ void HorizontalTraceThroughK() {
     const double endX = P[ABTrace].x - 50;
     plan.Set(HTraceEnd, endX, AxisY + (endX - P[K].x) * tracePlan);
     plan.Line(OutlinePen, K, HTraceEnd);
-    plan.RedDot(ABTrace);
-    plan.RedDot(K);
+    plan.Dot(ABTrace, Red);
+    plan.Dot(K, Red);
     NameTrace(plan, HTraceEnd, 3, 3, "h'", 12);
     Text2_9Page5();
     Text2_9Page6(3);

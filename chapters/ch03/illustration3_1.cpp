@@ -244,8 +244,8 @@ void PlaneMeetsABAndACInFront() {
     const double frontSlopeOfM = FrontSlopeOfM();
     MeetInBothViews(front, plan, OnAB, {MStart, frontSlopeOfM}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
     MeetInBothViews(front, plan, OnAC, {MStart, frontSlopeOfM}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
-    front.RedDot(OnAB);
-    front.RedDot(OnAC);
+    front.Dot(OnAB, Red);
+    front.Dot(OnAC, Red);
     front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
     Text3_1Page2();
 }
@@ -290,7 +290,7 @@ void CompetingPointsOnAB() {
     // and the point of m below it.
     plan.PointAtX(OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
     TwoViewLink(LinkPen, front, plan, OnAB);
-    front.RedDot(OnAB);
+    front.Dot(OnAB, Red);
     plan.Dot(OnAB);
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
     Select(PointPen);
@@ -312,7 +312,7 @@ void VisibilityInFront() {
     TwoViewLink(LinkPen, front, plan, OnAB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
-    front.RedDot(OnAB);
+    front.Dot(OnAB, Red);
     plan.Dot(OnAB);
     front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
 }
@@ -329,7 +329,7 @@ void CompetingPointsOnBC() {
     Select(PointPen);
     front.SightArrow(OnBC, -45, -70, -55, 4, true);
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
-    plan.RedDot(OnBC);
+    plan.Dot(OnBC, Red);
     front.Dot(OnBC);
     LabelFont(16, Times, Regular);
     plan.Label(plan.Stored(OnBC), 0, 3, "2'");
@@ -348,7 +348,7 @@ void VisibilityInPlan() {
     plan.Line(HiddenPen, OnBC, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
-    plan.RedDot(OnBC);
+    plan.Dot(OnBC, Red);
     front.Dot(OnBC);
     plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
 }
@@ -401,7 +401,7 @@ void PlaneMeetsAAndBInPlan() {
     const double planSlopeOfA = PlanSlopeOfA();
     MeetInBothViews(plan, front, OnA, {MStart, planSlopeOfM}, {AStart, planSlopeOfA}, {AStart, frontSlopeOfA});
     MeetInBothViews(plan, front, OnB, {MStart, planSlopeOfM}, {BStart, planSlopeOfA}, {BStart, frontSlopeOfA});
-    plan.RedDot(OnA);
+    plan.Dot(OnA, Red);
     plan.Dot(OnB);
     plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
 }
@@ -413,7 +413,7 @@ void PointsOneAndTwoInFront() {
     const Pt nudge{1, 0};
     plan.Line(plan.Stored(OnA) + nudge, front.Stored(OnA) + nudge);
     TwoViewLink(plan, front, OnB);
-    front.RedDot(OnA);
+    front.Dot(OnA, Red);
     front.Dot(OnB);
     plan.Dots({OnA, OnB});
     front.Labels(16, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});

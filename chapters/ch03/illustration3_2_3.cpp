@@ -296,7 +296,7 @@ void AuxiliaryPlaneThroughM() {
 
 void PointsOneAndTwo() {
     FindPoint1();
-    front.RedDot(Point1);
+    front.Dot(Point1, Red);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, -5, -20, "1''"}});
     plan.Labels(16, Times, Regular, {{Point2, 10, -12, "2'"}});
@@ -304,7 +304,7 @@ void PointsOneAndTwo() {
 
 void PlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    plan.RedDot(Point1);
+    plan.Dot(Point1, Red);
     front.Dot(Point1);
     plan.Labels(16, Times, Regular, {{Point1, -12, 5, "1'"}});
 }
@@ -360,7 +360,7 @@ void SecondAuxiliaryPlane() {
 
 void SecondPointsOneAndTwo() {
     FindPoint1();
-    front.RedDot(Point1);
+    front.Dot(Point1, Red);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, 7, -2, "1''"}});
     plan.Labels(16, Times, Regular, {{Point2, 7, -5, "2'"}});
@@ -368,7 +368,7 @@ void SecondPointsOneAndTwo() {
 
 void SecondPlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    plan.RedDot(Point1);
+    plan.Dot(Point1, Red);
     plan.Labels(16, Times, Regular, {{Point1, -5, 5, "1'"}});
 }
 
@@ -425,14 +425,14 @@ void ThirdAuxiliaryPlane() {
 }
 
 void ThirdPointsOneAndTwo() {
-    front.RedDot(Point1);
+    front.Dot(Point1, Red);
     front.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, 0, -20, "1''"}, {Point2, 0, -20, "2''"}});
 }
 
 void ThirdPlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    plan.RedDot(Point1);
+    plan.Dot(Point1, Red);
     plan.Dot(Point2);
     front.Dot(Point1);
     front.Dot(Point2);
@@ -552,7 +552,7 @@ void PlanOfA() {
 
 void FrontOfA() {
     TwoViewLink(LevelLinkPen, plan, front, A);
-    plan.RedDot(A);
+    plan.Dot(A, Red);
     front.Dot(A);
     front.Labels(19, Times, Italic, {{A, -8, -24, "A''"}});
 }
@@ -567,7 +567,7 @@ void VisibilityOfM() {
     Select(HiddenPen);
     front.Line(MEnd, A);
     plan.Line(MEnd, A);
-    plan.RedDot(A);
+    plan.Dot(A, Red);
     front.Dot(A);
 }
 

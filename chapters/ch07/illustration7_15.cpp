@@ -271,8 +271,8 @@ void DimensionLetter(const DimensionLine& d) {
 
 void FocalMarks() {
     using namespace ByFoci;
-    fociPlane.RedDot(F1);
-    fociPlane.RedDot(F2);
+    fociPlane.Dot(F1, Red);
+    fociPlane.Dot(F2, Red);
 }
 void VertexRings() {
     using namespace ByFoci;
@@ -897,7 +897,7 @@ void GivenAsymptotes() {
     ClearScreen();
     pencilPlane.Line(ThinPen(Black), O, K1End);
     pencilPlane.Line(O, K2End);
-    pencilPlane.RedDot(M);
+    pencilPlane.Dot(M, Red);
     CentreRing(pencilPlane, O);
     static constexpr IndexedLabel Names[] = {{K1End, -10, 4, "k", "1", {8, 10}},
                                              {K2End, -12, 5, "k", "2", {9, 10}},
@@ -914,7 +914,7 @@ void GivenLines() {
     using namespace ByAsymptotes;
     pencilPlane.Line(ThickPen(Teal), L1Left, L1Right);
     pencilPlane.Line(L2Top, L2Bottom);
-    pencilPlane.RedDot(M);
+    pencilPlane.Dot(M, Red);
     static constexpr IndexedLabel Names[] = {{L1Right, L1NameAboveRight.x, L1NameAboveRight.y, "l", "1", {6, 10}},
                                              {L2Top, L2NameAboveTop.x, L2NameAboveTop.y, "l", "2", {6, 10}}};
     IndexedLabels(pencilPlane, PencilNameHeight, Names);
@@ -929,7 +929,7 @@ void AsymptoteBranch() {
         pencilPlane.PathTo(BranchPoint(k));
     }
     for (int i : BranchPoint) Ring(pencilPlane, i);
-    pencilPlane.RedDot(M);
+    pencilPlane.Dot(M, Red);
 }
 
 void GivenPointAndAxes() {
@@ -937,8 +937,8 @@ void GivenPointAndAxes() {
     ClearScreen();
     vertexPlane.Line(DashDotPen(Black), XAxisLeft, XAxisRight);
     vertexPlane.Line(YAxisBottom, YAxisTop);
-    vertexPlane.RedDot(A);
-    vertexPlane.RedDot(M);
+    vertexPlane.Dot(A, Red);
+    vertexPlane.Dot(M, Red);
     HyperbolaLabels(vertexPlane, NameHeight, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
     HyperbolaLabels(vertexPlane, NameHeight, Regular,
                     {{YAxisTop, YName3BesideTop.x, YName3BesideTop.y, "Y"},
@@ -952,8 +952,8 @@ void RectangleMBAC() {
     vertexPlane.Line(M, C);
     Select(DottedPen(Blue));
     vertexPlane.PathTo(A);
-    vertexPlane.RedDot(A);
-    vertexPlane.RedDot(M);
+    vertexPlane.Dot(A, Red);
+    vertexPlane.Dot(M, Red);
     Ring(vertexPlane, B, SmallRingRadius);
     Ring(vertexPlane, C, SmallRingRadius);
     HyperbolaLabels(vertexPlane, NameHeight, Italic, {{B, -3, 3, "B"}, {C, -18, -10, "C"}});
@@ -978,9 +978,9 @@ void VertexBranch() {
     vertexPlane.Line(A, BranchPoint(BranchPoint.count - 1));
     for (int k = BranchPoint.count - 2; k >= 0; --k) vertexPlane.PathTo(BranchPoint(k));
     vertexPlane.PathTo(M);
-    vertexPlane.RedDot(A);
-    vertexPlane.RedDot(M);
-    for (int i : BranchPoint) vertexPlane.RedDot(i);
+    vertexPlane.Dot(A, Red);
+    vertexPlane.Dot(M, Red);
+    for (int i : BranchPoint) vertexPlane.Dot(i, Red);
 }
 
 // Presses in pairs, one pair a ray: the ray of the pencil through O, then
@@ -995,11 +995,11 @@ void DivisionLines() {
     const int k = StepRepeat();
     vertexPlane.Line(ThickPen(Olive), A, OnMC(k));
     vertexPlane.Line(O, OnMB(k));
-    vertexPlane.RedDot(A);
+    vertexPlane.Dot(A, Red);
     Ring(vertexPlane, OnMC(k));
     Ring(vertexPlane, OnMB(k));
 }
-void DivisionMeet() { vertexPlane.RedDot(ByVertex::BranchPoint(StepRepeat())); }
+void DivisionMeet() { vertexPlane.Dot(ByVertex::BranchPoint(StepRepeat()), Red); }
 
 // clang-format off
 constexpr StepRoutine Steps[] = {

@@ -495,7 +495,7 @@ void GivenCircle() {
 
 void PointPOnTheCircle() {
     using namespace TriangleScene;
-    TriangleFigure.RedDot(TriangleFigure.Stored(PointP));
+    TriangleFigure.Dot(TriangleFigure.Stored(PointP), Red);
     PolygonNames({{TriangleFigure.Stored(PointP), -18, -20, "P"}});
 }
 
@@ -561,8 +561,8 @@ void SecondCircle() {
 
 void EndsOfTheDiameter() {
     using namespace HexagonScene;
-    HexagonFigure.RedDot(HexagonFigure.Stored(A));
-    HexagonFigure.RedDot(HexagonFigure.Stored(D));
+    HexagonFigure.Dot(HexagonFigure.Stored(A), Red);
+    HexagonFigure.Dot(HexagonFigure.Stored(D), Red);
     PolygonNames({{HexagonFigure.Stored(A), 9, -23, "A"}, {HexagonFigure.Stored(D), 8, 4, "D"}});
 }
 
@@ -593,8 +593,8 @@ void HexagonSides() {
     const View& h = HexagonFigure;
     Select(ThickPen(DarkBlue));
     h.Path({h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D), h.Stored(E), h.Stored(F), h.Stored(A)});
-    h.RedDot(h.Stored(A));
-    h.RedDot(h.Stored(D));
+    h.Dot(h.Stored(A), Red);
+    h.Dot(h.Stored(D), Red);
     for (Pt p : {h.Stored(B), h.Stored(F), h.Stored(C), h.Stored(E)}) h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
@@ -622,13 +622,13 @@ void ThirdCircle() {
 
 void PointsAAndK() {
     using namespace PentagonScene;
-    PentagonFigure.RedDot(PentagonFigure.Stored(A));
+    PentagonFigure.Dot(PentagonFigure.Stored(A), Red);
     PolygonNames({{PentagonFigure.Stored(A), -17, 3, "A"}});
 }
 
 void MidpointK() {
     using namespace PentagonScene;
-    PentagonFigure.RedDot(PentagonFigure.Stored(K));
+    PentagonFigure.Dot(PentagonFigure.Stored(K), Red);
     PolygonNames({{PentagonFigure.Stored(K), -15, -22, "K"}});
 }
 
@@ -639,8 +639,8 @@ void ArcToM() {
     ArcOf(g.Stored(K), LengthKB(), g.Stored(M), {P[K].x, P[K].y - LengthKB()});
     Select(ThickPen(Red));
     g.Line(K, B);
-    g.RedDot(g.Stored(B));
-    g.RedDot(g.Stored(M));
+    g.Dot(g.Stored(B), Red);
+    g.Dot(g.Stored(M), Red);
     PolygonNames({{g.Stored(B), 8, -20, "B"}, {g.Stored(M), -8, 3, "M"}});
 }
 
@@ -649,8 +649,8 @@ void SideMB() {
     const View& g = PentagonFigure;
     Select(ThickPen(Teal));
     g.Line(M, B);
-    g.RedDot(g.Stored(B));
-    g.RedDot(g.Stored(M));
+    g.Dot(g.Stored(B), Red);
+    g.Dot(g.Stored(M), Red);
 }
 
 void ArcOfTheSide() {
@@ -660,7 +660,7 @@ void ArcOfTheSide() {
     ArcOf(g.Stored(B), PentagonSide(), g.Stored(F), g.Stored(C));
     g.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     g.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    g.RedDot(g.Stored(M));
+    g.Dot(g.Stored(M), Red);
 }
 
 void SidesBCAndBF() {
@@ -671,8 +671,8 @@ void SidesBCAndBF() {
     g.Line(B, F);
     g.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     g.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    g.RedDot(g.Stored(M));
-    g.RedDot(g.Stored(B));
+    g.Dot(g.Stored(M), Red);
+    g.Dot(g.Stored(B), Red);
 }
 
 void VertexDE() {
@@ -766,7 +766,7 @@ void InscribedCircle() {
 void NonagonVertices() {
     ClearScreen();
     TheCircle(StepCircle);
-    Figure.RedDot(SteppedNonagon.v[1]);
+    Figure.Dot(SteppedNonagon.v[1], Red);
     CircleCentreCross(StepCircle);
     PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
     PolygonNumbers({{SteppedNonagon.v[1], 7, -18, "1"}});
@@ -781,7 +781,7 @@ void FirstTicks() {
     Select(ThickPen(DarkBlue));
     Figure.Line(v[1], v[2]);
     Figure.Line(v[1], v[9]);
-    Figure.RedDot(v[1]);
+    Figure.Dot(v[1], Red);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {v[2]});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {v[9]});
     PolygonNames({{v[1], -52, 16, "a"}});
@@ -823,7 +823,7 @@ void Nonagon() {
     for (int i = 2; i <= NonagonSides; ++i) NonagonTick(i);
     NonagonAxis(DashDotPen(Black), AxisTop(), AxisBottom());
     CircleCentreCross(StepCircle);
-    Figure.RedDot(v[1]);
+    Figure.Dot(v[1], Red);
     for (int i = 2; i <= NonagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
     PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
     PolygonNames({{v[1], -52, 16, "a"}});

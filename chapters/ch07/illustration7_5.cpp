@@ -102,7 +102,7 @@ void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
 // The same points at their whole device pixels: the curve points' marks.
 const View OnPixels(DesignUnitsOnPixels);
 // A red mark about the whole device pixel of a curve point.
-void CurveMark(Pt p) { OnPixels.RedDot(p); }
+void CurveMark(Pt p) { OnPixels.Dot(p, Red); }
 
 // The drawing's left part, where the figures roll, whitened from the top
 // of the window to its bottom up to design x `right`.
@@ -153,7 +153,7 @@ void RollingCircle(const EpiPosition& at) {
 void EpiFirstFrame() {
     d.Line(ThinPen(White), O, P);
     RollingCircle(EpiNow());
-    d.RedDot(T);
+    d.Dot(T, Red);
     // G_11, where the rolling circle touches the guiding one after its first roll.
     d.Dots(ThinPen(Red), ColorBrush(White), {Built.epiGuideDivisions[1]});
 }
@@ -172,7 +172,7 @@ void EpiConnection() {
     const EpiPosition at = EpiNow();
     Select(ThinPen(DarkGreen));
     d.CircleArc(d.Stored(O), at.radiusOfConnection, at.curvePointE, at.startCircleD);
-    d.RedDot(at.curvePointE);
+    d.Dot(at.curvePointE, Red);
     d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD});
 }
 
@@ -379,7 +379,7 @@ void EpiDivisions() {
     d.Line(ThinPen(Green), O, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     DivisionMarks(Built.epiRollingDivisions);
-    d.RedDot(T);
+    d.Dot(T, Red);
 }
 
 void GuideDivisions() {
@@ -414,7 +414,7 @@ void EpiCurve() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.PointPath(Built.epiTrace);
-    d.RedDot(T);
+    d.Dot(T, Red);
 }
 
 void Epicycloid() {
@@ -423,7 +423,7 @@ void Epicycloid() {
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
     d.PointPath(Built.epiTrace);
-    d.RedDot(T);
+    d.Dot(T, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
 
@@ -432,7 +432,7 @@ void HypoGiven() {
     ClearScreen();
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
-    d.RedDot(HypoS);
+    d.Dot(HypoS, Red);
     Text7_5Page2();
 }
 
@@ -451,7 +451,7 @@ void HypoFirstFrame() {
     Select(ThinPen(DarkBlue));
     d.Circle(at.centreC, HypoRollingRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD, at.guideK});
-    d.RedDot(at.curvePointE);
+    d.Dot(at.curvePointE, Red);
 }
 
 void HypoCurve() {
@@ -468,7 +468,7 @@ void Hypocycloid() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
     d.PointPath(Built.hypoTrace);
-    d.RedDot(HypoS);
+    d.Dot(HypoS, Red);
     Text7_5Page2();
 }
 

@@ -454,8 +454,8 @@ void GeneratorsOfTwoCones() {
     Select(ThinPen(Red));
     PlaneTriangle(Figure, Apex1, P1, P2, PlaneQuadBrush);
     Figure.Line(M, Apex2);
-    Figure.RedDot(Cross1M);
-    Figure.RedDot(Cross2M);
+    Figure.Dot(Cross1M, Red);
+    Figure.Dot(Cross2M, Red);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {M, Apex2, Apex1});
 }
@@ -534,8 +534,8 @@ void ConeCylinderGenerators() {
     Select(ThickPen(DarkBlue));
     Outline(Figure, Cylinder.Top());
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2, M, Apex});
-    Figure.RedDot(Cross1M);
-    Figure.RedDot(Cross2M);
+    Figure.Dot(Cross1M, Red);
+    Figure.Dot(Cross2M, Red);
 }
 
 void ConeCylinderPlaneErased() {
@@ -552,8 +552,8 @@ void ConeCylinderPlaneErased() {
     Figure.Line(K, M);
     Figure.Line(K, N);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K, M, N});
-    Figure.RedDot(Cross1M);
-    Figure.RedDot(Cross2M);
+    Figure.Dot(Cross1M, Red);
+    Figure.Dot(Cross2M, Red);
 }
 
 void ConeCylinderNextPlanes() {
@@ -583,7 +583,7 @@ void GivenTwoCylinders() {
 
 void PointL() {
     using namespace TwoCylinders;
-    Figure.RedDot(L);
+    Figure.Dot(L, Red);
     Figure.Labels(20, Times, Italic, {{L, 5, -25, "T"}});
 }
 
@@ -637,8 +637,8 @@ void CylindersGenerators() {
     Select(ThinPen(Red));
     FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
     Figure.Line(M, MTop);
-    Figure.RedDot(CrossM1);
-    Figure.RedDot(CrossM2);
+    Figure.Dot(CrossM1, Red);
+    Figure.Dot(CrossM2, Red);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }
@@ -654,8 +654,8 @@ void CylindersPlaneErased() {
     Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawTwoCylinders();
     RaisedChords();
-    Figure.RedDot(CrossM1);
-    Figure.RedDot(CrossM2);
+    Figure.Dot(CrossM1, Red);
+    Figure.Dot(CrossM2, Red);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {N});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }

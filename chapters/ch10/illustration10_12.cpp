@@ -134,13 +134,13 @@ Pt CFront() { return Built.branch1[0]; }
 
 // The red dots of the key points.
 void KeyDots() {
-    d.RedDot(CFront());
-    d.RedDot(Built.bFront);
-    d.RedDot(Built.aFront);
-    d.RedDot(Built.aPlan);
-    d.RedDot(Built.c);
-    d.RedDot(Built.bPlan);
-    d.RedDot(Built.bMirror);
+    d.Dot(CFront(), Red);
+    d.Dot(Built.bFront, Red);
+    d.Dot(Built.aFront, Red);
+    d.Dot(Built.aPlan, Red);
+    d.Dot(Built.c, Red);
+    d.Dot(Built.bPlan, Red);
+    d.Dot(Built.bMirror, Red);
 }
 void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{Built.c.x - 27, CFront().y}, 0, 0, "C''"}}); }
 void LabelsS() {
@@ -231,15 +231,15 @@ void GivenConeAndCylinder() {
 }
 
 void PointAViews() {
-    d.RedDot(Built.aFront);
-    d.RedDot(Built.aPlan);
+    d.Dot(Built.aFront, Red);
+    d.Dot(Built.aPlan, Red);
     d.Labels(20, Times, Italic, {FreeLabel{Built.aFront, 7, -20, "A''"}});
     d.Labels(20, Times, Italic, {FreeLabel{Built.aPlan, 7, -20, "A'"}});
 }
 
 void PointBPlan() {
-    d.RedDot(Built.bPlan);
-    d.RedDot(Built.bMirror);
+    d.Dot(Built.bPlan, Red);
+    d.Dot(Built.bMirror, Red);
     LabelFont(20, Times, Italic);
     d.Label(Built.bPlan, 10, -15, "B'");
     d.Label(Built.bMirror, 10, 2, "B'");
@@ -257,9 +257,9 @@ void PointBLink() {
         Select(ThinPen(White));
         d.Line(Built.bMirror, Built.bFront);
     }
-    d.RedDot(Built.bFront);
-    d.RedDot(Built.bPlan);
-    d.RedDot(Built.bMirror);
+    d.Dot(Built.bFront, Red);
+    d.Dot(Built.bPlan, Red);
+    d.Dot(Built.bMirror, Red);
     if (drawn) d.Labels(20, Times, Italic, {FreeLabel{Built.bFront, 8, -20, "B''"}});
 }
 
@@ -270,7 +270,7 @@ void FirstPlaneInPlan() {
     d.Dots(ThinPen(Teal), ColorBrush(White), {first.coneFoot});
     Select(ThinPen(Black));
     d.Path({Built.c, Built.c + Pt{-30, 30}, Built.c + Pt{-50, 30}});
-    d.RedDot(Built.c);
+    d.Dot(Built.c, Red);
     d.Labels(20, Times, Regular, {FreeLabel{Built.c, -47, 11, "C'"}});
     d.Labels(16, Times, Regular, {FreeLabel{first.coneFoot, 2, 2, "1'"}});
     Text10_12Page2();
@@ -287,8 +287,8 @@ void GeneratorFootFront() {
 
 void PointCFront() {
     LinkLine(Built.c.x, Built.c.y, CFront().y);
-    d.RedDot(CFront());
-    d.RedDot(Built.c);
+    d.Dot(CFront(), Red);
+    d.Dot(Built.c, Red);
     LabelCFront();
 }
 
@@ -323,18 +323,18 @@ void NextGeneratorFront() {
 
 void CylinderPointsOfPlane() {
     const PlaneCut& second = Built.secondPlane;
-    d.RedDot(second.cylinder1);
-    d.RedDot(second.cylinder2);
+    d.Dot(second.cylinder1, Red);
+    d.Dot(second.cylinder2, Red);
 }
 
 void CurvePointsOfPlane() {
     const PlaneCut& second = Built.secondPlane;
     LinkLine(second.cylinder1.x, second.cylinder1.y, Built.secondFront1.y);
     LinkLine(second.cylinder2.x, second.cylinder2.y, Built.secondFront2.y);
-    d.RedDot(Built.secondFront1);
-    d.RedDot(Built.secondFront2);
-    d.RedDot(second.cylinder1);
-    d.RedDot(second.cylinder2);
+    d.Dot(Built.secondFront1, Red);
+    d.Dot(Built.secondFront2, Red);
+    d.Dot(second.cylinder1, Red);
+    d.Dot(second.cylinder2, Red);
 }
 
 void PlaneErased() {
@@ -351,8 +351,8 @@ void PlaneErased() {
     d.Dots({{second.coneFoot.x, AxisY}}, 3);
     d.Dots({second.coneFoot}, 3);
     DrawFigure(false);
-    d.RedDot(Built.secondFront1);
-    d.RedDot(Built.secondFront2);
+    d.Dot(Built.secondFront1, Red);
+    d.Dot(Built.secondFront2, Red);
     KeyDots();
     LabelCFront();
 }
@@ -362,8 +362,8 @@ void DensePlanes() {
     BranchPath(Built.branch1);
     BranchPath(Built.branch2);
     KeyDots();
-    d.RedDot(Built.secondFront1);
-    d.RedDot(Built.secondFront2);
+    d.Dot(Built.secondFront1, Red);
+    d.Dot(Built.secondFront2, Red);
 }
 
 void LineWithVisibility() {

@@ -212,8 +212,8 @@ namespace {
 // The marks and links below are kept out of line: the steps call them at
 // many places, and copies inlined at each would grow the program.
 [[gnu::noinline]] void RedDotsInBothViews(int k, double r = MarkRadius) {
-    front.RedDot(k, r);
-    plan.RedDot(k, r);
+    front.Dot(k, Red, r);
+    plan.Dot(k, Red, r);
 }
 [[gnu::noinline]] void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, MarkRadius); }
 // The link from a point's plan up to its front view on the axis.
@@ -585,9 +585,9 @@ void GeneratorLinesThroughL() {
     Select(ThickPen(Purple));
     front.Line(PointL, TraceK1);
     front.Line(PointL, TraceK2);
-    front.RedDot(TraceK1);
-    front.RedDot(TraceK2);
-    front.RedDot(PointL);
+    front.Dot(TraceK1, Red);
+    front.Dot(TraceK2, Red);
+    front.Dot(PointL, Red);
     WipeWhereK2LabelStands();
     IndexedNames(front, PointNameHeight, KIndexRight,
                  {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
@@ -605,7 +605,7 @@ void TracesOfLinesThroughL() {
     plan.Line(PointL, TraceK1);
     plan.Line(PointL, TraceK2);
     TracesMarks();
-    plan.RedDot(PointL);
+    plan.Dot(PointL, Red);
     IndexedNames(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 

@@ -186,11 +186,11 @@ void PlanLabelsOfAandB() {
 }
 
 void EndPoints(bool withPlan) {
-    front.RedDot(PointA);
-    front.RedDot(PointB);
+    front.Dot(PointA, Red);
+    front.Dot(PointB, Red);
     if (!withPlan) return;
-    plan.RedDot(PointA);
-    plan.RedDot(PointB);
+    plan.Dot(PointA, Red);
+    plan.Dot(PointB, Red);
 }
 
 void EndLinks() {
@@ -429,7 +429,7 @@ void GeneratorFront() {
     front.Dots(ThinPen(Red), ColorBrush(White), {Common1(S.pass)});
 }
 
-void LinePointFront() { front.RedDot(LinePoint(S.pass)); }
+void LinePointFront() { front.Dot(LinePoint(S.pass), Red); }
 
 void LinePointPlan() {
     const int k = S.pass;
@@ -437,8 +437,8 @@ void LinePointPlan() {
     PlanGenerator(k);
     Select(ThinPen(DarkGreen));
     LinePointLink(k);
-    plan.RedDot(LinePoint(k));
-    front.RedDot(LinePoint(k));
+    plan.Dot(LinePoint(k), Red);
+    front.Dot(LinePoint(k), Red);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Common1(k)});
 }
 
@@ -451,8 +451,8 @@ void PassErased() {
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
     for (int k = 0; k <= S.pass; ++k) {
-        plan.RedDot(LinePoint(k));
-        front.RedDot(LinePoint(k));
+        plan.Dot(LinePoint(k), Red);
+        front.Dot(LinePoint(k), Red);
     }
     Text10_15Page2();
     if (S.pass + 1 < Built.planes) {

@@ -89,10 +89,10 @@ void LinkLines() {
     d.Line(Pt{P[Point2].x, P[Point2].y}, Pt{P[Point2].x, PlanCentreY});
 }
 void PointsOneTwo() {
-    d.RedDot(Point1);
-    d.RedDot(Pt{P[Point2].x, P[Point2].y});
-    d.RedDot(Pt{P[Point1].x, PlanCentreY});
-    d.RedDot(Pt{P[Point2].x, PlanCentreY});
+    d.Dot(Point1, Red);
+    d.Dot(Pt{P[Point2].x, P[Point2].y}, Red);
+    d.Dot(Pt{P[Point1].x, PlanCentreY}, Red);
+    d.Dot(Pt{P[Point2].x, PlanCentreY}, Red);
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
@@ -247,8 +247,8 @@ void OutlineGenerators() {
 }
 
 void Points1And2Front() {
-    d.RedDot(Point1);
-    d.RedDot(Pt{P[Point2].x, P[Point2].y});
+    d.Dot(Point1, Red);
+    d.Dot(Pt{P[Point2].x, P[Point2].y}, Red);
     PointName(P[Point1].x, P[Point1].y, -8, -23, "1''");
     PointName(P[Point2].x, P[Point2].y, 9, -6, "2''");
 }
@@ -280,7 +280,7 @@ void LinksErased() {
 void Point3Front() {
     P[Point3].x = (P[Point1].x + P[Point2].x) / 2;
     P[Point3].z = (P[Point1].y + P[Point2].y) / 2;
-    d.RedDot(Pt{P[Point3].x, P[Point3].z});
+    d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
     PointName(P[Point3].x, P[Point3].z, -25, -6, "3''");
 }
 
@@ -295,27 +295,27 @@ void AuxiliaryGeneratorFront() {
     P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
     Select(ThickPen(Teal));
     d.Line(d.Stored(Apex2), Pt{P[Point3].x, P[Point3].z});
-    d.RedDot(Pt{P[Point3].x, P[Point3].z});
+    d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
     LineName(P[Apex2].x - 75, P[Apex2].y + 100, "k''");
 }
 
 void Point4Front() {
-    d.RedDot(Pt{P[Point4].x, BaseY});
+    d.Dot(Pt{P[Point4].x, BaseY}, Red);
     PointName(P[Point4].x, BaseY, -17, -20, "4''");
 }
 
 void Point4Plan() {
     Select(ThickPen(Green));
     d.Line(Pt{P[Point4].x, BaseY}, Pt{P[Point4].x, P[Point4].y});
-    d.RedDot(Pt{P[Point4].x, BaseY});
-    d.RedDot(Pt{P[Point4].x, P[Point4].y});
+    d.Dot(Pt{P[Point4].x, BaseY}, Red);
+    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
     PointName(P[Point4].x, P[Point4].y, -9, 3, "4'");
 }
 
 void AuxiliaryGeneratorPlan() {
     Select(ThickPen(Teal));
     d.Line(PlanOf(Apex2), Pt{P[Point4].x, P[Point4].y});
-    d.RedDot(Pt{P[Point4].x, P[Point4].y});
+    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
     LineName(P[Apex2].x - 26, PlanCentreY - 47, "k'");
 }
 
@@ -324,8 +324,8 @@ void Point3Plan() {
     d.Line(Pt{P[Point3].x, P[Point3].y}, Pt{P[Point4].x, P[Point4].y});
     Select(ThickPen(Green));
     d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point3].x, P[Point3].y});
-    d.RedDot(Pt{P[Point4].x, P[Point4].y});
-    d.RedDot(Pt{P[Point3].x, P[Point3].y});
+    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
+    d.Dot(Pt{P[Point3].x, P[Point3].y}, Red);
     PointName(P[Point3].x, P[Point3].y, -19, -17, "3'");
 }
 

@@ -173,16 +173,16 @@ Pt PlanMirror(int i) { return {P[i].x, 2 * PlanCentreY - P[i].y}; }
 
 void OutlineMarks(double r, bool withPlan) {
     for (int i : OutlinePoints) {
-        front.RedDot(i, r);
-        if (withPlan) plan.RedDot(i, r);
+        front.Dot(i, Red, r);
+        if (withPlan) plan.Dot(i, Red, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     if (!Built.visibilityFound) return;
     for (int i : {Visibility1, Visibility2}) {
-        plan.RedDot(i, r);
-        plan.RedDot(PlanMirror(i), r);
-        if (frontal) front.RedDot(i, r);
+        plan.Dot(i, Red, r);
+        plan.Dot(PlanMirror(i), Red, r);
+        if (frontal) front.Dot(i, Red, r);
     }
 }
 // The circles of sphere k that hold points of the line: none where the
@@ -198,12 +198,12 @@ std::vector<const ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
 Pt PlanPoint(const ShownSphere::ConeCircle& c) { return {c.top.x, c.planY}; }
 Pt PlanMirror(const ShownSphere::ConeCircle& c) { return {c.top.x, 2 * PlanCentreY - c.planY}; }
 void FrontSphereMarks(int k, double r) {
-    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) front.RedDot(Built.spheres[k].FrontPoint(*c), r);
+    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) front.Dot(Built.spheres[k].FrontPoint(*c), Red, r);
 }
 void PlanSphereMarks(int k, double r) {
     for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
-        plan.RedDot(PlanPoint(*c), r);
-        plan.RedDot(PlanMirror(*c), r);
+        plan.Dot(PlanPoint(*c), Red, r);
+        plan.Dot(PlanMirror(*c), Red, r);
     }
 }
 
@@ -524,7 +524,7 @@ void RangeOfRadii() {
     ArcAboveBase(Built.largestRadius);
     front.Circle(SpheresCentre, Built.smallestRadius);
     front.Dots({SpheresCentre}, 3);
-    front.RedDot(OutlineC, 2);
+    front.Dot(OutlineC, Red, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, Times, Italic);
     front.Label(SpheresCentre, -25, 2, "O''");
@@ -554,7 +554,7 @@ void SphereStep() {
     const ShownSphere& firstSphere = Built.spheres[0];
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && firstSphere.meetsCone) front.RedDot(firstSphere.FrontPoint(firstSphere.first), 3);
+        if (k == 0 && firstSphere.meetsCone) front.Dot(firstSphere.FrontPoint(firstSphere.first), Red, 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

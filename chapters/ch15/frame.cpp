@@ -20,7 +20,7 @@ void ShiftedPageRule(double x, const Banded& correction, double bottom) {
 void ShiftedPageRule(const View& page, double x, double bottom) { page.Line(Pt{x, 0}, Pt{x, bottom}); }
 
 void ClearShiftedPage(double x, double right, double bottom) {
-    View(DesignUnits).WhiteBoxFromShiftedPage(Pt{x, 0}, Pt{right, bottom});
+    WhiteBoxBetweenViews(View(DesignUnits).ShiftedWithTextPages(), Pt{x, 0}, View(DesignUnits), Pt{right, bottom});
 }
 
 void BuildApparatus(const Drawing& d, const Apparatus& a) {

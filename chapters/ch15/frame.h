@@ -75,7 +75,7 @@ void ShiftedPageRule(double x, double bottom);
 void ShiftedPageRule(double x, const Banded& correction, double bottom);
 void ShiftedPageRule(const View& page, double x, double bottom);
 // The white rectangle (as WhiteRectPx) from the window's top at design x
-// moved with the text pages (View::WhiteBoxFromShiftedPage) to the design
+// moved with the text pages (View::ShiftedWithTextPages, WhiteBoxBetweenViews) to the design
 // corner (right, bottom): a page's lines taken back before the next are
 // printed.
 void ClearShiftedPage(double x, double right, double bottom);

@@ -168,7 +168,8 @@ double TruncatedGeneratorSlope() { return (P[NeckFootRight].y - P[BaseLeft].y) /
 OwnShadowLine BallOwnShadowLine() {
     OwnShadowLine line;
     const double r = BallRadius();
-    EllipsePoints(Laid().x0, Laid().y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, OwnShadowHalf, line.data());
+    EllipsePoints(Laid().x0, Laid().y0, r - d.DesignLength(ScreenLength{1}), r / std::sqrt(3.0), -1, OwnShadowHalf,
+                  line.data());
     return line;
 }
 
