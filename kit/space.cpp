@@ -107,8 +107,10 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
     FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::SelectTempPen(Pen slot, Pen pattern, double width) const {
-    SelectTempPenLike(slot, pattern, PixelLength(width));
+void View::LineOfWidth(Pen pattern, double width, int i, int j) const {
+    SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
+    Line(i, j);
+    ReleaseTempPen(SecondTemporaryPen, pattern);
 }
 
 void View::FilledCircle(Pt centre, double r) const {

@@ -456,6 +456,11 @@ public:
     void Line(Pen pen, const Offset& a, const Offset& b) const;
     void Path(std::initializer_list<Offset> points) const;
     void Path(Pen pen, std::initializer_list<Offset> points) const;
+    // The segment between entries i and j in a pen of the style and colour
+    // of the palette pen `pattern`, `width` design units wide (truncated to
+    // whole pixels), made for the line and released after it, `pattern`
+    // then left selected: a line that widens with the window.
+    void LineOfWidth(Pen pattern, double width, int i, int j) const;
     // The segment from entry `from` the fraction f of the way to entry
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
@@ -999,10 +1004,6 @@ public:
     void WhiteDisc(Pt centre, double r) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
-    // A temporary pen into `slot` (SelectTempPenLike) in the style and
-    // colour of the palette pen `pattern`, `width` design units wide
-    // (truncated to whole pixels): a line that widens with the window.
-    void SelectTempPen(Pen slot, Pen pattern, double width) const;
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
     // view takes its entries and free points to the device moved so): a dot

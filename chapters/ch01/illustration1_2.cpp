@@ -235,12 +235,7 @@ void VectorNameS(const View& v, At at, double dx, double dy, double barWidth) {
 
 // A dashed part of a projecting line, in a blue dashed pen one design unit
 // wide.
-void DashedLine(const View& d, int i, int j) {
-    d.SelectTempPen(SecondTemporaryPen, DashedPen(Blue), 1);
-    d.Line(i, j);
-    Select(ThinPen(Red));
-    DeleteSlot(SecondTemporaryPen);
-}
+void DashedLine(const View& d, int i, int j) { d.LineOfWidth(DashedPen(Blue), 1, i, j); }
 
 // ------------------------------------------------------------------ steps
 
