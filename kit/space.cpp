@@ -145,6 +145,10 @@ void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) cons
     FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
+void View::FilledFace(FillColour colour, std::initializer_list<int> corners) const {
+    ::FilledFaces(colour, {{*this, corners}});
+}
+
 void View::WhiteBox(int i, const BoxSides& sides) const {
     const Pt p = Handed(OnDevice(i));
     WhiteRectPx(MovedBy(p, sides.left, sides.top), MovedBy(p, sides.right, sides.bottom));

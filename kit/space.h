@@ -716,10 +716,11 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners, filled as FilledFaces fills a face
-    // (a solid brush of `colour` made for it; the white brush selected
-    // afterwards), in the pen in force.
+    // One face through design corners or through entries, filled as
+    // FilledFaces fills a face (a solid brush of `colour` made for it; the
+    // white brush selected afterwards), in the pen in force.
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
+    void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
     // A polygon through free points (each at its whole device pixel),
     // outlined and filled in one colour of its own (DrawPolygonInColour: a
     // solid pen and brush made for it, those selected before selected

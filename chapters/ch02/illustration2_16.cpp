@@ -73,10 +73,8 @@ constexpr Brush SideFaceFills[] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
 
 // A face filled in its colour at the given light, outlined in ThinPen(DarkBlue).
 void ShadedFace(const View& view, COLORREF colour, double light, std::initializer_list<int> corners) {
-    SelectTempBrush(Shade(colour, light));
     Select(ThinPen(DarkBlue));
-    view.Polygon(corners);
-    ReleaseTempBrush(ColorBrush(White));
+    view.FilledFace(Shade(colour, light), corners);
 }
 
 // ------------------------------------------------------------ the solids
