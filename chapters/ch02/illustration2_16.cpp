@@ -168,7 +168,9 @@ void Solids() {
 }
 
 // ------------------------------------------------------------ the pyramid
-// The pictures stand left of the pages, up to this x.
+// The pictures stand left of the pages, from the window's top-left corner
+// up to this x.
+constexpr Pt PictureTopLeft = {0, 0};
 constexpr double PictureRight = 390;
 
 // The pyramid SABCDE and its section A1B1C1D1E1, in the picture.
@@ -329,7 +331,7 @@ void TintedBetweenBaseAndTop(const View& view, const Pentagon& base, const Penta
 
 void TruncatedPyramid() {
     using namespace PyramidScene;
-    picture.WhiteBox(Pt{0, 0}, Pt{PictureRight, ApexErasedDownTo});
+    picture.WhiteBox(PictureTopLeft, Pt{PictureRight, ApexErasedDownTo});
     TintedBetweenBaseAndTop(picture, Base, Section);
     Markers(picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
@@ -358,7 +360,7 @@ void PrismMarkersAndLabels() {
 // The picture's area left of the pages, from its top down to the window's
 // foot, wiped.
 void WipePictureToBottomEdge(const View& picture) {
-    picture.WhiteBoxToWindowEdge({Pt{0, 0}, 0, 0}, WindowEdge::Bottom, {Pt{PictureRight, 0}, 0, 0});
+    picture.WhiteBoxToWindowEdge({PictureTopLeft, 0, 0}, WindowEdge::Bottom, {Pt{PictureRight, 0}, 0, 0});
 }
 
 void PrismPicture() {
@@ -376,7 +378,7 @@ void PrismPicture() {
 
 void PrismFaces() {
     using namespace PrismScene;
-    picture.WhiteBox(Pt{0, 0}, Pt{PictureRight, UpperPartErasedDownTo});
+    picture.WhiteBox(PictureTopLeft, Pt{PictureRight, UpperPartErasedDownTo});
     TintedBetweenBaseAndTop(picture, Base, Top);
     PrismMarkersAndLabels();
 }
