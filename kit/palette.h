@@ -236,12 +236,13 @@ private:
 // ------------------------------------------------------------ face shades
 // The colours a solid's faces are shaded from, and a face's shade of one:
 // each channel times the share of light the face turns to the viewer (1 the
-// brightest), its fraction dropped; selected with SelectTempBrush.
+// brightest), its fraction dropped; a face is filled in its shade by
+// FilledFaces.
 constexpr COLORREF CornsilkFace = RGB(255, 245, 205);
 constexpr COLORREF CreamFace = RGB(250, 240, 200);
-constexpr COLORREF Shade(COLORREF base, double light) {
-    return RGB(static_cast<int>((base & 0xff) * light), static_cast<int>(((base >> 8) & 0xff) * light),
-               static_cast<int>(((base >> 16) & 0xff) * light));
+constexpr FillColour Shade(COLORREF base, double light) {
+    return FillColour(static_cast<int>((base & 0xff) * light), static_cast<int>(((base >> 8) & 0xff) * light),
+                      static_cast<int>(((base >> 16) & 0xff) * light));
 }
 
 // ------------------------------------------------------------ text colours

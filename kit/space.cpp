@@ -127,8 +127,10 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
     FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::SelectTempPen(Pen slot, Pen pattern, double width) const {
-    SelectTempPenLike(slot, pattern, PixelLength(width));
+void View::LineOfWidth(Pen pattern, double width, int i, int j) const {
+    SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
+    Line(i, j);
+    ReleaseTempPen(SecondTemporaryPen, pattern);
 }
 
 void View::FilledCircle(Pt centre, double r) const {
@@ -161,6 +163,10 @@ void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) cons
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
     FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
+}
+
+void View::FilledFace(FillColour colour, std::initializer_list<int> corners) const {
+    ::FilledFaces(colour, {{*this, corners}});
 }
 
 void View::WhiteBox(int i, const BoxSides& sides) const {

@@ -461,6 +461,11 @@ public:
     void Line(Pen pen, const Offset& a, const Offset& b) const;
     void Path(std::initializer_list<Offset> points) const;
     void Path(Pen pen, std::initializer_list<Offset> points) const;
+    // The segment between entries i and j in a pen of the style and colour
+    // of the palette pen `pattern`, `width` design units wide (truncated to
+    // whole pixels), made for the line and released after it, `pattern`
+    // then left selected: a line that widens with the window.
+    void LineOfWidth(Pen pattern, double width, int i, int j) const;
     // The segment from entry `from` the fraction f of the way to entry
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
@@ -720,10 +725,11 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners, filled as FilledFaces fills a face
-    // (a solid brush of `colour` made for it; the white brush selected
-    // afterwards), in the pen in force.
+    // One face through design corners or through entries, filled as
+    // FilledFaces fills a face (a solid brush of `colour` made for it; the
+    // white brush selected afterwards), in the pen in force.
     void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
+    void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
     // A polygon through free points (each at its whole device pixel),
     // outlined and filled in one colour of its own (DrawPolygonInColour: a
     // solid pen and brush made for it, those selected before selected
@@ -1014,10 +1020,6 @@ public:
     void LineSparingEnd(Pt a, Pt b) const;
 
     // ------------------ pens, views moved on the screen, points as drawn
-    // A temporary pen into `slot` (SelectTempPenLike) in the style and
-    // colour of the palette pen `pattern`, `width` design units wide
-    // (truncated to whole pixels): a line that widens with the window.
-    void SelectTempPen(Pen slot, Pen pattern, double width) const;
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
     // view takes its entries and free points to the device moved so): a dot

@@ -2,8 +2,9 @@
 // direction s, competing points, a point of the plane, segments, parallel
 // segments and their ratios, a segment parallel to the plane under oblique
 // and orthogonal projection, and the right angle kept by orthogonal
-// projection.  Ten steps in four scenes, each with its own givens, its own
-// table of points and its own construction, run by the scene's first step.
+// projection.  The steps fall in four scenes, each with its own givens, its
+// own table of points and its own construction, run by the scene's first
+// step.
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -13,20 +14,34 @@
 namespace {
 
 // The picture plane П of every scene, a parallelogram seen in perspective:
-// its near edge at y 480 from x 100 to 570, its far edge at y 350 from x 10
-// to 435.
-constexpr double PlaneNearEdgeY = 480, PlaneFarEdgeY = 350;
-constexpr double PlaneNearLeftX = 100, PlaneNearRightX = 570, PlaneFarLeftX = 10, PlaneFarRightX = 435;
+// its near edge and its far edge, each level, at its y between its two x.
+constexpr double PlaneNearEdgeY = 480;
+constexpr double PlaneFarEdgeY = 350;
+constexpr double PlaneNearLeftX = 100;
+constexpr double PlaneNearRightX = 570;
+constexpr double PlaneFarLeftX = 10;
+constexpr double PlaneFarRightX = 435;
 
 // The arrow s: its head's sides 15 units back along the shaft and 5 units
 // out on either side of it.
-constexpr double ArrowHeadLength = 15, ArrowHeadHalfWidth = 5;
+constexpr double ArrowHeadLength = 15;
+constexpr double ArrowHeadHalfWidth = 5;
 // The height of the points' names and of their indices; the name s of the
 // direction of projection carries a vector's bar over its letter, BarDrop
-// below the letter's top.
+// below the letter's top, SBarWidth long (a unit shorter at the arrow of the
+// first scene).
 constexpr double NameHeight = 23;
 constexpr double IndexHeight = 16;
 constexpr double BarDrop = 3;
+constexpr double SBarWidth = 11;
+constexpr double FirstSceneSBarWidth = 10;
+// A point's name stands NameBesidePoint right of the point and above it;
+// the index of a name A stands IndexAfterA further, after the letter and
+// lower.
+constexpr Pt NameBesidePoint = {15, -12};
+constexpr Pt IndexAfterA = {14, 11};
+// The name s beside the back of an arrow's head.
+constexpr Pt SNameAtHead = {20, -10};
 // The projecting lines and the arrows, and the segments with their images.
 constexpr Pen ProjectingPen = ThinPen(Blue);
 constexpr Pen SegmentPen = ThickPen(Red);
@@ -46,10 +61,19 @@ namespace PointScene {
 // A and 60 and 200 past it (across), the projecting line drawn from 40 units
 // before A to 15 past A3; the point B of П, its projecting line from 100
 // units before it.
-constexpr Pt GivenA = {210, 120}, GivenAImage = {360, 420}, SArrowTail = {60, 90};
-constexpr double SArrowRun = 20, A1Run = -30, A2Run = 60, A3Run = 200, RayBeforeA = 40, RayPastA3 = 15;
+constexpr Pt GivenA = {210, 120};
+constexpr Pt GivenAImage = {360, 420};
+constexpr Pt SArrowTail = {60, 90};
+constexpr double SArrowRun = 20;
+constexpr double A1Run = -30;
+constexpr double A2Run = 60;
+constexpr double A3Run = 200;
+constexpr double RayBeforeA = 40;
+constexpr double RayPastA3 = 15;
 constexpr Pt GivenB = {200, 400};
 constexpr double BRayBefore = 100;
+// The name s beside the arrow's tail.
+constexpr Pt SNameAtTail = {17, -6};
 
 // clang-format off
 enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayEnd, SHeadBack, B, BRayStart,
@@ -85,10 +109,22 @@ namespace SegmentScene {
 // The arrow s; the segment AB and its images 100 and 80 units across back
 // along s; C, and D on the parallel to AB through C at x 420, C' on s
 // through C at x 175; N three quarters of the way from C to D.
-constexpr Pt SArrowTail = {300, 50}, SArrowTip = {280, 90}, GivenA = {190, 200}, GivenB = {290, 280};
-constexpr double AImageRun = 100, BImageRun = 80;
+constexpr Pt SArrowTail = {300, 50};
+constexpr Pt SArrowTip = {280, 90};
+constexpr Pt GivenA = {190, 200};
+constexpr Pt GivenB = {290, 280};
+constexpr double AImageRun = 100;
+constexpr double BImageRun = 80;
 constexpr Pt GivenC = {280, 170};
-constexpr double DX = 420, CImageX = 175, NShare = 0.75;
+constexpr double DX = 420;
+constexpr double CImageX = 175;
+constexpr double NShare = 0.75;
+// The names of a segment's ends and of their images, for AB and CD alike:
+// the first end's left of it and above, the second's right of it.
+constexpr Pt FirstEndName = {-20, -17};
+constexpr Pt SecondEndName = {9, -12};
+constexpr Pt FirstImageName = {-21, -16};
+constexpr Pt SecondImageName = {9, -10};
 
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C, D, CImage, DImage, N, NImage, PointCount };
 PointTable<PointCount> P;
@@ -121,9 +157,13 @@ namespace ParallelScene {
 // The arrow s; the segment AB, its image A' on s at y 370 and B' where the
 // parallel to AB through A' meets s through B; the segment of the
 // orthogonal projection and its image 150 units straight below it.
-constexpr Pt SArrowTail = {200, 150}, SArrowTip = {170, 175}, GivenA = {175, 280}, GivenB = {275, 330};
+constexpr Pt SArrowTail = {200, 150};
+constexpr Pt SArrowTip = {170, 175};
+constexpr Pt GivenA = {175, 280};
+constexpr Pt GivenB = {275, 330};
 constexpr double AImageY = 370;
-constexpr Pt GivenOrthoA = {330, 280}, GivenOrthoB = {480, 280};
+constexpr Pt GivenOrthoA = {330, 280};
+constexpr Pt GivenOrthoB = {480, 280};
 constexpr double OrthoDrop = 150;
 
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA, OrthoB, OrthoAImage, OrthoBImage, PointCount };
@@ -153,15 +193,23 @@ void Construct() {
 namespace RightAngleScene {
 // The angle's points and their images, each image straight below its
 // point in the picture, by the point's height over the plane (C stands
-// higher than A and B).  The signs' sides end 15 units across from the
-// vertex along AB and A'B', 7 along AC and 11 along A'C' (which runs
-// flatter than AC), so that each side is some 15 units long.
-constexpr Pt GivenB = {140, 220}, GivenA = {300, 300}, GivenC = {355, 190};
-constexpr double HeightOfB = 150, HeightOfA = 150, HeightOfC = 210;
+// higher than A and B).  The signs' sides end, along AB and A'B', the run
+// SignRunOnAB across from the vertex, along AC and A'C' (which runs flatter
+// than AC) the runs SignRunOnAC and ImageSignRunOnAC.
+constexpr Pt GivenB = {140, 220};
+constexpr Pt GivenA = {300, 300};
+constexpr Pt GivenC = {355, 190};
+constexpr double HeightOfB = 150;
+constexpr double HeightOfA = 150;
+constexpr double HeightOfC = 210;
 constexpr Pt GivenBImage = GivenB + Pt{0, HeightOfB};
 constexpr Pt GivenAImage = GivenA + Pt{0, HeightOfA};
 constexpr Pt GivenCImage = GivenC + Pt{0, HeightOfC};
-constexpr double SignRunOnAB = 15, SignRunOnAC = 7, ImageSignRunOnAC = 11;
+constexpr double SignRunOnAB = 15;
+constexpr double SignRunOnAC = 7;
+constexpr double ImageSignRunOnAC = 11;
+// The signs' dots, of a radius fixed on the screen.
+constexpr ScreenLength SignDotRadius{2};
 
 // clang-format off
 enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnAC, SignCorner, ImageSignOnAB, ImageSignOnAC,
@@ -190,11 +238,13 @@ void Construct() {
 }
 }  // namespace RightAngleScene
 
-// The vertical arrow of orthogonal projection; the step after it draws the
-// arrow again a distance fixed on the screen to the left and up, the same
-// at every size.
-constexpr Pt ArrowTail{355, 200}, ArrowTip{355, 239};
-constexpr double ArrowMovedLeft = 230, ArrowMovedUp = 100;
+// The vertical arrow of orthogonal projection; the right angle's scene
+// draws it again up and to the left, by an offset fixed on the screen.
+constexpr Pt ArrowTail{355, 200};
+constexpr Pt ArrowTip{355, 239};
+constexpr ScreenOffset ArrowOverTheAngle{-230, -100};
+// The name s left of the arrow's tip.
+constexpr Pt SNameLeftOfArrow = {-23, -34};
 
 void DrawPicturePlane() {
     const View& d = PointScene::d;
@@ -225,22 +275,30 @@ void VerticalArrow(const View& at) {
     at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);
 }
 
-// The name s at (dx, dy) from the point `at` (an entry or a free point),
-// with its bar over the letter's width barWidth.
+// The name s at `offset` from the point `at` (an entry or a free point),
+// with its bar over the letter, barWidth long.
 template <typename At>
-void VectorNameS(const View& v, At at, double dx, double dy, double barWidth) {
-    v.LabelBar(at, dx, dx + barWidth, dy + BarDrop);
-    v.Labels(NameHeight, Times, Italic, {{at, dx, dy, "s"}});
+void VectorNameS(const View& v, At at, Pt offset, double barWidth = SBarWidth) {
+    v.LabelBar(at, offset.x, offset.x + barWidth, offset.y + BarDrop);
+    v.Labels(NameHeight, Times, Italic, {{at, offset.x, offset.y, "s"}});
+}
+
+// Names of points in black, in the names' font.
+void Names(const View& d, std::initializer_list<TableLabel> names) {
+    SelectTextColour(BlackText);
+    d.Labels(NameHeight, Times, Italic, names);
+}
+// A name at its point's entry plus `offset`, and in the usual place beside
+// the point; the index of A1, A2, A3 after the letter A set there.
+constexpr TableLabel NameAt(int entry, Pt offset, const char* text) { return {entry, offset.x, offset.y, text}; }
+constexpr TableLabel NameBeside(int entry, const char* text) { return NameAt(entry, NameBesidePoint, text); }
+constexpr TableLabel IndexOfA(int entry, const char* index) {
+    return NameAt(entry, NameBesidePoint + IndexAfterA, index);
 }
 
 // A dashed part of a projecting line, in a blue dashed pen one design unit
 // wide.
-void DashedLine(const View& d, int i, int j) {
-    d.SelectTempPen(SecondTemporaryPen, DashedPen(Blue), 1);
-    d.Line(i, j);
-    Select(ThinPen(Red));
-    DeleteSlot(SecondTemporaryPen);
-}
+void DashedLine(const View& d, int i, int j) { d.LineOfWidth(DashedPen(Blue), 1, i, j); }
 
 // ------------------------------------------------------------------ steps
 
@@ -248,13 +306,12 @@ void ProjectionOfPoint() {
     using namespace PointScene;
     Construct();
     SetCaption("   1.2  Параллельное  проецирование");
-    SelectTextColour(BlackText);
     DrawPicturePlane();
     d.Line(ProjectingPen, A, AImage);
     ArrowS(d, STail, STip, SHeadBack, DirectionS());
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
-    d.Labels(NameHeight, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}});
-    VectorNameS(d, STail, 17, -6, 10);
+    Names(d, {NameBeside(A, "A"), NameBeside(AImage, "A'")});
+    VectorNameS(d, STail, SNameAtTail, FirstSceneSBarWidth);
     Text1_2Page1();
 }
 
@@ -264,15 +321,15 @@ void CompetingPoints() {
     d.Line(RayAtPlaneEdge, RayEnd);
     DashedLine(d, AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
-    d.Labels(NameHeight, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
-    d.Labels(IndexHeight, Times, Regular, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
+    Names(d, {NameBeside(A1, "A"), NameBeside(A2, "A"), NameBeside(A3, "A")});
+    d.Labels(IndexHeight, Times, Regular, {IndexOfA(A1, "1"), IndexOfA(A2, "2"), IndexOfA(A3, "3")});
     Text1_2Page2();
 }
 
 void PointOfThePlane() {
     using namespace PointScene;
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(NameHeight, Times, Italic, {{B, 15, -12, "B"}});
+    Names(d, {NameBeside(B, "B")});
     Text1_2Page3();
 }
 
@@ -282,7 +339,7 @@ void PointIsItsProjection() {
     d.Line(BRayAtPlaneEdge, BRayEnd);
     DashedLine(d, BRayStart, BRayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    d.Labels(NameHeight, Times, Italic, {{B, 15, -12, "B=B'"}});
+    Names(d, {NameBeside(B, "B=B'")});
 }
 
 void ProjectionOfSegment() {
@@ -295,9 +352,9 @@ void ProjectionOfSegment() {
     d.Line(B, BImage);
     d.Line(SegmentPen, A, B);
     d.Line(AImage, BImage);
-    d.Labels(NameHeight, Times, Italic,
-             {{A, -20, -17, "A"}, {B, 9, -12, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -10, "B'"}});
-    VectorNameS(d, SHeadBack, 20, -10, 11);
+    Names(d, {NameAt(A, FirstEndName, "A"), NameAt(B, SecondEndName, "B"), NameAt(AImage, FirstImageName, "A'"),
+              NameAt(BImage, SecondImageName, "B'")});
+    VectorNameS(d, SHeadBack, SNameAtHead);
     Text1_2Page4();
 }
 
@@ -307,8 +364,8 @@ void ParallelSegments() {
     d.Line(CImage, DImage);
     d.Line(ProjectingPen, C, CImage);
     d.Line(D, DImage);
-    d.Labels(NameHeight, Times, Italic,
-             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D'"}});
+    Names(d, {NameAt(C, FirstEndName, "C"), NameAt(D, SecondEndName, "D"), NameAt(CImage, FirstImageName, "C'"),
+              NameAt(DImage, SecondImageName, "D'")});
     Text1_2Page5();
 }
 
@@ -316,7 +373,7 @@ void RatioOfParts() {
     using namespace SegmentScene;
     d.Line(ProjectingPen, N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    d.Labels(NameHeight, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
+    Names(d, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
     Text1_2Page7();
 }
 
@@ -335,8 +392,7 @@ void SegmentParallelToPlane() {
     d.Line(AImage, BImage);
     d.Line(OrthoA, OrthoB);
     d.Line(OrthoAImage, OrthoBImage);
-    d.Labels(NameHeight, Times, Italic,
-             {{A, -20, -19, "A"},
+    Names(d, {{A, -20, -19, "A"},
               {B, 7, -10, "B"},
               {AImage, -21, -16, "A'"},
               {BImage, 9, -6, "B'"},
@@ -344,8 +400,8 @@ void SegmentParallelToPlane() {
               {OrthoB, 9, -10, "B"},
               {OrthoAImage, -27, -8, "A'"},
               {OrthoBImage, 8, -8, "B'"}});
-    VectorNameS(d, SHeadBack, 20, -10, 11);
-    VectorNameS(d, ArrowTip, -23, -34, 11);
+    VectorNameS(d, SHeadBack, SNameAtHead);
+    VectorNameS(d, ArrowTip, SNameLeftOfArrow);
     Text1_2Page8();
 }
 
@@ -354,7 +410,7 @@ void SegmentParallelToPlane() {
 void RightAngleSignAt(int vertex, int onAB, int corner, int onAC) {
     using namespace RightAngleScene;
     d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onAC), Midpoint(d.Stored(vertex), d.Stored(corner))},
-                     ScreenLength{2}, ThinPen(Red), ColorBrush(Red));
+                     SignDotRadius, ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {
@@ -362,8 +418,8 @@ void RightAngle() {
     Construct();
     ClearScreen();
     DrawPicturePlane();
-    const View arrowMoved = d.MovedOnScreen({-ArrowMovedLeft, -ArrowMovedUp});
-    VerticalArrow(arrowMoved);
+    const View arrowOverTheAngle = d.MovedOnScreen(ArrowOverTheAngle);
+    VerticalArrow(arrowOverTheAngle);
     d.Line(ProjectingPen, B, BImage);
     d.Line(A, AImage);
     d.Line(C, CImage);
@@ -375,14 +431,13 @@ void RightAngle() {
     d.Line(BImage, AImage);
     d.Line(A, C);
     d.Line(AImage, CImage);
-    d.Labels(NameHeight, Times, Italic,
-             {{A, 10, -6, "A"},
+    Names(d, {{A, 10, -6, "A"},
               {B, 4, -23, "B"},
               {C, 4, -23, "C"},
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
               {CImage, 10, -10, "C'"}});
-    VectorNameS(arrowMoved, ArrowTip, -23, -34, 11);
+    VectorNameS(arrowOverTheAngle, ArrowTip, SNameLeftOfArrow);
     Text1_2Page9();
 }
 
@@ -396,34 +451,41 @@ const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfTh
 
 }  // namespace
 
-// Every step ends with the screen's default pen selected.
-void Illustration1_2() {
-    if (!StepDue(Steps)) return;
-    RunStep(Steps);
-    Select(DefaultPen);
-}
+void Illustration1_2() { RunStep(Steps); }
 
 // ------------------------------------------------------------- text pages
 
 namespace {
 
-// The body lines in black, in the banded height (22 in the band over 1.35
-// on page 6, 23 elsewhere).
-constexpr Banded Body = BandedHeight(22, 23, 21.5, 20.5);
-constexpr Banded Page6Body = BandedHeight(22, 22, 21.5, 20.5);
-// The title of the pages that open a stage, at its x.
-constexpr TitleLine StageTitle(double x) { return {x, 30, "Параллельное проецирование", 27, BlueText}; }
+// The body lines' height: 21 pixels up to the scale 1.15, then 22, 23, 21.5
+// and 20.5 units over the scales 1.15, 1.35, 1.5 and 1.65; page 6 keeps 22
+// over 1.35 too.
+constexpr Banded BodyHeightOver135(double over135) { return BandedHeight(22, over135, 21.5, 20.5); }
+constexpr Banded Body = BodyHeightOver135(23);
+constexpr Banded Page6Body = BodyHeightOver135(22);
+// The title of the pages that open a stage, at its x: parallel projection,
+// or the stage's own.
+constexpr TitleLine StageTitle(double x, const char* title = "Параллельное проецирование") {
+    return {x, 30, title, 27, BlueText};
+}
+// A page of body lines in black, under its title if it has one, and its set
+// lines after them; its body height is the one the later steps' labels read.
+constexpr PageDescription BodyPage(PageItems<TextLine> lines, TitleLine title = {}, Banded height = Body,
+                                   PageItems<SetLine> setLines = {}) {
+    return {.height = height,
+            .colour = BlackText,
+            .lines = lines,
+            .title = title,
+            .setsTextFontHeight = true,
+            .setLines = setLines};
+}
 
 const TextLine Page1Lines[] = {
     {485, 60, "П – плоскость проекций"},
     {485, 83, "s – направление проецирования"},
     {485, 106, "A' – проекция точки A на пл. П"},
 };
-const PageDescription Page1 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .title = StageTitle(450),
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = BodyPage(Page1Lines, StageTitle(450));
 MORLIN_PAGE("1.2", Page1);
 
 const TextLine Page2Lines[] = {
@@ -435,32 +497,28 @@ const TextLine Page2Lines[] = {
     {420, 244, "дополнительная информация (например, ещё"},
     {420, 267, "одна проекция)."},
 };
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = BodyPage(Page2Lines);
 MORLIN_PAGE("1.2", Page2);
 
 const TextLine Page3Lines[] = {
     {445, 290, "Если точка лежит в плоскости проекций,"},
     {420, 313, "то она совпадает со своей проекцией."},
 };
-const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = BodyPage(Page3Lines);
 MORLIN_PAGE("1.2", Page3);
 
 const TextLine Page4Lines[] = {
     {420, 63, "Проекцией прямой является прямая, проек-"},
     {400, 86, "цией отрезка является отрезок."},
 };
-const PageDescription Page4 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .title = StageTitle(440),
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = BodyPage(Page4Lines, StageTitle(440));
 MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
     {480, 134, "  AB || CD => A'B' || C'D'."},
 };
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
+const PageDescription Page5 = BodyPage(Page5Lines);
 MORLIN_PAGE("1.2", Page5);
 
 const TextLine Page6Lines[] = {
@@ -468,16 +526,13 @@ const TextLine Page6Lines[] = {
     {400, 182, "но отношению длин их проекций"},
     {480, 205, "|AB| : |CD| = |A'B'| : |C'D'|"},
 };
-const PageDescription Page6 = {.height = Page6Body,
-                               .colour = BlackText,
-                               .lines = Page6Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page6 = BodyPage(Page6Lines, {}, Page6Body);
 MORLIN_PAGE("1.2", Page6);
 
 const TextLine Page7Lines[] = {
     {480, 228, "|CN| : |ND| = |C'N'| : |N'D'|"},
 };
-const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
+const PageDescription Page7 = BodyPage(Page7Lines);
 MORLIN_PAGE("1.2", Page7);
 
 const TextLine Page8Lines[] = {
@@ -488,11 +543,7 @@ const TextLine Page8Lines[] = {
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };
-const PageDescription Page8 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page8Lines,
-                               .title = StageTitle(440),
-                               .setsTextFontHeight = true};
+const PageDescription Page8 = BodyPage(Page8Lines, StageTitle(440));
 MORLIN_PAGE("1.2", Page8);
 
 const TextLine Page9Lines[] = {
@@ -513,12 +564,8 @@ const SetLine Page9Relations[] = {
                                 DegreeRing(4, 5)}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page9Lines,
-                               .title = {430, 30, "Ортогональное проецирование", 27, BlueText},
-                               .setsTextFontHeight = true,
-                               .setLines = Page9Relations};
+const PageDescription Page9 = BodyPage(Page9Lines, StageTitle(430, "Ортогональное проецирование"), Body,
+                                       Page9Relations);
 MORLIN_PAGE("1.2", Page9);
 
 }  // namespace

@@ -54,15 +54,20 @@ double ProjectionAxisY();
 }  // namespace line_meets_projecting_plane
 void Text2_15Page1(int variant);
 void Text2_15Page2();
-void Text2_16Page1(int variant);
+// What the first page of 2.16 shows in black: its paragraph on surfaces,
+// its paragraph on drawings, or neither (both grey).
+enum class PolyhedraFirstPage { Surfaces, Drawings, Neither };
+void Text2_16Page1(PolyhedraFirstPage reading);
 void Text2_16Page2();
 void Text2_16Page3();
 void Text2_16Page4();
 void Text2_16Page5();
 void Text2_16Page6();
-void Text2_16Page7(int variant);
+// A page of 2.16 in black while it is read, or in grey once read.
+enum class PolyhedraPageInk { Black, Grey };
+void Text2_16Page7(PolyhedraPageInk ink);
 void Text2_16Page8();
-void Text2_16Page9(int variant);
+void Text2_16Page9(PolyhedraPageInk ink);
 void Text2_16Page10();
 void Text2_16Page11();
 void Text2_16Page12();

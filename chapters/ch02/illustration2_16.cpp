@@ -19,23 +19,21 @@ void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int>
     view.Polygon(entries);
 }
 
-void Markers(const View& view, std::initializer_list<int> entries) {
-    view.Dots(ThinPen(DarkBlue), ColorBrush(White), entries);
-}
-
-void Markers(const View& view, std::initializer_list<Pt> points) {
+template <typename Point>
+void Markers(const View& view, std::type_identity_t<std::initializer_list<Point>> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
+template void Markers<int>(const View&, std::initializer_list<int>);
+template void Markers<Pt>(const View&, std::initializer_list<Pt>);
 
-void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
+template <typename Label>
+void BlackLabels(const View& view, double h, FontStyle style,
+                 std::type_identity_t<std::initializer_list<Label>> labels) {
     SelectTextColour(BlackText);
     view.Labels(h, Times, style, labels);
 }
-
-void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
-    SelectTextColour(BlackText);
-    view.Labels(h, Times, style, labels);
-}
+template void BlackLabels<TableLabel>(const View&, double, FontStyle, std::initializer_list<TableLabel>);
+template void BlackLabels<FreeLabel>(const View&, double, FontStyle, std::initializer_list<FreeLabel>);
 
 }  // namespace convex_and_nonconvex_polyhedra
 
@@ -55,12 +53,6 @@ constexpr double NumberHeight = 16;
 constexpr double CaptionHeight = 26;
 constexpr double FirstPageCaptionHeight = 24;
 
-// A given point of a picture: its entry and its place.
-struct GivenPoint {
-    int entry;
-    Pt at;
-};
-
 // The light each face of a picture takes, its colour's share of full light
 // (Shade): the faces turned to the light brightest, those turned further
 // from it darker.
@@ -69,15 +61,21 @@ constexpr double HalfTurnedLight = 0.9;
 constexpr double TurnedAwayLight = 0.8;
 
 // The tints of a pyramid's or a prism's three seen side faces, from the left.
-constexpr Brush SideFaceFills[] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
+constexpr Brush LeftFaceFill = BoxFrontBrush;
+constexpr Brush MiddleFaceFill = MistBrush;
+constexpr Brush RightFaceFill = LavenderGreyBrush;
 
-// A face filled in its colour at the given light, outlined in ThinPen(DarkBlue).
+// A face through entries of a view, filled in a colour at the given
+// light, outlined in ThinPen(DarkBlue).
 void ShadedFace(const View& view, COLORREF colour, double light, std::initializer_list<int> corners) {
-    SelectTempBrush(Shade(colour, light));
     Select(ThinPen(DarkBlue));
-    view.Polygon(corners);
-    ReleaseTempBrush(ColorBrush(White));
+    view.FilledFace(Shade(colour, light), corners);
 }
+
+// The corners of a pentagon ABCDE of a scene's table: a base or a top.
+struct Pentagon {
+    int a, b, c, d, e;
+};
 
 // ------------------------------------------------------------ the solids
 // The convex pyramid SABCDE and the non-convex prism's top and bottom
@@ -102,29 +100,39 @@ enum : int {
     PrismBottom5,
     PointCount
 };
-// The givens: the pyramid's apex and base, the prism's top outline and the
-// shift from each top corner to the bottom one below it.
+// The givens: the pyramid's apex and base corners; the prism's top corners,
+// each with the bottom corner below it, and the shift from a top corner to
+// its bottom one.
+struct GivenPoint {
+    int entry;
+    Pt at;
+};
 constexpr GivenPoint Pyramid[] = {{S, {160, 35}},  {A, {80, 160}},  {B, {125, 190}},
                                   {C, {195, 190}}, {D, {250, 150}}, {E, {160, 130}}};
-constexpr GivenPoint PrismTop[] = {{PrismTop1, {80, 320}},
-                                   {PrismTop2, {140, 350}},
-                                   {PrismTop3, {230, 350}},
-                                   {PrismTop4, {160, 330}},
-                                   {PrismTop5, {190, 280}}};
-constexpr Pt PrismEdge = {30, 130};
+struct PrismEdge {
+    int top, bottom;
+    Pt topAt;
+};
+constexpr PrismEdge PrismEdges[] = {{PrismTop1, PrismBottom1, {80, 320}},
+                                    {PrismTop2, PrismBottom2, {140, 350}},
+                                    {PrismTop3, PrismBottom3, {230, 350}},
+                                    {PrismTop4, PrismBottom4, {160, 330}},
+                                    {PrismTop5, PrismBottom5, {190, 280}}};
+constexpr Pt TopToBottom = {30, 130};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
     for (const GivenPoint& g : Pyramid) p[g.entry] = {g.at.x, g.at.y};
-    for (const GivenPoint& g : PrismTop) {
-        p[g.entry] = {g.at.x, g.at.y};
-        p[g.entry + (PrismBottom1 - PrismTop1)] = {g.at.x + PrismEdge.x, g.at.y + PrismEdge.y};
+    for (const PrismEdge& e : PrismEdges) {
+        p[e.top] = {e.topAt.x, e.topAt.y};
+        p[e.bottom] = {e.topAt.x + TopToBottom.x, e.topAt.y + TopToBottom.y};
     }
     return p;
 }
 PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, PictureSheet);
 // The captions' places under the pyramid and under the prism (top left).
-constexpr Pt ConvexCaption{115, 200}, NonConvexCaption{125, 490};
+constexpr Pt ConvexCaption{115, 200};
+constexpr Pt NonConvexCaption{125, 490};
 }  // namespace SolidsScene
 
 // A path through `seen` in the edge pen that runs on from its last corner
@@ -156,16 +164,20 @@ void Solids() {
     picture.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
     picture.Path(HiddenPen, {PrismBottom4, PrismTop4});
     picture.Path(HiddenPen, {PrismBottom5, PrismTop5});
-    Text2_16Page1(1);
+    Text2_16Page1(PolyhedraFirstPage::Surfaces);
 }
 
 // ------------------------------------------------------------ the pyramid
-// The pictures stand left of the pages, up to this x.
+// The pictures stand left of the pages, from the window's top-left corner
+// up to this x.
+constexpr Pt PictureTopLeft = {0, 0};
 constexpr double PictureRight = 390;
 
 // The pyramid SABCDE and its section A1B1C1D1E1, in the picture.
 namespace PyramidScene {
 enum : int { S, A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
+constexpr Pentagon Base = {A, B, C, D, E};
+constexpr Pentagon Section = {A1, B1, C1, D1, E1};
 // The givens: each of S, A ... E at its x and its height above the ground,
 // and each section corner at its share of the way from its base corner to
 // S, where the section cuts that edge.
@@ -179,11 +191,11 @@ struct SectionCorner {
     int entry, onEdgeFrom;
     double share;
 };
-constexpr SectionCorner Section[] = {{A1, A, 0.65}, {B1, B, 0.55}, {C1, C, 0.43}, {D1, D, 0.40}, {E1, E, 0.60}};
+constexpr SectionCorner SectionCorners[] = {{A1, A, 0.65}, {B1, B, 0.55}, {C1, C, 0.43}, {D1, D, 0.40}, {E1, E, 0.60}};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
     for (const CornerAboveGround& c : Corners) p[c.entry] = {c.x, PictureGround - c.height};
-    for (const SectionCorner& c : Section) {
+    for (const SectionCorner& c : SectionCorners) {
         const Pt3 from = p[c.onEdgeFrom], apex = p[S];
         const Pt onEdge = PointAt({from.x, from.y}, {apex.x, apex.y}, c.share);
         p[c.entry] = {onEdge.x, onEdge.y};
@@ -198,23 +210,38 @@ constexpr double ApexErasedDownTo = 200;
 constexpr Pt Caption{142, 252};
 }  // namespace PyramidScene
 
-// The prism of base ABCDE and top A1B1C1D1E1, its base the
-// pyramid's moved down and left (its hidden corner E a little further
-// down), its top right of the base and above it.
+// The prism of base ABCDE and top A1B1C1D1E1: its base the pyramid's moved
+// down and left, but for its hidden corner E, which stands a little lower
+// still; its top right of the base and above it.
 namespace PrismScene {
 enum : int { A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
+constexpr Pentagon Base = {A, B, C, D, E};
+constexpr Pentagon Top = {A1, B1, C1, D1, E1};
+// The givens: the move from the pyramid's base to the prism's, how much
+// lower than that move the hidden corner E stands, and the move from the
+// base to the top.
 constexpr Pt BaseFromPyramid = {-30, 40};
-constexpr double HiddenCornerLower = 6;
+constexpr double HiddenCornerEBelowPyramids = 6;
 constexpr Pt TopFromBase = {60, -170};
-// The base's corners, each top corner Base.count entries after its own.
-constexpr PointFamily Base{A, A1 - A};
+// Each side edge: its base corner, the pyramid's corner it is moved from,
+// how much lower than that move it stands, and its top corner.
+struct SideEdge {
+    int base, fromPyramid;
+    double lower;
+    int top;
+};
+constexpr SideEdge SideEdges[] = {{A, PyramidScene::A, 0, A1},
+                                  {B, PyramidScene::B, 0, B1},
+                                  {C, PyramidScene::C, 0, C1},
+                                  {D, PyramidScene::D, 0, D1},
+                                  {E, PyramidScene::E, HiddenCornerEBelowPyramids, E1}};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
-    for (int k : Base) {
-        const Pt3 pyramid = PyramidScene::P[PyramidScene::A + (k - A)];
-        const double down = BaseFromPyramid.y + (k == E ? HiddenCornerLower : 0);
-        p[k] = {pyramid.x + BaseFromPyramid.x, pyramid.y + down};
-        p[k + Base.count] = {p[k].x + TopFromBase.x, p[k].y + TopFromBase.y};
+    for (const SideEdge& s : SideEdges) {
+        const Pt3 pyramid = PyramidScene::P[s.fromPyramid];
+        const double down = BaseFromPyramid.y + s.lower;
+        p[s.base] = {pyramid.x + BaseFromPyramid.x, pyramid.y + down};
+        p[s.top] = {p[s.base].x + TopFromBase.x, p[s.base].y + TopFromBase.y};
     }
     return p;
 }
@@ -226,13 +253,16 @@ constexpr double UpperPartErasedDownTo = 240;
 constexpr Pt Caption{150, 293};
 }  // namespace PrismScene
 
-// The names of a base ABCDE, its corners the five entries from a.
-void BaseLabels(const View& view, int a) {
-    BlackLabels(
-        view, LetterHeight, Italic,
-        {{a, -19, -11, "A"}, {a + 1, -3, 4, "B"}, {a + 2, -3, 4, "C"}, {a + 3, 7, -11, "D"}, {a + 4, -3, 4, "E"}});
+// The names of a base ABCDE.
+void BaseLabels(const View& view, const Pentagon& base) {
+    BlackLabels(view, LetterHeight, Italic,
+                {{base.a, -19, -11, "A"},
+                 {base.b, -3, 4, "B"},
+                 {base.c, -3, 4, "C"},
+                 {base.d, 7, -11, "D"},
+                 {base.e, -3, 4, "E"}});
 }
-void PyramidLabels() { BaseLabels(PyramidScene::picture, PyramidScene::A); }
+void PyramidLabels() { BaseLabels(PyramidScene::picture, PyramidScene::Base); }
 
 // The pyramid's outline SA, SD and ABCD, its hidden edges DE, EA and SE,
 // and its corners' markers.
@@ -254,16 +284,18 @@ void PyramidPicture() {
     PyramidOutlineAndHiddenEdges();
     PyramidLabels();
     BlackLabels(picture, LetterHeight, Italic, {{S, -4, -24, "S"}});
-    Text2_16Page1(2);
+    Text2_16Page1(PolyhedraFirstPage::Drawings);
     Text2_16Page2();
 }
 
-// The seen side faces tinted over the edges SB and SC, the outline drawn
-// again over their borders, and the letter E the tint covered.
+// The seen side faces SAB, SBC and SCD tinted over the edges SB and SC,
+// the outline drawn again over their borders, and the letter E the tint
+// covered.
 void PyramidFaces() {
     using namespace PyramidScene;
-    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
-        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], picture, {S, A + k, A + k + 1});
+    DrawFace(ThinPen(DarkBlue), LeftFaceFill, picture, {S, A, B});
+    DrawFace(ThinPen(DarkBlue), MiddleFaceFill, picture, {S, B, C});
+    DrawFace(ThinPen(DarkBlue), RightFaceFill, picture, {S, C, D});
     PyramidOutlineAndHiddenEdges();
     BlackLabels(picture, LetterHeight, Italic, {{E, -3, 4, "E"}});
 }
@@ -285,22 +317,22 @@ void TopCornerLabels(const View& view, std::initializer_list<TopCornerLabel> cor
         view.Labels(IndexHeight, Times, Regular, {{c.entry, c.dx + c.indexAfter, c.dy + IndexDrop, "1"}});
 }
 
-// A solid of base ABCDE and top A1B1C1D1E1, each five entries from a and
-// from a1: its three seen side faces tinted, its top, its seen edges, and
-// the hidden ones at E and E1.
-void TintedBetweenBaseAndTop(const View& view, int a, int a1) {
-    for (int k = 0; k < static_cast<int>(std::size(SideFaceFills)); ++k)
-        DrawFace(ThinPen(DarkBlue), SideFaceFills[k], view, {a1 + k, a + k, a + k + 1, a1 + k + 1});
-    DrawFace(EdgePen, PlaneQuadBrush, view, {a1, a1 + 1, a1 + 2, a1 + 3, a1 + 4});
-    view.Path(EdgePen, {a1, a, a + 1, a + 2, a + 3, a1 + 3});
-    view.Path(HiddenPen, {a + 3, a + 4, a});
-    view.Path(HiddenPen, {a1 + 4, a + 4});
+// A solid of base ABCDE and top A1B1C1D1E1: its three seen side faces
+// tinted, its top, its seen edges, and the hidden ones at E and E1.
+void TintedBetweenBaseAndTop(const View& view, const Pentagon& base, const Pentagon& top) {
+    DrawFace(ThinPen(DarkBlue), LeftFaceFill, view, {top.a, base.a, base.b, top.b});
+    DrawFace(ThinPen(DarkBlue), MiddleFaceFill, view, {top.b, base.b, base.c, top.c});
+    DrawFace(ThinPen(DarkBlue), RightFaceFill, view, {top.c, base.c, base.d, top.d});
+    DrawFace(EdgePen, PlaneQuadBrush, view, {top.a, top.b, top.c, top.d, top.e});
+    view.Path(EdgePen, {top.a, base.a, base.b, base.c, base.d, top.d});
+    view.Path(HiddenPen, {base.d, base.e, base.a});
+    view.Path(HiddenPen, {top.e, base.e});
 }
 
 void TruncatedPyramid() {
     using namespace PyramidScene;
-    WhiteRect(0, 0, PictureRight, ApexErasedDownTo);
-    TintedBetweenBaseAndTop(picture, A, A1);
+    picture.WhiteBox(PictureTopLeft, Pt{PictureRight, ApexErasedDownTo});
+    TintedBetweenBaseAndTop(picture, Base, Section);
     Markers(picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
     TopCornerLabels(picture, {{A1, -25, -18, "A", 10},
@@ -313,11 +345,11 @@ void TruncatedPyramid() {
 // ------------------------------------------------------------ the prism
 void PrismMarkersAndLabels() {
     using namespace PrismScene;
-    for (int k : Base) {
-        Markers(picture, {k});
-        Markers(picture, {k + Base.count});
+    for (const SideEdge& s : SideEdges) {
+        Markers(picture, {s.base});
+        Markers(picture, {s.top});
     }
-    BaseLabels(picture, A);
+    BaseLabels(picture, Base);
     TopCornerLabels(picture, {{A1, -23, -12, "A", 10},
                               {B1, -26, -6, "B", 10},
                               {C1, 2, 2, "C", 12},
@@ -325,23 +357,29 @@ void PrismMarkersAndLabels() {
                               {E1, 0, 4, "E", 10}});
 }
 
+// The picture's area left of the pages, from its top down to the window's
+// foot, wiped.
+void WipePictureToBottomEdge(const View& picture) {
+    picture.WhiteBoxToWindowEdge({PictureTopLeft, 0, 0}, WindowEdge::Bottom, {Pt{PictureRight, 0}, 0, 0});
+}
+
 void PrismPicture() {
     using namespace PrismScene;
-    WhiteToBottomEdge(0, 0, PictureRight);
+    WipePictureToBottomEdge(picture);
     picture.Path(EdgePen, {A, B, C, D, E, A});
     picture.Path(EdgePen, {A1, B1, C1, D1, E1, A1});
-    for (int k = A; k < E; ++k) picture.Path(EdgePen, {k + Base.count, k});
+    for (auto [top, base] : {std::pair{A1, A}, {B1, B}, {C1, C}, {D1, D}}) picture.Path(EdgePen, {top, base});
     picture.Path(HiddenPen, {E1, E});
     picture.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
-    Text2_16Page1(2);
+    Text2_16Page1(PolyhedraFirstPage::Drawings);
     Text2_16Page3();
 }
 
 void PrismFaces() {
     using namespace PrismScene;
-    WhiteRect(0, 0, PictureRight, UpperPartErasedDownTo);
-    TintedBetweenBaseAndTop(picture, A, A1);
+    picture.WhiteBox(PictureTopLeft, Pt{PictureRight, UpperPartErasedDownTo});
+    TintedBetweenBaseAndTop(picture, Base, Top);
     PrismMarkersAndLabels();
 }
 
@@ -350,8 +388,10 @@ void PrismFaces() {
 // in turn), numbered as the drawing numbers them.
 namespace PrismatoidScene {
 enum : int { Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex6, Vertex7, Vertex8, Vertex9, PointCount };
-// The top square's corners in turn from the one straight ahead.
-constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
+// The base's corners in turn, the top square's in turn from the one
+// straight ahead.
+constexpr int BaseCorners[] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
+constexpr int TopCorners[] = {Vertex9, Vertex6, Vertex7, Vertex8};
 // The givens: the middle of the base, BaseAboveGround over the picture's
 // ground, and the y of the top's middle above it; the base's corners evenly
 // on an ellipse of these half axes, its last corner (5, in front on the
@@ -365,15 +405,15 @@ constexpr double BaseHalfWidth = 122;
 constexpr double BaseHalfDepth = 71;
 constexpr double LastBaseCornerAngle = 45;
 constexpr double TopScale = 0.6;
-constexpr PointFamily BaseCorners{Vertex1, Vertex6 - Vertex1};
 PointTable<PointCount> Construct() {
     PointTable<PointCount> p;
-    const double cornerStep = 360.0 / BaseCorners.count;
-    const double firstAngle = LastBaseCornerAngle - (BaseCorners.count - 1) * cornerStep;
+    const double cornerStep = 360.0 / std::size(BaseCorners);
+    const double firstAngle = LastBaseCornerAngle - static_cast<double>(std::size(BaseCorners) - 1) * cornerStep;
     const Pt baseCentre = {CentreX, PictureGround - BaseAboveGround}, topCentre = {CentreX, TopCentreY};
-    for (int v : BaseCorners) {
-        const Pt c = PointOnEllipse(baseCentre, BaseHalfWidth, BaseHalfDepth, firstAngle + (v - Vertex1) * cornerStep);
-        p[v] = {c.x, c.y};
+    for (std::size_t i = 0; i < std::size(BaseCorners); ++i) {
+        const Pt c = PointOnEllipse(baseCentre, BaseHalfWidth, BaseHalfDepth,
+                                    firstAngle + static_cast<double>(i) * cornerStep);
+        p[BaseCorners[i]] = {c.x, c.y};
     }
     for (std::size_t i = 0; i < std::size(TopCorners); ++i) {
         const Pt c = PointOnEllipse(topCentre, TopScale * BaseHalfWidth, TopScale * BaseHalfDepth,
@@ -411,7 +451,7 @@ void PrismatoidNumbers(std::initializer_list<TableLabel> numbers) {
 
 void PrismatoidPage() {
     using namespace PrismatoidScene;
-    WhiteToBottomEdge(0, 0, PictureRight);
+    WipePictureToBottomEdge(picture);
     picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4});
     picture.Path(EdgePen, {Vertex9, Vertex6, Vertex7, Vertex8, Vertex9});
     for (auto e : {std::pair{Vertex1, Vertex6},
@@ -437,18 +477,21 @@ void PrismatoidPage() {
 
 void PrismatoidFaces() {
     using namespace PrismatoidScene;
-    // The seen faces from the one turned to the light round to the right,
-    // each darker than the one before; the top takes the front face's light.
-    constexpr double Light671 = 0.95;
-    constexpr double Light615 = 0.88;
-    constexpr double Light695 = 0.83;
-    constexpr double Light459 = 0.78;
-    ShadedFace(picture, CornsilkFace, FullLight, {Vertex7, Vertex1, Vertex2});
-    ShadedFace(picture, CreamFace, Light671, {Vertex6, Vertex7, Vertex1});
-    ShadedFace(picture, CreamFace, Light615, {Vertex6, Vertex1, Vertex5});
-    ShadedFace(picture, CreamFace, Light615, {Vertex9, Vertex6, Vertex7, Vertex8});
-    ShadedFace(picture, CreamFace, Light695, {Vertex6, Vertex9, Vertex5});
-    ShadedFace(picture, CreamFace, Light459, {Vertex4, Vertex5, Vertex9});
+    // The seen faces from the left one, turned to the light, round to the
+    // right, each darker than the one before; the top as bright as the
+    // front face.
+    constexpr double LeftFaceLight = FullLight;
+    constexpr double FrontLeftFaceLight = 0.95;
+    constexpr double FrontFaceLight = 0.88;
+    constexpr double TopFaceLight = FrontFaceLight;
+    constexpr double FrontRightFaceLight = 0.83;
+    constexpr double RightFaceLight = 0.78;
+    ShadedFace(picture, CornsilkFace, LeftFaceLight, {Vertex7, Vertex1, Vertex2});
+    ShadedFace(picture, CreamFace, FrontLeftFaceLight, {Vertex6, Vertex7, Vertex1});
+    ShadedFace(picture, CreamFace, FrontFaceLight, {Vertex6, Vertex1, Vertex5});
+    ShadedFace(picture, CreamFace, TopFaceLight, {Vertex9, Vertex6, Vertex7, Vertex8});
+    ShadedFace(picture, CreamFace, FrontRightFaceLight, {Vertex6, Vertex9, Vertex5});
+    ShadedFace(picture, CreamFace, RightFaceLight, {Vertex4, Vertex5, Vertex9});
     PrismatoidHiddenEdges();
     picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4, Vertex9, Vertex8, Vertex7, Vertex2});
     PrismatoidMarkers();
@@ -614,8 +657,7 @@ PageDescription BodyPage(PageItems<TextLine> lines, COLORREF colour) {
 }
 
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
-// read in black (variant 1 the first, 2 the second), the other in grey; any
-// other variant greys both.
+// read in black, the other in grey, or both grey.
 constexpr Banded Page1Height = TwoLevelHeightFrom(21, 22, 20);
 const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
 // The block on surfaces in the colour given, the block on drawings after
@@ -671,7 +713,7 @@ const PageDescription Page12 = {.height = PageBody2,
                                 .setLines = Page12SetLines};
 MORLIN_PAGE("2.16", Page12);
 
-// Page 7 in black, or in grey (variant 2, the grey left selected).
+// Page 7 in black, or in grey once read (the grey left selected).
 const PageDescription Page7 = BodyPage(Page7Lines, BlackText);
 MORLIN_PAGE("2.16", Page7);
 const PageDescription Page7Grey = BodyPage(Page7Lines, GreyText);
@@ -687,7 +729,7 @@ MORLIN_PAGE("2.16", Page8);
 const PageDescription Page10 = BodyPage(Page10Lines, BlackText);
 MORLIN_PAGE("2.16", Page10);
 
-// Page 9 in black, or in grey (variant 2, the grey left selected).
+// Page 9 in black, or in grey once read (the grey left selected).
 const PageDescription Page9 = BodyPage(Page9Lines, BlackText);
 MORLIN_PAGE("2.16", Page9);
 const PageDescription Page9Grey = BodyPage(Page9Lines, GreyText);
@@ -739,9 +781,12 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-void Text2_16Page1(int variant) {
-    if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
-    if (variant == 1) {
+void Text2_16Page1(PolyhedraFirstPage reading) {
+    const PageDescription& page = reading == PolyhedraFirstPage::Surfaces   ? Page1Surfaces
+                                  : reading == PolyhedraFirstPage::Drawings ? Page1Drawings
+                                                                            : Page1Grey;
+    if (!PrintPage(page)) return;
+    if (reading == PolyhedraFirstPage::Surfaces) {
         ViewCaption(SolidsScene::ConvexCaption, FirstPageCaptionHeight, "Выпуклый");
         ViewCaption(SolidsScene::NonConvexCaption, FirstPageCaptionHeight, "Невыпуклый");
     }
@@ -765,11 +810,11 @@ void Text2_16Page4() {
 void Text2_16Page5() { PrintPage(Page5); }
 
 void Text2_16Page6() { PrintPage(Page6); }
-void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }
+void Text2_16Page7(PolyhedraPageInk ink) { PrintPage(ink == PolyhedraPageInk::Black ? Page7 : Page7Grey); }
 
 void Text2_16Page8() { PrintPage(Page8); }
 
-void Text2_16Page9(int variant) { PrintPage(variant == 1 ? Page9 : Page9Grey); }
+void Text2_16Page9(PolyhedraPageInk ink) { PrintPage(ink == PolyhedraPageInk::Black ? Page9 : Page9Grey); }
 void Text2_16Page10() { PrintPage(Page10); }
 void Text2_16Page11() { PrintPage(Page11); }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
@@ -31,13 +32,19 @@ constexpr double TetrahedronAxisY = PrismAxisY + 45;
 
 // A face through entries of a view: outlined with pen, filled with brush.
 void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int> entries);
-// Markers of entries or of free points of a view: thin blue outline with
-// the white brush, radius 3.
-void Markers(const View& view, std::initializer_list<int> entries);
-void Markers(const View& view, std::initializer_list<Pt> points);
-// Labels in black at entries or free points of a view.
-void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> labels);
-void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels);
+// Markers of entries of a view, or of free points of it (Markers<Pt>):
+// thin blue outline with the white brush, radius 3.
+template <typename Point = int>
+void Markers(const View& view, std::type_identity_t<std::initializer_list<Point>> points);
+// Labels in black at entries of a view, or at free points of it
+// (BlackLabels<FreeLabel>).
+template <typename Label = TableLabel>
+void BlackLabels(const View& view, double h, FontStyle style,
+                 std::type_identity_t<std::initializer_list<Label>> labels);
+extern template void Markers<int>(const View&, std::initializer_list<int>);
+extern template void Markers<Pt>(const View&, std::initializer_list<Pt>);
+extern template void BlackLabels<TableLabel>(const View&, double, FontStyle, std::initializer_list<TableLabel>);
+extern template void BlackLabels<FreeLabel>(const View&, double, FontStyle, std::initializer_list<FreeLabel>);
 
 // The steps of the later stages: the prism in two views, the profile, the
 // tetrahedron's cut-out.

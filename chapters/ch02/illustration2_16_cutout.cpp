@@ -67,7 +67,7 @@ void TetrahedronWithCutOut() {
         Markers(front, {k});
         Markers(plan, {k});
     }
-    Markers(front, {front.Stored(K), OnK(P[M].z), OnM(P[K].z), front.Stored(M)});
+    Markers<Pt>(front, {front.Stored(K), OnK(P[M].z), OnM(P[K].z), front.Stored(M)});
     BlackLabels(plan, 19, Italic, {{A, -4, 3, "A'"}, {B, 7, -12, "B'"}, {C, -27, -12, "C'"}, {S, 7, -2, "S'"}});
     front.Labels(19, Times, Italic,
                  {{A, -4, 4, "A''"}, {B, 7, -12, "B''"}, {C, -29, -12, "C''"}, {S, -4, -23, "S''"}, {K, 4, 3, "K''"}});
@@ -85,7 +85,7 @@ void LevelLineOnSBC() {
     P[LevelOnSC].y = P[S].y + (P[LevelOnSC].x - P[S].x) * scPlan;
     front.Path(AuxPen, {OnK(P[M].z), front.Stored(LevelOnSC)});
     TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
-    Markers(front, {OnK(P[M].z)});
+    Markers<Pt>(front, {OnK(P[M].z)});
     LeaderLine(plan.Stored(LevelOnSC), -30, 40, -50);
     front.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
@@ -101,9 +101,9 @@ void PlanOfLAndL1() {
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
     Select(ThinPen(Red));
     plan.Dot(LevelOnSC, 3);
-    Markers(front, {OnK(P[M].z)});
-    Markers(plan, {OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
-    BlackLabels(plan, 19, Italic, {{OnK(P[LevelOnSC].y), 4, 2, "L'"}, {plan.Stored(LOnSAC), 6, -12, "L'"}});
+    Markers<Pt>(front, {OnK(P[M].z)});
+    Markers<Pt>(plan, {OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
+    BlackLabels<FreeLabel>(plan, 19, Italic, {{OnK(P[LevelOnSC].y), 4, 2, "L'"}, {plan.Stored(LOnSAC), 6, -12, "L'"}});
     plan.Labels(14, Times, Regular, {{OnK(P[LevelOnSC].y), 14, 12, "1"}});
 }
 
@@ -125,7 +125,7 @@ void PointTwoOnBase() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
     front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
-    BlackLabels(plan, 16, Regular, {{onBC, 4, -21, "2'"}, {plan.Stored(SKOnBase), -10, 2, "2'"}});
+    BlackLabels<FreeLabel>(plan, 16, Regular, {{onBC, 4, -21, "2'"}, {plan.Stored(SKOnBase), -10, 2, "2'"}});
     plan.Labels(13, Times, Regular, {{onBC, 12, -14, "1"}});
 }
 
@@ -155,7 +155,7 @@ void ProfileEdgesKL() {
     using namespace CutoutScene;
     plan.Path(EdgePen, {plan.Stored(KOnSBC), OnK(P[LevelOnSC].y)});
     plan.Path(EdgePen, {LOnSAC, K});
-    Markers(plan, {plan.Stored(K), plan.Stored(KOnSBC), OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
+    Markers<Pt>(plan, {plan.Stored(K), plan.Stored(KOnSBC), OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
 }
 
 void HiddenEdgeOfCutOut() {
@@ -170,8 +170,8 @@ void EdgesThroughM() {
     plan.Path(EdgePen, {OnK(P[LevelOnSC].y), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y), plan.Stored(KOnSBC)});
     LineBetweenViews(ThickLinkPen, front, OnM(P[K].z), plan, OnM(P[LevelOnSC].y));
     LeaderLine(OnM(P[KOnSBC].y), 100, 50, 125);
-    Markers(plan, {OnK(P[LevelOnSC].y), plan.Stored(KOnSBC), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y)});
-    BlackLabels(plan, 19, Italic, {{OnM(P[LevelOnSC].y), -25, 2, "M'"}, {OnM(P[KOnSBC].y), 105, 28, "N'"}});
+    Markers<Pt>(plan, {OnK(P[LevelOnSC].y), plan.Stored(KOnSBC), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y)});
+    BlackLabels<FreeLabel>(plan, 19, Italic, {{OnM(P[LevelOnSC].y), -25, 2, "M'"}, {OnM(P[KOnSBC].y), 105, 28, "N'"}});
     plan.Labels(14, Times, Regular, {{OnM(P[LevelOnSC].y), -10, 12, "1"}, {OnM(P[KOnSBC].y), 117, 37, "1"}});
 }
 
@@ -191,8 +191,8 @@ void EdgesParallelToBaseThroughM() {
     plan.Path(EdgePen, {OnM(P[K].y), plan.Stored(KOnSA)});
     plan.Path(EdgePen, {OnM(P[LOnSAC].y), OnM(P[K].y)});
     plan.Path(HiddenPen, {OnM(P[K].y), OnM(P[KOnSBC].y)});
-    Markers(plan, {OnM(P[LOnSAC].y), OnM(P[K].y), OnM(P[KOnSBC].y)});
-    BlackLabels(plan, 19, Italic, {{OnM(P[K].y), 7, -15, "N'"}, {OnM(P[LOnSAC].y), -23, -12, "M'"}});
+    Markers<Pt>(plan, {OnM(P[LOnSAC].y), OnM(P[K].y), OnM(P[KOnSBC].y)});
+    BlackLabels<FreeLabel>(plan, 19, Italic, {{OnM(P[K].y), 7, -15, "N'"}, {OnM(P[LOnSAC].y), -23, -12, "M'"}});
 }
 
 void FinishedDrawing() {

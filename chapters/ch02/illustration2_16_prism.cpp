@@ -88,20 +88,20 @@ void CubeInTwoViews() {
     views.Line(onBottom(Corner4), onTop(Corner4));
     for (int k = Corner1; k <= Corner4; ++k) {
         Markers(views, {k});
-        Markers(views, {onBottom(k)});
-        Markers(views, {onTop(k)});
+        Markers<Pt>(views, {onBottom(k)});
+        Markers<Pt>(views, {onTop(k)});
     }
     BlackLabels(views, 16, Regular,
                 {{Corner1, 8, -8, "1'"}, {Corner2, 9, -5, "2'"}, {Corner3, -17, -8, "3'"}, {Corner4, -17, -8, "4'"}});
-    BlackLabels(views, 16, Regular,
-                {{onTop(Corner1), -5, -20, "1''"},
-                 {onTop(Corner2), -3, -20, "2''"},
-                 {onTop(Corner3), -3, -20, "3''"},
-                 {onTop(Corner4), -5, -20, "4''"},
-                 {onBottom(Corner1), 7, -8, "5''"},
-                 {onBottom(Corner2), 7, -18, "6''"},
-                 {onBottom(Corner3), -20, -8, "7''"},
-                 {onBottom(Corner4), -17, -18, "8''"}});
+    BlackLabels<FreeLabel>(views, 16, Regular,
+                           {{onTop(Corner1), -5, -20, "1''"},
+                            {onTop(Corner2), -3, -20, "2''"},
+                            {onTop(Corner3), -3, -20, "3''"},
+                            {onTop(Corner4), -5, -20, "4''"},
+                            {onBottom(Corner1), 7, -8, "5''"},
+                            {onBottom(Corner2), 7, -18, "6''"},
+                            {onBottom(Corner3), -20, -8, "7''"},
+                            {onBottom(Corner4), -17, -18, "8''"}});
     Text2_16Page5();
     Text2_16Page6();
 }
@@ -133,7 +133,7 @@ void PrismInTwoViews() {
     }
     PrismMarkers();
     PrismLabels();
-    Text2_16Page7(1);
+    Text2_16Page7(PolyhedraPageInk::Black);
 }
 
 void DiagonalsOfBases() {
@@ -242,7 +242,7 @@ void PointOnFacePage() {
     plan.Path(HiddenPen, {A1, A});
     PrismMarkers();
     PrismLabels();
-    Text2_16Page7(2);
+    Text2_16Page7(PolyhedraPageInk::Grey);
     Text2_16Page8();
 }
 

@@ -98,9 +98,9 @@ void TwoViewsNotEnough() {
     Select(ColorBrush(White));
     front.Rectangle(front.Stored(Corner1), front.Stored(Corner2));
     plan.Rectangle(plan.Stored(Corner1), plan.Stored(Corner2));
-    for (double y : {P[Corner1].y, P[Corner2].y}) Markers(plan, {Pt{P[Corner1].x, y}, Pt{P[Corner2].x, y}});
-    for (double z : {P[Corner1].z, P[Corner2].z}) Markers(front, {Pt{P[Corner1].x, z}, Pt{P[Corner2].x, z}});
-    Text2_16Page9(1);
+    for (double y : {P[Corner1].y, P[Corner2].y}) Markers<Pt>(plan, {Pt{P[Corner1].x, y}, Pt{P[Corner2].x, y}});
+    for (double z : {P[Corner1].z, P[Corner2].z}) Markers<Pt>(front, {Pt{P[Corner1].x, z}, Pt{P[Corner2].x, z}});
+    Text2_16Page9(PolyhedraPageInk::Black);
 }
 
 // Three solids with the projections of step 22, in an oblique view whose
@@ -157,7 +157,7 @@ void PossibleSolids() {
     Markers(picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1,
                       SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, BoxLeftFrontFoot,
                       BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot});
-    Text2_16Page9(2);
+    Text2_16Page9(PolyhedraPageInk::Grey);
     Text2_16Page10();
 }
 
