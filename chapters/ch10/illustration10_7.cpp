@@ -6,7 +6,7 @@
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
 // The steps from LevelPlane to LevelErased run once for each of the seven
-// planes (LevelErased goes back to LevelPlane).
+// planes.
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -51,8 +51,7 @@ constexpr double CentreLineOverhang = 10;
 constexpr double CentreLineEndOverhang = 5;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
-// last on the sphere's central plane: counted, so that the line's points
-// and their mirror images are the same at every size of the window.
+// last on the sphere's central plane.
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 // A branch of the line holds the touching point (0), the points of the
@@ -63,16 +62,14 @@ constexpr int DensePlanes = 60;
 // centre line.
 constexpr int CentralPoint = DensePlanes + 1;
 constexpr int LinePoints = 2 * CentralPoint + 1;
-// The plan's mirror images are taken, as the drawing has them, about a
-// line this far left of the sphere's centre line (the front view's about
-// the centre line itself).
+// The line's mirror images: in the front view about the sphere's upright
+// centre line, in the plan about an upright line this far left of it (a
+// given of the drawing, which lays the plan's second half off so).
 constexpr double PlanMirrorLeft = 1;
-// Where branch B's plan comes into sight, as a point of the whole line (j
-// and its mirror image 2 CentralPoint - j): the drawing shows it seen from
-// this point to its mirror, the cylinder's far outline hidden from there to
-// the mirror of the point before.  (Branch A's comes into sight where it
-// passes over the cylinder's level outline: ASeenFrom below.)
-constexpr int BSeenFrom = 37;
+// A branch's plan comes into sight where it passes over the cylinder's
+// level outline (LastUnderLevelOutline below): branch A's there, branch
+// B's, as the drawing shows it, this many points of the sweep later.
+constexpr int BSeenPastOutline = 6;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
 // ----------------------------------------------------------------- points
@@ -114,17 +111,11 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The profile view's points, each its plan's depth turned about the axes'
 // crossing (ProfileX) with its front height, drawn as free points.
 const View profile(DesignUnits);
-// The coarse line's marks, placed as the sweep's line places its points,
-// so that a mark and its mirror image sit on the line.
+// The coarse line's marks, each about its point's whole place as the
+// sweep's line is drawn through it, so that a mark and its mirror image
+// sit on the line.
 const View CoarseMarks(DesignUnitsOnPixels);
 constexpr double CoarseMarkRadius = 3;
-
-// What a press changes: which plane of the coarse cycle the steps show,
-// from 1 to CoarsePlanes.
-struct State {
-    int plane = 1;
-};
-State S;
 
 void DrawFigure();
 // The profile view, with or without the arc of the cylinder's circle
@@ -143,9 +134,8 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
-// This word and those below that stand [[gnu::noinline]] are kept out of
-// line: the steps call them at many places, and one copy keeps the program
-// smaller than one inlined at each.
+// (The words here that stand [[gnu::noinline]] are called from many steps:
+// one copy of each serves them all.)
 [[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
@@ -209,18 +199,22 @@ void Construct() {
     P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
 }
 
-// Branch A's last point under the cylinder's level outline (its points
-// from the touching point on, 0 the touching point): from there on its
-// plan is seen, to the mirror of the next point, and the cylinder's near
-// outline is hidden between those two.
-int ASeenFrom() {
+// A branch's last point under the cylinder's level outline (its points
+// from the touching point on, 0 the touching point): branch A's plan is
+// seen from there on, to the mirror of the next point, and the cylinder's
+// near outline is hidden between those two.
+int LastUnderLevelOutline(PointFamily line) {
     int last = 0;
-    for (int k : LineA) {
+    for (int k : line) {
         if (P[k].z <= CylinderFrontY) break;
         ++last;
     }
     return last;
 }
+// Where branch B's plan comes into sight: seen from this point to its
+// mirror, the cylinder's far outline hidden from there to the mirror of the
+// point before.
+int BSeenFrom() { return LastUnderLevelOutline(LineB) + BSeenPastOutline; }
 
 // ------------------------------------------------------------ drawing words
 // A branch of the line as a view shows it: the touching point, then the
@@ -357,10 +351,10 @@ void FinalPicture() {
     DrawFigure();
     DrawProfile(ProfileArc::Without);
     WipeOutlinesTheLineSplits();
-    const int aSeenFrom = ASeenFrom();
+    const int aSeenFrom = LastUnderLevelOutline(LineA), bSeenFrom = BSeenFrom();
     const Pt nearHiddenFrom{planA[aSeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[aSeenFrom + 1].x, P[NearLeft].y};
-    const Pt farHiddenFrom{planB[BSeenFrom].x, P[FarLeft].y};
-    const Pt farHiddenTo{planB[BSeenFrom - 1].x, P[FarLeft].y};
+    const Pt farHiddenFrom{planB[bSeenFrom].x, P[FarLeft].y};
+    const Pt farHiddenTo{planB[bSeenFrom - 1].x, P[FarLeft].y};
     Select(DashedPen(Blue));
     front.Line(FrontCut1, FrontCut2);
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
@@ -384,12 +378,12 @@ void FinalPicture() {
     BranchRun(front, frontB, 0, LinePoints - 1, FrontMirror());
     front.PathTo(FrontCut2);
     BranchRun(plan, planA, aSeenFrom, Mirrored(aSeenFrom + 1), PlanMirror());
-    BranchRun(plan, planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
+    BranchRun(plan, planB, bSeenFrom, Mirrored(bSeenFrom), PlanMirror());
     Select(DashedPen(Blue));
     BranchRun(plan, planA, 0, aSeenFrom + 1, PlanMirror());
     BranchRun(plan, planA, Mirrored(aSeenFrom + 1), LinePoints - 1, PlanMirror());
-    BranchRun(plan, planB, 0, BSeenFrom, PlanMirror());
-    BranchRun(plan, planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
+    BranchRun(plan, planB, 0, bSeenFrom, PlanMirror());
+    BranchRun(plan, planB, Mirrored(bSeenFrom), LinePoints - 1, PlanMirror());
     Text10_7Page1();
 }
 
@@ -453,7 +447,6 @@ void DrawProfile(ProfileArc arc) {
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     Construct();
-    S = State{};
     DrawFigure();
     Text10_7Page1();
 }
@@ -507,26 +500,38 @@ void TouchingErased() {
     Select(ColorBrush(Red));
     front.Dot(Touching);
     plan.Dot(Touching);
-    S = State{};
 }
 
-// The points of the coarse plane the presses have reached.
-int PointA() { return CoarseA(S.plane - 1); }
-int PointB() { return CoarseB(S.plane - 1); }
+// The coarse plane the running pass of the cycle shows (1 to CoarsePlanes),
+// its x, the radius of its section and its two points.
+struct CoarsePass {
+    int plane;
+    double x, r;
+    int a, b;
+};
+CoarsePass RunningPass() {
+    const int n = StepRepeat();
+    return {n + 1, P[CoarseA(n)].x, CoarseRadius(n + 1), CoarseA(n), CoarseB(n)};
+}
 
-void LevelPlane() { TraceAt(PlanePen, P[PointA()].x); }
+void LevelPlane() { TraceAt(PlanePen, RunningPass().x); }
 
-void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane)); }
+void LevelSection() {
+    const CoarsePass pass = RunningPass();
+    SphereSectionCircle(pass.x, pass.r);
+}
 
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    profile.Dot(ProfileOf(PointA()));
-    profile.Dot(ProfileOf(PointB()));
+    const CoarsePass pass = RunningPass();
+    profile.Dot(ProfileOf(pass.a));
+    profile.Dot(ProfileOf(pass.b));
 }
 
 void LevelPointLinks() {
-    const int a = PointA(), b = PointB();
+    const CoarsePass pass = RunningPass();
+    const int a = pass.a, b = pass.b;
     PointLinks(LinkLinePen, a);
     PointLinks(LinkLinePen, b);
     Select(ThinPen(Red));
@@ -540,15 +545,12 @@ void LevelPointLinks() {
 }
 
 void LevelErased() {
-    WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
-    CoarseLineMarks(S.plane, false);
-    if (S.plane < CoarsePlanes) {
-        GoToStep(LevelPlane);
-        ++S.plane;
-    }
+    const CoarsePass pass = RunningPass();
+    WipePlaneAndItsPoints(pass.x, pass.r, {pass.a, pass.b});
+    CoarseLineMarks(pass.plane, false);
 }
 
-void MirrorImages() { CoarseLineMarks(S.plane, true); }
+void MirrorImages() { CoarseLineMarks(CoarsePlanes, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
@@ -560,12 +562,13 @@ void DenseSweep() {
 
 void LineWithVisibility() { FinalPicture(); }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    GivenCylinderAndSphere, ProfileView, OutlineCrossings, TrialPlane, TrialSection, TrialErased, TouchingPlane, TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane, LevelSection, LevelPoints, LevelPointLinks,
-    LevelErased, MirrorImages, DenseSweep, LineWithVisibility,
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {GivenCylinderAndSphere, ProfileView,        OutlineCrossings, TrialPlane,
+                                   TrialSection,           TrialErased,        TouchingPlane,    TouchingSection,
+                                   TouchingPointDot,       TouchingPointLinks, TouchingErased};
+// The presses of one coarse plane, run once for each.
+constexpr StepRoutine EachCoarsePlane[] = {LevelPlane, LevelSection, LevelPoints, LevelPointLinks, LevelErased};
+constexpr StepRoutine Closing[] = {MirrorImages, DenseSweep, LineWithVisibility};
+constexpr auto Steps = StepsWithRepeatedGroup<CoarsePlanes>(Opening, EachCoarsePlane, Closing);
 
 }  // namespace
 
