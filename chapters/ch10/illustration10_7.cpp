@@ -6,7 +6,7 @@
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
 // The steps from LevelPlane to LevelErased run once for each of the seven
-// planes.
+// planes (LevelErased goes back to LevelPlane).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -116,6 +116,13 @@ const View profile(DesignUnits);
 // sit on the line.
 const View CoarseMarks(DesignUnitsOnPixels);
 constexpr double CoarseMarkRadius = 3;
+
+// What a press changes: which plane of the coarse cycle the steps show,
+// from 1 to CoarsePlanes.
+struct State {
+    int plane = 1;
+};
+State S;
 
 void DrawFigure();
 // The profile view, with or without the arc of the cylinder's circle
@@ -447,6 +454,7 @@ void DrawProfile(ProfileArc arc) {
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     Construct();
+    S = State{};
     DrawFigure();
     Text10_7Page1();
 }
@@ -500,38 +508,26 @@ void TouchingErased() {
     Select(ColorBrush(Red));
     front.Dot(Touching);
     plan.Dot(Touching);
+    S = State{};
 }
 
-// The coarse plane the running pass of the cycle shows (1 to CoarsePlanes),
-// its x, the radius of its section and its two points.
-struct CoarsePass {
-    int plane;
-    double x, r;
-    int a, b;
-};
-CoarsePass RunningPass() {
-    const int n = StepRepeat();
-    return {n + 1, P[CoarseA(n)].x, CoarseRadius(n + 1), CoarseA(n), CoarseB(n)};
-}
+// The points of the coarse plane the presses have reached.
+int PointA() { return CoarseA(S.plane - 1); }
+int PointB() { return CoarseB(S.plane - 1); }
 
-void LevelPlane() { TraceAt(PlanePen, RunningPass().x); }
+void LevelPlane() { TraceAt(PlanePen, P[PointA()].x); }
 
-void LevelSection() {
-    const CoarsePass pass = RunningPass();
-    SphereSectionCircle(pass.x, pass.r);
-}
+void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane)); }
 
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const CoarsePass pass = RunningPass();
-    profile.Dot(ProfileOf(pass.a));
-    profile.Dot(ProfileOf(pass.b));
+    profile.Dot(ProfileOf(PointA()));
+    profile.Dot(ProfileOf(PointB()));
 }
 
 void LevelPointLinks() {
-    const CoarsePass pass = RunningPass();
-    const int a = pass.a, b = pass.b;
+    const int a = PointA(), b = PointB();
     PointLinks(LinkLinePen, a);
     PointLinks(LinkLinePen, b);
     Select(ThinPen(Red));
@@ -544,13 +540,18 @@ void LevelPointLinks() {
     profile.Dot(ProfileOf(b));
 }
 
+// The plane's wipe, the coarse line's marks so far, and on to the next
+// plane of the cycle until the last.
 void LevelErased() {
-    const CoarsePass pass = RunningPass();
-    WipePlaneAndItsPoints(pass.x, pass.r, {pass.a, pass.b});
-    CoarseLineMarks(pass.plane, false);
+    WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
+    CoarseLineMarks(S.plane, false);
+    if (S.plane < CoarsePlanes) {
+        GoToStep(LevelPlane);
+        ++S.plane;
+    }
 }
 
-void MirrorImages() { CoarseLineMarks(CoarsePlanes, true); }
+void MirrorImages() { CoarseLineMarks(S.plane, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
@@ -562,13 +563,12 @@ void DenseSweep() {
 
 void LineWithVisibility() { FinalPicture(); }
 
-constexpr StepRoutine Opening[] = {GivenCylinderAndSphere, ProfileView,        OutlineCrossings, TrialPlane,
-                                   TrialSection,           TrialErased,        TouchingPlane,    TouchingSection,
-                                   TouchingPointDot,       TouchingPointLinks, TouchingErased};
-// The presses of one coarse plane, run once for each.
-constexpr StepRoutine EachCoarsePlane[] = {LevelPlane, LevelSection, LevelPoints, LevelPointLinks, LevelErased};
-constexpr StepRoutine Closing[] = {MirrorImages, DenseSweep, LineWithVisibility};
-constexpr auto Steps = StepsWithRepeatedGroup<CoarsePlanes>(Opening, EachCoarsePlane, Closing);
+const StepRoutine Steps[] = {
+    GivenCylinderAndSphere, ProfileView,     OutlineCrossings, TrialPlane,         TrialSection,   TrialErased,
+    TouchingPlane,          TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane,
+    LevelSection,           LevelPoints,     LevelPointLinks,  LevelErased,        MirrorImages,   DenseSweep,
+    LineWithVisibility,
+};
 
 }  // namespace
 
