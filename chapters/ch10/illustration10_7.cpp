@@ -66,10 +66,14 @@ constexpr int LinePoints = 2 * CentralPoint + 1;
 // centre line, in the plan about an upright line this far left of it (a
 // given of the drawing, which lays the plan's second half off so).
 constexpr double PlanMirrorLeft = 1;
-// A branch's plan comes into sight where it passes over the cylinder's
-// level outline (LastUnderLevelOutline below): branch A's there, branch
-// B's, as the drawing shows it, this many points of the sweep later.
-constexpr int BSeenPastOutline = 6;
+// Where branch B's plan comes into sight, as a point of the whole line (j
+// and its mirror image 2 CentralPoint - j): the drawing shows it seen from
+// this point to its mirror, the cylinder's far outline hidden from there to
+// the mirror of the point before.  The drawing takes it six points of the
+// sweep past the branch's own crossing of the cylinder's level outline (its
+// point 31), where branch A's plan comes into sight at its crossing
+// (LastUnderLevelOutline below).
+constexpr int BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
 // ----------------------------------------------------------------- points
@@ -218,10 +222,6 @@ int LastUnderLevelOutline(PointFamily line) {
     }
     return last;
 }
-// Where branch B's plan comes into sight: seen from this point to its
-// mirror, the cylinder's far outline hidden from there to the mirror of the
-// point before.
-int BSeenFrom() { return LastUnderLevelOutline(LineB) + BSeenPastOutline; }
 
 // ------------------------------------------------------------ drawing words
 // A branch of the line as a view shows it: the touching point, then the
@@ -358,7 +358,7 @@ void FinalPicture() {
     DrawFigure();
     DrawProfile(ProfileArc::Without);
     WipeOutlinesTheLineSplits();
-    const int aSeenFrom = LastUnderLevelOutline(LineA), bSeenFrom = BSeenFrom();
+    const int aSeenFrom = LastUnderLevelOutline(LineA), bSeenFrom = BSeenFrom;
     const Pt nearHiddenFrom{planA[aSeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[aSeenFrom + 1].x, P[NearLeft].y};
     const Pt farHiddenFrom{planB[bSeenFrom].x, P[FarLeft].y};
     const Pt farHiddenTo{planB[bSeenFrom - 1].x, P[FarLeft].y};
