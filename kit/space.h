@@ -193,6 +193,15 @@ enum class Projection {
 constexpr Pt ProjectionOf(Pt3 p, Projection seen) {
     return seen == Projection::Plan ? Pt{p.x, p.y} : seen == Projection::Front ? Pt{p.x, p.z} : Pt{p.y, p.z};
 }
+// The point in space a projection shows as p, its third coordinate `other`
+// (the height of a point found in the plan, the depth of one found in the
+// front, the x of one found in the profile): a solver's point in one view
+// made a whole entry.
+constexpr Pt3 FromProjection(Pt p, Projection seen, double other) {
+    return seen == Projection::Plan    ? Pt3{p.x, p.y, other}
+           : seen == Projection::Front ? Pt3{p.x, other, p.y}
+                                       : Pt3{other, p.x, p.y};
+}
 
 // ------------------------------- the trihedral in a picture, Monge's drawing
 // Two ways of showing points in space about an origin on the screen that no

@@ -105,6 +105,20 @@ TEST(TrihedralPictures, KeepEachPointsLinks) {
     EXPECT_EQ(deep.x - origin.x, deep.y - origin.y);
 }
 
+// A point found in one view and made whole with its third coordinate is
+// the point in space that view shows so: the same point again, the other
+// coordinate where its projection leaves it.
+TEST(Projections, APointFoundInOneViewIsMadeWhole) {
+    constexpr Pt3 p{40, 25, 60};
+    for (const Projection seen : {Projection::Plan, Projection::Front, Projection::Profile}) {
+        const double other = seen == Projection::Plan ? p.z : seen == Projection::Front ? p.y : p.x;
+        const Pt3 whole = FromProjection(ProjectionOf(p, seen), seen, other);
+        EXPECT_EQ(whole.x, p.x);
+        EXPECT_EQ(whole.y, p.y);
+        EXPECT_EQ(whole.z, p.z);
+    }
+}
+
 // Families of numbered entries laid end to end after a table's single
 // points: each names its own entries, none another's.
 constexpr PointFamily Division{3, 5}, Corner{Division.End(), 4};

@@ -51,8 +51,7 @@ constexpr double CentreLineOverhang = 10;
 constexpr double CentreLineEndOverhang = 5;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
-// last on the sphere's central plane: counted, so that the line's points
-// and their mirror images are the same at every size of the window.
+// last on the sphere's central plane.
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 // A branch of the line holds the touching point (0), the points of the
@@ -63,15 +62,17 @@ constexpr int DensePlanes = 60;
 // centre line.
 constexpr int CentralPoint = DensePlanes + 1;
 constexpr int LinePoints = 2 * CentralPoint + 1;
-// The plan's mirror images are taken, as the drawing has them, about a
-// line this far left of the sphere's centre line (the front view's about
-// the centre line itself).
+// The line's mirror images: in the front view about the sphere's upright
+// centre line, in the plan about an upright line this far left of it (a
+// given of the drawing, which lays the plan's second half off so).
 constexpr double PlanMirrorLeft = 1;
 // Where branch B's plan comes into sight, as a point of the whole line (j
 // and its mirror image 2 CentralPoint - j): the drawing shows it seen from
 // this point to its mirror, the cylinder's far outline hidden from there to
-// the mirror of the point before.  (Branch A's comes into sight where it
-// passes over the cylinder's level outline: ASeenFrom below.)
+// the mirror of the point before.  The drawing takes it six points of the
+// sweep past the branch's own crossing of the cylinder's level outline (its
+// point 31), where branch A's plan comes into sight at its crossing
+// (LastUnderLevelOutline below).
 constexpr int BSeenFrom = 37;
 constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
@@ -114,8 +115,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The profile view's points, each its plan's depth turned about the axes'
 // crossing (ProfileX) with its front height, drawn as free points.
 const View profile(DesignUnits);
-// The coarse line's marks, placed as the sweep's line places its points,
-// so that a mark and its mirror image sit on the line.
+// The coarse line's marks, each about its point's whole place as the
+// sweep's line is drawn through it, so that a mark and its mirror image
+// sit on the line.
 const View CoarseMarks(DesignUnitsOnPixels);
 constexpr double CoarseMarkRadius = 3;
 
@@ -143,9 +145,8 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
-// This word and those below that stand [[gnu::noinline]] are kept out of
-// line: the steps call them at many places, and one copy keeps the program
-// smaller than one inlined at each.
+// (The words here that stand [[gnu::noinline]] are called from many steps:
+// one copy of each serves them all.)
 [[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
@@ -209,13 +210,13 @@ void Construct() {
     P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
 }
 
-// Branch A's last point under the cylinder's level outline (its points
-// from the touching point on, 0 the touching point): from there on its
-// plan is seen, to the mirror of the next point, and the cylinder's near
-// outline is hidden between those two.
-int ASeenFrom() {
+// A branch's last point under the cylinder's level outline (its points
+// from the touching point on, 0 the touching point): branch A's plan is
+// seen from there on, to the mirror of the next point, and the cylinder's
+// near outline is hidden between those two.
+int LastUnderLevelOutline(PointFamily line) {
     int last = 0;
-    for (int k : LineA) {
+    for (int k : line) {
         if (P[k].z <= CylinderFrontY) break;
         ++last;
     }
@@ -357,10 +358,10 @@ void FinalPicture() {
     DrawFigure();
     DrawProfile(ProfileArc::Without);
     WipeOutlinesTheLineSplits();
-    const int aSeenFrom = ASeenFrom();
+    const int aSeenFrom = LastUnderLevelOutline(LineA), bSeenFrom = BSeenFrom;
     const Pt nearHiddenFrom{planA[aSeenFrom].x, P[NearLeft].y}, nearHiddenTo{planA[aSeenFrom + 1].x, P[NearLeft].y};
-    const Pt farHiddenFrom{planB[BSeenFrom].x, P[FarLeft].y};
-    const Pt farHiddenTo{planB[BSeenFrom - 1].x, P[FarLeft].y};
+    const Pt farHiddenFrom{planB[bSeenFrom].x, P[FarLeft].y};
+    const Pt farHiddenTo{planB[bSeenFrom - 1].x, P[FarLeft].y};
     Select(DashedPen(Blue));
     front.Line(FrontCut1, FrontCut2);
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
@@ -384,12 +385,12 @@ void FinalPicture() {
     BranchRun(front, frontB, 0, LinePoints - 1, FrontMirror());
     front.PathTo(FrontCut2);
     BranchRun(plan, planA, aSeenFrom, Mirrored(aSeenFrom + 1), PlanMirror());
-    BranchRun(plan, planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
+    BranchRun(plan, planB, bSeenFrom, Mirrored(bSeenFrom), PlanMirror());
     Select(DashedPen(Blue));
     BranchRun(plan, planA, 0, aSeenFrom + 1, PlanMirror());
     BranchRun(plan, planA, Mirrored(aSeenFrom + 1), LinePoints - 1, PlanMirror());
-    BranchRun(plan, planB, 0, BSeenFrom, PlanMirror());
-    BranchRun(plan, planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
+    BranchRun(plan, planB, 0, bSeenFrom, PlanMirror());
+    BranchRun(plan, planB, Mirrored(bSeenFrom), LinePoints - 1, PlanMirror());
     Text10_7Page1();
 }
 
@@ -539,6 +540,8 @@ void LevelPointLinks() {
     profile.Dot(ProfileOf(b));
 }
 
+// The plane's wipe, the coarse line's marks so far, and on to the next
+// plane of the cycle until the last.
 void LevelErased() {
     WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
     CoarseLineMarks(S.plane, false);
@@ -560,12 +563,12 @@ void DenseSweep() {
 
 void LineWithVisibility() { FinalPicture(); }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenCylinderAndSphere, ProfileView, OutlineCrossings, TrialPlane, TrialSection, TrialErased, TouchingPlane, TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane, LevelSection, LevelPoints, LevelPointLinks,
-    LevelErased, MirrorImages, DenseSweep, LineWithVisibility,
+    GivenCylinderAndSphere, ProfileView,     OutlineCrossings, TrialPlane,         TrialSection,   TrialErased,
+    TouchingPlane,          TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane,
+    LevelSection,           LevelPoints,     LevelPointLinks,  LevelErased,        MirrorImages,   DenseSweep,
+    LineWithVisibility,
 };
-// clang-format on
 
 }  // namespace
 

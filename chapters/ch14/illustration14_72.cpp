@@ -34,19 +34,22 @@ constexpr double HLength = 170;
 // f' and h'', parallel to the axis, reach this much further left than f''
 // and h'.
 constexpr double ParallelOverreach = 50;
-// The leg AC is 40 long (the statement's "40", in units of the problem).  The
-// figure is not drawn to that scale: the sample of |AC| beside the statement
-// is ACSample long, and the length laid off on the true-length line, which
-// gives C, is ACLaidOff, both in design units, as the worked figure has them.
-constexpr double ACSample = 120;
-constexpr double ACLaidOff = 130;
-// The sample's left end.
-constexpr double SampleX = 570;
-constexpr double SampleY = 500;
-// The given "|AC| = 40" written over the sample, and the end ticks across it
-// this far above and below it.
-constexpr Pt GivenLengthNameAt = {590, 477};
-constexpr Pt GivenLengthValueAt = {654, 477};
+// The leg AC is ACLength long (the "40" of "|AC| = 40").  The figure draws
+// that length to a scale of its own, ACScale design units a unit, not
+// Unit's: its sample beside the given is ACSample long, and the length laid
+// off on the true-length line, which gives C, is LaidOffPastSample longer
+// than the sample, as the worked figure lays it off.
+constexpr double ACLength = 40;
+constexpr double ACScale = 3;
+constexpr double ACSample = ACLength * ACScale;
+constexpr double LaidOffPastSample = 10;
+constexpr double ACLaidOff = ACSample + LaidOffPastSample;
+// The sample's left end, right of the figure, and the given "|AC| = 40"
+// written over it: the name and the value from the sample's left end.  The
+// end ticks cross the sample this far above and below it.
+constexpr Pt SampleStart = {570, 500};
+constexpr Pt GivenLengthNameFromSample = {20, -23};
+constexpr Pt GivenLengthValueFromSample = {84, -23};
 constexpr double SampleTickReach = 5;
 // The link line's start above C1' that the true-length triangle wipes, and
 // where the tick across the leg Δz stands in the front, above A''s level.
@@ -60,10 +63,15 @@ constexpr double SignDot = 2;
 constexpr double TickHalfRun = 6;
 constexpr double FrontTickRise = 2;
 constexpr double PlanTickHalfRise = 3;
-// The leader to "|AC|": from its foot up and left to its bend, then level
-// to its end; the name over the end.
+// The leader to "|AC|": its foot LeaderFootShare of the way back from the
+// laid-off end to A', from there up and left to its bend, then level to its
+// end.
+constexpr double LeaderFootShare = 0.1;
 constexpr Pt LengthLeaderBend = {-10, -30};
 constexpr Pt LengthLeaderEnd = {-50, -30};
+// A leader's name stands a letter's height over its shelf, this far in from
+// the shelf's start.
+constexpr double NameInFromShelf = 2;
 
 // The heights of the names: letters of points and lines (Times italic),
 // the numbers of points and the indices (Times), Λ and Δ (Symbol).
@@ -107,32 +115,31 @@ void Construct() {
     // The plane Σ(h, f) through A perpendicular to a: the frontal f (f''
     // perpendicular to a'', f' at the depth of A) and the horizontal h (h'
     // perpendicular to a', h'' at the height of A).
-    front.PointAlong(FEnd, A, -1 / frontSlopeAN, FLength, SmallerX);
-    P[FEnd].y = P[A].y;
-    plan.PointAlong(HEnd, A, -1 / planSlopeAN, HLength, SmallerX);
-    P[HEnd].z = P[A].z;
+    P[FEnd] = FromProjection(PointAlong(front.Stored(A), -1 / frontSlopeAN, FLength, SmallerX), Projection::Front,
+                             P[A].y);
+    P[HEnd] = FromProjection(PointAlong(plan.Stored(A), -1 / planSlopeAN, HLength, SmallerX), Projection::Plan, P[A].z);
     // 1 where f meets the level plane Λ of k.
-    front.Meet(One, A, -1 / frontSlopeAN, B1, 0);
-    P[One].y = P[A].y;
+    P[One] = FromProjection(Meet(front.Stored(A), -1 / frontSlopeAN, front.Stored(B1), 0), Projection::Front, P[A].y);
     // C1 where the horizontal of Σ through 1 meets k: in the plan, at the
     // level of k.
-    plan.Meet(C1, One, -1 / planSlopeAN, B1, planSlopeB);
-    P[C1].z = P[B1].z;
+    P[C1] = FromProjection(Meet(plan.Stored(One), -1 / planSlopeAN, plan.Stored(B1), planSlopeB), Projection::Plan,
+                           P[B1].z);
     // The true length of AC1 by the right triangle on A'C1' (drawn in the
     // plan only): the leg from C1' perpendicular to A'C1', as long as A is
     // above C1, its tick at its middle.
     const double planSlopeAC1 = PlanSlopeAC1();
     plan.PointAlong(Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
     plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
-    // |AC| laid off from A' on the true-length line, the foot of its leader
-    // a tenth of the way back to A'.
+    // |AC| laid off from A' on the true-length line, and the foot of its
+    // leader.
     plan.PointAlong(OnTrue, A, plan.Slope(Leg, A), ACLaidOff, SmallerX);
-    plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), 0.1));
+    plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), LeaderFootShare));
     // C: C' where the perpendicular from the laid-off end meets A'C1', C''
     // on A''C1'' above it.
     plan.Meet(C, OnTrue, -1 / planSlopeAC1, A, planSlopeAC1);
     front.PointAtX(C, A, front.Slope(A, C1), P[C].x);
-    // B, where the parallel to b through C meets a.
+    // B, where the parallel to b through C meets a: B'' on a'', B' on a'
+    // below it.
     front.Meet(B, C, 0, A, frontSlopeAN);
     plan.PointAtX(B, A, planSlopeAN, P[B].x);
 }
@@ -148,10 +155,10 @@ void Given() {
     Select(LinkPen);
     TwoViewLink(front, plan, A);
     TwoViewLink(front, plan, B2);
-    front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + ACSample, SampleY});
+    front.Line(RadiusPen, SampleStart, SampleStart + Pt{ACSample, 0});
     Select(ThinPen(Red));
-    for (double x : {SampleX, SampleX + ACSample})
-        front.Line(Pt{x, SampleY - SampleTickReach}, Pt{x, SampleY + SampleTickReach});
+    for (double x : {SampleStart.x, SampleStart.x + ACSample})
+        front.Line(Pt{x, SampleStart.y - SampleTickReach}, Pt{x, SampleStart.y + SampleTickReach});
     Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
@@ -160,8 +167,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    front.Labels(LetterHeight, Times, Italic, {{GivenLengthNameAt, 0, 0, "|AC| ="}});
-    front.Labels(LetterHeight, Times, Regular, {{GivenLengthValueAt, 0, 0, "40"}});
+    front.Labels(LetterHeight, Times, Italic, {{SampleStart + GivenLengthNameFromSample, 0, 0, "|AC| ="}});
+    front.Labels(LetterHeight, Times, Regular, {{SampleStart + GivenLengthValueFromSample, 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -205,13 +212,16 @@ void PlaneThroughA() {
     front.Labels(LetterHeight, Times, Italic, {{{P[HEnd].x, P[A].z}, -70, -12, "h''"}});
 }
 
-// 1 on f, in the level plane Λ of k.
+// 1 on f, in the level plane Λ of k: Λ'' named over k'' left of B1'', its
+// primes and sign after the letter.
+constexpr Pt LambdaFromB1 = {-140, -25};
+constexpr Pt PrimesFromB1 = LambdaFromB1 + Pt{11, 2};
 void PointOne() {
     TwoViewLink(LinkPen, front, plan, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
-    front.Labels(LambdaHeight, Symbol, Regular, {{B1, -140, -25, "L"}});
-    front.Labels(LetterHeight, Times, Italic, {{B1, -129, -23, "'' ="}});
+    front.Labels(LambdaHeight, Symbol, Regular, {{B1, LambdaFromB1.x, LambdaFromB1.y, "L"}});
+    front.Labels(LetterHeight, Times, Italic, {{B1, PrimesFromB1.x, PrimesFromB1.y, "'' ="}});
     front.Labels(NumberHeight, Times, Regular, {{One, 5, -18, "1''"}});
     plan.Labels(NumberHeight, Times, Regular, {{One, -14, -18, "1'"}});
 }
@@ -271,18 +281,24 @@ void LengthAC() {
     const Pt foot = plan.Stored(LeaderFoot);
     plan.Path(SignPen, {foot, foot + LengthLeaderBend, foot + LengthLeaderEnd});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
-    plan.Labels(LetterHeight, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
+    plan.Labels(LetterHeight, Times, Italic,
+                {{LeaderFoot, LengthLeaderEnd.x + NameInFromShelf, LengthLeaderEnd.y - LetterHeight, "|AC|"}});
 }
 
 // The leader from C in a view to its name: out to the right and down (in
-// the plan) or up (in the front) by `drop`, then along a short shelf.
+// the plan) or up (in the front) by `drop`, then along a short shelf, the
+// name over the shelf (NameOfC, written after the leader's ends are dotted).
 constexpr double CLeaderOut = 40;
 constexpr double CLeaderShelfEnd = 60;
 constexpr double CLeaderDrop = 80;
+constexpr double CNameInFromShelf = 4;
 void LeaderOfC(const View& v, double drop) {
     const Pt pointC = v.Stored(C);
     v.Path(SignPen,
            {v.Stored(C), Pt{pointC.x + CLeaderOut, pointC.y + drop}, Pt{pointC.x + CLeaderShelfEnd, pointC.y + drop}});
+}
+void NameOfC(const View& v, double drop, const char* name) {
+    v.Labels(LetterHeight, Times, Italic, {{C, CLeaderOut + CNameInFromShelf, drop - LetterHeight, name}});
 }
 
 // C' on A'C1'.
@@ -290,7 +306,7 @@ void PlanOfC() {
     LeaderOfC(plan, CLeaderDrop);
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
-    plan.Labels(LetterHeight, Times, Italic, {{C, 44, 60, "C'"}});
+    NameOfC(plan, CLeaderDrop, "C'");
 }
 
 // C'' on A''C1''.
@@ -299,7 +315,7 @@ void FrontOfC() {
     LeaderOfC(front, -CLeaderDrop);
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
-    front.Labels(LetterHeight, Times, Italic, {{C, 44, -100, "C''"}});
+    NameOfC(front, -CLeaderDrop, "C''");
 }
 
 // B, where the parallel to b through C meets a.

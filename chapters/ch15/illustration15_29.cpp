@@ -17,9 +17,9 @@ using namespace plane_point_from_picture;
 
 // The construction's points in space (their names in ch15_29.h), seen on
 // the sheet (x, y: the plan, and the picture drawn in the plan's plane) and
-// in the front view (x, z), both drawn about whole pixels: a point's dot,
-// its links and the rays through it leave its one pixel, so that the rays
-// meet at their dots' centres at every size of the window.
+// in the front view (x, z), each drawn about its point's one place: a
+// point's dot, its links and the rays through it leave that place, so that
+// the rays meet at their dots' centres.
 PointTable<PointCount> P;
 const View sheet(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
 
@@ -56,11 +56,13 @@ constexpr double PictureP = 590;
 constexpr double BaseY = 520;
 constexpr double HorizonY = 400;
 constexpr double PictureLeft = 380;
-// The point A of the picture, where the problem gives it: a point of the
-// rectangle's picture, from which A in space is found.
+// The point A of the picture, where the problem gives it (inside the
+// rectangle's perspective, whose plane it is known to lie in), from which A
+// in space is found.
 constexpr Pt APicture = {585.86, 434.85};
-// L1 as the drawing sets it: a unit along the level line through S1 past
-// its crossing with k (the picture's L is carried from it as set).
+// L1, where the line through S1 parallel to B'C' crosses k, is set this
+// far along that line past the crossing (to the right), and the picture's
+// L carried from it as set.
 constexpr double L1PastTrace = 1;
 // The axis X a unit above the front view's base, from near the left edge
 // to beyond E''; the true height of A drawn beside E''; the stubs of the
@@ -70,6 +72,9 @@ constexpr double AxisStart = 5;
 constexpr double AxisBeyondE = 70;
 constexpr double HeightBesideE = 40;
 constexpr double LinkStub = 15;
+// The name X over the axis, before its end.
+constexpr double AxisNameBeforeEnd = 10;
+constexpr double AxisNameAbove = 20;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
@@ -161,9 +166,9 @@ void Construct() {
 }
 
 // ------------------------------------------------------------ figures
-// The marks as the drawing sets them: the dot of the sign at P1 half a unit
-// right and down from the middle of its sides' ends, that of the sign at 4
-// half a unit down; A's dot a unit right of A.
+// The dots of the right-angle signs off the middle of their sides' ends,
+// at P1 right and down, at 4 down, and A's dot right of A's place, as the
+// drawing sets them.
 constexpr Pt SignDotOffsetAtP1 = {0.5, 0.5};
 constexpr Pt SignDotOffsetAt4 = {0, 0.5};
 constexpr double ADotAcross = 1;
@@ -177,9 +182,14 @@ constexpr double BarTo = 13;
 constexpr Pt BaseLabel = {-5, 6};
 constexpr Pt BaseLabelCell = {17, 21};
 // The letter H of a true height and its index, across from the height's
-// top.
+// top, the index IndexBelowLetter lower than the letter.
 constexpr double HLetterAcross = 8;
 constexpr double HIndexAcross = 19;
+constexpr double IndexBelowLetter = 10;
+// How far below the height's top the name stands: in the picture, and in
+// the front view.
+constexpr double HeightNameDownInPicture = 15;
+constexpr double HeightNameDownInFront = 10;
 // The labels of L and F on the horizon, and the numbers of the reference
 // points: 1-4, and 5-7 found from A.
 constexpr Pt LOnHorizonLabel = {-5, -20};
@@ -190,6 +200,13 @@ constexpr Pt NumberFromALabel = {-2, 4};
 // level of E'' and its top at A''s (places of the front view).
 View::Offset HeightFoot() { return View::Offset(CornerE, HeightBesideE, 0); }
 View::Offset HeightTop() { return View::Offset(AHeightFront, HeightBesideE, 0); }
+
+// The name H with its index A of a true height whose top is entry `top`,
+// `across` and `down` from it.
+void TrueHeightName(const View& v, int top, double across, double down) {
+    v.Labels(LetterHeight, Times, Italic, {{top, across + HLetterAcross, down, "H"}});
+    v.Labels(IndexHeight, Times, Italic, {{top, across + HIndexAcross, down + IndexBelowLetter, "A"}});
+}
 
 // The right-angle sign from the end of its side on k through its corner to
 // the end of its side on the ray, its dot off the middle of the two ends.
@@ -254,7 +271,7 @@ void CornerLabels(int corner, Pt frontOffset, const char* frontName, Pt planOffs
 }
 
 void DataLabels(const DataLabelPlaces& places) {
-    front.Labels(LetterHeight, Times, Regular, {{CornerE, 60, -20, "X"}});
+    front.Labels(LetterHeight, Times, Regular, {{CornerE, AxisBeyondE - AxisNameBeforeEnd, -AxisNameAbove, "X"}});
     CornerLabels(CornerB, {-24, -8}, "B''", {-21, -10}, "B'");
     CornerLabels(CornerC, {6, -8}, "C''", {6, places.cPlanDown}, "C'");
     CornerLabels(CornerE, {6, -20}, "E''", {7, -15}, "E'");
@@ -449,18 +466,20 @@ void PointA() {
 
 // The line through A from F-bar to 5 and the line from 6 to F are drawn
 // black beside the page that names them (in the pen of its barred F), blue
-// while the text pages are hidden.
-Pen LinesOfAPen() { return TextHidden ? ThinPen(DarkBlue) : ThinPen(Black); }
+// where no page is shown.
+Pen LinesOfAPen(bool pageShown) { return pageShown ? ThinPen(Black) : ThinPen(DarkBlue); }
 
 void LineFromFBarTo5() {
-    sheet.Line(LinesOfAPen(), FBar, Ref5);
-    sheet.Dots(LinesOfAPen(), ColorBrush(White), {Ref5, FBar}, MarkRadius);
+    const Pen pen = LinesOfAPen(!TextHidden);
+    sheet.Line(pen, FBar, Ref5);
+    sheet.Dots(pen, ColorBrush(White), {Ref5, FBar}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{Ref5, NumberFromALabel.x, NumberFromALabel.y, "5"}});
 }
 
 void LineFrom6ToF() {
-    sheet.Line(LinesOfAPen(), Ref6OnBase, FOnHorizon);
-    sheet.Dots(LinesOfAPen(), ColorBrush(White), {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
+    const Pen pen = LinesOfAPen(!TextHidden);
+    sheet.Line(pen, Ref6OnBase, FOnHorizon);
+    sheet.Dots(pen, ColorBrush(White), {Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{Ref6OnBase, NumberFromALabel.x, NumberFromALabel.y, "6"}});
 }
 
@@ -481,8 +500,7 @@ void TrueHeightOfA() {
     sheet.Line(ThickPen(Purple), Ref7OnBase, AHeightTop);
     sheet.Line(ThinPen(DarkBlue), LOnHorizon, AHeightTop);
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon, Ref7OnBase}, MarkRadius);
-    sheet.Labels(LetterHeight, Times, Italic, {{AHeightTop, HLetterAcross, 15, "H"}});
-    sheet.Labels(IndexHeight, Times, Italic, {{AHeightTop, HIndexAcross, 25, "A"}});
+    TrueHeightName(sheet, AHeightTop, 0, HeightNameDownInPicture);
 }
 
 void ReferencePoints6And7() {
@@ -500,8 +518,7 @@ void PlanOfA() {
 
 void HeightOfA() {
     front.Line(ThickPen(Purple), HeightFoot(), HeightTop());
-    front.Labels(LetterHeight, Times, Italic, {{AHeightFront, HeightBesideE + HLetterAcross, 10, "H"}});
-    front.Labels(IndexHeight, Times, Italic, {{AHeightFront, HeightBesideE + HIndexAcross, 20, "A"}});
+    TrueHeightName(front, AHeightFront, HeightBesideE, HeightNameDownInFront);
 }
 
 void FrontViewOfA() {
