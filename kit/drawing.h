@@ -43,7 +43,7 @@
 #include "kit/solvers.h"
 #include "kit/steps.h"
 
-// ------------------------------ a drawing's units and the labels of its points
+// --------------------------- a drawing's units, and the labels its words take
 enum PointUnits {
     DesignUnits,  // entries in design units, scaled when drawn
     // Entries in design units, each scaled and truncated to its whole device
@@ -345,6 +345,7 @@ struct TraceInBrackets {
 void TraceLabel(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH, double subH);
 void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH, double subH);
 
+// ----------------------------------------------------------- faces of a solid
 // Faces of a solid: each the polygon through entries of one view, filled
 // as FilledFaces of kit/drafting.h fills them, in the pen in force and a
 // solid brush of the colour made for the call; the white brush is selected
