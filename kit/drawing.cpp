@@ -240,13 +240,6 @@ CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
     return CurveBox::AboutDevice(At(i), radii.x, radii.y);
 }
 
-// -------------------------------------------- one point set through two views
-void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above,
-                  double below) {
-    front.Set(k, x, axisY - above);
-    plan.Set(k, x, axisY + below);
-}
-
 // ---------------------------------- distances, and entries found in two views
 
 double Distance(const Drawing& view, int i, int j) {

@@ -276,25 +276,6 @@ protected:
     }
 };
 
-// ------------------------------------------- one point set through two views
-// One entry of a table that a plan and a front view show (the plan its x
-// and y, the front its x and z), set through the two views: the words of a
-// construction that holds its table only through its views.  Each sets the
-// x in both views, so that the views agree whether they share one x array
-// (a PointTable seen through Views) or keep two.
-//
-// The point as a two-view drawing gives it: its x, its height `above` and
-// its depth `below` the projection axis drawn at the views' y axisY (all in
-// the views' units): the front's entry at axisY - above, the plan's at
-// axisY + below.
-void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
-// The point in space (x, y, z): the plan's entry at (x, y), the front's at
-// (x, z).
-inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
-    plan.Set(k, x, y);
-    front.Set(k, x, z);
-}
-
 // -------------------------------- distances, and entries found in two views
 // The distance between entries i and j of the view, in its stored units.
 double Distance(const Drawing& view, int i, int j);
