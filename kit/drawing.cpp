@@ -164,7 +164,7 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     return ::EllipseOutline(At(i), radii.x, radii.y);
 }
 
-Pt Drawing::Circle(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
+Crossings Drawing::Circle(Pt centre, double r) const { return Ellipse(centre, r, r); }
 
 Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);

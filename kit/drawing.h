@@ -177,14 +177,11 @@ public:
     //
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry about entry i or about a free point, unfilled; a View's
-    // outlines return nothing.  A circle about an entry is the ellipse of
-    // radii r, r and returns, as an ellipse does, the ends of its level
-    // diameter on the device (::EllipseOutline of two radii); a circle about
-    // a free point is the device circle of the one radius r takes down and
-    // returns its level radius on the device (::EllipseOutline of one
-    // radius), a Pt where a Crossings would cost every caller its copy.
+    // outlines return nothing.  A circle is the ellipse of radii r, r, and
+    // each returns the ends of its level diameter on the device
+    // (::EllipseOutline).
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
-    Pt Circle(Pt centre, double r) const;
+    Crossings Circle(Pt centre, double r) const;
     Crossings Ellipse(int i, double rx, double ry) const;
     Crossings Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
