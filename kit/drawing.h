@@ -18,11 +18,14 @@
 // free routines over device points that the kit draws through and the
 // chapters' cards draw with in card pixels (kit/device_words.h), the labels
 // of runs (kit/label_runs.h), and an illustration's caption and steps
-// (kit/steps.h).  The device words of the Drawing itself
-// (At, X, Y, XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are
-// the kit's: an illustration draws through a View, which keeps them out of
-// its reach, and takes a Drawing only as a view is handed to the routines
-// below.
+// (kit/steps.h).  The device words of the Drawing itself are the kit's:
+// those that give a device type or whole pixels (PixelPoint, PixelLength,
+// BoxAbout, XOfYOf) are protected, for the words of a Drawing and a View
+// alone; those that say where a point is drawn (At, X, Y, Length, Radii)
+// serve the kit's routines over drawings and the tests, and a View
+// redeclares them private.  An illustration draws through a View; a chapter
+// names a Drawing only where it hands views to a routine of its own, or
+// draws free points through a Drawing of its units alone.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -218,7 +221,7 @@ public:
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
-    // ---- device words
+    // ---- where a point is drawn
     // Public for the kit's words that take a Drawing (the routines below,
     // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
     // point was drawn; a View redeclares them private, so that no chapter
@@ -229,23 +232,33 @@ public:
     Pt At(int i) const;
     // A free point on the device; the drawing calls truncate.
     Pt At(Pt p) const;
+    // A length on the device: times ScaleY, as a height is, not truncated.
+    double Length(double r) const { return Sy(r); }
+    // The radii rx, ry of a curve on the device, as the curves take them
+    // (CurveRadii).
+    Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
+
+protected:
+    // ---- device values of the words themselves
+    // For the words of a Drawing and of a View alone: the device types and
+    // whole pixels they draw with, which nothing else takes.
     // The x of entry i with the y of entry j, on the device (a point on the
     // upright through i at the level of j).
     Pt XOfYOf(int i, int j) const;
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
-    // A length on the device: times ScaleY, as a height is, not truncated.
-    double Length(double r) const { return Sy(r); }
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
     int PixelLength(double r) const { return Trunc(Length(r)); }
-    // The radii rx, ry of a curve on the device, as the curves take them
-    // (CurveRadii).
-    Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
     // The box of an arc, chord, pie or ellipse of radii rx, ry about entry
     // i: CurveBox::AboutDevice of the entry on the device and the radii as
     // the curves take them.
     CurveBox BoxAbout(int i, double rx, double ry) const;
+    // The drawing's places moved on by (dx, dy) device pixels.
+    void MoveOnDevice(double dx, double dy) {
+        shift_.x += dx;
+        shift_.y += dy;
+    }
 
 private:
     // The one rule by which the curves take their radii to the device: a
@@ -264,13 +277,6 @@ private:
     // pixels ({0, 0} but for a view moved on the screen:
     // View::MovedOnScreen, ShiftedWithPage).
     Pt shift_{0, 0};
-
-protected:
-    // The drawing's places moved on by (dx, dy) device pixels.
-    void MoveOnDevice(double dx, double dy) {
-        shift_.x += dx;
-        shift_.y += dy;
-    }
 };
 
 // -------------------------------- distances, and entries found in two views
