@@ -240,8 +240,9 @@ public:
 
 protected:
     // ---- device values of the words themselves
-    // For the words of a Drawing and of a View alone: the device types and
-    // whole pixels they draw with, which nothing else takes.
+    // For the words of a Drawing and of a View alone, which nothing else
+    // takes: a point in whole pixels (a POINT), a length in whole pixels, a
+    // curve's box and a point on the device at the level of another.
     // The x of entry i with the y of entry j, on the device (a point on the
     // upright through i at the level of j).
     Pt XOfYOf(int i, int j) const;
