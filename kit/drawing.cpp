@@ -11,7 +11,7 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
-// ------------------------------------------------------------ the point table
+// --------------------------------------------------------- entries, as stored
 Pt Drawing::Stored(int i) const { return {xs_[i], ys_[i]}; }
 
 void Drawing::Set(int i, double x, double y) const {
@@ -164,7 +164,7 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     return ::EllipseOutline(At(i), radii.x, radii.y);
 }
 
-Pt Drawing::Circle(Pt centre, double r) const { return ::EllipseOutline(At(centre), CurveRadii(r, r).y); }
+Crossings Drawing::Circle(Pt centre, double r) const { return Ellipse(centre, r, r); }
 
 Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);
@@ -206,6 +206,7 @@ void Drawing::FilledEllipse(Pt centre, double rx, double ry) const {
     DrawEllipse(CurveBox::AboutDevice(At(centre), radii.x, radii.y));
 }
 
+// ----------------------------------------------------------------- arrowheads
 void Drawing::ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const {
     const Pt t = At(tip);
     DrawArrowHead(t.x, t.y, k, Length(length), side, form);
@@ -239,12 +240,7 @@ CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
     return CurveBox::AboutDevice(At(i), radii.x, radii.y);
 }
 
-// ---------------------------------------------------- entries found in a view
-void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above,
-                  double below) {
-    front.Set(k, x, axisY - above);
-    plan.Set(k, x, axisY + below);
-}
+// ---------------------------------- distances, and entries found in two views
 
 double Distance(const Drawing& view, int i, int j) {
     const Pt a = view.Stored(i), b = view.Stored(j);
@@ -300,6 +296,7 @@ void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double
     TraceInBracketsAt(view.At(at), trace, textH, signH, subH);
 }
 
+// ----------------------------------------------------------- faces of a solid
 void FilledFaces(FillColour colour, std::initializer_list<ViewFace> faces) {
     GdiSlots[10] = CreateSolidBrush(colour.Platform());
     Select(TemporaryBrush);

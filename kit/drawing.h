@@ -18,11 +18,14 @@
 // free routines over device points that the kit draws through and the
 // chapters' cards draw with in card pixels (kit/device_words.h), the labels
 // of runs (kit/label_runs.h), and an illustration's caption and steps
-// (kit/steps.h).  The device words of the Drawing itself
-// (At, X, Y, XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are
-// the kit's: an illustration draws through a View, which keeps them out of
-// its reach, and takes a Drawing only as a view is handed to the routines
-// below.
+// (kit/steps.h).  The device words of the Drawing itself are the kit's:
+// those that give a device type or whole pixels (PixelPoint, PixelLength,
+// BoxAbout, XOfYOf) are protected, for the words of a Drawing and a View
+// alone; those that say where a point is drawn (At, X, Y, Length, Radii)
+// serve the kit's routines over drawings and the tests, and a View
+// redeclares them private.  An illustration draws through a View; a chapter
+// names a Drawing only where it hands views to a routine of its own, or
+// draws free points through a Drawing of its units alone.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -43,7 +46,7 @@
 #include "kit/solvers.h"
 #include "kit/steps.h"
 
-// ------------------------------ a drawing's units and the labels of its points
+// --------------------------- a drawing's units, and the labels its words take
 enum PointUnits {
     DesignUnits,  // entries in design units, scaled when drawn
     // Entries in design units, each scaled and truncated to its whole device
@@ -177,14 +180,11 @@ public:
     //
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry about entry i or about a free point, unfilled; a View's
-    // outlines return nothing.  A circle about an entry is the ellipse of
-    // radii r, r and returns, as an ellipse does, the ends of its level
-    // diameter on the device (::EllipseOutline of two radii); a circle about
-    // a free point is the device circle of the one radius r takes down and
-    // returns its level radius on the device (::EllipseOutline of one
-    // radius), a Pt where a Crossings would cost every caller its copy.
+    // outlines return nothing.  A circle is the ellipse of radii r, r, and
+    // each returns the ends of its level diameter on the device
+    // (::EllipseOutline).
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
-    Pt Circle(Pt centre, double r) const;
+    Crossings Circle(Pt centre, double r) const;
     Crossings Ellipse(int i, double rx, double ry) const;
     Crossings Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
@@ -221,7 +221,7 @@ public:
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
-    // ---- device words
+    // ---- where a point is drawn
     // Public for the kit's words that take a Drawing (the routines below,
     // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
     // point was drawn; a View redeclares them private, so that no chapter
@@ -232,23 +232,34 @@ public:
     Pt At(int i) const;
     // A free point on the device; the drawing calls truncate.
     Pt At(Pt p) const;
+    // A length on the device: times ScaleY, as a height is, not truncated.
+    double Length(double r) const { return Sy(r); }
+    // The radii rx, ry of a curve on the device, as the curves take them
+    // (CurveRadii).
+    Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
+
+protected:
+    // ---- device values of the words themselves
+    // For the words of a Drawing and of a View alone, which nothing else
+    // takes: a point in whole pixels (a POINT), a length in whole pixels, a
+    // curve's box and a point on the device at the level of another.
     // The x of entry i with the y of entry j, on the device (a point on the
     // upright through i at the level of j).
     Pt XOfYOf(int i, int j) const;
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
-    // A length on the device: times ScaleY, as a height is, not truncated.
-    double Length(double r) const { return Sy(r); }
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
     int PixelLength(double r) const { return Trunc(Length(r)); }
-    // The radii rx, ry of a curve on the device, as the curves take them
-    // (CurveRadii).
-    Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
     // The box of an arc, chord, pie or ellipse of radii rx, ry about entry
     // i: CurveBox::AboutDevice of the entry on the device and the radii as
     // the curves take them.
     CurveBox BoxAbout(int i, double rx, double ry) const;
+    // The drawing's places moved on by (dx, dy) device pixels.
+    void MoveOnDevice(double dx, double dy) {
+        shift_.x += dx;
+        shift_.y += dy;
+    }
 
 private:
     // The one rule by which the curves take their radii to the device: a
@@ -267,33 +278,7 @@ private:
     // pixels ({0, 0} but for a view moved on the screen:
     // View::MovedOnScreen, ShiftedWithPage).
     Pt shift_{0, 0};
-
-protected:
-    // The drawing's places moved on by (dx, dy) device pixels.
-    void MoveOnDevice(double dx, double dy) {
-        shift_.x += dx;
-        shift_.y += dy;
-    }
 };
-
-// ------------------------------------------- one point set through two views
-// One entry of a table that a plan and a front view show (the plan its x
-// and y, the front its x and z), set through the two views: the words of a
-// construction that holds its table only through its views.  Each sets the
-// x in both views, so that the views agree whether they share one x array
-// (a PointTable seen through Views) or keep two.
-//
-// The point as a two-view drawing gives it: its x, its height `above` and
-// its depth `below` the projection axis drawn at the views' y axisY (all in
-// the views' units): the front's entry at axisY - above, the plan's at
-// axisY + below.
-void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
-// The point in space (x, y, z): the plan's entry at (x, y), the front's at
-// (x, z).
-inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
-    plan.Set(k, x, y);
-    front.Set(k, x, z);
-}
 
 // -------------------------------- distances, and entries found in two views
 // The distance between entries i and j of the view, in its stored units.
@@ -345,6 +330,7 @@ struct TraceInBrackets {
 void TraceLabel(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH, double subH);
 void TraceLabel(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH, double subH);
 
+// ----------------------------------------------------------- faces of a solid
 // Faces of a solid: each the polygon through entries of one view, filled
 // as FilledFaces of kit/drafting.h fills them, in the pen in force and a
 // solid brush of the colour made for the call; the white brush is selected

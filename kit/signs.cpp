@@ -45,7 +45,7 @@ void DrawBox(int x, int y, int w, int h, int dx, int dy) {
 }
 
 void DrawBox(const Drawing& view, Pt corner, double w, double h, double dx, double dy) {
-    const POINT at = view.PixelPoint(corner);
+    const POINT at = PixelPoint(view.At(corner));
     const Pt front = view.Radii(w, h), depth = view.Radii(dx, dy);
     DrawBox(at.x, at.y, Trunc(front.x), Trunc(front.y), Trunc(depth.x), Trunc(depth.y));
 }

@@ -13,7 +13,8 @@ void DrawPerpSign(float x, float y, float s);
 void DrawTriangleSign(int x, int y, int s);
 // The same with its left base corner at a whole device pixel and a side of
 // `size` device pixels, truncated: a construction in design units draws it
-// at Drawing::PixelPoint of its place, of Drawing::Length of its size.
+// at the whole pixel of its place (PixelPoint of kit/device_words.h), of
+// Drawing::Length of its size.
 void DrawTriangleSign(POINT at, double size);
 // A tick in pen: ThickPen(DarkBlue) ticks, ThickPen(Red) a wrong choice,
 // ThickPen(White) erases a tick.

@@ -418,7 +418,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
 void SetABC(const double x[3], const double h[3], const double f[3]) {
     using namespace TriangleScene;
     const int corner[3] = {A, B, C};
-    for (int k = 0; k < 3; ++k) SetTwoViewPoint(d, front, corner[k], x[k], AxisY + h[k], AxisY + f[k]);
+    for (int k = 0; k < 3; ++k) P[corner[k]] = {x[k], AxisY + h[k], AxisY + f[k]};
 }
 
 void TriangleInSigma() {
@@ -611,21 +611,21 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
 
 void PointAOnTheta() {
     using namespace ThetaScene;
-    SetTwoViewPoint(d, front, A, 220, AxisY, P[FTraceEnd].y);
-    SetTwoViewPoint(d, front, B, 280, P[HTraceEnd].y, AxisY);
+    P[A] = {220, AxisY, P[FTraceEnd].y};
+    P[B] = {280, P[HTraceEnd].y, AxisY};
     ThetaPoint(A, "A''", "A'");
 }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
 void PlaneABC() {
     using namespace TestScene;
-    SetTwoViewPoint(d, front, A, 80, AxisY + 120, AxisY - 65);
-    SetTwoViewPoint(d, front, B, 220, AxisY + 190, AxisY - 180);
+    P[A] = {80, AxisY + 120, AxisY - 65};
+    P[B] = {220, AxisY + 190, AxisY - 180};
     front.Set(C, 320, AxisY - 30);
     // N: where the frontal through A meets BC in the front view; the plan
     // of BC runs through N's plan on the plan of that frontal.
     const double frontSlope = front.Slope(C, B);
-    SetTwoViewPoint(d, front, N, P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z);
+    P[N] = {P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z};
     d.PointAtX(C, B, d.Slope(B, N), P[C].x);
     ClearColumn();
     Select(ThinPen(Black));

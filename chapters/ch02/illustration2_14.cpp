@@ -87,8 +87,10 @@ void SelectRegion() {
 // The window white from its left edge to x 400, from top to bottom.
 void BlankDrawing() { WhiteToBottomEdge(0, 0, 400); }
 void SetLineM(const View& plan, const View& front, double x1, double y1, double z1, double x2, double y2, double z2) {
-    SetTwoViewPoint(plan, front, MStart, x1, y1, z1);
-    SetTwoViewPoint(plan, front, MEnd, x2, y2, z2);
+    plan.Set(MStart, x1, y1);
+    front.Set(MStart, x1, z1);
+    plan.Set(MEnd, x2, y2);
+    front.Set(MEnd, x2, z2);
 }
 
 // Labels in black.
@@ -322,8 +324,8 @@ void ThirdProblemAnswer() {
 void FourthProblem() {
     using namespace TriangleScene;
     SetLineM(plan, front, 80, 310, 80, 310, 510, 180);
-    SetTwoViewPoint(plan, front, A, 60, 380, 140);
-    SetTwoViewPoint(plan, front, B, 250, 510, 110);
+    P[A] = {60, 380, 140};
+    P[B] = {250, 510, 110};
     // C'' on A''B'': the triangle projects into that line in the front view.
     front.PointAtX(C, A, front.Slope(A, B), 340);
     P[C].y = 340;

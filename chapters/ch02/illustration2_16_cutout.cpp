@@ -50,10 +50,10 @@ void TetrahedronWithCutOut() {
     const double baseZ = TetrahedronAxisY - 70;
     const double cy = TetrahedronAxisY + 60;
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    SetTwoViewPoint(plan, front, S, MiddleX, cy, baseZ - std::sqrt(2.0) * 160);
-    SetTwoViewPoint(plan, front, A, MiddleX, cy + 160 - 15, baseZ);
-    SetTwoViewPoint(plan, front, B, MiddleX + 160 * c30, cy - 160 * s30, baseZ);
-    SetTwoViewPoint(plan, front, C, MiddleX - 160 * c30, P[B].y, baseZ);
+    P[S] = {MiddleX, cy, baseZ - std::sqrt(2.0) * 160};
+    P[A] = {MiddleX, cy + 160 - 15, baseZ};
+    P[B] = {MiddleX + 160 * c30, cy - 160 * s30, baseZ};
+    P[C] = {MiddleX - 160 * c30, P[B].y, baseZ};
     const double cutMiddle = (2 * baseZ + P[S].z) / 3;
     front.Set(K, 160, cutMiddle - 40);
     front.Set(M, 240, cutMiddle + 40);
@@ -95,7 +95,7 @@ void LevelLineOnSBC() {
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    SetTwoViewPoint(plan, front, LOnSAC, P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan(), P[M].z);
+    P[LOnSAC] = {P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan(), P[M].z};
     plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(P[LevelOnSC].y)});
     plan.Path(AuxPen, {LevelOnSC, LOnSAC});
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
@@ -143,7 +143,7 @@ void PlanOfKAndK1() {
     using namespace CutoutScene;
     const double toC = (P[B].y - P[S].y) / (P[SKOnBase].x - P[S].x);
     const double toNine = (P[SKOnBase].y - P[S].y) / (P[SKOnBase].x - P[S].x);
-    SetTwoViewPoint(plan, front, KOnSBC, P[K].x, P[S].y + (P[K].x - P[S].x) * toC, P[K].z);
+    P[KOnSBC] = {P[K].x, P[S].y + (P[K].x - P[S].x) * toC, P[K].z};
     P[K].y = P[S].y + (P[K].x - P[S].x) * toNine;
     LeaderLine(plan.Stored(KOnSBC), -100, 50, -125);
     Markers(plan, {K, KOnSBC});

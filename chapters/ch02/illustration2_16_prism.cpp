@@ -112,15 +112,14 @@ void PrismInTwoViews() {
     const double x[4] = {60, 120, 190, 150};
     const double above[4] = {90, 180, 160, 40};
     const double below[4] = {90, 150, 0, 20};
-    for (int i = 0; i < 4; ++i) SetAxisPoint(plan, front, PrismAxisY, A + i, x[i], above[i], below[i]);
+    for (int i = 0; i < 4; ++i) P[A + i] = {x[i], PrismAxisY + below[i], PrismAxisY - above[i]};
     // C' such that the base ABCD is plane: its diagonals cross on one link.
     const Pt diagonalsMeetFront = Meet(front.Stored(A), front.Slope(A, C), front.Stored(B), front.Slope(B, D));
     P[DiagonalsMeet].x = diagonalsMeetFront.x;
     P[DiagonalsMeet].z = diagonalsMeetFront.y;
     P[DiagonalsMeet].y = P[B].y + (P[DiagonalsMeet].x - P[B].x) * plan.Slope(B, D);
     P[C].y = P[A].y + (P[C].x - P[A].x) * plan.Slope(A, DiagonalsMeet);
-    for (int i = 0; i < 4; ++i)
-        SetTwoViewPoint(plan, front, A1 + i, P[A + i].x + 200, P[A + i].y + 100, P[A + i].z - 70);
+    for (int i = 0; i < 4; ++i) P[A1 + i] = {P[A + i].x + 200, P[A + i].y + 100, P[A + i].z - 70};
     for (const View* view : {&front, &plan}) {
         view->Path(EdgePen, {A, B, C, D, A});
         view->Path(EdgePen, {A1, B1, C1, D1, A1});

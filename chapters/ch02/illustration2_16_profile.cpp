@@ -92,8 +92,8 @@ double MongeX() { return P[Vertex5].x + MongeRightOf5; }
 void TwoViewsNotEnough() {
     using namespace RectanglesScene;
     ClearScreen();
-    SetTwoViewPoint(plan, front, Corner1, 60, RectanglesAxisY + 40, RectanglesAxisY);
-    SetTwoViewPoint(plan, front, Corner2, 170, RectanglesAxisY + 110, RectanglesAxisY - 140);
+    P[Corner1] = {60, RectanglesAxisY + 40, RectanglesAxisY};
+    P[Corner2] = {170, RectanglesAxisY + 110, RectanglesAxisY - 140};
     Select(EdgePen);
     Select(ColorBrush(White));
     front.Rectangle(front.Stored(Corner1), front.Stored(Corner2));
@@ -166,12 +166,11 @@ void PrismatoidInTwoViews() {
     ClearScreen();
     for (int i = 1; i <= 5; ++i) {
         double a = Radians(i * 72.0 + 90.0);
-        SetTwoViewPoint(plan, front, BaseCorners[i - 1], CentreX + 100 * std::cos(a), CentreY + 100 * std::sin(a),
-                        PrismAxisY);
+        P[BaseCorners[i - 1]] = {CentreX + 100 * std::cos(a), CentreY + 100 * std::sin(a), PrismAxisY};
     }
     for (int i = 1; i <= 4; ++i) {
         double a = Radians(i * 90.0 - 45.0);
-        SetTwoViewPoint(plan, front, TopCorners[i - 1], CentreX + 65 * std::cos(a), CentreY + 65 * std::sin(a), TopZ);
+        P[TopCorners[i - 1]] = {CentreX + 65 * std::cos(a), CentreY + 65 * std::sin(a), TopZ};
     }
     plan.Path(EdgePen, {Vertex2, Vertex3, Vertex4, Vertex5, Vertex1, Vertex2});
     plan.Path(EdgePen, {Vertex6, Vertex7, Vertex8, Vertex9, Vertex6});

@@ -98,7 +98,10 @@ constexpr Pen GivenPointPen = ThinPen(DarkBlue);
 constexpr Pen FoundPointPen = ThinPen(Red);
 
 void SetTriangle(const View& plan, const View& front, const Triangle& corners) {
-    for (int k : {A, B, C}) SetTwoViewPoint(plan, front, k, corners[k].x, corners[k].y, corners[k].z);
+    for (int k : {A, B, C}) {
+        plan.Set(k, corners[k].x, corners[k].y);
+        front.Set(k, corners[k].x, corners[k].z);
+    }
 }
 
 // Entry k at the share t of the way from entry `from` to entry `to`, in both
@@ -337,9 +340,9 @@ void FrontOfN() {
 // ------------------------------- problem 3: plane of two parallels
 void PlaneOfParallels() {
     using namespace ParallelsScene;
-    SetTwoViewPoint(plan, front, AStart, 50, 350, 180);
-    SetTwoViewPoint(plan, front, AEnd, 210, 410, 50);
-    SetTwoViewPoint(plan, front, BStart, 90, 440, 230);
+    P[AStart] = {50, 350, 180};
+    P[AEnd] = {210, 410, 50};
+    P[BStart] = {90, 440, 230};
     front.Set(N, 230, 160);
     plan.PointAtX(BEnd, BStart, plan.Slope(AStart, AEnd), 330);
     front.PointAtX(BEnd, BStart, front.Slope(AStart, AEnd), 330);

@@ -62,7 +62,7 @@ void ClipToTriangles(std::initializer_list<const View*> views, const Triangle& t
 
 // Entry k of both views by its x and its distances below and above the
 // axis.
-void SetPoint(int k, double x, double below, double above) { SetAxisPoint(plan, front, AxisY, k, x, above, below); }
+void SetPoint(int k, double x, double below, double above) { P[k] = {x, AxisY + below, AxisY - above}; }
 
 void DrawPlane1() {
     plan.ProjectionAxis(AxisY, 380, AxisPen);

@@ -113,7 +113,7 @@ void Construct(int which) {
     using namespace SquareScene;
     const bool throughC = which == 0;
     LevelOnFrontalTrace(DLevelOnTrace, D);
-    if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, P[C].x, AxisY, P[C].z);
+    if (throughC) P[CLevelOnTrace] = Pt3{P[C].x, AxisY, P[C].z};
     else LevelOnFrontalTrace(CLevelOnTrace, C);
     plan.PointAtX(A, DLevelOnTrace, state.horizontalTraceSlope, P[A].x);
     plan.PointAtX(D, DLevelOnTrace, state.horizontalTraceSlope, P[D].x);
@@ -191,7 +191,7 @@ namespace {
 void GivenSquareAndTraces() {
     using namespace SquareScene;
     SetCaption("    2.8  Фигуры  в  плоскости");
-    SetTwoViewPoint(plan, front, TracesMeet, 330, AxisY, AxisY);
+    P[TracesMeet] = {330, AxisY, AxisY};
     plan.Set(HTraceEnd, 50, 530);
     state.horizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
     front.Set(A, 120, 230);
@@ -259,7 +259,7 @@ void SquareInFourthPlane() { Construct(3); }
 void PlaneByHorizontalAndFrontal() {
     using namespace TriangleScene;
     ClearScreen();
-    SetTwoViewPoint(plan, front, A, 70, 330, 220);
+    P[A] = {70, 330, 220};
     front.Set(FFrontEnd, 295, 15);
     front.Set(HFrontEnd, 390, 220);
     plan.Set(FPlanEnd, 315, 330);

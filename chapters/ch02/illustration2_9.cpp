@@ -77,7 +77,10 @@ const Example Examples[3] = {
 void DrawExample(int e, const View& plan, const View& front, int a, int b, int c) {
     const Example& ex = Examples[e];
     const int corners[3] = {a, b, c};
-    for (int k = 0; k < 3; k++) SetAxisPoint(plan, front, AxisY, corners[k], ex.v[k][0], ex.v[k][2], ex.v[k][1]);
+    for (int k = 0; k < 3; k++) {
+        front.Set(corners[k], ex.v[k][0], AxisY - ex.v[k][2]);
+        plan.Set(corners[k], ex.v[k][0], AxisY + ex.v[k][1]);
+    }
     plan.ProjectionAxis(AxisY, ex.axisEnd, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
@@ -164,7 +167,7 @@ void TracePointOfBCInPlan() {
 void HorizontalTrace() {
     using namespace FirstExample;
     const double acPlan = plan.Slope(A, C);
-    SetAxisPoint(plan, front, AxisY, K, P[BCTrace].x + (AxisY - P[BCTrace].y) / acPlan, 0, 0);
+    P[K] = {P[BCTrace].x + (AxisY - P[BCTrace].y) / acPlan, AxisY, AxisY};
     plan.Set(HTraceEnd, 70, P[BCTrace].y + (70 - P[BCTrace].x) * acPlan);
     plan.Line(OutlinePen, HTraceEnd, K);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
@@ -267,7 +270,7 @@ void SecondTracePointOfBCInPlan() {
 void HorizontalTraceThroughTwoPoints() {
     using namespace SecondExample;
     const double tracePlan = plan.Slope(ACTrace, BCTrace);
-    SetAxisPoint(plan, front, AxisY, K, P[ACTrace].x + (AxisY - P[ACTrace].y) / tracePlan, 0, 0);
+    P[K] = {P[ACTrace].x + (AxisY - P[ACTrace].y) / tracePlan, AxisY, AxisY};
     plan.Set(HTraceEnd, plan.Stored(ACTrace) + SlopeVector(tracePlan, 40));
     const Pt leader = PointAt(plan.Stored(HTraceEnd), plan.Stored(K), 0.05);
     plan.Set(HLeaderStart, leader);
@@ -401,7 +404,7 @@ void TracePointOfABInPlan() {
 void FrontalTraceThroughPoints() {
     using namespace ThirdExample;
     const double traceFront = front.Slope(ACTrace, BCTrace);
-    SetAxisPoint(plan, front, AxisY, K, P[ACTrace].x + (AxisY - P[ACTrace].z) / traceFront, 0, 0);
+    P[K] = {P[ACTrace].x + (AxisY - P[ACTrace].z) / traceFront, AxisY, AxisY};
     front.Set(FTraceEnd, front.Stored(ACTrace) + SlopeVector(traceFront, 75));
     front.Line(OutlinePen, FTraceEnd, K);
     front.Dot(K, Red);

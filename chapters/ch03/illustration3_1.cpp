@@ -215,11 +215,11 @@ namespace {
 void FirstProblem() {
     using namespace TriangleScene;
     SetCaption("    3.1  Прямая  и  плоскость");
-    SetAxisPoint(plan, front, AxisY, A, 55, 50, 80);
-    SetAxisPoint(plan, front, AxisY, B, 245, 210, 250);
-    SetAxisPoint(plan, front, AxisY, C, 345, 90, 45);
-    SetAxisPoint(plan, front, AxisY, MStart, 60, 180, 160);
-    SetAxisPoint(plan, front, AxisY, MEnd, 375, 20, 80);
+    P[A] = {55, AxisY + 80, AxisY - 50};
+    P[B] = {245, AxisY + 250, AxisY - 210};
+    P[C] = {345, AxisY + 45, AxisY - 90};
+    P[MStart] = {60, AxisY + 160, AxisY - 180};
+    P[MEnd] = {375, AxisY + 80, AxisY - 20};
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawTriangles();
     front.Line(MStart, MEnd);
@@ -358,11 +358,11 @@ void FirstProblemAnswer() { RedrawProblem1(2); }
 // -------------------------------- problem 2: parallel lines a and b
 void SecondProblem() {
     using namespace ParallelsScene;
-    SetAxisPoint(plan, front, AxisY, AStart, 100, 180, 50);
-    SetAxisPoint(plan, front, AxisY, AEnd, 300, 30, 150);
-    SetAxisPoint(plan, front, AxisY, BStart, 130, 230, 160);
-    SetAxisPoint(plan, front, AxisY, MStart, 90, 80, 250);
-    SetAxisPoint(plan, front, AxisY, MEnd, 340, 130, 40);
+    P[AStart] = {100, AxisY + 50, AxisY - 180};
+    P[AEnd] = {300, AxisY + 150, AxisY - 30};
+    P[BStart] = {130, AxisY + 160, AxisY - 230};
+    P[MStart] = {90, AxisY + 250, AxisY - 80};
+    P[MEnd] = {340, AxisY + 40, AxisY - 130};
     const double frontSlopeOfA = FrontSlopeOfA();
     const double planSlopeOfA = PlanSlopeOfA();
     front.PointAtX(BEnd, BStart, frontSlopeOfA, 330);

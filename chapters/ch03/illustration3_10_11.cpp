@@ -127,13 +127,13 @@ void PentagonSectionLabels(int first, int last) {
 void StartPentagonalPyramid() {
     using namespace PentagonScene;
     SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
-    SetAxisPoint(plan, front, AxisY, A, 90, 0, 170);
-    SetAxisPoint(plan, front, AxisY, B, 175, 0, 290);
-    SetAxisPoint(plan, front, AxisY, C, 250, 0, 50);
-    SetAxisPoint(plan, front, AxisY, D, 325, 0, 240);
-    SetAxisPoint(plan, front, AxisY, E, 375, 0, 130);
-    SetAxisPoint(plan, front, AxisY, S10, 225, 220, 195);
-    SetAxisPoint(plan, front, AxisY, H0End, 60, 0, 300);
+    P[A] = {90, AxisY + 170, AxisY};
+    P[B] = {175, AxisY + 290, AxisY};
+    P[C] = {250, AxisY + 50, AxisY};
+    P[D] = {325, AxisY + 240, AxisY};
+    P[E] = {375, AxisY + 130, AxisY};
+    P[S10] = {225, AxisY + 195, AxisY - 220};
+    P[H0End] = {60, AxisY + 300, AxisY};
     front.Set(F0End, P[E].x, AxisY - 230);
     const double frontalTrace = front.Slope(H0End, F0End);
     SectionOnEdges(plan, front, S10, Bases, Sections, H0End, frontalTrace);
@@ -337,12 +337,12 @@ void MeetMarks() {
 void StartTriangularPyramid() {
     using namespace TriangleScene;
     SetCaption("    3.11  Многогранник  и  прямая");
-    SetAxisPoint(plan, front, AxisY, A, 70, 0, 100);
-    SetAxisPoint(plan, front, AxisY, B, 260, 0, 270);
-    SetAxisPoint(plan, front, AxisY, C, 360, 0, 50);
-    SetAxisPoint(plan, front, AxisY, S11, 210, 210, 150);
-    SetAxisPoint(plan, front, AxisY, M1, 80, 180, 240);
-    SetAxisPoint(plan, front, AxisY, M2, 360, 30, 110);
+    P[A] = {70, AxisY + 100, AxisY};
+    P[B] = {260, AxisY + 270, AxisY};
+    P[C] = {360, AxisY + 50, AxisY};
+    P[S11] = {210, AxisY + 150, AxisY - 210};
+    P[M1] = {80, AxisY + 240, AxisY - 180};
+    P[M2] = {360, AxisY + 110, AxisY - 30};
     SectionOnEdges(plan, front, S11, Bases, Sections, M1, FrontSlopeOfM());
 }
 
@@ -397,7 +397,7 @@ void Given() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    SetAxisPoint(plan, front, AxisY, TraceEnd, P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), 0, 550 - AxisY);
+    P[TraceEnd] = {P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), 550, AxisY};
     front.Path(AuxPen, {front.Stored(M2), front.Stored(TraceEnd), plan.Stored(TraceEnd)});
 }
 

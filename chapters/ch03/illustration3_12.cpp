@@ -85,12 +85,12 @@ void KLeader(const View& view, double dy) {
 
 void StartPyramid() {
     SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
-    SetAxisPoint(plan, front, AxisY, A, 110, 0, 80);
-    SetAxisPoint(plan, front, AxisY, B, 300, 0, 270);
-    SetAxisPoint(plan, front, AxisY, C, 400, 0, 30);
-    SetAxisPoint(plan, front, AxisY, S, 255, 220, 140);
-    SetAxisPoint(plan, front, AxisY, HEnd, 215, 0, 280);
-    SetAxisPoint(plan, front, AxisY, FEnd, 390, 230, 0);
+    P[A] = {110, AxisY + 80, AxisY};
+    P[B] = {300, AxisY + 270, AxisY};
+    P[C] = {400, AxisY + 30, AxisY};
+    P[S] = {255, AxisY + 140, AxisY - 220};
+    P[HEnd] = {215, AxisY + 280, AxisY};
+    P[FEnd] = {390, AxisY, AxisY - 230};
     const double scFront = front.Slope(C, S);
     const double traceSlopeInFront = TraceSlopeInFront();
     front.Meet(P1, FEnd, traceSlopeInFront, S, FrontSlopeOfSA());

@@ -97,9 +97,9 @@ void LabelsOfBothPolyhedra() {
 
 void StartIntersection() {
     SetCaption("    3.13  Пересечение  многогранников");
-    SetAxisPoint(plan, front, AxisY, D, 120, 0, 340 - AxisY);
-    SetAxisPoint(plan, front, AxisY, E, 220, 0, 480 - AxisY);
-    SetAxisPoint(plan, front, AxisY, F, 300, 0, 380 - AxisY);
+    P[D] = {120, 340, AxisY};
+    P[E] = {220, 480, AxisY};
+    P[F] = {300, 380, AxisY};
     const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
     for (int k = 0; k < 3; ++k) {
         P[Base[k]].x = base[k][0];

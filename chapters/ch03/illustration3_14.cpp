@@ -180,8 +180,8 @@ namespace {
 // ------------------------------------------------------- the cylinder
 void GivenCylinder() {
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
-    SetAxisPoint(plan, front, AxisY, P, 30, AxisY - 230, 310 - AxisY);
-    SetAxisPoint(plan, front, AxisY, Q, 380, AxisY - 110, 550 - AxisY);
+    Points[P] = {30, 310, 230};
+    Points[Q] = {380, 550, 110};
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY, CylinderRadius);
@@ -255,8 +255,8 @@ void GivenCone() {
 
 void ConeOutlineMeetsLevelPlane() {
     const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
-    SetAxisPoint(plan, front, AxisY, Point1, BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY - Points[P].z,
-                 PlanCentreY - AxisY);
+    Points[Point1] = {BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY + (PlanCentreY - AxisY),
+                      AxisY - (AxisY - Points[P].z)};
     Select(PointPen);
     front.Dot(Point1);
     front.Labels(16, Times, Regular, {{Point1, -15, -18, "1''"}});
@@ -349,7 +349,7 @@ void GivenSphere() {
 
 void SectionCircleOfSphere() {
     const Crossings onOutline = LineMeetsCircle({CentreX, SphereFrontY}, SphereRadius, {0, Points[P].z}, 0);
-    SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Points[P].z, PlanCentreY - AxisY);
+    Points[Point1] = {onOutline.a.x, AxisY + (PlanCentreY - AxisY), AxisY - (AxisY - Points[P].z)};
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);

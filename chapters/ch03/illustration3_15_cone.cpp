@@ -58,9 +58,11 @@ double RightGeneratorSlope(const View& front) { return -LeftGeneratorSlope(front
 // The traces of a plane: they meet on the axis at x, f0'' ends at
 // (endX, endZ); the apex at the height topY.
 void SetPlaneAndApex(const View& plan, const View& front, double x, double endX, double endZ, double topY) {
-    SetTwoViewPoint(plan, front, TracesMeet, x, ProjectionAxisY, ProjectionAxisY);
+    plan.Set(TracesMeet, x, ProjectionAxisY);
+    front.Set(TracesMeet, x, ProjectionAxisY);
     front.Set(FTraceEnd, endX, endZ);
-    SetTwoViewPoint(plan, front, Apex, AxisX, PlanCentreY, topY);
+    plan.Set(Apex, AxisX, PlanCentreY);
+    front.Set(Apex, AxisX, topY);
 }
 
 // The horizontal view of a point of the major axis or of the parallel:

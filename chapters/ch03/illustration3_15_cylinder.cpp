@@ -36,7 +36,7 @@ double RightContourX() { return AxisX + Radius; }
 
 // A point on the projection axis (its front view, or a plan point on the
 // horizontal plane).
-void OnAxis(int k, double x) { SetTwoViewPoint(plan, front, k, x, ProjectionAxisY, ProjectionAxisY); }
+void OnAxis(int k, double x) { P[k] = Pt3{x, ProjectionAxisY, ProjectionAxisY}; }
 
 // The cylinder in OutlinePen (left selected): its frontal outline and its
 // plan, the circle about the plan's centre.
@@ -290,8 +290,8 @@ void FrontalTraceOnCylinder() {
 void SectionPointsOneAndTwo() {
     const Crossings points12 = LineMeetsEllipse({AxisX, PlanCentreY}, Radius, Radius, {P[HTraceEnd].x, P[HTraceEnd].y},
                                                 TraceSlopeInPlan());
-    SetTwoViewPoint(plan, front, Point1, points12.a.x, points12.a.y, ProjectionAxisY);
-    SetTwoViewPoint(plan, front, Point2, points12.b.x, points12.b.y, ProjectionAxisY);
+    P[Point1] = Pt3{points12.a.x, points12.a.y, ProjectionAxisY};
+    P[Point2] = Pt3{points12.b.x, points12.b.y, ProjectionAxisY};
     MarkPoints({Point1, Point2}, PlanView);
     LabelPoints({Point1, Point2}, PlanView);
 }

@@ -276,11 +276,11 @@ using namespace TracedPlaneScene;
 // ---------------------------------- problem 1: plane in general position
 void FirstProblem() {
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 80, 0, 0);
-    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 300, 150, 0);
-    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 380, 0, 200);
-    SetAxisPoint(plan, front, AxisY, MStart, 60, 120, 80);
-    SetAxisPoint(plan, front, AxisY, MEnd, 280, 10, 100);
+    P[TracesMeet] = {80, AxisY, AxisY};
+    P[FrontalTraceEnd] = {300, AxisY, AxisY - 150};
+    P[HorizontalTraceEnd] = {380, AxisY + 200, AxisY};
+    P[MStart] = {60, AxisY + 80, AxisY - 120};
+    P[MEnd] = {280, AxisY + 100, AxisY - 10};
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     DrawTraces();
     DrawLineM();
@@ -342,11 +342,11 @@ void FirstProblemAnswer() {
 
 // ------------------------ problem 2: horizontal trace to the left
 void SecondProblem() {
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 230, 0, 0);
-    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 310, 200, 0);
-    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 20, 0, 210);
-    SetAxisPoint(plan, front, AxisY, MStart, 370, 180, 120);
-    SetAxisPoint(plan, front, AxisY, MEnd, 100, 30, 80);
+    P[TracesMeet] = {230, AxisY, AxisY};
+    P[FrontalTraceEnd] = {310, AxisY, AxisY - 200};
+    P[HorizontalTraceEnd] = {20, AxisY + 210, AxisY};
+    P[MStart] = {370, AxisY + 120, AxisY - 180};
+    P[MEnd] = {100, AxisY + 80, AxisY - 30};
     ClearDrawing(450);
     DrawTraces();
     DrawLineM();
@@ -403,10 +403,10 @@ void SecondProblemAnswer() {
 
 // ------------------------- problem 3: traces parallel to the axis
 void ThirdProblem() {
-    SetAxisPoint(plan, front, AxisY, ParallelTraces, 390, 160, 100);
-    SetAxisPoint(plan, front, AxisY, TracesLeftEnd, 0, 160, 100);
-    SetAxisPoint(plan, front, AxisY, MStart, 320, 30, 40);
-    SetAxisPoint(plan, front, AxisY, MEnd, 120, 220, 140);
+    P[ParallelTraces] = {390, AxisY + 100, AxisY - 160};
+    P[TracesLeftEnd] = {0, AxisY + 100, AxisY - 160};
+    P[MStart] = {320, AxisY + 40, AxisY - 30};
+    P[MEnd] = {120, AxisY + 140, AxisY - 220};
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
@@ -506,12 +506,12 @@ double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 
 void Given() {
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 250, 0, 0);
-    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 80, 200, 0);
-    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 550, 0, 200);
+    P[TracesMeet] = {250, AxisY, AxisY};
+    P[FrontalTraceEnd] = {80, AxisY, AxisY - 200};
+    P[HorizontalTraceEnd] = {550, AxisY + 200, AxisY};
     // m starts 10 left of the end of f0'' and ends 70 short of x 700.
-    SetAxisPoint(plan, front, AxisY, MStart, P[FrontalTraceEnd].x - 10, 100, 200);
-    SetAxisPoint(plan, front, AxisY, MEnd, 700 - 70, 100, 20);
+    P[MStart] = {P[FrontalTraceEnd].x - 10, AxisY + 200, AxisY - 100};
+    P[MEnd] = {700 - 70, AxisY + 20, AxisY - 100};
     plan.LineAcross(AxisPen, AxisY);
     DrawTraces();
     DrawLineM();

@@ -102,12 +102,12 @@ namespace {
 
 void Given() {
     SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
-    SetAxisPoint(plan, front, AxisY, A, 70, 50, 180);
-    SetAxisPoint(plan, front, AxisY, B, 240, 150, 95);
-    SetAxisPoint(plan, front, AxisY, C, 340, 90, 200);
-    SetAxisPoint(plan, front, AxisY, D, 50, 80, 75);
-    SetAxisPoint(plan, front, AxisY, E, 200, 160, 240);
-    SetAxisPoint(plan, front, AxisY, F, 350, 30, 220);
+    P[A] = {70, AxisY + 180, AxisY - 50};
+    P[B] = {240, AxisY + 95, AxisY - 150};
+    P[C] = {340, AxisY + 200, AxisY - 90};
+    P[D] = {50, AxisY + 75, AxisY - 80};
+    P[E] = {200, AxisY + 240, AxisY - 160};
+    P[F] = {350, AxisY + 220, AxisY - 30};
     GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleLabels();

@@ -88,12 +88,12 @@ namespace {
 
 void Given() {
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
-    SetAxisPoint(plan, front, AxisY, AEnd, 70, 30, 55);
-    SetAxisPoint(plan, front, AxisY, ABMeet, 180, 200, 175);
-    SetAxisPoint(plan, front, AxisY, BEnd, 350, 50, 115);
-    SetAxisPoint(plan, front, AxisY, NStart, 520, 200, 135);
-    SetAxisPoint(plan, front, AxisY, NEnd, 670, 10, 95);
-    SetAxisPoint(plan, front, AxisY, MStart, 620, 210, 55);
+    P[AEnd] = {70, AxisY + 55, AxisY - 30};
+    P[ABMeet] = {180, AxisY + 175, AxisY - 200};
+    P[BEnd] = {350, AxisY + 115, AxisY - 50};
+    P[NStart] = {520, AxisY + 135, AxisY - 200};
+    P[NEnd] = {670, AxisY + 95, AxisY - 10};
+    P[MStart] = {620, AxisY + 55, AxisY - 210};
     P[MEnd].x = 770;
     P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, FrontSlopeOfMAndN(), P[MEnd].x);
     P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, PlanSlopeOfMAndN(), P[MEnd].x);

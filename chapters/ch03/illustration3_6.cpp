@@ -133,12 +133,12 @@ namespace {
 
 void Given() {
     SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
-    SetAxisPoint(plan, front, AxisY, A, 70, 90, 110);
-    SetAxisPoint(plan, front, AxisY, B, 190, 210, 74);
-    SetAxisPoint(plan, front, AxisY, C, 370, 25, 254);
-    SetAxisPoint(plan, front, AxisY, D, 130, 30, 26);
-    SetAxisPoint(plan, front, AxisY, E, 130, 258, 230);
-    SetAxisPoint(plan, front, AxisY, F, 346, 150, 150);
+    P[A] = {70, AxisY + 110, AxisY - 90};
+    P[B] = {190, AxisY + 74, AxisY - 210};
+    P[C] = {370, AxisY + 254, AxisY - 25};
+    P[D] = {130, AxisY + 26, AxisY - 30};
+    P[E] = {130, AxisY + 230, AxisY - 258};
+    P[F] = {346, AxisY + 150, AxisY - 150};
     GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleNames();

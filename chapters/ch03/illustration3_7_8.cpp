@@ -105,12 +105,12 @@ using namespace traced_planes_meet;
 
 void Given() {
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
-    SetAxisPoint(Plan, Front, AxisY, SigmaMeet, 70, 0, 0);
-    SetAxisPoint(Plan, Front, AxisY, SigmaFrontalEnd, 290, 150, 0);
-    SetAxisPoint(Plan, Front, AxisY, SigmaHorizontalEnd, 370, 0, 200);
-    SetAxisPoint(Plan, Front, AxisY, OmegaMeet, 310, 0, 0);
-    SetAxisPoint(Plan, Front, AxisY, OmegaFrontalEnd, 170, 200, 0);
-    SetAxisPoint(Plan, Front, AxisY, OmegaHorizontalEnd, 70, 0, 120);
+    traced_planes_meet::P[SigmaMeet] = {70, AxisY, AxisY};
+    traced_planes_meet::P[SigmaFrontalEnd] = {290, AxisY, AxisY - 150};
+    traced_planes_meet::P[SigmaHorizontalEnd] = {370, AxisY + 200, AxisY};
+    traced_planes_meet::P[OmegaMeet] = {310, AxisY, AxisY};
+    traced_planes_meet::P[OmegaFrontalEnd] = {170, AxisY, AxisY - 200};
+    traced_planes_meet::P[OmegaHorizontalEnd] = {70, AxisY + 120, AxisY};
     Plan.LineAcross(AxisPen, AxisY);
     Plan.Path(TracePen, {Front.Stored(SigmaFrontalEnd), Plan.Stored(SigmaMeet), Plan.Stored(SigmaHorizontalEnd)});
     Plan.Path({Front.Stored(OmegaFrontalEnd), Plan.Stored(OmegaMeet), Plan.Stored(OmegaHorizontalEnd)});

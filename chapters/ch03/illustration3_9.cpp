@@ -123,12 +123,12 @@ namespace {
 
 void Given() {
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
-    SetAxisPoint(Plan, Front, AxisY, Vertex1, 40, 0, 150);
-    SetAxisPoint(Plan, Front, AxisY, Vertex2, 115, 0, 250);
-    SetAxisPoint(Plan, Front, AxisY, Vertex5, 160, 0, 50);
-    SetAxisPoint(Plan, Front, AxisY, Vertex3, 220, 0, 185);
-    SetAxisPoint(Plan, Front, AxisY, Vertex4, 255, 0, 100);
-    SetAxisPoint(Plan, Front, AxisY, TracesMeet, 430, 0, 0);
+    P[Vertex1] = {40, AxisY + 150, AxisY};
+    P[Vertex2] = {115, AxisY + 250, AxisY};
+    P[Vertex5] = {160, AxisY + 50, AxisY};
+    P[Vertex3] = {220, AxisY + 185, AxisY};
+    P[Vertex4] = {255, AxisY + 100, AxisY};
+    P[TracesMeet] = {430, AxisY, AxisY};
     Front.Set(F0End, P[Vertex1].x - 30, AxisY - 230);
     Plan.Set(H0End, 200, AxisY + 295);
     const double horizontalTrace = (P[H0End].y - AxisY) / (P[H0End].x - P[TracesMeet].x);
@@ -137,7 +137,7 @@ void Given() {
         Front.Set(over, P[vertex].x, AxisY + frontalTrace * (P[vertex].x - P[TracesMeet].x));
     for (const SectionVertex& s : Section) {
         const int v = s.vertex, h = s.frontalOnH;
-        SetAxisPoint(Plan, Front, AxisY, h, P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, 0, P[v].y - AxisY);
+        P[h] = {P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, AxisY + (P[v].y - AxisY), AxisY};
         P[v].z = AxisY + frontalTrace * (P[v].x - P[h].x);
     }
     for (int k = 0; k < 5; ++k) {

@@ -9,7 +9,8 @@
 void PointOfLineAt(const View& plan, const View& front, int into, int a, int c, double x) {
     const Pt ap = plan.Stored(a), cp = plan.Stored(c), af = front.Stored(a), cf = front.Stored(c);
     const double t = (x - ap.x) / (ap.x - cp.x);
-    SetTwoViewPoint(plan, front, into, x, ap.y + t * (ap.y - cp.y), af.y + t * (af.y - cf.y));
+    plan.Set(into, x, ap.y + t * (ap.y - cp.y));
+    front.Set(into, x, af.y + t * (af.y - cf.y));
 }
 
 void FrontalPointOnAB(const View& plan, const View& front, int into, int a, int b, int c) {
@@ -17,7 +18,8 @@ void FrontalPointOnAB(const View& plan, const View& front, int into, int a, int 
     const double slopeABPlan = (ap.y - bp.y) / (ap.x - bp.x);
     const double slopeABFront = (af.y - bf.y) / (ap.x - bp.x);
     const double x = ap.x + (plan.Stored(c).y - ap.y) / slopeABPlan;
-    SetTwoViewPoint(plan, front, into, x, plan.Stored(c).y, af.y + (x - ap.x) * slopeABFront);
+    plan.Set(into, x, plan.Stored(c).y);
+    front.Set(into, x, af.y + (x - ap.x) * slopeABFront);
 }
 
 void WipeLink(const View& plan, const View& front, int p, int onAC, double axisY) {

@@ -57,15 +57,15 @@ double SlopeH() { return (P[A].y - P[Two].y) / (P[A].x - P[Two].x); }
 // from A, a'' square to f'' and a' square to h'.  Example 2: the traces
 // and the given point.
 void Construct() {
-    for (const AxisGiven& g : Corners) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Corners) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     plan.Set(FEnd, P[C].x, P[A].y);
     const Pt onePlan = Meet(plan.Stored(B), SlopeBCPlan(), plan.Stored(A), 0);
-    SetTwoViewPoint(plan, front, One, onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront() + P[B].z);
+    P[One] = {onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront() + P[B].z};
     const double f = SlopeF();
     front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * f);
     front.Set(HEnd, P[C].x, P[A].z);
     const Pt twoFront = Meet(front.Stored(B), SlopeBCFront(), front.Stored(A), 0);
-    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan() + P[B].y, P[A].z);
+    P[Two] = {twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan() + P[B].y, P[A].z};
     const double h = SlopeH();
     plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * h);
     const double endX = P[A].x - LineALeftOfA;
@@ -73,11 +73,12 @@ void Construct() {
     plan.Set(LineAEnd, P[LineAEnd].x, P[A].y - (P[LineAEnd].x - P[A].x) / h);
 
     using namespace Traces;
-    SetTwoViewPoint(Traces::plan, Traces::front, TracesMeet, TracesMeetX, AxisY, AxisY);
+    Traces::plan.Set(TracesMeet, TracesMeetX, AxisY);
+    Traces::front.Set(TracesMeet, TracesMeetX, AxisY);
     Traces::front.Set(FTraceEnd, GivenFTraceEnd);
     Traces::plan.Set(HTraceEnd, GivenHTraceEnd);
-    SetAxisPoint(Traces::plan, Traces::front, AxisY, GivenPoint.point, GivenPoint.x, GivenPoint.above,
-                 GivenPoint.below);
+    Traces::front.Set(GivenPoint.point, GivenPoint.x, AxisY - GivenPoint.above);
+    Traces::plan.Set(GivenPoint.point, GivenPoint.x, AxisY + GivenPoint.below);
     const double slopePlanTrace = Traces::plan.Slope(TracesMeet, HTraceEnd);
     const double slopeFrontTrace = Traces::front.Slope(TracesMeet, FTraceEnd);
     Traces::plan.Set(PlanPerpendicularEnd,

@@ -41,15 +41,15 @@ double SlopeF() { return (P[Two].z - P[C].z) / (P[Two].x - P[C].x); }
 // frontal f through C (2 on AB); the points of AC on the links of 1 and 2;
 // K the midpoint of m, through which the perpendicular n runs.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double slopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
     const double slopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
     const double oneX = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z);
-    SetTwoViewPoint(plan, front, HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH(), P[A].z);
+    P[One] = {oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z};
+    P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH(), P[A].z};
     PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     FrontalPointOnAB(plan, front, Two, A, B, C);
-    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF());
+    P[FEnd] = {FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF()};
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Midpoint(K, M1, M2);
     plan.Midpoint(K, M1, M2);

@@ -48,25 +48,25 @@ double SlopeMN() { return (P[N].y - P[M].y) / (P[N].x - P[M].x); }
 // BC) and 4 (on AC), and 3'4' meets n' at the foot N; the height
 // difference of M and N laid off square to M'N' gives MN's true length.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double oneX = P[B].x + (P[A].z - P[B].z) / SlopeBCFront();
-    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan(), P[A].z);
+    P[One] = {oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan(), P[A].z};
     const double h = SlopeH();
-    SetTwoViewPoint(plan, front, HEnd, HEndX, P[A].y + (HEndX - P[A].x) * h, P[A].z);
+    P[HEnd] = {HEndX, P[A].y + (HEndX - P[A].x) * h, P[A].z};
     PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     FrontalPointOnAB(plan, front, Two, A, B, C);
     const double f = SlopeF();
-    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * f);
+    P[FEnd] = {FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * f};
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
     plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
     const Pt foot = Meet(front.Stored(M), -1 / f, front.Stored(A), SlopeACFront());
-    SetTwoViewPoint(plan, front, P4, foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan(), foot.y);
+    P[P4] = {foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan(), foot.y};
     const Pt foot2 = Meet(front.Stored(M), -1 / f, front.Stored(B), SlopeBCFront());
-    SetTwoViewPoint(plan, front, P3, foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan(), foot2.y);
+    P[P3] = {foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan(), foot2.y};
     const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
     const Pt footN = Meet(plan.Stored(M), -1 / h, plan.Stored(P4), slopeP3P4);
-    SetTwoViewPoint(plan, front, N, footN.x, footN.y, P[M].z - (footN.x - P[M].x) / f);
+    P[N] = {footN.x, footN.y, P[M].z - (footN.x - P[M].x) / f};
     plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN(), P[N].z - P[M].z));
 }
 

@@ -100,7 +100,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
-    SetAxisPoint(plan, front, AxisY, A, 90, 30, 40);
+    P[A] = {90, AxisY + 40, AxisY - 30};
     P[B].x = P[A].x + 240;
     P[B].z = P[A].z - 50;
     plan.ProjectionAxis(AxisY, AxisRight);

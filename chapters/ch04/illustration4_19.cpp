@@ -40,8 +40,8 @@ double PlanSlopeOfH() { return plan.Slope(H1, H2); }
 // to h' of the length KP; m' through T parallel to h', A' on it below A'',
 // and the foot B of the perpendicular from A to h.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, H1, GivenH1.x, GivenH1.above, GivenH1.below);
-    SetAxisPoint(plan, front, AxisY, H2, GivenH2.x, GivenH2.above, GivenH2.below);
+    Points[H1] = {GivenH1.x, AxisY + GivenH1.below, AxisY - GivenH1.above};
+    Points[H2] = {GivenH2.x, AxisY + GivenH2.below, AxisY - GivenH2.above};
     Points[A].x = GivenAX;
     Points[A].z = AxisY - GivenAAbove;
     const Crossings pCrossings = LineMeetsCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);

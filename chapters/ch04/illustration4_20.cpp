@@ -44,7 +44,7 @@ double SectionRadius() { return P[P1].x - P[A].x; }
 // through f in the circle about P1; L and K where it meets f.
 void Construct() {
     for (const auto& [i, g] : {std::pair{F1, GivenF1}, std::pair{F2, GivenF2}, std::pair{A, GivenA}})
-        SetAxisPoint(plan, front, AxisY, i, g.x, g.above, g.below);
+        P[i] = {g.x, AxisY + g.below, AxisY - g.above};
     front.Set(B, Meet(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
     P[B].y = P[F1].y;
     front.Set(W, PointsAlong(front.Stored(B), SlopeF(), DepthDifference()).b);

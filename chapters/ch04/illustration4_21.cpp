@@ -63,7 +63,7 @@ double SlopeH() { return plan.Slope(P2, M); }
 // h'.  The perpendicular n from B to the plane is square to f'' and h'; its
 // front view meets A''C'' at 3'', 3' lies on A'C', and B' on n' through 3'.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     P[P1].x = P[L].x + (P[K].y - P[L].y) / plan.Slope(L, M);
     P[P1].y = P[K].y;
     front.PointAtX(P1, L, front.Slope(L, M), P[P1].x);

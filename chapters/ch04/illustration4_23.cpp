@@ -88,7 +88,7 @@ double SlopeMFront() { return front.Slope(M1, M2); }
 // square to h' and f''.  (3) 3 where a' crosses m', on a; 4 where b'
 // crosses m', on b; M'' where 3''4'' crosses m''.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
 
     const double slopeABFront = front.Slope(B, A);
     front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, P[B].y - P[A].y).a);

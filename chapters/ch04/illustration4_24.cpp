@@ -49,7 +49,7 @@ double SlopeKK1() { return plan.Slope(K, K1); }
 void Construct() {
     plan.Set(T, GivenT);
     plan.Set(T0, T0X, AxisY);
-    for (const AxisGiven& g : GivenAB) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : GivenAB) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double trace = SlopeTrace();
     plan.Set(K, Meet(plan.Stored(T), trace, plan.Stored(A), -1 / trace));
     plan.Set(L, Meet(plan.Stored(T), trace, plan.Stored(B), -1 / trace));

@@ -45,7 +45,7 @@ void Construct() {
     front.Set(F, GivenF);
     front.Set(TracesMeet, TracesMeetX, AxisY);
     plan.Set(H, GivenH);
-    SetAxisPoint(plan, front, AxisY, A, AX, AAbove, ABelow);
+    Points[A] = {AX, AxisY + ABelow, AxisY - AAbove};
     const double trace = SlopeTrace();
     front.Set(K, Meet(front.Stored(A), -1 / trace, front.Stored(F), trace));
     Points[K].y = Points[A].y;
@@ -85,7 +85,7 @@ double SlopeF() { return front.Slope(P2, B); }
 // through n cuts ABC in 3 (on AC) and 4 (on AB), and 3'4' meets n' at N,
 // the foot of n; L1 is L mirrored in N.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) Points[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     Points[P1].z = Points[C].z;
     Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront();
     plan.PointAtX(P1, A, SlopeABPlan(), Points[P1].x);

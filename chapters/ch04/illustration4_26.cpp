@@ -97,7 +97,7 @@ double SlopeF() { return front.Slope(LineAEnd, P2); }
 // at the foot, and the image is the vertex mirrored in the foot, its front
 // view on the perpendicular square to f''.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double parallelsFront = SlopeParallelsFront(), parallelsPlan = SlopeParallelsPlan();
     P[LineBEnd].x = LineBEndX;
     front.PointAtX(LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);

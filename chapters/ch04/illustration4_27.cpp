@@ -77,7 +77,7 @@ double SlopeF() { return front.Slope(B2, F); }
 // feet K and L; A mirrored in K is ABar, and the ray from ABar to B meets
 // KL at the break point N.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     front.Set(S, Meet(front.Stored(A1), SlopeAFront(), front.Stored(B1), SlopeBFront()));
     plan.PointAtX(S, A1, SlopeAPlan(), P[S].x);
     plan.PointAtX(B2, B1, SlopeBPlan(), P[B2].x);

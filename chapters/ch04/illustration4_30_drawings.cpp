@@ -37,7 +37,8 @@ Pt Down(double x, double d) { return {BoxLeft + x, AxisY + d}; }
 // Point i of a drawing x units from the box's left edge, h above the axis in
 // the front view and d below it in the plan.
 void PlacePoint(const View& plan, const View& front, int i, double x, double h, double d) {
-    SetAxisPoint(plan, front, AxisY, i, SlotX(x), h, d);
+    front.Set(i, SlotX(x), AxisY - h);
+    plan.Set(i, SlotX(x), AxisY + d);
 }
 
 void SlotAxis(double from = 10, double to = -10) {
@@ -655,13 +656,12 @@ void Q7(int k) {
         const double fY = LineYAt(pFront.x, pFront.y, -1 / ka2, fEnd);
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
         const double x1 = aFront.x + (pFront.y - aFront.y) / ka2;
-        SetTwoViewPoint(plan, front, Point1, x1, LineYAt(pPlan.x, pPlan.y, -1 / ka1, x1), pFront.y);
+        Points[Point1] = {x1, LineYAt(pPlan.x, pPlan.y, -1 / ka1, x1), pFront.y};
         const Pt foot = Meet(aFront, ka2, pFront, -1 / ka2);
-        SetTwoViewPoint(plan, front, Point2, foot.x, pPlan.y, foot.y);
+        Points[Point2] = Pt3{foot.x, pPlan.y, foot.y};
         const double k12 = plan.Slope(Point1, Point2);
         const Pt point3Plan = Meet(aPlan, ka1, plan.Stored(Point1), k12);
-        SetTwoViewPoint(plan, front, Point3, point3Plan.x, point3Plan.y,
-                        LineYAt(aFront.x, aFront.y, ka2, point3Plan.x));
+        Points[Point3] = {point3Plan.x, point3Plan.y, LineYAt(aFront.x, aFront.y, ka2, point3Plan.x)};
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(pPlan.y - point3Plan.y);
         const double k3 = front.Slope(P, Point3);
@@ -706,7 +706,7 @@ void Q7(int k) {
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
         const Pt foot = PerpendicularFoot(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
-        SetTwoViewPoint(plan, front, Point1, foot.x, foot.y, front.Stored(HLeft).y);
+        Points[Point1] = {foot.x, foot.y, front.Stored(HLeft).y};
         plan.Line(ThickPen(DarkGreen), P, Point1);
         front.Line(ThinPen(Black), P, Point1);
         TwoViewLink(ThinPen(Black), front, plan, Point1);

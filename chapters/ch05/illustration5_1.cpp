@@ -193,8 +193,10 @@ namespace {
 void ConstructSegment() {
     using namespace Segment;
     const View& plan = segmentPlan;
-    SetAxisPoint(plan, segmentFront, SegmentAxisY, A, SegmentA.x, SegmentA.above, SegmentA.below);
-    SetAxisPoint(plan, segmentFront, SegmentAxisY, B, SegmentB.x, SegmentB.above, SegmentB.below);
+    segmentFront.Set(A, SegmentA.x, SegmentAxisY - SegmentA.above);
+    plan.Set(A, SegmentA.x, SegmentAxisY + SegmentA.below);
+    segmentFront.Set(B, SegmentB.x, SegmentAxisY - SegmentB.above);
+    plan.Set(B, SegmentB.x, SegmentAxisY + SegmentB.below);
     const double slopeH = SegmentPlanSlope();
     P[X1Start].x = P[A].x + X1StartRightOfA;
     P[X1Start].y = SegmentAxisY + X1StartBelowAxis;
@@ -219,9 +221,12 @@ void ConstructSegment() {
 void ConstructTriangle() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    SetAxisPoint(plan, triangleFront, TriangleAxisY, A, TriangleA.x, TriangleA.above, TriangleA.below);
-    SetAxisPoint(plan, triangleFront, TriangleAxisY, B, TriangleB.x, TriangleB.above, TriangleB.below);
-    SetAxisPoint(plan, triangleFront, TriangleAxisY, C, TriangleC.x, TriangleC.above, TriangleC.below);
+    triangleFront.Set(A, TriangleA.x, TriangleAxisY - TriangleA.above);
+    plan.Set(A, TriangleA.x, TriangleAxisY + TriangleA.below);
+    triangleFront.Set(B, TriangleB.x, TriangleAxisY - TriangleB.above);
+    plan.Set(B, TriangleB.x, TriangleAxisY + TriangleB.below);
+    triangleFront.Set(C, TriangleC.x, TriangleAxisY - TriangleC.above);
+    plan.Set(C, TriangleC.x, TriangleAxisY + TriangleC.below);
     const double slopeABFront = triangleFront.Slope(A, B), slopeABPlan = plan.Slope(A, B);
     // Where A''B'' reaches C's height, shifted; its plan on A'B' there, shifted.
     P[HOnAB].x = PointAtY(triangleFront.Stored(A), slopeABFront, P[C].z).x + HOnABShift;

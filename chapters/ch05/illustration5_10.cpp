@@ -44,7 +44,7 @@ const GivenPoint GivenPoints[] = {{S, 190, 215, 215}, {A, 50, 140, 130}, {B, 147
 // The givens, and the point K where the base's horizontal h through C
 // meets AB.
 void Construct() {
-    for (const GivenPoint& g : GivenPoints) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    for (const GivenPoint& g : GivenPoints) Points[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
     plan.PointAtX(K, A, plan.Slope(B, A), Points[K].x);
     Points[K].z = Points[C].z;

@@ -55,9 +55,9 @@ namespace {
 
 void Given() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
-    SetAxisPoint(plan, front, AxisY, A, 140, 155, 40);
-    SetAxisPoint(plan, front, AxisY, P1, 100, 55, 155);
-    SetAxisPoint(plan, front, AxisY, P2, 240, 170, 70);
+    P[A] = {140, AxisY + 40, AxisY - 155};
+    P[P1] = {100, AxisY + 155, AxisY - 55};
+    P[P2] = {240, AxisY + 70, AxisY - 170};
     front.Set(AfStart, 1.1 * front.Stored(P1) - 0.1 * front.Stored(P2));
     front.Set(AfEnd, 1.1 * front.Stored(P2) - 0.1 * front.Stored(P1));
     plan.Set(AhStart, 1.15 * plan.Stored(P1) - 0.15 * plan.Stored(P2));

@@ -42,10 +42,10 @@ double SlopeA1() { return front.Slope(Point1View1, Point2View1); }
 // b'2 with its foot B, carried back to the first new view and to the given
 // views with its other end A.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, Point1, 60, 0, 150);
-    SetAxisPoint(plan, front, AxisY, Point2, 220, 120, 30);
-    SetAxisPoint(plan, front, AxisY, Point3, 120, 140, 180);
-    SetAxisPoint(plan, front, AxisY, Point4, 270, 30, 130);
+    P[Point1] = {60, AxisY + 150, AxisY};
+    P[Point2] = {220, AxisY + 30, AxisY - 120};
+    P[Point3] = {120, AxisY + 180, AxisY - 140};
+    P[Point4] = {270, AxisY + 130, AxisY - 30};
     const double slopeAPlan = SlopeAPlan();
     plan.PointAlong(X1Through, Point1, -1 / slopeAPlan, 140, LargerX);
     plan.PointAtX(X1Start, X1Through, slopeAPlan, P[X1Through].x - 50);

@@ -33,10 +33,10 @@ double SlopeEdge() { return plan.Slope(A1, B1); }
 // perpendicular d from L''1 to the edge, its foot N carried back to the
 // given views; the right-angle signs at both feet.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, L, 110, 200, 45);
-    SetAxisPoint(plan, front, AxisY, C, 60, 170, 155);
-    SetAxisPoint(plan, front, AxisY, B, 180, 40, 55);
-    SetAxisPoint(plan, front, AxisY, A, 350, 90, 185);
+    P[L] = {110, AxisY + 45, AxisY - 200};
+    P[C] = {60, AxisY + 155, AxisY - 170};
+    P[B] = {180, AxisY + 55, AxisY - 40};
+    P[A] = {350, AxisY + 185, AxisY - 90};
     front.Set(One, PointAtY(front.Stored(C), front.Slope(C, B), P[A].z));
     plan.PointAtX(One, C, plan.Slope(C, B), P[One].x);
     const double slopeH = SlopeH();

@@ -33,7 +33,7 @@ double SlopeEdge() { return plan.Slope(SHTraceEnd, L1); }
 // fifth of the way along; W's edge view through d's tip meets X1 in D, and
 // W's traces run from D parallel to those of S.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, STracesMeet, 160, 0, 0);
+    P[STracesMeet] = {160, AxisY, AxisY};
     P[SFTraceTop].x = 390;
     P[SFTraceTop].z = 50;
     P[SHTraceEnd].x = 300;

@@ -33,7 +33,7 @@ constexpr double GivenLengthAB = 340;
 // length, and the root then counts as zero.  B'' takes the turned B's
 // height.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, A, 100, 30, 40);
+    P[A] = {100, AxisY + 40, AxisY - 30};
     P[B].x = 270;
     P[B].y = AxisY + 240;
     plan.Set(GivenStart, 420, 500);

@@ -52,11 +52,11 @@ double SlopeLN() { return plan.Slope(L, N); }
 // foot of M on L'N', the right triangle of the radius R on O'M' and the
 // height difference z, and M turned about LN by R.
 void Construct() {
-    SetTwoViewPoint(plan, front, A, 45, 345, 220);
-    SetTwoViewPoint(plan, front, B, 200, 285, 30);
-    SetTwoViewPoint(plan, front, C, 310, 485, 170);
-    SetTwoViewPoint(plan, front, M, 350, 270, 180);
-    SetTwoViewPoint(plan, front, L, 515, 430, 85);
+    P[A] = {45, 345, 220};
+    P[B] = {200, 285, 30};
+    P[C] = {310, 485, 170};
+    P[M] = {350, 270, 180};
+    P[L] = {515, 430, 85};
     front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
     plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();

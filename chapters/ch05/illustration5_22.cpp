@@ -43,10 +43,10 @@ double RadiusL() { return Distance(front, O, YLegEnd); }
 // by R into the frontal through MN, where the angle at L shows.
 void Construct() {
     front.Set(SFTraceTop, 150, AxisY - 260);
-    SetAxisPoint(plan, front, AxisY, SOnX, 50, 0, 0);
+    P[SOnX] = {50, AxisY, AxisY};
     plan.Set(SHTraceEnd, 210, AxisY + 220);
     front.Set(WFTraceTop, 290, AxisY - 240);
-    SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
+    P[WOnX] = {480, AxisY, AxisY};
     plan.Set(WHTraceEnd, 380, AxisY + 250);
     P[L] = {220, 375, 255};
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S(), slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();

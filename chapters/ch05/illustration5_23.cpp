@@ -124,7 +124,7 @@ void Given() {
     SetViews(B, 200, 385, AxisY);
     SetViews(C, 340, 210, AxisY);
     front.Set(FTraceTop, 125, AxisY - 170);
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 410, 0, 0);
+    P[TracesMeet] = {410, AxisY, AxisY};
     plan.Set(HTraceEnd, 260, AxisY + 270);
     const double slopeF0 = SlopeF0();
     front.Meet(FTraceOnSA, TracesMeet, slopeF0, S, front.Slope(A, S));

@@ -134,10 +134,10 @@ namespace {
 
 void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
-    SetAxisPoint(plan, front, AxisY, A, 40, 105, 180);
-    SetAxisPoint(plan, front, AxisY, B, 215, 30, 25);
-    SetAxisPoint(plan, front, AxisY, C, 180, 155, 105);
-    SetAxisPoint(plan, front, AxisY, D, 294, 65, 80);
+    P[A] = {40, AxisY + 180, AxisY - 105};
+    P[B] = {215, AxisY + 25, AxisY - 30};
+    P[C] = {180, AxisY + 105, AxisY - 155};
+    P[D] = {294, AxisY + 80, AxisY - 65};
     const double slopeBCFront = front.Slope(B, C);
     const double slopeADFront = front.Slope(A, D);
     front.Meet(CrossBCAD, B, slopeBCFront, A, slopeADFront);

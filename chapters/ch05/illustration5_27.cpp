@@ -46,18 +46,18 @@ void Construct() {
     const double slopeCD = plan.Slope(C, D);
     P[B].y = P[C].y - (P[B].x - P[C].x) / slopeCD;
     plan.PointAtX(A, B, slopeCD, P[A].x);
-    SetTwoViewPoint(plan, front, One, 60, P[A].y, AxisY);
+    P[One] = {60, P[A].y, AxisY};
     P[A].z = AxisY - (P[A].x - P[One].x);
     const double slopeACPlan = SlopeACPlan();
     const Pt turned = PointsAlong(plan.Stored(A), slopeACPlan, FrontalTurnRadius()).a;
-    SetTwoViewPoint(plan, front, OneTurned, turned.x, turned.y, AxisY);
+    P[OneTurned] = Pt3{turned.x, turned.y, AxisY};
     const double slopeACFront = SlopeACFront();
     P[C].z = AxisY + (P[C].x - P[OneTurned].x) * slopeACFront;
-    SetTwoViewPoint(plan, front, O, (P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2);
+    P[O] = {(P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2};
     const double f1EndX = P[A].x + 30;
-    SetTwoViewPoint(plan, front, F1End, f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront);
+    P[F1End] = {f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / slopeACFront};
     const Pt point2 = Meet(plan.Stored(O), -1 / slopeACPlan, {0, P[B].y}, 0);
-    SetTwoViewPoint(plan, front, Two, point2.x, P[B].y, P[O].z);
+    P[Two] = Pt3{point2.x, P[B].y, P[O].z};
     P[B].z = P[O].z - (P[B].x - P[Two].x) / slopeACFront;
     P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);
 }

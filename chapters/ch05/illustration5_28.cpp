@@ -75,9 +75,9 @@ namespace {
 
 void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
-    SetAxisPoint(plan, front, AxisY, AEnd, 60, 30, 40);
-    SetAxisPoint(plan, front, AxisY, A, 270, 180, 230);
-    SetAxisPoint(plan, front, AxisY, One, 400, 80, 40);
+    P[AEnd] = {60, AxisY + 40, AxisY - 30};
+    P[A] = {270, AxisY + 230, AxisY - 180};
+    P[One] = {400, AxisY + 40, AxisY - 80};
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Path({AEnd, A, One});

@@ -63,9 +63,9 @@ namespace {
 
 void Given() {
     SetCaption("   5.29  Определить  наклон  плоскости");
-    SetAxisPoint(plan, front, AxisY, A, 40, 100, 30);
-    SetAxisPoint(plan, front, AxisY, B, 130, 200, 200);
-    SetAxisPoint(plan, front, AxisY, C, 240, 30, 50);
+    P[A] = {40, AxisY + 30, AxisY - 100};
+    P[B] = {130, AxisY + 200, AxisY - 200};
+    P[C] = {240, AxisY + 50, AxisY - 30};
     FillTriangle(front, A, B, C);
     FillTriangle(plan, A, B, C);
     Select(ColorBrush(White));
@@ -102,10 +102,10 @@ void HorizontalA1() {
 }
 
 void FirstDisplacementInPlan() {
-    SetAxisPoint(plan, front, AxisY, A1, 370, AxisY - P[A].z, 280);
+    P[A1] = {370, AxisY + 280, AxisY - (AxisY - P[A].z)};
     const double lengthA1 = Distance(plan, One, A);
-    SetAxisPoint(plan, front, AxisY, One1, P[A1].x, AxisY - P[A].z, P[A1].y - lengthA1 - AxisY);
-    SetAxisPoint(plan, front, AxisY, HorizontalEnd1, P[A1].x, AxisY - P[A].z, P[One1].y - 40 - AxisY);
+    P[One1] = {P[A1].x, AxisY + (P[A1].y - lengthA1 - AxisY), AxisY - (AxisY - P[A].z)};
+    P[HorizontalEnd1] = {P[A1].x, AxisY + (P[One1].y - 40 - AxisY), AxisY - (AxisY - P[A].z)};
     const double lengthAB = Distance(plan, A, B);
     const double lengthAC = Distance(plan, A, C);
     const double length1C = Distance(plan, One, C);

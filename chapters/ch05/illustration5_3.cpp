@@ -18,9 +18,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double CircleSemiX = 90;
 constexpr double CircleSemiY = CircleSemiX * 0.33 / 1.07;
 static void Construct() {
-    SetTwoViewPoint(plan, front, AxisFront, 190, 400, 230);
-    SetTwoViewPoint(plan, front, Centre, 260, 470, 300);
-    SetTwoViewPoint(plan, front, A, 170, 470, 300);
+    P[AxisFront] = {190, 400, 230};
+    P[Centre] = {260, 470, 300};
+    P[A] = {170, 470, 300};
 }
 }  // namespace UprightAxis
 namespace TwoViews {
@@ -33,7 +33,7 @@ constexpr double FrontalTurnRadius = 60;
 static void Construct() {
     plan.Set(XStart, 500, 340);
     plan.Set(XEnd, 780, 340);
-    SetTwoViewPoint(plan, front, Centre, 640, 440, 260);
+    P[Centre] = {640, 440, 260};
 }
 }  // namespace TwoViews
 namespace FrontalAxis {
@@ -60,10 +60,10 @@ constexpr double AxisY = 300;  // the projection axis, halfway down
 static double FirstTurnRadius() { return Distance(plan, B, A); }
 static double SecondTurnRadius() { return Distance(front, A, B1); }
 static void Construct() {
-    SetAxisPoint(plan, front, AxisY, B, 70, 40, 60);
-    SetAxisPoint(plan, front, AxisY, A, 170, 190, 180);
-    SetTwoViewPoint(plan, front, B1, P[A].x + FirstTurnRadius(), P[A].y, P[B].z);
-    SetTwoViewPoint(plan, front, A2, P[B1].x, P[B1].y, P[B1].z - SecondTurnRadius());
+    P[B] = {70, AxisY + 60, AxisY - 40};
+    P[A] = {170, AxisY + 180, AxisY - 190};
+    P[B1] = {P[A].x + FirstTurnRadius(), P[A].y, P[B].z};
+    P[A2] = {P[B1].x, P[B1].y, P[B1].z - SecondTurnRadius()};
 }
 }  // namespace TrueLength
 namespace TrueShape {
@@ -75,24 +75,24 @@ constexpr double AxisY = 240;  // the projection axis
 static double FirstTurnRadius(int point) { return Distance(plan, point, A); }
 static double SecondTurnRadius(int point) { return Distance(front, point, B1); }
 static void Construct() {
-    SetTwoViewPoint(plan, front, A, 240, 510, 115);
-    SetTwoViewPoint(plan, front, B, 120, 420, 50);
-    SetTwoViewPoint(plan, front, C, 30, 460, 180);
+    P[A] = {240, 510, 115};
+    P[B] = {120, 420, 50};
+    P[C] = {30, 460, 180};
     // The horizontal h through A meets BC at L; its plan runs on to the
     // upright through C.
     front.Set(L, PointAtY(front.Stored(B), front.Slope(C, B), P[A].z));
     P[L].y = PointAtX(plan.Stored(B), plan.Slope(C, B), P[L].x).y;
-    SetTwoViewPoint(plan, front, HEnd, P[C].x, PointAtX(plan.Stored(A), plan.Slope(A, L), P[C].x).y, P[A].z);
+    P[HEnd] = {P[C].x, PointAtX(plan.Stored(A), plan.Slope(A, L), P[C].x).y, P[A].z};
     // The first turn makes h'' perpendicular to X: L to the upright
     // through A', C and B keeping their distances from A' and from L.
-    SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - FirstTurnRadius(L), P[A].z);
+    P[L1] = {P[A].x, P[A].y - FirstTurnRadius(L), P[A].z};
     plan.Set(C1, CircleMeetsCircle(plan.Stored(A), FirstTurnRadius(C), plan.Stored(L1), Distance(plan, C, L)).b);
     P[C1].z = P[C].z;
     plan.Set(B1, LineMeetsCircle(plan.Stored(A), FirstTurnRadius(B), plan.Stored(C1), plan.Slope(L1, C1)).a);
     P[B1].z = P[B].z;
     // The second turn lays the edge-on plane level about B1.
-    SetTwoViewPoint(plan, front, A2, P[B1].x + SecondTurnRadius(A), P[A].y, P[B1].z);
-    SetTwoViewPoint(plan, front, C2, P[B1].x + SecondTurnRadius(C1), P[C1].y, P[B1].z);
+    P[A2] = {P[B1].x + SecondTurnRadius(A), P[A].y, P[B1].z};
+    P[C2] = {P[B1].x + SecondTurnRadius(C1), P[C1].y, P[B1].z};
 }
 }  // namespace TrueShape
 }  // namespace rotation_about_projecting_line

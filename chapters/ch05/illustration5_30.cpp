@@ -102,9 +102,9 @@ namespace {
 
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
-    SetAxisPoint(plan, front, AxisY, HStart, 30, 30, 130);
+    P[HStart] = {30, AxisY + 130, AxisY - 30};
     P[HEnd] = {450, AxisY + 280, P[HStart].z};
-    SetAxisPoint(plan, front, AxisY, A, 330, 180, 10);
+    P[A] = {330, AxisY + 10, AxisY - 180};
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
@@ -123,7 +123,7 @@ void Given() {
 void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
     const Pt oneFront = Meet(front.Stored(A), slope30, front.Stored(HStart), 0);
-    SetAxisPoint(plan, front, AxisY, One, oneFront.x, AxisY - P[HStart].z, P[A].y - AxisY);
+    P[One] = {oneFront.x, AxisY + (P[A].y - AxisY), AxisY - (AxisY - P[HStart].z)};
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);

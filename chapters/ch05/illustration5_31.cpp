@@ -123,7 +123,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
-    SetAxisPoint(plan, front, AxisY, A, 150, 160, 170);
+    P[A] = {150, AxisY + 170, AxisY - 160};
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots({A});
     SelectTextColour(BlackText);

@@ -67,9 +67,9 @@ double EdgeSlope() { return front.Slope(MEnd1, MStart1); }
 // the true shape at the heights from X1; there the segments at SegmentAngle
 // to m, carried back through the first new view to m'' and m'.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, MStart, GivenMStart.x, GivenMStart.above, GivenMStart.below);
-    SetAxisPoint(plan, front, AxisY, MEnd, GivenMEnd.x, GivenMEnd.above, GivenMEnd.below);
-    SetAxisPoint(plan, front, AxisY, A, GivenA.x, GivenA.above, GivenA.below);
+    P[MStart] = {GivenMStart.x, AxisY + GivenMStart.below, AxisY - GivenMStart.above};
+    P[MEnd] = {GivenMEnd.x, AxisY + GivenMEnd.below, AxisY - GivenMEnd.above};
+    P[A] = {GivenA.x, AxisY + GivenA.below, AxisY - GivenA.above};
 
     const double slopeMFront = MFrontSlope(), slopeMPlan = MPlanSlope();
     plan.Set(One, PointAtY(plan.Stored(MStart), slopeMPlan, P[A].y));

@@ -26,9 +26,9 @@ static double SlopeC1Through1() { return plan.Slope(Fixed1, C1); }
 // and the height difference z; B turns to where the line C1'1' meets its
 // path across h.
 static void Construct() {
-    SetAxisPoint(plan, front, TriangleAxisY, A, 50, 140, 100);
-    SetAxisPoint(plan, front, TriangleAxisY, B, 180, 200, 180);
-    SetAxisPoint(plan, front, TriangleAxisY, C, 340, 40, 130);
+    P[A] = {50, TriangleAxisY + 100, TriangleAxisY - 140};
+    P[B] = {180, TriangleAxisY + 180, TriangleAxisY - 200};
+    P[C] = {340, TriangleAxisY + 130, TriangleAxisY - 40};
     P[HEnd].x = 360;
     front.Set(Fixed1, PointAtY(front.Stored(B), front.Slope(B, C), P[A].z));
     // The horizontal h and the points on it stand at A's height.

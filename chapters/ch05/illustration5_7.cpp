@@ -89,12 +89,12 @@ namespace {
 // height; 3 turned about h0 gives the turned f0; each vertex turns onto the
 // turned level line through its point of f0.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, TracesMeet, 320, 0, 0);
-    SetAxisPoint(plan, front, AxisY, FTraceTop, 60, 195, 0);
-    SetAxisPoint(plan, front, AxisY, HTraceEnd, 115, 0, 285);
-    SetAxisPoint(plan, front, AxisY, A, 45, 0, 95);
-    SetAxisPoint(plan, front, AxisY, B, 80, 0, 175);
-    SetAxisPoint(plan, front, AxisY, C, 230, 0, 45);
+    P[TracesMeet] = {320, AxisY, AxisY};
+    P[FTraceTop] = {60, AxisY, AxisY - 195};
+    P[HTraceEnd] = {115, AxisY + 285, AxisY};
+    P[A] = {45, AxisY + 95, AxisY};
+    P[B] = {80, AxisY + 175, AxisY};
+    P[C] = {230, AxisY + 45, AxisY};
     const double slopeH0 = SlopeH0(), slopeF0 = SlopeF0();
     for (const VertexLevel& v : Levels) {
         P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / slopeH0;

@@ -59,9 +59,9 @@ double RadiusOfA() { return Distance(Pt{P[A].x, P[A].z}, plan.Stored(TracesMeet)
 // The traces, A on f0'', A turned into the horizontal plane, the turned
 // f0 through it, and the circle's centre.
 void Construct() {
-    SetAxisPoint(plan, front, AxisY, TracesMeet, TracesMeetX, 0, 0);
-    SetAxisPoint(plan, front, AxisY, HTraceEnd, HTraceEndX, 0, HTraceEndBelow);
-    SetAxisPoint(plan, front, AxisY, FTraceTop, FTraceTopX, FTraceTopAbove, 0);
+    P[TracesMeet] = Pt3{TracesMeetX, AxisY, AxisY};
+    P[HTraceEnd] = {HTraceEndX, AxisY + HTraceEndBelow, AxisY};
+    P[FTraceTop] = {FTraceTopX, AxisY, AxisY - FTraceTopAbove};
     P[A].x = P[TracesMeet].x - ALeftOfMeet;
     P[A].y = AxisY;
     P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0();

@@ -280,13 +280,13 @@ void Question4Figure() {
     const Pt t1 = centre + r * Pt{std::cos(145 * deg), std::sin(145 * deg)};
     const Pt t2 = centre + r * Pt{std::cos(-65 * deg), std::sin(-65 * deg)};
     const double yb = t2.y - 50;
-    SetTwoViewPoint(plan, front, Apex, 290, 520, Answers.top + 15);
-    SetTwoViewPoint(plan, front, Point3, 70, yb + 45, yb);
-    SetTwoViewPoint(plan, front, Point4, 340, yb + 65, yb);
+    P[Apex] = {290, 520, Answers.top + 15};
+    P[Point3] = {70, yb + 45, yb};
+    P[Point4] = {340, yb + 65, yb};
     const Crossings point5Crossings = LineMeetsCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
-    SetTwoViewPoint(plan, front, Point5, point5Crossings.a.x, point5Crossings.a.y, yb);
-    SetTwoViewPoint(plan, front, A, 0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
-                    0.7 * P[Point5].z + 0.3 * P[Apex].z);
+    P[Point5] = Pt3{point5Crossings.a.x, point5Crossings.a.y, yb};
+    P[A] = {0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
+            0.7 * P[Point5].z + 0.3 * P[Apex].z};
     plan.Set(LineAStart, 55, yb + 55);
     const double ka = plan.Slope(LineAStart, A);
     plan.Set(LineAEnd, 365, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, 365));

@@ -181,10 +181,10 @@ void MarksAB() {
 
 void Given() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
-    SetAxisPoint(h, f, AxisY, LineAStart, 543, 100, 5);
-    SetAxisPoint(h, f, AxisY, LineAEnd, 710, 170, 65);
-    SetAxisPoint(h, f, AxisY, A, 599, 39, 152);
-    SetAxisPoint(h, f, AxisY, B, 700, 129, 40);
+    P[LineAStart] = {543, AxisY + 5, AxisY - 100};
+    P[LineAEnd] = {710, AxisY + 65, AxisY - 170};
+    P[A] = {599, AxisY + 152, AxisY - 39};
+    P[B] = {700, AxisY + 40, AxisY - 129};
     AxisX();
     LineA();
     f.Line(A, B);

@@ -47,7 +47,7 @@ Pt OnAxis(double x) { return {x, AxisY}; }
 // projecting plane through m cuts a1 in 3 and b1 in 4; D = 34 ∩ m; C from
 // the parallels to AB through D and to AD through B.
 void Construct() {
-    for (const AxisGiven& g : Givens) SetAxisPoint(h, f, AxisY, g.point, g.x, g.above, g.below);
+    for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
     const double planSlopeH = h.Slope(SigmaCorner, LineHEnd), frontSlopeF = f.Slope(SigmaCorner, LineFEnd);
     const double frontSlopeA = f.Slope(OmegaCorner, LineAEnd), frontSlopeB = f.Slope(OmegaCorner, LineBEnd);
     const double planSlopeB = h.Slope(OmegaCorner, LineBEnd);

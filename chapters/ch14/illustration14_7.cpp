@@ -204,7 +204,7 @@ double FrontSlopeA() { return f.Slope(LineAStart, LineAEnd); }
 // plane of h3 and b cuts a in 1 (on b) and 2 (on h3), and 1'2' meets a' in
 // M.
 void Construct() {
-    for (const GivenEnd& end : GivenEnds) SetAxisPoint(h, f, AxisY, end.entry, end.x, end.height, end.depth);
+    for (const GivenEnd& end : GivenEnds) P[end.entry] = {end.x, AxisY + end.depth, AxisY - end.height};
     const double k = PlanSlopeH1();
     h.PointAtX(H2End, H2Start, k, P[H2End].x);
     h.Set(FEnd, PointAtY(h.Stored(H1End), k, P[H2Start].y));

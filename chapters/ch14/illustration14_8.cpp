@@ -162,10 +162,10 @@ double DistanceOfM() { return Distance(h, MNew1, MFoot); }
 // in true shape and the cone's base a circle about M; the level line
 // through M meets it in the two solutions, carried back to the plan.
 void Construct() {
-    SetAxisPoint(h, f, AxisY, A, 30, 110, 30);
-    SetAxisPoint(h, f, AxisY, B, 140, 110, 70);
-    SetAxisPoint(h, f, AxisY, C, 75, 30, 100);
-    SetAxisPoint(h, f, AxisY, M, 105, 150, 0);
+    P[A] = {30, AxisY + 30, AxisY - 110};
+    P[B] = {140, AxisY + 70, AxisY - 110};
+    P[C] = {75, AxisY + 100, AxisY - 30};
+    P[M] = {105, AxisY, AxisY - 150};
     P[M].y = (P[M].x - P[B].x) * h.Slope(C, B) + P[B].y;
     const double planSlopeAB = PlanSlopeOfAB();
     h.Set(X1Through, P[B].x + 50, P[B].y + 50 * planSlopeAB);

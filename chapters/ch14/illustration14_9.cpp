@@ -195,9 +195,9 @@ double EdgeLength() { return Distance(h, ANew, CTurnedNew); }
 // the leg Δy and its true length, on which A₁ lies at |AB|; C₁, D₁, B₁ by
 // the move A → A₁.
 void Construct() {
-    SetAxisPoint(h, f, AxisY, LineAEnd, 45, 239, 78);
-    SetAxisPoint(h, f, AxisY, A, 135, 93, 0);
-    SetAxisPoint(h, f, AxisY, C, 229, 80, 0);
+    P[LineAEnd] = {45, AxisY + 78, AxisY - 239};
+    P[A] = {135, AxisY, AxisY - 93};
+    P[C] = {229, AxisY, AxisY - 80};
     const double frontSlopeA = FrontSlopeOfA(), planSlopeA = h.Slope(LineAEnd, A), frontSlopeAC = f.Slope(C, A);
     f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / frontSlopeA, 110, LargerX));
     f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(A), -1 / frontSlopeA));
