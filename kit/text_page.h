@@ -412,8 +412,8 @@ struct RunFace {
 // blank from that ink, kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
-// How far an index stands below the baseline of its line, in design units
-// (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
+// How far an index stands below the baseline of its line, in design units:
+// the dy of an index run.
 constexpr double IndexDrop = 10;
 // How far an index stands below the baseline of its line after Π, the
 // Symbol face's capital of a plane's name ("Π₄"): the Π stands raised in
@@ -427,12 +427,11 @@ constexpr double PlaneIndexDropClose = 8;
 constexpr double PlaneIndexDropLow = 11;
 
 // The fonts and marks of a page's runs (heights in design units, times
-// TextScaleY; offsets in design units).  The raise, the drop and the touch
-// gap are the page's own measures of its signs and indices, which the kit
-// does not apply: its set lines write them as their runs' dy and gap.
+// TextScaleY).  Where a sign or an index stands is its run's own dy, and
+// how close a run follows the ink before it its own gap.
 struct RunFonts {
-    double sign = 22, signRaise = 2;
-    double index = 14, index2 = 15, indexDrop = IndexDrop;
+    double sign = 22;
+    double index = 14, index2 = 15;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
@@ -444,9 +443,6 @@ struct RunFonts {
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;
-    // How far (design units) a run of the page that touches the one before
-    // stands clear of its ink (written as the run's gap).
-    double touchGap = 1;
 };
 
 constexpr RunFonts DefaultRunFonts = {};

@@ -26,7 +26,7 @@ constexpr Banded Ch14Index = FixedHeight(15);
 // subscript, a prime or a comma a unit clear of the ink before it (half a
 // unit truncates to no pixel on the 800x600 client and to none in some
 // places above it, where a comma then touches an italic letter's foot).
-constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank};
 
 // The form of most pages of the chapter: the black body at `height`, no
 // text lines, its lines set by their gaps, the body height left in

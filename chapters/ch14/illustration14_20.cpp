@@ -130,7 +130,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .setsTextFontHeight = true,
                                .rule = StatementRule(460, 115),
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.20", Page1);
 
@@ -153,7 +153,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.20", Page2);
 

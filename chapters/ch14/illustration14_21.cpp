@@ -94,7 +94,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.21", Page4);
 
@@ -112,7 +112,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.21", Page5);
 

@@ -38,10 +38,8 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     RunFonts f;
     f.space = RunSpace::WordSpace;
     f.sign = signs;
-    f.signRaise = 0;
     f.index = 13;
     f.index2 = 20;
-    f.indexDrop = 0;
     f.faces[0] = {letters, Times, Italic};
     f.faces[1] = {20, Times, Italic};
     f.faces[2] = {16, Times, Italic};

@@ -12,11 +12,10 @@ namespace {
 constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
-constexpr RunFonts Fonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
-constexpr RunFonts StatementFonts =
-    {.sign = 19, .signRaise = 2, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
+constexpr RunFonts Fonts = {.sign = 19, .index = 13, .index2 = 14, .ring = 2.5};
+constexpr RunFonts StatementFonts = {.sign = 19, .index = 13, .index2 = 14, .ring = 2.5};
 // The formula of problem 4 has exponents of 15, three units above the line.
-constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 15, .indexDrop = -3, .ring = 2.5};
+constexpr RunFonts FormulaFonts = {.sign = 19, .index = 13, .index2 = 15, .ring = 2.5};
 
 
 template <int N>
