@@ -380,17 +380,17 @@ enum class RunFont : char {
     Bold,    // bold at the body height
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
     Index,   // upright at the index height (a run lowered by its own dy)
-    Index2,  // upright at the second index height
+    Small,   // upright at the small height (a run lowered or raised by its own dy)
     Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
     Face1,   // the font faces[0] of the page's RunFonts
     Face2,   // faces[1]
     Face3,   // faces[2]
     Face4,   // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
-    Italic2,      // italic at the second italic height `italic2`
+    NameItalic,   // italic at the names' height `names`
     SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
-    IndexItalic,  // italic at the second index height (lowered by its dy)
-    IndexSymbol,  // the Symbol face at the second index height (lowered by its dy)
+    SmallItalic,  // italic at the small height (a letter as an index: z with B)
+    SmallSymbol,  // the Symbol face at the small height
 };
 
 // A run in its line's colour.
@@ -431,7 +431,10 @@ constexpr double PlaneIndexDropLow = 11;
 // how close a run follows the ink before it its own gap.
 struct RunFonts {
     double sign = 22;
-    double index = 14, index2 = 15;
+    double index = 14;
+    // A second height of small runs, a size apart from the indices: a
+    // plane's index beside a point's, an exponent, a remark in small type.
+    double small = 15;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
@@ -439,7 +442,9 @@ struct RunFonts {
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};
-    double italic2 = 21;  // of Italic2 runs
+    // The NameItalic runs' height: names set at their own size whatever
+    // the body's and the italic runs' heights.
+    double names = 21;
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;

@@ -101,10 +101,10 @@ MORLIN_PAGE("14.21", Page4);
 // clang-format off
 const SetLine Page5Runs[] = {
     {460, 460, 340, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Italic, "C = s"),
-                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
-    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Index2, 1, "1", 10},
+                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
+    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Small, 1, "1", 10},
                                 {RunFont::Symbol, 1, ",  G Й"}, WithinBlanks(RunFont::Italic, " s"),
-                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
+                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
     {550, 550, 395, BlackText, {{RunFont::Body, 0, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on

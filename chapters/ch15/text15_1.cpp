@@ -15,8 +15,8 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " в роли предметной  плоскости, на которую")}},
     {405, 405, 110, BlackText, {{RunFont::Body, 0, "выполняется ортогональное проецирование."}}},
     {405, 405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Face1, " k ="),
-                                WithinBlanks(RunFont::Index2, " П"), {RunFont::Index, 1, "0", -1},
-                                WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Index2, " П"),
+                                WithinBlanks(RunFont::Small, " П"), {RunFont::Index, 1, "0", -1},
+                                WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Small, " П"),
                                 {RunFont::Index, 1, "1", 8}, WithinBlanks(RunFont::Body, " назы-")}},
     {405, 405, 150, BlackText, {{RunFont::Body, 0, "вается основанием картины."}}},
 };

@@ -184,8 +184,8 @@ MORLIN_PAGE("15.5", Page7);
 // The remark again, in Times of 20, at the page's own places.
 // clang-format off
 const SetLine Page7RemarkRuns[] = {
-    {450, 450, 500, RemarkRed, {{RunFont::Index2, 0, RemarkLine1}}},
-    {620, 620, 520, RemarkRed, {{RunFont::Index2, 0, RemarkLine2}}},
+    {450, 450, 500, RemarkRed, {{RunFont::Small, 0, RemarkLine1}}},
+    {620, 620, 520, RemarkRed, {{RunFont::Small, 0, RemarkLine2}}},
 };
 // clang-format on
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),

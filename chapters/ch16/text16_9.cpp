@@ -38,7 +38,7 @@ MORLIN_PAGE("16.9", Page1);
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
 constexpr RunFonts Page2Fonts =
-    {.sign = 19, .index = 13, .index2 = 12, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
+    {.sign = 19, .index = 13, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
 // clang-format off
 const SetLine Page2Runs[] = {
     {346, 346, 10, BlackText, {{RunFont::Body, 0, "Для построения падающей на крышу тени от трубы"}}},
