@@ -202,10 +202,17 @@ void InkBar(Pen pen, double left, double right, double designY, double overhang)
 
 // ------------------------------------------------ heights and shifts by band
 // The font heights of the pages, each a value by band (kit/banded.h) with
-// the fit of page heights unless it says otherwise.
-// BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15, then
-// trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5, 1.65 (the last
-// threshold the scale lies above wins); BandedHeight with a base of 21.
+// the fit of page heights unless it says otherwise, grouped by the band
+// system they use.  A rule begins with the page's height up to its first
+// threshold: in device pixels where it takes an int `base`; a twin whose
+// name ends in Scaled takes that first height as a product like the others
+// (trunc(TextScaleY * h)), so that it grows with the scale there too.
+
+// Bands of 1.15, 1.35, 1.5 and 1.65 (the last threshold the scale lies above
+// wins).  BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15,
+// then trunc(TextScaleY * a), b, c, d; BandedHeight with a base of 21;
+// BandedHeightFromScaled(b0, b1, b2, b3, b4): trunc(TextScaleY * b0) up to
+// 1.15, then of b1, b2, b3, b4.
 constexpr Banded BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
     return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
                    TimesTextScale(above165))
@@ -214,44 +221,44 @@ constexpr Banded BandedHeightFrom(int base, double above115, double above135, do
 constexpr Banded BandedHeight(double above115, double above135, double above150, double above165) {
     return BandedHeightFrom(21, above115, above135, above150, above165);
 }
-// trunc(TextScaleY * f), or g above 1.65.
-constexpr Banded TwoLevelHeight(double f, double g) {
-    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
-}
-// base pixels up to ScaleY 1, trunc(ScaleY * f) above 1, trunc(TextScaleY *
-// g) above 1.65.
-constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
-    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-// trunc(TextScaleY * f) on every client.
-constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
-// TwoLevelHeightFrom with the page's own height up to 800x600 scaled as
-// well, trunc(h * TextScaleY).
-constexpr Banded TwoLevelHeightScaledFrom(double h, double f, double g) {
-    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-// The body of most pages.
-constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
-// trunc(TextScaleY * b0) up to ScaleY 1.15, then of b1, b2, b3, b4 above
-// 1.15, 1.35, 1.5, 1.65.
-constexpr Banded SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
+constexpr Banded BandedHeightFromScaled(double b0, double b1, double b2, double b3, double b4) {
     return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
         .Fitted();
 }
 
-// The heights of the pages banded at ScaleY 1.2, 1.5 and 1.65: base pixels
-// up to 1.2, then trunc(TextScaleY * b2), b3, b4; and trunc(TextScaleY * b1)
-// up to 1.2, then of b2, b3, b4.
+// Bands of 1.2, 1.5 and 1.65.  Banded12Height(base, b2, b3, b4): base pixels
+// up to 1.2, then trunc(TextScaleY * b2), b3, b4; Banded12HeightScaled(b1,
+// b2, b3, b4): trunc(TextScaleY * b1) up to 1.2, then of b2, b3, b4.
 constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
     return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-constexpr Banded Stepped12Height(double b1, double b2, double b3, double b4) {
+constexpr Banded Banded12HeightScaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-// trunc(f * TextScaleY) without the fit of the other rules (a small raised
-// exponent that keeps its height on every client).
+
+// Bands of 1 and 1.65.  TwoLevelHeight(f, g): trunc(TextScaleY * f), or g
+// above 1.65; TwoLevelHeightFrom(base, f, g): base pixels up to ScaleY 1,
+// trunc(ScaleY * f) above 1, trunc(TextScaleY * g) above 1.65;
+// TwoLevelHeightFromScaled(h, f, g): the same with trunc(TextScaleY * h) up
+// to 1.
+constexpr Banded TwoLevelHeight(double f, double g) {
+    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
+}
+constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
+    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
+}
+constexpr Banded TwoLevelHeightFromScaled(double h, double f, double g) {
+    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
+}
+// The body of most pages.
+constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
+
+// One height in every band.  FixedHeight(f): trunc(TextScaleY * f), fitted;
+// RawScaledHeight(f): the same without the fit (a small raised exponent that
+// keeps its height on every client); ConstantHeight(px): px pixels on every
+// client (a small exponent that never scales).
+constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
 constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
-// px pixels on every client (a small exponent that never scales).
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
 // The rule of pages that keep their heights as plain products, without the
@@ -263,26 +270,35 @@ constexpr Banded UnfittedHeight(double base, double f, double g) {
     return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
 
-// The device corrections of a page's x by band (kit/banded.h).
-// ShiftBy: px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times
-// ScaleX above 1.15, 1.35, 1.5, 1.65.
+// The device corrections of a page's x by band (kit/banded.h), by the same
+// band systems; the first band's value is in device pixels but where the
+// name says Scaled.
+// Bands of 1.15, 1.35, 1.5 and 1.65.  ShiftBy(px0, v115, v135, v15, v165):
+// px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times ScaleX;
+// ShiftByScaledBelow800: the same, but px0 times ScaleX below 800x600 (the
+// shift of a page that a drawing beside it comes near, which keeps its room
+// from the drawing as the drawing shrinks: px0 pixels would bring it that
+// much closer); ShiftByScaled: every value times ScaleX, the first band's
+// too (a piece's design offset by band).
 constexpr Banded ShiftBy(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
     return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
 }
-// The same, but below 800x600 px0 times ScaleX: the shift of a page that a
-// drawing beside it comes near, which keeps its room from the drawing as
-// the drawing shrinks (px0 pixels would bring it that much closer).
-constexpr Banded ShiftScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
+constexpr Banded ShiftByScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
     Banded shift = ShiftBy(px0, v115, v135, v15, v165);
     shift.at[UpTo1] = TimesScaleX(px0);
     return shift;
 }
-// The same bands' value times ScaleX in every band, the first band's too: a
-// piece's design offset by band.
-constexpr Banded ScaledShiftBy(double v0, double v115, double v135, double v15, double v165) {
+constexpr Banded ShiftByScaled(double v0, double v115, double v135, double v15, double v165) {
     return Bands15(TimesScaleX(v0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
 }
-// None up to ScaleY 1.65, k times ScaleX above.
+// Bands of 1.2, 1.5 and 1.65 (a page of Banded12Height): px0 pixels up to
+// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
+// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
+// a line).
+constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
+    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
+}
+// Bands of 1 and 1.65: none up to ScaleY 1.65, k times ScaleX above.
 constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
 // A page beside an edge or a link of its drawing that its words clear by a
 // few pixels at 800x600: px pixels right on a client narrower than 800,
@@ -290,13 +306,6 @@ constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), T
 // stands higher in the line) bring the words within a pixel of the line;
 // none from 800x600 up, where the page stands as it was set.
 constexpr Banded ClearShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
-// The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
-// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
-// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
-// a line).
-constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
-    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
-}
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -416,15 +425,13 @@ enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 // the dy of an index run.
 constexpr double IndexDrop = 10;
 // How far an index stands below the baseline of its line after Π, the
-// Symbol face's capital of a plane's name ("Π₄"): the Π stands raised in
-// the line and its index a unit higher than a letter's; a page that sets
-// its planes' indices closer still under the Π gives them
-// PlaneIndexDropClose.
-constexpr double PlaneIndexDrop = 9;
-constexpr double PlaneIndexDropClose = 8;
-// A page that sets its planes' indices a unit lower than a letter's gives
-// them PlaneIndexDropLow.
-constexpr double PlaneIndexDropLow = 11;
+// Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
+// PlaneIndexDrop a unit higher than a letter's index (the Π stands raised
+// in the line), PlaneIndexDropClose a unit closer still under the Π, and
+// PlaneIndexDropLow a unit lower than a letter's.
+constexpr double PlaneIndexDrop = IndexDrop - 1;
+constexpr double PlaneIndexDropClose = IndexDrop - 2;
+constexpr double PlaneIndexDropLow = IndexDrop + 1;
 
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY).  Where a sign or an index stands is its run's own dy, and

@@ -14,10 +14,10 @@
 // ------------------------------------------------------------ the pages
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
 // TextScaleY) above the scale 1.15, trunc(20.5 * TextScaleY) again above 1.65.
-constexpr Banded Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Ch14Body = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5);
 // The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
 // 22 above the scale 1.15, 21.5 above 1.5, 20.5 above 1.65.
-constexpr Banded Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
+constexpr Banded Ch14BodyWide = BandedHeightFromScaled(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
 constexpr Banded Ch14Greek = FixedHeight(22);
 constexpr Banded Ch14Index = FixedHeight(15);

@@ -27,7 +27,7 @@ constexpr double GroundY = 290;
 constexpr double Unit = 2.3;
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body1 = BandedHeightFromScaled(21, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

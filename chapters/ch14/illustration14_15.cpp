@@ -31,7 +31,7 @@ const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary vi
 const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
