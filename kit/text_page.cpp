@@ -1072,7 +1072,7 @@ public:
           shift(shift),
           fit(fit),
           fonts(body, page.flowFonts),
-          down(Trunc(page.shiftY * Sy())) {}
+          down(Trunc(page.setLinesLower * Sy())) {}
 
     // Places the run after those placed so far.  A run that needs a text
     // before it (a mark, or a formula's second row) is left out when none
@@ -1105,7 +1105,7 @@ private:
     bool Opens() const { return written.empty() && inkRight == 0; }
 
     // The device row of a run dy design units below the line (the page's
-    // shiftY lowers its set lines by whole pixels).
+    // setLinesLower lowers its set lines by whole pixels).
     double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
@@ -1283,7 +1283,7 @@ private:
     double shift;
     const PageHeights& fit;
     const RunFontSet fonts;
-    const int down;  // the page's shiftY in whole pixels
+    const int down;  // the page's setLinesLower in whole pixels
 
     std::vector<PlacedRun> placed;
     std::vector<std::size_t> written;  // the texts among them
@@ -1318,7 +1318,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const int down = Trunc(page.shiftY * Sy());
+    const int down = Trunc(page.setLinesLower * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
         line.lineX += dx;

@@ -323,16 +323,23 @@ struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
     double h = 0;
-    COLORREF colour = 0;
+    COLORREF colour = BlackText;
 };
 
-// The text colours a page's tables name that stand for a colour the page
-// finds as it prints: values no RGB colour takes (an RGB colour's top byte
-// is 0), told apart by their lowest byte.
+// The found colours: three names a page's tables give in place of a
+// palette colour, each standing for a colour the page finds as it prints
+// (values no RGB colour takes: an RGB colour's top byte is 0; told apart
+// by their lowest byte).  Every other colour of a page is a palette name
+// (kit/palette.h).
 constexpr COLORREF FoundColour(unsigned char which) { return 0xFFFFFF00u | which; }
 // A colourAfter that leaves the colour of the page's text selected, as
 // PageDescription::colourAfter says.
 constexpr COLORREF KeepColour = FoundColour(0xFF);
+// A run in its line's colour.
+constexpr COLORREF LineColour = FoundColour(0xFE);
+// A line (or a set line's run) in its page's body colour (one table for a
+// page shown in two colours).
+constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
@@ -401,12 +408,6 @@ enum class RunFont : char {
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     SmallSymbol,  // the Symbol face at the small height
 };
-
-// A run in its line's colour.
-constexpr COLORREF LineColour = FoundColour(0xFE);
-// A line (or a set line's run) in its page's body colour (one table for a
-// page shown in two colours).
-constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A further font of a page's runs: height in design units (times
 // TextScaleY), face and style as SelectFont takes them.
@@ -683,7 +684,7 @@ struct PageDescription {
     // A heading in the body's font and in its own colour, printed before
     // the body ("Задача:" in blue, then the black statement).
     PageItems<TextLine> heading = {};
-    COLORREF headingColour = 0;
+    COLORREF headingColour = BlackText;
     // A filled box drawn before any text (a source reference's box).
     PageBox box = {};
     // A separator rule drawn after the text.
@@ -699,10 +700,11 @@ struct PageDescription {
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
-    // How far its set lines stand lower, in design units, moved as whole
-    // device pixels (trunc(shiftY * ScaleY)): a page printed again higher
-    // at a later stage gives a negative one.
-    double shiftY = 0;
+    // How far its set lines alone stand lower, in design units, moved as
+    // whole device pixels (trunc(setLinesLower * ScaleY)): a page whose set
+    // lines a later stage prints again higher gives a negative one.  (The
+    // whole page moves by PrintPage(page, shiftY).)
+    double setLinesLower = 0;
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.
