@@ -524,6 +524,24 @@ enum class SetPlace : unsigned char {
 };
 // clang-format on
 
+// A run of a set line.  font, text, dy and colour mean the same for every
+// run; gap, from, to and at hold the measures of its placement, which a
+// chapter sets through the constructors below (named for the placement),
+// never by field:
+//
+//   placement              gap                          from, to           at
+//   {font, gap, text, ...} ink after the ink before     -                  -
+//   CellAfter              cell after the ink before    -                  -
+//   OwnX                   least room after the ink     -                  its design x
+//   WithinBlanks, UnderRun -                            runs back (Under)  -
+//   DegreeRing             centre after the number      bytes of it        -
+//   RingRun, FilledRingRun,
+//   DotRun                 left edge after the ink      -                  -
+//   SignRun                ink after the ink before     -                  its size
+//   BarOverRuns            `beyond` after the ink       runs back          -
+//   BarOverLetters         -                            [at, at + len)     -
+//   BarAfterBytes          start after `from` bytes     bytes, bytes       -
+//   BarOverSign            its start right of the x     -                  its end
 struct SetRun {
     SetFont font;
     double gap;
@@ -531,8 +549,8 @@ struct SetRun {
     double dy = 0;
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;                   // bytes or runs of the marks
-    double at = 0;                          // the design x of an OwnX run; a sign's size; a BarOverSign's end
+    int from = 0, to = 0;                   // counts of bytes or runs (the table above)
+    double at = 0;                          // a design x or a mark's measure (the table above)
     SignShape shape = SignShape::Triangle;  // of a SignRun
     std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
 };
