@@ -2,17 +2,24 @@
 // their lines; and, as a layer of its own below them, the pieces: words that
 // write or measure one text (or draw one sign) at a device place.
 //
-// One model of a page line.  A page is a description (PageDescription):
-// blocks of lines (its heading, its body, its PageBlocks, each in a font and
-// colour of its own) and its set lines.  A page line is its design place,
+// The model of a page.  A page is a description (PageDescription), printed
+// by one routine in this order: its box, its title, its heading, its body,
+// its blocks, its set lines and its rule.  Its lines take two forms.  A
+// TextLine is one text at a design place, in the font and colour of the
+// group it belongs to; such lines come in groups: the body (the
+// description's height, colour, face, style and shift), its heading (in
+// the body's font and its own colour, printed before it: "Задача:" in blue
+// before a black statement) and the PageBlocks after it (each in a height,
+// colour, face and shift of its own: a statement in another colour, a
+// column of names in italic).  A line of one font and colour is written so.
+// A SetLine is a line that mixes fonts, colours or marks: its design place,
 // its colour and its runs, each a text or a mark (a sign, a degree ring, a
 // bar, a dot) in a font, placed after the ink of the run before it by a gap
 // in design units, or at the design x its page gives it (PageX: the line's
 // start follows ScaleX, the distance into the line follows the page's
-// text), or under a run before (a formula's second row).  A SetLine writes
-// a line so (the placements under "lines of runs" below); a TextLine is the
-// short form of a line of one run: one text in the font and colour of the
-// block it belongs to.
+// text), or under a run before (a formula's second row); the placements
+// are under "lines of runs" below.  The title (TitleLine) is one line of
+// its own, Times bold of its own height and colour.
 //
 // The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
 // PrintPieceOnRow, the measures of ink, the rings and bars placed by
