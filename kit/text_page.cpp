@@ -724,18 +724,18 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, faces[4], italic, bold, sign, index, index2, italic2, bodySign, indexItalic, indexSymbol;
+    PageFont body, faces[4], italic, bold, sign, index, small, names, bodySign, smallItalic, smallSymbol;
     RunFontSet(const PageFont& b, const RunFonts& fonts)
         : body(b),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
           bold{b.height, Times, Bold},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
           index{FixedHeight(fonts.index).Height(), Times, Regular},
-          index2{FixedHeight(fonts.index2).Height(), Times, Regular},
-          italic2{FixedHeight(fonts.italic2).Height(), Times, Italic},
+          small{FixedHeight(fonts.small).Height(), Times, Regular},
+          names{FixedHeight(fonts.names).Height(), Times, Italic},
           bodySign{b.height, Symbol, Regular},
-          indexItalic{index2.height, Times, Italic},
-          indexSymbol{index2.height, Symbol, Regular} {
+          smallItalic{small.height, Times, Italic},
+          smallSymbol{small.height, Symbol, Regular} {
         for (int k = 0; k < 4; ++k)
             faces[k] = {FixedHeight(fonts.faces[k].h).Height(), fonts.faces[k].face, fonts.faces[k].style};
     }
@@ -747,15 +747,15 @@ struct RunFontSet {
         case RunFont::Bold: return bold;
         case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
-        case RunFont::Index2: return index2;
+        case RunFont::Small: return small;
         case RunFont::Face1: return faces[0];
         case RunFont::Face2: return faces[1];
         case RunFont::Face3: return faces[2];
         case RunFont::Face4: return faces[3];
-        case RunFont::Italic2: return italic2;
+        case RunFont::NameItalic: return names;
         case RunFont::SymbolBody: return bodySign;
-        case RunFont::IndexItalic: return indexItalic;
-        case RunFont::IndexSymbol: return indexSymbol;
+        case RunFont::SmallItalic: return smallItalic;
+        case RunFont::SmallSymbol: return smallSymbol;
         default: return body;
         }
     }
@@ -1072,7 +1072,7 @@ public:
           shift(shift),
           fit(fit),
           fonts(body, page.flowFonts),
-          down(Trunc(page.shiftY * Sy())) {}
+          down(Trunc(page.setLinesLower * Sy())) {}
 
     // Places the run after those placed so far.  A run that needs a text
     // before it (a mark, or a formula's second row) is left out when none
@@ -1105,7 +1105,7 @@ private:
     bool Opens() const { return written.empty() && inkRight == 0; }
 
     // The device row of a run dy design units below the line (the page's
-    // shiftY lowers its set lines by whole pixels).
+    // setLinesLower lowers its set lines by whole pixels).
     double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
 
     // A run's colour: its own, else its line's, where a line in PageColour
@@ -1283,7 +1283,7 @@ private:
     double shift;
     const PageHeights& fit;
     const RunFontSet fonts;
-    const int down;  // the page's shiftY in whole pixels
+    const int down;  // the page's setLinesLower in whole pixels
 
     std::vector<PlacedRun> placed;
     std::vector<std::size_t> written;  // the texts among them
@@ -1318,7 +1318,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const int down = Trunc(page.shiftY * Sy());
+    const int down = Trunc(page.setLinesLower * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
         line.lineX += dx;

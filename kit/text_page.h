@@ -2,17 +2,24 @@
 // their lines; and, as a layer of its own below them, the pieces: words that
 // write or measure one text (or draw one sign) at a device place.
 //
-// One model of a page line.  A page is a description (PageDescription):
-// blocks of lines (its heading, its body, its PageBlocks, each in a font and
-// colour of its own) and its set lines.  A page line is its design place,
+// The model of a page.  A page is a description (PageDescription), printed
+// by one routine in this order: its box, its title, its heading, its body,
+// its blocks, its set lines and its rule.  Its lines take two forms.  A
+// TextLine is one text at a design place, in the font and colour of the
+// group it belongs to; such lines come in groups: the body (the
+// description's height, colour, face, style and shift), its heading (in
+// the body's font and its own colour, printed before it: "Задача:" in blue
+// before a black statement) and the PageBlocks after it (each in a height,
+// colour, face and shift of its own: a statement in another colour, a
+// column of names in italic).  A line of one font and colour is written so.
+// A SetLine is a line that mixes fonts, colours or marks: its design place,
 // its colour and its runs, each a text or a mark (a sign, a degree ring, a
 // bar, a dot) in a font, placed after the ink of the run before it by a gap
 // in design units, or at the design x its page gives it (PageX: the line's
 // start follows ScaleX, the distance into the line follows the page's
-// text), or under a run before (a formula's second row).  A SetLine writes
-// a line so (the placements under "lines of runs" below); a TextLine is the
-// short form of a line of one run: one text in the font and colour of the
-// block it belongs to.
+// text), or under a run before (a formula's second row); the placements
+// are under "lines of runs" below.  The title (TitleLine) is one line of
+// its own, Times bold of its own height and colour.
 //
 // The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
 // PrintPieceOnRow, the measures of ink, the rings and bars placed by
@@ -202,10 +209,17 @@ void InkBar(Pen pen, double left, double right, double designY, double overhang)
 
 // ------------------------------------------------ heights and shifts by band
 // The font heights of the pages, each a value by band (kit/banded.h) with
-// the fit of page heights unless it says otherwise.
-// BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15, then
-// trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5, 1.65 (the last
-// threshold the scale lies above wins); BandedHeight with a base of 21.
+// the fit of page heights unless it says otherwise, grouped by the band
+// system they use.  A rule begins with the page's height up to its first
+// threshold: in device pixels where it takes an int `base`; a twin whose
+// name ends in Scaled takes that first height as a product like the others
+// (trunc(TextScaleY * h)), so that it grows with the scale there too.
+
+// Bands of 1.15, 1.35, 1.5 and 1.65 (the last threshold the scale lies above
+// wins).  BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15,
+// then trunc(TextScaleY * a), b, c, d; BandedHeight with a base of 21;
+// BandedHeightFromScaled(b0, b1, b2, b3, b4): trunc(TextScaleY * b0) up to
+// 1.15, then of b1, b2, b3, b4.
 constexpr Banded BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
     return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
                    TimesTextScale(above165))
@@ -214,44 +228,44 @@ constexpr Banded BandedHeightFrom(int base, double above115, double above135, do
 constexpr Banded BandedHeight(double above115, double above135, double above150, double above165) {
     return BandedHeightFrom(21, above115, above135, above150, above165);
 }
-// trunc(TextScaleY * f), or g above 1.65.
-constexpr Banded TwoLevelHeight(double f, double g) {
-    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
-}
-// base pixels up to ScaleY 1, trunc(ScaleY * f) above 1, trunc(TextScaleY *
-// g) above 1.65.
-constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
-    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-// trunc(TextScaleY * f) on every client.
-constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
-// TwoLevelHeightFrom with the page's own height up to 800x600 scaled as
-// well, trunc(h * TextScaleY).
-constexpr Banded TwoLevelHeightScaledFrom(double h, double f, double g) {
-    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-// The body of most pages.
-constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
-// trunc(TextScaleY * b0) up to ScaleY 1.15, then of b1, b2, b3, b4 above
-// 1.15, 1.35, 1.5, 1.65.
-constexpr Banded SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
+constexpr Banded BandedHeightFromScaled(double b0, double b1, double b2, double b3, double b4) {
     return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
         .Fitted();
 }
 
-// The heights of the pages banded at ScaleY 1.2, 1.5 and 1.65: base pixels
-// up to 1.2, then trunc(TextScaleY * b2), b3, b4; and trunc(TextScaleY * b1)
-// up to 1.2, then of b2, b3, b4.
+// Bands of 1.2, 1.5 and 1.65.  Banded12Height(base, b2, b3, b4): base pixels
+// up to 1.2, then trunc(TextScaleY * b2), b3, b4; Banded12HeightScaled(b1,
+// b2, b3, b4): trunc(TextScaleY * b1) up to 1.2, then of b2, b3, b4.
 constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
     return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-constexpr Banded Stepped12Height(double b1, double b2, double b3, double b4) {
+constexpr Banded Banded12HeightScaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-// trunc(f * TextScaleY) without the fit of the other rules (a small raised
-// exponent that keeps its height on every client).
+
+// Bands of 1 and 1.65.  TwoLevelHeight(f, g): trunc(TextScaleY * f), or g
+// above 1.65; TwoLevelHeightFrom(base, f, g): base pixels up to ScaleY 1,
+// trunc(ScaleY * f) above 1, trunc(TextScaleY * g) above 1.65;
+// TwoLevelHeightFromScaled(h, f, g): the same with trunc(TextScaleY * h) up
+// to 1.
+constexpr Banded TwoLevelHeight(double f, double g) {
+    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
+}
+constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
+    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
+}
+constexpr Banded TwoLevelHeightFromScaled(double h, double f, double g) {
+    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
+}
+// The body of most pages.
+constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
+
+// One height in every band.  FixedHeight(f): trunc(TextScaleY * f), fitted;
+// RawScaledHeight(f): the same without the fit (a small raised exponent that
+// keeps its height on every client); ConstantHeight(px): px pixels on every
+// client (a small exponent that never scales).
+constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
 constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
-// px pixels on every client (a small exponent that never scales).
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
 // The rule of pages that keep their heights as plain products, without the
@@ -263,26 +277,35 @@ constexpr Banded UnfittedHeight(double base, double f, double g) {
     return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
 
-// The device corrections of a page's x by band (kit/banded.h).
-// ShiftBy: px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times
-// ScaleX above 1.15, 1.35, 1.5, 1.65.
+// The device corrections of a page's x by band (kit/banded.h), by the same
+// band systems; the first band's value is in device pixels but where the
+// name says Scaled.
+// Bands of 1.15, 1.35, 1.5 and 1.65.  ShiftBy(px0, v115, v135, v15, v165):
+// px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times ScaleX;
+// ShiftByScaledBelow800: the same, but px0 times ScaleX below 800x600 (the
+// shift of a page that a drawing beside it comes near, which keeps its room
+// from the drawing as the drawing shrinks: px0 pixels would bring it that
+// much closer); ShiftByScaled: every value times ScaleX, the first band's
+// too (a piece's design offset by band).
 constexpr Banded ShiftBy(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
     return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
 }
-// The same, but below 800x600 px0 times ScaleX: the shift of a page that a
-// drawing beside it comes near, which keeps its room from the drawing as
-// the drawing shrinks (px0 pixels would bring it that much closer).
-constexpr Banded ShiftScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
+constexpr Banded ShiftByScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
     Banded shift = ShiftBy(px0, v115, v135, v15, v165);
     shift.at[UpTo1] = TimesScaleX(px0);
     return shift;
 }
-// The same bands' value times ScaleX in every band, the first band's too: a
-// piece's design offset by band.
-constexpr Banded ScaledShiftBy(double v0, double v115, double v135, double v15, double v165) {
+constexpr Banded ShiftByScaled(double v0, double v115, double v135, double v15, double v165) {
     return Bands15(TimesScaleX(v0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
 }
-// None up to ScaleY 1.65, k times ScaleX above.
+// Bands of 1.2, 1.5 and 1.65 (a page of Banded12Height): px0 pixels up to
+// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
+// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
+// a line).
+constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
+    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
+}
+// Bands of 1 and 1.65: none up to ScaleY 1.65, k times ScaleX above.
 constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
 // A page beside an edge or a link of its drawing that its words clear by a
 // few pixels at 800x600: px pixels right on a client narrower than 800,
@@ -290,13 +313,6 @@ constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), T
 // stands higher in the line) bring the words within a pixel of the line;
 // none from 800x600 up, where the page stands as it was set.
 constexpr Banded ClearShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
-// The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
-// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
-// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
-// a line).
-constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
-    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
-}
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -314,16 +330,23 @@ struct TitleLine {
     double x = 0, y = 0;
     const char* text = nullptr;
     double h = 0;
-    COLORREF colour = 0;
+    COLORREF colour = BlackText;
 };
 
-// The text colours a page's tables name that stand for a colour the page
-// finds as it prints: values no RGB colour takes (an RGB colour's top byte
-// is 0), told apart by their lowest byte.
+// The found colours: three names a page's tables give in place of a
+// palette colour, each standing for a colour the page finds as it prints
+// (values no RGB colour takes: an RGB colour's top byte is 0; told apart
+// by their lowest byte).  Every other colour of a page is a palette name
+// (kit/palette.h).
 constexpr COLORREF FoundColour(unsigned char which) { return 0xFFFFFF00u | which; }
 // A colourAfter that leaves the colour of the page's text selected, as
 // PageDescription::colourAfter says.
 constexpr COLORREF KeepColour = FoundColour(0xFF);
+// A run in its line's colour.
+constexpr COLORREF LineColour = FoundColour(0xFE);
+// A line (or a set line's run) in its page's body colour (one table for a
+// page shown in two colours).
+constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
@@ -380,24 +403,18 @@ enum class RunFont : char {
     Bold,    // bold at the body height
     Symbol,  // the Symbol face at the sign height (a plane's Π, a sign in a line)
     Index,   // upright at the index height (a run lowered by its own dy)
-    Index2,  // upright at the second index height
+    Small,   // upright at the small height (a run lowered or raised by its own dy)
     Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
     Face1,   // the font faces[0] of the page's RunFonts
     Face2,   // faces[1]
     Face3,   // faces[2]
     Face4,   // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
-    Italic2,      // italic at the second italic height `italic2`
+    NameItalic,   // italic at the names' height `names`
     SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
-    IndexItalic,  // italic at the second index height (lowered by its dy)
-    IndexSymbol,  // the Symbol face at the second index height (lowered by its dy)
+    SmallItalic,  // italic at the small height (a letter as an index: z with B)
+    SmallSymbol,  // the Symbol face at the small height
 };
-
-// A run in its line's colour.
-constexpr COLORREF LineColour = FoundColour(0xFE);
-// A line (or a set line's run) in its page's body colour (one table for a
-// page shown in two colours).
-constexpr COLORREF PageColour = FoundColour(0xFD);
 
 // A further font of a page's runs: height in design units (times
 // TextScaleY), face and style as SelectFont takes them.
@@ -412,27 +429,27 @@ struct RunFace {
 // blank from that ink, kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
-// How far an index stands below the baseline of its line, in design units
-// (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
+// How far an index stands below the baseline of its line, in design units:
+// the dy of an index run.
 constexpr double IndexDrop = 10;
 // How far an index stands below the baseline of its line after Π, the
-// Symbol face's capital of a plane's name ("Π₄"): the Π stands raised in
-// the line and its index a unit higher than a letter's; a page that sets
-// its planes' indices closer still under the Π gives them
-// PlaneIndexDropClose.
-constexpr double PlaneIndexDrop = 9;
-constexpr double PlaneIndexDropClose = 8;
-// A page that sets its planes' indices a unit lower than a letter's gives
-// them PlaneIndexDropLow.
-constexpr double PlaneIndexDropLow = 11;
+// Symbol face's capital of a plane's name ("Π₄"), by how its page sets it:
+// PlaneIndexDrop a unit higher than a letter's index (the Π stands raised
+// in the line), PlaneIndexDropClose a unit closer still under the Π, and
+// PlaneIndexDropLow a unit lower than a letter's.
+constexpr double PlaneIndexDrop = IndexDrop - 1;
+constexpr double PlaneIndexDropClose = IndexDrop - 2;
+constexpr double PlaneIndexDropLow = IndexDrop + 1;
 
 // The fonts and marks of a page's runs (heights in design units, times
-// TextScaleY; offsets in design units).  The raise, the drop and the touch
-// gap are the page's own measures of its signs and indices, which the kit
-// does not apply: its set lines write them as their runs' dy and gap.
+// TextScaleY).  Where a sign or an index stands is its run's own dy, and
+// how close a run follows the ink before it its own gap.
 struct RunFonts {
-    double sign = 22, signRaise = 2;
-    double index = 14, index2 = 15, indexDrop = IndexDrop;
+    double sign = 22;
+    double index = 14;
+    // A second height of small runs, a size apart from the indices: a
+    // plane's index beside a point's, an exponent, a remark in small type.
+    double small = 15;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
@@ -440,13 +457,12 @@ struct RunFonts {
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};
-    double italic2 = 21;  // of Italic2 runs
+    // The NameItalic runs' height: names set at their own size whatever
+    // the body's and the italic runs' heights.
+    double names = 21;
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;
-    // How far (design units) a run of the page that touches the one before
-    // stands clear of its ink (written as the run's gap).
-    double touchGap = 1;
 };
 
 constexpr RunFonts DefaultRunFonts = {};
@@ -515,6 +531,24 @@ enum class SetPlace : unsigned char {
 };
 // clang-format on
 
+// A run of a set line.  font, text, dy and colour mean the same for every
+// run; gap, from, to and at hold the measures of its placement, which a
+// chapter sets through the constructors below (named for the placement),
+// never by field:
+//
+//   placement              gap                          from, to           at
+//   {font, gap, text, ...} ink after the ink before     -                  -
+//   CellAfter              cell after the ink before    -                  -
+//   OwnX                   least room after the ink     -                  its design x
+//   WithinBlanks, UnderRun -                            runs back (Under)  -
+//   DegreeRing             centre after the number      bytes of it        -
+//   RingRun, FilledRingRun,
+//   DotRun                 left edge after the ink      -                  -
+//   SignRun                ink after the ink before     -                  its size
+//   BarOverRuns            `beyond` after the ink       runs back          -
+//   BarOverLetters         -                            [at, at + len)     -
+//   BarAfterBytes          start after `from` bytes     bytes, bytes       -
+//   BarOverSign            its start right of the x     -                  its end
 struct SetRun {
     SetFont font;
     double gap;
@@ -522,8 +556,8 @@ struct SetRun {
     double dy = 0;
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;                   // bytes or runs of the marks
-    double at = 0;                          // the design x of an OwnX run; a sign's size; a BarOverSign's end
+    int from = 0, to = 0;                   // counts of bytes or runs (the table above)
+    double at = 0;                          // a design x or a mark's measure (the table above)
     SignShape shape = SignShape::Triangle;  // of a SignRun
     std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
 };
@@ -675,7 +709,7 @@ struct PageDescription {
     // A heading in the body's font and in its own colour, printed before
     // the body ("Задача:" in blue, then the black statement).
     PageItems<TextLine> heading = {};
-    COLORREF headingColour = 0;
+    COLORREF headingColour = BlackText;
     // A filled box drawn before any text (a source reference's box).
     PageBox box = {};
     // A separator rule drawn after the text.
@@ -691,10 +725,11 @@ struct PageDescription {
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
-    // How far its set lines stand lower, in design units, moved as whole
-    // device pixels (trunc(shiftY * ScaleY)): a page printed again higher
-    // at a later stage gives a negative one.
-    double shiftY = 0;
+    // How far its set lines alone stand lower, in design units, moved as
+    // whole device pixels (trunc(setLinesLower * ScaleY)): a page whose set
+    // lines a later stage prints again higher gives a negative one.  (The
+    // whole page moves by PrintPage(page, shiftY).)
+    double setLinesLower = 0;
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
     // half, unless the page sets a sign at the window's edge.

@@ -1638,13 +1638,13 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
     EXPECT_EQ(Everywhere(InPixelsBelow800(5)).Pixels(), 0);
     EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 1.12f;
     EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 0.8f;
     EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 5);
-    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
+    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
@@ -1818,7 +1818,7 @@ TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const double scaled = c.value * static_cast<double>(c.scale);
-        EXPECT_DOUBLE_EQ(ScaledShiftBy(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(ShiftByScaled(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
         EXPECT_DOUBLE_EQ(ShiftBy(3, 2, 3, 3, 0).Pixels(), c.firstBand ? c.value : scaled) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;

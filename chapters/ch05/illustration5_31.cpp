@@ -107,7 +107,7 @@ MORLIN_PAGE("5.31", Page1);
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = ShiftScaledBelow800(-16, 0, -10, 0, -10),
+                               .shift = ShiftByScaledBelow800(-16, 0, -10, 0, -10),
                                .setsTextFontHeight = true,
                                .flowFonts = {.rulePen = ThinPen(Black)},
                                .setLines = Page2Formulas};

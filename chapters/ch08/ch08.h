@@ -112,7 +112,7 @@ constexpr Banded LargeBody8 = TwoLevelHeight(22, 21.5);
 constexpr Banded LargeBody8Tall21 = TwoLevelHeight(22, 21);
 constexpr Banded Body8Tall21 = TwoLevelHeight(21.5, 21);
 // 21.5 up to the scale 1.15, 22 above, 20.5 above 1.65.
-constexpr Banded SteppedBody8 = SteppedHeight(21.5, 22, 22, 22, 20.5);
+constexpr Banded SteppedBody8 = BandedHeightFromScaled(21.5, 22, 22, 22, 20.5);
 
 void Text8_1Page1();
 void Text8_1Page2();

@@ -55,7 +55,7 @@ const PageDescription RaisedPage1 = {.height = SteppedBody8,
                                      .setsTextFontHeight = true,
                                      .flowFonts = TaskFonts,
                                      .setLines = Task,
-                                     .shiftY = -StatementRise};
+                                     .setLinesLower = -StatementRise};
 
 // ------------------------------------------------------------- page 2
 const TextLine Idea[] = {
@@ -230,7 +230,7 @@ const PageDescription RaisedStage5 = {.height = SteppedBody8,
                                       .lines = {},
                                       .setsTextFontHeight = true,
                                       .setLines = RaisedStage5Lines,
-                                      .shiftY = -StatementRise};
+                                      .setLinesLower = -StatementRise};
 MORLIN_PAGE("8.13", RaisedStage5);
 const TextLine Stage6[] = {
     {430, 465, "Малая  ось  эллипса  лежит  на  проекции"},
@@ -255,7 +255,7 @@ void Text8_13Page1() {
     const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
     if (!PrintPageSetLines(page, 0, 0, 0)) return;
     SelectTextColour(BlackText);
-    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.shiftY);
+    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.setLinesLower);
 }
 
 void Text8_13Page2() { PrintPage(Page2); }

@@ -262,7 +262,7 @@ void ObliqueAxesAndDots() {
 // Pages 1 to 3 as set lines: a value after an "=" follows the ink of
 // the formula, seven units clear; an index half a unit after its letter,
 // the "=" after it five units on; a degree ring two units after its number.
-constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
+constexpr RunFonts PageRuns = {.italic = 23};
 constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
 constexpr SetRun Degree = FilledRingRun(2, 5);

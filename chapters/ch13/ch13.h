@@ -67,8 +67,8 @@ void Text13_8Page5();
 constexpr Banded Body13A = TwoLevelHeight(22, 20);
 constexpr Banded Body13B = TwoLevelHeight(22, 21);
 constexpr Banded Body13C = TwoLevelHeight(19.5, 19);
-constexpr Banded Body13D = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5);
-constexpr Banded Body13E = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18);
+constexpr Banded Body13D = BandedHeightFromScaled(19.5, 19.5, 19.5, 19, 18.5);
+constexpr Banded Body13E = BandedHeightFromScaled(19.5, 19.5, 18.5, 18.5, 18);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.

@@ -32,12 +32,8 @@ constexpr int StepCount = 15;
 constexpr Banded Body = TwoLevelHeight(22, 21);
 // Names in italic at the body's height on the first page, at 22 on the
 // others; a subscript or a comma half a unit clear of the ink before it.
-constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-constexpr RunFonts Page24Runs = {.index = 16,
-                                 .indexDrop = 9,
-                                 .italic = 22,
-                                 .space = RunSpace::OneBlank,
-                                 .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank};
+constexpr RunFonts Page24Runs = {.index = 16, .italic = 22, .space = RunSpace::OneBlank};
 
 // The second line: the triangle's name, the words, the vertex on a.
 // clang-format off

@@ -34,15 +34,11 @@ constexpr double ArrowLength = 9, UprightSlope = 200, SignSide = 13, SignDot = 2
 constexpr double FBack = 50, FShortOfNormal = 15, HBack = 80, HPastBase = 20, FPlanPast = 30, HFrontPast = 50;
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
+constexpr Banded Body1 = BandedHeightFromScaled(21, 22, 22, 22, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
-constexpr RunFonts Page2Runs = {.signRaise = 1,
-                                .index = 15,
-                                .indexDrop = 9,
-                                .space = RunSpace::OneBlank,
-                                .touchGap = 0.5};
-constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page2Runs = {.index = 15, .space = RunSpace::OneBlank};
+constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank};
 
 const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -29,7 +29,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -52,7 +52,7 @@ const SetLine Page2Lines[] = {
                                 WithinBlanks(RunFont::Italic, " M.")}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.11", Page2);
 
@@ -66,7 +66,7 @@ const SetLine Page3Lines[] = {
     {428, 428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -91,7 +91,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
+constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -114,7 +114,7 @@ const SetLine Page5Lines[] = {
     {428, 428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -38,7 +38,7 @@ const SetLine Page1Lines[] = {
     {425, 425, 60, BlackText, {{RunFont::Body, 0, "Сколько решений может иметь задача?"}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -72,11 +72,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Italic, " a, b.")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14,
-                                .indexDrop = 10,
-                                .italic = 21,
-                                .space = RunSpace::OneBlank,
-                                .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -99,7 +95,7 @@ const SetLine Page4Lines[] = {
     {435, 435, 320, BlackText, {{RunFont::Body, 0, "и есть искомые центры сфер."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -42,7 +42,7 @@ const SetLine Page1Lines[] = {
     {465, 465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -65,7 +65,7 @@ const SetLine Page2Lines[] = {
     {445, 445, 170, BlackText, {{RunFont::Body, 0, "касания сферы и прямой."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.13", Page2);
 
@@ -79,11 +79,7 @@ const SetLine Page3Lines[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 16,
-                                .indexDrop = 9,
-                                .italic = 21,
-                                .space = RunSpace::OneBlank,
-                                .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -27,7 +27,7 @@ constexpr double GroundY = 290;
 constexpr double Unit = 2.3;
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body1 = BandedHeightFromScaled(21, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -55,7 +55,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
 MORLIN_PAGE("14.14", Page2);
 
@@ -68,7 +68,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -92,7 +92,7 @@ const SetLine Page4Lines[] = {
     {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -114,7 +114,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -31,7 +31,7 @@ const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary vi
 const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
@@ -47,7 +47,7 @@ const SetLine Page1Lines[] = {
                              {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -68,7 +68,7 @@ const SetLine Page2Lines[] = {
                               WithinBlanks(RunFont::Italic, " B"), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -93,7 +93,7 @@ const SetLine Page3Lines[] = {
     {40, 40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
+constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},

@@ -44,7 +44,7 @@ const SetLine Page1Lines[] = {
     {460, 460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
     Page1Lines, {.rule = StatementRule(442, 95), .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.17", Page1);
@@ -65,7 +65,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
 constexpr RunFonts Page2Runs =
-    {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+    {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
 MORLIN_PAGE("14.17", Page2);
 
@@ -83,7 +83,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
+constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -115,7 +115,7 @@ const SetLine Page4Lines[] = {
 // Subscripts ten units below the line, half a unit clear of their letter,
 // the name after a subscript a unit clear of it; the signs after a
 // subscript a blank after it.
-constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -148,7 +148,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
-constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -169,7 +169,7 @@ const SetLine Page6Lines[] = {
                                 {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
-constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -110,18 +110,18 @@ constexpr Pen RedHeightPen = ThickPen(Red);    // the heights carried over
 const SetLine Page1Runs[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
                                WithinBlanks(RunFont::Body, " Построить равнобедренный тре-", 0, BlackText)}},
-    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic2, " ABC", 0, GivenBlue),
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::NameItalic, " ABC", 0, GivenBlue),
                                {RunFont::Body, 0.5, ",  у которого сторона"},
-                               WithinBlanks(RunFont::Italic2, " AB", 0, GivenBlue)}},
+                               WithinBlanks(RunFont::NameItalic, " AB", 0, GivenBlue)}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "наклонена к плоскости"},
                                WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), WithinBlanks(RunFont::Body, " под"),
                                WithinBlanks(RunFont::Symbol, " 45", -2, GivenBlue), FilledRingRun(1, 4, GivenBlue),
                                {RunFont::Body, 0.5, ", сто-"}}},
-    {470, 470, 70, BlackText, {{RunFont::Body, 0, "рона"}, WithinBlanks(RunFont::Italic2, " BC", 0, GivenBlue),
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "рона"}, WithinBlanks(RunFont::NameItalic, " BC", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " принадлежит плоскости"),
                                WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), {RunFont::Body, 0.5, ", а"}}},
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "угол при вершине"},
-                               WithinBlanks(RunFont::Italic2, " B", 0, GivenBlue),
+                               WithinBlanks(RunFont::NameItalic, " B", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " – прямой.")}},
 };
 // clang-format on
@@ -130,7 +130,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .setsTextFontHeight = true,
                                .rule = StatementRule(460, 115),
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.20", Page1);
 
@@ -153,7 +153,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.20", Page2);
 
@@ -161,7 +161,7 @@ MORLIN_PAGE("14.20", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {450, 450, 260, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " Х", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || S =>", -2),
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || S =>", -2),
                                 WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " i''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A''"),

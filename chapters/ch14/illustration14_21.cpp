@@ -94,17 +94,17 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.21", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
     {460, 460, 340, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Italic, "C = s"),
-                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
-    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Index2, 1, "1", 10},
+                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " З S")}},
+    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::Symbol, 1, "G ^ P"}, {RunFont::Small, 1, "1", 10},
                                 {RunFont::Symbol, 1, ",  G Й"}, WithinBlanks(RunFont::Italic, " s"),
-                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
+                                {RunFont::Small, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
     {550, 550, 395, BlackText, {{RunFont::Body, 0, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on
@@ -112,7 +112,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.21", Page5);
 

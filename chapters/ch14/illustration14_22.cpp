@@ -110,8 +110,8 @@ const SetLine Page1Runs[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "наклона плоскости треугольника"},
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue)}},
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "к фронтальной плоскости  проекций  и"}}},
-    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "y"}, {RunFont::IndexItalic, 1, "B", 10},
-                                WithinBlanks(RunFont::Italic, " > y"), {RunFont::IndexItalic, 1, "A", 10},
+    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "y"}, {RunFont::SmallItalic, 1, "B", 10},
+                                WithinBlanks(RunFont::Italic, " > y"), {RunFont::SmallItalic, 1, "A", 10},
                                 {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
@@ -128,7 +128,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " n"),
                                 WithinBlanks(RunFont::Body, " –  линия  наиболь-")}},
     {460, 460, 180, BlackText, {{RunFont::Body, 0, "шего наклона треугольника к плоскости"}}},
-    {460, 460, 200, BlackText, {{RunFont::Body, 0, "проекций  П"}, {RunFont::Index2, 1, "2", 10},
+    {460, 460, 200, BlackText, {{RunFont::Body, 0, "проекций  П"}, {RunFont::Small, 1, "2", 10},
                                 {RunFont::Body, 1, ",  то"}, WithinBlanks(RunFont::Italic, " BC"),
                                 WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
@@ -154,8 +154,8 @@ const SetLine Page4Runs[] = {
     {480, 480, 305, BlackText, {{RunFont::Body, 0, "потенузой"}, WithinBlanks(RunFont::Italic, " R = |BC| = |AB|"),
                                 WithinBlanks(RunFont::Body, " и  катетом")}},
     {480, 480, 330, BlackText, {{RunFont::Italic, 0, "A''B''"}, WithinBlanks(RunFont::Body, " второй катет равен"),
-                                WithinBlanks(RunFont::Italic, " y"), {RunFont::IndexItalic, 1, "B", 10},
-                                WithinBlanks(RunFont::Italic, " −  y"), {RunFont::IndexItalic, 1, "A", 10},
+                                WithinBlanks(RunFont::Italic, " y"), {RunFont::SmallItalic, 1, "B", 10},
+                                WithinBlanks(RunFont::Italic, " −  y"), {RunFont::SmallItalic, 1, "A", 10},
                                 WithinBlanks(RunFont::Italic, " =>")}},
     {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };

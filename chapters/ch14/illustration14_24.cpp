@@ -96,7 +96,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.24", Page4);
 

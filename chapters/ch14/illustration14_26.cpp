@@ -99,7 +99,7 @@ const SetLine Page3Runs[] = {
     {460, 460, 335, BlackText, {{RunFont::Body, 0, "проецирующей.  Находим"}}},
     {460, 460, 360, BlackText, {{RunFont::Body, 0, "2 ="}, WithinBlanks(RunFont::Italic, " h"),
                                 WithinBlanks(RunFont::Symbol, " З G", -2), {RunFont::Body, 1, ",  3 ="},
-                                WithinBlanks(RunFont::Italic, " h"), {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Italic, " h"), {RunFont::Small, 1, "1", 10},
                                 WithinBlanks(RunFont::Symbol, " З G", -2), WithinBlanks(RunFont::Body, " =>"),
                                 WithinBlanks(RunFont::Italic, " m ="), WithinBlanks(RunFont::Symbol, " S З G", -2)}},
 };

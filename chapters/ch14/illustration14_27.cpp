@@ -62,7 +62,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " с плоскостью"), WithinBlanks(RunFont::Symbol, " S", -2),
                                 {RunFont::Body, 1, ":"}}},
     {460, 460, 128, BlackText, {{RunFont::Symbol, 0, "L Й", -2}, WithinBlanks(RunFont::Italic, " a"),
-                                {RunFont::Symbol, 1, ", L ^ Х", -2}, {RunFont::Index2, 1, "2", 10},
+                                {RunFont::Symbol, 1, ", L ^ Х", -2}, {RunFont::Small, 1, "2", 10},
                                 WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " O = a"),
                                 WithinBlanks(RunFont::Symbol, " З (S З L)", -2)}},
 };

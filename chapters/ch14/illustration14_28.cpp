@@ -47,7 +47,7 @@ const SetLine Page1Runs[] = {
     {450, 450, 30, BlackText, {{RunFont::Body, 0, "диагональ"}, WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " параллельна плоскости"),
                                WithinBlanks(RunFont::Symbol, " P", -2, GivenBlue),
-                               {RunFont::Index2, 1, "1", PlaneIndexDrop, GivenBlue}}},
+                               {RunFont::Small, 1, "1", PlaneIndexDrop, GivenBlue}}},
     {450, 450, 50, BlackText, {{RunFont::Body, 0, "и вершина"}, WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " расположена выше"),
                                WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
@@ -59,7 +59,7 @@ MORLIN_PAGE("14.28", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {450, 450, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Italic, " BD ||"),
-                               WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::Index2, 1, "1", PlaneIndexDropClose},
+                               WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::Small, 1, "1", PlaneIndexDropClose},
                                {RunFont::Body, 1, ", то горизонтальная про-"}}},
     {430, 430, 105, BlackText, {{RunFont::Body, 0, "екция квадрата – ромб с диагональю"},
                                 WithinBlanks(RunFont::Italic, " |B'D'| =")}},

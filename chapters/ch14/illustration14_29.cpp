@@ -102,7 +102,7 @@ MORLIN_PAGE("14.29", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {450, 450, 105, BlackText, {{RunFont::Body, 0, "На плоскость"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Index2, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " || G", -2),
+                                {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " || G", -2),
                                 WithinBlanks(RunFont::Body, " прямой угол между")}},
     {435, 435, 125, BlackText, {{RunFont::Body, 0, "диагоналями ромба  проецируется  без  ис-"}}},
     {435, 435, 145, BlackText, {{RunFont::Body, 0, "кажения."}}},
@@ -114,7 +114,7 @@ MORLIN_PAGE("14.29", Page2);
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Index2, 1, "4", PlaneIndexDropClose},
+    {460, 460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Small, 1, "4", PlaneIndexDropClose},
                                 WithinBlanks(RunFont::Symbol, " || G", -2), WithinBlanks(RunFont::Italic, " =>"),
                                 WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),

@@ -65,7 +65,7 @@ MORLIN_PAGE("14.34", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {460, 460, 210, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                                {RunFont::Index2, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                                {RunFont::Small, 1, "4", PlaneIndexDrop}, WithinBlanks(RunFont::Symbol, " ^", -2),
                                 WithinBlanks(RunFont::Italic, " h  =>"), WithinBlanks(RunFont::Italic, " h''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " f''"),

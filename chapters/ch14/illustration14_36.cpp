@@ -103,7 +103,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank},
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.36", Page5);
 

@@ -103,7 +103,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 255, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " G З", -2),
                                 WithinBlanks(RunFont::Italic, " a = B"), WithinBlanks(RunFont::Symbol, " (S Й", -2),
                                 WithinBlanks(RunFont::Italic, " a,"), WithinBlanks(RunFont::Symbol, " S ^ P", -2),
-                                {RunFont::Index2, 1, "2", PlaneIndexDropClose}}},
+                                {RunFont::Small, 1, "2", PlaneIndexDropClose}}},
     {584, 584, 275, BlackText, {{RunFont::Symbol, 0, "S З G", -2}, WithinBlanks(RunFont::Body, " = 12,  12"),
                                 WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a = B"),
                                 {RunFont::Symbol, 1, ")", -2}}},

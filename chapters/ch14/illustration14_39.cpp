@@ -69,7 +69,7 @@ const SetLine Page2[] = {
     {467, 467, 105, BlackText, {{RunFont::Body, 0, "кругового  цилиндра,  на  поверхно-"}}},
     {467, 467, 125, BlackText, {{RunFont::Body, 0, "сти  которого  лежат  данные  точки."}}},
     {495, 495, 145, BlackText, {{RunFont::Body, 0, "На  плоскость  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
                                 WithinBlanks(RunFont::Italic, "f"), WithinBlanks(RunFont::Body, "  этот  цилиндр")}},
     {466, 466, 165, BlackText, {{RunFont::Body, 0, "проецируется  в  окружность,  центр"}}},
     {467, 467, 185, BlackText, {{RunFont::Body, 0, "которой  –  проекция  фронтали."}}},
@@ -78,7 +78,7 @@ const SetLine Page2[] = {
 
 // clang-format off
 const SetLine Page3[] = {
-    {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Index2, 1, "1", 10},
+    {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Small, 1, "1", 10},
                                 WithinBlanks(RunFont::Symbol, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
                                 WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
@@ -93,9 +93,9 @@ const SetLine Page4[] = {
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "   =>"),
                                 WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Index2, 1, "1", 10}}},
+                                {RunFont::Small, 1, "1", 10}}},
     {675, 675, 265, BlackText, {{RunFont::Italic, 0, "=>  C''"}, {RunFont::Italic, 1, ","},
-                                WithinBlanks(RunFont::Italic, "  C''"), {RunFont::Index2, 1, "1", 10}}},
+                                WithinBlanks(RunFont::Italic, "  C''"), {RunFont::Small, 1, "1", 10}}},
     {510, 510, 285, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f'"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, "  =>  f'")}},
 };

@@ -187,7 +187,7 @@ const SetLine Page3[] = {
 // clang-format off
 const SetLine Page4[] = {
     {490, 490, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S (", -2),
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S (", -2),
                                 {RunFont::Italic, 1, "i,  j"}, {RunFont::Symbol, 1, ")", -2},
                                 WithinBlanks(RunFont::Italic, "  =>  i"), {RunFont::Index, 1, "4", 10},
                                 WithinBlanks(RunFont::Italic, " = j"), {RunFont::Index, 1, "4", 10}}},
@@ -197,7 +197,7 @@ const SetLine Page4[] = {
 // clang-format off
 const SetLine Page5[] = {
     {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
                                 WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
                                 {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " З "),
                                 WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},

@@ -104,9 +104,9 @@ const SetLine Page2[] = {
 // clang-format off
 const SetLine Page3[] = {
     {460, 460, 185, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ P", -2),
-                                {RunFont::Index2, 1, "1", 10}, {RunFont::Symbol, 1, ",  P", -2},
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || g  =>  "),
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ P", -2),
+                                {RunFont::Small, 1, "1", 10}, {RunFont::Symbol, 1, ",  P", -2},
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || g  =>  "),
                                 WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Italic, " = "),
                                 WithinBlanks(RunFont::Italic, "g''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ",  "},
@@ -128,14 +128,14 @@ const SetLine Page4[] = {
 // clang-format off
 const SetLine Page5[] = {
     {460, 460, 260, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
                                 WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  "),
                                 WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
                                 WithinBlanks(RunFont::Body, "3'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
                                 WithinBlanks(RunFont::Body, "4'"), BarOverRuns(1, 0, 0)}},
     {460, 460, 290, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h'"),
-                                {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ",  h'"},
-                                {RunFont::Index2, 1, "2", 10}}},
+                                {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  h'"},
+                                {RunFont::Small, 1, "2", 10}}},
 };
 // clang-format on
 

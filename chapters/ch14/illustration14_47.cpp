@@ -70,7 +70,7 @@ const SetLine Page2[] = {
 // clang-format off
 const SetLine Page3[] = {
     {455, 455, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S", -2),
+                                {RunFont::Small, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S", -2),
                                 WithinBlanks(RunFont::Italic, "  =>"), WithinBlanks(RunFont::Symbol, "  S", -2),
                                 {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, "  A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
@@ -83,16 +83,16 @@ const SetLine Page3[] = {
 // clang-format off
 const SetLine Page4[] = {
     {455, 455, 160, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " || S", -2),
+                                {RunFont::Small, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " || S", -2),
                                 WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "A'"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  B'"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  m'"),
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  –  параллель")}},
     {725, 725, 180, BlackText, {{RunFont::Body, 0, "сферы"}}},
     {455, 455, 210, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ",  "},
+                                {RunFont::Small, 1, "1", 10}, {RunFont::Italic, 1, ",  "},
                                 WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
-                                {RunFont::Index2, 1, "2", 10},
+                                {RunFont::Small, 1, "2", 10},
                                 WithinBlanks(RunFont::Body, "  –  искомые  касательные")}},
     {600, 600, 230, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };

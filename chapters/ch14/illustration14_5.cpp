@@ -96,7 +96,7 @@ const SetLine Page1Lines[] = {
                                 WithinBlanks(RunFont::Symbol, " О S.", -3, GivenBlue)}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -132,7 +132,7 @@ const SetLine Page2Lines[] = {
     {435, 435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.5", Page2);
 

@@ -149,7 +149,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
     Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .flowFonts = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.6", Page1);
@@ -166,7 +166,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
+constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
 MORLIN_PAGE("14.6", Page2);
 
@@ -184,7 +184,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -207,7 +207,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -229,7 +229,7 @@ const SetLine Page5Lines[] = {
     {400, 400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -254,7 +254,7 @@ const SetLine Page6Lines[] = {
     {400, 400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
 };
 // clang-format on
-constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

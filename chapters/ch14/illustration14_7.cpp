@@ -35,7 +35,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Index, 0.5, "2", 10, GivenBlue}, {RunFont::Italic, 0.5, ".", 0, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.index = 14, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -64,8 +64,7 @@ const SetLine Page2Lines[] = {
                                  {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs =
-    {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Ch14BodyWide, .flowFonts = Page2Runs});
 const PageDescription Page2Red = {.height = Ch14BodyWide,
                                   .colour = RedText,
@@ -89,11 +88,7 @@ const SetLine Page3Lines[] = {
     {450, 450, 261, BlackText, {{RunFont::Body, 0, "его середину N."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14,
-                                .indexDrop = 8,
-                                .italic = 22,
-                                .space = RunSpace::OneBlank,
-                                .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -129,8 +124,7 @@ const SetLine Page4Lines[] = {
                                 SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs =
-    {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -157,8 +151,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Symbol, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs =
-    {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},

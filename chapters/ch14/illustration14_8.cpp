@@ -34,7 +34,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -68,7 +68,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -102,7 +102,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Body, " соответственно.")}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page5Runs = {.index = 15, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -54,14 +54,14 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " 40", 0, GivenBlue), {RunFont::Body, 1, ", бо-"}}},
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "ковые рёбра равной длины и"},
                                WithinBlanks(RunFont::Italic, " z", 0, GivenBlue),
-                               {RunFont::IndexItalic, 1, "B", 10, GivenBlue},
+                               {RunFont::SmallItalic, 1, "B", 10, GivenBlue},
                                WithinBlanks(RunFont::Italic, " =  z", 0, GivenBlue),
-                               {RunFont::IndexItalic, 1, "A", 10, GivenBlue}, {RunFont::Italic, 1, ".", 0, GivenBlue}}},
+                               {RunFont::SmallItalic, 1, "A", 10, GivenBlue}, {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 // The indices of the two z are italic letters of 14.
 const PageDescription Page1 = ProblemPage(Page1Runs,
-                                          {.rule = StatementRule(460, 97), .flowFonts = RunFonts{.index2 = 14}});
+                                          {.rule = StatementRule(460, 97), .flowFonts = RunFonts{.small = 14}});
 MORLIN_PAGE("14.82", Page1);
 
 // clang-format off

@@ -43,7 +43,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
     Page1Lines,
     {.height = PageBody, .rule = StatementRule(430, 115), .flowFonts = Page1Runs, .colourAfter = BlackText});
@@ -64,7 +64,7 @@ const SetLine Page2Lines[] = {
     {425, 425, 283, BlackText, {{RunFont::Body, 0, "по параллельности рёбер достроим куб."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines,
                                           {.height = PageBody, .flowFonts = Page2Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.9", Page2);
@@ -82,7 +82,7 @@ const SetLine Page3Lines[] = {
                                 BarOverLetters(8, 1), BarOverLetters(16, 2)}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -102,7 +102,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 1, ", что даёт ABCD."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},

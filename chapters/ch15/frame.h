@@ -30,7 +30,7 @@ constexpr Banded PageBody15_32 = Banded12Height(19, 19, 19, 18);
 // Face1 the letters of points, lines and formulas (Times italic of the
 // page's letter height), Face2 Times italic of 20, Face3 an exponent (Times
 // italic of 16), Face4 index digits in the Symbol face (13); Index index
-// digits (Times of 13) and Index2 the П of a plane in a formula (Times of
+// digits (Times of 13) and Small the П of a plane in a formula (Times of
 // 20), both on their run's own y; Symbol a sign in the Symbol face (the
 // page's sign height); Degree a ring of radius 3 after the run before.  A
 // run after a blank stands a word space after the ink before it.
@@ -38,10 +38,8 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     RunFonts f;
     f.space = RunSpace::WordSpace;
     f.sign = signs;
-    f.signRaise = 0;
     f.index = 13;
-    f.index2 = 20;
-    f.indexDrop = 0;
+    f.small = 20;
     f.faces[0] = {letters, Times, Italic};
     f.faces[1] = {20, Times, Italic};
     f.faces[2] = {16, Times, Italic};

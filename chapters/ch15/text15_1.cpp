@@ -15,13 +15,13 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " в роли предметной  плоскости, на которую")}},
     {405, 405, 110, BlackText, {{RunFont::Body, 0, "выполняется ортогональное проецирование."}}},
     {405, 405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Face1, " k ="),
-                                WithinBlanks(RunFont::Index2, " П"), {RunFont::Index, 1, "0", -1},
-                                WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Index2, " П"),
+                                WithinBlanks(RunFont::Small, " П"), {RunFont::Index, 1, "0", -1},
+                                WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Small, " П"),
                                 {RunFont::Index, 1, "1", 8}, WithinBlanks(RunFont::Body, " назы-")}},
     {405, 405, 150, BlackText, {{RunFont::Body, 0, "вается основанием картины."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(20, 20, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2)).Truncated(),
@@ -44,7 +44,7 @@ const SetLine Page2Runs[] = {
                                 {RunFont::Body, 1, ", называется горизонтом."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(20, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(20, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0)).Truncated(),
@@ -62,7 +62,7 @@ const SetLine Page3Runs[] = {
 };
 // clang-format on
 const PageDescription Page3 = {
-    .height = Stepped12Height(20, 20, 20, 19),
+    .height = Banded12HeightScaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25)).Truncated(),
@@ -85,7 +85,7 @@ const SetLine Page4Runs[] = {
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
 const PageDescription Page4 = {
-    .height = Stepped12Height(20, 20, 20, 19),
+    .height = Banded12HeightScaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5)).Truncated(),
@@ -103,7 +103,7 @@ const SetLine Page5Runs[] = {
     {560, 560, 430, BlackText, {{RunFont::Body, 0, "дятся в проекционной связи."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(20, 20, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated(),
@@ -122,7 +122,7 @@ const SetLine Page6Runs[] = {
     {460, 460, 500, BlackText, {{RunFont::Body, 0, "в пределе оказывается на нём."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19),
+const PageDescription Page6 = {.height = Banded12HeightScaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10)).Truncated(),
@@ -140,7 +140,7 @@ const SetLine Page7Runs[] = {
     {410, 410, 520, BlueText, {{RunFont::Body, 0, "эллипсоиде и других поверхностях)."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19),
+const PageDescription Page7 = {.height = Banded12HeightScaled(20, 20, 20, 19),
                                .colour = BlueText,
                                .lines = {},
                                .shift = Bands12(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0)).Truncated(),
@@ -162,7 +162,7 @@ const SetLine Page8Runs[] = {
 };
 // clang-format on
 const PageDescription Page8 = {
-    .height = Stepped12Height(20, 20, 20, 19),
+    .height = Banded12HeightScaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -183,7 +183,7 @@ const SetLine Page9Runs[] = {
     {17, 17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Face1, " h.")}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19),
+const PageDescription Page9 = {.height = Banded12HeightScaled(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8)).Truncated(),
@@ -204,7 +204,7 @@ const SetLine Page10Runs[] = {
 };
 // clang-format on
 const PageDescription Page10 = {
-    .height = Stepped12Height(20, 20, 20, 19),
+    .height = Banded12HeightScaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-20), TimesScaleX(-8), InPixels(0), TimesScaleX(-10)).Truncated(),

@@ -25,7 +25,7 @@ const SetLine Page1Runs[] = {
 };
 // clang-format on
 const PageDescription Page1 = {
-    .height = Stepped12Height(20, 19, 20, 19),
+    .height = Banded12HeightScaled(20, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -47,7 +47,7 @@ const SetLine Page2Runs[] = {
 };
 // clang-format on
 const PageDescription Page2 = {
-    .height = Stepped12Height(19, 19, 20, 19),
+    .height = Banded12HeightScaled(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -70,7 +70,7 @@ const SetLine Page3Runs[] = {
     {20, 20, 530, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0)).Truncated(),
@@ -97,7 +97,7 @@ const SetLine Page4Runs[] = {
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -116,7 +116,7 @@ const SetLine Page5Runs[] = {
                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -135,7 +135,7 @@ const SetLine Page6Runs[] = {
     {385, 385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::Face2, " P.")}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -154,7 +154,7 @@ const SetLine Page7Runs[] = {
     {425, 425, 100, BlackText, {{RunFont::Body, 0, "плоскости, его вторичная проекция – точка."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -171,7 +171,7 @@ const SetLine Page8Runs[] = {
     {425, 425, 180, BlackText, {{RunFont::Body, 0, "из подобия треугольников на рисунке."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page8 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),

@@ -11,11 +11,10 @@ namespace {
 // TextScaleY.
 // The delta of a given length in the Symbol face, 20 high, on the line; the
 // degree ring of radius 2.6.
-constexpr RunFonts Signs = {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6};
+constexpr RunFonts Signs = {.sign = 20, .index = 13, .ring = 2.6};
 // The same with a word space after a name, for the first page's line of four
 // names and their dashes, which runs close to the window's right edge.
-constexpr RunFonts WordSpaced =
-    {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6, .space = RunSpace::WordSpace};
+constexpr RunFonts WordSpaced = {.sign = 20, .index = 13, .ring = 2.6, .space = RunSpace::WordSpace};
 
 
 constexpr PageDescription Flow(const Banded& shift, PageItems<SetLine> runs, const RunFonts& fonts = Signs) {

@@ -10,7 +10,7 @@ namespace {
 // units.
 constexpr Banded Shift = ShiftBy12(5, 0, 0, 5);
 // The subscript of a1: Times of 13, nine units below the line.
-constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
+constexpr RunFonts Subscripts = {.index = 13};
 
 // The names set into the lines follow the measured words before them.
 // clang-format off

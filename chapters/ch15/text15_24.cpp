@@ -9,9 +9,9 @@ namespace {
 
 // The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
-constexpr Banded Body4 = SteppedHeight(19, 19, 19, 20, 19);
+constexpr Banded Body4 = BandedHeightFromScaled(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
-constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
+constexpr RunFonts Signs = {.sign = 20};
 
 constexpr PageDescription Flow(const Banded& height, const Banded& shift, PageItems<SetLine> runs) {
     return {.height = height,

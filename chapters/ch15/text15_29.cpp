@@ -55,7 +55,6 @@ MORLIN_PAGE("15.29", Page2);
 constexpr RunFonts Page3Fonts() {
     RunFonts f = LaterFonts15;
     f.index = 12;
-    f.touchGap = 1;
     return f;
 }
 // clang-format off

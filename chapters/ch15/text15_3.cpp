@@ -11,7 +11,7 @@ const SetLine Page1Runs[] = {
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "лельных прямых, называют точкой схода."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -30,7 +30,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Face1, " L'.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -50,7 +50,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Face1, " P.", -1)}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -67,7 +67,7 @@ const SetLine Page4Runs[] = {
     {385, 385, 80, BlackText, {{RunFont::Body, 0, "(перспективы)."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -84,7 +84,7 @@ const SetLine Page5Runs[] = {
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "В противном случае прямые скрещиваются."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),

@@ -12,7 +12,7 @@ namespace {
 constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
 // Signs in the Symbol face of 20, a unit above the line; degree rings of
 // radius 2.5.
-constexpr RunFonts Fonts = {.sign = 20, .signRaise = 1, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
+constexpr RunFonts Fonts = {.sign = 20, .index = 13, .small = 14, .ring = 2.5};
 
 
 template <int N>

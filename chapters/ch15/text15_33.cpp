@@ -12,11 +12,10 @@ namespace {
 constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
-constexpr RunFonts Fonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
-constexpr RunFonts StatementFonts =
-    {.sign = 19, .signRaise = 2, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
+constexpr RunFonts Fonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
+constexpr RunFonts StatementFonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
 // The formula of problem 4 has exponents of 15, three units above the line.
-constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 15, .indexDrop = -3, .ring = 2.5};
+constexpr RunFonts FormulaFonts = {.sign = 19, .index = 13, .small = 15, .ring = 2.5};
 
 
 template <int N>
@@ -128,8 +127,8 @@ const SetLine Page7Runs[] = {
                              {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0), {RunFont::Body, 1, ", 1, 2)."}}},
     {15, 15, 115, BlackText, {{RunFont::Body, 0, "Отсюда  "}, WithinBlanks(RunFont::Italic, "a = 2R"),
                               {RunFont::Body, 1, "[("}, {RunFont::Italic, 1, "2R /"}, {RunFont::Symbol, 1, "D", -1},
-                              {RunFont::Body, 1, "− 1)"}, {RunFont::Index2, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
-                              {RunFont::Index2, 1, "−1/2", -3}, {RunFont::Body, 1, ",  где "},
+                              {RunFont::Body, 1, "− 1)"}, {RunFont::Small, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
+                              {RunFont::Small, 1, "−1/2", -3}, {RunFont::Body, 1, ",  где "},
                               WithinBlanks(RunFont::Symbol, "D", -1),
                               WithinBlanks(RunFont::Body, " –  длина отрезка  1 – 3.")}},
     {15, 15, 135, BlackText, {{RunFont::Body, 0, "Затем отметим главную точку и точку дальности."}}},

@@ -19,7 +19,7 @@ const SetLine Page1Runs[] = {
     {298, 298, 130, BlackText, {{RunFont::Body, 0, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated(),
@@ -44,7 +44,7 @@ const SetLine Page2Runs[] = {
     {505, 505, 320, BlackText, {{RunFont::Body, 0, "ляют картинные следы плоскостей."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -65,7 +65,7 @@ const SetLine Page3Runs[] = {
     {494, 494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -89,7 +89,7 @@ const SetLine Page4Runs[] = {
     {405, 405, 110, BlackText, {{RunFont::Body, 0, "картины."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -115,7 +115,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Body, " или 60"), FilledRingRun(1, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -137,7 +137,7 @@ const SetLine Page6Runs[] = {
     {385, 385, 110, BlackText, {{RunFont::Body, 0, "кулярны основанию картины."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -160,7 +160,7 @@ const SetLine Page7Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " a.", -1)}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -180,7 +180,7 @@ const SetLine Page7RemarkRuns[] = {
                               {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7Remark = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                      .colour = BlackText,
                                      .lines = {},
                                      .shift = Shift,
@@ -198,7 +198,7 @@ const SetLine Page8Runs[] = {
     {350, 350, 70, BlackText, {{RunFont::Body, 0, "лельны основанию картины"}, WithinBlanks(RunFont::Face1, " k.")}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page8 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -218,7 +218,7 @@ const SetLine Page9Runs[] = {
     {20, 20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page9 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,

@@ -48,7 +48,7 @@ const SetLine Page1Runs[] = {
     {495, 495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Face1, " e.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -70,7 +70,7 @@ const SetLine Page2Runs[] = {
     {511, 511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -89,7 +89,7 @@ const SetLine Page3Runs[] = {
     {511, 511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -110,7 +110,7 @@ const SetLine Page4Runs[] = {
     {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -130,7 +130,7 @@ const SetLine Page5Runs[] = {
     {620, 620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = RemarkRed,
                                .lines = {},
                                .shift = Shift,
@@ -150,7 +150,7 @@ const SetLine Page6Runs[] = {
                                {RunFont::Face1, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -172,7 +172,7 @@ const SetLine Page7Runs[] = {
                                 {RunFont::Face1, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -184,11 +184,11 @@ MORLIN_PAGE("15.5", Page7);
 // The remark again, in Times of 20, at the page's own places.
 // clang-format off
 const SetLine Page7RemarkRuns[] = {
-    {450, 450, 500, RemarkRed, {{RunFont::Index2, 0, RemarkLine1}}},
-    {620, 620, 520, RemarkRed, {{RunFont::Index2, 0, RemarkLine2}}},
+    {450, 450, 500, RemarkRed, {{RunFont::Small, 0, RemarkLine1}}},
+    {620, 620, 520, RemarkRed, {{RunFont::Small, 0, RemarkLine2}}},
 };
 // clang-format on
-const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7Remark = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                      .colour = RemarkRed,
                                      .lines = {},
                                      .shift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated(),

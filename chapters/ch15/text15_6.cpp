@@ -19,7 +19,7 @@ const SetLine Page1Runs[] = {
                              WithinBlanks(RunFont::Face1, " DF"), WithinBlanks(RunFont::Body, " заданной длины.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -58,7 +58,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Face1, " DF.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated(),
@@ -80,7 +80,7 @@ const SetLine Page3Runs[] = {
 };
 // clang-format on
 const PageDescription Page3 = {
-    .height = Stepped12Height(19, 19, 20, 19),
+    .height = Banded12HeightScaled(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -112,7 +112,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Face1, " b.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated(),

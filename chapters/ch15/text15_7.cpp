@@ -22,7 +22,7 @@ const SetLine Page1Runs[] = {
 };
 // clang-format on
 const PageDescription Page1 = {
-    .height = Stepped12Height(19, 20, 20, 19),
+    .height = Banded12HeightScaled(19, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20)).Truncated(),
@@ -57,7 +57,7 @@ const SetLine Page2Runs[] = {
                                 {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0)).Truncated(),
@@ -95,7 +95,7 @@ const SetLine Page3Runs[] = {
     {455, 455, 210, BlackText, {{RunFont::Body, 0, "точка измерения совпадает с точкой дальности."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated(),

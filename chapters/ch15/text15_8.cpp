@@ -27,7 +27,7 @@ const SetLine Page1Runs[] = {
 };
 // clang-format on
 const PageDescription Page1 = {
-    .height = Stepped12Height(19, 19, 20, 19),
+    .height = Banded12HeightScaled(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10)).Truncated(),
@@ -49,7 +49,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Face1, "  => B'"), {RunFont::Index, 1, "1", 9}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -71,7 +71,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Face1, "  => N")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -92,7 +92,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Face1, " k ="), WithinBlanks(RunFont::Body, " 2 => 1 – 2")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -114,7 +114,7 @@ const SetLine Page5Runs[] = {
     {440, 440, 423, BlackText, {{RunFont::Body, 0, "над предметной плоскостью)."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -133,7 +133,7 @@ const SetLine Page6Runs[] = {
                                 {RunFont::Body, 1, ")"}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -152,7 +152,7 @@ const SetLine Page7Runs[] = {
                                 WithinBlanks(RunFont::Body, " 5 –"), WithinBlanks(RunFont::Face1, " N")}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
@@ -169,7 +169,7 @@ const SetLine Page8Runs[] = {
     {20, 20, 50, CrimsonText, {{RunFont::Body, 0, "проекции общая."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page8 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = CrimsonText,
                                .lines = {},
                                .shift = Shift,

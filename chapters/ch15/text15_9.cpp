@@ -27,7 +27,7 @@ const SetLine Page1Runs[] = {
     {390, 390, 110, BlackText, {{RunFont::Body, 0, "в заданном отношении."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = NoShift,
@@ -47,7 +47,7 @@ const SetLine Page2Runs[] = {
     {450, 450, 110, BlackText, {{RunFont::Body, 0, "пользуемся линией связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = NoShift,
@@ -82,7 +82,7 @@ const SetLine Page3Runs[] = {
     {466, 466, 310, BlackText, {{RunFont::Body, 0, "Процедуру повторяем нужное число раз."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0)).Truncated(),

@@ -11,7 +11,7 @@ namespace {
 // (20 on the page of the point's shadow between 1.5 and 1.65) and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line; the angle in the Symbol face on the line.
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
+constexpr RunFonts Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 // The lines stand 10 pixels right up to scale 1.2; the page of the
 // inequality also 15 pixels times the scale between 1.5 and 1.65.
 constexpr Banded Shift = Bands12(InPixels(10), InPixels(0), InPixels(0), InPixels(0)).Truncated();

@@ -11,7 +11,7 @@ namespace {
 // on some pages trunc(20 TextScaleY) between 1.5 and 1.65, and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
-constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
+constexpr RunFonts Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 // The page of BC's shadow stands 2 units further left above 1.5.
 constexpr Banded BarShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), TimesScaleX(-2)).Truncated();
 

@@ -11,7 +11,6 @@ namespace {
 constexpr RunFonts Indices12 = [] {
     RunFonts f;
     f.index = 12;
-    f.indexDrop = 9;
     return f;
 }();
 

@@ -12,7 +12,6 @@ constexpr Banded Shift = ShiftBy12(0, 0, -5, -5);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
     f.index = 12;
-    f.indexDrop = 9;
     return f;
 }();
 

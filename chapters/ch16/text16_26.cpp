@@ -12,7 +12,6 @@ constexpr COLORREF K = BlackText;
 constexpr RunFonts Fonts = [] {
     RunFonts f;
     f.index = 14;
-    f.indexDrop = 7;
     return f;
 }();
 

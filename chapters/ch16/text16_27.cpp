@@ -14,7 +14,6 @@ constexpr Banded Shift = ShiftBy12(5, 0, 0, 0);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
     f.index = 15;
-    f.indexDrop = 7;
     return f;
 }();
 

@@ -37,7 +37,8 @@ MORLIN_PAGE("16.9", Page1);
 
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
-constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, ThinPen(DarkBlue), 19};
+constexpr RunFonts Page2Fonts =
+    {.sign = 19, .index = 13, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
 // clang-format off
 const SetLine Page2Runs[] = {
     {346, 346, 10, BlackText, {{RunFont::Body, 0, "Для построения падающей на крышу тени от трубы"}}},
