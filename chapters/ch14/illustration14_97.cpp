@@ -26,7 +26,8 @@ constexpr double AxisY = 140;
 constexpr double Unit = 2.2;
 constexpr double AFromLeft = 90;
 constexpr double ADepth = 40;
-constexpr Pt3 GivenA = {AFromLeft, AxisY + Unit* ADepth, AxisY};
+constexpr double ABelowAxis = ADepth * Unit;
+constexpr Pt3 GivenA = {AFromLeft, AxisY + ABelowAxis, AxisY};
 constexpr Pt3 BFromA = {45, 0, -50};
 constexpr Pt3 CFromA = {100, 50, 0};
 constexpr double OXFromC = 18;
@@ -197,6 +198,9 @@ void BarOver(int point, const BarredName& name) {
     sheet.LabelBar(point, name.at.x + name.barFrom, name.at.x + name.barTo, name.at.y);
 }
 
+// Where the link of entry i between plan and front crosses the axis x.
+Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
+
 // The level centre line of a sphere's outline about o, across it and past it.
 void CentreLineAcross(Pt o) {
     plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
@@ -327,7 +331,7 @@ void BisectorOnPi4() {
     LinksToPi4(LinkPen);
     Select(ThickPen(Green));
     sheet.Line(FootOf1OnX1, OneOnPi4);
-    LineBetweenViews(plan, Pt{P[One].x, AxisY}, front, front.Stored(One));
+    LineBetweenViews(plan, OnAxisX(One), front, front.Stored(One));
     sheet.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
     sheet.Circle(ObarOnPi4, SphereRadius);
@@ -446,8 +450,8 @@ void ContactPlanByItsLinks() {
 void ContactFront() {
     Select(ThickPen(DarkGreen));
     sheet.Line(LbarOnPi4, FootOfLOnX1);
-    LineBetweenViews(plan, Pt{P[L].x, AxisY}, front, front.Stored(L));
-    plan.Line(LinkPen, plan.Stored(L), Pt{P[L].x, AxisY});
+    LineBetweenViews(plan, OnAxisX(L), front, front.Stored(L));
+    plan.Line(LinkPen, plan.Stored(L), OnAxisX(L));
     Select(ThinPen(Red));
     sheet.Dots({LbarOnPi4}, DotRadius);
     plan.Dots({L}, DotRadius);
