@@ -19,12 +19,13 @@ constexpr int QuestionCount = int(std::size(incidence_quiz::Count)) - 1;
 constexpr double WrongMarkHeight = 28;
 
 // Where the "?" of answer k (from 1) stands, in design units, by the layout
-// of its question: questions 1 and 2 are statement rows (2 on rows of its
-// own), 3 a four-box board, 4 and 5 six-box boards.
-Pt OnStatementRow(int k) { return WrongMarkAtRow(Answers.rowTop[k]); }
-Pt OnSecondQuestionRow(int k) { return WrongMarkAtRow(Answers.rowTop7[k]); }
+// of its question: questions 1 and 2 are statement rows (1 on the eight rows
+// of rowTop, 2 on the seven of rowTop7), 3 a four-box board, 4 and 5 six-box
+// boards.  The table is by question number, from 1 as the key's Count is.
+Pt OnQuestion1Row(int k) { return WrongMarkAtRow(Answers.rowTop[k]); }
+Pt OnQuestion2Row(int k) { return WrongMarkAtRow(Answers.rowTop7[k]); }
 using MarkPlace = Pt (*)(int k);
-constexpr MarkPlace MarkPlaceOf[] = {nullptr,          OnStatementRow,   OnSecondQuestionRow,
+constexpr MarkPlace MarkPlaceOf[] = {nullptr,          OnQuestion1Row,   OnQuestion2Row,
                                      WrongMarkAtSlot4, WrongMarkAtSlot6, WrongMarkAtSlot6};
 static_assert(std::size(MarkPlaceOf) == QuestionCount + 1, "a mark place for every question");
 

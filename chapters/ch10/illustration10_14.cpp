@@ -400,12 +400,15 @@ constexpr Chain Line14 = {Branch1(0), Chain14, Branch1End};
 constexpr Chain Line24 = {Branch2(0), Chain24, Branch2End};
 constexpr Chain Chains[] = {Line13, Line23, Line14, Line24};
 constexpr int LastSample = DensePlanes + 1;
-// Where the chains pass out of sight, as samples along them, as the
-// drawing reads them off (the chains through 2' are hidden whole in the
-// plan):
+// Where the chains pass out of sight, as sample numbers along them (of the
+// DensePlanes sweep: they move with it), read off the drawing at the
+// sample nearest where a chain touches an outline in that view, as the line
+// of two surfaces changes sight only there (the chains through 2' are
+// hidden whole in the plan):
 constexpr int FrontSeenUpTo = 100;   // every chain's front
 constexpr int Plan13SeenUpTo = 10;   // the plan of the chain 1-3
 constexpr int Plan14SeenUpTo = 160;  // the plan of the chain 1-4
+static_assert(FrontSeenUpTo < LastSample && Plan14SeenUpTo < LastSample, "the splits lie within the chains");
 
 Pt OutlineEnd(const Outline& o, int k) {
     const Pt p = o.view.Stored(k);
@@ -435,7 +438,7 @@ void ChainPath(const View& v, const Chain& chain, int first, int last) {
 // Small marks of the finished line in both views, white inside.
 void SmallMarks(int s) {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {s}, SmallMarkRadius);
-    plan.Dots({s}, SmallMarkRadius);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {s}, SmallMarkRadius);
 }
 
 // A cross at an axis's end in the plan.

@@ -243,7 +243,7 @@ void ChordsCrossInA() {
 }
 
 void OutlineCrossings() {
-    d.Dots({Point1, Point2});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2});
     d.Labels(NumberHeight, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
 }
 
@@ -254,7 +254,7 @@ void FirstConic() {
 }
 
 void ThirdPoint() {
-    d.Dot(Point3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3});
     d.Labels(NumberHeight, Times, Regular, {{Point3, 10, -12, "3''"}});
 }
 

@@ -53,6 +53,8 @@ constexpr Pt GammaNameFromA = {50, 70};
 constexpr Pt ZNameFromA = {-24, -65};
 constexpr Pt ZNameFromB = {-26, -65};
 constexpr Pt ZIndexFromName = {8, 11};
+// N's name, left of it, in the step that finds it and in the result.
+constexpr Pt NNameFromN = {-23, -2};
 
 // The heights of the names: letters of points, the Greek names of the
 // planes, the numbers of points and indices, the letter z of a height.
@@ -88,6 +90,9 @@ enum : int {
 PointTable<PointCount> P;
 const View picture(DesignUnits, P, Projection::Front), secondary(DesignUnits, P, Projection::Plan);
 
+// A point of xOy as an entry: it is its own projection.
+Pt3 InXOy(Pt p) { return {p.x, p.y, p.y}; }
+
 // The point of space (a, b, c) as an entry: its projection on xOy at
 // O + a along x + b along y, the point itself c above it.
 Pt3 Pictured(Pt3 s) {
@@ -114,9 +119,7 @@ void Construct() {
     const double traceOfGamma = secondary.Slope(A, B);
     MeetInBothViews(secondary, picture, Point2, {A, traceOfGamma}, {O, secondary.Slope(O, YAxisEnd)},
                     {M, picture.Slope(M, L)});
-    secondary.Meet(Point1, A, traceOfGamma, K, secondary.Slope(K, L));
-    // 1 lies in xOy: the point is its own projection.
-    P[Point1].z = P[Point1].y;
+    P[Point1] = InXOy(Meet(secondary.Stored(A), traceOfGamma, secondary.Stored(K), secondary.Slope(K, L)));
     picture.Meet(N, A, picture.Slope(A, B), Point1, picture.Slope(Point2, Point1));
     secondary.PointAtX(N, A, traceOfGamma, P[N].x);
 }
@@ -161,7 +164,7 @@ void ProjectingLines() {
     TwoViewLink(picture, secondary, B);
     TwoViewLink(picture, secondary, A);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    secondary.Dots({A, B});
+    secondary.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     secondary.Labels(LetterHeight, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
     secondary.Labels(ZLetterHeight, Times, Italic,
@@ -189,7 +192,7 @@ void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
     TwoViewLink(secondary, picture, Point2);
     picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
-    secondary.Dots({Point2});
+    secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
     picture.Labels(NumberHeight, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
 
@@ -197,13 +200,13 @@ void LineOfPlanes() {
     Select(ThickPen(Teal));
     picture.Line(Point2, Point1);
     picture.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
-    secondary.Dots({Point2});
-    picture.Dots({Point2});
+    secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
 }
 
 void PointN() {
     picture.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    picture.Labels(LetterHeight, Times, Italic, {{N, -23, -2, "N"}});
+    picture.Labels(LetterHeight, Times, Italic, {{N, NNameFromN.x, NNameFromN.y, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
@@ -218,7 +221,8 @@ void Visibility() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     picture.Dots({N});
-    picture.Labels(LetterHeight, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+    picture.Labels(LetterHeight, Times, Italic,
+                   {{N, NNameFromN.x, NNameFromN.y, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }

@@ -77,9 +77,10 @@ void Construct() {
     f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
     f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));
     f.Set(K, LineMeetsCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
-    P[M].y = P[A].y + Distance(f, A, K);
-    P[B].y = P[M].y;
-    P[C].y = P[M].y;
+    // The front view gives the depth last: M, B and C (BC a frontal) all
+    // stand A''K deeper than A.
+    const double depthOfBC = P[A].y + Distance(f, A, K);
+    for (int p : {M, B, C}) P[p].y = depthOfBC;
 }
 
 // The right-angle signs: at M'' between BC and n'', its first side towards

@@ -20,10 +20,14 @@ using namespace plane_tangent_along_bisector;
 // ------------------------------------------------------------- givens
 // The angle BAC and the sphere Ф(O, SphereRadius), in units of Unit design
 // units: A on the axis x (at AxisY, heights up from it and depths down),
-// B above A, C level with A; O level with A, its x from C's.
+// AFromLeft design units from the sheet's left and ADepth units deep, B
+// above A, C level with A; O level with A, its x from C's.
 constexpr double AxisY = 140;
 constexpr double Unit = 2.2;
-constexpr Pt3 GivenA = {90, AxisY + 40 * Unit, AxisY};
+constexpr double AFromLeft = 90;
+constexpr double ADepth = 40;
+constexpr double ABelowAxis = ADepth * Unit;
+constexpr Pt3 GivenA = {AFromLeft, AxisY + ABelowAxis, AxisY};
 constexpr Pt3 BFromA = {45, 0, -50};
 constexpr Pt3 CFromA = {100, 50, 0};
 constexpr double OXFromC = 18;
@@ -58,10 +62,12 @@ constexpr Pt XNameAt = {15, AxisY - 21};
 constexpr double CentreOverhang = 5;
 constexpr double NewCentreOverhang = 10;
 // The sphere's name Ф off its centre: by the outline's upper right in the
-// given views and on П5, by its left on П4, each with the bar over it there
-// (from its left to its right end, at its height).
+// given views (2 in from its right, 12 down from its top) and on П5, there
+// PhiBarRoom lower for the bar over it; by its left on П4; each bar from the
+// name's left to its right end, at its height.
 constexpr Pt PhiName = {SphereRadius - 2, -SphereRadius + 12};
-constexpr Pt PhiNameOnPi5 = {SphereRadius - 2, -SphereRadius + 15};
+constexpr double PhiBarRoom = 3;
+constexpr Pt PhiNameOnPi5 = {PhiName.x, PhiName.y + PhiBarRoom};
 constexpr Pt PhiNameOnPi4 = {-SphereRadius - 25, 5};
 constexpr double PhiBarOnPi5End = SphereRadius + 14;
 constexpr double PhiBarOnPi4End = -SphereRadius - 7;
@@ -192,10 +198,18 @@ void BarOver(int point, const BarredName& name) {
     sheet.LabelBar(point, name.at.x + name.barFrom, name.at.x + name.barTo, name.at.y);
 }
 
+// Where the link of entry i between plan and front crosses the axis x.
+Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
+
+// The level centre line of a sphere's outline about o, across it and past it.
+void CentreLineAcross(Pt o) {
+    plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+}
+
 // The centre lines of a sphere's outline about o, across it and past it.
 void CentreLines(Pt o) {
     plan.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
-    plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+    CentreLineAcross(o);
 }
 
 void Given() {
@@ -317,7 +331,7 @@ void BisectorOnPi4() {
     LinksToPi4(LinkPen);
     Select(ThickPen(Green));
     sheet.Line(FootOf1OnX1, OneOnPi4);
-    LineBetweenViews(plan, Pt{P[One].x, AxisY}, front, front.Stored(One));
+    LineBetweenViews(plan, OnAxisX(One), front, front.Stored(One));
     sheet.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
     sheet.Circle(ObarOnPi4, SphereRadius);
@@ -368,9 +382,11 @@ void SphereOnPi5ByItsLinks() {
     LinksToPi4(ThickPen(Purple));
     Select(ThickPen(DarkBlue));
     sheet.Circle(ObarOnPi5, SphereRadius);
+    // The upright centre line only from the centre up: below it lies O's
+    // link from 3.
     Select(CentreLine);
     const Pt o = sheet.Stored(ObarOnPi5);
-    sheet.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
+    CentreLineAcross(o);
     sheet.Line(o, Pt{o.x, o.y - SphereRadius});
     sheet.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
     Select(ColorBrush(White));
@@ -396,13 +412,13 @@ void ContactOnPi5() {
 
 void PointFourOnCopy() {
     sheet.Line(LinkPen, LbarOnPi5, FourOnCopy);
-    sheet.Dots(ThinPen(Red), NoBrush, {LbarOnPi5}, DotRadius);
-    sheet.Dots({FourOnCopy}, AxisDotRadius);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {LbarOnPi5}, DotRadius);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnCopy}, AxisDotRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
 }
 
 void PointFourOnPi4() {
-    sheet.Dots(ThinPen(Red), NoBrush, {FourOnX2}, AxisDotRadius);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnX2}, AxisDotRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{FourOnX2, 10, -8, "4"}});
 }
 
@@ -410,8 +426,8 @@ void PointFourOnPi4() {
 void ContactOnPi4() {
     sheet.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
     sheet.Line(LinkPen, FourOnX2, LbarOnPi4);
-    sheet.Dots(ThinPen(Red), NoBrush, {FourOnX2}, AxisDotRadius);
-    sheet.Dots({LbarOnPi4}, DotRadius);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnX2}, AxisDotRadius);
+    sheet.Dots(ThinPen(Red), ColorBrush(Red), {LbarOnPi4}, DotRadius);
     BarOver(LbarOnPi4, LNameOnPi4);
     sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, LNameOnPi4.at.x, LNameOnPi4.at.y, "L''"}});
 }
@@ -434,8 +450,8 @@ void ContactPlanByItsLinks() {
 void ContactFront() {
     Select(ThickPen(DarkGreen));
     sheet.Line(LbarOnPi4, FootOfLOnX1);
-    LineBetweenViews(plan, Pt{P[L].x, AxisY}, front, front.Stored(L));
-    plan.Line(LinkPen, plan.Stored(L), Pt{P[L].x, AxisY});
+    LineBetweenViews(plan, OnAxisX(L), front, front.Stored(L));
+    plan.Line(LinkPen, plan.Stored(L), OnAxisX(L));
     Select(ThinPen(Red));
     sheet.Dots({LbarOnPi4}, DotRadius);
     plan.Dots({L}, DotRadius);
