@@ -145,9 +145,7 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
-// (The words here that stand [[gnu::noinline]] are called from many steps:
-// one copy of each serves them all.)
-[[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
+double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
 // misses (half the touching one), by coarse plane n and dense plane n.
@@ -155,7 +153,7 @@ Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 double SectionRadiusThrough(double planY, double z) {
     return std::hypot(ProfileX(planY) - SphereProfileX, z - SphereFrontY);
 }
-[[gnu::noinline]] double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
+double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
 double TrialRadius() { return TouchingRadius() / 2; }
 double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
 double DenseRadius(int n) {
@@ -227,7 +225,7 @@ int LastUnderLevelOutline(PointFamily line) {
 // A branch of the line as a view shows it: the touching point, then the
 // branch's points.
 using Branch = std::array<Pt, CentralPoint + 1>;
-[[gnu::noinline]] Branch Seen(const View& v, PointFamily line) {
+Branch Seen(const View& v, PointFamily line) {
     Branch seen;
     seen[0] = v.Stored(Touching);
     for (int j = 1; j <= CentralPoint; ++j) seen[j] = v.Stored(line(j - 1));
@@ -300,7 +298,7 @@ void PointLinks(Pen pen, int point) {
 
 // A mark of the coarse line at p, in the front view or the plan,
 // and its mirror image about the sphere's upright centre line.
-[[gnu::noinline]] void CoarseMark(Pt p, bool mirror) {
+void CoarseMark(Pt p, bool mirror) {
     CoarseMarks.Dot(p, CoarseMarkRadius);
     if (mirror) front.Dot(p, CoarseMarkRadius, FrontMirror());
 }
