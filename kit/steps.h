@@ -77,6 +77,32 @@ template <std::size_t N>
 inline void RunStep(const std::array<StepRoutine, N>& steps) {
     RunStep(steps.data(), static_cast<int>(N));
 }
+// An item that runs one group of steps again and again (a construction
+// that takes one plane a press group, for each of its planes): its opening,
+// the group `Times` times over, its closing, as one table run by RunStep;
+// inside the group StepRepeat tells which time a step of it is run.
+//
+//   void Given();
+//   void Plane();
+//   void PlaneErased();
+//   void Result();
+//   constexpr StepRoutine Opening[] = {Given};
+//   constexpr StepRoutine EachPlane[] = {Plane, PlaneErased};
+//   constexpr StepRoutine Closing[] = {Result};
+//   constexpr auto Steps = StepsWithRepeatedGroup<7>(Opening, EachPlane, Closing);
+//   void Illustration() { RunStep(Steps); }
+template <int Times, std::size_t A, std::size_t G, std::size_t C>
+constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(const StepRoutine (&opening)[A],
+                                                                            const StepRoutine (&group)[G],
+                                                                            const StepRoutine (&closing)[C]) {
+    std::array<StepRoutine, A + Times * G + C> all{};
+    std::size_t i = 0;
+    for (StepRoutine s : opening) all[i++] = s;
+    for (int time = 0; time < Times; ++time)
+        for (StepRoutine s : group) all[i++] = s;
+    for (StepRoutine s : closing) all[i++] = s;
+    return all;
+}
 // The place of `step` in a step table (its first entry), for a jump made
 // before RunStep runs, outside any step: pages that run round start again
 // at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the

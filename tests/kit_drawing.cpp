@@ -1944,6 +1944,30 @@ TEST(KitSteps, StepsNamedByRoutineAreAskedOfTheRunningTable) {
     StepIndex = 0;
 }
 
+// A group of steps run three times between an opening and a closing: the
+// table holds each step where a press reaches it, and each step of the
+// group tells which time it runs.
+TEST(KitSteps, ARepeatedGroupRunsItsTimesInOrder) {
+    constexpr StepRoutine opening[] = {Given};
+    constexpr StepRoutine group[] = {Frame, Tell};
+    constexpr StepRoutine closing[] = {SecondPart};
+    constexpr auto steps = StepsWithRepeatedGroup<3>(opening, group, closing);
+    static_assert(steps.size() == 8);
+    static_assert(steps[0] == Given && steps[7] == SecondPart);
+    for (int time = 0; time < 3; ++time) {
+        for (int inGroup = 0; inGroup < 2; ++inGroup) {
+            const short entry = static_cast<short>(1 + 2 * time + inGroup);
+            EXPECT_EQ(steps[entry], group[inGroup]) << "entry " << entry;
+            StepIndex = entry;
+            TellsOf = {-1, false};
+            RunStep(steps);
+            EXPECT_EQ(TellsOf.repeat, time) << "entry " << entry;
+            EXPECT_EQ(StepIndex, entry + 1) << "entry " << entry;
+        }
+    }
+    StepIndex = 0;
+}
+
 // ------------------------------------------------- clipping and measuring
 // A clip made of a path drawn by kit words: the full-screen rectangle that
 // follows paints only inside it, and RemoveClip lets it paint everywhere.

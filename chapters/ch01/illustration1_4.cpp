@@ -162,9 +162,9 @@ PointTable<NearSide.End()> Figure;
 // view, its plan below, its profile view right, carried across Monge's line
 // by the link through OnMongeLine.
 constexpr MongeDrawing FigureDrawing{FigureOrigin};
-[[gnu::noinline]] Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
-[[gnu::noinline]] Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
-[[gnu::noinline]] Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
+Pt FrontView(int i) { return FigureDrawing.Of(Figure[i], Projection::Front); }
+Pt PlanView(int i) { return FigureDrawing.Of(Figure[i], Projection::Plan); }
+Pt ProfileView(int i) { return FigureDrawing.Of(Figure[i], Projection::Profile); }
 Pt OnMongeLine(int i) { return FigureDrawing.OnMongeLine(Figure[i]); }
 
 void ConstructFigure() {
@@ -235,13 +235,13 @@ constexpr Face OuterFace{Base3, Top3, Top2, Base2};
 // plane staying where it stands.
 const ObliquePicture Oblique{TrihedralOrigin, ObliqueFactor};
 constexpr MongeDrawing Unfolded{TrihedralOrigin};
-[[gnu::noinline]] Pt Seen(int i) { return Oblique.Of(P[i]); }
+Pt Seen(int i) { return Oblique.Of(P[i]); }
 Pt PlanSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Plan)); }
 Pt ProfileSeen(int i) { return Oblique.Of(FootOnPlane(P[i], Projection::Profile)); }
 Pt OnYAxisSeen(int i) { return Oblique.Of({0, P[i].y, 0}); }
 Pt FrontOf(int i) { return Unfolded.Of(P[i], Projection::Front); }
-[[gnu::noinline]] Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
-[[gnu::noinline]] Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
+Pt UnfoldedPlan(int i) { return Unfolded.Of(P[i], Projection::Plan); }
+Pt UnfoldedProfile(int i) { return Unfolded.Of(P[i], Projection::Profile); }
 
 // Where an upright link through a point of Monge's drawing meets X, and
 // where a level one meets Z; the links of a corner's frontal projection.

@@ -6,7 +6,7 @@
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
 // The steps from LevelPlane to LevelErased run once for each of the seven
-// planes (LevelErased goes back to LevelPlane).
+// planes.
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -121,13 +121,6 @@ const View profile(DesignUnits);
 const View CoarseMarks(DesignUnitsOnPixels);
 constexpr double CoarseMarkRadius = 3;
 
-// What a press changes: which plane of the coarse cycle the steps show,
-// from 1 to CoarsePlanes.
-struct State {
-    int plane = 1;
-};
-State S;
-
 void DrawFigure();
 // The profile view, with or without the arc of the cylinder's circle
 // inside the sphere.
@@ -145,9 +138,7 @@ Pt ProfileOf(int k) { return {ProfileX(P[k].y), P[k].z}; }
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 // The x of the profile plane that cuts the sphere in a circle of radius r.
-// (The words here that stand [[gnu::noinline]] are called from many steps:
-// one copy of each serves them all.)
-[[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
+double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The radii of the sections: by the touching plane, by the trial plane that
 // misses (half the touching one), by coarse plane n and dense plane n.
@@ -155,7 +146,7 @@ Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
 double SectionRadiusThrough(double planY, double z) {
     return std::hypot(ProfileX(planY) - SphereProfileX, z - SphereFrontY);
 }
-[[gnu::noinline]] double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
+double TouchingRadius() { return SectionRadiusThrough(P[Touching].y, P[Touching].z); }
 double TrialRadius() { return TouchingRadius() / 2; }
 double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
 double DenseRadius(int n) {
@@ -227,7 +218,7 @@ int LastUnderLevelOutline(PointFamily line) {
 // A branch of the line as a view shows it: the touching point, then the
 // branch's points.
 using Branch = std::array<Pt, CentralPoint + 1>;
-[[gnu::noinline]] Branch Seen(const View& v, PointFamily line) {
+Branch Seen(const View& v, PointFamily line) {
     Branch seen;
     seen[0] = v.Stored(Touching);
     for (int j = 1; j <= CentralPoint; ++j) seen[j] = v.Stored(line(j - 1));
@@ -300,7 +291,7 @@ void PointLinks(Pen pen, int point) {
 
 // A mark of the coarse line at p, in the front view or the plan,
 // and its mirror image about the sphere's upright centre line.
-[[gnu::noinline]] void CoarseMark(Pt p, bool mirror) {
+void CoarseMark(Pt p, bool mirror) {
     CoarseMarks.Dot(p, CoarseMarkRadius);
     if (mirror) front.Dot(p, CoarseMarkRadius, FrontMirror());
 }
@@ -454,7 +445,6 @@ void DrawProfile(ProfileArc arc) {
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     Construct();
-    S = State{};
     DrawFigure();
     Text10_7Page1();
 }
@@ -508,26 +498,38 @@ void TouchingErased() {
     Select(ColorBrush(Red));
     front.Dot(Touching);
     plan.Dot(Touching);
-    S = State{};
 }
 
-// The points of the coarse plane the presses have reached.
-int PointA() { return CoarseA(S.plane - 1); }
-int PointB() { return CoarseB(S.plane - 1); }
+// The coarse plane the running pass of the cycle shows (1 to CoarsePlanes),
+// its x, the radius of its section and its two points.
+struct CoarsePass {
+    int plane;
+    double x, r;
+    int a, b;
+};
+CoarsePass RunningPass() {
+    const int n = StepRepeat();
+    return {n + 1, P[CoarseA(n)].x, CoarseRadius(n + 1), CoarseA(n), CoarseB(n)};
+}
 
-void LevelPlane() { TraceAt(PlanePen, P[PointA()].x); }
+void LevelPlane() { TraceAt(PlanePen, RunningPass().x); }
 
-void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane)); }
+void LevelSection() {
+    const CoarsePass pass = RunningPass();
+    SphereSectionCircle(pass.x, pass.r);
+}
 
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    profile.Dot(ProfileOf(PointA()));
-    profile.Dot(ProfileOf(PointB()));
+    const CoarsePass pass = RunningPass();
+    profile.Dot(ProfileOf(pass.a));
+    profile.Dot(ProfileOf(pass.b));
 }
 
 void LevelPointLinks() {
-    const int a = PointA(), b = PointB();
+    const CoarsePass pass = RunningPass();
+    const int a = pass.a, b = pass.b;
     PointLinks(LinkLinePen, a);
     PointLinks(LinkLinePen, b);
     Select(ThinPen(Red));
@@ -540,18 +542,13 @@ void LevelPointLinks() {
     profile.Dot(ProfileOf(b));
 }
 
-// The plane's wipe, the coarse line's marks so far, and on to the next
-// plane of the cycle until the last.
 void LevelErased() {
-    WipePlaneAndItsPoints(P[PointA()].x, CoarseRadius(S.plane), {PointA(), PointB()});
-    CoarseLineMarks(S.plane, false);
-    if (S.plane < CoarsePlanes) {
-        GoToStep(LevelPlane);
-        ++S.plane;
-    }
+    const CoarsePass pass = RunningPass();
+    WipePlaneAndItsPoints(pass.x, pass.r, {pass.a, pass.b});
+    CoarseLineMarks(pass.plane, false);
 }
 
-void MirrorImages() { CoarseLineMarks(S.plane, true); }
+void MirrorImages() { CoarseLineMarks(CoarsePlanes, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
@@ -563,12 +560,13 @@ void DenseSweep() {
 
 void LineWithVisibility() { FinalPicture(); }
 
-const StepRoutine Steps[] = {
-    GivenCylinderAndSphere, ProfileView,     OutlineCrossings, TrialPlane,         TrialSection,   TrialErased,
-    TouchingPlane,          TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane,
-    LevelSection,           LevelPoints,     LevelPointLinks,  LevelErased,        MirrorImages,   DenseSweep,
-    LineWithVisibility,
-};
+constexpr StepRoutine Opening[] = {GivenCylinderAndSphere, ProfileView,        OutlineCrossings, TrialPlane,
+                                   TrialSection,           TrialErased,        TouchingPlane,    TouchingSection,
+                                   TouchingPointDot,       TouchingPointLinks, TouchingErased};
+// The presses of one coarse plane, run once for each.
+constexpr StepRoutine EachCoarsePlane[] = {LevelPlane, LevelSection, LevelPoints, LevelPointLinks, LevelErased};
+constexpr StepRoutine Closing[] = {MirrorImages, DenseSweep, LineWithVisibility};
+constexpr auto Steps = StepsWithRepeatedGroup<CoarsePlanes>(Opening, EachCoarsePlane, Closing);
 
 }  // namespace
 
