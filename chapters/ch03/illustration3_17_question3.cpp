@@ -216,8 +216,9 @@ void TracesMeetInMAndN() {
 }
 
 // ------------------------------------------------------------- drawing 3
-// The planes by their traces.  h0(Ω) is parallel to h0(Σ): from xΩ, 120
-// units to the right of xΣ's 90 to its end, it drops 120/90 of h0(Σ)'s 50.
+// The planes by their traces.  h0(Ω) is parallel to h0(Σ): it runs 120
+// units across from xΩ to its end, against h0(Σ)'s 90, and so drops 120/90
+// of h0(Σ)'s 50.
 constexpr double SigmaAxisX = 100;
 constexpr double OmegaAxisX = 30;
 constexpr double HSigmaDrop = 50;

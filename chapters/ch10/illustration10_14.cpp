@@ -81,10 +81,8 @@ PlaneCuts CutsOfPlane(double traceY) {
 
 // The crossing of the first cylinder's generator through its base point a
 // with the second's through its base point b: where they cross in the front
-// view, and the first generator's plan at that x.  Kept out of line (one
-// copy, not one per call): the construction calls it for each of every
-// plane's four crossings.
-[[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
+// view, and the first generator's plan at that x.
+Pt3 Crossing(Pt3 a, Pt3 b) {
     const Pt generatorsCross = Meet({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
                                     front.Slope(Base2Centre, Top2Centre));
     const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
@@ -209,15 +207,13 @@ double oblique_cylinders::TraceSlope() { return plan.Slope(TraceK1, TraceK2); }
 namespace {
 
 // ------------------------------------------------------------ drawing words
-// The marks and links below are kept out of line: the steps call them at
-// many places, and copies inlined at each would grow the program.
-[[gnu::noinline]] void RedDotsInBothViews(int k, double r = MarkRadius) {
+void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.Dot(k, Red, r);
     plan.Dot(k, Red, r);
 }
-[[gnu::noinline]] void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, MarkRadius); }
+void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, MarkRadius); }
 // The link from a point's plan up to its front view on the axis.
-[[gnu::noinline]] void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
+void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
 
 // The numbers 1 to 4 of a plane's points in a view.
 // The heights of the names of points and traces, of the trace m0's name,

@@ -5,10 +5,11 @@
 // level plane Λ of k); |AC| is laid off on AC1 in true size (right
 // triangle), which gives C, and the parallel to b through C meets a in B.
 #include "chapters/ch14/ch14_59.h"
-
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/right_triangle.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -100,12 +101,17 @@ double PlanSlopeB() { return plan.Slope(B2, B3); }  // b', k' parallel to it
 
 
 // --------------------------------------------------------- construction
+// The entry of the point a given offset (across, in depth, in height, in
+// the problem's units) from an entry; and from the axis's left end.
+Pt3 Offset(Pt3 from, Pt3 by) { return {from.x + by.x * Unit, from.y + by.y * Unit, from.z - by.z * Unit}; }
+Pt3 FromAxis(Pt3 by) { return Offset({LeftX, AxisY, AxisY}, by); }
+
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    P[A] = {LeftX + AFromAxis.x * Unit, AxisY + AFromAxis.y * Unit, AxisY - AFromAxis.z * Unit};
-    P[N] = {P[A].x + AToN.x * Unit, P[A].y + AToN.y * Unit, P[A].z - AToN.z * Unit};
-    P[B2] = {LeftX + BStartFromAxis.x * Unit, AxisY + BStartFromAxis.y * Unit, AxisY - BStartFromAxis.z * Unit};
-    P[B3] = {P[B2].x + BStartToEnd.x * Unit, P[B2].y + BStartToEnd.y * Unit, P[B2].z};
+    P[A] = FromAxis(AFromAxis);
+    P[N] = Offset(P[A], AToN);
+    P[B2] = FromAxis(BStartFromAxis);
+    P[B3] = Offset(P[B2], BStartToEnd);
     const double frontSlopeAN = FrontSlopeAN(), planSlopeAN = PlanSlopeAN(), planSlopeB = PlanSlopeB();
     // A free point B1 of a.
     P[B1] = P[A] + B1AlongA * (P[N] - P[A]);
@@ -144,6 +150,15 @@ void Construct() {
     plan.PointAtX(B, A, planSlopeAN, P[B].x);
 }
 
+// Each point's dot in the front view and then in the plan, in the pen and
+// brush the step selected for them.
+void DotsInBothViews(std::initializer_list<int> points) {
+    for (int p : points) {
+        front.Dot(p);
+        plan.Dot(p);
+    }
+}
+
 void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
     Construct();
@@ -160,10 +175,7 @@ void Given() {
     for (double x : {SampleStart.x, SampleStart.x + ACSample})
         front.Line(Pt{x, SampleStart.y - SampleTickReach}, Pt{x, SampleStart.y + SampleTickReach});
     Select(DotPen);
-    for (int p : {A, B2}) {
-        front.Dot(p);
-        plan.Dot(p);
-    }
+    DotsInBothViews({A, B2});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
@@ -176,7 +188,7 @@ void Given() {
 void PointB1() {
     TwoViewLink(LinkPen, front, plan, B1);
     front.Dots(ThinPen(Red), NoBrush, {B1});
-    plan.Dots({B1});
+    plan.Dots(ThinPen(Red), NoBrush, {B1});
     front.Labels(LetterHeight, Times, Italic, {{B1, 9, 0, "B''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B1, 9, -20, "B'"}});
     front.Labels(IndexHeight, Times, Regular, {{B1, 19, 10, "1"}});
@@ -190,7 +202,7 @@ void HorizontalK() {
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
     front.Dots(ThinPen(Red), NoBrush, {B1});
-    plan.Dots({B1});
+    plan.Dots(ThinPen(Red), NoBrush, {B1});
     front.Labels(LetterHeight, Times, Italic, {{B1, -100, -22, "k''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B1, -100, 28, "k'"}});
 }
@@ -247,10 +259,7 @@ void LegAC1() {
     plan.Line(A, C1);
     front.Line(A, C1);
     Select(DotPen);
-    for (int p : {C1, A}) {
-        front.Dot(p);
-        plan.Dot(p);
-    }
+    DotsInBothViews({C1, A});
 }
 
 // The true length of AC1 by the right triangle on A'C1'.
@@ -324,10 +333,7 @@ void PointB() {
     front.Line(C, B);
     plan.Line(C, B);
     Select(ThinPen(Red));
-    for (int p : {C, B}) {
-        front.Dot(p);
-        plan.Dot(p);
-    }
+    DotsInBothViews({C, B});
     front.Labels(LetterHeight, Times, Italic, {{B, -5, 3, "B''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B, -5, -22, "B'"}});
 }
@@ -336,10 +342,7 @@ void Triangle() {
     front.Path(SoughtPen, {C, A, B});
     plan.Path({C, A, B});
     Select(ThinPen(Red));
-    for (int p : {C, B, A}) {
-        front.Dot(p);
-        plan.Dot(p);
-    }
+    DotsInBothViews({C, B, A});
 }
 
 // clang-format off
