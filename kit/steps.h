@@ -1,7 +1,12 @@
 // An illustration's caption and its steps: the table of step routines a
-// press runs one at a time, and the words a step asks that table by (hold,
-// go to, repeat, reached).  The step an illustration draws next is
-// StepIndex (kit/globals.h), which RunStep moves on a press at a time.
+// press runs one at a time (RunStep), the words a step asks that table by
+// (hold, go to, repeat, reached), the builders of a table (idle presses
+// after the drawing steps, a group of steps run again and again), what an
+// illustration asks of its table before RunStep runs (the step due, the
+// place of a step), and AdvanceStep for the items that keep their own
+// switch over the step in place of a table.  The step an illustration
+// draws next is StepIndex (kit/globals.h), which RunStep moves on a press at
+// a time.
 #pragma once
 
 #include <array>
