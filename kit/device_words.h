@@ -174,8 +174,6 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 inline OffsetLabel LabelNear(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The device point p moved by design (dx, dy), truncated as a label's place.
 Pt ShiftedBy(Pt p, double dx, double dy);
-// A device point taking x from one point and y from another.
-inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 // The device point p moved by design (dx, dy), not truncated.
 inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 // The device point p moved by whole device pixels, not by design units: a

@@ -1068,13 +1068,11 @@ public:
 private:
     // The device words of a Drawing, for the kit only.
     using Drawing::At;
-    using Drawing::BoxAbout;
     using Drawing::Length;
     using Drawing::PixelLength;
     using Drawing::PixelPoint;
     using Drawing::Radii;
     using Drawing::X;
-    using Drawing::XOfYOf;
     using Drawing::Y;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
