@@ -115,9 +115,6 @@ void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
 // keeps the current brush.
 void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
-// A red mark (ThinPen(Red), ColorBrush(Red), both left selected) about a device
-// point: a point found by the construction.
-void RedDot(Pt p, double r = 3);
 
 // ---------------------------------------------------------- circles, ellipses
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
