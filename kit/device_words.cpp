@@ -90,8 +90,6 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) {
     Dots(points, r);
 }
 
-void RedDot(Pt p, double r) { Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}}, r); }
-
 // --------------------------------------------------------------------- labels
 void Labels(double h, FontStyle style, std::initializer_list<OffsetLabel> labels) { Labels(h, Times, style, labels); }
 

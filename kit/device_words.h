@@ -115,9 +115,6 @@ void Dots(std::initializer_list<Pt> points, double r = 3);
 // The same after selecting the palette slots pen and brush; a brush of 0
 // keeps the current brush.
 void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
-// A red mark (ThinPen(Red), ColorBrush(Red), both left selected) about a device
-// point: a point found by the construction.
-void RedDot(Pt p, double r = 3);
 
 // ---------------------------------------------------------- circles, ellipses
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
@@ -174,8 +171,6 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 inline OffsetLabel LabelNear(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 // The device point p moved by design (dx, dy), truncated as a label's place.
 Pt ShiftedBy(Pt p, double dx, double dy);
-// A device point taking x from one point and y from another.
-inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 // The device point p moved by design (dx, dy), not truncated.
 inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
 // The device point p moved by whole device pixels, not by design units: a

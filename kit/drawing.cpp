@@ -231,14 +231,7 @@ Pt Drawing::At(Pt p) const {
     return {d.x + shift_.x, d.y + shift_.y};
 }
 
-Pt Drawing::XOfYOf(int i, int j) const { return {X(i), Y(j)}; }
-
 POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
-
-CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
-    const Pt radii = CurveRadii(rx, ry);
-    return CurveBox::AboutDevice(At(i), radii.x, radii.y);
-}
 
 // ---------------------------------- distances, and entries found in two views
 

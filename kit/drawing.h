@@ -19,8 +19,8 @@
 // chapters' cards draw with in card pixels (kit/device_words.h), the labels
 // of runs (kit/label_runs.h), and an illustration's caption and steps
 // (kit/steps.h).  The device words of the Drawing itself are the kit's:
-// those that give a device type or whole pixels (PixelPoint, PixelLength,
-// BoxAbout, XOfYOf) are protected, for the words of a Drawing and a View
+// those that give a device type or whole pixels (PixelPoint, PixelLength)
+// are protected, for the words of a Drawing and a View
 // alone; those that say where a point is drawn (At, X, Y, Length, Radii)
 // serve the kit's routines over drawings and the tests, and a View
 // redeclares them private.  An illustration draws through a View; a chapter
@@ -241,20 +241,12 @@ public:
 protected:
     // ---- device values of the words themselves
     // For the words of a Drawing and of a View alone, which nothing else
-    // takes: a point in whole pixels (a POINT), a length in whole pixels, a
-    // curve's box and a point on the device at the level of another.
-    // The x of entry i with the y of entry j, on the device (a point on the
-    // upright through i at the level of j).
-    Pt XOfYOf(int i, int j) const;
+    // takes: a point in whole pixels (a POINT) and a length in whole pixels.
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
     int PixelLength(double r) const { return Trunc(Length(r)); }
-    // The box of an arc, chord, pie or ellipse of radii rx, ry about entry
-    // i: CurveBox::AboutDevice of the entry on the device and the radii as
-    // the curves take them.
-    CurveBox BoxAbout(int i, double rx, double ry) const;
     // The drawing's places moved on by (dx, dy) device pixels.
     void MoveOnDevice(double dx, double dy) {
         shift_.x += dx;

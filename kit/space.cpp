@@ -38,7 +38,7 @@ DevicePoint View::OnDevice(Pt p) const {
 
 void View::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
-void View::RedDot(int i, double r) const { ::RedDot(Handed(OnDevice(i)), r); }
+void View::Dot(int i, Colour colour, double r) const { DotInColour(OnDevice(i), colour, r); }
 
 void View::Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const {
     Select(pen);
@@ -312,7 +312,7 @@ void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }
 
-void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
+void View::Dot(Pt p, Colour colour, double r) const { DotInColour(OnDevice(p), colour, r); }
 
 void View::DotInColour(DevicePoint at, Colour colour, double r) const {
     ::Dots(ThinPen(colour), ColorBrush(colour), {Handed(at)}, r);

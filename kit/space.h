@@ -902,12 +902,8 @@ public:
     // A dot of radius r design units at entry i or a free point in a colour
     // of its own (ThinPen(colour), ColorBrush(colour), both left selected):
     // a point found by the construction, Dot(A, Red).
-    void Dot(int i, Colour colour, double r = 3) const {
-        colour == Red ? RedDot(i, r) : DotInColour(OnDevice(i), colour, r);
-    }
-    void Dot(Pt p, Colour colour, double r = 3) const {
-        colour == Red ? RedDot(p, r) : DotInColour(OnDevice(p), colour, r);
-    }
+    void Dot(int i, Colour colour, double r = 3) const;
+    void Dot(Pt p, Colour colour, double r = 3) const;
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
     void Dot(const Offset& p, double r = 3) const;
@@ -1068,13 +1064,11 @@ public:
 private:
     // The device words of a Drawing, for the kit only.
     using Drawing::At;
-    using Drawing::BoxAbout;
     using Drawing::Length;
     using Drawing::PixelLength;
     using Drawing::PixelPoint;
     using Drawing::Radii;
     using Drawing::X;
-    using Drawing::XOfYOf;
     using Drawing::Y;
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
@@ -1087,12 +1081,7 @@ private:
     // The white box from a to b widened over the labels set about the
     // device point p (WhiteBox with LabelInk).
     void WhiteBoxOverInk(Pt p, Pt a, Pt b, std::initializer_list<LabelInk> labels) const;
-    // Dot in a colour: the red dot of a found point, the one drawn most,
-    // by a call that is handed no colour (a colour handed at each of its
-    // many calls would cost the program's text), any other colour about its
-    // device point.
-    void RedDot(int i, double r) const;
-    void RedDot(Pt p, double r) const;
+    // Dot in a colour about a device point.
     void DotInColour(struct DevicePoint at, Colour colour, double r) const;
 };
 
