@@ -354,9 +354,7 @@ void ProjectingLinesOfMN() {
     Select(ThinPen(Blue));
     d.Line(S, M);
     d.Line(S, N);
-    Select(ThickPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({S});
+    d.Dots(ThickPen(Red), ColorBrush(Red), {S});
     PurpleMark(M);
     PurpleMark(N);
     d.Labels(21, Times, Italic, {{{0, 0}, 73, 420, "M=M'"}, {{0, 0}, 327, 390, "N=N'"}});

@@ -160,9 +160,7 @@ void PointByCoordinatePolylines() {
     using namespace AxonometryScene;
     CoordinatePolyline(d, O, UnitX, UnitZ, UnitY, AlongXFromO, AlongZFromO, A);
     CoordinatePolyline(d, OImage, UnitXImage, UnitZImage, UnitYImage, AlongXFromOImage, AlongZFromOImage, AImage);
-    Select(ThinPen(Blue));
-    Select(ColorBrush(Blue));
-    d.Dots({A, AImage});
+    d.Dots(ThinPen(Blue), ColorBrush(Blue), {A, AImage});
     OriginMark(d, O);
     OriginMark(d, OImage);
     d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A'"}});

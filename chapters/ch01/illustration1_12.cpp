@@ -405,7 +405,7 @@ void PointAOnHorizontalTrace() {
     using namespace FigureB;
     d.PointAt(A, TraceOnX, TraceOnY, 0.8);
     P[A].z = DrawingAxisY;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    d.Dot(A, Red);
     d.Labels(21, Times, Italic, {{A, -25, -5, "A'"}});
 }
 
@@ -446,7 +446,7 @@ void FrontalTraceTakenBack() {
     using namespace FigureB;
     UndoHighlight(FrontalOfSigma);
     VanishingMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue));
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void PointBOnFrontalTrace() {
@@ -454,7 +454,7 @@ void PointBOnFrontalTrace() {
     P[B].x = (P[TraceOnX].x + P[TraceOnZ].x) / 2;
     P[B].z = (P[TraceOnX].y + P[TraceOnZ].y) / 2;
     P[B].y = DrawingAxisY;
-    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dot(B, Red);
     front.Labels(21, Times, Italic, {{B, -28, -12, "B''"}});
 }
 
@@ -555,7 +555,7 @@ void PointsOnOmegasTraces() {
     TwoViewLink(front, d, M);
     TwoViewLink(front, d, N);
     for (int e : {M, N}) {
-        d.Dots(ThinPen(Red), ColorBrush(Red), {e});
+        d.Dot(e, Red);
         front.Dots({e});
     }
     SelectTextColour(BlackText);

@@ -151,11 +151,7 @@ const Sketch Outline = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX},
                         2};
 }  // namespace PhiScene
 
-void HollowMark(const View& view, Pt p) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    view.Dots({p}, 3);
-}
+void HollowMark(const View& view, Pt p) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
 void HollowMark(const View& view, int e) { HollowMark(view, view.Stored(e)); }
 
 // ---------------------------------------------------------- the frame

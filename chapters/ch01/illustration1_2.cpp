@@ -328,7 +328,7 @@ void CompetingPoints() {
 
 void PointOfThePlane() {
     using namespace PointScene;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    d.Dot(B, Red);
     Names(d, {NameBeside(B, "B")});
     Text1_2Page3();
 }
@@ -338,7 +338,7 @@ void PointIsItsProjection() {
     d.Line(ProjectingPen, B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
     DashedLine(d, BRayStart, BRayAtPlaneEdge);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    d.Dot(B, Red);
     Names(d, {NameBeside(B, "B=B'")});
 }
 

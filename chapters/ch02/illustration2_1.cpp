@@ -113,9 +113,9 @@ void FirstProblem() {
     plan.Line(NStart, NEnd);
     front.Line(NStart, NEnd);
     front.Line(front.Stored(M), Pt{P[M].x, AxisY});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(M, DarkBlue);
+    plan.Dot(A, DarkBlue);
+    front.Dot(A, DarkBlue);
     front.Labels(22, Times, Italic, {{M, 10, 5, "m''"}, {NEnd, -20, -20, "n''"}, {A, -5, -27, "A''"}});
     plan.Labels(22, Times, Italic, {{M, -5, -27, "m'"}, {NEnd, -10, -35, "n'"}, {A, -5, -27, "A'"}});
     AxisLabel(plan);
@@ -165,7 +165,7 @@ void SecondProblem() {
     plan.Line(NStart, NEnd);
     front.Line(MStart, MEnd);
     front.Line(NStart, NEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     AxisLabel(plan);
     front.Labels(22, Times, Italic, {{MStart, 10, -8, "m''"}, {NStart, 15, -14, "n''"}, {A, -5, -27, "A''"}});
     plan.Labels(22, Times, Italic, {{MStart, 15, -13, "m'"}, {NStart, 15, -14, "n'"}});
@@ -211,7 +211,7 @@ void PlanOfHorizontal() {
 void PlanOfA() {
     using namespace HorizontalScene;
     TwoViewLink(LinkPen, front, plan, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(A, DarkBlue);
     plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
 }
 

@@ -170,7 +170,7 @@ void Given() {
 void DiagonalMeetsPlanFront() {
     front.Line(Diagonal1Pen, C, HTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
+    front.Dot(HTracePoint, Red);
     NumberLabel(front, HTracePoint, -4, -20, "1''");
     Text2_10Page2();
 }
@@ -180,14 +180,14 @@ void PointOneInPlan() {
     TwoViewLink(ThinPen(Green), front, plan, HTracePoint);
     plan.Line(Diagonal1Pen, C, HTracePoint);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
+    plan.Dot(HTracePoint, Red);
     front.Dots({HTracePoint});
     NumberLabel(plan, HTracePoint, -4, 4, "1'");
 }
 
 void HorizontalTrace() {
     DrawHorizontalTrace();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
+    plan.Dot(HTracePoint, Red);
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
@@ -195,7 +195,7 @@ void HorizontalTrace() {
 void DiagonalMeetsFrontInPlan() {
     plan.Line(Diagonal2Pen, FTracePoint, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
+    plan.Dot(FTracePoint, Red);
     NumberLabel(plan, FTracePoint, 0, 4, "2'");
 }
 
@@ -203,14 +203,14 @@ void PointTwoInFront() {
     TwoViewLink(ThinPen(Green), front, plan, FTracePoint);
     front.Line(Diagonal2Pen, C, FTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
+    front.Dot(FTracePoint, Red);
     plan.Dots({FTracePoint});
     NumberLabel(front, FTracePoint, -4, -20, "2''");
 }
 
 void FrontalTrace() {
     DrawFrontalTrace();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
+    front.Dot(FTracePoint, Red);
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }

@@ -143,13 +143,13 @@ void Given() {
 }
 
 void PlanOfM() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
     LabelMH();
 }
 
 void FrontalInPlan() {
     FrontalF();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
     LabelFH();
 }
 
@@ -174,7 +174,7 @@ void FrontalInFront() {
 }
 
 void FrontOfM() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {MFront});
+    front.Dot(MFront, Red);
     LabelMF();
 }
 

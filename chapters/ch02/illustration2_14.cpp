@@ -174,7 +174,7 @@ void FrontOfMOnTrace() {
     // M'' where m'' meets the frontal trace, the plane's line in the front view.
     front.Meet(M, MStart, SlopeOfMFront(front), FTraceEnd, Slope(TracesMeet(), front.Stored(FTraceEnd)));
     plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dot(M, Red);
     Label20(front, M, 15, -7, "M''");
 }
 
@@ -195,15 +195,15 @@ void VisibilityInPlan() {
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, MEnd, M);
     plan.Line(HiddenPen, MStart, M);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
 }
 
 void FirstProblemAnswer() {
     using namespace FrontalPlaneScene;
     EraseSightArrow(front, FirstSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
+    front.Dot(M, Red);
 }
 
 // ------------------------------------------------------------ problem 2
@@ -234,15 +234,15 @@ void PlanOfMOnTrace() {
     // M' where m' meets the horizontal trace, the plane's line in the plan.
     plan.Meet(M, MStart, SlopeOfMPlan(plan), HTraceEnd, Slope(TracesMeet(), plan.Stored(HTraceEnd)));
     front.PointAtX(M, MStart, SlopeOfMFront(front), P[M].x);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
     Label20(plan, M, 9, -18, "M'");
 }
 
 void FrontOfM() {
     using namespace HorizontalPlaneScene;
     LinkKeepingShade(plan, front, M);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
+    front.Dot(M, Red);
     Label20(front, M, 10, -5, "M''");
 }
 
@@ -256,7 +256,7 @@ void VisibilityInFront() {
     front.Line(ErasePen, MStart, MEnd);
     front.Line(LinePen, MStart, M);
     front.Line(HiddenPen, MEnd, M);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dot(M, Red);
 }
 
 void SecondProblemAnswer() {
@@ -266,8 +266,8 @@ void SecondProblemAnswer() {
     Select(ColorBrush(White));
     front.RectangleAbout(Pt{SecondSight.x, SecondSight.tip}, -8, -2, 8, 15);
     EraseLink(plan, front, M);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dot(M, Red);
+    plan.Dot(M, Red);
 }
 
 // ------------------------------------------------------------ problem 3
@@ -293,7 +293,7 @@ void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront(front);
     plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dot(M, Red);
     Label20(front, M, -20, -22, "M''");
 }
 
@@ -310,7 +310,7 @@ void VisibilityUnderLevelPlane() {
     plan.Line(ErasePen, MStart, MEnd);
     plan.Line(LinePen, M, MEnd);
     plan.Line(HiddenPen, M, MStart);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
 }
 
 void ThirdProblemAnswer() {
@@ -349,7 +349,7 @@ void FrontOfMOnTriangle() {
     using namespace TriangleScene;
     front.Meet(M, MStart, SlopeOfMFront(front), A, front.Slope(A, B));
     plan.PointAtX(M, MStart, SlopeOfMPlan(plan), P[M].x);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dot(M, Red);
     Label20(front, M, -2, -24, "M''");
 }
 
@@ -373,15 +373,15 @@ void VisibilityUnderTriangle() {
     plan.Line(LinePen, MStart, M);
     plan.Line(LinePen, MEnd, MOnBC);
     plan.Line(HiddenPen, MOnBC, M);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
 }
 
 void FourthProblemAnswer() {
     using namespace TriangleScene;
     EraseSightArrow(front, FourthSight, View::BackTowardsSmallerX);
     EraseLink(plan, front, M);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
+    front.Dot(M, Red);
 }
 
 const PageDescription Page1 = {.height = PageBody2,

@@ -87,8 +87,8 @@ void LevelLineOnSBC() {
     TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
     Markers<Pt>(front, {OnK(P[M].z)});
     LeaderLine(plan.Stored(LevelOnSC), -30, 40, -50);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
+    front.Dot(LevelOnSC, Red);
+    plan.Dot(LevelOnSC, Red);
     BlackLabels(front, 16, Regular, {{LevelOnSC, -24, -12, "1''"}});
     plan.Labels(16, Times, Regular, {{LevelOnSC, -42, 20, "1'"}});
 }
@@ -113,7 +113,7 @@ void LineSKInFront() {
     front.Set(SKOnBase, P[S].x + (P[A].z - P[S].z) / skFront, P[A].z);
     front.Path(AuxPen, {S, SKOnBase});
     Markers(front, {S, K});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    front.Dot(SKOnBase, Red);
     BlackLabels(front, 16, Regular, {{SKOnBase, 4, 4, "2''"}});
 }
 
@@ -122,9 +122,9 @@ void PointTwoOnBase() {
     P[SKOnBase].y = P[A].y + (P[SKOnBase].x - P[A].x) * SlopeACPlan();
     TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
     const Pt onBC = {P[SKOnBase].x, P[B].y};
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    plan.Dot(onBC, Red);
+    plan.Dot(SKOnBase, Red);
+    front.Dot(SKOnBase, Red);
     BlackLabels<FreeLabel>(plan, 16, Regular, {{onBC, 4, -21, "2'"}, {plan.Stored(SKOnBase), -10, 2, "2'"}});
     plan.Labels(13, Times, Regular, {{onBC, 12, -14, "1"}});
 }
@@ -134,8 +134,8 @@ void LineSKInPlan() {
     const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Path(AuxPen, {plan.Stored(S), onBC});
     plan.Path(AuxPen, {S, SKOnBase});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    plan.Dot(onBC, Red);
+    plan.Dot(SKOnBase, Red);
     Markers(plan, {S});
 }
 

@@ -178,7 +178,7 @@ void CompetingPointsOnA1D1() {
     TwoViewLink(front, plan, Second);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Second});
     front.Dots(ThinPen(Red), ColorBrush(White), {Second});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {SecondOnA1D1});
+    front.Dot(SecondOnA1D1, Red);
     BlackLabels(front, 16, Regular, {{Second, 5, 1, "2''"}, {SecondOnA1D1, 5, -19, "2''"}});
     plan.Labels(16, Times, Regular, {{Second, -4, 5, "2'"}});
     front.Labels(12, Times, Regular, {{SecondOnA1D1, 13, -10, "1"}});
@@ -203,7 +203,7 @@ void CompetingPointsInPlan() {
     LineBetweenViews(ThickLinkPen, front, Third, plan, ThirdOnAA1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {ThirdOnAA1});
     front.Dots(ThinPen(Red), ColorBrush(White), {Third});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Third});
+    plan.Dot(Third, Red);
     BlackLabels(front, 16, Regular, {{Third, 5, 1, "3''"}});
     plan.Labels(16, Times, Regular, {{ThirdOnAA1, -4, 5, "3'"}, {Third, -18, -10, "3'"}});
     plan.Labels(12, Times, Regular, {{Third, -10, -1, "1"}});
@@ -258,7 +258,7 @@ void PlanOfN() {
     Mix3(E, C, C1, 0.85);
     Mix3(F, D1, D, 0.75);
     Mix3(N, E, F, 0.4);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    plan.Dot(N, Red);
     BlackLabels(plan, 20, Italic, {{N, -4, 4, "N'"}});
 }
 
@@ -266,7 +266,7 @@ void SegmentEFInPlan() {
     using namespace PrismScene;
     plan.Path(ThickPen(Purple), {E, F});
     Markers(plan, {E, F});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    plan.Dot(N, Red);
     BlackLabels(plan, 20, Italic, {{E, -7, 6, "E'"}, {F, 5, -20, "F'"}});
 }
 
@@ -290,8 +290,8 @@ void FrontOfN() {
     using namespace PrismScene;
     Select(ThickLinkPen);
     TwoViewLink(front, plan, N);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    front.Dot(N, Red);
+    plan.Dot(N, Red);
     BlackLabels(front, 20, Italic, {{N, 5, -16, "N''"}});
 }
 

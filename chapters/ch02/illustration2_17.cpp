@@ -58,7 +58,7 @@ void SphereViews() {
     Select(OutlinePen);
     plan.Circle(O, SphereRadius);
     front.Circle(O, SphereRadius);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O});
+    plan.Dot(O, DarkBlue);
     front.Dots({O});
     for (const View* view : {&plan, &front}) {
         const Pt o = view->Stored(O);
@@ -118,7 +118,7 @@ void SphereInThreeViews() {
     Select(OutlinePen);
     for (const Pt& view : views) plan.Circle(view, 95);
     plan.Path(ThinPen(Green), {Pt{235, 395}, Pt{370, 395}, Pt{370, 260}});
-    for (const Pt& view : views) plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {view});
+    for (const Pt& view : views) plan.Dot(view, DarkBlue);
     for (const Pt& view : views) {
         plan.Line(CentrePen, Pt{view.x - 105, view.y}, Pt{view.x + 105, view.y});
         plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
@@ -165,7 +165,7 @@ void SphereParallel(double h) {
 void PointsToTest() {
     ClearScreen();
     SphereViews();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {TestedA});
+    front.Dot(TestedA, Red);
     plan.Dots({TestedA});
     LabelCentreO();
     front.Labels(20, Times, Italic, {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
@@ -173,7 +173,7 @@ void PointsToTest() {
 }
 
 void SecondPointToTest() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dot(B, Red);
     plan.Dots({B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
@@ -183,7 +183,7 @@ void SecondPointToTest() {
 void ParallelThroughB() {
     const double parallelRadius = ParallelThrough(B);
     front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[B].z}, Pt{P[O].x + parallelRadius, P[B].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dot(B, Red);
 }
 
 void ParallelThroughBInPlan() {
@@ -196,7 +196,7 @@ void ParallelThroughBInPlan() {
 void PointK() {
     const double parallelRadius = ParallelThrough(K);
     P[K].y = P[O].y + HalfChordAt(parallelRadius, P[K].x - P[O].x);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dot(K, Red);
     plan.Dots({K});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
@@ -207,7 +207,7 @@ void ParallelThroughKInPlan() {
     plan.Line(ThickLinkPen, Pt{P[O].x + parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[O].y});
     ParallelInPlan(parallelRadius);
     front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[K].z}, Pt{P[O].x + parallelRadius, P[K].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dot(K, Red);
     plan.Dots({K});
     Text2_17Page3(4);
 }
@@ -217,7 +217,7 @@ void ParallelThroughKInPlan() {
 void MissingProjectionStart() {
     ClearScreen();
     SphereViews();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     LabelCentreO();
     front.Labels(20, Times, Italic, {{A, -8, -22, "A''"}});
 }
@@ -230,7 +230,7 @@ void MissingProjectionPage() {
 void HorizontalParallelInFront() {
     const double parallelRadius = ParallelThrough(A);
     front.Line(OutlinePen, Pt{P[O].x - parallelRadius, P[A].z}, Pt{P[O].x + parallelRadius, P[A].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void HorizontalParallelInPlan() {
@@ -243,7 +243,7 @@ void HorizontalParallelInPlan() {
 // labels (offsets of A' and of B').
 void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
     plan.Line(ThickLinkPen, front.Stored(A), plan.Stored(A));
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     plan.Dots({A, CompetingB});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, aDx, aDy, "A'"}, {CompetingB, bDx, bDy, "B'"}});
@@ -267,7 +267,7 @@ void ByFrontalParallelPage() {
 void FrontalParallel() {
     Select(OutlinePen);
     front.Circle(O, 85);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void LinksToFrontalParallel() {

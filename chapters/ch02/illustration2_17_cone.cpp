@@ -90,7 +90,7 @@ void FirstCone() {
     plan.Line(Pt{130, 300}, Pt{130, 520});
     front.Line(Pt{130, 50}, Pt{130, 280});
     front.Line(Pt{370, 50}, Pt{370, 280});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    plan.Dot(S, DarkBlue);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic,
                  {{apex, 5, -17, "S"},
@@ -102,7 +102,7 @@ void FirstCone() {
 
 void ConeGenerators() {
     using namespace FirstConeScene;
-    plan.Dots(ThinPen(White), ColorBrush(White), {S});
+    plan.Dot(S, White);
     Select(OutlinePen);
     for (int j = 0; j < 12; ++j) plan.Line(Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
     for (int j = 1; j <= 5; ++j) {
@@ -199,8 +199,8 @@ void SecondCone(double labelDx, double labelDy) {
     plan.Line(CentrePen, Pt{60, 410}, Pt{320, 410});
     plan.Line(Pt{190, 280}, Pt{190, 540});
     front.Line(Pt{190, 10}, Pt{190, 270});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dot(S, DarkBlue);
+    front.Dot(A, Red);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{A, labelDx, labelDy, "A''"}, {S, 5, -12, "S''"}});
     plan.Labels(19, Times, Italic, {{S, 5, 3, "S'"}});
@@ -212,7 +212,7 @@ void SecondCone(double labelDx, double labelDy) {
 void MarkA() {
     using namespace SecondConeScene;
     TwoViewLink(ThickLinkPen, front, plan, A);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     plan.Dots({A, ABehind});
 }
 
@@ -225,7 +225,7 @@ void GeneratorThroughAInFrontOfCone() {
     // The generator S''A'' meets the base's level at 1''.
     P[Foot].x = P[S].x + (P[Foot].z - P[S].z) / front.Slope(S, A);
     front.Line(OutlinePen, S, Foot);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void GeneratorThroughAInPlanOfCone() {
@@ -263,7 +263,7 @@ void ParallelThroughAInFrontOfCone() {
     // the apex.
     const double parallelRadius = (P[A].z - P[S].z) * BaseRadius / (BaseZ - P[S].z);
     front.Line(OutlinePen, Pt{P[S].x - parallelRadius, P[A].z}, Pt{P[S].x + parallelRadius, P[A].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void ParallelThroughAInPlanOfCone() {

@@ -112,7 +112,7 @@ void UprightCylinder() {
 void FrontOfAOnCylinder() {
     using namespace UprightScene;
     WhiteToBottomRight(375, 268);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 6, -22, "A''"}});
     Text2_17Page6(0);
@@ -124,7 +124,7 @@ void GeneratorThroughAPage() {
     P[A].y = P[BaseCentre].y + depth;
     P[ABehind].y = P[BaseCentre].y - depth;
     front.Line(OutlinePen, Pt{P[A].x, TopZ}, Pt{P[A].x, P[BaseCentre].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     Text2_17Page6(1);
 }
 
@@ -197,7 +197,7 @@ void InclinedSetUp() {
 void FrontOfAOnInclinedCylinder() {
     using namespace InclinedScene;
     front.Set(A, 180, 135);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
 }
@@ -206,7 +206,7 @@ void GeneratorThroughAInFront() {
     using namespace InclinedScene;
     CylinderGenerator(A, AOnLowerBase, AOnUpperBase, ABehind, AOnLowerBaseBehind, AOnUpperBaseBehind);
     front.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void GeneratorEndsInPlan() {
@@ -236,7 +236,7 @@ void GeneratorsInPlan() {
 void MarkInBothViews(int p, int pBehind) {
     using namespace InclinedScene;
     plan.Line(ThickLinkPen, {P[p].x, P[p].z}, {P[p].x, P[p].y});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {p});
+    front.Dot(p, Red);
     plan.Dots({p, pBehind});
 }
 
@@ -253,7 +253,7 @@ void PlansOfAOnInclinedCylinder() {
 void FrontOfB() {
     using namespace InclinedScene;
     front.Set(B, 250, 220);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dot(B, Red);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, -6, -25, "B''"}});
 }
@@ -262,7 +262,7 @@ void GeneratorThroughBInFront() {
     using namespace InclinedScene;
     CylinderGenerator(B, BOnLowerBase, BOnUpperBase, BBehind, BOnLowerBaseBehind, BOnUpperBaseBehind);
     front.Line(OutlinePen, BOnLowerBase, BOnUpperBase);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dot(B, Red);
 }
 
 void GeneratorEndsOfBInPlan() {

@@ -123,9 +123,7 @@ void DrawFirstQuestion() {
     // sign and the sign of skew lines.  The rows in the layout's design units.
     const View layout(DesignUnits);
     const Pt row4 = {0, Answers.rowTop[4]}, row5 = {0, Answers.rowTop[5]};
-    Select(ThinPen(Black));
-    Select(AnswerBandBrush);
-    layout.Dots({row4 + Pt{301, 6}}, 4);
+    layout.Dots(ThinPen(Black), AnswerBandBrush, {row4 + Pt{301, 6}}, 4);
     Select(ColorBrush(Black));
     layout.Line(row5 + Pt{177, 19}, row5 + Pt{203, 8});
     layout.Line(row5 + Pt{293, 16}, row5 + Pt{313, 16});

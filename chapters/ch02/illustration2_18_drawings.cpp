@@ -108,9 +108,7 @@ void Q3Box1() {
     box.Line(ThickPen(Black), n1, BoxPt(170, 90));
     box.Line(ThinPen(Black), BoxPt(10, 0), BoxPt(230, 0));
     box.Line(ThinPen(Black), n1, n2);
-    Select(ColorBrush(White));
-    Select(ThinPen(Black));
-    box.Dots({n2 + Pt{1, 0}, n1 + Pt{1, 0}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {n2 + Pt{1, 0}, n1 + Pt{1, 0}});
     BoxLabels({{21, It, 175, -45.6, "a''"},
                {21, It, 171, 65, "a'"},
                {21, It, 81, 70, "h"},
@@ -139,9 +137,7 @@ void Q3Box2() {
     box.Line(ThinPen(Black), p1f, p1h);
     box.Line(ThinPen(Black), p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
-    Select(ColorBrush(White));
-    Select(ThinPen(Black));
-    box.Dots({p1f + Pt{1, 0}, p1h + Pt{1, 0}, p2f + Pt{1, 0}, p2h + Pt{1, 0}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {p1f + Pt{1, 0}, p1h + Pt{1, 0}, p2f + Pt{1, 0}, p2h + Pt{1, 0}});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"},
                {20, It, 129, -26, "B''"},
@@ -193,9 +189,7 @@ void Q3Box4() {
     box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(225, 0));
     box.Line(ThinPen(Black), m1, m2);
     box.Line(ThinPen(Black), n1, n2);
-    Select(ColorBrush(White));
-    Select(ThinPen(Black));
-    box.Dots({m1 + Pt{1, 1}, m2 + Pt{1, 0}, n2 + Pt{1, 1}, n1 + Pt{1, 0}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {m1 + Pt{1, 1}, m2 + Pt{1, 0}, n2 + Pt{1, 1}, n1 + Pt{1, 0}});
     BoxLabels({{20, It, 79.6, -28.69, "a''"},
                {20, It, 80.6, 30, "a'"},
                {21, It, 158, 30, "h"},
@@ -337,9 +331,7 @@ void Q4Box6() {
     const Pt p2 = PointBetween(aFrontEnd, aFrontStart, 0.75);
     const Pt p1 = PointAtX(bPlanStart, bPlanEnd, p2.x);
     box.Line(ThinPen(Black), p2, p1);
-    Select(ColorBrush(White));
-    Select(ThinPen(Black));
-    box.Dots({p2, p1});
+    box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"},
                {20, It, 111.75, 10.95, "A'"},
                {20, It, 48, -45, "a''"},

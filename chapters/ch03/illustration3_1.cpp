@@ -120,9 +120,7 @@ void RedrawProblem1(int settled) {
         front.Line(HiddenPen, OnAB, N);
         if (settled == 2) plan.Line(OnBC, N);
     }
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Dots({N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots({N});
     LabelsOfTriangle(true);
 }

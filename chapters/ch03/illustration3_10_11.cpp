@@ -328,9 +328,7 @@ void TriangleSectionLabels() {
 // The four marks of M and N, dark blue on white.
 void MeetMarks() {
     using namespace TriangleScene;
-    Select(SoughtPen);
-    Select(ColorBrush(White));
-    front.Dots({PM, PN});
+    front.Dots(SoughtPen, ColorBrush(White), {PM, PN});
     plan.Dots({PM, PN});
 }
 
@@ -403,9 +401,7 @@ void ProjectingPlaneThroughM() {
 
 void SectionPointsInFront() {
     using namespace TriangleScene;
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    front.Dots({Section1, Section2, Section3});
+    front.Dots(PointPen, ColorBrush(Red), {Section1, Section2, Section3});
     front.Labels(16, Times, Regular,
                  {{Section1, -6, -20, "1''"}, {Section2, 5, -16, "2''"}, {Section3, -1, -20, "3''"}});
 }
@@ -430,9 +426,7 @@ void MeetingPointsInPlan() {
                     {M1, frontSlopeOfM});
     MeetInBothViews(plan, front, PN, {M1, planSlopeOfM}, {Section2, plan.Slope(Section2, Section3)},
                     {M1, frontSlopeOfM});
-    Select(SoughtPen);
-    Select(ColorBrush(White));
-    plan.Dots({PM, PN});
+    plan.Dots(SoughtPen, ColorBrush(White), {PM, PN});
     HorizontalMeetLabels();
 }
 

@@ -265,9 +265,7 @@ void FacesAndPlaneCutInPlan() {
     front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
     P[P6].y = AxisY;
     plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * TraceSlopeInPlan());
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({P4});
+    plan.Dots(PointPen, ColorBrush(Red), {P4});
     MarkLow(plan, P3);
     plan.Dots({P5});
     plan.Labels(16, Times, Regular, {{P4, -18, -5, "4'"}, {P3, -15, -15, "3'"}, {P5, -18, -6, "5'"}});
@@ -277,9 +275,7 @@ void SectionLinesOfFaces() {
     Select(ThickPen(Teal));
     plan.Line(P4, S);
     plan.Line(P3, S);
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({P4});
+    plan.Dots(PointPen, ColorBrush(Red), {P4});
     MarkLow(plan, P3);
 }
 
@@ -328,9 +324,7 @@ void PlanOfLAndM() {
     plan.Line(K, M);
     Select(PointPen);
     MarksSevenAndEight();
-    Select(SoughtPen);
-    Select(ColorBrush(White));
-    plan.Dots({L, M});
+    plan.Dots(SoughtPen, ColorBrush(White), {L, M});
     MarkLow(plan, K);
     plan.Labels(18, Times, Italic, {{L, 5, -2, "L'"}, {M, 5, -11, "M'"}});
 }
@@ -377,9 +371,7 @@ void CutPyramid() {
     front.ProjectionAxis(AxisY, 450, AxisPen);
     plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(FEnd)});
     KLeader(plan, 30);
-    Select(SoughtPen);
-    Select(ColorBrush(White));
-    front.Dots({L, M, K});
+    front.Dots(SoughtPen, ColorBrush(White), {L, M, K});
     MarkLow(plan, K);
     plan.Dots({L, M});
     BaseLabelsOfPyramid(-12, 2);

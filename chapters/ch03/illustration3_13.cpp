@@ -216,9 +216,7 @@ void EdgesBAndCPierceFacesInPlan() {
 }
 
 void PiercingPointsInPlan() {
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({P1, P4, P2, P3});
+    plan.Dots(PointPen, ColorBrush(Red), {P1, P4, P2, P3});
     plan.Labels(16, Times, Regular, {{P1, -10, 3, "1'"}, {P2, -2, 4, "2'"}, {P4, -10, 3, "4'"}, {P3, -2, 4, "3'"}});
 }
 
@@ -405,9 +403,7 @@ void EdgesSplit() {
     front.Line(P5, P6);
     Select(PointPen);
     FrontalPointMarks();
-    Select(VertexPen);
-    Select(ColorBrush(White));
-    front.Dots({TopOf(E), FootOf(E)}, 2);
+    front.Dots(VertexPen, ColorBrush(White), {TopOf(E), FootOf(E)}, 2);
 }
 
 void Answer() {

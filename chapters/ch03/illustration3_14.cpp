@@ -198,9 +198,7 @@ void GivenCylinder() {
 
 void PointsOnCylinderInPlan() {
     CutLineWithEllipse(CylinderA, CylinderB, CylinderRadius);
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({CylinderA, CylinderB});
+    plan.Dots(PointPen, ColorBrush(Red), {CylinderA, CylinderB});
     plan.Labels(19, Times, Italic, {{CylinderA, -24, -4, "A'"}, {CylinderB, -7, 8, "B'"}});
 }
 
@@ -275,9 +273,7 @@ void PlanOfPointOne() {
 
 void PointsOnConeInPlan() {
     CutLineWithEllipse(A, B, SectionRadius());
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({A, B});
+    plan.Dots(PointPen, ColorBrush(Red), {A, B});
     plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, 10, -13, "B'"}});
 }
 
@@ -365,9 +361,7 @@ void SectionCircleOfSphere() {
 
 void PointsOnSphereInPlan() {
     CutLineWithCircle(A, B, SectionRadius());
-    Select(PointPen);
-    Select(ColorBrush(Red));
-    plan.Dots({A, B});
+    plan.Dots(PointPen, ColorBrush(Red), {A, B});
     plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -23, -4, "B'"}});
 }
 

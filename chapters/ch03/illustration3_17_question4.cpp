@@ -163,9 +163,7 @@ void Q4Drawing4() {
     box.Path({s.f, v1.f, v3.f, s.f});
     box.Path({f, x, h});
     box.Path({p1H, p2H, p3H, p4H, p1H});
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    box.Dots({s.h}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {s.h}, 2);
     Select(ColorBrush(White));
     BoxAxis(8, 232);
     box.Line(p1F, p1H);

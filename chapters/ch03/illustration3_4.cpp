@@ -54,7 +54,7 @@ void ClearLeftHalf() { ClearUpToPage(400, 0); }
 // A found point hollow in DarkBlue in a view.
 void HollowMark(const View& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 // A given point red in a view.
-void RedMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
+void RedMark(const View& view, int i) { view.Dot(i, Red); }
 
 const TextLine PageLines[] = {
     {468, 30, "Линию пересечения плоскостей  можно"},

@@ -160,9 +160,7 @@ void Given() {
 }
 
 void BaseVertices() {
-    Select(CirclePen);
-    Select(ColorBrush(White));
-    Plan.Dots({Vertex1, Vertex2, Vertex5, Vertex3, Vertex4});
+    Plan.Dots(CirclePen, ColorBrush(White), {Vertex1, Vertex2, Vertex5, Vertex3, Vertex4});
     PointNumberLabels();
 }
 
@@ -194,9 +192,7 @@ void SectionInFront() {
     Front.Path({Vertex1, Vertex2, Vertex3, Vertex4});
     Front.Path(HiddenPen, {Vertex4, Vertex5, Vertex1});
     LateralEdge(Vertex5, PrismTopY);
-    Select(CirclePen);
-    Select(ColorBrush(White));
-    Front.Dots({Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, FrontalOnH1});
+    Front.Dots(CirclePen, ColorBrush(White), {Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, FrontalOnH1});
     SectionLabel(Section[3]);
     SectionLabel(Section[4]);
 }

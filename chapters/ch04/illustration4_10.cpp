@@ -306,9 +306,7 @@ void FrontalOfABC() {
     front.Line(A, FEnd);
     Select(EmeraldPen);
     TwoViewLink(plan, front, Two);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Dots({A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots({A, Two});
     front.Dots({Two});
     SelectTextColour(BlackText);
@@ -333,9 +331,7 @@ void LineOfSlopeToFrontalOnPlan() {
     Link(L);
     Link(K);
     plan.Line(ThickPen(Red), L, K);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Dots({L, K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
     plan.Dots({L, K});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});

@@ -160,7 +160,7 @@ void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
     front.Line(ThickPen(Red), GivenSegmentLeft, right);
     front.Line(ThinPen(Red), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
@@ -233,7 +233,7 @@ Pt MarkPlace(int i) { return plan.Stored(i) + Pt{1, 1}; }
 void APlanOnM() {
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
 }
 
@@ -254,7 +254,7 @@ void BOnFrontal() {
 void PerpendicularOnFrontal() {
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
 }
 
 void FinishedDrawing() {
@@ -266,8 +266,8 @@ void FinishedDrawing() {
     front.Line(A, B);
     front.Line(H1, H2);
     plan.Line(H1, H2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
+    plan.Dot(A, DarkBlue);
     front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
     front.Line(ThinPen(DarkBlue), right + Pt{0, 4}, right + Pt{0, -4});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});

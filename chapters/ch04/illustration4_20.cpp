@@ -141,8 +141,8 @@ void GivenLineAndA() {
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(DarkBlue), F1, F2);
     plan.Line(ThickPen(DarkBlue), F1, F2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
+    plan.Dot(A, DarkBlue);
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f''"}, {Pt{145, 439}, 0, 0, "f'"}});
     front.Labels(21, Times, Italic, {{A, -7, -25, "A''"}});
@@ -152,15 +152,15 @@ void GivenLineAndA() {
 void FirstSolution() {
     front.Line(ThickPen(DarkBlue), A, L);
     plan.Line(ThickPen(DarkBlue), A, L);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    plan.Dot(L, Red);
+    front.Dot(L, Red);
 }
 
 void SecondSolution() {
     front.Line(ThickPen(DarkBlue), A, K);
     plan.Line(ThickPen(DarkBlue), A, K);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    plan.Dot(K, Red);
+    front.Dot(K, Red);
 }
 
 // The names of the first solution's line a, then the second's a1.
@@ -246,7 +246,7 @@ void FootBOnFrontal() {
     const double f = SlopeF();
     front.RightAngleSign(CornersAlong(front.Stored(B), {f, -1}, {-1 / f, -1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Teal), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     front.Labels(21, Times, Italic, {{B, 4, 0, "B''"}});
 }
@@ -271,7 +271,7 @@ void DepthDifferenceOfAAndF() {
     const double legX = P[B].x + 30;
     plan.Line(LinkPen, plan.Stored(A), Pt{legX, P[A].y});
     plan.Line(ThickPen(Magenta), Pt{legX, P[F1].y}, Pt{legX, P[A].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(A, DarkBlue);
     Select(ThinPen(Black));
     plan.TriangleSign(Pt{P[B].x + 36, P[F1].y - 20}, 10);
     plan.Labels(21, Times, Italic, {{Pt{P[B].x, P[F1].y}, 51, -34, "y"}});
@@ -288,7 +288,7 @@ void DepthLeg() {
 
 void DistanceToTheFrontal() {
     front.Line(ThickPen(Red), A, W);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     // The leader keeps its pixel lengths at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
     Select(ThinPen(Black));
@@ -337,8 +337,8 @@ void SectionCircle() {
 }
 
 void PointsLKOnFrontal() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dot(L, Red);
+    front.Dot(K, Red);
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
@@ -347,17 +347,17 @@ void LinkOfTheCentreGoes() {
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dot(L, Red);
+    front.Dot(K, Red);
 }
 
 void PointsLKOnPlan() {
     TwoViewLink(LinkPen, front, plan, L);
     TwoViewLink(LinkPen, front, plan, K);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    plan.Dot(L, Red);
+    plan.Dot(K, Red);
+    front.Dot(L, Red);
+    front.Dot(K, Red);
     plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
@@ -367,10 +367,10 @@ void LinksOfLKGo() {
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    plan.Dot(L, Red);
+    plan.Dot(K, Red);
+    front.Dot(L, Red);
+    front.Dot(K, Red);
 }
 
 void FirstSolutionLine() {

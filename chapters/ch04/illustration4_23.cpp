@@ -578,8 +578,8 @@ void PointMOnPlan() {
 void FinishedDrawing() {
     ClearWithAxis(450, 400);
     GivenTriangleAndM();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dot(M, Red);
+    front.Dot(M, Red);
     front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});
     plan.Labels(20, Times, Italic, {{M, -15, 4, "M'"}});
     LabelsOfMAndABC(8);

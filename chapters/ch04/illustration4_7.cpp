@@ -224,7 +224,7 @@ void PlaneStep(int n, int k) {
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
-        front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        front.Dot(B, Red);
         plan.Dots({C, A});
         // The "A" of the third plane stands a few device pixels off its place.
         SelectTextColour(BlackText);
@@ -238,7 +238,7 @@ void PlaneStep(int n, int k) {
         Select(ThinPen(DarkGreen));
         TwoViewLink(front, plan, B);
         TwoViewLink(plan, front, C);
-        plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        plan.Dot(B, Red);
         front.Dots({C});
         PointLabels(plan, {{B, Plane->bPrime.dx, Plane->bPrime.dy, "B'"}});
         PointLabels(front, {{C, Plane->cSecond.dx, Plane->cSecond.dy, "C''"}});
@@ -246,7 +246,7 @@ void PlaneStep(int n, int k) {
     case 3:
         ProjectionsFilled(plan, front);
         if (!Plane->relabelA) TwoViewLink(ThinPen(DarkGreen), plan, front, C);
-        plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        plan.Dot(B, Red);
         front.Dots({C, B});
         plan.Dots({C, A});
         if (Plane->relabelA) {

@@ -381,7 +381,7 @@ void ApexInSecondView() {
     plan.Line(S, SOnX1);
     Strokes(OnSecondLink(S2, 0.55), 4, true);
     Strokes(OnLinkToX1(Apex, 0.5), 4, false, -4);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2});
+    front.Dot(S2, DarkBlue);
     SubLabel(front, S2, 4, -22, "S'", "2");
 }
 

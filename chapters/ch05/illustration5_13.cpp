@@ -184,7 +184,7 @@ void PointViewOfA() {
     plan.Line(Point4OnX2, Point4View2);
     for (const Carried& c : FirstCarried) front.Line(plan.Stored(c.point), front.Stored(c.foot));
     plan.Line(ThickPen(DarkBlue), Point4View2, Point3View2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
+    plan.Dot(AView2, DarkBlue);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2, Point3, Point4}, 2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4View2, Point3View2}, 2);
@@ -198,7 +198,7 @@ void PointViewOfA() {
 void CommonPerpendicularD() {
     const double slopeB2 = plan.Slope(Point3View2, Point4View2);
     plan.Line(ThickPen(Red), AView2, B2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
+    plan.Dot(AView2, DarkBlue);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B2});
     plan.RightAngleSign(SignCornersAt(B2, slopeB2, true), 2);
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});

@@ -101,7 +101,7 @@ void Given() {
     Select(BoxFrontBrush);
     plan.Polygon({C, B, A});
     front.Polygon({C, B, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    plan.Dot(L, DarkBlue);
     front.Dots({L});
     Select(ColorBrush(White));
     plan.Dots({C, B, A});
@@ -146,7 +146,7 @@ void PlaneOnEdge() {
     plan.Line(LOnX1, L1);
     for (int i : {B, A, L}) front.Line(Pt{P[i].x, AxisY}, front.Stored(i));
     plan.Line(ThickPen(DarkBlue), EdgeStart, EdgeEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    plan.Dot(L, DarkBlue);
     front.Dots({L});
     Select(ColorBrush(White));
     front.Dots({B, A});
@@ -171,7 +171,7 @@ void FootInPlan() {
     plan.Line(ThinPen(Green), NLinkEnd, N1);
     plan.Line(ThickPen(Red), N, L);
     plan.Dots(ThinPen(Red), ColorBrush(White), {N, N1});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    plan.Dot(L, DarkBlue);
     plan.RightAngleSign(
         {plan.Stored(NSignSide), plan.Stored(NSignCorner), plan.Stored(NSignOtherSide), plan.Stored(NSignDot)}, 2);
     plan.Labels(21, Times, Italic, {{N, -17, 3, "N'"}});
@@ -186,7 +186,7 @@ void FootInFront() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {N});
     front.Dots({N});
     plan.Dots({N1});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    front.Dot(L, DarkBlue);
     front.Labels(21, Times, Italic, {{N, -25, -15, "N''"}});
 }
 

@@ -89,7 +89,7 @@ void DrawGiven() {
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    plan.Dot(D, DarkBlue);
     front.Dots({D});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     front.Dots({A, B, C});
@@ -190,7 +190,7 @@ void LinksToNewAxis() {
     plan.Line(D, DOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    plan.Dot(D, DarkBlue);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
 }
 
@@ -204,7 +204,7 @@ void TriangleOnEdge() {
     plan.Line(ThickPen(DarkBlue), B1, C1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
     front.Dots({A, B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D1});
+    plan.Dot(D1, DarkBlue);
     plan.Labels(20, Times, Italic,
                 {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
     plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
@@ -229,7 +229,7 @@ void Answer() {
     Select(ThickPen(DarkBlue));
     plan.Line(HTraceEnd, TracesMeet);
     front.PathTo(FTraceTop);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    plan.Dot(D, DarkBlue);
     front.Dots({D});
     HorizontalName();
     FrontalName();

@@ -132,7 +132,7 @@ void TurnedFrontalInPlan() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.CircleArc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dot(A, Red);
     front.Dots({A});
     plan.Line(DashDotPen(Red), Pt{P[A].x, 50}, Pt{P[A].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, BTurned});
@@ -163,7 +163,7 @@ void TrueLengthInFront() {
     // The arc runs a unit outside the turned B''.
     front.CircleArc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     front.LabelBar(BTurned, 10, 28, -10);
     front.TurnedLabel(21, Times, Italic, 380, front.Stored(MidTurned), -35, 30, "|AB|");
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
@@ -180,7 +180,7 @@ void HeightOfB() {
 void FrontOfAB() {
     front.Line(ThickPen(DarkBlue), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
 }
 
 void Answer() {

@@ -153,7 +153,7 @@ void Given() {
 void MeetingPointP() {
     plan.Line(ThinPen(Red), B, P);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {P});
+    plan.Dot(P, Red);
     plan.Labels(21, Times, Italic, {{P, 10, -12, "P'"}});
     Text5_19Page2();
 }

@@ -225,9 +225,7 @@ void EqualPlans() {
     Select(ThinPen(DarkBlue));
     picture.Line(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
     picture.Line(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
-    Select(DotPen);
-    Select(DotBrush);
-    picture.Dots({planA, planA1, planB, planB1}, 2);
+    picture.Dots(DotPen, DotBrush, {planA, planA1, planB, planB1}, 2);
     picture.Dots({A, A1, B, B1}, 2);
     picture.Labels(21, Times, Italic,
                    {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});

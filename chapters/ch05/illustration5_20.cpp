@@ -333,7 +333,7 @@ void TurnCentreInPlan() {
     plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     Select(ThinPen(Red));
     plan.Line(M, O);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dot(O, Red);
     OpenPoint(plan, M);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{O, 2, 5, "O'"}});
@@ -341,8 +341,8 @@ void TurnCentreInPlan() {
 
 void TurnCentreInFront() {
     TwoViewLink(ThinPen(Green), front, plan, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
+    plan.Dot(O, Red);
     front.Labels(19, Times, Italic, {{O, -2, -20, "O''"}});
 }
 

@@ -274,7 +274,7 @@ void TriangleLMN() {
 
 void TurnCentreInFront() {
     front.Line(ThinPen(Red), L, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     SignAt(front, front.Stored(O), SlopeMN(), {true, false, false, 0, 0, 0, 0});
     front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
@@ -283,7 +283,7 @@ void TurnCentreInFront() {
 void TurnCentreInPlan() {
     plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Labels(20, Times, Italic, {{O, -2, 3, "O'"}});
 }

@@ -213,7 +213,7 @@ void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     ConstructGivens();
     const double slopeBeta = SlopeBeta();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dot(A, Red);
     front.Dots({A});
     front.Line(ThickPen(DarkBlue), GivenA, GivenB);
     Select(ThinPen(DarkBlue));

@@ -163,7 +163,7 @@ void CentreO() {
     front.Set(O, P[A].x + CircleRadius(), P[A].z);
     front.Set(BTurned, P[B].x, P[A].z - HalfSide());
     front.Set(CTurned, P[B].x, P[A].z + HalfSide());
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
     front.Labels(19, Times, Italic, {{O, 12, 12, "|A''O| = 2 |OD''|"}});

@@ -64,7 +64,7 @@ void Construct() {
 
 // Point marks: ThinPen(Red) over the brush in force.
 void MarkAt(const View& view, int i) { view.Dots(ThinPen(Red), NoBrush, {i}); }
-void RedMarkAt(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
+void RedMarkAt(const View& view, int i) { view.Dot(i, Red); }
 void WhiteMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(White), {i}); }
 
 // The point of the front view on the axis at the x of entry i.

@@ -86,7 +86,7 @@ void DrawFinalPicture() {
     front.Dots(ThinPen(Red), ColorBrush(White), {B});
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     front.Dots(ThinPen(Red), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Dots({A});
 }
 
@@ -109,7 +109,7 @@ void Given() {
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
     TwoViewLink(EmeraldPen, plan, front, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Dots({A});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic,
@@ -129,7 +129,7 @@ void SegmentAt30Degrees() {
     plan.Line(A, One);
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Dots({A});
     TwoViewLink(EmeraldPen, plan, front, One);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {One});
@@ -164,7 +164,7 @@ void SolutionsInPlan() {
     plan.Line(A, B);
     plan.Line(A, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(A, DarkBlue);
 }
 
 void FrontOfB() {
@@ -178,7 +178,7 @@ void FrontOfB() {
 void SolutionABInFront() {
     front.Line(ThickPen(Red), A, B);
     front.Dots(ThinPen(Red), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
 }
 
 void FrontOfC() {
@@ -191,7 +191,7 @@ void FrontOfC() {
 void SolutionACInFront() {
     front.Line(ThickPen(Red), A, C);
     front.Dots(ThinPen(Red), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
 }
 
 void BothSolutions() {

@@ -124,7 +124,7 @@ namespace {
 void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     P[A] = {150, AxisY + 170, AxisY - 160};
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Dots({A});
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
@@ -147,7 +147,7 @@ void SegmentsAtAlpha1AndBeta1() {
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
     plan.CircleArc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     plan.Dots({A});
     front.Labels(21, Times, Italic, {{A, -45, 12, "d"}});
     plan.Labels(21, Times, Italic, {{A, -53, -20, "d"}});
@@ -233,9 +233,7 @@ void Answer() {
     plan.Polygon({A, C, B});
     front.Line(A, One);
     plan.Line(A, One);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Dots({A, B, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     plan.Dots({A, C, B});
     plan.ProjectionAxis(AxisY - 40, 400);
     front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});

@@ -24,9 +24,7 @@ void Q3Sphere() {
     const double k = Slope(n1a, n1b);
     const Pt p1 = OnCircle(f1, rho, n1a, k, false), p2 = OnCircle(f1, rho, n1a, k, true);
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
-    Select(ThinPen(Black));
-    Select(PaleLavenderBrush);
-    box.Dots({f1}, rho);  // the sphere's plan outline, filled
+    box.Dots(ThinPen(Black), PaleLavenderBrush, {f1}, rho);  // the sphere's plan outline, filled
     Select(ThickPen(Black));
     box.CircleArc(f2, r, 0, 0, FirstToFirst);
     box.CircleArc(f1, r, 0, 0, FirstToFirst);

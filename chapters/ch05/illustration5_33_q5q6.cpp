@@ -251,8 +251,8 @@ void Q6Point() {
     box.CircleArc(n, 12, k6, k5, FirstToFirst);
     box.CircleArc(n, 17, k7, k5, SecondToFirst);
     box.Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
-    box.Dots(ThinPen(Black), ColorBrush(Black), {p2});
-    box.Dots(ThinPen(Black), ColorBrush(Black), {p1});
+    box.Dot(p2, Black);
+    box.Dot(p1, Black);
     box.Dots(ThinPen(Black), ColorBrush(White), {q1, q2, h1, h2}, 2);
     box.Dots(ThinPen(Black), ColorBrush(White), {pb1});
     box.Dots(ThinPen(Black), ColorBrush(White), {pb2});
@@ -429,7 +429,7 @@ void Q6Skew() {
     box.Line(x1a, x1b);
     box.Line(b1[0], bb1);
     box.Line(b1[1], bb2);
-    box.Dots(ThinPen(Black), ColorBrush(Black), {ab});
+    box.Dot(ab, Black);
     box.Line(kk, k1);
     box.Line(k1, k2);
     box.Line(j1, j2);

@@ -51,9 +51,8 @@ void GivenLineMAndPoints() {
     Select(ThickPen(DarkBlue));
     front.Line(M0, M1);
     plan.Line(M0, M1);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Views.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+               {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
 }
 void LabelsOfABM() {
     SelectTextColour(BlackText);

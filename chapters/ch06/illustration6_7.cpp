@@ -372,7 +372,7 @@ void ParallelLabels(double h) {
 }
 // The red marks of A, front then plan.
 void AMarked() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     plan.Dots({A});
 }
 void BasePicture() {
@@ -422,9 +422,7 @@ void BisectorLines() {
 // the white-centred marks of the point in both views drawn again.
 void LinkOf(int i, Pen pen) {
     TwoViewLink(pen, front, plan, i);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({i}, OpenMarkRadius);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {i}, OpenMarkRadius);
     front.Dots({i}, OpenMarkRadius);
 }
 
@@ -623,9 +621,7 @@ void TriangleLSK() {
 }
 
 void MidpointOfSK() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    front.Dots({P4}, OpenMarkRadius);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P4}, OpenMarkRadius);
     front.Tick(Midpoint(front.Stored(P4), front.Stored(S)), -2, -5, 2, 5);
     front.Tick(Midpoint(front.Stored(P4), front.Stored(K)), -2, -5, 2, 5);
     Names(front, 16, Regular, {{P4, 2, -18, "4''"}});
@@ -639,9 +635,7 @@ void BisectorOfSKInFront() {
 }
 
 void Point5() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    front.Dots({P5}, OpenMarkRadius);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P5}, OpenMarkRadius);
     Names(front, 16, Regular, {{P5, 4, 2, "5''"}});
 }
 
@@ -652,9 +646,7 @@ void Line45InPlan() {
 }
 
 void MidpointOfLK() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({P6}, OpenMarkRadius);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P6}, OpenMarkRadius);
     for (const Pt tickAt :
          {PointAt(plan.Stored(P6), plan.Stored(L), 0.4), PointAt(plan.Stored(P6), plan.Stored(K), 0.5)}) {
         plan.Tick(tickAt, -2, -5, 2, 5);

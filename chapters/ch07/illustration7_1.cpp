@@ -195,7 +195,7 @@ void ConstructCurveInViews() {
 
 // A (or A of the reversed curve) on both views.
 void PointADots(int a) {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {a});
+    front.Dot(a, Red);
     plan.Dots({a});
 }
 void PointALabels(int a) {
@@ -441,7 +441,7 @@ void ChordsOfTheCurve() {
 void PointPOfTheCurve() {
     using namespace CurveInViews;
     TwoViewLink(ThinPen(DarkGreen), front, plan, ChordsMeet);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {ChordsMeet});
+    front.Dot(ChordsMeet, Red);
     plan.Dots({ChordsMeet});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{ChordsMeet, -6, -21, "P''"}});

@@ -253,9 +253,7 @@ void ChordStep(int j) {
     if (j >= 17) chord(13);
     if (closing) d.Line(OnConchoid(19), OnConchoid(0));
     // 5. Marks at O, this step's points and the previous step's.
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({CirclePole});
+    d.Dot(CirclePole, Red);
     if (!closing) d.Dots({p});
     d.Dots({q});
     const int previousCircle = (j - 1) % 10;
@@ -474,18 +472,14 @@ void ConchoidWithALoop() {
     d.PointPath(outer);
     d.MirroredPointPath(inner, c.oy);
     d.MirroredPointPath(outer, c.oy);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({AxisOnK(c) - Pt{c.d, 0}, AxisOnK(c) + Pt{c.d, 0}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AxisOnK(c) - Pt{c.d, 0}, AxisOnK(c) + Pt{c.d, 0}});
     d.Labels(20, Times, Italic, {{AxisOnK(c), 70, 3, "d"}, {AxisOnK(c), 7, 70, "k"}, {Pole(c), 40, -1, "a"}});
 }
 
 void GivenCircleAndPole() {
     ClearScreen();
     CircleScene();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({CirclePole});
+    d.Dot(CirclePole, Red);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{CirclePole, -20, 3, "O"}});
     Text7_11Page2();
@@ -505,9 +499,7 @@ void FirstChord() {
     d.Set(OnConchoid(0), d.Stored(OnCircle(0)) + Pt{Segment, 0});
     Select(ThickPen(Teal));
     d.Line(OnCircle(0), OnConchoid(0));
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({OnCircle(0), OnConchoid(0)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OnCircle(0), OnConchoid(0)});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{Pt{400, PoleY}, -55, 4, "d"}});
     Previous = {false, {}, d.Stored(OnCircle(0)), d.Stored(OnConchoid(0))};
@@ -547,9 +539,7 @@ void ConchoidOf40Points() {
     CircleScene();
     ConchoidDivisions = 40;
     ClosedConchoid(40, false, ThickPen(DarkBlue));
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({CirclePole});
+    d.Dot(CirclePole, Red);
     CircleLabels(true);
     Text7_11Page2();
 }

@@ -136,9 +136,7 @@ State Current;
 void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
     StrophoidAxes(ThickPen(Black));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({S}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {S}, 3);
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
     StrophoidAxisLabels(true);
@@ -154,9 +152,7 @@ void CirclesOnTheLines() {
     Select(ThinPen(Teal));
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     d.Circle({O.x, qy}, r);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({{O.x, qy}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {{O.x, qy}}, 2);
     d.Dots({S}, 3);
     Select(ColorBrush(Red));
     d.Dots({O}, 3);
@@ -170,9 +166,7 @@ void CirclesOnTheLines() {
 void StrophoidBranches() {
     // The last line's construction in white, then the branches.
     const double qy = CrossY(LineCount);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Dots({S}, 3);
+    d.Dots(ThinPen(White), ColorBrush(White), {S}, 3);
     d.Dots({{O.x, qy}}, 2);
     d.Circle({O.x, qy}, O.y - qy);
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});

@@ -673,9 +673,7 @@ void GivenAxisVertexAndPoint() {
     ClearScreen();
     Select(ThinPen(Black));
     Parabola.Line(OnXAxis(50), OnXAxis(675));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Vertexed.Dots({O, M});
+    Vertexed.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, M});
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
     ParabolaNumerals({{660, 434, "X"}});
@@ -699,9 +697,7 @@ void FootOfMOnTheAxis() {
     Vertexed.Line(M, A);
     Select(ThinPen(DarkBlue));
     Vertexed.Dots({O, M});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Vertexed.Dots({A});
+    Vertexed.Dots(ThinPen(Red), ColorBrush(White), {A});
     Select(ThinPen(Black));
     const Pt a = Vertexed.Stored(A);
     Parabola.Path(
@@ -721,9 +717,7 @@ void PointBOppositeA() {
         Parabola.Line({t.x - 4, t.y + 6}, {t.x + 4, t.y - 6});
     Select(ThinPen(Red));
     Vertexed.Dots({B});  // in the black brush of the right-angle dot
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Vertexed.Dots({O});
+    Vertexed.Dot(O, DarkBlue);
     ParabolaNames({{95, 434, "B"}});
 }
 
@@ -733,9 +727,7 @@ void TangentThroughB() {
     Vertexed.Line(B, M);
     Select(ThinPen(DarkBlue));
     Vertexed.Dots({M});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Vertexed.Dots({B, C});
+    Vertexed.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     ParabolaNames({{285, 325.5, "C"}});
 }
 
@@ -762,9 +754,7 @@ void VertexAxisAndPointM() {
     using namespace ByDivisions;
     ClearScreen();
     Scene3(false);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Divided.Dots({Vertex, M});
+    Divided.Dots(ThinPen(Red), ColorBrush(Red), {Vertex, M});
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
     ParabolaNumerals({{570, 426, "X"}});
@@ -776,9 +766,7 @@ void RectangleOfMAndTheVertex() {
     Scene3(true);
     Select(ThinPen(Red));
     Divided.Dots({Vertex, M});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Divided.Dots({B3});
+    Divided.Dots(ThinPen(DarkBlue), ColorBrush(White), {B3});
     Parabola.RightAngleSign(RightAngleAt(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
     ParabolaNames({{P[B3].x + 4, P[B3].y - 25, "B"}});
     ParabolaNumerals({{P[YAxisEnd].x + 8, P[YAxisEnd].y, "Y"}});
@@ -827,9 +815,7 @@ void SixDivisions() {
     Select(ThinPen(DarkBlue));
     Divided.Dots({B3});
     S.frame = 1;
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Divided.Dots({Vertex, M});
+    Divided.Dots(ThinPen(Red), ColorBrush(Red), {Vertex, M});
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {P[B3].x + 4, P[B3].y - 25, "B"}});
     ParabolaNumerals({{570, 426, "X"}, {P[YAxisEnd].x + 8, P[YAxisEnd].y, "Y"}});

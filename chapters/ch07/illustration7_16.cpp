@@ -251,9 +251,7 @@ void GivenSegmentAB() {
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
     Select(ThickPen(DarkBlue));
     Internal.Line(A, B);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Internal.Dots({A, B});
+    Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
     Text7_16Page1();
 }
@@ -262,17 +260,13 @@ void AuxiliaryRay() {
     using namespace InternalDivision;
     Select(ThickPen(Teal));
     Internal.Line(A, N);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Internal.Dots({A});
+    Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     RayMarks(Internal, Mark);
 }
 
 void PointMOnTheRay() {
     using namespace InternalDivision;
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Internal.Dots({Mark(RatioFirst - 1), N});
+    Internal.Dots(ThinPen(Red), ColorBrush(White), {Mark(RatioFirst - 1), N});
     DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
@@ -282,9 +276,7 @@ void LineNB() {
     Internal.Line(N, B);
     Select(ThinPen(Red));
     Internal.Dots({N});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Internal.Dots({B});
+    Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void ParallelThroughM() {
@@ -302,9 +294,7 @@ void SecondSegment() {
     using namespace ExternalDivision;
     Select(ThickPen(DarkBlue));
     External.Line(A, B);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    External.Dots({A, B});
+    External.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
     FigureCaption(150, 500, "рис.2");
     Text7_16Page2();
@@ -314,9 +304,7 @@ void SecondAuxiliaryRay() {
     using namespace ExternalDivision;
     Select(ThickPen(Teal));
     External.Line(A, N);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    External.Dots({A});
+    External.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     RayMarks(External, Mark);
 }
 
@@ -324,9 +312,7 @@ void LineFromT1ToB() {
     using namespace ExternalDivision;
     Select(ThickPen(Teal));
     External.Line(Mark(0), B);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    External.Dots({Mark(0)});
+    External.Dots(ThinPen(Red), ColorBrush(White), {Mark(0)});
     Select(ThinPen(DarkBlue));
     External.Dots({B});
 }

@@ -14,11 +14,7 @@ namespace {
 const View pic(DesignUnits);
 
 void EllipseBox(double cx, double cy, double a, double b) { pic.FilledEllipse(Pt{cx, cy}, a, b); }
-void HollowMarker(Pt p, double r) {
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    pic.Dots({p}, r);
-}
+void HollowMarker(Pt p, double r) { pic.Dots(ThinPen(Black), ColorBrush(White), {p}, r); }
 
 // The design offsets of the four labels of a two-view picture from their
 // points.
@@ -70,9 +66,7 @@ void HorizontalCircle(double L, double M) {
     const double ox = L + 120, fy = M - 50, hy = M + 30;
     const Pt a1 = {ox + 50 * std::cos(Radians(50)), hy + 50 * std::sin(Radians(50))};
     const Pt a2 = {a1.x, fy - 20};
-    Select(ThickPen(Black));
-    Select(PaleLavenderBrush);
-    pic.Dots({{ox, hy}}, 50);
+    pic.Dots(ThickPen(Black), PaleLavenderBrush, {{ox, hy}}, 50);
     pic.Line({ox - 50, fy}, {ox + 50, fy});
     Select(DashDotPen(Black));
     pic.Line({ox - 60, hy}, {ox + 60, hy});

@@ -99,7 +99,7 @@ void FixedCircles(bool curtate) {
     d.Circle(Centre, R);
     Select(ThickPen(Teal));
     d.Circle(Centre, SecondRadius(curtate));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
+    d.Dot(Centre, DarkBlue);
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
@@ -304,7 +304,7 @@ void Given() {
     BaseLine();
     Select(ThickPen(DarkBlue));
     d.Circle(Centre, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
+    d.Dot(Centre, DarkBlue);
     Text7_4Page1();
 }
 

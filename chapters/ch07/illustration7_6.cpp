@@ -288,18 +288,14 @@ void CentreOfCircle345() {
     Sphere.Line(Front.Stored(CentreO), Plan.Stored(CentreO));
     Select(ThinPen(DarkBlue));
     Front.Dots({Point5, Point3}, 3);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Front.Dots({CentreO}, 3);
+    Front.Dots(ThinPen(Red), ColorBrush(Red), {CentreO}, 3);
     Plan.Dots({CentreO}, 3);
     PointNumberLabels({OFrontLabel, OPlanLabel});
 }
 
 void EllipseInPlan() {
     HorizontalEllipse(ThickPen(Red), DashedPen(Red));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Plan.Dots({Point5Behind, Point5, Point3Behind, Point3, Point4}, 3);
+    Plan.Dots(ThinPen(Red), ColorBrush(White), {Point5Behind, Point5, Point3Behind, Point3, Point4}, 3);
 }
 
 void Points1And2InProfile() {
@@ -347,9 +343,7 @@ void Point4AndCentreInProfile() {
 
 void EllipseInProfile() {
     ProfileEllipse();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Sphere.Dots({Profile(Point3Behind), Profile(Point3), Profile(Point4)}, 3);
+    Sphere.Dots(ThinPen(Red), ColorBrush(White), {Profile(Point3Behind), Profile(Point3), Profile(Point4)}, 3);
 }
 
 void Answer() {
@@ -368,9 +362,7 @@ void Answer() {
     Sphere.Line(Profile(Point2Behind), ParallelProfileLeft());
     Sphere.Line(Profile(Point2), ParallelProfileRight());
     PointLeaders();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Front.Dots({Point1, Point2, Point3, Point4, Point5}, 3);
+    Front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4, Point5}, 3);
     Plan.Dots({Point2Behind, Point2, Point3Behind, Point3, Point4, Point5Behind, Point5, Point1}, 3);
     Sphere.Dots({Profile(Point1), Profile(Point2Behind), Profile(Point2), Profile(Point3Behind), Profile(Point3),
                  Profile(Point4), Profile(Point5Behind), Profile(Point5)},

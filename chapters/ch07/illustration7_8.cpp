@@ -201,9 +201,7 @@ std::array<TorusCurvePiece, 3> SampleCurve() {
 }
 
 void FinalMarks() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Front.Dots({Point2, Point1, Point3}, 3);
+    Front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point1, Point3}, 3);
     Plan.Dots({Point1, Point2}, 3);
     Front.Dots({Point4}, 3);
     Plan.Dots({Point3, Point4}, 3);
@@ -278,9 +276,7 @@ void PlansOfGivenPoints() {
 void PointOnTheOutline() {
     Select(ThinPen(DarkGreen));
     Link(Point4);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Plan.Dots({Point4}, 3);
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4}, 3);
     Front.Dots({Point4}, 3);
     CurvePointLabels(Point4, Point4);
 }
@@ -302,9 +298,7 @@ void CurveInPlan() {
     Select(ThickPen(Red));
     Torus.PointPath(TorusCurvePieces[1]);
     Torus.PointPath(TorusCurvePieces[2]);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Plan.Dots({Point1, Point2, Point3}, 3);
+    Plan.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2, Point3}, 3);
 }
 
 void Answer() {

@@ -143,11 +143,7 @@ HelixView InnerOpenHelix(bool oblique) {
 // The axis's point in the plan.
 Pt PlanCentre() { return {AxisX, Scene().planCentreY}; }
 
-void CentreDot() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    d.Dots({PlanCentre()}, 2);
-}
+void CentreDot() { d.Dots(ThinPen(Black), ColorBrush(Black), {PlanCentre()}, 2); }
 
 void HelixAxis(double bottom) {
     Select(CentrePen);
@@ -328,9 +324,8 @@ void Illustration8_11() {
         }
         // The white strokes began on the axis: it is drawn again.
         HelixAxis(RightClosed.base);
-        Select(ThickPen(DarkBlue));
-        Select(ColorBrush(White));
-        d.Dots({PlanCentre()}, CylinderRadius);  // the cylinder's section, filled white
+        d.Dots(ThickPen(DarkBlue), ColorBrush(White), {PlanCentre()},
+               CylinderRadius);  // the cylinder's section, filled white
         SceneHelix(RightClosed, CylinderRadius);
         Select(ThinPen(DarkBlue));
         for (double y : CylinderMarks) d.Dots({Pt{AxisX, y}});

@@ -618,21 +618,21 @@ void Point3Plan() {
 
 void SecondAuxiliaryPlanePoints() {
     plan.Line(ThickPen(Teal), N2, P4);
-    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    plan.Dot(P4, Magenta);
     plan.Labels(16, Times, Regular, {{P4, -3, 5, "4'"}});
 }
 
 void SecondAuxiliaryPlaneFront() {
     LineBetweenViews(ThinPen(DarkGreen), plan, P4, front, P4);
-    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
-    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    front.Dot(P4, Magenta);
+    plan.Dot(P4, Magenta);
     front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
 }
 
 void Point5Front() {
     front.Line(ThinPen(DarkBlue), P5, N2);
     front.Line(ThickPen(Teal), P5, P4);
-    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4});
+    front.Dot(P4, Magenta);
     front.Dots(ThinPen(Red), ColorBrush(White), {P5});
     front.Labels(16, Times, Regular, {{P5, 4, -18, "5''"}});
 }
@@ -955,7 +955,7 @@ void AuxiliaryViewOfAxis() {
     KDotsInBothViews();
     KDots({KAuxView});
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {O});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OAuxView});
+    d.Dot(OAuxView, Red);
 }
 
 void BaseRimAuxiliaryView() { d.Line(ThickPen(Red), RimAuxView1, RimAuxView2); }

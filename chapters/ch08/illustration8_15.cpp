@@ -184,9 +184,8 @@ void LineParallelToNewPlane() {
     Select(ThickPen(DarkBlue));
     d.Line(MNewFront, NNewFront);
     d.Circle(d.Stored(ONewFront), RadiusOfSphere);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {front.Stored(N), plan.Stored(N), front.Stored(M), plan.Stored(M), d.Stored(MNewFront), d.Stored(NNewFront)},
            3);
     d.Labels(19, Times, Italic, {TableLabel{ONewFront, -36, -10, "O''"}});
     d.Labels(14, Times, Regular, {TableLabel{ONewFront, -24, 0, "1"}});
@@ -203,9 +202,7 @@ void LineProjecting() {
     Select(ThinPen(DarkGreen));
     d.Line(ONewFront, ONewPlan);
     d.Line(NNewFront, ANewPlan);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({ONewFront}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ONewFront}, 2);
     d.Dots({ONewPlan}, 2);
     d.Dots({ANewPlan}, 3);
     Select(ColorBrush(White));
@@ -221,12 +218,8 @@ void LineProjecting() {
 void NearestPointB2() {
     Select(ThickPen(Teal));
     d.Line(ONewPlan, ANewPlan);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({ONewPlan}, 2);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({BNewPlan}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ONewPlan}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
     d.Dots({ANewPlan}, 3);
     d.Labels(19, Times, Italic, {TableLabel{BNewPlan, 7, -21, "B'"}});
     d.Labels(14, Times, Regular, {TableLabel{BNewPlan, 17, -11, "2"}});
@@ -245,9 +238,7 @@ void PerpendicularFromCentre() {
     d.Line(ONewFront, ANewFront);
     Select(ColorBrush(DarkBlue));
     d.Dots({ONewFront}, 2);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({ANewFront}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
     d.Labels(19, Times, Italic, {TableLabel{ANewFront, -2, -74, "A''"}});
     d.Labels(14, Times, Regular, {TableLabel{ANewFront, 9, -64, "1"}});
 }
@@ -255,9 +246,7 @@ void PerpendicularFromCentre() {
 void PointB1() {
     Select(ThinPen(DarkGreen));
     d.Line(BNewPlan, BNewFront);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({BNewPlan}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
     d.Dots({BNewFront}, 3);
     d.Labels(19, Times, Italic, {TableLabel{BNewFront, 10, -6, "B''"}});
     d.Labels(14, Times, Regular, {TableLabel{BNewFront, 21, 4, "1"}});
@@ -266,9 +255,7 @@ void PointB1() {
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
     d.Line(ANewFront, A);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({ANewFront}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
     plan.Dots({A}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
 }
@@ -276,20 +263,14 @@ void PointAPlan() {
 void PerpendicularPlan() {
     Select(ThickPen(Teal));
     plan.Line(O, A);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dots({A}, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    plan.Dots({O}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
 }
 
 void PointBPlan() {
     Select(ThinPen(DarkGreen));
     d.Line(BNewFront, B);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dots({B}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     d.Dots({BNewFront}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
 }
@@ -297,9 +278,7 @@ void PointBPlan() {
 void PointAFront() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(plan, front, A);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.Dots({A}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});
 }
@@ -307,20 +286,14 @@ void PointAFront() {
 void PerpendicularFront() {
     Select(ThickPen(Teal));
     front.Line(O, A);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.Dots({A}, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    front.Dots({O}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
 }
 
 void PointBFront() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(plan, front, B);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.Dots({B}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     plan.Dots({B}, 3);
     front.Labels(19, Times, Italic, {TableLabel{B, -8, -24, "B''"}});
 }
@@ -331,9 +304,7 @@ void Answer() {
     Select(ThinPen(Teal));
     front.Line(O, A);
     plan.Line(O, A);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
     plan.Labels(19, Times, Italic, {TableLabel{B, -8, -23, "B'"}});
     front.Labels(19, Times, Italic, {TableLabel{A, 10, -8, "A''"}});

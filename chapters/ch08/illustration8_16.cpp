@@ -149,9 +149,7 @@ void GivenFunnelAndCurve() {
 void CentreAndParallel() {
     Select(ThickPen(Red));
     d.Line(D1, D2);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({C}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     d.Labels(19, Times, Italic, {TableLabel{C, 5, -20, "C''"}});
     Text8_16Page2();
 }

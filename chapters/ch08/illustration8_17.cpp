@@ -83,11 +83,7 @@ void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) 
     d.Arc({CentreX, cy}, r, r, {x1, y1}, {x2, y2});
 }
 // A hollow point mark in ThinPen(Red) at a design point.
-void HollowMark(double x, double y) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({Pt{x, y}}, 3);
-}
+void HollowMark(double x, double y) { d.Dots(ThinPen(Red), ColorBrush(White), {Pt{x, y}}, 3); }
 // The numbers of the points, upright, in black.
 void CutOutNumbers(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);

@@ -502,7 +502,7 @@ void FrontalRings() {
     front.Dots(ThinPen(Red), ColorBrush(White),
                {Point5AboveNeck, Point5BelowNeck, Point6AboveEquator, Point6BelowEquator, Point3OnTopEdge,
                 Point3OnBelly, Point4OnNeck, Point2OnBase, Point2AboveEquator, Point1OnEquator});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
 }
 
 // The broken line through the frontal projections, top to bottom.
@@ -521,7 +521,7 @@ void GivenVaseAndPointA() {
     SelectTextColour(BlackText);
     BodyOutline();
     LeaderOfA();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     VaseCentreLines();
     NameOnShelf(A, front, LeaderOfAFront, 6, "A''");
     Text8_2Page1();
@@ -533,7 +533,7 @@ void ParallelOfA() {
     Select(ThickPen(Teal));
     ParallelLevel(RadiusOfParallelA, AFrontY);
     MeridianHalf(RadiusOfParallelA);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     d.Dots(ThinPen(Red), ColorBrush(White),
            {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)},
            OutlineRingRadius);
@@ -559,7 +559,7 @@ void HalfMeridianPlan() {
     LeaderOfM();
     Select(ThickPen(Red));
     plan.Line(Point1OnEquator, Point4OnNeck);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(A, DarkBlue);
     NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
     Text8_2Page3();
 }

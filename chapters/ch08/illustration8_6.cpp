@@ -371,7 +371,7 @@ void ConeInMonge() {
     plan.Line(ConeEnd3, SMonge);
     front.Line(ConeEnd2, SMonge);
     front.Line(ConeEnd3, SMonge);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {ACone});
+    front.Dot(ACone, Red);
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {TableLabel{ConeEnd3, -40, -12, "m'"}, {SMonge, 0, 4, "S'"}});
     front.Labels(22, Times, Italic,

@@ -145,7 +145,7 @@ void AxesAndCurveM() {
 }
 
 void SheetPoints() {
-    for (int i : OnM) d.Dots(ThinPen(Red), ColorBrush(Red), {i});
+    for (int i : OnM) d.Dot(i, Red);
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -223,7 +223,7 @@ void MongeDrawing() {
                      Slope(MFront.Centre(), front.Stored(MRight)), SecondToSecond);
     plan.EllipseArc(MPlan.Centre(), MPlan.a, MPlan.b, Slope(MPlan.Centre(), plan.Stored(MRight)),
                     Slope(MPlan.Centre(), plan.Stored(MLeft)), FirstToFirst);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dot(A, DarkBlue);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic,
              {FreeLabel{front.Stored(MRight), -50, 30, "m''"},
@@ -235,7 +235,7 @@ void MongeDrawing() {
 void GeneratorFront() {
     Select(ThinPen(DarkBlue));
     front.Line(A, AFar);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {P1});
+    front.Dot(P1, Red);
     front.Labels(22, Times, Italic, {{A, -50, 25, "a''"}});
     front.Labels(19, Times, Regular, {{P1, -8, -25, "1''"}});
 }
@@ -262,7 +262,7 @@ void GeneratorPlan() {
 
 void PointAPlan() {
     LineBetweenViews(ThinPen(DarkGreen), front, A, plan, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dot(A, DarkBlue);
     plan.Labels(22, Times, Italic, {{A, -6, 7, "A'"}});
 }
 

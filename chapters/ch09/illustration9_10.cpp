@@ -139,9 +139,7 @@ void ALabels() {
     d.Labels(21, Times, Italic, {FreeLabel{d.Stored(A), -15, -24, "A'"}, {front.Stored(A), -5, -24, "A''"}});
 }
 void ADots() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({front.Stored(A)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A)}, 3);
     d.Dots({d.Stored(A)}, 3);
 }
 
@@ -177,9 +175,7 @@ void GivenDomeAndPoint() {
 
 void HorizontalFront() {
     d.Line(ThickPen(Red), Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + HFrontRunOut, AFrontY});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({front.Stored(A)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A)}, 3);
     d.Labels(21, Times, Italic, {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"}});
     Text9_10Page2();
 }
@@ -207,18 +203,14 @@ void HorizontalPlanAndK() {
     d.Line(ThickPen(Red), d.Stored(A), d.Stored(HPlanEnd));
     Select(ThinPen(Red));
     d.Dots({d.Stored(K)}, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({d.Stored(A)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(A)}, 3);
     d.Labels(21, Times, Italic, {FreeLabel{d.Stored(HPlanEnd), -15, -25, "h'"}});
     d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), -25, 0, "K'"}});
 }
 
 void TangencyPointFront() {
     d.Line(EmeraldPen, d.Stored(K), front.Stored(K));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({d.Stored(K)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {d.Stored(K)}, 3);
     d.Dots({front.Stored(K)}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{front.Stored(K), -23, -22, "K''"}});
 }
@@ -269,9 +261,7 @@ void CleanResult() {
     DrawGivenDome();
     HLines();
     TLines();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({d.Stored(K)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {d.Stored(K)}, 3);
     d.Dots({front.Stored(K)}, 3);
     ADots();
     SelectTextColour(BlackText);

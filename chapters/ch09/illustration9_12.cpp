@@ -372,9 +372,7 @@ void Point3Plan() {
     Select(ThickPen(Purple));
     front.Line(Parallel3Left, Parallel3Right);
     d.Circle({AxisX, PlanCentreY}, AxisX - P[Parallel3Left].x);
-    Select(ThinPen(Purple));
-    Select(ColorBrush(White));
-    d.Dots({parallel3OnAxis, front.Stored(Parallel3Right)});
+    d.Dots(ThinPen(Purple), ColorBrush(White), {parallel3OnAxis, front.Stored(Parallel3Right)});
     RedDots({front.Stored(Point3), plan.Stored(Point3), plan.Stored(Point3Back)});
     Labels16({{plan.Stored(Point3), -14, -18, "3'"}, {plan.Stored(Point3Back), -15, 3, "3'"}});
     Subs14({{plan.Stored(Point3Back), -8, 11, "1"}});
@@ -410,9 +408,7 @@ void GeneralPoint5() {
     d.Line(right, Pt{right.x, PlanCentreY});
     d.Line(front.Stored(Point5), plan.Stored(Point5Back));
     d.Line(right, front.Stored(Profile5Back));
-    Select(ThinPen(Purple));
-    Select(ColorBrush(White));
-    d.Dots({right, {right.x, PlanCentreY}});
+    d.Dots(ThinPen(Purple), ColorBrush(White), {right, {right.x, PlanCentreY}});
     GeneralChordsAndDots(General5);
     Labels16({{front.Stored(Point5), -10, -17, "5''"},
               {plan.Stored(Point5Back), -16, 0, "5'"},

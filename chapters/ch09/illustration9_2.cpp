@@ -170,7 +170,7 @@ void DrawHorizontalOutline() {
 }
 
 void DrawApexDots() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex});
+    plan.Dot(Apex, DarkBlue);
     front.Dots({Apex});
 }
 
@@ -226,7 +226,7 @@ void GivenConeAndLine() {
 }
 
 void Point1Front() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {P1});
+    front.Dot(P1, Red);
     SelectTextColour(BlackText);
     front.Labels(17, Times, Regular, {{P1, -9, -20, "1''"}});
 }
@@ -258,7 +258,7 @@ void LineKPlan() {
 }
 
 void Point3Front() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {P3});
+    front.Dot(P3, Red);
     SelectTextColour(BlackText);
     front.Labels(17, Times, Regular, {{P3, 5, -15, "3''"}});
 }
@@ -325,7 +325,7 @@ void SectionTriangle() {
     Select(BlushBrush);
     plan.Polygon({Base5, Apex, Base6});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A, B, Base5, Base6});
-    plan.Dots(ThinPen(Blue), ColorBrush(Blue), {Apex});
+    plan.Dot(Apex, Blue);
     plan.Line(DashedPen(Blue), A, B);
     if (BaseTangents().count == 2) plan.Arc({BaseX, BaseY}, BaseA, BaseB, plan.Stored(Touch1), plan.Stored(Touch2));
     GeneratorLabels();

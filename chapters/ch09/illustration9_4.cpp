@@ -276,7 +276,7 @@ void BowlSectionEllipse() {
 }
 
 void PointAPlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dot(A, Red);
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{A, 12, -12, "A'"}});
 }
@@ -304,9 +304,7 @@ void BowlConstructionErased() {
     d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThickPen(Magenta));
     EllipseArc();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({plan.Stored(A), front.Stored(A)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(A), front.Stored(A)});
     Select(ColorBrush(White));
     d.Dots({plan.Stored(P3), plan.Stored(P2), plan.Stored(P1)});
 }
@@ -315,9 +313,7 @@ void Point4() {
     Select(ThinPen(DarkGreen));
     d.Line(front.Stored(P4), plan.Stored(P4));
     d.Line(front.Stored(P2), Far2());
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(P4), plan.Stored(P4), front.Stored(P2), Far2()});
+    d.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(P4), plan.Stored(P4), front.Stored(P2), Far2()});
     BarUnder2();
     SelectTextColour(BlackText);
     d.Labels(
@@ -363,7 +359,7 @@ void CapSectionCurve() {
 
 void PointBPlan() {
     d.Path(ThinPen(Black), {plan.Stored(B), plan.Stored(B) + Pt{15, 60}, plan.Stored(B) + Pt{35, 60}});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    plan.Dot(B, Red);
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{B, 20, 40, "B'"}});
 }

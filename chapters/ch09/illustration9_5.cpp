@@ -286,9 +286,7 @@ void MeetingLabels() {
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({d.Stored(A)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(A)}, 3);
     d.Dots({d.Stored(B)}, 3);
     d.Dots({Pt{P[A].x, P[A].z + (shifted ? ADotDrop : 0)}}, 3);
     d.Dots({front.Stored(B)}, 3);
@@ -430,9 +428,7 @@ void CutLinksErased() {
 }
 
 void PointsAAndBPlan() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({d.Stored(A)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(A)}, 3);
     d.Dots({d.Stored(B)}, 3);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{d.Stored(A), -15, 3, "A'"}, {d.Stored(B), 7, -10, "B'"}});
@@ -442,9 +438,7 @@ void PointsAAndBFront() {
     Select(ThinPen(DarkGreen));
     d.Line(front.Stored(A), d.Stored(A));
     d.Line(front.Stored(B), d.Stored(B));
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({Pt{P[A].x, P[A].z + ADotDrop}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[A].x, P[A].z + ADotDrop}}, 3);
     d.Dots({front.Stored(B)}, 3);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{front.Stored(A), 5, -3, "A''"}, {front.Stored(B), 7, -6, "B''"}});
@@ -476,9 +470,7 @@ void CleanDrawing() {
 
 void VisibilityPointPlan() {
     d.Line(ThinPen(Green), front.Stored(Cut(0)), d.Stored(Cut(0)));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(Cut(0))}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Cut(0))}, 3);
     d.Dots({d.Stored(Cut(0))}, 3);
     d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
 }
@@ -492,9 +484,7 @@ void VisibilityFront() {
     ArcN2();
     ArcM2();
     KFrontalParts();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(Cut(0))}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Cut(0))}, 3);
     Select(ColorBrush(Red));
     d.Dots({front.Stored(A)}, 3);
     d.Dots({front.Stored(B)}, 3);
@@ -513,9 +503,7 @@ void AxisAndDirectingCurves() {
 }
 
 void FrontRedrawn() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(Cut(0))}, 3);
+    d.Dots(ThinPen(White), ColorBrush(White), {front.Stored(Cut(0))}, 3);
     d.Dots({d.Stored(Cut(0))}, 3);
     d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
     d.Line(front.Stored(Cut(0)), d.Stored(Cut(0)));
@@ -524,9 +512,7 @@ void FrontRedrawn() {
     Select(ThickPen(DarkBlue));
     ArcK1(10, 0, FirstToFirst);
     CylindroidGenerators(GeneratorViews::Both);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({d.Stored(A)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(A)}, 3);
     d.Dots({d.Stored(B)}, 3);
     d.Dots({front.Stored(A)}, 3);
     d.Dots({front.Stored(B)}, 3);
@@ -534,9 +520,7 @@ void FrontRedrawn() {
 
 void VisibilityOnGenerator4() {
     d.Line(ThinPen(Green), front.Stored(KOnGenerator4), d.Stored(KOnGenerator4));
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(KOnGenerator4)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(KOnGenerator4)}, 3);
     d.Dots({d.Stored(KOnGenerator4)}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
 }
@@ -550,9 +534,7 @@ void VisibilityPlan() {
     ArcN1();
     ArcM1();
     KHorizontalParts();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({d.Stored(A)}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(A)}, 3);
     d.Dots({d.Stored(B)}, 3);
     Select(ColorBrush(White));
     d.Dots({d.Stored(KOnGenerator4)}, 3);
@@ -560,9 +542,7 @@ void VisibilityPlan() {
 }
 
 void Result() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Dots({front.Stored(KOnGenerator4)}, 3);
+    d.Dots(ThinPen(White), ColorBrush(White), {front.Stored(KOnGenerator4)}, 3);
     d.Dots({d.Stored(KOnGenerator4)}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
     d.Line(front.Stored(KOnGenerator4), d.Stored(KOnGenerator4));

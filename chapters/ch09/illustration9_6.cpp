@@ -424,14 +424,14 @@ void NewAxisX1() {
 void TracePoint1Front() {
     d.Line(ThickPen(White), Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
     HorizontalTrace(true);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    front.Dot(Point1, Red);
     SelectTextColour(BlackText);
     front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
 }
 
 void TracePoint1Plan() {
     d.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    plan.Dot(Point1, Red);
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
 }
@@ -447,7 +447,7 @@ void Point1NewView() {
 
 void NewFrontalTrace() {
     plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New});
+    plan.Dot(Point1New, Red);
 }
 
 void NewTraceClean() {

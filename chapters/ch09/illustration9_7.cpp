@@ -404,9 +404,7 @@ void GivenCircularCylinder() {
 void NextSectionPoint() {
     const CyclePoint& q = CycleOf()[Cycle.point];
     PointPath(false);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dots({q.plan});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {q.plan});
     onPixels.Dots({q.front});
     CyclePointLabel(Cycle.point);
 }

@@ -396,9 +396,8 @@ void RestoreFigure() {
         plan.Line(DashedPen(Blue), Figure.sectionOnContourLeftNear, Figure.sectionRight);
     }
     if (StepReached(SectionPointsOnGenerators)) {
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+        plan.Dots(ThinPen(Red), ColorBrush(Red),
+                  {Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
         for (int m = 0; m < SectionedCount; ++m)
             plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
         plan.Dots({Figure.sectionRight}, 2);
@@ -586,7 +585,7 @@ void InnerGeneratorLinksErased() {
 }
 
 void PlanePoint1Front() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    plan.Dot(Point1, Red);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}});
 }
@@ -612,9 +611,7 @@ void NewPlaneTrace() {
 }
 
 void NewTraceClean() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.Dots({Point1, Figure.newPoint1});
+    plan.Dots(ThinPen(White), ColorBrush(White), {Point1, Figure.newPoint1});
     plan.Line(Point1, OnAxisX(Point1.x));
     plan.Line(OnAxisX(Point1.x), Figure.newPoint1);
     Point1NewViewStroke();
@@ -631,9 +628,8 @@ void SectionPointsOnContours() {
 }
 
 void SectionPointsOnGenerators() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red),
+              {Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
     for (int m = 0; m < SectionedCount; ++m)
         plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
     plan.Dots({Figure.sectionRight}, 2);

@@ -284,11 +284,7 @@ void DrawGivenLines() {
         plan.Line(a, b);
     }
 }
-void H1H2NewDots() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    plan.Dots({H1New, H2New});
-}
+void H1H2NewDots() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H1New, H2New}); }
 void H1H2FirstLinks() {
     plan.Line(plan.Stored(H1Start), OnAxis(H1Start));
     plan.Line(plan.Stored(H2Start), OnAxis(H2Start));
@@ -587,9 +583,7 @@ void CentresInSecondView() {
         plan.Set(h.centreANew, centresNew.a + Pt{h.centreANew == Centre1New ? 2.0 : 0.0, 0});
         plan.Set(h.centreBNew, centresNew.b);
     }
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Centre1New, Centre3New, Centre2New, Centre4New});
     ShelfStroke(Centre1New, -2, -19, 10);
     ShelfStroke(Centre2New, 3, 5, 15);
     ShelfStroke(Centre3New, -14, -16, -2);

@@ -161,9 +161,7 @@ void SpherePhase(int s, int phase) {
         d.Line(TorusCentreFront(), q.sectionOuter);
         Select(ThickPen(Teal));
         d.Line(q.sectionOuter, q.sectionInner);
-        Select(ThinPen(Teal));
-        Select(ColorBrush(White));
-        d.Dots({q.sectionOuter}, 3);
+        d.Dots(ThinPen(Teal), ColorBrush(White), {q.sectionOuter}, 3);
         d.Dots({q.sectionInner}, 3);
         Select(ThinPen(Red));
         d.Dots({TorusCentreFront()}, 3);
@@ -212,9 +210,7 @@ void SpherePhase(int s, int phase) {
         ClearScreen();
         DrawFigure();
         Rays();
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        d.Dots({Built.pointA}, 3);
+        d.Dots(ThinPen(Red), ColorBrush(Red), {Built.pointA}, 3);
         d.Dots({Built.pointB}, 3);
         d.Dots({TorusCentreFront()}, 3);
         BranchMarks(Built.found1[s], Built.found2[s]);
@@ -276,9 +272,7 @@ void GivenConeAndTorus() {
 }
 
 void PointsAAndB() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({Built.pointA}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Built.pointA}, 3);
     d.Dots({Built.pointB}, 3);
     LabelFont(20, Times, Italic);
     LabelA();

@@ -221,10 +221,10 @@ void LabelsOfSet(int set) {
 }
 
 void EndPoints() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
+    front.Dot(PointA, Red);
+    front.Dot(PointB, Red);
+    plan.Dot(PointA, Red);
+    plan.Dot(PointB, Red);
 }
 
 void EndLinks() {
@@ -339,8 +339,8 @@ void GivenConeAndSpheroid() {
 }
 
 void EndPointsFront() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
+    front.Dot(PointA, Red);
+    front.Dot(PointB, Red);
     LabelsOfSet(FrontLabels);
 }
 

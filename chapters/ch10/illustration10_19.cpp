@@ -199,7 +199,7 @@ void DrawFigure() {
     ConeOutlines(ConePen, true);
     AxesOfCones();
     SphereOutline(ThickPen(Red));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Sphere});
+    d.Dot(Sphere, Red);
     SelectTextColour(BlackText);
     AxisWithItsLetter();
     ApexLabelsOfCones();
@@ -279,9 +279,7 @@ void OutlinesSeenAndHidden() {
     VisibleParts();
     SphereOutline(ThickPen(Red));
     HiddenParts(HiddenPiecePen);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({PointA, Point3, Point1, Point2});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointA, Point3, Point1, Point2});
     Select(ThinPen(Red));
     TangentMarks();
 }

@@ -91,11 +91,7 @@ const Construction elliptic_cylinder_sections::Built = Construct();
 namespace {
 
 // ---------------------------------------------------------------- drawing
-void FourPoints() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    front.Dots({Point1, Point3, Point2, Point4});
-}
+void FourPoints() { front.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point3, Point2, Point4}); }
 void SectionSegments() {
     front.Line(Point1, Point4);
     front.Line(Point3, Point2);

@@ -349,9 +349,7 @@ void PlaneS2() {
     TraceRightAngle();
     Select(ThickPen(Red));
     Chord();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    front.Dots({Point3}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Point3}, 3);
     front.Dots({Point4}, 3);
     Select(ThinPen(DarkBlue));
     front.Dots({SecondCentre}, 2);

@@ -172,9 +172,7 @@ void Cylinders7(const AnswerBox& box) {
     d.Line({cx, box.Y(-72)}, {cx, box.Y(73)});
     d.Line({box.X(25), h}, {box.X(185), h});
     d.Line({box.X(25), cy}, {box.X(185), cy});
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    d.Dots({{cx, cy - e}}, 3);
+    d.Dots(ThinPen(Black), ColorBrush(White), {{cx, cy - e}}, 3);
     d.Dots({{cx, cy + e}}, 3);
     d.Dots({{cx, h}}, 3);
     for (const auto& p : {std::pair{l, h - e}, {l, h + e}, {r, h - e}, {r, h + e}, {l, cy}, {r, cy}})
@@ -694,9 +692,7 @@ void RevolutionSphere8(const AnswerBox& box) {
 
     Select(Visible);
     d.Arc({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Dots({{kx, ky}}, s);
+    d.Dots(ThinPen(White), ColorBrush(White), {{kx, ky}}, s);
     Select(Visible);
     d.Arc({lcx, mc}, rc, rc, {2 * ax - at, top}, {2 * ax - ab, bottom});
     d.Line({2 * ax - at, top}, {at, top});

@@ -292,9 +292,7 @@ void PaintOverPlane() {
     Select(ThickPen(White));
     LevelLine(w);
     Plan.Circle(Plan.Stored(centre), r);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Plan.Dots({centre}, 2);
+    Plan.Dots(ThinPen(White), ColorBrush(White), {centre}, 2);
     Front.Dots({centre}, 2);
     if (Built.planeHasPoints[p]) {
         Plan.Dots({one, two});
@@ -367,9 +365,7 @@ void LevelSectionCircles() {
     LevelLine(w);
     Plan.Circle(Plan.Stored(centre), r);
     Plan.Circle(Plan.Stored(CylinderAxis), CylinderRadius);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Plan.Dots({centre}, 2);
+    Plan.Dots(ThinPen(Red), ColorBrush(White), {centre}, 2);
     Front.Dots({centre}, 2);
 }
 

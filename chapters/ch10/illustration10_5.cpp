@@ -189,9 +189,7 @@ namespace {
 // The cones, with their bases whole and the centres named as given, or
 // with the visibility the line gives them.
 void DrawFigure(bool given) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({Apex1Plan}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex1Plan}, 2);
     d.Dots({Apex2Plan}, 2);
     Select(AxisPen);
     d.Line(Centre1, Apex1Plan);
@@ -262,9 +260,7 @@ void GivenCones() {
 }
 
 void BasesMeetInPlan() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{P[Base1].x, P[Base1].y}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{P[Base1].x, P[Base1].y}}, 2);
     d.Dots({{P[Base2].x, P[Base2].y}}, 2);
     LabelFont(16, Times, Regular);
     d.Label({P[Base1].x, P[Base1].y}, -3, 3, "1'");
@@ -311,9 +307,7 @@ void SectionCircles() {
     d.Line(Pt{s.centre2.x, level}, s.centre2);
     d.Line(Pt{s.left1.x, level}, Pt{s.left1.x, s.centre1.y});
     d.Line(Pt{s.right2.x, level}, Pt{s.right2.x, s.centre2.y});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({{s.centre1.x, level}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {{s.centre1.x, level}}, 2);
     d.Dots({{s.centre2.x, level}}, 2);
     d.Dots({s.centre1}, 2);
     d.Dots({s.centre2}, 2);
@@ -325,9 +319,7 @@ void SectionCircles() {
 
 void SectionsMeet() {
     const int k = PlanePoint(S.plane);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{P[k].x, P[k].y}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{P[k].x, P[k].y}}, 2);
     d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
 }
 

@@ -199,9 +199,7 @@ void RadiusLinks(double d, const TubeCut& cut) {
     Select(ThickPen(Green));
     view.Line(Pt{cut.linkOuter, d}, Pt{cut.linkOuter, TorusCentre.y});
     view.Line(Pt{cut.linkInner, d}, Pt{cut.linkInner, TorusCentre.y});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    view.Dots({{cut.linkOuter, d}}, 3);
+    view.Dots(ThinPen(Red), ColorBrush(White), {{cut.linkOuter, d}}, 3);
     view.Dots({{cut.linkOuter, TorusCentre.y}}, 3);
     view.Dots({{cut.linkInner, d}}, 3);
     view.Dots({{cut.linkInner, TorusCentre.y}}, 3);
@@ -372,9 +370,7 @@ void FirstPlaneInPlan() {
     DotsOf(1, 1, PlanOnly);
     Select(ThickPen(Green));
     view.Line(Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentre.y});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    view.Dots({{TubeRightX, TubeFarY}}, 3);
+    view.Dots(ThinPen(Red), ColorBrush(White), {{TubeRightX, TubeFarY}}, 3);
     view.Dots({{TubeRightX, TorusCentre.y}}, 3);
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
@@ -420,9 +416,7 @@ void FourthPlaneFront() {
 
 void FifthPlaneInPlan() {
     SectionsAt(P[Point9].y, true);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    view.Dots({{P[Point6].x, P[Point6Second].z}}, 3);
+    view.Dots(ThinPen(Red), ColorBrush(Red), {{P[Point6].x, P[Point6Second].z}}, 3);
     PlanStep(5);
 }
 

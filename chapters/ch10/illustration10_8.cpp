@@ -220,9 +220,7 @@ void GivenPart() {
 }
 
 void RibTopPoints() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{RibTopEndX, TopY}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{RibTopEndX, TopY}}, 3);
     d.Dots({{RibTopEndX, AxisY - RibHalfWidth}}, 3);
     d.Dots({{RibTopEndX, AxisY + RibHalfWidth}}, 3);
     d.Dots({{ProfileAxis - RibHalfWidth, TopY}}, 3);
@@ -241,9 +239,7 @@ void ContourEndLinks() {
         BodyOutlines(false);
         ProductAxisLines();
     }
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{ContourEndX, ContourEndY}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ContourEndX, ContourEndY}}, 3);
     d.Dots({{ContourEndX, AxisY}}, 3);
     d.Dots({{ProfileAxis, ContourEndY}}, 3);
 }
@@ -260,9 +256,7 @@ void NextLevelPlane() {
 void LevelSection() {
     const double y = S.level;
     const LevelCut c = SectionAtHeight(y);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({{c.contourX, y}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {{c.contourX, y}}, 3);
     Select(ColorBrush(Red));
     d.Dots({{c.roundingX, y}}, 3);
 }
@@ -272,9 +266,7 @@ void ContourPointLink() {
     const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(DarkGreen));
     d.Line(Pt{c.contourX, y}, Pt{c.contourX, AxisY});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({{c.contourX, y}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {{c.contourX, y}}, 3);
     d.Dots({{c.contourX, AxisY}}, 3);
 }
 
@@ -295,9 +287,7 @@ void RoundingPointLink() {
     }
     Select(ThinPen(DarkGreen));
     d.Line(Pt{c.roundingX, y}, Pt{c.roundingX, AxisY + c.halfWidth});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{c.roundingX, AxisY - c.halfWidth}}, 3);
     d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
     d.Dots({{c.roundingX, y}}, 3);
 }
@@ -307,9 +297,7 @@ void ProfileLinksOfLevel() {
     const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(DarkGreen));
     ProfileLinks(y, c);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{ProfileAxis - c.halfWidth, y}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileAxis - c.halfWidth, y}}, 3);
     d.Dots({{ProfileAxis + c.halfWidth, y}}, 3);
     d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
     d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
@@ -338,9 +326,7 @@ void EraseLevelKeepPoints() {
     ConeContour();
     QuarterEllipse();
     ProductAxisLines();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({{ProfileAxis - c.halfWidth, y}}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileAxis - c.halfWidth, y}}, 3);
     d.Dots({{ProfileAxis + c.halfWidth, y}}, 3);
     d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
     d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);

@@ -210,7 +210,7 @@ void Given() {
 }
 
 void BasePoints() {
-    for (const Pt& p : Cone.baseVertex) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
+    for (const Pt& p : Cone.baseVertex) d.Dot(p, Red);
 }
 
 void Height() {
@@ -227,7 +227,7 @@ void PlanOfGenerator() {
     Select(ThickPen(Teal));
     d.Line(SPlan, foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {foot});
+    d.Dot(foot, Red);
 }
 
 void TrueLengthLeg() {

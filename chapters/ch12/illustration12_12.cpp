@@ -562,9 +562,7 @@ void Slot() {
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
     views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    views.Dots({Pt{SlotEndX, SlotFloorY}});
+    views.Dots(ThinPen(White), ColorBrush(White), {Pt{SlotEndX, SlotFloorY}});
     U.Dot(SlotFloorY90);
     Select(ThickPen(Red));
     SlotOnSlantedFace();

@@ -164,9 +164,7 @@ void HelixPoint() {
     const Pt ellipsePoint = OnEllipse(h, i), helixPoint = OnHelix(h, i);
     d.Line(ThickPen(Purple), ellipsePoint, helixPoint);
     if (i > 0) d.Line(ThickPen(DarkBlue), helixPoint, OnHelix(h, i - 1));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({helixPoint});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {helixPoint});
     if (i > 0) d.Dots({OnHelix(h, i - 1)});
     if (i > 3) d.Dots({OnHelix(h, 1), OnHelix(h, 2), OnHelix(h, 3)});
     Select(ThinPen(Red));

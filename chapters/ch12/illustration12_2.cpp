@@ -124,9 +124,7 @@ void AxesStep() {
     else ClearScreen();
     Select(ThickPen(Black));
     AxisLines();
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    d.Dots({Shown().origin}, 3);
+    d.Dots(ThinPen(Black), ColorBrush(White), {Shown().origin}, 3);
     AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
@@ -151,9 +149,7 @@ void PolylineStep() {
     const Pt p1 = l.onX, p2 = l.foot, p3 = l.top;
     Select(ThickPen(DarkGreen));
     d.Path({p1, p2, Pt{p3.x, p3.y}});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({p1}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {p1}, 3);
     d.Dots({p2}, 3);
     d.Dots({p3}, 3);
     const Axo a = Presses.shown;

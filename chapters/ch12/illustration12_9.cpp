@@ -136,11 +136,7 @@ void AxesFromOrigin(int zEnd) {
     picture.Line(O, YAxisEnd);
     picture.Line(O, zEnd);
 }
-void GivenDots() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    picture.Dots({A, B, K, L, M});
-}
+void GivenDots() { picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, K, L, M}); }
 void LabelsOfKLM() {
     picture.Labels(LetterHeight, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
     picture.Labels(GreekHeight, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
@@ -182,30 +178,28 @@ void TraceOfGamma() {
 }
 
 void TracesMeet() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    secondary.Dots({Point2, Point1});
+    secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2, Point1});
     secondary.Labels(NumberHeight, Times, Regular, {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
 }
 
 void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
     TwoViewLink(secondary, picture, Point2);
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
-    secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
+    picture.Dot(Point2, Red);
+    secondary.Dot(Point2, Red);
     picture.Labels(NumberHeight, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
 
 void LineOfPlanes() {
     Select(ThickPen(Teal));
     picture.Line(Point2, Point1);
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
-    secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {Point2});
+    picture.Dot(Point1, Red);
+    secondary.Dot(Point2, Red);
+    picture.Dot(Point2, Red);
 }
 
 void PointN() {
-    picture.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    picture.Dot(N, Red);
     picture.Labels(LetterHeight, Times, Italic, {{N, NNameFromN.x, NNameFromN.y, "N"}});
 }
 
@@ -218,9 +212,7 @@ void Visibility() {
     Select(DottedPen(Blue));
     picture.Line(N, LineEndBeyondB);
     GivenDots();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    picture.Dots({N});
+    picture.Dot(N, Red);
     picture.Labels(LetterHeight, Times, Italic,
                    {{N, NNameFromN.x, NNameFromN.y, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
     LabelsOfKLM();

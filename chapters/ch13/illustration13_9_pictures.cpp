@@ -63,9 +63,7 @@ void Pentagon() {
     d.Line(d2, d1);
     Select(ThinPen(Black));
     d.Line(Pt{20, 310}, Pt{425, 310});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({a2, a1, b2, b1, c2, c1, e2, d2, e1, d1}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, a1, b2, b1, c2, c1, e2, d2, e1, d1}, 2);
     Select(ThinPen(Purple));
     d.Dots({p1, p2, p4, p3}, 2);
     TagsAt(18, Times, Regular, {{{25, 290}, 0, 0, "X"}});
@@ -116,12 +114,8 @@ void PrincipalDirections() {
     d.EllipseArc(o, r, r, 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     d.Path({b, a, c, a1, b});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({a, a1});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dots({mid, o});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {a, a1});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {mid, o});
     Select(ColorBrush(White));
     d.Dots({b, c});
     Select(ThickPen(Black));
@@ -219,9 +213,7 @@ void CylinderSection() {
     d.Line(Pt{322, q2 - 2}, Pt{334, q2 + 2});
     d.Path({four2, Pt{four2.x + 10, four2.y + 30}, Pt{four2.x + 26, four2.y + 30}});
     d.Path({five2, Pt{five2.x - 20, five2.y - 40}, Pt{five2.x - 5, five2.y - 40}});
-    Select(ColorBrush(White));
-    Select(ThinPen(Red));
-    d.Dots({p, t, mid, o, a, b, four1, five1, four2, five2, twelve2, fifteen2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {p, t, mid, o, a, b, four1, five1, four2, five2, twelve2, fifteen2});
     Select(ThinPen(DarkBlue));
     d.Dots({c1, one1, one2, c2, three1, two1, three2, two2});
     Select(ThinPen(White));

@@ -297,9 +297,7 @@ void PlaneThroughFour() {
     Select(ThickPen(Olive));
     v.Line(M4, F1e);
     h.Line(h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    v.Dots({M4}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     h.Dots({M4}, 3);
     v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
@@ -411,9 +409,7 @@ void Section() {
     Select(ThickPen(Teal));
     h.Line(E, L);
     v.Line(E, L);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    h.Dots({A1}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 3);
     v.Dots({A1, B1}, 3);
     h.Dots({B1}, 3);
     v.Dots({C1}, 3);

@@ -217,9 +217,7 @@ void CurvesOfAxisEnds() {
 
 void SectionPointZ() {
     LineBetweenViews(LinkPen, v, Z, h, Z);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    v.Dots({Z}, 2);
+    v.Dots(ThinPen(Red), ColorBrush(Red), {Z}, 2);
     h.Dots({Z}, 2);
 }
 
@@ -250,9 +248,7 @@ void InclinationAlpha() {
 
 void ApexKOnLineK() {
     LineBetweenViews(LinkPen, v, K, h, K);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({K}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 3);
     h.Dots({K}, 3);
     v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
     h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});

@@ -281,9 +281,7 @@ void TangentPlane() {
     h.Line(Pt{P[O].x - FPlanStart, P[N].y}, Pt{P[F2].x, P[N].y});
     h.Line(H1, H2);
     v.Line(Pt{P[H1].x, P[N].z}, Pt{P[H2].x + HFrontOverhang, P[N].z});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    h.Dots({N}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{F2, -10, -20, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F2].x - 20, P[N].y + 3}, 0, 0, "f'"}});

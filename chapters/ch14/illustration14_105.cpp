@@ -255,9 +255,7 @@ void OutlineInFrontAndPlan() {
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
+    drawing.Dots(ThinPen(Red), ColorBrush(White), {Pt{0, 292}, FrontLeftJunction()}, 3);
     Text14_105Page2();
 }
 
@@ -278,9 +276,8 @@ void PointOneOfTopCutOut() {
     Select(ThickPen(DarkBlue));
     drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
                 Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    drawing.Dots({Pt{ProfileAxisX + halfChord, 16}, Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 3);
+    drawing.Dots(ThinPen(Red), ColorBrush(Red),
+                 {Pt{ProfileAxisX + halfChord, 16}, Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 3);
     drawing.Labels(16, Times, Regular,
                    {{{ProfileAxisX + halfChord, 16}, 6, -14, "1'''"},
                     {{AxisX, 16}, 5, 2, "1''"},

@@ -96,9 +96,7 @@ void Given() {
     Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    h.Dots({A}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{430, AxisY});
     SelectTextColour(BlackText);
@@ -118,9 +116,7 @@ void PlaneOfRotation() {
     Select(ThickPen(Purple));
     h.Line(A, H);
     v.Line(v.Stored(A), Pt{P[H].x + 60, P[A].z});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    h.Dots({A}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
     v.Labels(19, Times, Italic, {{F, -70, 55, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F].x + 20, P[A].y + 3}, 0, 0, "f'"}});
@@ -165,9 +161,7 @@ void RadiusOA() {
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    h.Dots({A}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
 }
 
@@ -178,9 +172,7 @@ void TrueRadius() {
     const double slopeAO = PlanSlopeAO();
     h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    v.Dots({O}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Labels(19, Symbol, Regular, {{O, 4, 15, "D"}});
@@ -204,9 +196,7 @@ void FrontalSection() {
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection());
     h.Line(S1, K3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    h.Dots({K3}, 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, 2);
     v.Dots({K3}, 2);
     h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
     v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});

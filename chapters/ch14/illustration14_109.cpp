@@ -131,9 +131,7 @@ void Given() {
     Select(LinkPen);
     v.Line(v.Stored(S2), Pt{P[S2].x, P[S2].z + 40});
     h.Line(h.Stored(S2), Pt{P[S2].x, P[S2].y - 40});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({S1}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
     h.Dots({S1}, 3);
     v.Dots({S2}, 3);
     h.Dots({S2}, 3);
@@ -154,9 +152,7 @@ void ViewOnPi4() {
     h.Line(CentreLine, S1, S4);
     Select(ThickPen(DarkBlue));
     h.Path({S4, N1, N2, S4});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    h.Dots({S1, S4}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, S4}, 3);
     h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});

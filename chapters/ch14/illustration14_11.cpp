@@ -297,9 +297,7 @@ void PointsOnNewView() {
     plan.Line(M, MNew);
     TwoViewLink(front, plan, Two);
     plan.Line(Two, TwoNew);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    plan.Dots({M, MNew});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, MNew});
     front.Dot(Two);
     plan.Dots({Two, TwoNew});
     front.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
@@ -371,9 +369,7 @@ void SphereFront() {
     const Pt o = front.Stored(Centre);
     Select(ThickPen(Red));
     front.Circle(o, SphereRadius());
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Dots({o});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {o});
     front.Dot(M);
     // The ticks that carry Ō's height: across the new view's link at its
     // middle, and slanted across the link of O'' at half the height.

@@ -130,9 +130,7 @@ void Given() {
         h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
         h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({S}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
     h.Dots({S}, 3);
     v.Dots({O}, 3);
     h.Dots({O}, 3);
@@ -174,9 +172,7 @@ void CircleA() {
     Select(ThickPen(Teal));
     v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
     h.Line(h.Stored(O), Pt{2 * P[S].x - P[O].x, P[O].y});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({O}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
     v.Dots({C}, 3);
@@ -211,9 +207,7 @@ void CentreO1Front() {
 
 void CentreO1Plan() {
     TwoViewLink(LinkPen, v, h, O1);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({O1}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     h.Dots({O1}, 3);
     h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
@@ -230,9 +224,7 @@ void MeridianKPlan() {
 void MeridianKFront() {
     TwoViewLink(LinkPen, h, v, One);
     v.Line(ThickPen(Red), S, One);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    h.Dots({One}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     v.Dots({One}, 3);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
@@ -251,9 +243,7 @@ void CentreO2Plan() {
 void CentreO2Front() {
     TwoViewLink(LinkPen, h, v, O2);
     v.Line(ThickPen(Red), O1, O2);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({O2}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
     h.Dots({O2}, 3);
     v.Dots({O1}, 3);
     v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
@@ -279,9 +269,7 @@ void ContactFront() {
 
 void ContactPlan() {
     TwoViewLink(LinkPen, v, h, K);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    h.Dots({K}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
     v.Dots({K}, 3);
     h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }

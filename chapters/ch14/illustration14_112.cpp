@@ -126,9 +126,7 @@ void Given() {
         h.Line(Pt{P[o].x - R - 5, P[o].y}, Pt{P[o].x + R + 5, P[o].y});
         h.Line(Pt{P[o].x, P[o].y - R - 5}, Pt{P[o].x, P[o].y + R + 5});
     }
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({O1, O2}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Dots({O1, O2}, 3);
     v.Dots({PointP}, 3);
     h.Dots({PointP}, 3);

@@ -300,7 +300,7 @@ void FrontalOnSecondView() {
     const double frontSlopeF = FrontSlopeOfF();
     h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
     LineBetweenViews(ThinPen(DarkGreen), f, FEnd, h, FNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
+    h.Dot(FNew, DarkBlue);
     h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
     DoubleLabelBar(h, FNew, -5, 10, -25, -25 - 3);
 }

@@ -287,7 +287,7 @@ void TangencyOnNewView() {
         SignOnRoots{h.Stored(OneNew), NewSlopeOfA(), -1 / NewSlopeOfA(), 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.LabelBar(OneNew, -11, -1, 10);
     h.Line(ThinPen(Red), CNew, OneNew);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew});
+    h.Dot(OneNew, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     h.Labels(16, Times, Regular, {{OneNew, -11, 10, "1'"}});
 }
@@ -362,7 +362,7 @@ void Result() {
     CentreLinesAbout(f.Stored(O));
     CentreLinesAbout(h.Stored(O));
     TwoViewLink(ThinPen(Green), f, h, One);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    f.Dot(One, Red);
     h.Dots({One});
     LabelsOfLineAAndO();
     h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});

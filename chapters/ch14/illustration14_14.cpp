@@ -221,7 +221,7 @@ void AxisX() {
 void BisectorGamma() {
     h.Line(ThickPen(DarkBlue), B, GammaEnd);
     h.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    h.Dot(One, Red);
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
@@ -274,7 +274,7 @@ void NewView() {
 void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
     h.Dots(ThinPen(DarkBlue), NoBrush, {ACNew});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {TwoNew});
+    h.Dot(TwoNew, Red);
     h.LabelBar(LambdaEnd, -25, -5, 3);
     h.LabelBar(TwoNew, 8, 22, -11);
     Select(ThinPen(Black));
@@ -307,7 +307,7 @@ void CentreFront() {
 
 void CentrePlan() {
     TwoViewLink(ThinPen(DarkGreen), f, h, O);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     f.Dots({O});
     h.Labels(19, Times, Italic, {{O, -4, 4, "O'"}});
 }

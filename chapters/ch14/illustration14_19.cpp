@@ -186,7 +186,7 @@ void Given() {
 
 void MidpointN() {
     TwoViewLink(DarkGreenLinkPen, f, h, N);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
     h.Dots({N});
     TicksOnPlan();
     SelectTextColour(BlackText);
@@ -197,7 +197,7 @@ void MidpointN() {
 void FrontalThroughN() {
     h.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
     f.Line(One, FEnd);                                                                     // f''
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
     h.Dots({N});
     f.RightAngleSign(FrontSignAtN(), SignDot);
     SelectTextColour(BlackText);
@@ -207,7 +207,7 @@ void FrontalThroughN() {
 void HorizontalThroughN() {
     f.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
     h.Line(HStart, HEnd);                                                                  // h'
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
     h.Dots({N});
     h.RightAngleSign(PlanSignAtN(), SignDot);
     HorizontalLabels();
@@ -223,7 +223,7 @@ void PointsOneTwoPlan() {
     LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
     TwoViewLink(f, h, One);
     RedRings();
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
     h.Dots({N});
     PlanNamesOf1And2();
 }
@@ -237,17 +237,17 @@ void LineOneTwo() {
 void MedianFront() {
     f.Line(FigurePen, B, N);
     f.Dots(PointPen, ColorBrush(White), {B});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
 }
 
 void PointThreeFront() {
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
+    f.Dot(Three, Red);
     FrontNameOf3();
 }
 
 void PointThreePlan() {
     TwoViewLink(DarkGreenLinkPen, f, h, Three);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
+    f.Dot(Three, Red);
     h.Dots({Three});
     PlanNameOf3();
 }
@@ -290,7 +290,7 @@ void Construction() {
     f.Line(One, FEnd);
     f.Line(f.Stored(One), f.Stored(Two));
     h.Line(One, Two);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    f.Dot(N, Red);
     h.Dots({N});
     f.Dots({Three});
     h.Dots({Three});

@@ -147,7 +147,7 @@ void Given() {
     plan.Line(Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
     plan.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
     plan.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots({A});
     SelectTextColour(BlackText);
@@ -202,7 +202,7 @@ void CentreO() {
     front.Line(EmeraldPen, plan.Stored(O), front.Stored(O));
     front.Line(ThickPen(Olive), M2Centre, O);
     front.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     plan.Dots({O});
     front.RightAngleSign(
         SignOnRoots{front.Stored(M2Centre), -1 / frontSlopeM2, frontSlopeM2, 13, {LargerX, LargerX, LargerX}}, 2);

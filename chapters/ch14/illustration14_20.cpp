@@ -223,9 +223,7 @@ void Given() {
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
     h.Line(A, B);                             // A'B'
     TwoViewLink(ThickLinkPen, h, f, B);
-    Select(PointPen);
-    Select(ColorBrush(White));
-    h.Dots({A, B});
+    h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({B});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
@@ -354,9 +352,7 @@ void Result() {
     TickBarredBC();
     h.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
     h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
-    Select(PointPen);
-    Select(ColorBrush(White));
-    hCorners.Dots({BBarred, ABarred, CBarred, A, B, C});
+    hCorners.Dots(PointPen, ColorBrush(White), {BBarred, ABarred, CBarred, A, B, C});
     fCorners.Dots({A, B, C});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
 }

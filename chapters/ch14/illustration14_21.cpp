@@ -123,7 +123,7 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    f.Dot(M, Red);
     h.Dots({M});
 }
 

@@ -202,9 +202,7 @@ void Given() {
     f.Line(SidePen, A, B);
     f.Line(BisectorPen, A, NEnd);
     TwoViewLink(FirstLink, f, h, A);
-    Select(PointPen);
-    Select(ColorBrush(White));
-    f.Dots({A, B});
+    f.Dots(PointPen, ColorBrush(White), {A, B});
     h.Dots({A});
     SelectTextColour(BlackText);
     f.Labels(LetterHeight, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});

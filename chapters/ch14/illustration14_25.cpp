@@ -244,7 +244,7 @@ void ProjectingPlaneGamma() {
 }
 
 void PlanOfA() {
-    h.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    h.Dot(A, Red);
     h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
 }
 
@@ -313,7 +313,7 @@ void PointsTwoThreePlan() {
 
 void PointLPlan() {
     h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
-    h.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    h.Dot(L, Red);
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three)});
     h.Labels(20, Times, Italic, {{Pt{P[L].x - 26, P[L].y - 9}, 0, 0, "L'"}});
 }
@@ -371,20 +371,20 @@ void TrueLengthAB() {
     h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
     h.Path({h.Stored(ABLabelAnchor), Pt{P[ABLabelAnchor].x + 40, P[ABLabelAnchor].y - 50},
             Pt{P[ABLabelAnchor].x + 85, P[ABLabelAnchor].y - 50}});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    h.Dot(B, Red);
     h.Labels(20, Times, Italic, {{Pt{P[ABLabelAnchor].x + 45, P[ABLabelAnchor].y - 72}, 0, 0, "|AB|"}});
 }
 
 void DeltaOfAL() {
     f.Line(LegPen, f.Stored(L), Pt{P[L].x, P[A].z});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    f.Dot(L, Red);
     f.Labels(20, Symbol, Regular, {{Pt{P[L].x + 6, P[L].z + 9}, 0, 0, "D"}});
 }
 
 void TrueLengthAL() {
     h.Line(LegPen, L, ALLegEnd);
     h.Line(ThickPen(Red), A, ALLegEnd);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    h.Dot(L, Red);
     Select(ThinPen(Black));
     h.Line(Pt{P[LegTickAL].x - 4, P[LegTickAL].y}, Pt{P[LegTickAL].x + 5, P[LegTickAL].y});
     h.Line(Pt{P[LegTickAL].x - 6, P[LegTickAL].y - 3}, Pt{P[LegTickAL].x + 3, P[LegTickAL].y - 3});
@@ -402,7 +402,7 @@ void LengthABOnAL() {
 
 void PointDPlan() {
     h.Line(LegPen, ABOnHypotenuse, D);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {D});
+    h.Dot(D, Red);
     WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
     WhiteRect(P[B].x - 20, KTop + 3, P[B].x + 2, KTop + 23);
     h.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].y + 3}, 0, 0, "D'"}});

@@ -349,7 +349,7 @@ void PlaneGammaAsEdge() {
     h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / newSlopeAC, SmallerX}, {newSlopeAC, LargerX}, SignAtONew, 13), 2);
     BarredTextAtDesign(16, Regular, {P[TwoNew].x + 10, P[TwoNew].y - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
+    h.Dot(ONew, Red);
     h.Dots(ThinPen(Red), ColorBrush(White), {TwoNew});
     SelectTextColour(BlackText);
     h.Labels(19, Symbol, Regular, {{Pt{P[GammaEnd].x - 18, P[GammaEnd].y - 5}, 0, 0, "G"}});
@@ -400,7 +400,7 @@ void SecondNewAxis() {
     h.Line(ThinPen(Black), X2Start, X2End);
     BarredTextAtDesign(19, Italic, {P[OSecond].x - 5, P[OSecond].y + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {OSecond});
+    h.Dot(OSecond, Red);
     TextAtDesign(19, Regular, {P[X2Start].x - 20, P[X2Start].y + 5}, "X", 410);
     TextAtDesign(14, Regular, {P[X2Start].x - 2, P[X2Start].y + 5}, "2", 410);
     Text14_26Page4();
@@ -431,7 +431,7 @@ void PointThreeOnSecondPlane() {
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
     h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, ThreeNew});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {OSecond});
+    h.Dot(OSecond, Red);
     BarredTextAtDesign(16, Regular, {P[ThreeSecond].x - 5, P[ThreeSecond].y + 10}, "3'", 0, 11);
 }
 
@@ -444,7 +444,7 @@ void LineMOnSecondPlane() {
 }
 
 void VertexBOnCircle() {
-    h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond});
+    h.Dot(BSecond, Red);
     BarredTextAtDesign(20, Italic, {P[BSecond].x - 25, P[BSecond].y}, "B'", 0, 17);
 }
 

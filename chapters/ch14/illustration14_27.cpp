@@ -188,7 +188,7 @@ void PointOnePlan() {
 }
 
 void CentrePlan() {
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
@@ -202,7 +202,7 @@ void CentreFront() {
 void HeightDifference() {
     f.Line(ThickPen(White), Above(), f.Stored(O));
     f.Line(ThickPen(Olive), Above(), f.Stored(O));
-    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dot(O, Red);
     f.Labels(19, Symbol, Regular, {{O, 5, 40, "D"}});
     f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
 }
@@ -210,7 +210,7 @@ void HeightDifference() {
 void TrueLengthAO() {
     h.Line(ThickPen(Olive), A, T);
     h.Line(ThickPen(Purple), O, T);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     h.Labels(19, Times, Italic, {{T, 15, -25, "|AO|"}});
 }
@@ -220,7 +220,7 @@ void PlanOfB() {
     h.Arc(h.Stored(O), TrueAO(), h.Stored(T), h.Stored(B), BoxCut::AtDesignSums);
     h.Line(GivenPen, O, B);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
@@ -228,7 +228,7 @@ void PlanOfB() {
 void FrontOfB() {
     TwoViewLink(ThickLinkPen, h, f, B);
     f.Line(GivenPen, O, B);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
     f.Labels(19, Times, Italic, {{B, 8, -10, "B''"}});
     Text14_27Page5();

@@ -180,7 +180,7 @@ void CentrePlan() {
         h.Line(Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
         h.Line(Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
     }
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
@@ -211,7 +211,7 @@ void HeightDifference() {
     h.Line(ThickPen(Olive), A, T);
     h.Line(DashedPen(Blue), O, T);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Labels(20, Symbol, Regular, {{DeltaZLeader, 42, -61, "D"}});
     h.Labels(20, Times, Italic, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
@@ -250,7 +250,7 @@ void FrontsOfBD() {
     TwoViewLink(h, f, D);
     f.Line(GivenPen, D, B);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), f.Stored(D), h.Stored(D)});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dot(O, Red);
     f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 

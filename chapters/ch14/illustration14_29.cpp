@@ -190,20 +190,20 @@ void MidpointO4() {
     h.Tick(TickOnA4O4, -2, 7, 2, -7);
     h.Tick(TickOnC4O4, -2, 7, 2, -7);
     BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
+    h.Dot(O4, Red);
 }
 
 void VertexB4() {
     h.Line(GivenPen, O4, B4);
     h.RightAngleSign(SignAtO4(), SignDot);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
+    h.Dot(O4, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void VertexD4() {
     h.Line(GivenPen, O4, D4);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
+    h.Dot(O4, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4});
     BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
@@ -224,7 +224,7 @@ void PlansOfBD() {
     h.Line(B4, B);
     h.Line(D4, D);
     h.Line(GivenPen, B, D);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
     h.Labels(20, Times, Italic, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
@@ -241,7 +241,7 @@ void FrontsOfBO() {
 void FrontOfD() {
     TwoViewLink(ThickLinkPen, h, f, D);
     f.Line(GivenPen, D, B);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D), f.Stored(B)});
     f.Labels(20, Times, Italic, {{D, -28, -10, "D''"}});
 }

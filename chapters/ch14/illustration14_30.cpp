@@ -173,7 +173,7 @@ void FrontOfD() {
         f.Tick(t, -5, 4, 7, 4);
     }
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dot(O, Red);
     f.Labels(20, Times, Italic, {{D, 7, -6, "D''"}});
 }
 
@@ -221,7 +221,7 @@ void VertexB4() {
     h.RightAngleSign(SignAtO4(), SignDot);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(BNew)});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
+    h.Dot(ONew, Red);
 }
 
 void PlanOfB() {
@@ -237,7 +237,7 @@ void PlanOfD() {
     TwoViewLink(ThickLinkPen, f, h, D);
     h.Line(ThickPen(Teal), B, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), h.Stored(D), f.Stored(B)});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dot(O, Red);
     h.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 

@@ -234,7 +234,7 @@ void Bisectors() {
 void FrontalOnPi4() {
     f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
+    h.Dot(FNew, DarkBlue);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
     BarredLabelAt(FNew, {-20, -12, "f'"}, -20, -3, Italic, 20);
 }

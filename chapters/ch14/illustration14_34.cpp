@@ -233,7 +233,7 @@ void HorizontalOnPi4() {
     Select(ThickLinkPen);
     h.PathTo(BNew);
     f.Line(f.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
+    h.Dot(BNew, DarkBlue);
     h.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
     BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
 }
@@ -266,7 +266,7 @@ void LineFOnPi4() {
 
 void DistanceD() {
     h.Line(ThinPen(Red), BNew, KFoot);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
+    h.Dot(BNew, DarkBlue);
     // k̄'' runs nearly vertically: the sign stands square to the screen.
     Select(ThinPen(Black));
     h.Path({Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
@@ -304,7 +304,7 @@ void FrontalOnPi4() {
 void PointAOnPi4() {
     h.Line(ThickPen(Teal), BNew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
+    h.Dot(BNew, DarkBlue);
     h.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
     h.Labels(20, Times, Italic, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();

@@ -168,7 +168,7 @@ void HorizontalPlan() {
     const double bisector = BisectorSlope();
     plan.Line(LevelPen, One, Two);
     plan.RightAngleSign(CornersIntoTable(plan, E, {-1 / bisector, SmallerX}, {bisector, SmallerX}, SignAtE, 13), 2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dot(E, Red);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     plan.Labels(20, Times, Italic, {{Pt{P[E].x + 2, P[E].y + 35}, 0, 0, "h'"}});
     plan.Labels(17, Times, Regular,
@@ -178,7 +178,7 @@ void HorizontalPlan() {
 
 void HorizontalFront() {
     front.Line(LevelPen, Pt{P[B].x + 10, P[E].z}, Pt{P[A].x + 20, P[E].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dot(E, Red);
     front.Labels(20, Times, Italic, {{Pt{P[B].x + 30, P[E].z - 22}, 0, 0, "h''"}});
     Text14_35Page4();
 }

@@ -128,9 +128,7 @@ void Given() {
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
     TwoViewLink(ThickPen(Green), f, h, A);     // the link line of A
     h.Line(ThinPen(Red), A, B);                // A'B'
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    f.Dots({A});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     h.Dots({A, B});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -12, "A''"}});
@@ -147,9 +145,7 @@ void SphereOfRadius20() {
     f.Path(
         {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
     f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    f.Dots({A});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{RLeaderBend, -55, -22, "R = 20"}});
     Text14_38Page2();
 }

@@ -293,9 +293,7 @@ void KLines() {
 }
 
 void RedK() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    f.Dots({K});
+    f.Dot(K, Red);
     h.Dots({K});
 }
 
@@ -495,9 +493,7 @@ void GivenWithAxisK() {
 
 void CircleTangentToLines() {
     const double tangentRadius = TangentRadius();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    h.Dots({P});
+    h.Dot(P, Red);
     Select(ThinPen(Red));
     const Pt bottom = {Points[P].x, Points[P].y + tangentRadius};
     h.Arc(h.Stored(P), tangentRadius, tangentRadius, bottom, bottom);
@@ -512,9 +508,7 @@ void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
     UprightAxis(Points[P].x);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    h.Dots({P});
+    h.Dot(P, Red);
     LabelsOfLinesABC(BlackText);
     f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
     h.Labels(20, Times, Italic, {{P, 8, -12, "p'"}});

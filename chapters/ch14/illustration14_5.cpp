@@ -219,7 +219,7 @@ void PointOneFront() {
 
 void PointOnePlan() {
     TwoViewLink(ThinPen(Green), f, h, One);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    h.Dot(One, Red);
     SelectTextColour(RedText);
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
@@ -267,7 +267,7 @@ void PointTwoPlan() {
 
 void PointTwoFront() {
     TwoViewLink(ThinPen(Green), h, f, Two);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Two});
+    f.Dot(Two, Red);
     SelectTextColour(RedText);
     f.Labels(16, Times, Regular, {{Two, 10, -17, "2''"}});
 }
@@ -319,9 +319,7 @@ void PlaneTheta() {
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1;
 // the mark of 3'' a unit off its point.
 void PointsThreeFourFront() {
-    Select(ThinPen(Magenta));
-    Select(ColorBrush(Magenta));
-    f.Dots({f.Stored(Three) + Pt{1, 1}});
+    f.Dots(ThinPen(Magenta), ColorBrush(Magenta), {f.Stored(Three) + Pt{1, 1}});
     f.Dots({Four});
     SelectTextColour(MagentaText);
     f.Labels(16, Times, Regular, {{Three, -4, -20, "3''"}, {Four, 5, -17, "4''"}});
@@ -338,7 +336,7 @@ void PointsThreeFourPlan() {
 // D = m ∩ Θ: where 3'4' meets m'.
 void PointDPlan() {
     h.Line(ThinPen(Magenta), Four, D);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    h.Dot(D, DarkBlue);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{D, -25, -18, "D'"}});
 }

@@ -229,13 +229,13 @@ void PointsOneTwoPlan() {
 void PlanOfK() {
     H.Line(ThickPen(Olive), KStart, KEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
-    H.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    H.Dot(K, Red);
     H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void FrontOfK() {
     TwoViewLink(ThickPen(Green), H, F, K);
-    H.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    H.Dot(K, Red);
     F.Dots({K});
     F.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_50Page3();

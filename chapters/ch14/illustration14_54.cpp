@@ -202,14 +202,14 @@ void LineAB() {
 }
 
 void PointOnePlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.Dot(One, Red);
     plan.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void PointOneFront() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.Dot(One, Red);
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
@@ -219,7 +219,7 @@ void PerpendicularFront() {
     front.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFoot), frontSlopeA, -1 / frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    front.Dot(One, Red);
     front.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 

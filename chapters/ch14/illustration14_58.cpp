@@ -220,7 +220,7 @@ void LineOnPi4() {
     plan.Tick(LinePi4, 0, 0, -50, 45);
     plan.Tick(LinePi4, -50, 45, -75, 45);
     plan.LabelBar(LinePi4, -65, -46, 24);
-    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
+    plan.Dot(LinePi4, Teal);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
     plan.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
@@ -228,7 +228,7 @@ void LineOnPi4() {
 void LinePlan() {
     plan.Line(EmeraldPen, LinePi4, LinePlanStart);
     plan.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
-    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
+    plan.Dot(LinePi4, Teal);
     plan.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 

@@ -107,7 +107,7 @@ void Given() {
 }
 
 void PointE() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dot(E, Red);
     plan.Dots({E});
     front.Labels(20, Times, Italic, {{E, 10, -5, "E''"}});
     plan.Labels(20, Times, Italic, {{E, -6, 5, "E'"}});
@@ -125,7 +125,7 @@ void PlaneThroughE() {
     plan.Line(E, HEnd);
     front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dot(E, Red);
     plan.Dots({E});
     front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, 30, 24, "f''"}});
     plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
@@ -195,7 +195,7 @@ void TrueLengthAL() {
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void PointThreeFront() {
     front.Line(TealFrontalPen, E, FLong);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
     front.Labels(20, Symbol, Regular, {{D, -50, -22, "G"}});
     front.Labels(20, Times, Italic, {{D, -40, -22, "''"}});
@@ -206,7 +206,7 @@ void PointThreePlan() {
     plan.Line(TealFrontalPen, plan.Stored(E), Pt{P[FLong].x, P[E].y});
     Select(LinkPen);
     TwoViewLink(front, plan, P3);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots({P3});
     plan.Labels(16, Times, Regular, {{P3, 5, -17, "3'"}});

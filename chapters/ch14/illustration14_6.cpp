@@ -285,7 +285,7 @@ void NameBarAt(int i, double dx, double dy, double w) { NameBar(h.Stored(i) + Pt
 void TwoNameBarsAt(int i, double dx, double dy, double w) { TwoNameBars(h.Stored(i) + Pt{dx, dy}, w); }
 
 void DotsOfM() {
-    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    f.Dot(M, DarkBlue);
     h.Dots({M});
 }
 void GivenLinesMAB() {
@@ -407,7 +407,7 @@ void LevelPlaneName(double z, const char* index) {
 void LevelPlaneThroughM() {
     LevelPlaneTrace(P[M].z, M);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    f.Dot(M, DarkBlue);
     LevelPlaneName(P[M].z, "1");
     f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
 }
@@ -424,7 +424,7 @@ void HorizontalsOfSigmaOmega() {
     h.Line(ThickPen(Teal), h.Stored(One), h.Stored(OneHorizontalEnd));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     h.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    h.Dot(M, DarkBlue);
     h.Labels(16, Times, Regular, {{Two, 0, 5, "2'"}});
 }
 
@@ -536,7 +536,7 @@ void LinesOnSecondView() {
 // A and B as one point where a and b cross in the second auxiliary view.
 void PointAB() {
     LeaderAB();
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2});
+    h.Dot(ABNew2, Red);
     LabelAB();
 }
 
@@ -551,7 +551,7 @@ void BothAuxiliaryViews() {
     h.Line(AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     LineK();
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2});
+    h.Dot(ABNew2, Red);
     h.Line(ThinPen(Black), X1Start, X1End);
     LabelsView1();
     AxisX2();

@@ -262,7 +262,7 @@ void CircumcentreO5() {
     Select(RedBisectorPen);
     plan.Line(MidCA, CaBisectorEnd);
     plan.Line(MidBA, BaBisectorEnd);
-    plan.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
+    plan.Dot(O5, Teal);
     plan.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }
 

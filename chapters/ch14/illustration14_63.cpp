@@ -82,7 +82,7 @@ void Given() {
 void PointN() {
     Select(LinkPen);
     TwoViewLink(front, plan, N);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    front.Dot(N, Red);
     plan.Dots({N});
     front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});
     plan.Labels(20, Times, Italic, {{N, 10, -12, "N'"}});

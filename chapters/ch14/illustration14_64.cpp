@@ -246,7 +246,7 @@ void Parabola() {
 
 // P̄' where ā' meets the parabola.
 void NewPointP() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {NewP});
+    plan.Dot(NewP, Red);
     plan.LabelBar(NewP, 11, 25, -11);
     plan.Labels(20, Times, Italic, {{NewP, 10, -12, "P'"}});
 }

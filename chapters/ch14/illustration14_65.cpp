@@ -268,7 +268,7 @@ void AnswerOnPi5() {
                     NewSlopeA1(), 7);
     plan.LabelBar(GammaHi, 7, 27, 4);
     plan.LabelBar(Answer, 10, 28, -10);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
+    plan.Dot(Answer, Red);
     plan.Labels(20, Symbol, Regular, {{Dim4, 15, -18, "D"}});
     plan.Labels(22, Symbol, Regular, {{GammaHi, 7, 3, "G"}});
     plan.Labels(20, Times, Italic, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
@@ -281,7 +281,7 @@ void AnswerOnPi4() {
     plan.Line(New6, AEnd2);
     plan.Line(New4, AEnd1);
     plan.Line(RedSoughtPen, AEnd1, AEnd2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
+    plan.Dot(Answer, Red);
     plan.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
     plan.LabelBar(AEnd1, 65, 81, -4);
     plan.Labels(20, Times, Italic, {{AEnd1, 65, -4, "a'"}});

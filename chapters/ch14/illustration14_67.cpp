@@ -188,7 +188,7 @@ void TangentPlane() {
 
 // A point 1 of h on the new plan.
 void PointOneOnNewView() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.Dot(One, Red);
     plan.LabelBar(One, -6, 7, -20);
     plan.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
 }

@@ -183,7 +183,7 @@ void MidpointO() {
     view.Tick(TickAO, 2, -6, -2, 6);
     view.Tick(TickBO, 2, -6, -2, 6);
     TwoViewLink(LinkPen, view, front, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     view.Dots({O});
     front.Labels(20, Times, Italic, {{O, -5, -22, "O''"}});
     view.Labels(20, Times, Italic, {{O, 6, -21, "O'"}});
@@ -201,7 +201,7 @@ void RadiusByRightTriangle() {
     front.Tick(legMid, -5, 0, 5, 0);
     front.Tick(legMid, -7, 4, 3, 4);
     view.Line(LinkPen, view.Stored(O), m);
-    view.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    view.Dot(O, Red);
     Select(LegPen);
     view.Line(m, view.Stored(PB));
     front.Line(PB, Leg);
@@ -227,7 +227,7 @@ void NewAxisX1() {
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     front.Line(Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
     view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});

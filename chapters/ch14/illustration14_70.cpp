@@ -106,7 +106,7 @@ void PlanOfED() {
 
 // O, the midpoint of AB.
 void MidpointO() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     plan.Dots({O});
     Select(SignPen);
     front.Tick(TickAO, 2, -6, -2, 6);
@@ -125,7 +125,7 @@ void RadiusByRightTriangle() {
     plan.Line(B, Leg);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / planSlopeAB, planSlopeAB, -1, -1, 13}, 2);
     plan.Line(RadiusPen, O, Leg);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dot(O, Red);
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({B});
     front.Labels(20, Symbol, Regular, {{foot, 7, -30, "D"}});

@@ -300,7 +300,7 @@ void FirstAuxiliaryView() {
     }
     EdgeLine();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
+    h.Dot(MNew1, DarkBlue);
     SelectTextColour(BlackText);
     LabelsOfViewX1();
 }
@@ -310,7 +310,7 @@ void FirstAuxiliaryView() {
 void ConeOnFirstView() {
     ConeAboutEdge();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
+    h.Dot(MNew1, DarkBlue);
     LabelAlpha();
 }
 
@@ -402,7 +402,7 @@ void HorizontalThroughM() {
     f.Line(Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
     h.Line(MNew1, H1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint)}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
+    h.Dot(MNew1, DarkBlue);
     h.Labels(19, Times, Italic, {{H1End, 5, -20, "h'"}});
     h.Labels(15, Times, Regular, {{H1End, 15, -10, "1"}});
     Text14_8Page5();
@@ -415,7 +415,7 @@ void TwoSolutions() {
     h.Line(MNew2, SecondNewEnd);
     h.Line(ThinPen(DarkGreen), h.Stored(LevelPoint), h.Stored(SecondNew));
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2});
+    h.Dot(MNew2, DarkBlue);
     h.LabelBar(FirstNew, 20, 34, -25);
     h.Labels(19, Times, Italic, {{FirstNew, 19, -25, "h''"}, {SecondNew, 15, -10, "h''"}});
     h.Labels(15, Times, Regular, {{FirstNew, 29, -15, "2"}, {SecondNew, 25, 0, "2"}});

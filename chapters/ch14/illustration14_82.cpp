@@ -237,7 +237,7 @@ void Circumcentre() {
     plan.LabelBar(ONew2, -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2});
+    plan.Dot(ONew2, Red);
     plan.Labels(20, Times, Italic, {{ONew2, -5, 7, "O'"}});
 }
 
@@ -269,9 +269,9 @@ void CentreFront() {
     plan.Line(LinkPen, plan.Stored(O), Pt{P[O].x, AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
     LineBetweenViews(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
+    plan.Dot(O, Red);
+    front.Dot(O, Red);
+    plan.Dot(ONew1, Red);
     front.Labels(20, Times, Italic, {{O, 8, -12, "O''"}});
 }
 
@@ -290,8 +290,8 @@ void NormalN() {
                         1);
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dot(O, Red);
+    front.Dot(O, Red);
     front.Labels(20, Times, Italic, {{NEnd, -18, -11, "n''"}});
     plan.Labels(20, Times, Italic, {{NEnd, -18, -11, "n'"}});
 }
@@ -299,7 +299,7 @@ void NormalN() {
 // The height laid off in V1, where n shows in true length.
 void HeightOnFirstView() {
     plan.Line(ThickPen(Red), ONew1, SNew1);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
+    plan.Dot(ONew1, Red);
     plan.RightAngleSign(SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), 11, {LargerX, LargerX, LargerX}},
                         2);
     plan.LabelBar(SNew1, -24, -6, 3);

@@ -258,7 +258,7 @@ void ApexOnFirstView() {
     plan.Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, ABNew1, SNew1);
     plan.Line(PurpleHeightPen, FootOne, SNew1);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1});
+    plan.Dot(SNew1, Red);
     plan.Dot(f, 2);
     Select(ColorBrush(White));
     plan.Dot(FootOne);
@@ -280,7 +280,7 @@ void FrontOfApex() {
     LineBetweenViews(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
+    front.Dot(S, Red);
     front.Labels(20, Times, Italic, {{S, -15, -20, "S''"}});
 }
 
@@ -289,8 +289,8 @@ void LateralEdges() {
     Select(EdgePen);
     for (int i : {A, B, C}) plan.Line(S, i);
     for (int i : {A, B, C}) front.Line(S, i);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {S});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
+    plan.Dot(S, Red);
+    front.Dot(S, Red);
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
 }
@@ -305,7 +305,7 @@ void HiddenEdgeFront() {
     front.Line(ThickPen(White), S, B);
     front.Line(DashedPen(Blue), S, B);
     front.Dots(MarkPen, ColorBrush(White), {B});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {S});
+    front.Dot(S, Red);
 }
 
 const StepRoutine Steps[] = {Given,          FirstNewView,    SecondNewView, Development, ApexOnSecondView,

@@ -247,7 +247,7 @@ void Given() {
     Construct();
     SetCaption("    14.9  Достроить  куб");
     h.ProjectionAxis(AxisY, AxisRight);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    f.Dot(A, DarkBlue);
     h.Dots({A});
     f.Dots({C});
     f.Line(A, LineAEnd);
@@ -289,7 +289,7 @@ void NewViewOfLineA() {
     h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
     h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANew});
+    h.Dot(ANew, DarkBlue);
     h.Labels(21, Times, Italic, {{LineAEndNew, 20, 60, "a'"}, {ANew, -26, -11, "A'"}});
     h.LabelBar(LineAEndNew, 20, 35, 60);
     h.LabelBar(ANew, -25, -11, -10);
@@ -301,7 +301,7 @@ void RightAngleInNewView() {
     h.RightAngleSign(SignOnRoots{h.Stored(ANew), -1 / slopeANew, slopeANew, 15, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CNew});
+    h.Dot(CNew, DarkBlue);
     h.Labels(21, Times, Italic, {{CNew, -20, -24, "C'"}});
     h.LabelBar(CNew, -20, 0, -24);
 }
@@ -339,7 +339,7 @@ void TrueLengthOfAC() {
     Select(ThickPen(Red));
     f.Line(A, CTurned);
     h.Line(f.Stored(AOnXbar), h.Stored(CTurnedNew));
-    f.Dots(ThinPen(Red), ColorBrush(Red), {CTurned});
+    f.Dot(CTurned, Red);
     h.Dots({CTurnedNew});
     h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "|AC|"}});
     f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C''"}});
@@ -495,7 +495,7 @@ void RightTriangleOnPerpendicular() {
 // |AB| laid off on the true length of the perpendicular.
 void EdgeOnTrueLength() {
     f.Line(ThickPen(Red), A, A1OnTrueLength);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {A1OnTrueLength});
+    f.Dot(A1OnTrueLength, Red);
     const Pt l = f.Stored(TrueLengthLeaderAt);
     f.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
     f.Labels(21, Times, Italic, {{TrueLengthLeaderAt, -72, -73, "|AB|"}});
@@ -504,7 +504,7 @@ void EdgeOnTrueLength() {
 void FrontOfA1() {
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    f.Dot(A1, Red);
     f.Labels(21, Times, Italic, {{A1, 5, -4, "A''"}});
     f.Labels(14, Times, Regular, {{A1, 17, 6, "1"}});
 }
@@ -512,7 +512,7 @@ void FrontOfA1() {
 void PlanOfA1() {
     TwoViewLink(ThinPen(Green), f, h, A1);
     h.Line(ThickPen(Red), A, A1);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    h.Dot(A1, Red);
     h.Labels(21, Times, Italic, {{A1, -3, 2, "A'"}});
     h.Labels(14, Times, Regular, {{A1, 10, 12, "1"}});
 }
@@ -521,7 +521,7 @@ void EdgeAA1() {
     Select(ThickPen(DarkBlue));
     h.Line(A, A1);
     f.Line(A, A1);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1});
+    f.Dot(A1, DarkBlue);
     h.Dots({A1});
 }
 

@@ -111,7 +111,7 @@ void Given() {
     front.Circle(O, r);
     plan.Circle(O, r);
     plan.Line(ThickLinkPen, plan.Stored(A), Pt{P[A].x, P[A].y - 40});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dot(A, Red);
     SphereCentreLines(front, plan, O, r, AxisPen);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
@@ -149,7 +149,7 @@ void ParallelM() {
 
 void FrontOfA() {
     LineBetweenViews(ThickLinkPen, plan, Pt{P[A].x, P[A].y - 40}, front, Pt{P[A].x, P[A].z});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dot(A, Red);
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 

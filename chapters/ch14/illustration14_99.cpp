@@ -242,9 +242,7 @@ void PerpendicularPlane() {
     Select(ThickPen(Olive));
     h.Line(O, E2);
     v.Line(v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({O}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     h.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,

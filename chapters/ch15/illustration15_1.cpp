@@ -159,7 +159,7 @@ void PlanesAndViewpoint() {
     BuildSketch(SketchOrigin.x, SketchOrigin.y, SketchUnit);
     SketchPlanes();
     d.Line(PlaneOrigin, PlaneDepthEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    d.Dot(S, DarkBlue);
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     SelectTextColour(BlackText);
     SketchPlaneNames();

@@ -211,7 +211,7 @@ void PlanAndPictureFrame() {
     d.Tick(PictureP1, 0, 0, 0, -25);
     d.Tick(P, 0, 0, 0, 25);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1, P});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    d.Dot(A, Red);
     const Pt h{Points[PictureBaseLeft].x, Points[P].y};
     d.Labels(PointLabelHeight, Times, Italic,
              {{PlanBaseLeft, 8, 2, "k"},
@@ -231,7 +231,7 @@ void RayFromAToS1() {
     using namespace PlanOfAB;
     d.Line(ThickPen(DarkBlue), A, S1);
     d.Line(A, Plan2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    d.Dot(A, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan1, Plan2});
     d.Labels(PointLabelHeight, Times, Italic, {{A, -35, 60, "a"}, {A, 8, 60, "b"}});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan1, 4, 3, "1"}, {Plan2, 4, 3, "2"}});
@@ -249,14 +249,14 @@ void PerspectiveOfA() {
     d.Line(d.Stored(Picture1), Pt{Points[Picture1].x, Points[P].y});
     d.Line(Picture2, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
+    d.Dot(AImage, Red);
     d.Labels(PointLabelHeight, Times, Italic,
              {{Picture1, -17, -50, "a'"}, {Picture2, -7, -50, "b'"}, {AImage, 10, -12, "A'"}});
 }
 
 void PointB1() {
     using namespace PlanOfAB;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    d.Dot(B1, Red);
     d.Labels(PointLabelHeight, Times, Italic, {{B1, -4, -25, "B"}});
     d.Labels(IndexHeight, Times, Regular, {{B1, 7, -15, "1"}});
     Text15_10Page2();
@@ -268,7 +268,7 @@ void RayFromB1() {
     Select(ThickPen(DarkBlue));
     d.Line(d.Stored(B1), four);
     d.Line(S1, B1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    d.Dot(B1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan3});
     d.Dot(four);
     d.Labels(PointLabelHeight, Times, Italic, {{B1, 33, 50, "c"}, {B1, -15, 50, "d"}});
@@ -302,7 +302,7 @@ void PerspectiveOfB() {
     d.Line(ThickPen(DarkBlue), Picture4, P);
     d.Line(d.Stored(Picture3), Pt{Points[Picture3].x, Points[P].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
+    d.Dot(BImage, Red);
     d.Labels(PointLabelHeight, Times, Italic,
              {{BImage, 8, 20, "c'"}, {BImage, -40, 20, "d'"}, {BImage, -20, -10, "B'"}});
 }
@@ -425,7 +425,7 @@ void PlanLineP() {
 void S1Turned() {
     using namespace FarHorizon;
     d.Line(ThinPen(DarkBlue), S1, STurned);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {STurned});
+    d.Dot(STurned, DarkBlue);
     Select(ThinPen(Black));
     d.Tick(STurned, -20, -8, -10, -8);
     d.Tick(STurned, 0, 0, 122, 0);
@@ -451,7 +451,7 @@ void LineA1ToN() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), A1, N);
     d.Line(A1, M);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    d.Dot(A1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan2, Plan1});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan2, -7, -17, "2"}, {Plan1, -7, -17, "1"}});
     Text15_10Page6();
@@ -466,7 +466,7 @@ void Points1And2OnPicture() {
 void CompassArcs12() {
     using namespace FarHorizon;
     CompassArcs(Picture1, Picture2, ArcRadius(Picture2, Picture1));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
+    d.Dot(AImage, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
     d.Labels(PointLabelHeight, Times, Italic, {{AImage, -3, -22, "A'"}});
 }
@@ -475,7 +475,7 @@ void LineB1ToN() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), B1, N);
     d.Line(B1, M);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    d.Dot(B1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan4, Plan3});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan4, -2, -18, "4"}, {Plan3, 5, -17, "3"}});
 }
@@ -489,7 +489,7 @@ void Points3And4OnPicture() {
 void CompassArcs34() {
     using namespace FarHorizon;
     CompassArcs(Picture3, Picture4, ArcRadius(Picture4, Picture3));
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
+    d.Dot(BImage, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
     d.Labels(PointLabelHeight, Times, Italic, {{BImage, -3, -22, "B'"}});
 }
@@ -521,7 +521,7 @@ void LineC1ToNBar() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), C1, NBar);
     d.Line(C1, MBar);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {C1});
+    d.Dot(C1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NBar, MBar, Plan6, Plan5});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan6, -9, 3, "6"}, {Plan5, 2, 3, "5"}});
 }
@@ -546,7 +546,7 @@ void CompassArcs56() {
     using namespace FarHorizon;
     CompassArcs(Picture5, Picture6, ArcRadius(Picture6, Picture5));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
+    d.Dot(CImage, Red);
     d.Labels(PointLabelHeight, Times, Italic, {{CImage, -5, -22, "C'"}});
     Text15_10Page8();
 }

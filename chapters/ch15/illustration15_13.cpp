@@ -334,7 +334,7 @@ void PlanAndPicture() {
     square.Line(ThinPen(DarkBlue), Touch1, Touch3);
     square.Line(Touch2, Touch4);
     square.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
-    square.Dots(ThinPen(Red), ColorBrush(Red), {Touch4Image});
+    square.Dot(Touch4Image, Red);
     square.Labels(PointLabelHeight, Times, Italic,
                   {{Pt{770, Square[P].y}, 0, 4, "h"},
                    {Pt{770, Square[PlanP1].y}, 0, 4, "k"},
@@ -401,7 +401,7 @@ void DepthLinesToP() {
 void DiagonalToD() {
     using namespace SquarePoints;
     square.Line(ThickPen(Red), Five1, D);
-    square.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    square.Dot(D, DarkBlue);
     Select(ColorBrush(White));
     square.Dots({Five1});
     square.Labels(ImageLabelHeight, Times, Italic, {{BImage, 9, -8, "B'"}, {EImage, -13, -17, "E'"}});

@@ -246,7 +246,7 @@ void PlanDiagonal() {
 void DiagonalToD() {
     d.Line(ThickPen(DarkGreen), BasePoint(0), D);
     d.Dots(ThinPen(DarkBlue), NoBrush, {BasePoint(0)});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    d.Dot(D, DarkBlue);
 }
 
 void Transversal(int j) {
@@ -266,7 +266,7 @@ void DiagonalOnRow7() {
 
 void SecondDiagonalToD() {
     d.Line(LeftEnd[2], D);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    d.Dot(D, DarkBlue);
 }
 
 void TransversalRows6And7() {
@@ -387,9 +387,7 @@ void ThreePointsInPlan() {
     d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
     Select(ThinPen(DarkBlue));
     d.Line(e3, g4);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    scaled.Dots({d.Stored(R)});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(R)});
     scaled.Dots({d.Stored(T)});
     Text15_14Page3();
 }

@@ -255,7 +255,7 @@ void SwingOfS() {
     d.Line(d.Stored(L), corner);
     Select(ThickPen(Black));
     d.Line(corner, d.Stored(S));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    d.Dot(L, DarkBlue);
     d.Dot(AtLevelOf(d, P, BaseLeft));
     d.Labels(18, Times, Italic, {{L, -85, 150, "SL"}});
 }
@@ -293,7 +293,7 @@ void SwingWiped() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), N, Mark1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
+    d.Dot(N, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1OnFoot, Mark1}, 2.5);
     d.Labels(MarkNumberHeight, Times, Regular, {{Mark1, -2, 4, "1"}});
 }
@@ -309,7 +309,7 @@ void RadiusOnBase() {
 void RadiusMarksToN() {
     d.Line(ThinPen(Red), Mark2, N);
     d.Line(Mark3, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
+    d.Dot(N, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3, Mark4, Mark5}, 2.5);
     d.Labels(MarkNumberHeight, Times, Regular, {{Mark4, -15, -5, "4"}, {Mark5, 9, -8, "5"}});
 }

@@ -514,9 +514,7 @@ void VanishingPointL() {
 void LOverN() {
     Select(LinkPen);
     d.Line(LImage, LImageFoot);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    d.Dots({LImage}, ImageDotRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
     d.Dot(NOnHorizon, ImageDotRadius);
     d.Dot(NOnBase, ImageDotRadius);
 }
@@ -594,7 +592,7 @@ void MeasuringPoint(int vanishingPoint, int from, int to, int found, TableLabel 
     Select(ColorBrush(Red));
     SwingArc(vanishingPoint, SwingRadius(vanishingPoint), from, to);
     d.Dots({found});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
+    d.Dot(S1, DarkBlue);
     d.Labels(LetterHeight, Times, Italic, {letter});
     d.Labels(IndexHeight, Times, Regular, {index});
 }
@@ -614,7 +612,7 @@ void SideOnPicturePlane() {
     d.Line(UImage, C0);
     d.Line(ThinPen(DarkBlue), C0, DeltaTop);
     d.Line(ThickPen(DarkBlue), E0, C0);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {UImage});
+    d.Dot(UImage, Red);
 }
 
 void CircleOnSide() {

@@ -99,7 +99,7 @@ void LineAndVerticalPlane() {
 
 void MeetOfSecondaryProjections() {
     using namespace VerticalPlane;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A1Image});
+    d.Dot(A1Image, Red);
     d.Labels(18, Times, Italic, {{A1Image, -8, 7, "A'"}});
     d.Labels(IndexHeight, Times, Regular, {{A1Image, 2, 17, "1"}});
 }
@@ -236,7 +236,7 @@ void Points12() {
 void MeetingPointN() {
     using namespace InclinedPlane;
     d.Line(OneImage, TwoImage);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {NImage});
+    d.Dot(NImage, Red);
     d.Labels(18, Times, Italic, {{NImage, -5, -20, "N'"}});
 }
 
@@ -318,7 +318,7 @@ void TwoPlanesGiven() {
 
 void CommonTracePointN() {
     using namespace TwoPlanes;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Dot(N, Red);
     d.Labels(18, Times, Italic, {{N, -5, 7, "N"}});
 }
 
@@ -331,7 +331,7 @@ void VanishingLines() {
 
 void VanishingLinesMeetAtQ() {
     using namespace TwoPlanes;
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Q});
+    d.Dot(Q, Red);
     d.Labels(18, Times, Italic, {{Q, -5, -22, "Q"}});
 }
 
@@ -343,7 +343,7 @@ void IntersectionNQ() {
 void IntersectionLine() {
     using namespace TwoPlanes;
     d.Line(ThickPen(DarkBlue), N, M);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Dot(N, Red);
     d.Labels(18, Times, Italic, {{M, 6, 2, "M"}});
 }
 
@@ -357,13 +357,13 @@ void HiddenEdgesWiped() {
     d.Line(GTxCB, T);
     d.Line(HiddenPen, N, KHxEC);
     d.Line(M, GTxCB);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Dot(N, Red);
 }
 
 void EdgeVisibility() {
     using namespace TwoPlanes;
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Dot(N, Red);
 }
 
 const StepRoutine Steps[] = {LineAndVerticalPlane,

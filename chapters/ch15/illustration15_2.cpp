@@ -494,7 +494,7 @@ void LinesInParticularPositions() {
            {d.Stored(AImage), d.Stored(BImage), d.Stored(AImage1), d.Stored(BImage1), d.Stored(CImage),
             d.Stored(DImage), d.Stored(CImage1), d.Stored(DImage1), d.Stored(EImage), f},
            2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1});
+    d.Dot(e1, DarkBlue);
     d.Labels(
         19, Times, Italic,
         {FreeLabel{d.Stored(AImage), 0, -22, "A'"}, FreeLabel{d.Stored(BImage), -20, -3, "B'"},

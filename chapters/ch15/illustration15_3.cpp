@@ -127,7 +127,7 @@ void TwoParallelLinesInSpace() {
     d.Line(AStart, AEnd);
     d.Line(BStart, BEnd);
     d.Line(ThinPen(Red), P, S);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    d.Dot(S, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
     SelectTextColour(BlackText);
     d.Labels(25, Symbol, Regular, {{PictureBottomLeft, 10, -50, "P"}});
@@ -151,7 +151,7 @@ void Piercings() {
 void VanishingRay() {
     using namespace Sketch;
     d.Line(ThickPen(Red), S, LImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    d.Dot(S, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage});
     d.Labels(19, Times, Italic, {{LImage, -3, -22, "L'"}, {S, -30, -90, "S L' || a, b"}});
 }
@@ -268,7 +268,7 @@ void PerpendicularsToPicture() {
     d.Line(P, BImageLineStart);
     d.Line(P, AImage1LineStart);
     d.Line(P, BImage1LineStart);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P});
+    d.Dot(P, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImageLineStart, BImageLineEnd,
             BImage1LineStart, BImage1LineEnd},

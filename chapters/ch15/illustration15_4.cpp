@@ -333,7 +333,7 @@ void ApparatusAndProjectingLine() {
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
     FillApparatus(d);
     PlanAndPictureOutlines(d);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    d.Dot(S, DarkBlue);
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
@@ -396,7 +396,7 @@ void PictureTraces() {
 
 void PointCOnTrace() {
     using namespace TwoPlanes;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C});
+    d.Dot(C, DarkBlue);
     d.Labels(20, Times, Italic, {{C, -5, -23, "C"}});
     Text15_4Page3();
 }

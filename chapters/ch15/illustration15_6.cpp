@@ -209,7 +209,7 @@ void LengthOnBaseLine() {
     Dimension(A, Point1);
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1});
+    d.Dot(P1, DarkBlue);
     d.Labels(19, Times, Italic, {FreeLabel{{160, 522}, 0, 0, "|AB|"}});
     d.Labels(18, Times, Regular, {FreeLabel{{275, 494}, 0, 0, "1"}});
     Text15_6Page4();

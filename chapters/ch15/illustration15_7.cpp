@@ -204,7 +204,7 @@ void LengthOnK() {
     d.Line(PlanBaseLeft, AImage);
     d.Line(One, PlanBaseRight);
     d.Line(ThickPen(Red), AImage, One);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1});
+    d.Dot(PlanP1, DarkBlue);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, One, L1Image});
     Numbered(One, 4, -17, "1");
 }
@@ -331,7 +331,7 @@ void LengthsOnK() {
     d.Line(AImage, One);
     d.Line(Three, Four);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, One, Three, Four});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1});
+    d.Dot(PlanP1, DarkBlue);
     SelectTextColour(RedText);
     d.Labels(18, Times, Italic, {{One, -38, -17, "n"}, {Four, -25, 0, "m"}});
     // Colour 5, next to black, as the numbers of the perspective have it.

@@ -397,9 +397,7 @@ void PrismShadowOnPlane() {
 // The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
 // points N and L of the terminator and the sphere's shadow on the plane.
 void ExtremeRaysNAndL() {
-    Select(RayPen);
-    Select(ColorBrush(Red));
-    d.Dots({N1, L1}, 3);
+    d.Dots(RayPen, ColorBrush(Red), {N1, L1}, 3);
     SelectTextColour(BlackText);
     d.Labels(17, Times, Italic, {{d.Stored(N1), -9, 5, "N'"}, {d.Stored(L1), -6, 7, "L'"}});
 }

@@ -237,9 +237,7 @@ void CylinderNicheShadow() {
     DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 15, -1, 0);
     DrawCircleNeedle(P[RayArrow].x, P[RayArrow].z, 15, 1, 0);
     AxisAndCentre();
-    Select(BuildPen);
-    Select(ColorBrush(White));
-    plan.Dots({A, B});
+    plan.Dots(BuildPen, ColorBrush(White), {A, B});
     front.Dots({A, B, AShadow});
     plan.Dots({AShadow});
     NicheLabels();

@@ -164,7 +164,7 @@ void RectAbacusGiven() {
 }
 
 void RectAbacusTangentPoint() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1Plan});
+    d.Dot(P1Plan, Red);
     d.Labels(16, Times, Regular, {{P1Plan, 8, -3, "1'"}});
 }
 

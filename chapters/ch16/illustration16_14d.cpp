@@ -474,7 +474,7 @@ void RoundAbacusGiven() {
 }
 
 void RoundAbacusTangentPoint() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1Plan});
+    d.Dot(P1Plan, Red);
     d.Labels(16, Times, Regular, {Label1Plan});
 }
 

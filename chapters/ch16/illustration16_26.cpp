@@ -1082,9 +1082,7 @@ void LightAndOwnShadow() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dot(L1, 2.5);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({LeftJamb, LeftSpringing, C3, C3Top, C4, C4Top}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, LeftSpringing, C3, C3Top, C4, C4Top}, 2.5);
     d.Labels(18, Times, Italic,
              {{d.Stored(LeftJamb), -20, -25, "A"},
               {d.Stored(LeftSpringing), -18, -8, "A"},
@@ -1142,16 +1140,12 @@ void ShadowOnGround() {
     GroundShadow();
     d.Path(ThickPen(DarkBlue), {C3, C4, C4Top});
     d.Line(ThinPen(Red), C4, Shadow2);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({C3, C4, C4Top, Shadow2, Shadow1}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C3, C4, C4Top, Shadow2, Shadow1}, 2.5);
 }
 
 void OwnShadowsOfNiche() {
     OwnShadowsAgain();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({LeftJamb, LeftSpringing}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, LeftSpringing}, 2.5);
     HorizonOverNiche();
 }
 
@@ -1167,9 +1161,7 @@ void RayFigureOfA() {
 void ShadowOfA() {
     Select(ThinPen(Red));
     RayFigureOfA();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dots({Shadow3, LeftJamb, LeftSpringing}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Shadow3, LeftJamb, LeftSpringing}, 2.5);
     Label3Star();
 }
 

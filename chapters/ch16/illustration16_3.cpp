@@ -205,9 +205,7 @@ void UnlitPlan() {
     Select(ColorBrush(Red));
     d.Line(Eh, R1);
     d.Dots({Lf, Nh, Lh});
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
-    d.Dots({Ph, Pf, Tf});
+    d.Dots(ThinPen(Purple), ColorBrush(Purple), {Ph, Pf, Tf});
 }
 
 const StepRoutine Steps[] = {

@@ -267,9 +267,7 @@ void WallShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FrontWall();
-    Select(BuildPen);
-    Select(ColorBrush(White));
-    d.Dots({D}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {D}, 2.5);
 }
 void GableOwnShadow() {
     Select(AxisPen);
@@ -361,9 +359,7 @@ void ChimneyOwnShadow() {
     Select(OwnBrush);
     ChimneyFace();
     d.Line(RayPen, E, EStar);
-    Select(BuildPen);
-    Select(ColorBrush(White));
-    d.Dots({P31, P32, E, F, EStar}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {P31, P32, E, F, EStar}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{F, -15, 8, "F"}});
 }
