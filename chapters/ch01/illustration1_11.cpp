@@ -104,8 +104,7 @@ void FigureProjectedOntoPlane() {
     Select(ThinPen(Black));
     Select(BlushBrush);
     d.Polygon({PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
-    Select(ThinPen(Black));
-    d.Line(sFrom, sTip);
+    d.Line(ThinPen(Black), sFrom, sTip);
     Select(ColorBrush(Black));
     d.ArrowHead(sTip, slope, 20, View::BackTowardsSmallerX, View::WholeHead);
     Select(ThinPen(Blue));

@@ -219,8 +219,7 @@ void SketchAxes(const View& d) {
     d.Line(SketchO, SketchY);
 }
 void DrawingAxisX(const View& d, double right) {
-    Select(ThinPen(Black));
-    d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
+    d.Line(ThinPen(Black), DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
 }
 
 void SketchLetters(const View& d) {
@@ -337,8 +336,7 @@ void SingleOut(const SigmaTrace& trace) {
     Select(ThickPen(Red));
     d.Line(trace.end, TraceOnX);
     d.Line(SigmaOnX, trace.sketchEnd);
-    Select(DottedPen(Red));
-    d.Line(trace.dotted, TraceOnX);
+    d.Line(DottedPen(Red), trace.dotted, TraceOnX);
 }
 // The trace's projection on the axis X of the drawing runs from the
 // vanishing point 70 units past the trace's end; its piece on the sketch's
@@ -348,8 +346,7 @@ void ProjectionOnAxis(const SigmaTrace& trace) {
     Select(ThickPen(Red));
     d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
     d.Line(Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
-    Select(DottedPen(Red));
-    d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(DottedPen(Red), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
 // refilling the triangle covers it; only the piece on the drawing's axis is
@@ -358,10 +355,8 @@ void UndoHighlight(const SigmaTrace& trace) {
     using namespace FigureB;
     SketchTriangle();
     d.Line(trace.end, TraceOnX);
-    Select(DottedPen(Blue));
-    d.Line(trace.dotted, TraceOnX);
-    Select(ThickPen(White));
-    d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(DottedPen(Blue), trace.dotted, TraceOnX);
+    d.Line(ThickPen(White), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
     Select(ThinPen(White));
     d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
     DrawingAxisX(d, 150);

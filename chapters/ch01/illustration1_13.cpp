@@ -366,8 +366,7 @@ void SigmaHatched() {
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
-        Select(ThinPen(DarkBlue));
-        d.Line(Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
+        d.Line(ThinPen(DarkBlue), Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
         d.Dots(ThinPen(Red), ColorBrush(Red), {Pt{x, AxisY}, onTrace}, 2);
     }
     Dotted(d, Outline);
@@ -505,8 +504,7 @@ void CircleInOmega() {
     d.Rectangle({P[TraceOnX].x, AxisY}, {P[TraceOnZ].x, P[HTraceEnd].y});
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
-    Select(ThickPen(DarkBlue));
-    d.Line(HTraceEnd, TraceOnX);
+    d.Line(ThickPen(DarkBlue), HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
     for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{P[end].x, circleCentre.y}, front.Stored(end));
     TwoViewAxis();
@@ -624,8 +622,7 @@ void PlaneABC() {
     P[N] = {P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z};
     d.PointAtX(C, B, d.Slope(B, N), P[C].x);
     ClearColumn();
-    Select(ThinPen(Black));
-    d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
+    d.Line(ThinPen(Black), DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.Polygon({A, B, C});

@@ -111,8 +111,7 @@ void TurnHorizontalPlane() {
         v.Line(Pt{mx, my}, Pt{P[TurnedPoint].x, P[TurnedPoint].y});
         v.Line(Pt{mx, my}, Pt{axx, f.oy});
         Sleep(8);
-        Select(ThickPen(White));
-        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
+        v.Line(ThickPen(White), Pt{f.ox, f.oy}, Pt{px, py});
         v.Dots(ThinPen(White), ColorBrush(White), {Pt{mx, my}}, 3);
         v.Line(Pt{px, py}, Pt{px - f.r, py});
         v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
@@ -120,8 +119,7 @@ void TurnHorizontalPlane() {
         v.Line(Pt{mx, my}, Pt{axx, f.oy});
         angle = angle + angleStep;
     }
-    Select(ThickPen(Red));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
+    v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox - f.r, f.oy + f.r});
@@ -145,8 +143,7 @@ void TurnProfilePlane() {
         P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
         P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = P[TurnedPoint].x, ny = P[TurnedPoint].y - f.z;
-        Select(ThickPen(Red));
-        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
+        v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{px, py});
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{nx, ny}}, 3);
         v.Line(Pt{px, py}, Pt{px, py - f.r});
         v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
@@ -165,8 +162,7 @@ void TurnProfilePlane() {
         v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         angle = angle - angleStep;
     }
-    Select(ThickPen(Red));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
+    v.Line(ThickPen(Red), Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
     Select(ThickPen(Green));
     v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox, azy});
     v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox + f.y, f.oy});
@@ -386,8 +382,7 @@ void MongeLine() {
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
     v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
-    Select(ThickPen(Blue));
-    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
+    v.Line(ThickPen(Blue), Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     Select(ThinPen(Red));
     v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
     v.Circle(Pt{f.ox + 58, f.oy + 10}, 3);
@@ -447,8 +442,7 @@ void PointAByCoordinates() {
     P[B].x = f.ox - 8 * MongeTick;
     P[B].y = f.oy + 7 * MongeTick;
     P[B].z = f.oy + 2 * MongeTick;
-    Select(ThickPen(Green));
-    v.Line(Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z});
+    v.Line(ThickPen(Green), Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z}});
     Select(ThickPen(Red));
     v.Line(Pt{P[A].x, f.oy + 5}, Pt{P[A].x, f.oy - 5});
@@ -461,8 +455,7 @@ void PointAByCoordinates() {
 void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    Select(ThickPen(Green));
-    v.Line(Pt{P[B].x, P[B].y}, Pt{P[B].x, P[B].z});
+    v.Line(ThickPen(Green), Pt{P[B].x, P[B].y}, Pt{P[B].x, P[B].z});
     Select(ThinPen(Blue));
     v.Dots({Pt{P[B].x, P[B].y}}, 3);
     v.Dots({Pt{P[B].x, P[B].z}}, 3);
@@ -499,12 +492,9 @@ void CrossingC() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const PointC c = CrossingOfFrontalPlane(f.oy);
-    Select(ThickPen(White));
-    v.Line(Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
-    Select(ThickPen(Blue));
-    v.Line(Pt{c.x, f.oy}, Pt{P[A].x, P[A].z});
-    Select(DashedPen(Blue));
-    v.Line(Pt{c.x, f.oy}, Pt{P[B].x, P[B].z});
+    v.Line(ThickPen(White), Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
+    v.Line(ThickPen(Blue), Pt{c.x, f.oy}, Pt{P[A].x, P[A].z});
+    v.Line(DashedPen(Blue), Pt{c.x, f.oy}, Pt{P[B].x, P[B].z});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{P[B].x, P[B].z}});
     LabelFont(19, Times, Italic);
     v.Label({c.x, f.oy}, -14, -22, "C''");
@@ -516,14 +506,10 @@ void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const PointC c = CrossingOfFrontalPlane(f.oy);
-    Select(ThickPen(White));
-    v.Line(Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
-    Select(ThickPen(Blue));
-    v.Line(Pt{c.x, c.planY}, Pt{P[A].x, P[A].y});
-    Select(DashedPen(Blue));
-    v.Line(Pt{c.x, c.planY}, Pt{P[B].x, P[B].y});
-    Select(ThickPen(Green));
-    v.Line(Pt{c.x, f.oy}, Pt{c.x, c.planY});
+    v.Line(ThickPen(White), Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
+    v.Line(ThickPen(Blue), Pt{c.x, c.planY}, Pt{P[A].x, P[A].y});
+    v.Line(DashedPen(Blue), Pt{c.x, c.planY}, Pt{P[B].x, P[B].y});
+    v.Line(ThickPen(Green), Pt{c.x, f.oy}, Pt{c.x, c.planY});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{c.x, f.oy}, Pt{c.x, c.planY}, Pt{P[B].x, P[B].y}});
     LabelFont(19, Times, Italic);
     v.Label({c.x, c.planY}, 2, 0, "C'");
@@ -549,10 +535,8 @@ void ProfileSegment() {
     const Quantities f = CurrentFrame();
     const double profileSlope = (P[B].z - P[A].z) / (P[BProfile].y - P[AProfile].y);
     const double traceX = P[AProfile].y + (f.oy - P[A].z) / profileSlope;
-    Select(ThickPen(Blue));
-    v.Line(Pt{P[AProfile].y, P[A].z}, Pt{traceX, f.oy});
-    Select(DashedPen(Blue));
-    v.Line(Pt{traceX, f.oy}, Pt{P[BProfile].y, P[B].z});
+    v.Line(ThickPen(Blue), Pt{P[AProfile].y, P[A].z}, Pt{traceX, f.oy});
+    v.Line(DashedPen(Blue), Pt{traceX, f.oy}, Pt{P[BProfile].y, P[B].z});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}, Pt{traceX, f.oy}});
     LabelFont(19, Times, Italic);
     v.Label({traceX, f.oy}, 0, -22, "C'''");
@@ -564,8 +548,7 @@ void ProfileLinkOfAnEnd() {
     const Quantities f = CurrentFrame();
     const int i = StepRepeat() == 0 ? A : B;
     const double px3 = P[i == A ? AProfile : BProfile].y;
-    Select(ThickPen(Green));
-    v.Path({Pt{P[i].x, P[i].y}, Pt{f.ox, P[i].y}, Pt{px3, f.oy}, Pt{px3, P[i].z}, Pt{P[i].x, P[i].z}});
+    v.Path(ThickPen(Green), {Pt{P[i].x, P[i].y}, Pt{f.ox, P[i].y}, Pt{px3, f.oy}, Pt{px3, P[i].z}, Pt{P[i].x, P[i].z}});
     Select(ThickPen(Red));
     v.Line(Pt{f.ox - 5, P[i].y}, Pt{f.ox + 5, P[i].y});
     v.Line(Pt{px3, f.oy - 5}, Pt{px3, f.oy + 5});

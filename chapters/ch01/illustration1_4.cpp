@@ -511,8 +511,7 @@ void SweepTurn(const TurningPlane& plane) {
 // the box and its links to X and Z.
 void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
-    Select(EdgePen);
-    v.Line(TrihedralOrigin, UnfoldedPlan(YAxisEnd));
+    v.Line(EdgePen, TrihedralOrigin, UnfoldedPlan(YAxisEnd));
     Select(ConstructionPen);
     v.Line(FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
@@ -529,8 +528,7 @@ void TurnHorizontal() {
 // Y of the plan to Y of the profile.
 void TurnProfile() {
     SweepTurn(ProfilePlane());
-    Select(EdgePen);
-    v.Line(TrihedralOrigin, UnfoldedProfile(YAxisEnd));
+    v.Line(EdgePen, TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     Select(ConstructionPen);
     v.Line(UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
     v.Line(UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
@@ -620,10 +618,7 @@ void LinksOfProjections() {
     Text1_4Page2();
 }
 
-void CutAlongY() {
-    Select(EdgePen);
-    v.Line(TrihedralOrigin, Seen(YAxisEnd));
-}
+void CutAlongY() { v.Line(EdgePen, TrihedralOrigin, Seen(YAxisEnd)); }
 
 // The horizontal plane at rest wiped in white: its letter, its outer edges,
 // the plan of the box and the plan's links.

@@ -169,8 +169,7 @@ void MongeLine() {
         P[profile].y = P[i].y;
         P[profile].z = P[i].z;
     }
-    Select(ThinPen(Black));
-    PlanView.Line(MongeFoot, MongeEnd);
+    PlanView.Line(ThinPen(Black), MongeFoot, MongeEnd);
 }
 
 void ProfileView() {

@@ -63,15 +63,9 @@ void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, dou
     Sketch.Rectangle({x1, y1}, {x2, y2});
 }
 
-void WhiteLine(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(White));
-    Sketch.Line({x1, y1}, {x2, y2});
-}
+void WhiteLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThinPen(White), {x1, y1}, {x2, y2}); }
 
-void RedSketchLine(double x1, double y1, double x2, double y2) {
-    Select(ThickPen(Red));
-    Sketch.Line({x1, y1}, {x2, y2});
-}
+void RedSketchLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThickPen(Red), {x1, y1}, {x2, y2}); }
 
 // Labels at design positions in one colour, font and style.
 void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {

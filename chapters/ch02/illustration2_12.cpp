@@ -91,8 +91,7 @@ void LabelTraceSet(TraceSet set) {
 // The axis, both projections of AB with their links, markers and labels,
 // and the traces of a set between the links and the markers.
 void BasePicture(TraceSet set, bool levelLabels) {
-    Select(AxisPen);
-    front.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
+    front.Line(AxisPen, Pt{0, AxisY}, Pt{DrawingRight, AxisY});
     Select(SegmentPen);
     plan.Line(A, B);
     front.Line(A, B);

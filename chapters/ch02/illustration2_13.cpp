@@ -58,18 +58,11 @@ void LineWithVisibility() {
     Select(LinePen);
     front.Line(M, MOnAB);
     front.Line(front.Stored(MFront), {P[M].x, AxisY});
-    Select(HiddenPen);
-    front.Line(MOnAB, MFront);
+    front.Line(HiddenPen, MOnAB, MFront);
 }
 
-void FrontalF() {
-    Select(FrontalPen);
-    plan.Line(Pt{P[A].x - 20, P[M].y}, Pt{P[C].x + 20, P[M].y});
-}
-void FrontalFF() {
-    Select(FrontalPen);
-    front.Line(P1, P2);
-}
+void FrontalF() { plan.Line(FrontalPen, Pt{P[A].x - 20, P[M].y}, Pt{P[C].x + 20, P[M].y}); }
+void FrontalFF() { front.Line(FrontalPen, P1, P2); }
 
 void LabelsABC() {
     SelectTextColour(BlackText);
@@ -132,8 +125,7 @@ void Given() {
     SetCaption("    2.13  Проецирующая  прямая");
     Construct();
     TriangleFigure();
-    Select(LinePen);
-    front.Line(front.Stored(M), {P[M].x, AxisY});
+    front.Line(LinePen, front.Stored(M), {P[M].x, AxisY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     plan.Dot(M);

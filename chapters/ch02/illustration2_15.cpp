@@ -126,10 +126,7 @@ void LinesADAndBC() {
     DrawMarks();
 }
 
-void CompetingLink() {
-    Select(ThickLinkPen);
-    plan.Line(plan.Stored(Crossing), Pt{P[Crossing].x, P[C].z});
-}
+void CompetingLink() { plan.Line(ThickLinkPen, plan.Stored(Crossing), Pt{P[Crossing].x, P[C].z}); }
 
 void NonPlanarPatch() {
     ClearScreen();

@@ -141,8 +141,7 @@ void StartPentagonalPyramid() {
 
 void DrawF0Whole() {
     using namespace PentagonScene;
-    Select(ContourPen);
-    front.Line(F0End, H0End);
+    front.Line(ContourPen, F0End, H0End);
 }
 
 }  // namespace

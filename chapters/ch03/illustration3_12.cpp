@@ -330,8 +330,7 @@ void PlanOfLAndM() {
 }
 
 void SectionSideLM() {
-    Select(ContourPen);
-    plan.Line(L, M);
+    plan.Line(ContourPen, L, M);
     Select(SoughtPen);
     plan.Dots({L, M});
 }
@@ -354,8 +353,7 @@ void SectionInFront() {
     Select(ContourPen);
     front.Line(K, M);
     front.Line(M, L);
-    Select(HiddenPen);
-    front.Line(L, K);
+    front.Line(HiddenPen, L, K);
     Select(SoughtPen);
     front.Dots({L, M, K});
 }

@@ -37,10 +37,7 @@ double AFrontSlope() { return front.Slope(P, Q); }
 
 Pt PlanCentre() { return {CentreX, PlanCentreY}; }
 
-void SurfaceAxis() {
-    Select(CentrePen);
-    front.Line(Pt{CentreX, AxisY + 10}, Pt{CentreX, SolidTopY - 10});
-}
+void SurfaceAxis() { front.Line(CentrePen, Pt{CentreX, AxisY + 10}, Pt{CentreX, SolidTopY - 10}); }
 // Centre lines reaching 10 units beyond the circle of radius `radius`
 // about (CentreX, cy).
 void CentreLinesAt(double cy, double radius) {
@@ -213,25 +210,21 @@ void PointsOnCylinderInFront() {
 
 void VisibilityOnCylinderInFront() {
     front.PointAtX(ContourPoint, P, AFrontSlope(), CentreX - CylinderRadius);
-    Select(ErasePen);
-    front.Line(P, Q);
+    front.Line(ErasePen, P, Q);
     Select(OutlinePen);
     front.Line(P, ContourPoint);
     front.Line(CylinderB, Q);
-    Select(HiddenPen);
-    front.Line(ContourPoint, CylinderB);
+    front.Line(HiddenPen, ContourPoint, CylinderB);
     Select(PointPen);
     front.Dots({CylinderA, CylinderB});
 }
 
 void VisibilityOnCylinderInPlan() {
-    Select(ErasePen);
-    plan.Line(P, Q);
+    plan.Line(ErasePen, P, Q);
     Select(OutlinePen);
     plan.Line(P, CylinderA);
     plan.Line(CylinderB, Q);
-    Select(HiddenPen);
-    plan.Line(CylinderA, CylinderB);
+    plan.Line(HiddenPen, CylinderA, CylinderB);
     Select(PointPen);
     plan.Dots({CylinderA, CylinderB});
 }

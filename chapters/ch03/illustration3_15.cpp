@@ -147,8 +147,7 @@ void CapRemoved() {
 void SectionEndsOneAndTwo() {
     Select(LinkPen);
     for (int k : {P1, P2}) d.Line(d.Stored(k), InPlan(k));
-    Select(PointPen);
-    d.Line(InPlan(P1), InPlan(P2));
+    d.Line(PointPen, InPlan(P1), InPlan(P2));
     d.Dots(PointPen, NoBrush, {P1, P2});
     d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
     d.Labels(16, Times, Regular, {{P1, -2, -20, "1''"}, {P2, 5, -15, "2''"}});
@@ -158,8 +157,7 @@ void SectionEndsOneAndTwo() {
 void SectionCentreC() {
     CentredTick(d.Stored(Q1), 2, 6);
     CentredTick(d.Stored(Q2), 2, 6);
-    Select(LinkPen);
-    d.Line(d.Stored(C), InPlan(C));
+    d.Line(LinkPen, d.Stored(C), InPlan(C));
     d.Dots(PointPen, NoBrush, {C});
     d.Dots(PointPen, NoBrush, {InPlan(C)});
     d.Labels(19, Times, Italic, {{C, -5, -22, "C''"}});

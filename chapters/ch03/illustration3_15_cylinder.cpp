@@ -308,8 +308,7 @@ void PointThreeByFrontal() {
     plan.Set(Point3, RightContourX(), PlanCentreY);
     ByFrontal(Point3, FrontalOnH3);
     // The frontal line and its linking line as one path.
-    Select(ThickPen(Teal));
-    plan.Line(Point3, FrontalOnH3);
+    plan.Line(ThickPen(Teal), Point3, FrontalOnH3);
     Select(EmeraldPen);
     front.PathTo(FrontalOnH3);
     Select(ThickPen(Teal));

@@ -239,8 +239,7 @@ void Given() {
 }
 
 void FrontalOnPlan() {
-    Select(ThickPen(Teal));
-    plan.Line(A, FEnd);
+    plan.Line(ThickPen(Teal), A, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f'"}});
     Text4_11Page3();
@@ -248,8 +247,7 @@ void FrontalOnPlan() {
 
 void FrontalOnFrontal() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    Select(ThickPen(Teal));
-    front.Line(A, FEnd);
+    front.Line(ThickPen(Teal), A, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Dots({One, A});
     SelectTextColour(BlackText);
@@ -259,8 +257,7 @@ void FrontalOnFrontal() {
 }
 
 void HorizontalOnFrontal() {
-    Select(ThickPen(Olive));
-    front.Line(A, HEnd);
+    front.Line(ThickPen(Olive), A, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{HEnd, 5, -10, "h''"}});
@@ -268,8 +265,7 @@ void HorizontalOnFrontal() {
 
 void HorizontalOnPlan() {
     TwoViewLink(EmeraldPen, front, plan, Two);
-    Select(ThickPen(Olive));
-    plan.Line(A, HEnd);
+    plan.Line(ThickPen(Olive), A, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
     plan.Dots({Two, A});
     SelectTextColour(BlackText);
@@ -282,8 +278,7 @@ void PerpendicularOnFrontal() {
     const double f = SlopeF();
     front.RightAngleSign(SignOfSlopeVectors{front.Stored(A), {-1 / f, -1}, {f, 1}, 17, 1, 1}, 2, ThinPen(Red),
                          ColorBrush(Red));
-    Select(ThickPen(Red));
-    front.Line(A, LineAEnd);
+    front.Line(ThickPen(Red), A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
     front.Labels(22, Times, Italic, {{LineAEnd, 18, -40, "a''"}});
@@ -293,8 +288,7 @@ void PerpendicularOnPlan() {
     const double h = SlopeH();
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(A), {-1 / h, -1}, {h, 1}, 17, 1, 1}, 2, ThinPen(Red),
                         ColorBrush(Red));
-    Select(ThickPen(Red));
-    plan.Line(A, LineAEnd);
+    plan.Line(ThickPen(Red), A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
     plan.Labels(22, Times, Italic, {{LineAEnd, 30, 27, "a'"}});

@@ -168,8 +168,7 @@ void LinkOfPointOne() {
 }
 
 void HorizontalOnPlan() {
-    Select(ThickPen(Teal));
-    plan.Line(A, HEnd);
+    plan.Line(ThickPen(Teal), A, HEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
     plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
     Sleep(500);
@@ -179,8 +178,7 @@ void HorizontalOnPlan() {
 }
 
 void FrontalOnPlan() {
-    Select(ThickPen(Olive));
-    plan.Line(C, FEnd);
+    plan.Line(ThickPen(Olive), C, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Labels(19, Times, Italic, {{FEnd, -20, -10, "f'"}});
 }
@@ -193,8 +191,7 @@ void LinkOfPointTwo() {
 }
 
 void FrontalOnFrontal() {
-    Select(ThickPen(Olive));
-    front.Line(C, FEnd);
+    front.Line(ThickPen(Olive), C, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
     front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f''"}});
     Sleep(500);
@@ -205,8 +202,7 @@ void FrontalOnFrontal() {
 
 void PerpendicularOnFrontal() {
     const double f = SlopeF();
-    Select(ThickPen(DarkBlue));
-    front.Line(M, FrontEnd);
+    front.Line(ThickPen(DarkBlue), M, FrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     const Pt foot = Meet(front.Stored(C), f, front.Stored(M), -1 / f);
     front.RightAngleSign(SignAlongSlopes{foot, -1 / f, f, 1, 1, 11}, 2);
@@ -214,8 +210,7 @@ void PerpendicularOnFrontal() {
 
 void PerpendicularOnPlan() {
     const double h = SlopeH();
-    Select(ThickPen(DarkBlue));
-    plan.Line(M, PlanEnd);
+    plan.Line(ThickPen(DarkBlue), M, PlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     const Pt foot = Meet(plan.Stored(A), h, plan.Stored(M), -1 / h);
     plan.RightAngleSign(SignAlongSlopes{foot, -1 / h, h, 1, 1, 11}, 2);
@@ -242,10 +237,7 @@ void PointsThreeFourOnPlan() {
     plan.Labels(16, Times, Regular, {{P3, -6, 4, "3'"}, {P4, 5, -17, "4'"}});
 }
 
-void LineThreeFour() {
-    Select(ThickPen(Red));
-    plan.Line(P4, P3);
-}
+void LineThreeFour() { plan.Line(ThickPen(Red), P4, P3); }
 
 void FootOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].y + 1}});
@@ -278,8 +270,7 @@ void HeightDifference() {
     Select(EmeraldPen);
     front.Line(front.Stored(M), Pt{legX, P[M].z});
     front.Line(front.Stored(N), Pt{legX, P[N].z});
-    Select(ThickPen(Magenta));
-    front.Line(Pt{legX, P[N].z}, Pt{legX, P[M].z});
+    front.Line(ThickPen(Magenta), Pt{legX, P[N].z}, Pt{legX, P[M].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
     front.TriangleSign(Pt{P[M].x - 2, P[N].z - 45}, 10);
@@ -288,8 +279,7 @@ void HeightDifference() {
 
 void HeightLeg() {
     const double mn = SlopeMN();
-    Select(ThickPen(Magenta));
-    plan.Line(M, HeightLegEnd);
+    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / mn, mn, 1, -1, 11, 0, 1, 1}, 2);
     Select(ThinPen(Black));
@@ -298,8 +288,7 @@ void HeightLeg() {
 }
 
 void TrueLengthMN() {
-    Select(ThickPen(DarkRed));
-    plan.Line(N, HeightLegEnd);
+    plan.Line(ThickPen(DarkRed), N, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(22, Times, Italic, {{N, 100, -35, "|MN|"}});
 }

@@ -149,8 +149,7 @@ void PerpendicularPlane() {
 
 void ProjectingPlaneThroughA() {
     using namespace Construction;
-    Select(ThickPen(Red));
-    plan.Path({plan.Stored(E2), plan.Stored(AxisMeet), {P[AxisMeet].x, AxisY - 20}});
+    plan.Path(ThickPen(Red), {plan.Stored(E2), plan.Stored(AxisMeet), {P[AxisMeet].x, AxisY - 20}});
 }
 
 void PointsOneTwoOnPlan() {
@@ -171,8 +170,7 @@ void PointsOneTwoOnFrontal() {
 
 void MeetingPointN() {
     using namespace Construction;
-    Select(ThickPen(Red));
-    front.Line(Two, One);
+    front.Line(ThickPen(Red), Two, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Labels(21, Times, Italic, {{N, 12, -8, "N''"}});
 }
@@ -221,8 +219,7 @@ void DepthDifference() {
     Select(EmeraldPen);
     plan.Line(plan.Stored(N), {x, P[N].y});
     plan.Line(plan.Stored(M), {x, P[M].y});
-    Select(ThickPen(Magenta));
-    plan.Line({x, P[M].y}, {x, P[N].y});
+    plan.Line(ThickPen(Magenta), {x, P[M].y}, {x, P[N].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
     plan.TriangleSign({P[E2].x - 13, P[M].y - 40}, 10);
@@ -231,8 +228,7 @@ void DepthDifference() {
 
 void DepthLeg() {
     using namespace Construction;
-    Select(ThickPen(Magenta));
-    front.Line(M, DepthLegEnd);
+    front.Line(ThickPen(Magenta), M, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Select(ThinPen(Black));
     front.TriangleSign({P[DepthLegEnd].x + 17, P[M].z - 5}, 10);
@@ -241,8 +237,7 @@ void DepthLeg() {
 
 void TrueLengthMN() {
     using namespace Construction;
-    Select(ThickPen(Teal));
-    front.Line(N, DepthLegEnd);
+    front.Line(ThickPen(Teal), N, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Labels(19, Times, Italic, {{DepthLegEnd, 0, 27, "|MN|"}});
 }

@@ -250,8 +250,7 @@ void CentreOfGravityAlone() {
 
 void HorizontalOnFrontal() {
     using namespace Gravity;
-    Select(ThickPen(Olive));
-    front.Line(HStart, HEnd);
+    front.Line(ThickPen(Olive), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
     front.Labels(22, Times, Italic, {{HEnd, -10, -22, "h''"}});
 }
@@ -261,8 +260,7 @@ void HorizontalOnPlan() {
     Select(LinkPen);
     TwoViewLink(front, plan, P3a);
     TwoViewLink(front, plan, P3);
-    Select(ThickPen(Olive));
-    plan.Line(HStart, HEnd);
+    plan.Line(ThickPen(Olive), HStart, HEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3});
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
@@ -276,16 +274,14 @@ void NormalOnPlan() {
     const double h = SlopeH();
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(N), {-1 / h, 1}, {h, -1}, 13}, 2);
     Select(ColorBrush(White));
-    Select(ThickPen(DarkBlue));
-    plan.Line(NormalPlanLeft, NormalPlanRight);
+    plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     plan.Labels(22, Times, Italic, {{NormalPlanLeft, -10, -30, "n'"}});
 }
 
 void FrontalOnPlan() {
     using namespace Gravity;
-    Select(ThickPen(Teal));
-    plan.Line(FStart, FEnd);
+    plan.Line(ThickPen(Teal), FStart, FEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
     plan.Labels(16, Times, Regular, {{P4, 1, 5, "4'"}});
     plan.Labels(21, Times, Italic, {{FEnd, -12, 4, "f'"}});
@@ -295,8 +291,7 @@ void FrontalOnFrontal() {
     using namespace Gravity;
     Select(LinkPen);
     TwoViewLink(plan, front, P4);
-    Select(ThickPen(Teal));
-    front.Line(FStart, FEnd);
+    front.Line(ThickPen(Teal), FStart, FEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {P4});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4});
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
@@ -309,8 +304,7 @@ void NormalOnFrontal() {
     const double f = SlopeF();
     front.RightAngleSign(SignOfSlopeVectors{front.Stored(N), {-1 / f, -1}, {f, 1}, 13}, 2);
     Select(ColorBrush(White));
-    Select(ThickPen(DarkBlue));
-    front.Line(NormalFrontLeft, NormalFrontRight);
+    front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
     front.Labels(22, Times, Italic, {{NormalFrontRight, 0, 10, "n''"}});
 }
@@ -334,26 +328,22 @@ void NormalThroughN() {
 void HiddenPartOnFrontal() {
     using namespace Gravity;
     const Pt foot = Meet(front.Stored(N), -1 / SlopeF(), front.Stored(B), SlopeBCFront());
-    Select(ThickPen(White));
-    front.Line(NormalFrontLeft, NormalFrontRight);
+    front.Line(ThickPen(White), NormalFrontLeft, NormalFrontRight);
     Select(ThickPen(DarkBlue));
     front.Line(NormalFrontLeft, N);
     front.Line(foot, front.Stored(NormalFrontRight));
-    Select(DashedPen(Blue));
-    front.Line(foot, front.Stored(N));
+    front.Line(DashedPen(Blue), foot, front.Stored(N));
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
 
 void HiddenPartOnPlan() {
     using namespace Gravity;
     const Pt foot = Meet(plan.Stored(N), -1 / SlopeH(), plan.Stored(A), SlopeABPlan());
-    Select(ThickPen(White));
-    plan.Line(NormalPlanLeft, NormalPlanRight);
+    plan.Line(ThickPen(White), NormalPlanLeft, NormalPlanRight);
     Select(ThickPen(DarkBlue));
     plan.Line(NormalPlanRight, N);
     plan.Line(plan.Stored(NormalPlanLeft), foot);
-    Select(DashedPen(Blue));
-    plan.Line(foot, plan.Stored(N));
+    plan.Line(DashedPen(Blue), foot, plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
 

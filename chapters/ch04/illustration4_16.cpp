@@ -226,8 +226,7 @@ void PointS() {
 
 void LinkOfS() {
     using namespace Test;
-    Select(LinkPen);
-    front.Line(front.Stored(S), {P[S].x, P[S].y + 10});
+    front.Line(LinkPen, front.Stored(S), {P[S].x, P[S].y + 10});
     front.Dots(ThinPen(Red), ColorBrush(White), {S});
 }
 

@@ -181,8 +181,7 @@ void Given() {
 
 void PlanProjectionOfLineA() {
     using namespace Pair;
-    Select(ThickPen(Red));
-    plan.Line(A, LineAEnd);
+    plan.Line(ThickPen(Red), A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{LineAEnd, 37, 72, "a'"}});
     Text4_17Page2();
@@ -245,8 +244,7 @@ void LinksOfOneTwo() {
 
 void LineOneTwoOnFrontal() {
     using namespace Pair;
-    Select(ThickPen(Teal));
-    front.Line(One, Line12End);
+    front.Line(ThickPen(Teal), One, Line12End);
     front.Dots(ThinPen(Teal), ColorBrush(White), {One});
 }
 
@@ -261,8 +259,7 @@ void BOnFrontal() {
 
 void FrontalProjectionOfLineA() {
     using namespace Pair;
-    Select(ThickPen(Red));
-    front.Line(A, LineAEnd);
+    front.Line(ThickPen(Red), A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}, front.Stored(A)});
     front.Labels(21, Times, Italic, {{A, -5, 27, "a''"}});
 }

@@ -323,8 +323,7 @@ void CentreLink(Pen pen) { plan.Line(pen, plan.Stored(P1) + Pt{1, 0}, front.Stor
 void CentreOfTheSection() {
     front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     CentreLink(LinkPen);
-    Select(ThinPen(Black));
-    front.Path({front.Stored(P1), front.Stored(P1) + Pt{25, 25}, front.Stored(P1) + Pt{50, 25}});
+    front.Path(ThinPen(Black), {front.Stored(P1), front.Stored(P1) + Pt{25, 25}, front.Stored(P1) + Pt{50, 25}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Labels(16, Times, Regular, {{P1, 27, 8, "1''"}});

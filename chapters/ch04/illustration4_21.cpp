@@ -259,8 +259,7 @@ void BOnPlan() {
 }
 
 void TriangleOnPlan() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({A, B, C});
+    plan.Path(ThickPen(DarkBlue), {A, B, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
 }
 

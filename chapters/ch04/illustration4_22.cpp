@@ -150,8 +150,7 @@ void Given() {
     plan.Path({TraceLowEnd, plan.Stored(TraceOnAxis), Pt{415, 15}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    Select(ThinPen(Black));
-    front.Path({Pt{402, 295}, Pt{402, 282}, Pt{415, 282}});
+    front.Path(ThinPen(Black), {Pt{402, 295}, Pt{402, 282}, Pt{415, 282}});
     Select(ColorBrush(Black));
     front.Dots({Pt{409, 289}}, 2);
     SelectTextColour(BlackText);

@@ -66,10 +66,7 @@ void Construct() {
 
 // ------------------------------------------------------------------- steps
 
-void TracesThroughT0() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({plan.Stored(T), plan.Stored(T0), Pt{370, 180}});
-}
+void TracesThroughT0() { plan.Path(ThickPen(DarkBlue), {plan.Stored(T), plan.Stored(T0), Pt{370, 180}}); }
 
 // The figure of the reasoning beside the drawing: the ray from A reflected
 // at N on the line KL to B, its feet K and L and the equal angles at N.
@@ -79,8 +76,7 @@ void AuxiliaryFigure() {
     front.Line(ThickPen(Teal), a, k);
     front.Line(ThickPen(Teal), b, l);
     front.Line(ThinPen(Black), Pt{466, 510}, Pt{786, 510});
-    Select(ThickPen(Red));
-    front.Path({a, n, b});
+    front.Path(ThickPen(Red), {a, n, b});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a, b, k, l, n});
     // The right angles at the feet K and L, their sides 13 units long.
     front.RightAngleSign({k + Pt{13, 0}, k + Pt{13, -13}, k + Pt{0, -13}, k + Pt{7, -6}}, 2);
@@ -282,8 +278,7 @@ void NOnFrontal() {
 }
 
 void RayOnFrontal() {
-    Select(ThickPen(Red));
-    front.Path({A, N, B});
+    front.Path(ThickPen(Red), {A, N, B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});

@@ -219,10 +219,7 @@ namespace {
 
 namespace point_image {
 
-void TracesFXH() {
-    Select(ThickPen(DarkBlue));
-    front.Path({front.Stored(F), front.Stored(TracesMeet), plan.Stored(H)});
-}
+void TracesFXH() { front.Path(ThickPen(DarkBlue), {front.Stored(F), front.Stored(TracesMeet), plan.Stored(H)}); }
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).

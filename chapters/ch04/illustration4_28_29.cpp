@@ -111,8 +111,7 @@ void NamesOfTracesAndOfAB() {
 // The ray from A broken at L and at K to B, in one view.
 void RayThroughBreakPoints(const View& view) {
     using namespace ray_through_two_faces;
-    Select(ThickPen(Red));
-    view.Path({A, L, K, B});
+    view.Path(ThickPen(Red), {A, L, K, B});
 }
 
 const TextLine Page28Lines1[] = {
@@ -438,8 +437,7 @@ void MirrorPointDOnFrontal() {
 }
 
 void SecondReflectedRayOnFrontal() {
-    Select(ThickPen(Red));
-    front.Path({C, D, MirrorRayEnd});
+    front.Path(ThickPen(Red), {C, D, MirrorRayEnd});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
 }
 
@@ -487,8 +485,7 @@ void MirrorPointDOnPlan() {
 }
 
 void SecondReflectedRayOnPlan() {
-    Select(ThickPen(Red));
-    plan.Path({C, D, MirrorRayPlanEnd});
+    plan.Path(ThickPen(Red), {C, D, MirrorRayPlanEnd});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
 }
 

@@ -146,8 +146,7 @@ void Given() {
 
 void AltitudeOnFrontal() {
     using namespace Isosceles;
-    Select(ThickPen(Teal));
-    front.Line(A, D);
+    front.Line(ThickPen(Teal), A, D);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D});
     RightAngleAtD();
     Text4_3Page2();
@@ -155,13 +154,11 @@ void AltitudeOnFrontal() {
 
 void BaseAlongFrontal() {
     using namespace Isosceles;
-    Select(ThickPen(White));
-    front.Line(FStart, FEnd);
+    front.Line(ThickPen(White), FStart, FEnd);
     Select(ThickPen(DarkBlue));
     front.Line(FStart, B);
     front.Line(FEnd, C);
-    Select(ThickPen(Red));
-    front.Line(B, C);
+    front.Line(ThickPen(Red), B, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D});
     HalvesTicks();
     SelectTextColour(BlackText);
@@ -170,8 +167,7 @@ void BaseAlongFrontal() {
 
 void FrontalTriangle() {
     using namespace Isosceles;
-    Select(ThickPen(DarkBlue));
-    front.Path({B, A, C});
+    front.Path(ThickPen(DarkBlue), {B, A, C});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, A});
 }
 
@@ -180,10 +176,8 @@ void BaseOnPlan() {
     Select(ThinPen(Green));
     TwoViewLink(front, plan, B);
     TwoViewLink(front, plan, C);
-    Select(ThickPen(White));
-    plan.Line(FStart, FEnd);
-    Select(ThickPen(Red));
-    plan.Line(B, C);
+    plan.Line(ThickPen(White), FStart, FEnd);
+    plan.Line(ThickPen(Red), B, C);
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, B);
     plan.Line(FEnd, C);
@@ -195,8 +189,7 @@ void BaseOnPlan() {
 
 void PlanTriangle() {
     using namespace Isosceles;
-    Select(ThickPen(DarkBlue));
-    plan.Path({B, A, C});
+    plan.Path(ThickPen(DarkBlue), {B, A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
 }
 

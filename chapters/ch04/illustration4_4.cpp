@@ -134,8 +134,7 @@ void Given() {
 
 void FootBOnPlan() {
     using namespace Square;
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     RightAngleAtB();
     SelectTextColour(BlackText);
@@ -155,25 +154,21 @@ void BOnFrontal() {
 
 void SideABOnFrontal() {
     using namespace Square;
-    Select(ThickPen(DarkBlue));
-    front.Line(B, A);
+    front.Line(ThickPen(DarkBlue), B, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void DepthDifference() {
     using namespace Square;
-    Select(ThinPen(Green));
-    plan.Line(plan.Stored(A), {P[B].x, P[A].y});
-    Select(ThickPen(Red));
-    plan.Line(plan.Stored(B), {P[B].x, P[A].y});
+    plan.Line(ThinPen(Green), plan.Stored(A), {P[B].x, P[A].y});
+    plan.Line(ThickPen(Red), plan.Stored(B), {P[B].x, P[A].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.DeltaLabel({P[B].x - 31, P[A].y + 45}, "y", 22);
 }
 
 void DepthLeg() {
     using namespace Square;
-    Select(ThickPen(Red));
-    front.Line(B, DepthLegEnd);
+    front.Line(ThickPen(Red), B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     const double ab = SlopeAB();
     front.RightAngleSign(SignAlongSlopes{front.Stored(B), -1 / ab, ab, -1, 1, 15}, 2);
@@ -182,21 +177,18 @@ void DepthLeg() {
 
 void TrueLengthOfSide() {
     using namespace Square;
-    Select(ThickPen(Teal));
-    front.Line(A, DepthLegEnd);
+    front.Line(ThickPen(Teal), A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     TrueLengthLabel(front, DepthLegEnd, 35, -62);
 }
 
 void SideBCOnPlan() {
     using namespace Square;
-    Select(ThickPen(White));
-    plan.Line(HStart, HEnd);
+    plan.Line(ThickPen(White), HStart, HEnd);
     Select(ThickPen(DarkBlue));
     plan.Line(HStart, B);
     plan.Line(HEnd, C);
-    Select(ThickPen(Teal));
-    plan.Line(B, C);
+    plan.Line(ThickPen(Teal), B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     TrueLengthLabel(plan, B, 20, 60);
     SelectTextColour(BlackText);
@@ -215,8 +207,7 @@ void COnFrontal() {
 
 void SideCDOnPlan() {
     using namespace Square;
-    Select(ThickPen(DarkBlue));
-    plan.Path({C, D, A});
+    plan.Path(ThickPen(DarkBlue), {C, D, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{D, -5, 5, "D'"}});
@@ -224,8 +215,7 @@ void SideCDOnPlan() {
 
 void DOnFrontal() {
     using namespace Square;
-    Select(ThickPen(DarkBlue));
-    front.Path({C, D, A});
+    front.Path(ThickPen(DarkBlue), {C, D, A});
     Select(ThinPen(Green));
     TwoViewLink(plan, front, D);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C});

@@ -79,8 +79,7 @@ void Construct() {
 
 void GivenLength() {
     using namespace Along;
-    Select(ThickPen(Red));
-    front.Line(GivenStart, GivenEnd);
+    front.Line(ThickPen(Red), GivenStart, GivenEnd);
     Select(ThinPen(Red));
     for (const int end : {GivenStart, GivenEnd}) front.Line({P[end].x, P[end].z - 3}, {P[end].x, P[end].z + 3});
 }
@@ -185,10 +184,8 @@ void PointC() {
 
 void HeightDifference() {
     using namespace Along;
-    Select(ThinPen(Green));
-    front.Line(front.Stored(A), {P[C].x, P[A].z});
-    Select(ThickPen(Magenta));
-    front.Line({P[C].x, P[A].z}, front.Stored(C));
+    front.Line(ThinPen(Green), front.Stored(A), {P[C].x, P[A].z});
+    front.Line(ThickPen(Magenta), {P[C].x, P[A].z}, front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     Select(ThinPen(Black));
     front.TriangleSign({297, P[A].z - 40}, 10);
@@ -198,8 +195,7 @@ void HeightDifference() {
 
 void HeightLeg() {
     using namespace Along;
-    Select(ThickPen(Magenta));
-    plan.Line(C, HeightLegEnd);
+    plan.Line(ThickPen(Magenta), C, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -212,20 +208,16 @@ void HeightLeg() {
 
 void TrueLengthAC() {
     using namespace Along;
-    Select(ThickPen(Teal));
-    plan.Line(A, HeightLegEnd);
+    plan.Line(ThickPen(Teal), A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LeaderWithText(TrueACLeader, "|AC|");
 }
 
 void GivenLengthOnHypotenuse() {
     using namespace Along;
-    Select(ThickPen(White));
-    plan.Line(A, HeightLegEnd);
-    Select(ThickPen(Red));
-    plan.Line(A, BOnTrueAC);
-    Select(ThickPen(Teal));
-    plan.Line(BOnTrueAC, HeightLegEnd);
+    plan.Line(ThickPen(White), A, HeightLegEnd);
+    plan.Line(ThickPen(Red), A, BOnTrueAC);
+    plan.Line(ThickPen(Teal), BOnTrueAC, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC});
     // The erased hypotenuse crossed a' at A'.
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -234,15 +226,12 @@ void GivenLengthOnHypotenuse() {
 
 void BOnPlan() {
     using namespace Along;
-    Select(ThickPen(Magenta));
-    plan.Line(BOnTrueAC, B);
-    Select(ThickPen(White));
-    plan.Line(LineStart, LineEnd);
+    plan.Line(ThickPen(Magenta), BOnTrueAC, B);
+    plan.Line(ThickPen(White), LineStart, LineEnd);
     Select(ThickPen(DarkBlue));
     plan.Line(LineStart, A);
     plan.Line(LineEnd, B);
-    Select(ThickPen(Red));
-    plan.Line(A, B);
+    plan.Line(ThickPen(Red), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{B, -18, 5, "B'"}});
@@ -260,8 +249,7 @@ void BOnFrontal() {
 
 void SegmentAB() {
     using namespace Along;
-    Select(ThickPen(White));
-    front.Line(LineStart, LineEnd);
+    front.Line(ThickPen(White), LineStart, LineEnd);
     Select(ThickPen(DarkBlue));
     front.Line(LineStart, A);
     front.Line(LineEnd, B);

@@ -86,8 +86,7 @@ void Given() {
 
 void DepthDifference() {
     using namespace Bisect;
-    Select(ThickPen(Magenta));
-    plan.Line(plan.Stored(B), {P[B].x, AxisY});
+    plan.Line(ThickPen(Magenta), plan.Stored(B), {P[B].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DepthSign();
     SelectTextColour(BlackText);
@@ -99,8 +98,7 @@ void DepthLegOnFrontal() {
     using namespace Bisect;
     const double slopeAB = front.Slope(A, B);
     front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / slopeAB, P[B].y - AxisY));
-    Select(ThickPen(Magenta));
-    front.Line(B, DepthLegEnd);
+    front.Line(ThickPen(Magenta), B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -112,8 +110,7 @@ void DepthLegOnFrontal() {
 
 void TrueLength() {
     using namespace Bisect;
-    Select(ThickPen(Red));
-    front.Line(A, DepthLegEnd);
+    front.Line(ThickPen(Red), A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
     front.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "|AB|"}});
@@ -123,8 +120,7 @@ void TrueLengthAlongAxis() {
     using namespace Bisect;
     const double trueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
     P[C] = {P[A].x + trueLengthAB, AxisY, AxisY};
-    Select(ThickPen(Red));
-    plan.Line(A, C);
+    plan.Line(ThickPen(Red), A, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     SelectTextColour(RedText);
     plan.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
@@ -147,13 +143,11 @@ void Rhombus() {
     Select(FaintLavenderBrush);
     // The rhombus A B'' C B' across both views.
     plan.Polygon({plan.Stored(A), front.Stored(B), plan.Stored(C), plan.Stored(B)});
-    Select(ThickPen(Red));
-    plan.Line(A, C);
+    plan.Line(ThickPen(Red), A, C);
     Select(ThickPen(Violet));
     front.Line(A, B);
     plan.Line(A, B);
-    Select(ThickPen(Magenta));
-    plan.Line(plan.Stored(B), {P[B].x, AxisY});
+    plan.Line(ThickPen(Magenta), plan.Stored(B), {P[B].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
     front.Dots({B});
     DepthSign();

@@ -87,10 +87,7 @@ void Strokes(Pt at, int n, bool vertical, double sy = -3) {
     }
 }
 // An arrowhead: strokes from tip + a to the tip and on to tip + b.
-void Arrow(Pt tip, Pt a, Pt b) {
-    Select(ThinLinkPen);
-    plan.Path({tip + a, tip, tip + b});
-}
+void Arrow(Pt tip, Pt a, Pt b) { plan.Path(ThinLinkPen, {tip + a, tip, tip + b}); }
 
 void Edges() {
     Select(EdgePen);

@@ -132,8 +132,7 @@ void NewFrontalView() {
     plan.Tick(LinkTickA, -11, -6, 3, -6);
     plan.Tick(LinkTickA, -15, -12, -1, -12);
     // Beside 2 on the axis, and at F2 on X1.
-    Select(AxisPen);
-    front.Path({Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
+    front.Path(AxisPen, {Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
     Select(ColorBrush(Black));
     front.Dots({Pt{P[P2].x + 6.5, AxisY - 6.5}}, 2);
     plan.PointAlong(SignP2a, FootP2, slopeA, 13, LargerX);

@@ -331,8 +331,7 @@ void TriangleLMN() {
 
 void TurnCentreInPlan() {
     plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
-    Select(ThinPen(Red));
-    plan.Line(M, O);
+    plan.Line(ThinPen(Red), M, O);
     plan.Dot(O, Red);
     OpenPoint(plan, M);
     SelectTextColour(BlackText);

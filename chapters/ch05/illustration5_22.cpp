@@ -331,8 +331,7 @@ void TurnedL() {
 }
 
 void TurnedTriangle() {
-    Select(ThickPen(Red));
-    front.Path({M, LTurned, N});
+    front.Path(ThickPen(Red), {M, LTurned, N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned, N, M});
 }
 

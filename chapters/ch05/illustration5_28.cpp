@@ -183,8 +183,7 @@ void TurnedLines() {
     // A' is named again beside a leader: its first label is wiped.
     const Pt a = plan.Stored(A);
     plan.WhiteBox(a + Pt{-30, -5}, a + Pt{-10, 10});
-    Select(ThinPen(Black));
-    plan.Path({a, a + Pt{-30, 30}, a + Pt{-50, 30}});
+    plan.Path(ThinPen(Black), {a, a + Pt{-30, 30}, a + Pt{-50, 30}});
     Select(ThickPen(DarkBlue));
     plan.Line(ATurned, Two);
     plan.Line(ATurned, One);
@@ -201,8 +200,7 @@ void TrueAngle() {
     plan.Set(AngleVertex, plan.Stored(ATurned) + Pt{200, -20});
     plan.Set(AngleSideA, PointsAlong(plan.Stored(AngleVertex), slopeTurnedA, 60).a);
     plan.Set(AngleSideB, PointsAlong(plan.Stored(AngleVertex), slopeTurnedB, 60).b);
-    Select(ThickPen(DarkBlue));
-    plan.Path({AngleSideA, AngleVertex, AngleSideB});
+    plan.Path(ThickPen(DarkBlue), {AngleSideA, AngleVertex, AngleSideB});
     Select(ThinPen(Black));
     plan.CircleArc(plan.Stored(AngleVertex), 30, slopeTurnedB, slopeTurnedA, FirstToSecond);
     plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});

@@ -254,16 +254,12 @@ void FrontalThroughA() {
     Text5_32Page2();
 }
 
-void FirstNewAxis() {
-    Select(ThinPen(Black));
-    front.Line(X1Start, X1End);
-}
+void FirstNewAxis() { front.Line(ThinPen(Black), X1Start, X1End); }
 
 // The link of an end of m from its plan to its front view, on to its foot
 // on X1 and its view in the first new view: one path.
 void LinkToFirstNewView(int end, int onX1, int end1) {
-    Select(EmeraldPen);
-    front.Path({plan.Stored(end), front.Stored(end), front.Stored(onX1), front.Stored(end1)});
+    front.Path(EmeraldPen, {plan.Stored(end), front.Stored(end), front.Stored(onX1), front.Stored(end1)});
 }
 
 constexpr Pt M1NameBoxTopLeft = {-40, -12}, M1NameBoxBottomRight = {-12, 10};
@@ -281,10 +277,7 @@ void PlaneOnEdge() {
     front.Labels(ViewIndexHeight, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
-void SecondNewAxis() {
-    Select(ThinPen(Black));
-    front.Line(X2Start, X2End);
-}
+void SecondNewAxis() { front.Line(ThinPen(Black), X2Start, X2End); }
 
 void TrueShapeOfPlane() {
     Select(EmeraldPen);

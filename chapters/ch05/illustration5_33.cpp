@@ -168,8 +168,7 @@ void DrawQuestion2Picture() {
     plan.Line(COnX1, BOnX1);
     plan.Line(X1OnH, Section2New);
     plan.Line(One1, Section3New);
-    Select(ThickPen(DarkBlue));
-    plan.Line(Section2New, Section3New);
+    plan.Line(ThickPen(DarkBlue), Section2New, Section3New);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     Page.Line(OnAxis(TracesMeet) + Pt{-10, 0}, OnAxis(FTraceTop) + Pt{20, 0});

@@ -115,8 +115,7 @@ void Q3Cylinder() {
     box.Line(a2a, q1);
     box.Line(g, a2b);
     box.Line(a1a, a1b);
-    Select(DashedPen(Black));
-    box.Line(g, q1);
+    box.Line(DashedPen(Black), g, q1);
     Select(DashDotPen(Black));
     box.Line({slot.U(70), slot.V(50)}, {right + 10, slot.V(50)});
     box.Line({mid, slot.V(-90)}, {mid, slot.V(50) + r + 10});

@@ -200,8 +200,7 @@ void Q5Turn() {
     box.Line(b1, a1);
     box.Line(a1, bb1);
     box.Line(a2, bb2);
-    Select(DashDotPen(Black));
-    box.Line({slot.U(120), a2.y - 8}, slot.At(120, 0));
+    box.Line(DashDotPen(Black), {slot.U(120), a2.y - 8}, slot.At(120, 0));
     Select(ThinPen(Black));
     box.Line(slot.At(8, 0), slot.At(232, 0));
     box.Path({bb1, bb2, b2});
@@ -237,8 +236,7 @@ void Q6Point() {
     box.Line(a1[0], a1[1]);
     box.Line(b2[0], b2[1]);
     box.Line(b1[0], b1[1]);
-    Select(DashDotPen(Black));
-    box.Line(slot.At(175, -85), slot.At(175, 0));
+    box.Line(DashDotPen(Black), slot.At(175, -85), slot.At(175, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     box.Line(slot.At(8, 0), slot.At(232, 0));

@@ -202,8 +202,7 @@ void Scene1CutAndSection() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     PolygonOf({Pt{P[S].x, 0}, SecF(1) - Pt{0, 1}, SecF(5), Pt{SecF(5).x, 0}, Pt{0, 0}});
-    Select(ThickPen(Red));
-    sheet.Line(SecF(1), SecF(5));
+    sheet.Line(ThickPen(Red), SecF(1), SecF(5));
     Select(SectionBrush);
     Pt ring[6];
     for (int i = 0; i < 6; ++i) ring[i] = SecH(SectionRing[i]);

@@ -402,8 +402,7 @@ void RaysAndTheirPoints() {
     const LineConchoid& c = Nicomedes;
     const int n = S.ray;
     const double m = -n * c.h / c.a;
-    Select(ThinPen(DarkBlue));
-    d.Line(Pole(c), Pt{c.xe, c.oy + (c.xe - c.ox) * m});
+    d.Line(ThinPen(DarkBlue), Pole(c), Pt{c.xe, c.oy + (c.xe - c.ox) * m});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[n], 2);
@@ -497,8 +496,7 @@ void CircleDivisions() {
 
 void FirstChord() {
     d.Set(OnConchoid(0), d.Stored(OnCircle(0)) + Pt{Segment, 0});
-    Select(ThickPen(Teal));
-    d.Line(OnCircle(0), OnConchoid(0));
+    d.Line(ThickPen(Teal), OnCircle(0), OnConchoid(0));
     d.Dots(ThinPen(Red), ColorBrush(Red), {OnCircle(0), OnConchoid(0)});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{Pt{400, PoleY}, -55, 4, "d"}});

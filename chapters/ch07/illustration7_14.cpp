@@ -546,8 +546,7 @@ void ParabolaDefined() {
 }
 
 void AxisOfTheParabola() {
-    Select(ThinPen(Black));
-    Parabola.Line({50, First.axisY}, {500, First.axisY});
+    Parabola.Line(ThinPen(Black), {50, First.axisY}, {500, First.axisY});
     Select(ThinPen(Red));
     Parabola.Dot(Focus(First));
     ParabolaNumerals({{485, 404, "X"}});
@@ -556,8 +555,7 @@ void AxisOfTheParabola() {
 
 void FocusAndDirectrix() {
     S.frame = 0;
-    Select(ThinPen(Black));
-    Parabola.Line({First.vertexX, DirectrixTop}, {First.vertexX, DirectrixBottom});
+    Parabola.Line(ThinPen(Black), {First.vertexX, DirectrixTop}, {First.vertexX, DirectrixBottom});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Parabola.Dot({First.vertexX, First.axisY});
@@ -607,8 +605,7 @@ void ParabolaThroughNinetyPoints() {
 void PointMAndTheDirectrix() {
     using namespace ByFocus;
     ClearScreen();
-    Select(ThinPen(Black));
-    Parabola.Line({50, Second.axisY}, {500, Second.axisY});
+    Parabola.Line(ThinPen(Black), {50, Second.axisY}, {500, Second.axisY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Parabola.Dot(Focus(Second));
@@ -630,8 +627,7 @@ void PointMAndTheDirectrix() {
 
 void FocalRadiusAndPerpendicular() {
     using namespace ByFocus;
-    Select(ThickPen(Teal));
-    Parabola.Path({Parabola.Stored(D), Parabola.Stored(M), Focus(Second)});
+    Parabola.Path(ThickPen(Teal), {Parabola.Stored(D), Parabola.Stored(M), Focus(Second)});
     Select(ThinPen(Red));
     Parabola.Dot(Parabola.Stored(M));
     Select(ColorBrush(Red));
@@ -640,13 +636,11 @@ void FocalRadiusAndPerpendicular() {
 
 void TangentAtM() {
     using namespace ByFocus;
-    Select(ThinPen(Teal));
-    Parabola.Line(Parabola.Stored(D), Focus(Second));
+    Parabola.Line(ThinPen(Teal), Parabola.Stored(D), Focus(Second));
     Select(ThickPen(Black));
     for (Pt t : {Midpoint(Parabola.Stored(D), Parabola.Stored(K)), Midpoint(Parabola.Stored(K), Focus(Second))})
         Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
-    Select(ThickPen(Magenta));
-    Parabola.Line(K, TangentEnd);
+    Parabola.Line(ThickPen(Magenta), K, TangentEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Parabola.Dot(Parabola.Stored(M));
@@ -658,8 +652,7 @@ void TangentAtM() {
 void NormalAtM() {
     using namespace ByFocus;
     const double slopeOfTangent = Slope(Parabola.Stored(K), Parabola.Stored(TangentEnd));
-    Select(ThickPen(Magenta));
-    Parabola.Line(NormalEnd1, NormalEnd2);
+    Parabola.Line(ThickPen(Magenta), NormalEnd1, NormalEnd2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Parabola.Dot(Parabola.Stored(M));
@@ -671,8 +664,7 @@ void NormalAtM() {
 void GivenAxisVertexAndPoint() {
     using namespace FromVertex;
     ClearScreen();
-    Select(ThinPen(Black));
-    Parabola.Line(OnXAxis(50), OnXAxis(675));
+    Parabola.Line(ThinPen(Black), OnXAxis(50), OnXAxis(675));
     Vertexed.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, M});
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
@@ -682,8 +674,7 @@ void GivenAxisVertexAndPoint() {
 
 void TangentAtTheVertex() {
     using namespace FromVertex;
-    Select(ThinPen(Black));
-    Parabola.Line(Vertexed.Stored(O), {Vertex2X, 242.5});
+    Parabola.Line(ThinPen(Black), Vertexed.Stored(O), {Vertex2X, 242.5});
     Select(ThinPen(DarkBlue));
     Vertexed.Dots({O});
     ParabolaNumerals({{283, 246.5, "Y"}});
@@ -691,10 +682,8 @@ void TangentAtTheVertex() {
 
 void FootOfMOnTheAxis() {
     using namespace FromVertex;
-    Select(ThickPen(Teal));
-    Vertexed.Line(O, A);
-    Select(EmeraldPen);
-    Vertexed.Line(M, A);
+    Vertexed.Line(ThickPen(Teal), O, A);
+    Vertexed.Line(EmeraldPen, M, A);
     Select(ThinPen(DarkBlue));
     Vertexed.Dots({O, M});
     Vertexed.Dots(ThinPen(Red), ColorBrush(White), {A});
@@ -709,8 +698,7 @@ void FootOfMOnTheAxis() {
 
 void PointBOppositeA() {
     using namespace FromVertex;
-    Select(ThickPen(Teal));
-    Vertexed.Line(O, B);
+    Vertexed.Line(ThickPen(Teal), O, B);
     Select(ThickPen(Black));
     // The marks of the equal halves OA and OB.
     for (Pt t : {Midpoint(Vertexed.Stored(O), Vertexed.Stored(A)), Midpoint(Vertexed.Stored(O), Vertexed.Stored(B))})
@@ -723,8 +711,7 @@ void PointBOppositeA() {
 
 void TangentThroughB() {
     using namespace FromVertex;
-    Select(ThickPen(Teal));
-    Vertexed.Line(B, M);
+    Vertexed.Line(ThickPen(Teal), B, M);
     Select(ThinPen(DarkBlue));
     Vertexed.Dots({M});
     Vertexed.Dots(ThinPen(Red), ColorBrush(White), {B, C});
@@ -733,8 +720,7 @@ void TangentThroughB() {
 
 void FocusFromTheTangent() {
     using namespace FromVertex;
-    Select(EmeraldPen);
-    Vertexed.Line(C, F);
+    Vertexed.Line(EmeraldPen, C, F);
     Select(ThinPen(Red));
     Vertexed.Dots({C});
     Select(ColorBrush(Red));
@@ -846,8 +832,7 @@ void CurveOf25Divisions() {
 // ------------------------------------------------------- construction 4
 void TangentsAndTheirCorner() {
     ClearScreen();
-    Select(ThickPen(Teal));
-    Parabola.Path({E2, C4, E1});
+    Parabola.Path(ThickPen(Teal), {E2, C4, E1});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Parabola.Dot(A4);

@@ -133,10 +133,7 @@ void RayMarks(const View& v, PointFamily marks) {
     ReleaseFont();
 }
 
-void ThickTick(double x1, double y1, double x2, double y2) {
-    Select(ThickPen(Black));
-    Figure.Line({x1, y1}, {x2, y2});
-}
+void ThickTick(double x1, double y1, double x2, double y2) { Figure.Line(ThickPen(Black), {x1, y1}, {x2, y2}); }
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 design units after the words before them.
@@ -249,8 +246,7 @@ void GivenSegmentAB() {
     using namespace InternalDivision;
     Construct();
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
-    Select(ThickPen(DarkBlue));
-    Internal.Line(A, B);
+    Internal.Line(ThickPen(DarkBlue), A, B);
     Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
     Text7_16Page1();
@@ -258,8 +254,7 @@ void GivenSegmentAB() {
 
 void AuxiliaryRay() {
     using namespace InternalDivision;
-    Select(ThickPen(Teal));
-    Internal.Line(A, N);
+    Internal.Line(ThickPen(Teal), A, N);
     Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     RayMarks(Internal, Mark);
 }
@@ -272,8 +267,7 @@ void PointMOnTheRay() {
 
 void LineNB() {
     using namespace InternalDivision;
-    Select(ThickPen(Teal));
-    Internal.Line(N, B);
+    Internal.Line(ThickPen(Teal), N, B);
     Select(ThinPen(Red));
     Internal.Dots({N});
     Internal.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -281,8 +275,7 @@ void LineNB() {
 
 void ParallelThroughM() {
     using namespace InternalDivision;
-    Select(ThickPen(Teal));
-    Internal.Line(Mark(RatioFirst - 1), K);
+    Internal.Line(ThickPen(Teal), Mark(RatioFirst - 1), K);
     Select(ThinPen(Red));
     Internal.Dots({Mark(RatioFirst - 1), K});
     DivisionLetters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
@@ -292,8 +285,7 @@ void ParallelThroughM() {
 // ------------------------------------------------------------- figure 2
 void SecondSegment() {
     using namespace ExternalDivision;
-    Select(ThickPen(DarkBlue));
-    External.Line(A, B);
+    External.Line(ThickPen(DarkBlue), A, B);
     External.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
     FigureCaption(150, 500, "рис.2");
@@ -302,16 +294,14 @@ void SecondSegment() {
 
 void SecondAuxiliaryRay() {
     using namespace ExternalDivision;
-    Select(ThickPen(Teal));
-    External.Line(A, N);
+    External.Line(ThickPen(Teal), A, N);
     External.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     RayMarks(External, Mark);
 }
 
 void LineFromT1ToB() {
     using namespace ExternalDivision;
-    Select(ThickPen(Teal));
-    External.Line(Mark(0), B);
+    External.Line(ThickPen(Teal), Mark(0), B);
     External.Dots(ThinPen(Red), ColorBrush(White), {Mark(0)});
     Select(ThinPen(DarkBlue));
     External.Dots({B});
@@ -319,10 +309,8 @@ void LineFromT1ToB() {
 
 void SecondParallel() {
     using namespace ExternalDivision;
-    Select(ThickPen(Teal));
-    External.Line(Mark(RatioFirst - 1), K);
-    Select(ThickPen(DarkBlue));
-    External.Line(B, K);
+    External.Line(ThickPen(Teal), Mark(RatioFirst - 1), K);
+    External.Line(ThickPen(DarkBlue), B, K);
     Select(ThinPen(Red));
     External.Dots({Mark(RatioFirst - 1)});
     Select(ThinPen(DarkBlue));
@@ -334,8 +322,7 @@ void SecondParallel() {
 void ThirdSegment() {
     using namespace GoldenSection;
     ClearScreen();
-    Select(ThickPen(DarkBlue));
-    Golden.Line(A, B);
+    Golden.Line(ThickPen(DarkBlue), A, B);
     Select(ThinPen(DarkBlue));
     Golden.Dots({A, B});
     DivisionLetters({{42, 514, "A"}, {500, 514, "B"}});
@@ -354,8 +341,7 @@ void MidpointC() {
 
 void PerpendicularBM() {
     using namespace GoldenSection;
-    Select(ThickPen(DarkBlue));
-    Golden.Line(B, M);
+    Golden.Line(ThickPen(DarkBlue), B, M);
     Select(ThinPen(DarkBlue));
     Golden.Dots({B});
     Select(ThinPen(Red));
@@ -368,8 +354,7 @@ void PerpendicularBM() {
 
 void HypotenuseAM() {
     using namespace GoldenSection;
-    Select(ThickPen(Teal));
-    Golden.Line(A, M);
+    Golden.Line(ThickPen(Teal), A, M);
     Select(ThinPen(DarkBlue));
     Golden.Dots({A});
     Select(ThinPen(Red));

@@ -103,8 +103,7 @@ void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, Time
 // The radius leader from X to X': the line, its shelf 25 to the left, the
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
-    Select(ThinPen(Black));
-    Figure.Path({x, x2, Pt{x2.x - 25, x2.y}});
+    Figure.Path(ThinPen(Black), {x, x2, Pt{x2.x - 25, x2.y}});
     Select(ColorBrush(Black));
     Figure.ArrowHead(x, Slope(x, x2), 10, View::BackTowardsSmallerX, View::WholeHead);
     PolygonNames({{x2, -18, -20, "R"}});
@@ -510,24 +509,22 @@ void CircleAboutP() {
 
 void ChordAB() {
     using namespace TriangleScene;
-    Select(ThickPen(DarkBlue));
-    TriangleFigure.Line(A, B);
+    TriangleFigure.Line(ThickPen(DarkBlue), A, B);
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void PointCOpposite() {
     using namespace TriangleScene;
-    Select(ThinPen(Red));
-    TriangleFigure.Line(PointP, C);
+    TriangleFigure.Line(ThinPen(Red), PointP, C);
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     PolygonNames({{TriangleFigure.Stored(C), 6, -2, "C"}});
 }
 
 void TriangleSides() {
     using namespace TriangleScene;
-    Select(ThickPen(DarkBlue));
-    TriangleFigure.Path({TriangleFigure.Stored(A), TriangleFigure.Stored(C), TriangleFigure.Stored(B)});
+    TriangleFigure.Path(ThickPen(DarkBlue),
+                        {TriangleFigure.Stored(A), TriangleFigure.Stored(C), TriangleFigure.Stored(B)});
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     TriangleFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -693,8 +690,7 @@ void VertexDE() {
 
 void SideDE() {
     using namespace PentagonScene;
-    Select(ThickPen(Teal));
-    PentagonFigure.Line(D, E);
+    PentagonFigure.Line(ThickPen(Teal), D, E);
     PentagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
     PentagonFigure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
 }
@@ -749,8 +745,7 @@ void Apothem() {
     Select(ThickPen(Red));
     Figure.Path({o, v[3], v[4], o});
     for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
-    Select(ThickPen(Teal));
-    Figure.Line(o, ApothemFoot());
+    Figure.Line(ThickPen(Teal), o, ApothemFoot());
     Select(ThinPen(Black));
     ArcOf(o, 35, v[3], v[4]);
     ArcOf(o, 45, v[3], ApothemFoot());

@@ -596,8 +596,7 @@ void EllipseEndsInTop() {
     const Pt end1Top = {Ellipse.end1Front.x, TopCentreLineY}, end2Top = {Ellipse.end2Front.x, TopCentreLineY};
     d.Line(LinkPen, Ellipse.end1Front, end1Top);
     d.Line(LinkPen, Ellipse.end2Front, end2Top);
-    Select(ThickPen(Red));
-    d.Line(end1Top, end2Top);
+    d.Line(ThickPen(Red), end1Top, end2Top);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end1Top, end2Top, Ellipse.end1Front, Ellipse.end2Front});
     UprightLabels({{end1Top, -13, 3, "1'"},
                    {Ellipse.end1Front, -12, -17, "1''"},
@@ -610,8 +609,7 @@ void EllipseEndsInProfile() {
     EraseBox(end2Profile, -4, -18, 8, -3);
     d.Line(LinkPen, Ellipse.end1Front, end1Profile);
     d.Line(LinkPen, Ellipse.end2Front, end2Profile);
-    Select(ThickPen(Red));
-    d.Line(end1Profile, end2Profile);
+    d.Line(ThickPen(Red), end1Profile, end2Profile);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end1Profile, end2Profile, Ellipse.end1Front, Ellipse.end2Front});
     UprightLabels({{end1Profile, 5, 2, "1'''"}, {end2Profile, -4, -18, "2'''"}});
 }
@@ -638,8 +636,7 @@ void ParallelThroughTheCentre() {
 }
 
 void MinorAxisInTop() {
-    Select(ThickPen(Red));
-    d.Line(Ellipse5Top(), Ellipse4Top());
+    d.Line(ThickPen(Red), Ellipse5Top(), Ellipse4Top());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ellipse5Top(), Ellipse4Top(), EllipseCentreTop()});
     UprightLabels({{Ellipse5Top(), -12, -18, "5'"}, {Ellipse4Top(), -3, 3, "4'"}});
 }
@@ -649,8 +646,7 @@ void MinorAxisInProfile() {
     const Pt p5 = {ProfileX - semiB, Ellipse.centreFront.y}, p4 = {ProfileX + semiB, Ellipse.centreFront.y};
     CarryToProfile(Ellipse.centreFront.x, -semiB, Ellipse.centreFront.y);
     CarryToProfile(Ellipse.centreFront.x, semiB, Ellipse.centreFront.y);
-    Select(ThickPen(Red));
-    d.Line(p5, p4);
+    d.Line(ThickPen(Red), p5, p4);
     Select(ThinPen(Black));
     d.Path({p5, {p5.x - 20, p5.y - 20}, {p5.x - 40, p5.y - 20}});
     d.Path({p4, {p4.x + 20, p4.y - 20}, {p4.x + 40, p4.y - 20}});

@@ -455,8 +455,7 @@ void HypoFirstFrame() {
 }
 
 void HypoCurve() {
-    Select(ThinPen(White));
-    d.Line(d.Stored(HypoO), HypoPositionAt(RollingFrame).guideK);
+    d.Line(ThinPen(White), d.Stored(HypoO), HypoPositionAt(RollingFrame).guideK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
     d.PointPath(Built.hypoTrace);

@@ -231,8 +231,7 @@ void GivenCurveOnTheSphere() {
 
 void ParallelOfPoint2() {
     const Pt rightEnd = {AxisX + RadiusOfParallel2, LevelOf2Y};
-    Select(LinkPen);
-    Sphere.Line(rightEnd, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
+    Sphere.Line(LinkPen, rightEnd, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(ThickPen(Red));
     Sphere.Line(Front.Stored(Point2), rightEnd);
     Sphere.Line(Front.Stored(Point3), Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
@@ -245,8 +244,7 @@ void ParallelOfPoint2() {
 void Points2And3InPlan() {
     Select(ThickPen(White));
     Sphere.Ellipse(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
-    Select(ThinPen(White));
-    Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
+    Sphere.Line(ThinPen(White), Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(LinkPen);
     Sphere.Line(Front.Stored(Point2), Plan.Stored(Point2Behind));
     Sphere.Line(Front.Stored(Point3), Plan.Stored(Point3Behind));
@@ -282,10 +280,8 @@ void Point5OnTheEquator() {
 }
 
 void CentreOfCircle345() {
-    Select(ThickPen(Red));
-    Front.Line(Point3, EndE);
-    Select(LinkPen);
-    Sphere.Line(Front.Stored(CentreO), Plan.Stored(CentreO));
+    Front.Line(ThickPen(Red), Point3, EndE);
+    Sphere.Line(LinkPen, Front.Stored(CentreO), Plan.Stored(CentreO));
     Select(ThinPen(DarkBlue));
     Front.Dots({Point5, Point3}, 3);
     Front.Dots(ThinPen(Red), ColorBrush(Red), {CentreO}, 3);

@@ -162,8 +162,7 @@ void FirstPoint() {
     Select(ThinPen(Red));
     plan.Dots({Division(0)});
     front.Dots({Division(0)});
-    Select(ThinPen(Green));
-    plan.Line(plan.Stored(Division(0)), OnBottom(0));
+    plan.Line(ThinPen(Green), plan.Stored(Division(0)), OnBottom(0));
 }
 
 // A press a NextPoint: the point n of the helix (FirstPoint drew point 0),
@@ -179,10 +178,8 @@ void NextPoint() {
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});
-    Select(ThinPen(DarkBlue));
-    front.Line(Pt{AxisX - RadiusOfCylinder, P[i].z}, Pt{AxisX + RadiusOfCylinder, P[i].z});
-    Select(ThinPen(Green));
-    plan.Line(plan.Stored(i), OnBottom(k));
+    front.Line(ThinPen(DarkBlue), Pt{AxisX - RadiusOfCylinder, P[i].z}, Pt{AxisX + RadiusOfCylinder, P[i].z});
+    plan.Line(ThinPen(Green), plan.Stored(i), OnBottom(k));
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});

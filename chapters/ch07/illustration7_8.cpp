@@ -159,8 +159,7 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     const double zl = GeneratingCentreY + d, zu = GeneratingCentreY - d;
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
-    Select(outerLinkPen);
-    Torus.Line(Pt{xl, zl}, Pt{xl, PlanCentreY});
+    Torus.Line(outerLinkPen, Pt{xl, zl}, Pt{xl, PlanCentreY});
     Select(ThinPen(DarkGreen));
     Torus.Line(Pt{xr, innerFromBelow ? zl : zu}, Pt{xr, PlanCentreY});
     for (int i : {a, b, c}) Link(i);

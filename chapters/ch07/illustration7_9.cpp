@@ -245,8 +245,7 @@ void OvalArcs(const View& v) {
 
 // The axis through A and B, over them by `over` each side.
 void AxisLine(const View& v, double over) {
-    Select(DashDotPen(Black));
-    v.Line(Pt{v.Stored(A).x - over, AxisOf(v)}, Pt{v.Stored(B).x + over, AxisOf(v)});
+    v.Line(DashDotPen(Black), Pt{v.Stored(A).x - over, AxisOf(v)}, Pt{v.Stored(B).x + over, AxisOf(v)});
 }
 
 void OvoidArcs() {
@@ -355,8 +354,7 @@ void Text7_9Page3() { PrintPage(Page3); }
 
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
-    Select(ThinPen(Black));
-    Page.Line(FractionBarStart, FractionBarEnd);
+    Page.Line(ThinPen(Black), FractionBarStart, FractionBarEnd);
 }
 
 void Text7_9Page5() { PrintPage(Page5); }
@@ -368,8 +366,7 @@ namespace {
 void GivenAxisAB() {
     SetCaption("    7.9   Овалы  и  овоиды");
     ConstructFirst();
-    Select(ThickPen(DarkBlue));
-    First.Line(A, B);
+    First.Line(ThickPen(DarkBlue), A, B);
     First.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
     SelectTextColour(BlackText);
     First.Labels(19, Times, Italic, {{A, -17, -10, "A"}});
@@ -398,8 +395,7 @@ void CirclesAboutO1AndO2() {
 void CentresOfTheLargeArcs() {
     Select(ThinPen(Black));
     ArcLeader(First, LeadR, -40, -40, -60);
-    Select(ThickPen(Red));
-    First.Line(C1, P1);
+    First.Line(ThickPen(Red), C1, P1);
     First.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
     First.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
     First.Labels(19, Times, Italic, {{LeadR, -55, -59, "R"}});
@@ -479,8 +475,8 @@ void SecondOvalAxis() {
 }
 
 void PerpendicularThroughO() {
-    Select(DashDotPen(Black));
-    Second.Line(Pt{Second.Stored(O).x, Second.Stored(C1).y - 10}, Pt{Second.Stored(O).x, Second.Stored(C2).y + 10});
+    Second.Line(DashDotPen(Black), Pt{Second.Stored(O).x, Second.Stored(C1).y - 10},
+                Pt{Second.Stored(O).x, Second.Stored(C2).y + 10});
     Second.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
     Second.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
 }
@@ -492,8 +488,7 @@ void SmallArcRadius() {
     Select(ThickPen(Teal));
     Second.CircleArc(Second.Stored(O1), LargeRadius(Second) - SmallRadius(Second), t60, -t60, FirstToFirst);
     Second.CircleArc(Second.Stored(O2), LargeRadius(Second) - SmallRadius(Second), t60, -t60, SecondToSecond);
-    Select(ThickPen(Red));
-    Second.Line(O2, C1);
+    Second.Line(ThickPen(Red), O2, C1);
     Second.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
     Second.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
     Second.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
@@ -505,8 +500,7 @@ void SmallArcRadius() {
 void LargeArcRadius() {
     Select(ThinPen(Black));
     ArcLeader(Second, LeadR, -30, -30, -50);
-    Select(ThickPen(Red));
-    Second.Line(P1, C1);
+    Second.Line(ThickPen(Red), P1, C1);
     Second.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
     Second.Labels(19, Times, Italic, {{LeadR, -45, -48, "R"}});
     Second.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
@@ -603,8 +597,7 @@ void LargeArcCentres() {
 void JunctionsOfTheArcs() {
     Select(ThinPen(Black));
     ArcLeader(Third, LeadR, -80, -80, -100);
-    Select(ThickPen(Red));
-    Third.Line(C1, P1);
+    Third.Line(ThickPen(Red), C1, P1);
     Third.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
     Third.Labels(19, Times, Italic, {{LeadR, -95, -98, "R"}});
     Third.Labels(16, Times, Regular, {{P1, 11, -8, "1"}});
@@ -652,8 +645,7 @@ void OvoidAxis() {
     AxisLine(OvoidView, 20);
     Select(ThickPen(DarkBlue));
     OvoidView.Circle(OvoidView.Stored(O1), OvoidR1);
-    Select(ThickPen(Red));
-    OvoidView.Line(C2, C1);
+    OvoidView.Line(ThickPen(Red), C2, C1);
     OvoidView.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
     SelectTextColour(BlackText);
     OvoidView.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});

@@ -10,6 +10,5 @@ void CentreCross(const View& view, Pt centre, double half) {
 }
 
 void LeaderToShelf(const View& view, Pt p, double ex, double ey, double sx) {
-    Select(ThinPen(Black));
-    view.Path({p, p + Pt{ex, ey}, p + Pt{sx, ey}});
+    view.Path(ThinPen(Black), {p, p + Pt{ex, ey}, p + Pt{sx, ey}});
 }

@@ -125,10 +125,8 @@ void PointsFromTop() {
     Select(ThinPen(DarkBlue));
     d.Dots({Pt{ax, afy}}, 3);
     d.Circle({cx, SphereTopY()}, R);
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{cx - R, SphereTopY()}, Pt{cx + R, SphereTopY()});
-    Select(ThinPen(Black));
-    d.Line(Pt{cx, SphereTopY() - 10}, Pt{cx, SphereTopY() + 10});
+    d.Line(ThickPen(DarkBlue), Pt{cx - R, SphereTopY()}, Pt{cx + R, SphereTopY()});
+    d.Line(ThinPen(Black), Pt{cx, SphereTopY() - 10}, Pt{cx, SphereTopY() + 10});
     Select(ColorBrush(DarkBlue));
     d.Dots({Pt{ax, ay}}, 3);
     d.Dots({Pt{bx, by}}, 3);
@@ -150,12 +148,10 @@ void PointsFromFront() {
     Select(ThinPen(White));
     Select(LavenderGreyBrush);
     d.Chord({cx, SphereFrontY()}, R, R, {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
-    Select(ThickPen(Red));
-    d.Line(Pt{cx - R, SphereFrontY()}, Pt{cx + R, SphereFrontY()});
+    d.Line(ThickPen(Red), Pt{cx - R, SphereFrontY()}, Pt{cx + R, SphereFrontY()});
     Select(ThinPen(DarkBlue));
     d.Circle({cx, SphereFrontY()}, R);
-    Select(ThinPen(Black));
-    d.Line(Pt{cx, SphereFrontY() - 10}, Pt{cx, SphereFrontY() + 10});
+    d.Line(ThinPen(Black), Pt{cx, SphereFrontY() - 10}, Pt{cx, SphereFrontY() + 10});
     Select(ThinPen(Red));
     d.Dots({Pt{ax, ay}}, 3);
     Select(ColorBrush(Red));

@@ -88,12 +88,9 @@ void BaseFigure() {
 
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
-    Select(ThinPen(Teal));
-    d.Line(g.p, d.Stored(O));
-    Select(ThickPen(Red));
-    d.Line(g.p, g.e);
-    Select(ThinPen(DarkBlue));
-    d.Line(g.foot, g.arc);
+    d.Line(ThinPen(Teal), g.p, d.Stored(O));
+    d.Line(ThickPen(Red), g.p, g.e);
+    d.Line(ThinPen(DarkBlue), g.foot, g.arc);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, d.Stored(O)});
 }
 
@@ -144,8 +141,7 @@ void FinishedSurface() {
     ClearScreen();
     Text8_10Page1();
     const Pt w = PointAt(d.Stored(O), d.Stored(Q0), ShareOfOQ0Hidden);
-    Select(DashedPen(Red));
-    d.Line(d.Stored(O), w);
+    d.Line(DashedPen(Red), d.Stored(O), w);
     Select(ThickPen(Red));
     d.Line(d.Stored(Q0), w);
     d.Line(P0, E0);

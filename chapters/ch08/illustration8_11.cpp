@@ -145,10 +145,7 @@ Pt PlanCentre() { return {AxisX, Scene().planCentreY}; }
 
 void CentreDot() { d.Dots(ThinPen(Black), ColorBrush(Black), {PlanCentre()}, 2); }
 
-void HelixAxis(double bottom) {
-    Select(CentrePen);
-    d.Line(Pt{AxisX, 0}, Pt{AxisX, bottom});
-}
+void HelixAxis(double bottom) { d.Line(CentrePen, Pt{AxisX, 0}, Pt{AxisX, bottom}); }
 // The ground line of a scene, in the pen in force.
 void GroundLine(const HelicoidScene& scene) { d.Line(Pt{0, scene.groundY}, Pt{scene.groundRight, scene.groundY}); }
 

@@ -193,10 +193,7 @@ void LineParallelToNewPlane() {
     d.Labels(14, Times, Regular, {TableLabel{MNewFront, 51, -43, "1"}});
 }
 
-void NewAxisX2() {
-    Select(ThinPen(Black));
-    d.Line(X2Start, X2End);
-}
+void NewAxisX2() { d.Line(ThinPen(Black), X2Start, X2End); }
 
 void LineProjecting() {
     Select(ThinPen(DarkGreen));
@@ -216,8 +213,7 @@ void LineProjecting() {
 }
 
 void NearestPointB2() {
-    Select(ThickPen(Teal));
-    d.Line(ONewPlan, ANewPlan);
+    d.Line(ThickPen(Teal), ONewPlan, ANewPlan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ONewPlan}, 2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
     d.Dots({ANewPlan}, 3);
@@ -234,8 +230,7 @@ void PerpendicularFromCentre() {
     const Pt a = d.Stored(ANewFront);
     d.Path({a, a + LeaderBend, a + LeaderEnd});
     d.Dots({Midpoint(d.Stored(RightAngleMarkStart), d.Stored(RightAngleMarkEnd))}, 1);
-    Select(ThickPen(Teal));
-    d.Line(ONewFront, ANewFront);
+    d.Line(ThickPen(Teal), ONewFront, ANewFront);
     Select(ColorBrush(DarkBlue));
     d.Dots({ONewFront}, 2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
@@ -244,8 +239,7 @@ void PerpendicularFromCentre() {
 }
 
 void PointB1() {
-    Select(ThinPen(DarkGreen));
-    d.Line(BNewPlan, BNewFront);
+    d.Line(ThinPen(DarkGreen), BNewPlan, BNewFront);
     d.Dots(ThinPen(Red), ColorBrush(Red), {BNewPlan}, 3);
     d.Dots({BNewFront}, 3);
     d.Labels(19, Times, Italic, {TableLabel{BNewFront, 10, -6, "B''"}});
@@ -253,23 +247,20 @@ void PointB1() {
 }
 
 void PointAPlan() {
-    Select(ThinPen(DarkGreen));
-    d.Line(ANewFront, A);
+    d.Line(ThinPen(DarkGreen), ANewFront, A);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ANewFront}, 3);
     plan.Dots({A}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{A, 10, -13, "A'"}});
 }
 
 void PerpendicularPlan() {
-    Select(ThickPen(Teal));
-    plan.Line(O, A);
+    plan.Line(ThickPen(Teal), O, A);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
 }
 
 void PointBPlan() {
-    Select(ThinPen(DarkGreen));
-    d.Line(BNewFront, B);
+    d.Line(ThinPen(DarkGreen), BNewFront, B);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     d.Dots({BNewFront}, 3);
     plan.Labels(19, Times, Italic, {TableLabel{B, -18, -26, "B'"}});
@@ -284,8 +275,7 @@ void PointAFront() {
 }
 
 void PerpendicularFront() {
-    Select(ThickPen(Teal));
-    front.Line(O, A);
+    front.Line(ThickPen(Teal), O, A);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
 }

@@ -81,10 +81,7 @@ void DiameterSign(Pt centre) { d.CircleWithDiameter(centre, 1, 6); }
 
 void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
 void LowerPart() { d.Path({P1, K, P2}); }
-void FunnelAxis() {
-    Select(CentrePen);
-    d.Line(Pt{AxisX, RimY - AxisOverhang}, Pt{AxisX, ApexY + AxisOverhang});
-}
+void FunnelAxis() { d.Line(CentrePen, Pt{AxisX, RimY - AxisOverhang}, Pt{AxisX, ApexY + AxisOverhang}); }
 
 void RimDimensionLines() {
     d.Line(Pt{RimLeftX, RimY}, Pt{RimLeftX, RimY - RimExtension});
@@ -147,8 +144,7 @@ void GivenFunnelAndCurve() {
 }
 
 void CentreAndParallel() {
-    Select(ThickPen(Red));
-    d.Line(D1, D2);
+    d.Line(ThickPen(Red), D1, D2);
     d.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     d.Labels(19, Times, Italic, {TableLabel{C, 5, -20, "C''"}});
     Text8_16Page2();
@@ -162,18 +158,15 @@ void RadiusR1(Pt at, double dx, double dy) {
 }
 
 void ParallelThroughC() {
-    Select(ThinPen(DarkGreen));
-    d.Line(d.Stored(D1), Pt{Points[D1].x, RimY});
+    d.Line(ThinPen(DarkGreen), d.Stored(D1), Pt{Points[D1].x, RimY});
     Select(ThickPen(Red));
     d.CircleArc(Pt{AxisX, RimY}, RadiusOfParallelThroughC(), 0, 0, SecondToFirst);
     d.Labels(19, Times, Italic, {FreeLabel{{AxisX, RimY}, 52, 65, "R"}});
 }
 
 void MinorSemiAxis() {
-    Select(ThinPen(DarkGreen));
-    d.Line(C, N);
-    Select(ThickPen(Red));
-    d.Line(d.Stored(N), Pt{Points[C].x, RimY});
+    d.Line(ThinPen(DarkGreen), C, N);
+    d.Line(ThickPen(Red), d.Stored(N), Pt{Points[C].x, RimY});
     Select(ThinPen(Red));
     d.Dots({C}, 3);
     RadiusR1(Pt{Points[C].x, RimY}, 6, 30);
@@ -213,8 +206,7 @@ void PipeOutline() {
 }
 
 void PipeAxis() {
-    Select(CentrePen);
-    d.Line(Z1, Z2);
+    d.Line(CentrePen, Z1, Z2);
     Select(ThinPen(Red));
     d.Dots({C}, 3);
 }
@@ -233,8 +225,7 @@ void CleanResult() {
     Select(ThinPen(Red));
     d.Dots({C}, 3);
     FunnelAxis();
-    Select(CentrePen);
-    d.Line(Z1, Z2);
+    d.Line(CentrePen, Z1, Z2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     RimDimensionLines();

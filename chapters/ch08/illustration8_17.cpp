@@ -131,10 +131,7 @@ void CentreLinesAt(double cy) {
     d.Line(Pt{CentreX, cy - RadiusOfSphere - 5}, Pt{CentreX, cy + RadiusOfSphere + 5});
 }
 
-void LinkLine(double x, double y1, double y2) {
-    Select(ThickPen(Green));
-    d.Line(Pt{x, y1}, Pt{x, y2});
-}
+void LinkLine(double x, double y1, double y2) { d.Line(ThickPen(Green), Pt{x, y1}, Pt{x, y2}); }
 
 }  // namespace
 

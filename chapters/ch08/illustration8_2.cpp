@@ -528,8 +528,8 @@ void GivenVaseAndPointA() {
 }
 
 void ParallelOfA() {
-    Select(ThinPen(DarkGreen));
-    d.Line(LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
+    d.Line(ThinPen(DarkGreen), LeftOutlineAt(RadiusOfParallelA, AFrontY),
+           LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
     Select(ThickPen(Teal));
     ParallelLevel(RadiusOfParallelA, AFrontY);
     MeridianHalf(RadiusOfParallelA);
@@ -557,8 +557,7 @@ void ParallelLinksErased() {
 
 void HalfMeridianPlan() {
     LeaderOfM();
-    Select(ThickPen(Red));
-    plan.Line(Point1OnEquator, Point4OnNeck);
+    plan.Line(ThickPen(Red), Point1OnEquator, Point4OnNeck);
     plan.Dot(A, DarkBlue);
     NameOnShelf(MName, plan, LeaderOfMPlan, 5, "m'");
     Text8_2Page3();

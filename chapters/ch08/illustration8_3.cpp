@@ -142,10 +142,8 @@ void DrawTwoSheetHyperboloid(const Figure& f) {
 
 void ConeGenerator() {
     SetCaption("    8.3  Поверхности  вращения  второго  порядка");
-    Select(ThinPen(Black));
-    d.Line(Pt{0, Bottom}, Pt{Right, Bottom});
-    Select(CentrePen);
-    d.Line(Pt{ConeAxis, Top}, Pt{ConeAxis, Bottom});
+    d.Line(ThinPen(Black), Pt{0, Bottom}, Pt{Right, Bottom});
+    d.Line(CentrePen, Pt{ConeAxis, Top}, Pt{ConeAxis, Bottom});
     Select(ThinPen(DarkBlue));
     d.Line(Pt{ConeAxis - R, Bottom}, Pt{ConeAxis + R, Top});
     d.Line(Pt{ConeAxis - R, CentreY}, Pt{ConeAxis + R, CentreY});
@@ -173,10 +171,8 @@ void CircularCone() {
 }
 
 void CylinderGenerator() {
-    Select(CentrePen);
-    d.Line(Pt{CylinderAxis, Top}, Pt{CylinderAxis, Bottom});
-    Select(ThinPen(DarkBlue));
-    d.Line(Pt{CylinderAxis - R, Top}, Pt{CylinderAxis - R, Bottom});
+    d.Line(CentrePen, Pt{CylinderAxis, Top}, Pt{CylinderAxis, Bottom});
+    d.Line(ThinPen(DarkBlue), Pt{CylinderAxis - R, Top}, Pt{CylinderAxis - R, Bottom});
 }
 
 void CircularCylinder() {
@@ -200,8 +196,7 @@ void CircularCylinder() {
 // 0.3 pi in plan, from the bottom to the top in the frontal view.
 void HyperboloidGenerator() {
     const Pt centre = {HyperboloidAxis, CentreY};
-    Select(CentrePen);
-    d.Line(Pt{HyperboloidAxis, Bottom}, Pt{HyperboloidAxis, Top});
+    d.Line(CentrePen, Pt{HyperboloidAxis, Bottom}, Pt{HyperboloidAxis, Top});
     Select(ThinPen(DarkBlue));
     const Pt p = Position(centre, R, Pi), q = Position(centre, R, 0.3 * Pi);
     d.Line(p, q);

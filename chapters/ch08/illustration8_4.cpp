@@ -126,8 +126,7 @@ void SALabels(double aDx) {
 // dots of A and S and the labels.
 void GivenDrawing(double aDx) {
     MeridianAxes();
-    Select(ThinPen(Black));
-    d.Line(Pt{0, GroundY}, Pt{SPlanX + RadiusOfA + GroundOverhang, GroundY});
+    d.Line(ThinPen(Black), Pt{0, GroundY}, Pt{SPlanX + RadiusOfA + GroundOverhang, GroundY});
     Select(ThickPen(DarkBlue));
     GeneratorViews();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), plan.Stored(S), front.Stored(S), front.Stored(A)});

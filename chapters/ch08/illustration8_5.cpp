@@ -24,8 +24,8 @@ void GeneratorViews(const TorusGenerator& g) {
 }
 
 void FrontalAxis() {
-    Select(CentrePen);
-    d.Line(Pt{Torus.centreX, Torus.equatorY - Torus.r - 20}, Pt{Torus.centreX, Torus.equatorY + Torus.r + 20});
+    d.Line(CentrePen, Pt{Torus.centreX, Torus.equatorY - Torus.r - 20},
+           Pt{Torus.centreX, Torus.equatorY + Torus.r + 20});
 }
 
 void OutlineCrosses() {
@@ -39,10 +39,7 @@ void HiddenHalves() {
     d.CircleArc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -100, 100, FirstToFirst);
 }
 
-void GroundLine() {
-    Select(ThinPen(Black));
-    d.Line(Pt{0, 165}, Pt{400, 165});
-}
+void GroundLine() { d.Line(ThinPen(Black), Pt{0, 165}, Pt{400, 165}); }
 
 }  // namespace
 

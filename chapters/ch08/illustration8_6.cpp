@@ -279,10 +279,7 @@ void GivenConeDirectrix() {
     Text8_6Page1();
 }
 
-void ConeGenerator() {
-    Select(ThinPen(DarkBlue));
-    d.Line(M2, S);
-}
+void ConeGenerator() { d.Line(ThinPen(DarkBlue), M2, S); }
 
 void SweepingConeGenerator() {
     for (int i = 0; i <= 34; ++i) {
@@ -314,10 +311,7 @@ void GivenCylinderDirectrix() {
     Text8_6Page2();
 }
 
-void CylinderGenerator() {
-    Select(ThinPen(DarkBlue));
-    d.Line(N2, T2);
-}
+void CylinderGenerator() { d.Line(ThinPen(DarkBlue), N2, T2); }
 
 void SweepingCylinderGenerator() {
     const double slopeOfS = SlopeOfS(), length = GeneratorLength();
@@ -337,8 +331,7 @@ void SweepingCylinderGenerator() {
             // the directrix, the generators and the labels.
             CylinderStanding(true);
         }
-    Select(ThinPen(DarkBlue));
-    d.Line(N2, T2);
+    d.Line(ThinPen(DarkBlue), N2, T2);
 }
 
 void CylinderFan() {
@@ -354,8 +347,7 @@ void CylinderFan() {
         d.Line(p, GeneratorEnd(p, slopeOfS, length));
         Sleep(25);
     }
-    Select(ThinPen(Black));
-    d.Line(O, ZEnd);
+    d.Line(ThinPen(Black), O, ZEnd);
 }
 
 // The projection axis of the Monge scenes, across the left of the window.
@@ -380,8 +372,7 @@ void ConeInMonge() {
 }
 
 void ConeGeneratorThroughAFront() {
-    Select(ThinPen(DarkBlue));
-    front.Line(SMonge, OneOfCone);
+    front.Line(ThinPen(DarkBlue), SMonge, OneOfCone);
     d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {front.Stored(OneOfCone) + OneMarkInFront}, 2);
     front.Labels(19, Times, Regular, {TableLabel{OneOfCone, -25, -4, "1''"}});
 }
@@ -392,10 +383,7 @@ void ConePoint1Plan() {
     plan.Labels(19, Times, Regular, {TableLabel{OneOfCone, -18, -14, "1'"}});
 }
 
-void ConeGeneratorPlan() {
-    Select(ThinPen(DarkBlue));
-    plan.Line(OneOfCone, SMonge);
-}
+void ConeGeneratorPlan() { plan.Line(ThinPen(DarkBlue), OneOfCone, SMonge); }
 
 void ConePointAPlan() {
     TwoViewLink(ThinPen(DarkGreen), front, plan, ACone);
@@ -434,8 +422,7 @@ void CylinderInMonge() {
 }
 
 void CylinderGeneratorThroughAPlan() {
-    Select(ThinPen(DarkBlue));
-    plan.Line(OneOfCylinder, G1);
+    plan.Line(ThinPen(DarkBlue), OneOfCylinder, G1);
     Select(ThinPen(Magenta));
     d.Dots({plan.Stored(OneOfCylinder) + OneMarkInPlan}, 2);
     plan.Labels(19, Times, Regular, {TableLabel{OneOfCylinder, -17, -14, "1'"}});
@@ -448,10 +435,7 @@ void CylinderPoint1Front() {
     front.Labels(19, Times, Regular, {TableLabel{OneOfCylinder, -25, -4, "1''"}});
 }
 
-void CylinderGeneratorFront() {
-    Select(ThinPen(DarkBlue));
-    front.Line(OneOfCylinder, G1);
-}
+void CylinderGeneratorFront() { front.Line(ThinPen(DarkBlue), OneOfCylinder, G1); }
 
 void CylinderPointAFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, ACylinder);

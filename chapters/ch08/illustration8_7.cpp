@@ -216,8 +216,7 @@ void StandingSheet() {
 
 void MongeDrawing() {
     ClearScreen();
-    Select(ThinPen(Black));
-    d.Line(Pt{0, GroundY}, Pt{GroundRight, GroundY});
+    d.Line(ThinPen(Black), Pt{0, GroundY}, Pt{GroundRight, GroundY});
     Select(ThickPen(DarkBlue));
     front.EllipseArc(MFront.Centre(), MFront.a, MFront.b, Slope(MFront.Centre(), front.Stored(MLeft)),
                      Slope(MFront.Centre(), front.Stored(MRight)), SecondToSecond);
@@ -233,8 +232,7 @@ void MongeDrawing() {
 }
 
 void GeneratorFront() {
-    Select(ThinPen(DarkBlue));
-    front.Line(A, AFar);
+    front.Line(ThinPen(DarkBlue), A, AFar);
     front.Dot(P1, Red);
     front.Labels(22, Times, Italic, {{A, -50, 25, "a''"}});
     front.Labels(19, Times, Regular, {{P1, -8, -25, "1''"}});

@@ -160,8 +160,7 @@ void GeneratorsByHalving() {
 void MongeDrawing() {
     Construct();
     ClearScreen();
-    Select(ThinPen(Black));
-    d.Line(Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
+    d.Line(ThinPen(Black), Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
     Select(ThickPen(DarkBlue));
     front.Line(AStart, AEnd);
     front.Line(BStart, BEnd);
@@ -204,8 +203,7 @@ void LinksOfGeneratorA() {
 }
 
 void FrontalGeneratorA() {
-    Select(ThinPen(DarkBlue));
-    front.Line(One, Two);
+    front.Line(ThinPen(DarkBlue), One, Two);
     Select(ThinPen(Red));
     front.Dots({One}, 3);
     front.Dots({Two}, 3);
@@ -235,8 +233,7 @@ void FrontalGeneratorB() {
     Select(EmeraldPen);
     TwoViewLink(plan, front, Three);
     TwoViewLink(plan, front, Four);
-    Select(ThinPen(DarkBlue));
-    front.Line(Three, Four);
+    front.Line(ThinPen(DarkBlue), Three, Four);
     Select(ThinPen(Red));
     front.Dots({Three}, 3);
     d.Dots({front.Stored(Four) + MarkOf4Front}, 3);

@@ -248,8 +248,7 @@ void ParabolaFinished() {
     ConeFront.Line(ProfileCornerLeft, ProfileCornerRight);
     ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, ConeFront.Stored(UpperCutOnOutlineLeft));
     ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
-    Select(DashedPen(Blue));
-    ConePlan.Line(CornerPlanNear, CornerPlanFar);
+    ConePlan.Line(DashedPen(Blue), CornerPlanNear, CornerPlanFar);
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
@@ -422,8 +421,7 @@ void SlotInPlanWipingCentreLine() {
 
 void FloorInProfile() {
     using namespace ConeCut;
-    Select(ThinPen(Black));
-    ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
+    ConeFront.Line(ThinPen(Black), {P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
     ConeFront.Path({ConePlan.Stored(WallFloorFar),
                     {P[ProfileWallTopLeft].x, P[WallFloorFar].y},
@@ -446,8 +444,7 @@ void WallFootInProfile() {
     ConeFront.Path({ConePlan.Stored(WallBaseNear),
                     {P[ProfileWallFootRight].x, P[WallBaseNear].y},
                     ConeFront.Stored(ProfileWallFootRight)});
-    Select(ThickPen(DarkBlue));
-    ConeFront.Line(ProfileBaseLeft, ProfileBaseRight);
+    ConeFront.Line(ThickPen(DarkBlue), ProfileBaseLeft, ProfileBaseRight);
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({ProfileWallFootLeft, ProfileWallFootRight, WallFoot});
     ConePlan.Dots({WallBaseFar, WallFloorFar});
@@ -480,8 +477,8 @@ void CornerParallel() {
     ConeFront.Line({P[ProfileCornerParallelLeft].x, P[NotchCorner].z},
                    {P[ProfileCornerParallelRight].x, P[NotchCorner].z});
     ConePlan.Circle(ConePlan.Stored(Apex), CornerParallelRadius());
-    Select(ThinPen(Red));
-    ConeFront.Line(ConeFront.Stored(NotchCorner), {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line(ThinPen(Red), ConeFront.Stored(NotchCorner),
+                   {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
     Select(EmeraldPen);
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[Apex].y});
     ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[ProfileCornerParallelLeft].x, P[NotchCorner].z});
@@ -489,8 +486,7 @@ void CornerParallel() {
 
 void CornerInPlan() {
     using namespace ConeCut;
-    Select(EmeraldPen);
-    ConeFront.Line(ConeFront.Stored(NotchCorner), ConePlan.Stored(CornerPlanNear));
+    ConeFront.Line(EmeraldPen, ConeFront.Stored(NotchCorner), ConePlan.Stored(CornerPlanNear));
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({NotchCorner});
     ConePlan.Dots({CornerPlanNear, CornerPlanFar});
@@ -498,8 +494,7 @@ void CornerInPlan() {
 
 void CornerInProfile() {
     using namespace ConeCut;
-    Select(ThinPen(Black));
-    ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
+    ConeFront.Line(ThinPen(Black), {P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
     ConeFront.Path({ConePlan.Stored(CornerPlanFar),
                     {P[ProfileCornerLeft].x, P[CornerPlanFar].y},
@@ -516,8 +511,8 @@ void CornerInProfile() {
 
 void UpperCutOnOutline() {
     using namespace ConeCut;
-    Select(EmeraldPen);
-    ConeFront.Line({P[Apex].x, P[UpperCutOnOutlineLeft].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
+    ConeFront.Line(EmeraldPen, {P[Apex].x, P[UpperCutOnOutlineLeft].z},
+                   {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
     ConeFront.Dots({{P[Apex].x, P[UpperCutOnOutlineLeft].z},
                     ConeFront.Stored(UpperCutOnOutlineLeft),
@@ -913,8 +908,7 @@ void HorizontalCircleWipedToArcs() {
     // The whole circle and its link line give way to the arcs that remain.
     Select(ThickPen(White));
     SphereView.Circle(s.plan, s.levelRadius);
-    Select(ThinPen(White));
-    SphereView.Line({s.plan.x + s.levelRadius, s.k3.y}, {s.plan.x + s.levelRadius, s.plan.y});
+    SphereView.Line(ThinPen(White), {s.plan.x + s.levelRadius, s.k3.y}, {s.plan.x + s.levelRadius, s.plan.y});
     Select(ThickPen(Red));
     HorizontalCircleArcs();
     Select(DashedPen(Red));
@@ -930,8 +924,7 @@ void ProfilePlaneArc() {
 
 void InclinedOnEquatorPoints() {
     const SphereCut& s = Sphere;
-    Select(EmeraldPen);
-    SphereView.Line({s.inclinedOnEquator.x, s.front.y}, s.inclinedOnEquator);
+    SphereView.Line(EmeraldPen, {s.inclinedOnEquator.x, s.front.y}, s.inclinedOnEquator);
     SphereView.Dots(ThinPen(Red), ColorBrush(Red), {s.inclinedOnEquator, NearSide(s.inclinedOnEquator)});
 }
 
@@ -951,8 +944,7 @@ void InclinedPlaneEllipse() {
 
 void ProfilePlaneInProfile() {
     const SphereCut& s = Sphere;
-    Select(EmeraldPen);
-    SphereView.Line(s.k4, {s.profile.x, s.k4.y});
+    SphereView.Line(EmeraldPen, s.k4, {s.profile.x, s.k4.y});
     SphereView.Dots(ThinPen(Red), ColorBrush(Red), {{s.profile.x, s.k4.y}});
     Select(ThickPen(Red));
     ProfileArcUnder();
@@ -976,8 +968,7 @@ void InclinedEllipseInProfile() {
 // The horizontal plane's whole trace in the profile view wiped in white,
 // then drawn again as its visible parts and its hidden middle.
 void HorizontalTraceWipedToParts() {
-    Select(ThickPen(White));
-    SphereView.Line(Sphere.levelChordLeft, ProfileMirror(Sphere.levelChordLeft));
+    SphereView.Line(ThickPen(White), Sphere.levelChordLeft, ProfileMirror(Sphere.levelChordLeft));
     Select(ThickPen(Red));
     TraceSolid();
     Select(DashedPen(Red));

@@ -161,8 +161,7 @@ void ConeOption(int k, double axisX, double m) {
     }
     Option.Line(planCentre, Pt{xq, yh - h});
     Option.Line(planCentre, Pt{xq, yh + h});
-    Select(DashedPen(Black));
-    Option.Line(Pt{xq, yh + h}, Pt{xq, yh - h});
+    Option.Line(DashedPen(Black), Pt{xq, yh + h}, Pt{xq, yh - h});
     Select(DashDotPen(Black));
     Option.Line(Pt{axisX, m - 72}, Pt{axisX, yh + r + 2});
     Option.Line(Pt{axisX - r - 5, yh}, Pt{axisX + r + 5, yh});

@@ -224,8 +224,7 @@ void GivenCylinderAndLine() {
 }
 
 void Point1OfM() {
-    Select(ThinPen(Green));
-    plan.Line(front.Stored(P1), plan.Stored(P1));
+    plan.Line(ThinPen(Green), front.Stored(P1), plan.Stored(P1));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
@@ -250,8 +249,7 @@ void TraceOfK() {
 }
 
 void Point3OfM() {
-    Select(ThinPen(Green));
-    plan.Line(front.Stored(P3), plan.Stored(P3));
+    plan.Line(ThinPen(Green), front.Stored(P3), plan.Stored(P3));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
     plan.Labels(18, Times, Regular, {FreeLabel{front.Stored(P3), -13, -22, "3''"}, {plan.Stored(P3), -5, 5, "3'"}});

@@ -181,8 +181,7 @@ void ShelfStroke(int i, double dx1, double dy, double dx2) {
     plan.Line(ThinPen(Black), plan.Stored(i) + Pt{dx1, dy}, plan.Stored(i) + Pt{dx2, dy});
 }
 void LabelLeader(int i, double dx, double dy, double dx2) {
-    Select(ThinPen(Black));
-    plan.Path({plan.Stored(i), plan.Stored(i) + Pt{dx, dy}, plan.Stored(i) + Pt{dx2, dy}});
+    plan.Path(ThinPen(Black), {plan.Stored(i), plan.Stored(i) + Pt{dx, dy}, plan.Stored(i) + Pt{dx2, dy}});
 }
 
 void AxisLabel(int i, double dx, double dy, const char* number) {
@@ -608,8 +607,7 @@ void CentresCarriedBack() {
     for (const CarriedCentre& c : centres) {
         front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope(), {0, P[c.horizontalStart].z}, 0));
         P[c.centre].y = P[c.horizontalStart].y + (P[c.centre].x - P[c.horizontalStart].x) * HPlanSlope();
-        Select(ThinPen(DarkGreen));
-        plan.Path({plan.Stored(c.inNewView), front.Stored(c.centre), plan.Stored(c.centre)});
+        plan.Path(ThinPen(DarkGreen), {plan.Stored(c.inNewView), front.Stored(c.centre), plan.Stored(c.centre)});
         Select(ThinPen(Red));
         front.Dot(c.centre);
         plan.Dot(c.centre);

@@ -157,18 +157,15 @@ void SpherePhase(int s, int phase) {
     const Sphere& q = Built.spheres[s];
     switch (phase) {
     case 0:
-        Select(ThinPen(DarkGreen));
-        d.Line(TorusCentreFront(), q.sectionOuter);
-        Select(ThickPen(Teal));
-        d.Line(q.sectionOuter, q.sectionInner);
+        d.Line(ThinPen(DarkGreen), TorusCentreFront(), q.sectionOuter);
+        d.Line(ThickPen(Teal), q.sectionOuter, q.sectionInner);
         d.Dots(ThinPen(Teal), ColorBrush(White), {q.sectionOuter}, 3);
         d.Dots({q.sectionInner}, 3);
         Select(ThinPen(Red));
         d.Dots({TorusCentreFront()}, 3);
         break;
     case 1:
-        Select(ThickPen(Green));
-        d.Line(q.sectionMid, Pt{AxisX, q.centreY});
+        d.Line(ThickPen(Green), q.sectionMid, Pt{AxisX, q.centreY});
         Select(ThinPen(Red));
         d.Dots({{AxisX, q.centreY}}, 3);
         Select(ThinPen(Teal));
@@ -252,8 +249,7 @@ void Text10_10Page1() { PrintPage(Page); }
 namespace {
 
 void DrawFigure() {
-    Select(ThinPen(Black));
-    d.Line(Pt{0, BaseLineY}, Pt{525, BaseLineY});
+    d.Line(ThinPen(Black), Pt{0, BaseLineY}, Pt{525, BaseLineY});
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);

@@ -136,8 +136,7 @@ void EraseLabel(const View& figure, int labelled) {
 // figure's entries HiddenLeft and HiddenRight) and its name.
 void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, int hiddenRight, bool setBlack) {
     const Pt backLeft{plane.leftX, plane.backY}, backRight{plane.rightX, plane.backY};
-    Select(DashedPen(Blue));
-    figure.Line(hiddenLeft, hiddenRight);
+    figure.Line(DashedPen(Blue), hiddenLeft, hiddenRight);
     Select(ThinPen(Black));
     figure.Line(backLeft, figure.Stored(hiddenLeft));
     figure.Line(figure.Stored(hiddenRight), backRight);
@@ -425,8 +424,7 @@ void TwoVertices() {
 
 void LineOfVerticesMeetsBase() {
     using namespace TwoCones;
-    Select(ThickPen(Red));
-    Figure.Line(Apex1, K);
+    Figure.Line(ThickPen(Red), Apex1, K);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {K, Apex2, Apex1});
     Figure.Labels(22, Times, Italic, {{K, -20, -5, "K"}});
 }
@@ -498,8 +496,7 @@ void ConeVertex() {
 
 void LineThroughVertexMeetsBase() {
     using namespace ConeCylinder;
-    Select(ThickPen(Red));
-    Figure.Line(Apex, K);
+    Figure.Line(ThickPen(Red), Apex, K);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K});
     Figure.Labels(20, Times, Italic, {{K, -20, -10, "K"}});
 }
@@ -544,8 +541,7 @@ void ConeCylinderPlaneErased() {
     FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
     EraseLabel(Figure, P1);
     EraseLabel(Figure, P2);
-    Select(ThinPen(White));
-    Figure.Line(Apex, M);
+    Figure.Line(ThinPen(White), Apex, M);
     Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawConeCylinder();
     Select(ThinPen(Red));
@@ -601,8 +597,7 @@ void LinesThroughLTraces() {
 
 void DirectingTrace() {
     using namespace TwoCylinders;
-    Select(ThickPen(Magenta));
-    Figure.Line(K2, K1);
+    Figure.Line(ThickPen(Magenta), K2, K1);
     Select(ThinPen(Red));
     Figure.Dots({K2});
     Figure.Dots({K1});
@@ -649,8 +644,7 @@ void CylindersPlaneErased() {
     FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
     EraseLabel(Figure, P1);
     EraseLabel(Figure, P2);
-    Select(ThinPen(White));
-    Figure.Line(M, MTop);
+    Figure.Line(ThinPen(White), M, MTop);
     Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawTwoCylinders();
     RaisedChords();
@@ -663,8 +657,7 @@ void CylindersPlaneErased() {
 void CylindersNextPlane() {
     using namespace TwoCylinders;
     NextPlaneTwoCylinders();
-    Select(ThinPen(Red));
-    Figure.Line(P3, P6);
+    Figure.Line(ThinPen(Red), P3, P6);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
     CylindersPlaneLabels();
 }

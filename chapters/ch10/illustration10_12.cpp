@@ -120,10 +120,7 @@ using cone_and_elliptic_cylinder::PlaneCut;
 
 namespace {
 
-void LinkLine(double x, double y1, double y2) {
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{x, y1}, Pt{x, y2});
-}
+void LinkLine(double x, double y1, double y2) { d.Line(ThinPen(DarkGreen), Pt{x, y1}, Pt{x, y2}); }
 
 // A branch of the line through its points, each at its whole device pixel,
 // in the pen in force.
@@ -244,8 +241,7 @@ void PointBPlan() {
     d.Label(Built.bPlan, 10, -15, "B'");
     d.Label(Built.bMirror, 10, 2, "B'");
     ReleaseFont();
-    Select(ThinPen(Black));
-    d.Line((Built.bPlan + Pt{10, -15}), (Built.bPlan + Pt{24, -15}));
+    d.Line(ThinPen(Black), (Built.bPlan + Pt{10, -15}), (Built.bPlan + Pt{24, -15}));
 }
 
 // Twice: the link drawn with the label B'', then erased.
@@ -265,8 +261,7 @@ void PointBLink() {
 
 void FirstPlaneInPlan() {
     const PlaneCut& first = Built.firstPlane;
-    Select(ThinPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, first.coneFoot);
+    d.Line(ThinPen(Teal), Pt{ApexX, PlanAxisY}, first.coneFoot);
     d.Dots(ThinPen(Teal), ColorBrush(White), {first.coneFoot});
     Select(ThinPen(Black));
     d.Path({Built.c, Built.c + Pt{-30, 30}, Built.c + Pt{-50, 30}});
@@ -279,8 +274,7 @@ void FirstPlaneInPlan() {
 void GeneratorFootFront() {
     const PlaneCut& first = Built.firstPlane;
     LinkLine(first.coneFoot.x, first.coneFoot.y, AxisY);
-    Select(ThinPen(Teal));
-    d.Line(Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(ThinPen(Teal), Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
     d.Dots(ThinPen(Teal), ColorBrush(White), {{first.coneFoot.x, AxisY}, first.coneFoot});
     d.Labels(16, Times, Regular, {FreeLabel{{first.coneFoot.x, AxisY}, 5, 3, "1''"}});
 }
@@ -308,16 +302,14 @@ void FirstPlaneErased() {
 
 void NextPlaneInPlan() {
     const PlaneCut& second = Built.secondPlane;
-    Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, second.coneFoot);
+    d.Line(ThickPen(Teal), Pt{ApexX, PlanAxisY}, second.coneFoot);
     d.Dots(ThinPen(Teal), ColorBrush(White), {second.coneFoot});
 }
 
 void NextGeneratorFront() {
     const PlaneCut& second = Built.secondPlane;
     LinkLine(second.coneFoot.x, second.coneFoot.y, AxisY);
-    Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
+    d.Line(ThickPen(Teal), Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
     d.Dots(ThinPen(Teal), ColorBrush(White), {{second.coneFoot.x, AxisY}, second.coneFoot});
 }
 

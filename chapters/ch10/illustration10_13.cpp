@@ -206,8 +206,7 @@ void LimitingStep(int phase, Pt t, Pt e, const Pt3& limit) {
         ApexDot(S2X, S2PlanY);
         break;
     case 2:
-        Select(ThinPen(DarkGreen));
-        d.Line(Pt{e.x, e.y}, Pt{e.x, BaseY});
+        d.Line(ThinPen(DarkGreen), Pt{e.x, e.y}, Pt{e.x, BaseY});
         Select(ThinPen(Red));
         d.Line(Pt{e.x, BaseY}, Pt{S2X, S2FrontY});
         HollowPointDot(e.x, BaseY);
@@ -278,8 +277,7 @@ void PlaneStep(int k, int phase) {
         HollowPointDot(t.on2.x, t.on2.y);
         break;
     case 2:
-        Select(ThinPen(DarkGreen));
-        d.Line(t.on2, Pt{t.on2.x, BaseY});
+        d.Line(ThinPen(DarkGreen), t.on2, Pt{t.on2.x, BaseY});
         Select(ThinPen(Red));
         d.Line(Pt{t.on2.x, BaseY}, Pt{S2X, S2FrontY});
         HollowPointDot(t.on2.x, BaseY);
@@ -446,8 +444,7 @@ void GivenCones() {
 
 void PointK() {
     const Pt kPlan = Built.k;
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{kPlan.x, BaseY}, kPlan);
+    d.Line(ThinPen(DarkGreen), Pt{kPlan.x, BaseY}, kPlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Line(Pt{S1X, S1FrontY}, Pt{kPlan.x, BaseY});
@@ -461,8 +458,7 @@ void PointK() {
 
 void TangentsFromK() {
     const Pt kPlan = Built.k;
-    Select(ThinPen(White));
-    d.Line(Pt{kPlan.x, BaseY}, kPlan);
+    d.Line(ThinPen(White), Pt{kPlan.x, BaseY}, kPlan);
     Select(ThickPen(Teal));
     d.Line(kPlan, Built.limit1);
     d.Line(kPlan, Built.limit2);

@@ -412,8 +412,7 @@ void CommonBasePointsFront() {
 }
 
 void CommonGeneratorFront() {
-    Select(ThickPen(Teal));
-    front.Line(Common(S.pass), Apex);
+    front.Line(ThickPen(Teal), Common(S.pass), Apex);
     front.Dots(ThinPen(Red), ColorBrush(White), {Common(S.pass)});
 }
 

@@ -255,8 +255,7 @@ void Points1And2Front() {
 
 void ConicBFront() {
     P[TraceB].x = P[Point1].x + (BaseY - P[Point1].y) * (P[Point2].x - P[Point1].x) / (P[Point2].y - P[Point1].y);
-    Select(DashedPen(Red));
-    d.Line(Pt{P[Point2].x, P[Point2].y}, Pt{P[TraceB].x, BaseY});
+    d.Line(DashedPen(Red), Pt{P[Point2].x, P[Point2].y}, Pt{P[TraceB].x, BaseY});
     Select(ThickPen(Red));
     d.Line(d.Stored(Point1), Pt{P[TraceB].x, BaseY});
     LeaderOfB(0.32);
@@ -320,8 +319,7 @@ void AuxiliaryGeneratorPlan() {
 }
 
 void Point3Plan() {
-    Select(ThickPen(Teal));
-    d.Line(Pt{P[Point3].x, P[Point3].y}, Pt{P[Point4].x, P[Point4].y});
+    d.Line(ThickPen(Teal), Pt{P[Point3].x, P[Point3].y}, Pt{P[Point4].x, P[Point4].y});
     Select(ThickPen(Green));
     d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point3].x, P[Point3].y});
     d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);

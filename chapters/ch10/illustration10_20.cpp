@@ -278,8 +278,7 @@ void GivenCylinder() {
 }
 
 void SphereOfMajorSemiAxis() {
-    Select(ThinPen(White));
-    plan.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
+    plan.Line(ThinPen(White), Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     Select(ThickPen(DarkBlue));
     plan.Circle({AxisX, SectionCentreY}, MajorSemiAxis);
     front.Circle({AxisX, SphereCentreY}, MajorSemiAxis);

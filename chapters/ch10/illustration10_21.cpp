@@ -293,8 +293,7 @@ void SecondCircleCentre() {
 }
 
 void LevelThroughCentre() {
-    Select(ThickPen(Purple));
-    front.Line(LevelLeft, LevelRight);
+    front.Line(ThickPen(Purple), LevelLeft, LevelRight);
     Select(ThinPen(DarkBlue));
     front.Dots({SecondCentre}, 2);
     plan.Dots({SecondCentre}, 2);
@@ -312,8 +311,7 @@ void LevelCirclePlan() {
 
 void SecondCirclePlanAxes() {
     const double x = P[SecondCentre].x, b = Built.planSemiAxis;
-    Select(EmeraldPen);
-    plan.Line(Pt{x, PlanCentreY - b}, Pt{x, PlanCentreY + b});
+    plan.Line(EmeraldPen, Pt{x, PlanCentreY - b}, Pt{x, PlanCentreY + b});
     Select(ThinPen(Red));
     PlanAxisEnds();
     plan.Labels(16, Times, Regular,

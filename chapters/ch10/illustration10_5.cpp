@@ -291,10 +291,7 @@ void LevelPlanesSpaced() {
 // The level of the coarse plane the presses have reached.
 double PlaneLevel() { return P[PlanePoint(S.plane)].z; }
 
-void LevelPlane() {
-    Select(ThickPen(Teal));
-    d.Line(Pt{5, PlaneLevel()}, Pt{DrawingRight, PlaneLevel()});
-}
+void LevelPlane() { d.Line(ThickPen(Teal), Pt{5, PlaneLevel()}, Pt{DrawingRight, PlaneLevel()}); }
 
 void SectionCircles() {
     const double level = PlaneLevel();

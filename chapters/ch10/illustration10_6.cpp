@@ -161,8 +161,7 @@ double TorusHeightAt(double x, double r) {
 }
 
 void PlaneTraceAt(double d) {
-    Select(ThickPen(Teal));
-    view.Line(Pt{TubeLeftX - TubeRadius, d}, Pt{TubeRightX + TubeRadius, d});
+    view.Line(ThickPen(Teal), Pt{TubeLeftX - TubeRadius, d}, Pt{TubeRightX + TubeRadius, d});
 }
 void UpperHalfCircle(double r) { HalfCircle(TorusCentre.x, TorusCentre.y, r, FirstToSecond); }
 
@@ -368,8 +367,7 @@ void FirstPlaneInPlan() {
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
-    Select(ThickPen(Green));
-    view.Line(Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentre.y});
+    view.Line(ThickPen(Green), Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentre.y});
     view.Dots(ThinPen(Red), ColorBrush(White), {{TubeRightX, TubeFarY}}, 3);
     view.Dots({{TubeRightX, TorusCentre.y}}, 3);
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);

@@ -249,8 +249,7 @@ double ShownSpacing() { return (ContourEndY - TopY) / ShownDivisions; }
 
 void NextLevelPlane() {
     S.level += ShownSpacing();
-    Select(ThickPen(Teal));
-    d.Line(Pt{BlockLeft, S.level}, Pt{ProfileRightX + 30, S.level});
+    d.Line(ThickPen(Teal), Pt{BlockLeft, S.level}, Pt{ProfileRightX + 30, S.level});
 }
 
 void LevelSection() {
@@ -264,8 +263,7 @@ void LevelSection() {
 void ContourPointLink() {
     const double y = S.level;
     const LevelCut c = SectionAtHeight(y);
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{c.contourX, y}, Pt{c.contourX, AxisY});
+    d.Line(ThinPen(DarkGreen), Pt{c.contourX, y}, Pt{c.contourX, AxisY});
     d.Dots(ThinPen(Red), ColorBrush(White), {{c.contourX, y}}, 3);
     d.Dots({{c.contourX, AxisY}}, 3);
 }
@@ -285,8 +283,7 @@ void RoundingPointLink() {
         Select(ThickPen(Teal));
         SideLines(c);
     }
-    Select(ThinPen(DarkGreen));
-    d.Line(Pt{c.roundingX, y}, Pt{c.roundingX, AxisY + c.halfWidth});
+    d.Line(ThinPen(DarkGreen), Pt{c.roundingX, y}, Pt{c.roundingX, AxisY + c.halfWidth});
     d.Dots(ThinPen(Red), ColorBrush(Red), {{c.roundingX, AxisY - c.halfWidth}}, 3);
     d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
     d.Dots({{c.roundingX, y}}, 3);

@@ -480,8 +480,7 @@ void OutlineLinksErased() {
 }
 
 void ParallelThroughAxesCrossing() {
-    Select(ThickPen(Teal));
-    front.Line(Pt{ConeLeftCentre.x, SpheresCentreY}, Pt{ConeRightCentre.x, SpheresCentreY});
+    front.Line(ThickPen(Teal), Pt{ConeLeftCentre.x, SpheresCentreY}, Pt{ConeRightCentre.x, SpheresCentreY});
 }
 
 void ParallelAndConePlan() {

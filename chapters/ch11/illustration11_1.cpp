@@ -51,8 +51,7 @@ void RectangleBetween(double x1, double y1, double x2, double y2) { d.Rectangle(
 // A leader: a thin black line from the figure's point to the elbow, a
 // shelf to its end, and a black arrow head at the tip along slope k.
 void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, View::ArrowHeadSide side) {
-    Select(ThinPen(Black));
-    d.Path({from, elbow, shelf});
+    d.Path(ThinPen(Black), {from, elbow, shelf});
     Select(ColorBrush(Black));
     d.ArrowHead(tip, k, 10, side, View::WholeHead);
 }
@@ -318,10 +317,8 @@ void Tetrahedron() {
     for (const Pt& v : {v0, v1, v2}) d.Line(apex, v);
     Select(PaleLavenderBrush);
     d.Polygon({q0, q1, q2});
-    Select(DashDotDotPen(Black));
-    d.Path({p3, p4, p5, p3});
-    Select(DashedPen(Blue));
-    d.Line(v1, v2);
+    d.Path(DashDotDotPen(Black), {p3, p4, p5, p3});
+    d.Line(DashedPen(Blue), v1, v2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {v0, v1, v2, p3, p4, p5});
 }
 

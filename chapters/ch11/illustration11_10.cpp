@@ -148,10 +148,8 @@ void RingArcs(const Pt& apex, double li, double lo, const Pt& inL, const Pt& out
 }
 
 void Belt2() {
-    Select(ThinPen(Red));
-    d.Line(Pt{V.x, ApexY2}, Pt{V.x + R60, Y60});
-    Select(AxisPen);
-    d.Line(Pt{V.x, V.y + R + 10}, Pt{V.x, ApexY2 - 10});
+    d.Line(ThinPen(Red), Pt{V.x, ApexY2}, Pt{V.x + R60, Y60});
+    d.Line(AxisPen, Pt{V.x, V.y + R + 10}, Pt{V.x, ApexY2 - 10});
     Select(ThickPen(Red));
     RingArcs(A2, L2Inner, L2Outer, Belt2InnerLeft, Belt2OuterLeft, false);
     d.Path({Pt{V.x - R60, Y60}, Pt{V.x - R30, Y30}, Pt{V.x + R30, Y30}, Pt{V.x + R60, Y60}});
@@ -186,10 +184,7 @@ void Belt3() {
     ArcLength(Pt{578, 255}, nullptr);
 }
 
-void RotationAxis(double below) {
-    Select(AxisPen);
-    d.Line(Pt{550, Belt2OuterLeft.y - 10}, Pt{550, A3.y + L3Outer + below});
-}
+void RotationAxis(double below) { d.Line(AxisPen, Pt{550, Belt2OuterLeft.y - 10}, Pt{550, A3.y + L3Outer + below}); }
 
 void Mirrored() {
     Select(ThickPen(Teal));
@@ -215,8 +210,7 @@ namespace {
 
 void Given() {
     SetCaption("    11.10  Условная  развёртка  способом  конусов");
-    Select(ThinPen(Black));
-    d.Line(Pt{0, 280}, Pt{315, 280});
+    d.Line(ThinPen(Black), Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);
     for (const Pt& c : {T, V}) {
         d.Line(Pt{20, c.y}, Pt{300, c.y});

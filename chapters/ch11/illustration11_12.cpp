@@ -179,8 +179,7 @@ void Given() {
 
 void MidpointF() {
     plan.WhiteBox(plan.Stored(B) + Pt{-20, -10}, plan.Stored(B) + Pt{-2, 10});
-    Select(DashDotDotPen(Black));
-    plan.Path({plan.Stored(B), plan.Stored(F), plan.Stored(E), plan.Stored(B)});
+    plan.Path(DashDotDotPen(Black), {plan.Stored(B), plan.Stored(F), plan.Stored(E), plan.Stored(B)});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F}, 2);
     plan.Labels(20, Times, Italic,
                 {{plan.Stored(B), -24, -10, "B'"}, {plan.Stored(E), 7, -10, "E'"}, {plan.Stored(F), -5, 4, "F'"}});
@@ -207,8 +206,7 @@ void LateralEdgesInPlan() {
 }
 
 void ApexToF() {
-    Select(ThickPen(DarkBlue));
-    plan.Line(plan.Stored(S), Pt{P[S].x, P[F].y});
+    plan.Line(ThickPen(DarkBlue), plan.Stored(S), Pt{P[S].x, P[F].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, F}, 2);
 }
 
@@ -217,8 +215,7 @@ void FrontOfBase() {
     ProjectionAxis();
     Select(ThinPen(Black));
     ProjectionAxisBesideBase();
-    Select(ThickPen(DarkBlue));
-    front.Line(B, E);
+    front.Line(ThickPen(DarkBlue), B, E);
     Select(EmeraldPen);
     TwoViewLink(plan, front, B);
     TwoViewLink(plan, front, E);
@@ -234,8 +231,7 @@ void ProjectionLinesRemoved() {
 }
 
 void HeightOfFace() {
-    Select(ThickPen(Magenta));
-    plan.Line(plan.Stored(A), Pt{P[A].x, P[B].y});
+    plan.Line(ThickPen(Magenta), plan.Stored(A), Pt{P[A].x, P[B].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 2);
     plan.Labels(20, Times, Italic, {{plan.Stored(A), 8, 40, "h"}});
 }
@@ -246,8 +242,7 @@ void HeightCarried() {
     Select(EmeraldPen);
     plan.Line(plan.Stored(A), Pt{q.x, P[A].y});
     plan.Line(plan.Stored(E), Pt{q.x, P[E].y});
-    Select(ThickPen(Magenta));
-    plan.Line(Pt{q.x, P[A].y}, Pt{q.x, P[E].y});
+    plan.Line(ThickPen(Magenta), Pt{q.x, P[A].y}, Pt{q.x, P[E].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {E}, 2);
     plan.Labels(20, Times, Italic, {{plan.Stored(E), 5, 4, "E'"}});
 }
@@ -262,12 +257,9 @@ void HeightTurned() {
 
 void HeightOnLevel() {
     const Pt q = plan.Stored(TurnCentre), turned = plan.Stored(TurnedHeightEnd);
-    Select(ThickPen(Magenta));
-    plan.Line(q, turned);
-    Select(ThickPen(DarkBlue));
-    plan.Line(Pt{q.x, P[S].y}, turned);
-    Select(EmeraldPen);
-    plan.Line(plan.Stored(S), Pt{q.x, P[S].y});
+    plan.Line(ThickPen(Magenta), q, turned);
+    plan.Line(ThickPen(DarkBlue), Pt{q.x, P[S].y}, turned);
+    plan.Line(EmeraldPen, plan.Stored(S), Pt{q.x, P[S].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D}, 2);
     Select(ThinPen(Black));
     plan.Path({turned + Pt{-25, 0}, turned + Pt{-75, 50}, turned + Pt{-100, 50}});
@@ -275,8 +267,7 @@ void HeightOnLevel() {
 }
 
 void FrontOfApex() {
-    Select(ThickPen(DarkBlue));
-    front.Line(HeightFoot, S);
+    front.Line(ThickPen(DarkBlue), HeightFoot, S);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {HeightFoot, S}, 2);
     front.Labels(20, Times, Italic,
                  {{front.Stored(S), 0, -20, "S''"},

@@ -88,8 +88,7 @@ FreeLabel Tag(int i, double dx, double dy, const char* text) { return Tag(PlanOf
 FreeLabel FrontTag(int i, double dx, double dy, const char* text) { return Tag(FrontOf(i), dx, dy, text); }
 void BarOverLabel(int i, double x1, double y, double x2) {
     const Pt p = PlanOf(i);
-    Select(ThinPen(Black));
-    d.Line(Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
+    d.Line(ThinPen(Black), Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
 void ArcTo(int centre, double r, int from, int to) {
     d.Arc(PlanOf(centre), r, PlanOf(from), PlanOf(to), BoxCut::AtDesignSums);
@@ -181,8 +180,7 @@ void ApexImages() {
 }
 
 void FoldLines() {
-    Select(DashDotDotPen(Black));
-    d.Path({B, C, S, FarA});
+    d.Path(DashDotDotPen(Black), {B, C, S, FarA});
     d.Dots(ThinPen(Red), ColorBrush(Red), {C, S}, 2);
 }
 
@@ -199,8 +197,7 @@ void ApexS() {
 void NamesAB() { d.Labels(20, Times, Italic, {Tag(FarB, -5, 4, "B"), Tag(FarA, -5, -22, "A")}); }
 
 void BaseTriangle() {
-    Select(ThickPen(DarkBlue));
-    d.Path({BaseA, BaseC, BaseB, BaseA});
+    d.Path(ThickPen(DarkBlue), {BaseA, BaseC, BaseB, BaseA});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseB});
     d.Labels(20, Times, Italic, {Tag(BaseA, -20, -10, "A'"), Tag(BaseB, -8, 4, "B'"), Tag(BaseC, 8, -8, "C'")});
     d.Labels(23, Times, Regular, {Tag(Pt{20, 20}, 0, 0, "1 : 1.5")});
@@ -225,10 +222,8 @@ void ApothemOfFace() {
 }
 
 void PerpendicularToBC() {
-    Select(ThinPen(Black));
-    d.Line(PerpendicularStart, PerpendicularEnd);
-    Select(ThickPen(Green));
-    d.Line(ApothemEnd, TurnedApothemEnd);
+    d.Line(ThinPen(Black), PerpendicularStart, PerpendicularEnd);
+    d.Line(ThickPen(Green), ApothemEnd, TurnedApothemEnd);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseB, TurnedApothemEnd, ApothemEnd});
     BarOverLabel(TurnedApothemEnd, 0, 9, 18);
     d.Labels(20, Times, Italic, {Tag(TurnedApothemEnd, 0, 9, "K''")});
@@ -237,20 +232,16 @@ void PerpendicularToBC() {
 void ApothemTurned() {
     Select(ThickPen(Teal));
     ArcTo(BaseB, ApothemLength(), TurnedApex, TurnedApothemEnd);
-    Select(ThickPen(Green));
-    d.Line(Apex, TurnedApex);
+    d.Line(ThickPen(Green), Apex, TurnedApex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex, TurnedApothemEnd});
     BarOverLabel(TurnedApex, -15, 7, 3);
     d.Labels(20, Times, Italic, {Tag(TurnedApex, -15, 7, "S''")});
 }
 
 void FootOfHeight() {
-    Select(ThickPen(White));
-    d.Line(Apex, TurnedApex);
-    Select(ThickPen(Green));
-    d.Line(Apex, HeightFoot);
-    Select(ThickPen(Red));
-    d.Line(HeightFoot, TurnedApex);
+    d.Line(ThickPen(White), Apex, TurnedApex);
+    d.Line(ThickPen(Green), Apex, HeightFoot);
+    d.Line(ThickPen(Red), HeightFoot, TurnedApex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex});
     d.Labels(22, Times, Italic, {Tag(TurnedApex, 0, -55, "h")});
     d.Labels(15, Times, Regular, {Tag(TurnedApex, 10, -45, "1")});
@@ -258,31 +249,27 @@ void FootOfHeight() {
 
 // B' stands over the middle of A'C', so the front view shows B'' there.
 void FrontOfBase() {
-    Select(ThickPen(DarkBlue));
-    front.Line(BaseA, BaseC);
+    front.Line(ThickPen(DarkBlue), BaseA, BaseC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseMiddle});
     front.Labels(20, Times, Italic,
                  {FrontTag(BaseA, -5, 4, "A''"), FrontTag(BaseMiddle, -5, 4, "B''"), FrontTag(BaseC, -15, 4, "C''")});
 }
 
 void HeightInFront() {
-    Select(ThickPen(Red));
-    front.Line(BaseMiddle, Apex);
+    front.Line(ThickPen(Red), BaseMiddle, Apex);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseMiddle});
     front.Labels(22, Times, Italic, {FrontTag(BaseMiddle, 7, -40, "h")});
     front.Labels(15, Times, Regular, {FrontTag(BaseMiddle, 17, -30, "1")});
 }
 
 void FrontEdges() {
-    Select(ThickPen(DarkBlue));
-    front.Path({BaseA, Apex, BaseC});
+    front.Path(ThickPen(DarkBlue), {BaseA, Apex, BaseC});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, Apex});
     front.Labels(20, Times, Italic, {FrontTag(Apex, -6, -22, "S''")});
 }
 
 void ThirdFrontEdge() {
-    Select(ThickPen(DarkBlue));
-    front.Line(BaseMiddle, Apex);
+    front.Line(ThickPen(DarkBlue), BaseMiddle, Apex);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Apex, BaseMiddle});
 }
 

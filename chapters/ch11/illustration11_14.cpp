@@ -250,10 +250,8 @@ void DevelopedDivision() {
     Select(ThinPen(DarkGreen));
     front.Line(Division(k), DevelopedBase(k));
     front.Circle(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
-    Select(ThickPen(Teal));
-    front.Line(front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
-    Select(ThickPen(DarkBlue));
-    front.Line(DevelopedBase(k - 1), DevelopedBase(k));
+    front.Line(ThickPen(Teal), front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
+    front.Line(ThickPen(DarkBlue), DevelopedBase(k - 1), DevelopedBase(k));
     front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedBase(k - 1), DevelopedBase(k), Division(k)}, 2);
 }
 
@@ -268,17 +266,13 @@ void NextDivision() {
 }
 
 void DevelopedB() {
-    Select(ThinPen(DarkGreen));
-    front.Line(B, BDeveloped);
+    front.Line(ThinPen(DarkGreen), B, BDeveloped);
     front.Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
     SelectTextColour(BlackText);
     front.Labels(18, Times, Italic, {{front.Stored(BDeveloped), 12, -12, "B"}});
 }
 
-void StraightAB() {
-    Select(ThickPen(Red));
-    front.Line(A, BDeveloped);
-}
+void StraightAB() { front.Line(ThickPen(Red), A, BDeveloped); }
 
 void DevelopedGeodesicPoints() {
     for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j)
@@ -287,8 +281,7 @@ void DevelopedGeodesicPoints() {
 
 void GeodesicInFront() {
     for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j) {
-        Select(ThinPen(DarkGreen));
-        front.Line(Geodesic(j), DevelopedGeodesic(j));
+        front.Line(ThinPen(DarkGreen), Geodesic(j), DevelopedGeodesic(j));
         front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedGeodesic(j), Geodesic(j)}, 3);
     }
 }

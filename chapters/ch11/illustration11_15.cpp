@@ -249,8 +249,7 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     d.CircleArc(Pt{RectangleRightX, RectangleFrontY}, planLength, 0, (q.y - RectangleFrontY) / (q.x - RectangleRightX),
                 FirstToSecond);
     d.Line(Pt{RectangleRightX + planLength, FrontCircleY}, Pt{q.x, FrontCircleY});
-    Select(linkPen);
-    d.Line(Pt{RectangleRightX + planLength, RectangleFrontY}, Pt{RectangleRightX + planLength, FrontCircleY});
+    d.Line(linkPen, Pt{RectangleRightX + planLength, RectangleFrontY}, Pt{RectangleRightX + planLength, FrontCircleY});
     Select(redPen);
     d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{q.x, q.y});
     d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{RectangleRightX + planLength, RectangleFrontY});
@@ -404,10 +403,8 @@ void FrontAxisOfRotation() {
 const Pt& MirroredOnFrontLeft() { return F.frontRight[LastDivision - S.division]; }
 
 void PointAcrossFrontAxis() {
-    Select(EmeraldPen);
-    d.Line(MirroredOnFrontLeft(), F.frontLeft[S.division]);
-    Select(ThickPen(Red));
-    d.Line(F.frontLeftCorner, F.frontLeft[S.division]);
+    d.Line(EmeraldPen, MirroredOnFrontLeft(), F.frontLeft[S.division]);
+    d.Line(ThickPen(Red), F.frontLeftCorner, F.frontLeft[S.division]);
 }
 
 void NextPointAcrossFrontAxis() {
@@ -429,8 +426,7 @@ void NextPointAcrossFrontAxis() {
 }
 
 void BackCornerAcrossAxis() {
-    Select(EmeraldPen);
-    d.Line(F.backRightCorner, F.leftFaceBackCorner);
+    d.Line(EmeraldPen, F.backRightCorner, F.leftFaceBackCorner);
     Select(ThickPen(Red));
     d.Line(F.frontLeft[LastDivision], F.leftFaceBackCorner);
     d.Line(F.frontLeftCorner, F.leftFaceBackCorner);
@@ -456,10 +452,8 @@ void RightAxisOfRotation() {
 }
 
 void PointAcrossRightAxis() {
-    Select(EmeraldPen);
-    d.Line(F.frontRight[S.division], F.backRight[S.division]);
-    Select(ThickPen(Red));
-    d.Line(F.backRightCorner, F.backRight[S.division]);
+    d.Line(EmeraldPen, F.frontRight[S.division], F.backRight[S.division]);
+    d.Line(ThickPen(Red), F.backRightCorner, F.backRight[S.division]);
 }
 
 void NextPointAcrossRightAxis() {
@@ -478,8 +472,7 @@ void NextPointAcrossRightAxis() {
 }
 
 void CornerAcrossRightAxis() {
-    Select(EmeraldPen);
-    d.Line(F.frontLeftCorner, F.backFaceLeftCorner);
+    d.Line(EmeraldPen, F.frontLeftCorner, F.backFaceLeftCorner);
     Select(ThickPen(Red));
     d.Line(F.backRightCorner, F.backFaceLeftCorner);
     d.Line(F.backRight[LastDivision], F.backFaceLeftCorner);
@@ -497,10 +490,8 @@ void SecondSideBegins() {
 }
 
 void PointOfSecondSide() {
-    Select(EmeraldPen);
-    d.Line(F.frontLeft[S.division], F.backLeft[S.division]);
-    Select(ThickPen(Red));
-    d.Line(F.backFaceLeftCorner, F.backLeft[S.division]);
+    d.Line(EmeraldPen, F.frontLeft[S.division], F.backLeft[S.division]);
+    d.Line(ThickPen(Red), F.backFaceLeftCorner, F.backLeft[S.division]);
 }
 
 void NextPointOfSecondSide() {

@@ -171,14 +171,8 @@ void StrokesAlong(const Pt& p, const Pt& q, int n) {
 constexpr double CompassClearance = 1;
 
 // The pieces that the redraws show again.
-void AxisAbc() {
-    Select(AxisPen);
-    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{Edge[EdgeC].x + 20, DevelopmentAxisY});
-}
-void TriangleAbc() {
-    Select(ThickPen(DarkBlue));
-    d.Path({A, B, Edge[EdgeC], A});
-}
+void AxisAbc() { d.Line(AxisPen, Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{Edge[EdgeC].x + 20, DevelopmentAxisY}); }
+void TriangleAbc() { d.Path(ThickPen(DarkBlue), {A, B, Edge[EdgeC], A}); }
 // The triangles about apex from the developed edge's points from..to, in
 // the pen in force.
 void Fan(int from, int to, const Pt& apex) {
@@ -221,16 +215,12 @@ Pt LegEnd(double a, double off) { return {TrueLengthX + a, FrontTopY + off}; }
 Pt HypotenuseFoot(double off) { return {TrueLengthX, FrontBaseY + off}; }
 // The leg, with its right-angle mark.
 void Leg(double a, double off) {
-    Select(ThickPen(Teal));
-    d.Line(LegStart(off), LegEnd(a, off));
+    d.Line(ThickPen(Teal), LegStart(off), LegEnd(a, off));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.RightAngleSign(SignOnAxes{LegStart(off), 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
 }
-void Hypotenuse(double a, double off) {
-    Select(ThickPen(Red));
-    d.Line(HypotenuseFoot(off), LegEnd(a, off));
-}
+void Hypotenuse(double a, double off) { d.Line(ThickPen(Red), HypotenuseFoot(off), LegEnd(a, off)); }
 // The slope from p towards q, kept finite on a degenerate window.
 double SlopeTo(const Pt& p, double qx, double qy) {
     const double dx = qx - p.x;
@@ -321,15 +311,13 @@ void FaceABCInViews() {
 }
 
 void DevelopmentStart() {
-    Select(ThickPen(Red));
-    d.Line(A, B);
+    d.Line(ThickPen(Red), A, B);
     d.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
     d.Labels(19, Times, Italic, {FreeLabel{A, -20, -10, "A"}, {B, -20, -10, "B"}});
 }
 
 void PointP0() {
-    Select(ThickPen(Purple));
-    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, Edge[EdgeC]);
+    d.Line(ThickPen(Purple), Pt{DevelopmentX, DevelopmentAxisY}, Edge[EdgeC]);
     d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeC]}, 2);
     StrokesAlong({DevelopmentX, DevelopmentAxisY}, Edge[EdgeC], 1);
     StrokesAlong(A2, C2, 1);
@@ -552,8 +540,7 @@ void PointE() {
 }
 
 void AxisOfLastFace() {
-    Select(AxisPen);
-    d.Line(Developed.axisE1, Developed.axisE2);
+    d.Line(AxisPen, Developed.axisE1, Developed.axisE2);
     d.Dots(ThinPen(Red), ColorBrush(White), {Edge[EdgeF]}, 2);
 }
 

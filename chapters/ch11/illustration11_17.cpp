@@ -451,8 +451,7 @@ void EnlargedFragment(bool withProfileCircle) {
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
     if (withProfileCircle) d.Circle(ProfileCentre, RadiusOfProfile);
-    Select(AxisPen);
-    d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
+    d.Line(AxisPen, ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
     for (int i = 0; i < ProfileDivisionCount; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Rolled.profileDivision[i]});
@@ -489,10 +488,7 @@ void CentreLine(double x) {
 }
 
 // ------------------------------------ fragment III by triangulation
-void FragmentThreeFront() {
-    Select(ThickPen(DarkBlue));
-    d.Path({N2, M2, B1, B2, N2});
-}
+void FragmentThreeFront() { d.Path(ThickPen(DarkBlue), {N2, M2, B1, B2, N2}); }
 // The cone's plan: the base's visible arc (`exact`: also the arc of the
 // base inside the joint, up to where the joint meets it), joint 2's ellipse
 // and the outlines from T1 and T2.
@@ -597,8 +593,7 @@ void FirstGeneratorRolled() {
     Select(EmeraldPen);
     d.Line(Rolled.onOpening[0], Rolled.rolledOnOpening[0]);
     d.Line(Rolled.onJoint[0], Rolled.rolledOnJoint[0]);
-    Select(ThickPen(Red));
-    d.Line(Rolled.rolledOnOpening[0], Rolled.rolledOnJoint[0]);
+    d.Line(ThickPen(Red), Rolled.rolledOnOpening[0], Rolled.rolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     RolledGeneratorDots(0);
@@ -610,8 +605,7 @@ void NextGeneratorRolled() {
     d.Line(Rolled.onOpening[n], Rolled.rolledOnOpening[n]);
     d.Line(Rolled.onJoint[n], Rolled.rolledOnJoint[n]);
     d.Circle(Rolled.rolledOnOpening[n - 1], ProfileDivisionArc + CompassClearance);
-    Select(ThickPen(Red));
-    d.Line(Rolled.rolledOnOpening[n], Rolled.rolledOnJoint[n]);
+    d.Line(ThickPen(Red), Rolled.rolledOnOpening[n], Rolled.rolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (const Pt& p : {Rolled.rolledOnOpening[0], Rolled.rolledOnJoint[0], Rolled.rolledOnOpening[n],
@@ -672,8 +666,7 @@ void GeneratorDeveloped();
 void ConeDevelopedSoFar();
 void GeneratorInBothViews() {
     const int m = Current.currentGenerator;
-    Select(ThinPen(DarkGreen));
-    d.Line(Cone.baseDivision[m], {Cone.baseDivision[m].x, BaseFrontY});
+    d.Line(ThinPen(DarkGreen), Cone.baseDivision[m], {Cone.baseDivision[m].x, BaseFrontY});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[m]});
     PlanAndFront(m);
     if (m == LastGenerator) {
@@ -689,11 +682,9 @@ void GeneratorTurnedToTrueLength() {
     d.CircleArc(KPlan, g.rotationRadius, SlopeOrUpright(KPlan, Cone.baseDivision[m]), 0, SecondToSecond);
     d.Line(g.uRotated, g.uFront);
     d.Line(Pt{g.dRotated.x, PlanAxisY}, g.dRotated);
-    Select(ThinPen(Red));
-    d.Line(g.uRotated, KFront);
+    d.Line(ThinPen(Red), g.uRotated, KFront);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseDivision[m]});
-    Select(ThickPen(Red));
-    d.Line(g.dRotated, g.uRotated);
+    d.Line(ThickPen(Red), g.dRotated, g.uRotated);
 }
 void GeneratorDeveloped() {
     const int m = Current.currentGenerator;
@@ -702,10 +693,8 @@ void GeneratorDeveloped() {
     d.Circle(before.dDeveloped, BaseDivisionArc);
     d.CircleArc(KFront, g.trueLengthKD + CompassClearance, g.slopeOfRotated, SlopeOrUpright(KFront, g.dDeveloped),
                 m == 1 ? SecondToSecond : SecondToFirst);
-    Select(ThinPen(Red));
-    d.Line(KFront, g.dDeveloped);
-    Select(ThickPen(Red));
-    d.Line(g.dDeveloped, g.uDeveloped);
+    d.Line(ThinPen(Red), KFront, g.dDeveloped);
+    d.Line(ThickPen(Red), g.dDeveloped, g.uDeveloped);
     Select(ThickPen(DarkBlue));
     d.Line(before.dDeveloped, g.dDeveloped);
     d.Line(before.uDeveloped, g.uDeveloped);
@@ -783,8 +772,7 @@ void MirroredHalf() {
         d.Line(Cone.half[DIndex(2 * j)], Cone.mirror[DIndex(2 * j)]);
     }
     HalfGenerators(Cone.mirror);
-    Select(AxisPen);
-    d.Line(Cone.mirrorLineStart, Cone.mirrorLineEnd);
+    d.Line(AxisPen, Cone.mirrorLineStart, Cone.mirrorLineEnd);
 }
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
@@ -795,8 +783,7 @@ void DrawUpright() {
     HalfOutlineOfForm(Cone.uprightMirror);
     HalfGenerators(Cone.upright);
     HalfGenerators(Cone.uprightMirror);
-    Select(AxisPen);
-    d.Line(Cone.uprightMirrorLineStart, Cone.mirrorLineEnd);
+    d.Line(AxisPen, Cone.uprightMirrorLineStart, Cone.mirrorLineEnd);
 }
 void TurnedUpright() {
     ClearScreen();

@@ -72,16 +72,14 @@ Pt MovedAxis(int j) { return {SMoved.x + PlanLength[j], AxisY}; }
 
 void TwoViews() {
     SelectTextColour(BlackText);
-    Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{420, AxisY});
+    d.Line(ThinPen(Black), Pt{0, AxisY}, Pt{420, AxisY});
     Select(ThickPen(DarkBlue));
     for (int j = 0; j < 3; ++j) d.Line(SFront, Front[j]);
     d.Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) d.Line(SPlan, Top[j]);
     d.Line(Top[0], Top[1]);
     for (int j = 2; j <= 4; ++j) d.PathTo(Top[j % 4]);
-    Select(DashedPen(Blue));
-    d.Line(SFront, Front[3]);
+    d.Line(DashedPen(Blue), SFront, Front[3]);
     d.Dots(ThinPen(DarkBlue), NoBrush,
            {SFront, Front[0], Front[1], Front[2], Front[3], SPlan, Top[0] + Pt{1, 1}, Top[1], Top[2], Top[3]}, 2);
     d.Labels(19, Times, Italic,
@@ -143,8 +141,7 @@ void TrueLengths() {
 }
 
 void FirstEdge() {
-    Select(ThickPen(Red));
-    d.Line(Developed[0], Developed[1]);
+    d.Line(ThickPen(Red), Developed[0], Developed[1]);
     d.Dots(ThinPen(DarkBlue), NoBrush, {Developed[0], Developed[1]}, 3);
     d.Labels(19, Times, Italic, {{Developed[0], -15, -8, "S"}, {Developed[1], -16, -8, "A"}});
 }

@@ -77,8 +77,7 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
 }
 
 void Prism() {
-    Select(ThinPen(Black));
-    d.Line(Pt{0, O.y}, Pt{390, O.y});
+    d.Line(ThinPen(Black), Pt{0, O.y}, Pt{390, O.y});
     Select(ThickPen(DarkBlue));
     for (int j = 0; j < 3; ++j) d.Line(BaseFront[j], TopFront[j]);
     d.Path({TopFront[0], TopFront[2], TopFront[1]});
@@ -109,14 +108,12 @@ void Prism() {
 }
 
 void Section() {
-    Select(ThickPen(Red));
-    d.Path({T, O, O + Pt{0, 30}});
+    d.Path(ThickPen(Red), {T, O, O + Pt{0, 30}});
     d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], SectionFront[1], SectionFront[2]});
     const Pt p1 = OnMarkCircle(SectionFront[0], SlopeOfEdges, false, MarkRadius),
              p2 = OnMarkCircle(SectionFront[0], SlopeOfSectionPlane, true, MarkRadius),
              p3 = OnMarkCircle(p2, SlopeOfEdges, false, MarkRadius);
-    Select(ThinPen(Black));
-    d.Path({p1, p3, p2});
+    d.Path(ThinPen(Black), {p1, p3, p2});
     Select(ColorBrush(Black));
     const Pt markDot = PointAt(SectionFront[0], p3, 0.5);
     d.Dots({markDot}, 2);
@@ -152,14 +149,12 @@ void Rotation() {
 }
 
 void TrueShape() {
-    Select(ThickPen(Red));
-    d.Path({SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2], SectionTrueShape[0]});
+    d.Path(ThickPen(Red), {SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2], SectionTrueShape[0]});
     d.Dots(ThinPen(Red), ColorBrush(White), {SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2]});
 }
 
 void Unrolled() {
-    Select(ThickPen(Red));
-    d.Line(D[0], D[3]);
+    d.Line(ThickPen(Red), D[0], D[3]);
     d.Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]});
     Select(ThinPen(Black));
     StrokesAbout(d, PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4), {-6, -4, 6, 4});
@@ -203,8 +198,7 @@ void CutEdge(int i) {
         d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LowerEnd(i), UpperEnd(i)});
     }
     if (i == 0) {
-        Select(ThinPen(Black));
-        d.Path({D[0] + Pt{0, -13}, D[0] + Pt{13, -13}, D[0] + Pt{13, 0}});
+        d.Path(ThinPen(Black), {D[0] + Pt{0, -13}, D[0] + Pt{13, -13}, D[0] + Pt{13, 0}});
         Select(ColorBrush(Black));
         const Pt markDot = D[0] + Pt{6.5, -6.5};
         d.Dots({markDot}, 2);
@@ -213,10 +207,8 @@ void CutEdge(int i) {
 }
 
 void Ends() {
-    Select(ThickPen(Magenta));
-    d.Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
-    Select(ThickPen(DarkBlue));
-    d.Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
+    d.Path(ThickPen(Magenta), {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
+    d.Path(ThickPen(DarkBlue), {LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
 }

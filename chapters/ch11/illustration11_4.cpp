@@ -212,8 +212,7 @@ void Given() {
 }
 
 void EdgeThroughC() {
-    Select(ThickPen(Red));
-    d.Line(BasePlan[C], Base1Plan[C]);
+    d.Line(ThickPen(Red), BasePlan[C], Base1Plan[C]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]});
 }
 

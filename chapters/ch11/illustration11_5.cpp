@@ -97,10 +97,7 @@ Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
 Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
 Pt DevelopmentPoint(int i) { return {DevelopedUpper[i].x, DevelopmentLineY}; }
 
-void TraceOfPlane() {
-    Select(ThickPen(Red));
-    d.Path({T1, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + 30}});
-}
+void TraceOfPlane() { d.Path(ThickPen(Red), {T1, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + 30}}); }
 void TraceLetterLabel() {
     const Pt at = {T1.x, TopFrontY};
     d.Labels(22, Symbol, Regular, {{at, 10, -34, "S"}});
@@ -117,8 +114,7 @@ void GeneratorAndLinks(int j) {
     Select(ThickPen(DarkGreen));
     d.Line(BasePlan[j], BasePlan[j] + Pt{GeneratorShiftX, 0});
     d.Line(Pt{BasePlan[j].x, BaseFrontY}, Pt{BasePlan[j].x + GeneratorShiftX, TopFrontY});
-    Select(EmeraldPen);
-    d.Line(BasePlan[j], OnGround(j));
+    d.Line(EmeraldPen, BasePlan[j], OnGround(j));
     d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)});
 }
 
@@ -139,8 +135,7 @@ void Laid(int j, int at) {
     Select(ThickPen(Magenta));
     d.Line(SectionFront[j], OnGround(j));
     d.Line(DevelopmentPoint(at), DevelopedUpper[at]);
-    Select(ThickPen(DarkGreen));
-    d.Line(DevelopmentPoint(at), DevelopedLower[at]);
+    d.Line(ThickPen(DarkGreen), DevelopmentPoint(at), DevelopedLower[at]);
 }
 
 void Pass6() {
@@ -210,8 +205,7 @@ void FinishedCylinderDevelopment() {
     Select(LavenderGreyBrush);
     d.FilledPointPath(outline);
     d.PointPath(outline);
-    Select(AxisPen);
-    d.Line(fine.developedUpper[n / 2] + Pt{0, -20}, fine.developedLower[n / 2] + Pt{0, 10});
+    d.Line(AxisPen, fine.developedUpper[n / 2] + Pt{0, -20}, fine.developedLower[n / 2] + Pt{0, 10});
 }
 
 

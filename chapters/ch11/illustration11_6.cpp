@@ -164,8 +164,7 @@ void Develop() {
         d.Line(S, DevelopedVertex(1));
         ApexLabel();
     } else {
-        Select(ThickPen(DarkBlue));
-        d.Line(S, DevelopedVertex(g));
+        d.Line(ThickPen(DarkBlue), S, DevelopedVertex(g));
         Select(ThickPen(Magenta));
         d.Line(DevelopedVertex(g - 1), DevelopedVertex(g));
         d.Line(Cone.baseVertex[g - 1], Cone.baseVertex[g]);
@@ -214,8 +213,7 @@ void BasePoints() {
 }
 
 void Height() {
-    Select(ThickPen(DarkGreen));
-    d.Line(SFront, FootOfApex());
+    d.Line(ThickPen(DarkGreen), SFront, FootOfApex());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{FootOfApex(), 10, -50, "h"}});
@@ -224,20 +222,15 @@ void Height() {
 
 void PlanOfGenerator() {
     const Pt& foot = Cone.foot[Current.generator];
-    Select(ThickPen(Teal));
-    d.Line(SPlan, foot);
+    d.Line(ThickPen(Teal), SPlan, foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
     d.Dot(foot, Red);
 }
 
-void TrueLengthLeg() {
-    Select(ThickPen(Teal));
-    d.Line(FootOfApex(), LegEnd());
-}
+void TrueLengthLeg() { d.Line(ThickPen(Teal), FootOfApex(), LegEnd()); }
 
 void TrueLengthOfGenerator() {
-    Select(ThickPen(DarkBlue));
-    d.Line(SFront, LegEnd());
+    d.Line(ThickPen(DarkBlue), SFront, LegEnd());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     Select(ThickPen(DarkBlue));
 }

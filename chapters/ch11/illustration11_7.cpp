@@ -220,8 +220,7 @@ void Point2OnDevelopment() {
     Select(EmeraldPen);
     d.Line(Pt{LeftGeneratorX, Point2FrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
     d.Line(Pt{LeftGeneratorX, PlanCentreY}, Pt{LeftGeneratorX, PlanCentreY - 60});
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{DevelopmentMiddleX, BaseFrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
+    d.Line(ThickPen(DarkBlue), Pt{DevelopmentMiddleX, BaseFrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
     d.Dots(ThinPen(Red), ColorBrush(White),
            {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}});
     d.Labels(16, Times, Regular,

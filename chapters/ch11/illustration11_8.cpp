@@ -122,8 +122,7 @@ void TopGenerator(int i, Pen pen) {
         return;
     }
     const Pt n = {2 * TiltedCentreX - EPlan[i].x, CPlan[i].y};
-    Select(DashedPen(Red));
-    d.Line(CPlan[i], n);
+    d.Line(DashedPen(Red), CPlan[i], n);
     Select(pen);
     d.Line(n, EPlan[i]);
 }
@@ -202,10 +201,8 @@ Cylindroid Develop() {
 }
 
 void DevelopC(int i) {
-    Select(ThickPen(Teal));
-    d.Line(EDeveloped[i - 1], CDeveloped[i]);
-    Select(ThickPen(Red));
-    d.Line(CDeveloped[i - 1], CDeveloped[i]);
+    d.Line(ThickPen(Teal), EDeveloped[i - 1], CDeveloped[i]);
+    d.Line(ThickPen(Red), CDeveloped[i - 1], CDeveloped[i]);
     d.Dots(ThinPen(Red), ColorBrush(White), {CDeveloped[i - 1], EDeveloped[i - 1], CDeveloped[i]}, 2);
     DevelopedLabel(CDeveloped[i], LabelOffsets[i].dc, 2 * i + 1);
 }

@@ -134,15 +134,13 @@ void Gore(const GoreOutline& outline, bool copy) {
         }
         Select(ThinPen(Green));
         for (int k = 0; k <= 3; ++k) TransferLines(k);
-        Select(ThickPen(Teal));
-        d.Line(Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
+        d.Line(ThickPen(Teal), Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
         Select(ThickPen(DarkBlue));
         d.PointPath(outline);
         return;
     }
     d.PointPath(outline);
-    Select(ThickPen(Teal));
-    d.Line(outline[4], outline[12]);
+    d.Line(ThickPen(Teal), outline[4], outline[12]);
     Select(ThinPen(Red));
     OutlineSegments(outline);
 }
@@ -154,8 +152,7 @@ namespace {
 
 void Given() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
-    Select(ThinPen(Black));
-    d.Line(Pt{0, 280}, Pt{315, 280});
+    d.Line(ThinPen(Black), Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);
     for (const Pt& c : {FrontCentre, PlanCentre}) {
         d.Line(Pt{c.x - RadiusOfSphere - 10, c.y}, Pt{c.x + RadiusOfSphere + 10, c.y});
@@ -168,8 +165,8 @@ void Given() {
 }
 
 void Meridians() {
-    Select(ThinPen(White));
-    d.Line(Pt{PlanCentre.x, PlanCentre.y - RadiusOfSphere - 10}, Pt{PlanCentre.x, PlanCentre.y + RadiusOfSphere + 10});
+    d.Line(ThinPen(White), Pt{PlanCentre.x, PlanCentre.y - RadiusOfSphere - 10},
+           Pt{PlanCentre.x, PlanCentre.y + RadiusOfSphere + 10});
     Select(ThickPen(DarkBlue));
     for (int m = 1; m <= 6; ++m) {
         const double a = Pi / 6 + (m - 1) * Pi / 3;
@@ -214,8 +211,7 @@ void Parallels() {
 void ParallelsInPlan() {
     for (int k = 0; k <= 3; ++k) {
         const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEnd[k].y;
-        Select(ThinPen(Green));
-        d.Line(Pt{x, y}, Pt{x, PlanCentre.y});
+        d.Line(ThinPen(Green), Pt{x, y}, Pt{x, PlanCentre.y});
         Select(ThinPen(DarkBlue));
         d.Circle(PlanCentre, ParallelRadius[k]);
         Select(ColorBrush(White));

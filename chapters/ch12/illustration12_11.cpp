@@ -295,8 +295,7 @@ void Text12_11Page1() { PrintPage(Page); }
 namespace {
 
 void ApexLineSA() {
-    Select(ThickPen(Teal));
-    d.Line(S, F.A);
+    d.Line(ThickPen(Teal), S, F.A);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {S}, GivenDotRadius);
     SelectTextColour(BlackText);
@@ -314,8 +313,7 @@ void PointB() {
 }
 
 void LineThroughB() {
-    Select(ThickPen(Teal));
-    d.Line(F.traceLineStart, F.traceLineEnd);
+    d.Line(ThickPen(Teal), F.traceLineStart, F.traceLineEnd);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.B}, GivenDotRadius);
 }
 
@@ -337,8 +335,7 @@ void WipeLineThroughBForTraceFDFE() {
 
 void Points1And2() {
     const PencilPlane& p = F.throughD;
-    Select(ThickPen(Teal));
-    d.Line(p.trace, p.base);
+    d.Line(ThickPen(Teal), p.trace, p.base);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base}, GivenDotRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{p.trace, 4, -2, "1"}, {p.base, -3, 2, "2"}});
@@ -358,8 +355,7 @@ void Point3() {
 
 void Points4To6() {
     const PencilPlane& p = F.through4And5;
-    Select(ThickPen(Teal));
-    d.Line(F.A, p.trace);
+    d.Line(ThickPen(Teal), F.A, p.trace);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.End4, F.End5, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
     SelectTextColour(BlackText);
@@ -383,8 +379,7 @@ void Points7To9() {
 
 void Points10And11() {
     const PencilPlane& p = F.through10;
-    Select(ThickPen(Teal));
-    d.Line(F.A, p.trace);
+    d.Line(ThickPen(Teal), F.A, p.trace);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.End10, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {p.trace}, GivenDotRadius);
     SelectTextColour(BlackText);
@@ -420,8 +415,7 @@ void Points15And16() {
 }
 
 void PlaneThroughQ() {
-    Select(ThickPen(Teal));
-    d.Line(F.A, F.throughQ.trace);
+    d.Line(ThickPen(Teal), F.A, F.throughQ.trace);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.EndQ, F.EndQSecond, F.A}, GivenDotRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {F.throughQ.trace}, GivenDotRadius);
 }

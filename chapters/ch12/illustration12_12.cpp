@@ -542,8 +542,7 @@ void SlotFloor() {
 }
 
 void SlotFloorAtY50() {
-    Select(ThickPen(Red));
-    U.Line(SlotFloorY90, SlotFloorY50);
+    U.Line(ThickPen(Red), SlotFloorY90, SlotFloorY50);
     Select(ThinPen(Red));
     U.Dot(SlotFloorY90);
 }
@@ -612,8 +611,7 @@ void GrooveInner() {
 }
 
 void GrooveFloor() {
-    Select(ThickPen(White));
-    U.Line(CornerXY, CornerY);
+    U.Line(ThickPen(White), CornerXY, CornerY);
     Select(ThickPen(Red));
     U.Line(GrooveAtX130, CornerXY);
     U.Line(GrooveAtX70, CornerY);
@@ -632,17 +630,13 @@ void TunnelInFace() {
 }
 
 void TunnelEdges() {
-    Select(ThickPen(White));
-    T.Line(CornerX, CornerXY);
+    T.Line(ThickPen(White), CornerX, CornerXY);
     Select(ThickPen(Red));
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
 }
 
-void TunnelFloor() {
-    Select(ThickPen(Red));
-    T.Line(TunnelY35, TunnelFloorEnd);
-}
+void TunnelFloor() { T.Line(ThickPen(Red), TunnelY35, TunnelFloorEnd); }
 
 // ---------------------------------------------- the clean redraw, the quarter cut
 void SectionAndViews() {

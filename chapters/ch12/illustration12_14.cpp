@@ -328,8 +328,7 @@ void Boss() {
     d.Line(RaisedToRibTop(F.Rib1Front), F.Rib1OnBoss);
     ArcAt(F.CentreAtRibTop, BossRadius, F.SlopeToRib1OnBoss, F.SlopeToRib2OnBoss, SecondToSecond);
     ArcAt(F.CentreAtFlangeTop, BossRadius, F.SlopeToRib2OnBoss, 0, SecondToFirst);
-    Select(ThinPen(Black));
-    d.Line(O, F.ZAxisEnd);
+    d.Line(ThinPen(Black), O, F.ZAxisEnd);
 }
 
 // The slots' edges along X from the slots to the rim, their run past the

@@ -353,18 +353,9 @@ void Given() {
     Text12_16Page1();
 }
 
-void PlateFrontEdge() {
-    Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), At(FarLeft));
-}
-void NearRightEdge() {
-    Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), At(NearRight));
-}
-void FarRightEdge() {
-    Select(ThickPen(DarkBlue));
-    d.Path({At(NearRight), At(FarRight), At(FarLeft)});
-}
+void PlateFrontEdge() { d.Line(ThickPen(DarkBlue), At(NearLeft), At(FarLeft)); }
+void NearRightEdge() { d.Line(ThickPen(DarkBlue), At(NearLeft), At(NearRight)); }
+void FarRightEdge() { d.Path(ThickPen(DarkBlue), {At(NearRight), At(FarRight), At(FarLeft)}); }
 void PlateHeights() {
     Select(ThickPen(DarkBlue));
     d.Line(At(NearLeft), Top(NearLeft));
@@ -540,10 +531,7 @@ void PlateTopEdges() {
     d.Line(Top(NearRight), Top(FarRight));
 }
 
-void PlateBackEdge() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Top(NearPlateEdge), Top(FarPlateEdge));
-}
+void PlateBackEdge() { d.Line(ThickPen(DarkBlue), Top(NearPlateEdge), Top(FarPlateEdge)); }
 
 void PlateVerticals() {
     Select(ThickPen(DarkBlue));
@@ -552,8 +540,8 @@ void PlateVerticals() {
 }
 
 void PlateOutline() {
-    Select(ThickPen(DarkBlue));
-    d.Path({Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, Top(FarLeft)});
+    d.Path(ThickPen(DarkBlue),
+           {Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, Top(FarLeft)});
 }
 
 const StepRoutine Steps[] = {

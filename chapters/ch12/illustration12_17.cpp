@@ -64,8 +64,7 @@ void OutlineThrough(std::initializer_list<double> xy) {
 }
 
 void FrontAxis() {
-    Select(AxisPen);
-    d.Line(Pt{FrontViewX(67.5), FrontViewY(60) - 15}, Pt{FrontViewX(67.5), FrontViewY(0) + 15});
+    d.Line(AxisPen, Pt{FrontViewX(67.5), FrontViewY(60) - 15}, Pt{FrontViewX(67.5), FrontViewY(0) + 15});
 }
 
 void Given() {
@@ -183,8 +182,7 @@ void SideViewSlot() {
     d.Line(Pt{SideViewX(60), FrontViewY(40)}, Pt{SideViewX(52), FrontViewY(40)});
     d.Line(Pt{SlotX(-1), FrontViewY(60)}, Pt{SlotX(-1), FrontViewY(52)});
     d.Line(Pt{SlotX(1), FrontViewY(60)}, Pt{SlotX(1), FrontViewY(52)});
-    Select(AxisPen);
-    d.Line(Pt{SideViewX(60) - 10, FrontViewY(30)}, Pt{SideViewX(52) + 15, FrontViewY(30)});
+    d.Line(AxisPen, Pt{SideViewX(60) - 10, FrontViewY(30)}, Pt{SideViewX(52) + 15, FrontViewY(30)});
 }
 
 void SideSection() {

@@ -88,8 +88,7 @@ void ConeAndCylinder(Pt o) {
     const Pt e97 = E(97);
     const Crossings found = LineMeetsEllipse({o.x, o.y}, A, B, {e97.x, e97.y}, k);
     const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
-    Select(AxisPen);
-    view.Line({o.x, o.y + 5}, {o.x, v.y - 5});
+    view.Line(AxisPen, {o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(Black));
     view.EllipseArc(o, A, B, -tangentSlope, arcEndSlope, FirstToSecond);
     view.Line(v, x[7]);

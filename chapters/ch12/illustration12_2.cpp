@@ -147,8 +147,7 @@ void PolylineStep() {
     const int i = Presses.nextVertex;
     const Polyline& l = CoordinatePolylines[Presses.shown][i];
     const Pt p1 = l.onX, p2 = l.foot, p3 = l.top;
-    Select(ThickPen(DarkGreen));
-    d.Path({p1, p2, Pt{p3.x, p3.y}});
+    d.Path(ThickPen(DarkGreen), {p1, p2, Pt{p3.x, p3.y}});
     d.Dots(ThinPen(Red), ColorBrush(Red), {p1}, 3);
     d.Dots({p2}, 3);
     d.Dots({p3}, 3);
@@ -179,10 +178,8 @@ void EdgeStep() {
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
-    Select(ThickPen(White));
-    d.Line(TopCorner(0), TopCorner(2));
-    Select(ThinPen(White));
-    d.Line(FootCorner(0), FootCorner(1));
+    d.Line(ThickPen(White), TopCorner(0), TopCorner(2));
+    d.Line(ThinPen(White), FootCorner(0), FootCorner(1));
     Select(DashedPen(Blue));
     d.Line(TopCorner(0), TopCorner(2));
     d.Line(FootCorner(0), FootCorner(1));

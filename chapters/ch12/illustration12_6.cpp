@@ -171,8 +171,7 @@ void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
 Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void CentresQ1AndQ4() {
-    Select(ThickPen(DarkGreen));
-    d.Line(F.Q1, F.Q4);
+    d.Line(ThickPen(DarkGreen), F.Q1, F.Q4);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
     Select(ThinPen(Black));
     StrokeAt(WeightedPoint(F.Q1, 0.5, F.Q4), -8, 2, 8, -2);
@@ -183,8 +182,7 @@ void CentresQ1AndQ4() {
 }
 
 void CentresQ2AndQ3() {
-    Select(ThickPen(DarkGreen));
-    d.Line(F.Q2, F.Q3);
+    d.Line(ThickPen(DarkGreen), F.Q2, F.Q3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
     Select(ThinPen(Black));
     const Pt m2 = WeightedPoint(F.Q4, 0.55, F.Q2), m3 = WeightedPoint(F.Q4, 0.55, F.Q3);
@@ -203,19 +201,14 @@ void CentresQ2AndQ3() {
 }
 
 void Base23() {
-    Select(ThickPen(DarkGreen));
-    d.Line(F.Q2, F.Q3);
+    d.Line(ThickPen(DarkGreen), F.Q2, F.Q3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
 }
 void Height14() {
-    Select(ThickPen(DarkGreen));
-    d.Line(F.Q1, F.Q4);
+    d.Line(ThickPen(DarkGreen), F.Q1, F.Q4);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
 }
-void XAxis() {
-    Select(ThinPen(Black));
-    d.Line(F.O, F.XAxisEnd);
-}
+void XAxis() { d.Line(ThinPen(Black), F.O, F.XAxisEnd); }
 // The corner's number again, where the erased lower ellipse crossed it.
 void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
@@ -268,8 +261,8 @@ const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .li
 MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {
-    Select(EmeraldPen);
-    d.Path({F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2], F.CornerCentresPlan[0]});
+    d.Path(EmeraldPen,
+           {F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2], F.CornerCentresPlan[0]});
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2]});
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular,

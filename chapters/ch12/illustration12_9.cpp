@@ -171,8 +171,7 @@ void ProjectingLines() {
 }
 
 void TraceOfGamma() {
-    Select(ThickPen(DarkBlue));
-    secondary.Line(A, Point2);
+    secondary.Line(ThickPen(DarkBlue), A, Point2);
     secondary.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     picture.Labels(GreekHeight, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
 }
@@ -191,8 +190,7 @@ void PointTwoRaised() {
 }
 
 void LineOfPlanes() {
-    Select(ThickPen(Teal));
-    picture.Line(Point2, Point1);
+    picture.Line(ThickPen(Teal), Point2, Point1);
     picture.Dot(Point1, Red);
     secondary.Dot(Point2, Red);
     picture.Dot(Point2, Red);

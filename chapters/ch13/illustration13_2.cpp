@@ -276,8 +276,7 @@ void ImagePoints() {
 void Ellipse() {
     using namespace AffineCircle;
     const double semiAxisY = Points[O].z - Points[P(10)].z;
-    Select(ThinPen(White));
-    image.Line(Circle8, NImageEnd);
+    image.Line(ThinPen(White), Circle8, NImageEnd);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     image.FilledEllipse(image.Stored(O), Radius, semiAxisY);

@@ -158,8 +158,7 @@ void PointsOneTwo() {
 }
 
 void LinesNK() {
-    Select(ThickPen(Red));
-    d.Path({One, A, Two});
+    d.Path(ThickPen(Red), {One, A, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     DotsOneTwo();
     SelectTextColour(RedText);
@@ -167,8 +166,7 @@ void LinesNK() {
 }
 
 void ImagesNK() {
-    Select(ThickPen(Red));
-    d.Path({One, A1, Two});
+    d.Path(ThickPen(Red), {One, A1, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);
     DotsOneTwo();
     d.Labels(22, Times, Italic, {{NameN1, -1, 0, "n'"}, {NameK1, 0, -27, "k'"}});

@@ -134,8 +134,7 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    13.5  Плоский  срез  цилиндра");
-    Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
+    d.Line(ThinPen(Black), Pt{0, AxisY}, Pt{AxisRight, AxisY});
     Select(ThickPen(DarkBlue));
     d.Ellipse(d.Stored(C), Radius, Radius);
     // The cylinder's frontal outline, from the base on the axis to the top.
@@ -237,15 +236,13 @@ void PointT() {
 }
 
 void AxisOfAffinity() {
-    Select(ThickPen(Purple));
-    d.Line(d.Stored(AxisStart), d.Stored(AxisEnd));
+    d.Line(ThickPen(Purple), d.Stored(AxisStart), d.Stored(AxisEnd));
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(T), d.Stored(TracesMeet)}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{d.Stored(AxisEnd), -80, 130, "m"}});
 }
 
 void MidpointK() {
-    Select(ThickPen(DarkGreen));
-    d.Line(d.Stored(C), front.Stored(C));
+    d.Line(ThickPen(DarkGreen), d.Stored(C), front.Stored(C));
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(K)}, 3);
@@ -256,8 +253,7 @@ void MidpointK() {
 }
 
 void CircleAboutO() {
-    Select(ThickPen(DarkGreen));
-    d.Line(d.Stored(K), d.Stored(O));
+    d.Line(ThickPen(DarkGreen), d.Stored(K), d.Stored(O));
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(K), d.Stored(O)}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{d.Stored(O), -20, -13, "O"}});
 }
@@ -272,16 +268,14 @@ void PointsNM() {
 }
 
 void PrincipalDirections() {
-    Select(ThickPen(Red));
-    d.Path({d.Stored(M), front.Stored(C), d.Stored(N)});
+    d.Path(ThickPen(Red), {d.Stored(M), front.Stored(C), d.Stored(N)});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
 }
 
 void PointsOnBase() {
-    Select(ThickPen(Red));
-    d.Path({d.Stored(M), d.Stored(C), d.Stored(N)});
+    d.Path(ThickPen(Red), {d.Stored(M), d.Stored(C), d.Stored(N)});
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
     d.Labels(16, Times, Regular, {FreeLabel{d.Stored(Point4), 9, -2, "4'"}, {d.Stored(Point5), -11, 6, "5'"}});

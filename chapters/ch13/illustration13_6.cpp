@@ -241,8 +241,7 @@ void AllPages() {
     Text13_6Page3();
 }
 void LeaderOfS() {
-    Select(ThinPen(Black));
-    plan.Path({plan.Stored(S), Pt{P[S].x + 40, P[S].y + 35}, Pt{P[S].x + 65, P[S].y + 35}});
+    plan.Path(ThinPen(Black), {plan.Stored(S), Pt{P[S].x + 40, P[S].y + 35}, Pt{P[S].x + 65, P[S].y + 35}});
 }
 void SectionPolylines() {
     Select(ThickPen(DarkBlue));
@@ -292,8 +291,7 @@ void AffinityRays() {
 void DrawAffinity() {
     plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
     AffinityRays();
-    Select(ThinPen(DarkBlue));
-    plan.Path({front.Stored(S), plan.Stored(AxisMiddle), plan.Stored(K)});
+    plan.Path(ThinPen(DarkBlue), {front.Stored(S), plan.Stored(AxisMiddle), plan.Stored(K)});
     Select(ThinPen(DarkGreen));
     TwoViewLink(front, plan, Point3);
     plan.Line(front.Stored(S), plan.Stored(K));
@@ -351,8 +349,7 @@ void CycleStart(int c, bool markFirst) {
 // The generator of cycle c from S'' to its point of m, and the image ray
 // on to K.
 void GeneratorToAxisAndImageRay(int c) {
-    Select(ThickPen(Purple));
-    plan.Path({front.Stored(S), plan.Stored(GeneratorOnAxis(c)), plan.Stored(K)});
+    plan.Path(ThickPen(Purple), {front.Stored(S), plan.Stored(GeneratorOnAxis(c)), plan.Stored(K)});
 }
 
 // The steps after the start of cycle c: its generator and image ray; the
@@ -442,8 +439,7 @@ void PointK() {
 }
 
 void GeneratorMeetsAxis() {
-    Select(ThickPen(Purple));
-    plan.Path({front.Stored(BaseRight), plan.Stored(FirstGeneratorOnAxis), plan.Stored(K)});
+    plan.Path(ThickPen(Purple), {front.Stored(BaseRight), plan.Stored(FirstGeneratorOnAxis), plan.Stored(K)});
     plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 

@@ -47,8 +47,7 @@ void Pentagon() {
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
     const Pt d1 = PointAtX(c1, Slope(c1, p3), d2.x);
 
-    Select(ThickPen(Purple));
-    d.Line(p1, p2);
+    d.Line(ThickPen(Purple), p1, p2);
     Select(ThickPen(Teal));
     d.Path({a2, p1, a1});
     d.Path({c2, p2, c1});
@@ -61,8 +60,7 @@ void Pentagon() {
     Select(ThickPen(Green));
     d.Line(e2, e1);
     d.Line(d2, d1);
-    Select(ThinPen(Black));
-    d.Line(Pt{20, 310}, Pt{425, 310});
+    d.Line(ThinPen(Black), Pt{20, 310}, Pt{425, 310});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, a1, b2, b1, c2, c1, e2, d2, e1, d1}, 2);
     Select(ThinPen(Purple));
     d.Dots({p1, p2, p4, p3}, 2);
@@ -105,15 +103,12 @@ void PrincipalDirections() {
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
-    Select(ThickPen(Purple));
-    d.Line(m1, m2);
-    Select(ThickPen(Green));
-    d.Line(a, a1);
+    d.Line(ThickPen(Purple), m1, m2);
+    d.Line(ThickPen(Green), a, a1);
     Select(ThickPen(Teal));
     d.Line(mid, nEnd);
     d.EllipseArc(o, r, r, 0, 0, FirstToFirst);
-    Select(ThickPen(Red));
-    d.Path({b, a, c, a1, b});
+    d.Path(ThickPen(Red), {b, a, c, a1, b});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {a, a1});
     d.Dots(ThinPen(Red), ColorBrush(Red), {mid, o});
     Select(ColorBrush(White));
@@ -172,8 +167,7 @@ void CylinderSection() {
     const Pt five2 = PointAtX(c2, ka2, five1.x), fifteen2 = PointAtX(c2, ka2, fifteen1.x);
     const Pt mLow = PointAtX(p, km, t.x - 55 * k), mHigh = PointAtX(p, km, p.x + 125 * k);
 
-    Select(ThinPen(Black));
-    d.Line(Pt{20, axisY}, Pt{430, axisY});
+    d.Line(ThinPen(Black), Pt{20, axisY}, Pt{430, axisY});
     Select(ThickPen(DarkBlue));
     d.EllipseArc(c1, R, R, 0, 0, FirstToFirst);
     d.Path({Pt{256, axisY}, Pt{256, top}, Pt{400, top}, Pt{400, axisY}, Pt{256, axisY}});
@@ -190,8 +184,7 @@ void CylinderSection() {
     d.Line(one2, three2);
     d.Line(one2, t);
     d.Line(one1, t);
-    Select(ThickPen(Purple));
-    d.Line(mLow, mHigh);
+    d.Line(ThickPen(Purple), mLow, mHigh);
     Select(ThickPen(Green));
     d.Line(one1, Pt{one1.x, 360});
     d.Line(one2, Pt{one2.x, 345});

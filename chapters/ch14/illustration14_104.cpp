@@ -128,8 +128,7 @@ void FrontalOfCD() {
     Select(LinkPen);
     v.Line(ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
-    Select(ThickPen(Teal));
-    v.Line(C, D);
+    v.Line(ThickPen(Teal), C, D);
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, 3);
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});

@@ -190,8 +190,7 @@ void PointThree() {
 }
 
 void PointsFourFive() {
-    Select(ThickPen(Teal));
-    h.Line(K1, K3);
+    h.Line(ThickPen(Teal), K1, K3);
     Select(ThinPen(DarkBlue));
     h.Dots({K1, K3, P4, P5}, 3);
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});

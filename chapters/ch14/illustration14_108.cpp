@@ -185,8 +185,7 @@ void PointTwoOnNewView() {
 }
 
 void PlaneLambdaPlan() {
-    Select(ThickPen(DarkBlue));
-    h.Path({h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
+    h.Path(ThickPen(DarkBlue), {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
     Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});

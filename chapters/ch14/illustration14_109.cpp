@@ -150,8 +150,7 @@ void ViewOnPi4() {
     h.LabelBar(S4, 7, 25, -12);
     h.LabelBar(S4, 42, 60, -12);
     h.Line(CentreLine, S1, S4);
-    Select(ThickPen(DarkBlue));
-    h.Path({S4, N1, N2, S4});
+    h.Path(ThickPen(DarkBlue), {S4, N1, N2, S4});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, S4}, 3);
     h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});

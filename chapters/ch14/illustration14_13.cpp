@@ -140,8 +140,7 @@ void FrontalA() {
     Select(ThickPen(DarkBlue));
     f.Line(f.Stored(LineAStart), Lowest());
     f.Line(Rightmost(), f.Stored(LineAEnd));
-    Select(DashedPen(Blue));
-    f.Line(Lowest(), Rightmost());
+    f.Line(DashedPen(Blue), Lowest(), Rightmost());
 }
 void LabelsOfLineAAndO() {
     f.Labels(20, Times, Italic, {{LineAEnd, -40, 7, "a''"}});

@@ -324,8 +324,7 @@ void Given() {
 
 // n', the line of slope: perpendicular to the level line's A'C'.
 void SlopeLineNInPlan() {
-    Select(ThickPen(DarkBlue));
-    h.Path({B, One, NEnd});
+    h.Path(ThickPen(DarkBlue), {B, One, NEnd});
     h.Dots(ThinPen(DarkBlue), NoBrush, {One, B});
     h.Labels(19, Times, Italic, {{One, 3, -38, "n'"}});
     h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
@@ -562,8 +561,7 @@ void AxisX2() {
 }
 
 void BOnSecondView() {
-    Select(ThinPen(Green));
-    h.Path({BOnX1, BView1, BOnX2});
+    h.Path(ThinPen(Green), {BOnX1, BView1, BOnX2});
     Select(ThinPen(DarkGreen));
     h.Line(BOnX2, BView2);
     h.Line(B, BOnX1);
@@ -582,8 +580,7 @@ void BOnSecondView() {
 
 // 8, a point of a, gives Γ's trace.
 void PointEightOfA() {
-    Select(ThinPen(Green));
-    h.Path({EightOnX1, EightView1, EightOnX2});
+    h.Path(ThinPen(Green), {EightOnX1, EightView1, EightOnX2});
     Select(ThinPen(DarkGreen));
     h.Line(Eight, EightOnX1);
     h.Line(EightOnX2, EightView2);

@@ -268,8 +268,8 @@ void DistanceD() {
     h.Line(ThinPen(Red), BNew, KFoot);
     h.Dot(BNew, DarkBlue);
     // k̄'' runs nearly vertically: the sign stands square to the screen.
-    Select(ThinPen(Black));
-    h.Path({Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
+    h.Path(ThinPen(Black),
+           {Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
     h.Dots(ThinPen(Black), ColorBrush(Black), {Pt{P[KFoot].x - 6, P[KFoot].y - 6}}, 2);
     SelectTextColour(RedText);
     h.Labels(19, Times, Italic, {{BNew, 23, -19, "d"}});

@@ -269,8 +269,7 @@ void CircumcentreO5() {
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void PointTwoOnPi4() {
     const Pt onX2 = Pt{P[O5].x, X2Y};
-    Select(LinkPen);
-    plan.Line(plan.Stored(O5), onX2);
+    plan.Line(LinkPen, plan.Stored(O5), onX2);
     plan.Dots(ThinPen(Teal), NoBrush, {O5});
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two4});
     plan.Dot(onX2);

@@ -172,8 +172,7 @@ void FrontOfFrontal() {
     front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
     TwoViewLink(LinkPen, plan, front, Two);
     front.Line(AuxPen, S, Two);
-    Select(SignPen);
-    front.Line({n, 0, 0}, {n, 50, 0});
+    front.Line(SignPen, {n, 0, 0}, {n, 50, 0});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});

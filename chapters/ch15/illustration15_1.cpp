@@ -325,8 +325,7 @@ void PerspectiveAlone() {
            {Pt{Points[ViewAImageBar].x, Points[ViewTick].y}, 20, 0});
     // A'1 and A' carried 155 units left.
     const Pt a1 = d.Stored(ViewAImage1), a{Points[ViewAImage1].x, Points[ViewAImage].y};
-    Select(EmeraldPen);
-    d.Line({a1, -155, 0}, {a, -155, 0});
+    d.Line(EmeraldPen, {a1, -155, 0}, {a, -155, 0});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(LabelPlace(d.Stored(ViewD), -135, 0), 3);

@@ -284,8 +284,7 @@ void RaisedBaseLine() {
     d.Line({Pt{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y}, 5, 0},
            {Pt{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y}, 5, 0});
     d.Tick(kbar, 11, -20, 21, -20);
-    Select(ThinPen(DarkBlue));
-    d.Line({d.Stored(PictureP1), 0, 0}, {Pt{Points[PictureP1].x, Points[RaisedBaseEnd].y}, 0, -25});
+    d.Line(ThinPen(DarkBlue), {d.Stored(PictureP1), 0, 0}, {Pt{Points[PictureP1].x, Points[RaisedBaseEnd].y}, 0, -25});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
     d.Dot(Pt{Points[P].x, Points[RaisedBaseEnd].y});
@@ -531,8 +530,8 @@ void DeltaOnPicture() {
     Select(ThinPen(Black));
     d.Line(Pt{Points[PictureDelta].x, Points[PictureBaseLeft].y}, Pt{Points[PictureDelta].x, Points[Picture5].y});
     d.Tick(PictureDelta, 0, 0, -30, 0);
-    Select(ThickPen(Black));
-    d.Line(Pt{Points[PictureBaseLeft].x, Points[Picture5].y}, Pt{Points[PictureBaseRight].x, Points[Picture5].y});
+    d.Line(ThickPen(Black), Pt{Points[PictureBaseLeft].x, Points[Picture5].y},
+           Pt{Points[PictureBaseRight].x, Points[Picture5].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(d.Stored(PictureP1), Pt{Points[PictureP1].x, Points[Picture5].y});

@@ -210,8 +210,7 @@ void LinesFromE() {
 }
 
 void PictureBaseLine() {
-    Select(ThickPen(Black));
-    d.Line({d.Stored(PictureBaseStart), -10, 0}, {d.Stored(PictureBaseEnd), 0, 0});
+    d.Line(ThickPen(Black), {d.Stored(PictureBaseStart), -10, 0}, {d.Stored(PictureBaseEnd), 0, 0});
     d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
     d.Labels(PointLabelHeight, Times, Italic,

@@ -526,8 +526,7 @@ void ArbitraryLine() {
 
 void ArbitraryLinked() {
     using namespace SquarePoints;
-    Select(LinkPen);
-    square.Line(square.Stored(ArbitraryFoot), FootOf(ArbitraryFoot));
+    square.Line(LinkPen, square.Stored(ArbitraryFoot), FootOf(ArbitraryFoot));
     Select(ThinPen(DarkBlue));
     square.PathTo(FootOf(HalfSquareLeft));
 }
@@ -547,8 +546,7 @@ void LineThroughCentre() {
 
 void MirrorLinked() {
     using namespace SquarePoints;
-    Select(LinkPen);
-    square.Line(square.Stored(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
+    square.Line(LinkPen, square.Stored(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
     square.Dots(ThinPen(DarkBlue), NoBrush, {ArbitraryOnCircle}, 2.5);
 }
 
@@ -571,8 +569,7 @@ void MirrorOfArbitraryPoint() {
 void MirrorPointLinked() {
     using namespace SquarePoints;
     const Pt mirror = Pt{Square[MirrorFoot].x, Square[ArbitraryOnCircle].y};
-    Select(LinkPen);
-    square.Line(mirror, square.Stored(MirrorFoot));
+    square.Line(LinkPen, mirror, square.Stored(MirrorFoot));
     Select(ThinPen(DarkBlue));
     square.Dot(mirror, 2.5);
 }

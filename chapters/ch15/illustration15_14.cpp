@@ -259,10 +259,7 @@ void TransversalRow3() { Transversal(3); }
 void TransversalRow4() { Transversal(4); }
 void TransversalRow5() { Transversal(5); }
 
-void DiagonalOnRow7() {
-    Select(ThickPen(DarkGreen));
-    d.Line(Pt{Points[Column(0)].x, Points[Column(1)].y}, OnRow7(Column(5)));
-}
+void DiagonalOnRow7() { d.Line(ThickPen(DarkGreen), Pt{Points[Column(0)].x, Points[Column(1)].y}, OnRow7(Column(5))); }
 
 void SecondDiagonalToD() {
     d.Line(LeftEnd[2], D);
@@ -295,8 +292,7 @@ void DiagonalsToD2() {
         d.Line(BasePoint(i), D2);
         d.Dots({BasePoint(i)});
     }
-    Select(ThickPen(Black));
-    d.Line({d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
+    d.Line(ThickPen(Black), {d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
@@ -374,8 +370,7 @@ void RefinedCell() {
     d.Line(d.Stored(BasePoint(1)), d.Stored(CellDiagonal1End));
     d.Line(d.Stored(BasePoint(2)), d.Stored(CellDiagonal2End));
     d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
+    d.Line(ThinPen(DarkBlue), d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
 }
 
 void ThreePointsInPlan() {
@@ -385,8 +380,7 @@ void ThreePointsInPlan() {
     Select(ThinPen(White));
     d.Line(d.Stored(CellRowRight), d.Stored(CellRowLeft));
     d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
-    Select(ThinPen(DarkBlue));
-    d.Line(e3, g4);
+    d.Line(ThinPen(DarkBlue), e3, g4);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(R)});
     scaled.Dots({d.Stored(T)});
     Text15_14Page3();
@@ -426,8 +420,7 @@ void PointK() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
     d.Set(K0, Points[K].x - (Base - Points[K].y), Base);
     d.Set(K0Image, Points[K0].x + Shift, Base);
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(K0), d.Stored(K));
+    d.Line(ThinPen(DarkBlue), d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
     for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
     scaled.Labels(ImageLabelHeight, Times, Italic, {{d.Stored(K0), -14, -15, "K"}, {d.Stored(K0Image), -14, -15, "K"}});
@@ -435,8 +428,7 @@ void PointK() {
 
 void PerspectiveOfK() {
     d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoint(2)), d.Stored(D), d.Slope(K0Image, D)));
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(K0Image), d.Stored(D));
+    d.Line(ThinPen(DarkBlue), d.Stored(K0Image), d.Stored(D));
     Select(ThinPen(Red));
     for (int i : {K0Image, KImage}) scaled.Dots({d.Stored(i)});
 }

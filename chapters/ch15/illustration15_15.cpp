@@ -190,8 +190,7 @@ void GivenRectangle() {
     Select(ThickPen(DarkBlue));
     d.Ellipse(d.Stored(O), rho, rho);
     d.Path(ThickPen(DarkBlue), {E, A, B, C, E});
-    Select(ThickPen(Purple));
-    d.Line({AtLevelOf(d, O1, ORadiusBelow), 0, 0}, {AtLevelOf(d, O1, O), 0, -rho});
+    d.Line(ThickPen(Purple), {AtLevelOf(d, O1, ORadiusBelow), 0, 0}, {AtLevelOf(d, O1, O), 0, -rho});
     Select(LinkPen);
     d.Line({AtLevelOf(d, P, HorizonRight), 0, 0}, {AtLevelOf(d, P, HorizonRight), 0, 40});
     d.Line({AtLevelOf(d, P, BaseLeft), 0, 0}, {AtLevelOf(d, P, BaseLeft), 0, -30});
@@ -249,12 +248,9 @@ void PrincipalDistanceSP() {
 
 void SwingOfS() {
     const Pt corner = AtLevelOf(d, P, S);
-    Select(LinkPen);
-    d.Line(AtLevelOf(d, P, BaseLeft), corner);
-    Select(ThickPen(Red));
-    d.Line(d.Stored(L), corner);
-    Select(ThickPen(Black));
-    d.Line(corner, d.Stored(S));
+    d.Line(LinkPen, AtLevelOf(d, P, BaseLeft), corner);
+    d.Line(ThickPen(Red), d.Stored(L), corner);
+    d.Line(ThickPen(Black), corner, d.Stored(S));
     d.Dot(L, DarkBlue);
     d.Dot(AtLevelOf(d, P, BaseLeft));
     d.Labels(18, Times, Italic, {{L, -85, 150, "SL"}});
@@ -281,8 +277,7 @@ void SwingWiped() {
     Select(ThinPen(Red));
     Swing({L, SwingRadius() * std::cos(Radians(60)), SwingRadius() * std::sin(Radians(60))});
     d.EllipseArc(d.Stored(L), SwingRadius(), SwingRadius(), std::tan(Radians(18)), 0, SecondToFirst);
-    Select(ThickPen(Black));
-    d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
+    d.Line(ThickPen(Black), AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});
     d.Dot(AtLevelOf(d, P, BaseLeft));
     d.Dot(AtLevelOf(d, P, HorizonRight));
@@ -339,13 +334,11 @@ void HorizontalDiameter() {
 }
 
 void HalfSquare() {
-    Select(ThinPen(DarkGreen));
-    d.Path({{TopOnCE, 0, 0}, HalfSquareAt(TopOnCE), HalfSquareAt(BottomOnCE), {BottomOnCE, 0, 0}});
+    d.Path(ThinPen(DarkGreen), {{TopOnCE, 0, 0}, HalfSquareAt(TopOnCE), HalfSquareAt(BottomOnCE), {BottomOnCE, 0, 0}});
 }
 
 void RadiusLeader() {
-    Select(ThinPen(Black));
-    d.Path({{RadiusLeaderStart, 0, 0}, {RadiusLeaderEnd, 0, 0}, {RadiusLeaderEnd, 20, 0}});
+    d.Path(ThinPen(Black), {{RadiusLeaderStart, 0, 0}, {RadiusLeaderEnd, 0, 0}, {RadiusLeaderEnd, 20, 0}});
     Select(AxisDashDot);
     d.Line({CentreOnCE, 0, 0}, {AtLevelOf(d, HalfSquareSide, CentreOnCE), 10, 0});
     HalfSquare();
@@ -483,8 +476,8 @@ void FirstRadiusEllipsePoints() {
 }
 
 void SecondRadiusToL() {
-    Select(ThinPen(DarkBlue));
-    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
+    d.Path(ThinPen(DarkBlue),
+           {HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
 }
 
 void SecondRadiusCross() {

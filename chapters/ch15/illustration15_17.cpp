@@ -512,8 +512,7 @@ void VanishingPointL() {
 }
 
 void LOverN() {
-    Select(LinkPen);
-    d.Line(LImage, LImageFoot);
+    d.Line(LinkPen, LImage, LImageFoot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
     d.Dot(NOnHorizon, ImageDotRadius);
     d.Dot(NOnBase, ImageDotRadius);
@@ -736,8 +735,7 @@ void DiagonalsWipedCircumscribedSquare() {
 }
 
 void DiagonalsOnBase() {
-    Select(LinkPen);
-    d.Path({BaseCircleLeft, BaseSquareLeft, BaseSquareRight, BaseCircleRight});
+    d.Path(LinkPen, {BaseCircleLeft, BaseSquareLeft, BaseSquareRight, BaseCircleRight});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(CircleCentreOnBase, BaseSquareLeft);

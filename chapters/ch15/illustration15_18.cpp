@@ -73,8 +73,7 @@ void LineAndVerticalPlane() {
     using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    Select(ThickPen(Black));
-    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     d.Polygon({PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop});

@@ -183,10 +183,7 @@ void DrawScheme() {
 }
 
 // ------------------------------------------------------------- helpers
-void StaircaseHorizon() {
-    Select(ThickPen(Black));
-    d.Line(d.Stored(H0), Pt{P[H1].x, P[H0].y});
-}
+void StaircaseHorizon() { d.Line(ThickPen(Black), d.Stored(H0), Pt{P[H1].x, P[H0].y}); }
 void OuterProfile() {
     d.Path(ThickPen(DarkBlue), {C, Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4, A});
 }

@@ -350,8 +350,7 @@ void Point9() {
 }
 
 void Point8() {
-    Select(ThinPen(DarkBlue));
-    d.Path({d.Stored(E), d.Stored(Eight), PointNine()});
+    d.Path(ThinPen(DarkBlue), {d.Stored(E), d.Stored(Eight), PointNine()});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
     d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     d.Labels(N15, {{Eight, 0, 2, "8"}});

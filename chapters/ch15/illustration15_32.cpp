@@ -329,8 +329,7 @@ constexpr double RelationRoom = 3;
 void Case4AngleAtM() {
     using namespace Case4;
     const Pt m = Pt{Table[DBar].x + 70, Table[A].y - 20};
-    Select(ThickPen(DarkBlue));
-    d.Path({d.Stored(D), m, d.Stored(DBar)});
+    d.Path(ThickPen(DarkBlue), {d.Stored(D), m, d.Stored(DBar)});
     Select(ThinPen(DarkBlue));
     d.Dot(m, R);
     d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
@@ -402,8 +401,7 @@ void Case4Sides() {
 void Case5PlaneThroughC() {
     using namespace Case4;
     const Pt cOnN = OnN(Table[P].y - 40);
-    Select(ThickPen(DarkBlue));
-    d.Path({d.Stored(D), d.Stored(B), cOnN});
+    d.Path(ThickPen(DarkBlue), {d.Stored(D), d.Stored(B), cOnN});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B), cOnN}, R);
     d.Labels(18, Times, Italic,
              {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {PlumbAt(A5, P), 53, -80, "c"}});
@@ -413,8 +411,7 @@ void Case5PlaneThroughC() {
 void Case5PlaneThroughK() {
     using namespace Case4;
     const Pt k = Pt{Table[D].x + 38, Table[P].y - 100}, end = OnN(Table[P].y + 175);
-    Select(ThickPen(DarkBlue));
-    d.Path({d.Stored(D), k, end});
+    d.Path(ThickPen(DarkBlue), {d.Stored(D), k, end});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
     d.Labels(18, Times, Italic, {{k, -19, -8, "K"}});
     Text15_32Page8();

@@ -781,8 +781,8 @@ void PerpendicularAxisPlanAndPicture() {
     Select(ThinPen(DarkBlue));
     panel.Line(PlanS1, PlanP1);
     panel.Line(FrontP1, FrontP);
-    Select(ThickPen(DarkBlue));
-    panel.Line(AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), AtLevelOf(panel, PlanBottomRight, FrontBottomLeft));
+    panel.Line(ThickPen(DarkBlue), AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft),
+               AtLevelOf(panel, PlanBottomRight, FrontBottomLeft));
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
         panel.Line({AtLevelOf(panel, PlanInner1 + k, PlanS1), 0, 0},

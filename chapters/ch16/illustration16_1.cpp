@@ -225,8 +225,7 @@ void ProjectionPlanesPictorial() {
 }
 
 void StandardDirectionCube() {
-    Select(ThinPen(DarkBlue));
-    d.Path({F2, G1, G2, G4, G5, G6});
+    d.Path(ThinPen(DarkBlue), {F2, G1, G2, G4, G5, G6});
     Select(ThinPen(Red));
     d.Line(F2, G5);
     d.Line(G2, G5);
@@ -254,28 +253,24 @@ void RayOfBToP1() {
 }
 
 void RayOfBToP2() {
-    Select(ThinPen(Red));
-    d.Line(Bpp, Bstar);
+    d.Line(ThinPen(Red), Bpp, Bstar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bstar});
     d.Labels(18, Times, Italic, {{Bstar, -1, -22, "B*"}});
 }
 
 void ShadowOnP1() {
-    Select(ThinPen(DarkBlue));
-    d.Line(Astar, BstarH);
+    d.Line(ThinPen(DarkBlue), Astar, BstarH);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Astar, BstarH, Break});
     d.Labels(16, Times, Regular, {{Break, -3, -20, "1"}});
 }
 
 void ShadowBrokenOnAxis() {
-    Select(ShadowLinePen);
-    d.Path({Astar, Break, Bstar});
+    d.Path(ShadowLinePen, {Astar, Break, Bstar});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Astar, BxStar, Bstar, Break});
 }
 
 void ShadowOnP2() {
-    Select(ThinPen(DarkBlue));
-    d.Line(BxStar, Bstar);
+    d.Line(ThinPen(DarkBlue), BxStar, Bstar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BxStar});
 }
 
@@ -369,15 +364,13 @@ void ImaginaryShadowOfB() {
 }
 
 void TwoViewShadowOnP1() {
-    Select(ThinPen(DarkBlue));
-    d.Line(As1, Bi1);
+    d.Line(ThinPen(DarkBlue), As1, Bi1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi1, As1, R3});
     d.Labels(16, Times, Regular, {{R3, -5, -20, "1"}});
 }
 
 void TwoViewShadowBroken() {
-    Select(ShadowLinePen);
-    d.Path({As1, R3, Bs2});
+    d.Path(ShadowLinePen, {As1, R3, Bs2});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As1, Bs2, R3});
 }
 
@@ -582,8 +575,7 @@ void RayOfF() {
 }
 
 void ShadowOfEF() {
-    Select(ShadowLinePen);
-    d.Path({Es1, R4, Fs2});
+    d.Path(ShadowLinePen, {Es1, R4, Fs2});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {R4, Es1, Fs2});
     d.Labels(16, Times, Regular, {{R4, -4, -20, "1"}});
 }

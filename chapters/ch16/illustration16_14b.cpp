@@ -112,8 +112,7 @@ void Niche() {
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Select(CentrePen);
-    front.Line({AxisFoot, 0, 5}, {AxisTop, 0, -5});
+    front.Line(CentrePen, {AxisFoot, 0, 5}, {AxisTop, 0, -5});
     Select(AxisPen);
     plan.Line({AxisFoot, -10, 0}, {AxisFoot, 10, 0});
     plan.Line({AxisFoot, 0, -10}, {AxisFoot, 0, 10});

@@ -99,10 +99,8 @@ void Column() {
 }
 
 void AxisAndStroke() {
-    Select(CentrePen);
-    d.Line({Plumb(ColumnCentre, APlan), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
-    Select(AxisPen);
-    d.Line({ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
+    d.Line(CentrePen, {Plumb(ColumnCentre, APlan), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
+    d.Line(AxisPen, {ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
@@ -213,10 +211,8 @@ void RectAbacusPlanRayToWall() {
 }
 
 void RectAbacusContourShadowOnWall() {
-    Select(LinkPen);
-    d.Line({P3Plan, 0, 0}, {P3Plan, 0, -41});
-    Select(BuildPen);
-    d.Line({Plumb(P3Plan, ContourLeft), 0, 0}, {Plumb(P3Plan, LowerEdge), 0, 20});
+    d.Line(LinkPen, {P3Plan, 0, 0}, {P3Plan, 0, -41});
+    d.Line(BuildPen, {Plumb(P3Plan, ContourLeft), 0, 0}, {Plumb(P3Plan, LowerEdge), 0, 20});
     Select(RayPen);
     d.Dots({P3Plan});
 }

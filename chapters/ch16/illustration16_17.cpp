@@ -330,8 +330,7 @@ void OwnShadowAndTerrace() {
     StoreyLinesBetween(TerraceTopLeft, PlinthTowerCorner, TowerStoreys);
 }
 void ShadowOfA() {
-    Select(RayPen);
-    d.Path({A, AShadow, APlan});
+    d.Path(RayPen, {A, AShadow, APlan});
     d.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
     d.Labels(LetterHeight, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
 }
@@ -403,10 +402,7 @@ void TerraceShadowContour() {
     d.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
-void TerraceEdges() {
-    Select(OutlinePen);
-    d.Path({TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft});
-}
+void TerraceEdges() { d.Path(OutlinePen, {TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft}); }
 void GroundShadowFilled() {
     CastShadow(GroundShadow);
     TerraceEdges();
@@ -430,8 +426,7 @@ void TerraceShadowFilled() {
     Select(RayPen);
     d.Line(Break4, TerraceShadowCorner);
     d.Line(BPlan, BShadow);
-    Select(HiddenPen);
-    d.Path({Break4, Break4Foot, DRayAtTerraceBack});
+    d.Path(HiddenPen, {Break4, Break4Foot, DRayAtTerraceBack});
     Select(LinePen);
     Select(ColorBrush(White));
     d.Line(PlinthTerraceFront, PlinthTerraceLeft);

@@ -402,8 +402,7 @@ void ShadowOfBCOnTopTread() {
 }
 void Point10() {
     PathThrough(ThinPen(Red), {N4, N10});
-    Select(ThinPen(Black));
-    d.Line({N10, 0, 0}, {N10, -35, 0});
+    d.Line(ThinPen(Black), {N10, 0, 0}, {N10, -35, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N10, N4});
     d.Labels(15, Times, Regular, {{N10, -31, -15, "10"}});
 }

@@ -460,8 +460,7 @@ void MeasuresOfFrontByN1() {
 }
 
 void DepthMeasure() {
-    Select(ThinPen(Purple));
-    d.Line(N1, MeasureDepth);
+    d.Line(ThinPen(Purple), N1, MeasureDepth);
     d.Dot(N1, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));

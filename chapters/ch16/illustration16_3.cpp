@@ -157,8 +157,7 @@ void ViewArrow(double x, double tip) {
 }
 
 void CompetingPointsLN() {
-    Select(ThinPen(Black));
-    d.Line({Lf, 0, 0}, {Lf, -100, 0});
+    d.Line(ThinPen(Black), {Lf, 0, 0}, {Lf, -100, 0});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Line(Ef, R2);
