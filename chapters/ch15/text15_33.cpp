@@ -13,7 +13,6 @@ constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
 constexpr RunFonts Fonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
-constexpr RunFonts StatementFonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
 // The formula of problem 4 has exponents of 15, three units above the line.
 constexpr RunFonts FormulaFonts = {.sign = 19, .index = 13, .small = 15, .ring = 2.5};
 
@@ -50,7 +49,7 @@ const SetLine Page2Runs[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "перспективой и вторичной проекцией."}}},
 };
 // clang-format on
-const PageDescription Sheet2 = ProblemPage(Page2Runs, StatementFonts);
+const PageDescription Sheet2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
