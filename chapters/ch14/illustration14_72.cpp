@@ -31,10 +31,10 @@ constexpr Pt3 BStartFromAxis = {50, 15, 15};
 constexpr Pt3 BStartToEnd = {40, -10, 0};
 // The free point B1 of a, a share of AN from A.
 constexpr double B1AlongA = 0.9;
-// The leg |AC| = 40 of the statement, as the figure draws it, which is not
-// to the scale of the points above nor to one of its own: the length laid
-// off from A' on the true-length line, which gives C, and the sample bar
-// shown under the given "|AC| = 40", shorter than that length.
+// The leg |AC| = 40 of the statement, in the two lengths the figure draws
+// for it: laid off from A' on the true-length line (which gives C), and as
+// the sample bar under the given "|AC| = 40".  The figure is not to scale in
+// this: neither is 40 units of Unit, and the sample is the shorter.
 constexpr double LegLaidOff = 130;
 constexpr double LegSample = 120;
 
@@ -59,11 +59,12 @@ constexpr double LinkErasedAboveC1 = 18;
 constexpr double SignSide = 13;
 constexpr double SignDot = 2;
 // The ticks that mark Δz (front) and the leg (plan) as equal: half their
-// run, their rise, and where the front's stands above A''s level.
+// run; the front's rise and where it stands above A''s level; half the
+// plan's rise.
 constexpr double TickHalfRun = 6;
 constexpr double FrontTickRise = 2;
-constexpr double PlanTickHalfRise = 3;
 constexpr double DeltaZTickAboveA = 30;
+constexpr double PlanTickHalfRise = 3;
 // The leader to "|AC|": its foot LeaderFootShare of the way back from the
 // laid-off end to A', from there up and left to its bend, then level to its
 // end; its name a letter's height over the shelf, this far in from its end.
@@ -86,8 +87,8 @@ constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 15;
 constexpr double LambdaHeight = 22;
 constexpr double DeltaHeight = 20;
-// Where the names stand from their points: a point of a named right of it
-// (level with it in the front, above it in the plan); the index 1 of B1 and
+// Where the names stand from their points: A and B1, points of a, named
+// right of them (level with them in the front, above them in the plan); the index 1 of B1 and
 // of C1 under its letter's primes; the names f' and h'' left of the ends of
 // f' and h''; Λ'' over k'' left of B1'', its primes and sign after it.
 constexpr Pt NameRightInFront = {9, 0};
@@ -103,6 +104,9 @@ constexpr Pt PrimesFromLambda = {11, 2};
 constexpr Pen FoundPointPen = ThinPen(Red);
 constexpr Brush MarkFill = ColorBrush(White);
 
+// The construction's points, named in ch14_59.h (where the tests read them
+// too), in one table of points in space: x, the plan's y as y, the front's
+// y as z.
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
@@ -119,7 +123,8 @@ double PlanSlopeAC1() { return plan.Slope(A, C1); }  // A'C1'
 
 // --------------------------------------------------------- construction
 // The point given by an offset in units (across, depth, height) from a
-// point, and from the axis's point at LeftX.
+// point, and from the axis's point at LeftX (a height up is a smaller z, as
+// the front's y grows down the screen).
 Pt3 FromPoint(Pt3 from, Pt3 by) { return {from.x + by.x * Unit, from.y + by.y * Unit, from.z - by.z * Unit}; }
 Pt3 FromAxis(Pt3 by) { return FromPoint({LeftX, AxisY, AxisY}, by); }
 
@@ -183,9 +188,11 @@ void LineInBothViews(Pen pen, int from, int to) {
     plan.Line(pen, from, to);
 }
 void MarksInBothViews(Pen ring, std::initializer_list<int> points) {
+    Select(ring);
+    Select(MarkFill);
     for (int p : points) {
-        front.Dots(ring, MarkFill, {p});
-        plan.Dots(ring, MarkFill, {p});
+        front.Dot(p);
+        plan.Dot(p);
     }
 }
 
@@ -204,7 +211,8 @@ void Given() {
     Select(LinkPen);
     TwoViewLink(front, plan, A);
     TwoViewLink(front, plan, B2);
-    // The sample of the given length, its ends ticked.
+    // The sample of the given length, its ends ticked (free points beside
+    // the figure, drawn to the front's scale).
     front.Line(RadiusPen, SampleStart, SampleStart + Pt{LegSample, 0});
     Select(ThinPen(Red));
     for (double x : {SampleStart.x, SampleStart.x + LegSample})
@@ -233,7 +241,7 @@ void PointB1() {
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
     LineInBothViews(GivenPen, B1, KEnd);
-    MarksInBothViews(FoundPointPen, {B1});
+    MarksInBothViews(FoundPointPen, {B1});  // over k's end
     front.Labels(LetterHeight, Times, Italic, {{B1, -100, -22, "k''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B1, -100, 28, "k'"}});
 }
@@ -289,12 +297,16 @@ void PointC1Front() {
     front.Labels(IndexHeight, Times, Regular, {NameAt(C1, C1NameInFront + IndexOfCFromName, "1")});
 }
 
+// A'C1' and A''C1'', on which C lies.
 void LegAC1() {
     LineInBothViews(GivenPen, A, C1);
     MarksInBothViews(DotPen, {C1, A});
 }
 
-// The true length of AC1 by the right triangle on A'C1' with the leg Δz.
+// The true length of AC1 by the right triangle on A'C1' with the leg Δz,
+// named left of the leg in the front (Δ, then z after it).
+constexpr Pt DeltaZName = {-33, -50};
+constexpr double ZAfterDelta = 15;
 void TrueLengthAC1() {
     // The link of C1 taken back from C1' clear of the sign; the white stroke
     // takes an edge of 1'C1' beside it, which is drawn again.
@@ -310,8 +322,8 @@ void TrueLengthAC1() {
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, MarkFill, {C1, A});
     front.Dots(DotPen, MarkFill, {C1});
-    front.Labels(LetterHeight, Times, Italic, {{FootOfDeltaZ(), -18, -50, "z"}});
-    front.Labels(DeltaHeight, Symbol, Regular, {{FootOfDeltaZ(), -33, -50, "D"}});
+    front.Labels(LetterHeight, Times, Italic, {{FootOfDeltaZ(), DeltaZName.x + ZAfterDelta, DeltaZName.y, "z"}});
+    front.Labels(DeltaHeight, Symbol, Regular, {{FootOfDeltaZ(), DeltaZName.x, DeltaZName.y, "D"}});
 }
 
 // |AC| laid off on the true-length line, named by a leader.
@@ -323,8 +335,9 @@ void LengthAC() {
                 {{LeaderFoot, LengthLeaderEnd.x + NameInFromShelf, LengthLeaderEnd.y - LetterHeight, "|AC|"}});
 }
 
-// The leader from C in a view to its name, down (drop > 0) or up by `drop`,
-// and the name over its shelf (written after the leader's ends are marked).
+// The leader from C in a view to its name, out to the right and down by
+// `drop` (up where it is less than 0), then along its shelf; and the name
+// over the shelf (written after the leader's ends are marked).
 void LeaderOfC(const View& v, double drop) {
     const Pt pointC = v.Stored(C);
     v.Path(SignPen,
