@@ -181,7 +181,7 @@ Pt FootOfDeltaZ() { return {P[C1].x, P[A].z}; }
 Pt LinkErasedTo() { return {P[C1].x, P[C1].y - LinkErasedAboveC1}; }
 
 // ---------------------------------------------------------------- steps
-// A segment, a path and marks of points drawn alike in the front and in the
+// A segment and the marks of points drawn alike in the front and in the
 // plan (each point's mark in the front, then in the plan).
 void LineInBothViews(Pen pen, int from, int to) {
     front.Line(pen, from, to);
