@@ -53,13 +53,13 @@ constexpr double SignDot = 2;
 // The link from M'' down to M' starts this far below M'', clear of its sign.
 constexpr double LinkClearOfSign = 20;
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // R, the side of the triangle, true on B''C''; the slopes of n'' and A''B''.
-double Side() { return Distance(f, B, C); }
-double FrontSlopeN() { return f.Slope(A, NEnd); }
-double FrontSlopeAB() { return f.Slope(A, B); }
+double Side() { return Distance(front, B, C); }
+double FrontSlopeN() { return front.Slope(A, NEnd); }
+double FrontSlopeAB() { return front.Slope(A, B); }
 
 // -------------------------------------------------------------- construction
 // M'' the foot of B'' on n'', C'' B'' mirrored in M''; R = B''C''; K on the
@@ -67,19 +67,19 @@ double FrontSlopeAB() { return f.Slope(A, B); }
 // M (and of B and C, BC being a frontal) below A.
 void Construct() {
     P[A] = {LeftX, GroundY, GroundY - AHeight * Unit};
-    f.Set(B, LeftX + BAcross * Unit, GroundY - BHeight * Unit);
-    f.Set(NEnd, LeftX + NEndAcross * Unit, GroundY - NEndHeight * Unit);
-    f.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
-    f.Set(C, MirrorInPoint(f.Stored(B), f.Stored(M)));
-    f.Midpoint(TickBM, B, M);
-    f.Midpoint(TickMC, M, C);
+    front.Set(B, LeftX + BAcross * Unit, GroundY - BHeight * Unit);
+    front.Set(NEnd, LeftX + NEndAcross * Unit, GroundY - NEndHeight * Unit);
+    front.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
+    front.Set(C, MirrorInPoint(front.Stored(B), front.Stored(M)));
+    front.Midpoint(TickBM, B, M);
+    front.Midpoint(TickMC, M, C);
     const double leader = Radians(LeaderAngle);
-    f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
-    f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));
-    f.Set(K, LineMeetsCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
+    front.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
+    front.Set(RLeaderFoot, PointBetween(front.Stored(B), front.Stored(RArrowTip), LeaderFootShare));
+    front.Set(K, LineMeetsCircle(front.Stored(B), Side(), front.Stored(A), -1 / FrontSlopeAB()).b);
     // The front view gives the depth last: M, B and C (BC a frontal) all
     // stand A''K deeper than A.
-    const double depthOfBC = P[A].y + Distance(f, A, K);
+    const double depthOfBC = P[A].y + Distance(front, A, K);
     for (int p : {M, B, C}) P[p].y = depthOfBC;
 }
 
@@ -88,16 +88,18 @@ void Construct() {
 constexpr bool TowardsB = LargerX;
 constexpr bool TowardsC = SmallerX;
 RightAngleCorners SignAtM(bool side) {
-    return SignCornersAt(f, M, {-1 / FrontSlopeN(), side}, {FrontSlopeN(), SmallerX}, SignSide);
+    return SignCornersAt(front, M, {-1 / FrontSlopeN(), side}, {FrontSlopeN(), SmallerX}, SignSide);
 }
 RightAngleCorners SignAtA() {
-    return SignCornersAt(f, A, {-1 / FrontSlopeAB(), LargerX}, {FrontSlopeAB(), LargerX}, SignSide);
+    return SignCornersAt(front, A, {-1 / FrontSlopeAB(), LargerX}, {FrontSlopeAB(), LargerX}, SignSide);
 }
 
 constexpr Pen FirstLink = EmeraldPen;
 constexpr Pen ThickArcPen = ThickPen(Olive);  // the arc R and B''K
 constexpr Pen RedDepthPen = ThickPen(Red);    // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
+// The marks of points: rings of PointPen filled white.
+constexpr Brush MarkFill = ColorBrush(White);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -189,115 +191,129 @@ constexpr Pt DepthLabelInPlan = {8, 60};
 constexpr double TickHalf = 6;
 void TicksOnFront() {
     Select(TickPen);
-    f.Tick(TickBM, -TickHalf, TickHalf, TickHalf, -TickHalf);
-    f.Tick(TickMC, -TickHalf, TickHalf, TickHalf, -TickHalf);
+    front.Tick(TickBM, -TickHalf, TickHalf, TickHalf, -TickHalf);
+    front.Tick(TickMC, -TickHalf, TickHalf, TickHalf, -TickHalf);
 }
 
 // n' named over A'M', at the x of the end of n'' and above M'.
-void NLabel() { h.Labels(LineNameHeight, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
+void NLabel() { plan.Labels(LineNameHeight, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
 
 void Given() {
     Construct();
     SetCaption("    14.22  Равносторонний  треугольник");
-    f.Line(SidePen, A, B);
-    f.Line(BisectorPen, A, NEnd);
-    TwoViewLink(FirstLink, f, h, A);
-    f.Dots(PointPen, ColorBrush(White), {A, B});
-    h.Dots({A});
+    front.Line(SidePen, A, B);
+    front.Line(BisectorPen, A, NEnd);
+    TwoViewLink(FirstLink, front, plan, A);
+    front.Dots(PointPen, MarkFill, {A, B});
+    plan.Dots(PointPen, MarkFill, {A});
     SelectTextColour(BlackText);
-    f.Labels(LetterHeight, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
-    h.Labels(LetterHeight, Times, Italic, {{A, -23, -10, "A'"}});
-    f.Labels(LineNameHeight, Times, Italic, {{NEnd, -3, -22, "n''"}});
+    front.Labels(LetterHeight, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{A, -23, -10, "A'"}});
+    front.Labels(LineNameHeight, Times, Italic, {{NEnd, -3, -22, "n''"}});
     Text14_22Page1();
 }
 
+// BC ⊥ n, a frontal: B''M'' perpendicular to n'' at M''.
 void FrontalBC() {
-    f.Line(SidePen, B, M);
-    f.Dots(PointPen, ColorBrush(White), {B, M});
-    f.RightAngleSign(SignAtM(TowardsB), SignDot);
-    f.Labels(LetterHeight, Times, Italic, {{M, 10, -19, "M''"}});
+    front.Line(SidePen, B, M);
+    front.Dots(PointPen, MarkFill, {B, M});
+    front.RightAngleSign(SignAtM(TowardsB), SignDot);
+    front.Labels(LetterHeight, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
 
+// C'' as far beyond M'' as B'' is before it.
 void FrontOfC() {
-    f.Line(SidePen, M, C);
-    f.Dots(PointPen, ColorBrush(White), {C, M});
+    front.Line(SidePen, M, C);
+    front.Dots(PointPen, MarkFill, {C, M});
     TicksOnFront();
-    f.Labels(LetterHeight, Times, Italic, {{C, -29, -13, "C''"}});
+    front.Labels(LetterHeight, Times, Italic, {{C, -29, -13, "C''"}});
 }
 
+// A''C'', the triangle's front view closed.
 void SideAC() {
-    f.Line(SidePen, A, C);
-    f.Dots(PointPen, ColorBrush(White), {C, A});
+    front.Line(SidePen, A, C);
+    front.Dots(PointPen, MarkFill, {C, A});
 }
 
+// R = |B''C''|, the side in true size (BC is a frontal): the arc of radius
+// R about B'' from C'', its radius drawn as an arrow named by a leader.
 void TrueSide() {
     Select(ThickArcPen);
-    f.Arc(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip), BoxCut::AtDesignSums);
-    f.Line(ThinPen(Black), B, RArrowTip);
+    front.Arc(front.Stored(B), Side(), front.Stored(C), front.Stored(RArrowTip), BoxCut::AtDesignSums);
+    front.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), RArrowLength, View::BackTowardsSmallerX,
-                View::WholeHead);
-    const Pt foot = f.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
-    f.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
-    f.Dots(PointPen, ColorBrush(White), {C});
-    f.Labels(LetterHeight, Times, Italic,
-             {{underlineEnd, RNameOverUnderline.x, RNameOverUnderline.y, "R = |B''C''| = |BC|"}});
+    front.ArrowHead(front.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), RArrowLength, View::BackTowardsSmallerX,
+                    View::WholeHead);
+    const Pt foot = front.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
+    front.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
+    front.Dots(PointPen, MarkFill, {C});
+    front.Labels(LetterHeight, Times, Italic,
+                 {{underlineEnd, RNameOverUnderline.x, RNameOverUnderline.y, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
+// The right triangle on A''B'' with the hypotenuse R: its leg A''K is the
+// depth y_B − y_A.
 void RightTriangle() {
-    f.RightAngleSign(SignAtA(), SignDot);
-    f.Line(ThickArcPen, B, K);
-    f.Line(RedDepthPen, A, K);
-    f.Dots(PointPen, ColorBrush(White), {B, A});
-    DepthLabel(f, A, DepthLabelInFront);
+    front.RightAngleSign(SignAtA(), SignDot);
+    front.Line(ThickArcPen, B, K);
+    front.Line(RedDepthPen, A, K);
+    front.Dots(PointPen, MarkFill, {B, A});
+    DepthLabel(front, A, DepthLabelInFront);
 }
 
+// That depth laid off below A' in the plan.
 void DepthOfMidpoint() {
-    h.Line(RedDepthPen, h.Stored(A), DepthEnd());
-    h.Dots(PointPen, ColorBrush(White), {A});
-    DepthLabel(h, A, DepthLabelInPlan);
+    plan.Line(RedDepthPen, plan.Stored(A), DepthEnd());
+    plan.Dots(PointPen, MarkFill, {A});
+    DepthLabel(plan, A, DepthLabelInPlan);
 }
 
+// B' and C' on their links at that depth.
 void PlansOfBC() {
-    TwoViewLink(ThickLinkPen, f, h, C);
-    TwoViewLink(ThickLinkPen, f, h, B);
-    h.Line(SidePen, C, B);
-    h.Dots(PointPen, ColorBrush(White), {C, B});
-    f.Dots({B, C});
-    h.Labels(LetterHeight, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
+    TwoViewLink(ThickLinkPen, front, plan, C);
+    TwoViewLink(ThickLinkPen, front, plan, B);
+    plan.Line(SidePen, C, B);
+    plan.Dots(PointPen, MarkFill, {C, B});
+    front.Dots(PointPen, MarkFill, {B, C});
+    plan.Labels(LetterHeight, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
 }
 
+// The triangle's plan closed through A'.
 void TrianglePlan() {
-    h.Path(SidePen, {C, A, B});
-    h.Dots(PointPen, ColorBrush(White), {C, B, A});
+    plan.Path(SidePen, {C, A, B});
+    plan.Dots(PointPen, MarkFill, {C, B, A});
 }
 
+// M' on B'C' by its link (from below the sign at M''), and n' through A'
+// and M'.
 void PlanOfM() {
-    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + LinkClearOfSign}, h.Stored(M));
-    h.Line(BisectorPen, A, M);
-    h.Dots(PointPen, ColorBrush(White), {M});
-    f.Dots({M});
-    h.Labels(LetterHeight, Times, Italic, {{M, -4, 4, "M'"}});
+    LineBetweenViews(ThickLinkPen, front, Pt{P[M].x, P[M].z + LinkClearOfSign}, plan, plan.Stored(M));
+    plan.Line(BisectorPen, A, M);
+    plan.Dots(PointPen, MarkFill, {M});
+    front.Dots(PointPen, MarkFill, {M});
+    plan.Labels(LetterHeight, Times, Italic, {{M, -4, 4, "M'"}});
     NLabel();
 }
 
+// The triangle found, filled in both views, n, the depth, M's link, the
+// marks and the signs drawn again over it.
 void Triangle() {
     Select(SidePen);
     Select(FaceBrush);
-    f.Polygon({A, B, C});
-    h.Polygon({A, B, C});
-    h.Line(BisectorPen, A, M);
-    f.Line(BisectorPen, A, M);
-    h.Line(RedDepthPen, h.Stored(A), DepthEnd());
-    TwoViewLink(ThickLinkPen, f, h, M);
-    h.Dots(PointPen, ColorBrush(White), {C, B, A, M});
-    f.Dots({C, B, A, M});
-    f.RightAngleSign(SignAtM(TowardsC), SignDot);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    plan.Line(BisectorPen, A, M);
+    front.Line(BisectorPen, A, M);
+    plan.Line(RedDepthPen, plan.Stored(A), DepthEnd());
+    TwoViewLink(ThickLinkPen, front, plan, M);
+    plan.Dots(PointPen, MarkFill, {C, B, A, M});
+    front.Dots(PointPen, MarkFill, {C, B, A, M});
+    front.RightAngleSign(SignAtM(TowardsC), SignDot);
     TicksOnFront();
-    DepthLabel(h, A, DepthLabelInPlan);
+    DepthLabel(plan, A, DepthLabelInPlan);
     NLabel();
 }
 

@@ -58,13 +58,24 @@ constexpr double CentreIndexHeight = 14;
 constexpr double ResultIndexHeight = 15;
 constexpr double DrawingRight = 405;
 
-// The given cylinder, the line a and the spheres found.
+// The given cylinder, the line a and the spheres found; the cone's
+// generators; Γ'' and the plane's trace on Γ while the construction is
+// drawn; the links between the views.  The marks of points are rings filled
+// white: purple for K and 2, red for the points 1 and 3 on Γ, dark blue for
+// 4, 5 and the centres.
 constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen GeneratorPen = ThickPen(Magenta);
+constexpr Pen TracePen = ThickPen(Red);
+constexpr Pen ViewLinkPen = ThinPen(Green);
+constexpr Pen ApexMarkPen = ThinPen(Purple);
+constexpr Pen TraceMarkPen = ThinPen(Red);
+constexpr Pen CentreMarkPen = ThinPen(DarkBlue);
+constexpr Brush MarkFill = ColorBrush(White);
 
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // The radius of the sphere about a centre: its height above Γ.
 double SphereRadius(int centre) { return GammaY - P[centre].z; }
@@ -73,12 +84,12 @@ double SphereRadius(int centre) { return GammaY - P[centre].z; }
 // views: at the x given, or where the line meets Γ (its x found in the
 // frontal view).
 void OnLineAtX(int into, int from, int through, double x) {
-    f.PointAtX(into, from, f.Slope(from, through), x);
-    h.PointAtX(into, from, h.Slope(from, through), x);
+    front.PointAtX(into, from, front.Slope(from, through), x);
+    plan.PointAtX(into, from, plan.Slope(from, through), x);
 }
 void OnLineAtGamma(int into, int from, int through) {
-    f.Set(into, PointAtY(f.Stored(from), f.Slope(from, through), GammaY));
-    h.PointAtX(into, from, h.Slope(from, through), P[into].x);
+    front.Set(into, PointAtY(front.Stored(from), front.Slope(from, through), GammaY));
+    plan.PointAtX(into, from, plan.Slope(from, through), P[into].x);
 }
 
 // -------------------------------------------------------------- construction
@@ -92,16 +103,16 @@ void Construct() {
     OnLineAtGamma(One, LineAStart, LineAEnd);
     OnLineAtX(Two, LineAStart, LineAEnd, TwoX);
     OnLineAtGamma(Three, K, Two);
-    const double trace = h.Slope(One, Three);
-    h.PointAtX(TraceAtLeft, One, trace, 0);
-    const Crossings fourAndFive = LineMeetsCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
-    h.Set(Four, fourAndFive.a);
-    h.Set(Five, fourAndFive.b);
-    const double planSlopeA = h.Slope(LineAStart, LineAEnd);
-    h.Set(O1, Meet(h.Stored(K), h.Slope(K, Four), h.Stored(LineAStart), planSlopeA));
-    h.Set(O2, Meet(h.Stored(K), h.Slope(K, Five), h.Stored(LineAStart), planSlopeA));
-    f.PointAtX(O1, LineAStart, f.Slope(LineAStart, LineAEnd), P[O1].x);
-    f.PointAtX(O2, LineAStart, f.Slope(LineAStart, LineAEnd), P[O2].x);
+    const double trace = plan.Slope(One, Three);
+    plan.PointAtX(TraceAtLeft, One, trace, 0);
+    const Crossings fourAndFive = LineMeetsCircle(plan.Stored(K), CylinderRadius, plan.Stored(TraceAtLeft), trace);
+    plan.Set(Four, fourAndFive.a);
+    plan.Set(Five, fourAndFive.b);
+    const double planSlopeA = plan.Slope(LineAStart, LineAEnd);
+    plan.Set(O1, Meet(plan.Stored(K), plan.Slope(K, Four), plan.Stored(LineAStart), planSlopeA));
+    plan.Set(O2, Meet(plan.Stored(K), plan.Slope(K, Five), plan.Stored(LineAStart), planSlopeA));
+    front.PointAtX(O1, LineAStart, front.Slope(LineAStart, LineAEnd), P[O1].x);
+    front.PointAtX(O2, LineAStart, front.Slope(LineAStart, LineAEnd), P[O2].x);
 }
 
 // ------------------------------------------------------------------ pages
@@ -182,47 +193,48 @@ MORLIN_PAGE("14.4", Page2);
 // The names of the given: a'' and a', and Γ at its trace's right end.
 void NamesOfGivens() {
     SelectTextColour(BlackText);
-    f.Labels(LetterHeight, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
-    h.Labels(LetterHeight, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
-    f.Labels(SignHeight, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
+    front.Labels(LetterHeight, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
+    front.Labels(SignHeight, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
     Select(OutlinePen);
     Select(ColorBrush(White));
-    f.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
-    h.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
-    f.Line(LineAStart, LineAEnd);
-    h.Line(LineAStart, LineAEnd);
+    front.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
+    plan.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
+    front.Line(LineAStart, LineAEnd);
+    plan.Line(LineAStart, LineAEnd);
 }
 // The cylinder's axis, one line from above its top in the frontal view down
 // through the plan's centre to below its circle, and the plan's level
 // centre line.
 void AxisLines() {
-    Select(DashDotPen(Black));
-    LineBetweenViews(f, Pt{AxisX, CylinderTop - AxisOverhang}, h, Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
-    h.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
+    Select(AxisPen);
+    LineBetweenViews(front, Pt{AxisX, CylinderTop - AxisOverhang}, plan,
+                     Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
+    plan.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
 // Γ'', the plane's frontal trace, from the window's left edge; red while
 // the construction is drawn, dark blue with the result.
-void TraceOfGamma(Pen pen) { f.Line(pen, Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
-void MarksFourFive() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + FourMarkOffset, h.Stored(Five)});
-}
+void TraceOfGamma(Pen pen) { front.Line(pen, Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
+void MarksFourFive() { plan.Dots(CentreMarkPen, MarkFill, {plan.Stored(Four) + FourMarkOffset, plan.Stored(Five)}); }
 void SpheresAboutO1O2() {
     Select(OutlinePen);
-    h.Circle(O1, SphereRadius(O1));
-    h.Circle(O2, SphereRadius(O2));
-    f.Circle(O1, SphereRadius(O1));
-    f.Circle(O2, SphereRadius(O2));
+    plan.Circle(O1, SphereRadius(O1));
+    plan.Circle(O2, SphereRadius(O2));
+    front.Circle(O1, SphereRadius(O1));
+    front.Circle(O2, SphereRadius(O2));
 }
 // The names of the centres O1 and O2, their letters and their indices, in
 // the plan and in the frontal view.
-void PlanLettersOfCentres() { h.Labels(PointLetterHeight, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
+void PlanLettersOfCentres() { plan.Labels(PointLetterHeight, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
 void FrontLettersOfCentres() {
-    f.Labels(PointLetterHeight, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
+    front.Labels(PointLetterHeight, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
 }
-void PlanIndicesOfCentres(double height) { h.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}}); }
-void FrontIndicesOfCentres(double height) { f.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}}); }
+void PlanIndicesOfCentres(double height) { plan.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}}); }
+void FrontIndicesOfCentres(double height) {
+    front.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
+}
 // A leader from a point on to its label: two legs, each an offset from the point.
 void Leader(const View& v, int point, const Pt (&legs)[2]) {
     const Pt p = v.Stored(point);
@@ -233,7 +245,7 @@ void Given() {
     Construct();
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
     CylinderInBothViews();
-    TraceOfGamma(ThickPen(Red));
+    TraceOfGamma(TracePen);
     AxisLines();
     NamesOfGivens();
     Text14_4Page1();
@@ -242,93 +254,93 @@ void Given() {
 // The cone of the points equidistant from Γ and the cylinder: its apex K one
 // radius below Γ on the axis.
 void ConeOfEqualDistance() {
-    const Pt k = f.Stored(K);
-    f.Line(ThickPen(Magenta), k, PointAlong(k, 1.0, LeftGeneratorLength, SmallerX));
-    f.Line(ThickPen(Magenta), k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
-    h.Dots(ThinPen(Purple), ColorBrush(White), {K});
-    f.Dots({K});
-    h.Labels(PointLetterHeight, Times, Italic, {{K, 4, -19, "K'"}});
-    f.Labels(PointLetterHeight, Times, Italic, {{K, 4, 1, "K''"}});
+    const Pt k = front.Stored(K);
+    front.Line(GeneratorPen, k, PointAlong(k, 1.0, LeftGeneratorLength, SmallerX));
+    front.Line(GeneratorPen, k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
+    plan.Dots(ApexMarkPen, MarkFill, {K});
+    front.Dots(ApexMarkPen, MarkFill, {K});
+    plan.Labels(PointLetterHeight, Times, Italic, {{K, 4, -19, "K'"}});
+    front.Labels(PointLetterHeight, Times, Italic, {{K, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
 // Point 1: where a meets Γ.
 void PointOneFront() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {One});
-    f.Labels(NumberHeight, Times, Regular, {{One, 0, -18, "1''"}});
+    front.Dots(TraceMarkPen, MarkFill, {One});
+    front.Labels(NumberHeight, Times, Regular, {{One, 0, -18, "1''"}});
 }
 
 void PointOnePlan() {
-    TwoViewLink(ThinPen(Green), f, h, One);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One});
-    f.Dots({One});
-    h.Labels(NumberHeight, Times, Regular, {{One, 0, 6, "1'"}});
+    TwoViewLink(ViewLinkPen, front, plan, One);
+    plan.Dots(TraceMarkPen, MarkFill, {One});
+    front.Dots(TraceMarkPen, MarkFill, {One});
+    plan.Labels(NumberHeight, Times, Regular, {{One, 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
-    f.Line(ThickPen(Magenta), K, Two);
-    f.Dots(ThinPen(Purple), ColorBrush(White), {Two, K});
-    f.Labels(NumberHeight, Times, Regular, {{Two, 0, -18, "2''"}});
+    front.Line(GeneratorPen, K, Two);
+    front.Dots(ApexMarkPen, MarkFill, {Two, K});
+    front.Labels(NumberHeight, Times, Regular, {{Two, 0, -18, "2''"}});
 }
 
 void PointTwoPlan() {
-    TwoViewLink(ThinPen(Green), f, h, Two);
-    h.Dots(ThinPen(Purple), ColorBrush(White), {Two});
-    f.Dots({Two});
-    h.Labels(NumberHeight, Times, Regular, {{Two, -4, 4, "2'"}});
+    TwoViewLink(ViewLinkPen, front, plan, Two);
+    plan.Dots(ApexMarkPen, MarkFill, {Two});
+    front.Dots(ApexMarkPen, MarkFill, {Two});
+    plan.Labels(NumberHeight, Times, Regular, {{Two, -4, 4, "2'"}});
 }
 
 void GeneratorK2() {
-    h.Line(ThickPen(Magenta), K, Two);
-    h.Dots(ThinPen(Purple), ColorBrush(White), {K, Two});
+    plan.Line(GeneratorPen, K, Two);
+    plan.Dots(ApexMarkPen, MarkFill, {K, Two});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
 void PointThreeFront() {
-    Leader(f, Three, ThreeFrontLeader);
-    f.Dots(ThinPen(Red), ColorBrush(White), {Three});
-    f.Labels(NumberHeight, Times, Regular,
-             {{Three, ThreeFrontLeader[1].x + ThreeNameBeyondLeader.x, ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y,
-               "3''"}});
+    Leader(front, Three, ThreeFrontLeader);
+    front.Dots(TraceMarkPen, MarkFill, {Three});
+    front.Labels(NumberHeight, Times, Regular,
+                 {{Three, ThreeFrontLeader[1].x + ThreeNameBeyondLeader.x,
+                   ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y, "3''"}});
 }
 
 void PointThreePlan() {
-    TwoViewLink(ThinPen(Green), f, h, Three);
-    Leader(h, Three, ThreePlanLeader);
-    h.Dots(ThinPen(Red), ColorBrush(White), {Three});
-    f.Dots({Three});
-    h.Labels(NumberHeight, Times, Regular, {{Three, -50, 7, "3'"}});
+    TwoViewLink(ViewLinkPen, front, plan, Three);
+    Leader(plan, Three, ThreePlanLeader);
+    plan.Dots(TraceMarkPen, MarkFill, {Three});
+    front.Dots(TraceMarkPen, MarkFill, {Three});
+    plan.Labels(NumberHeight, Times, Regular, {{Three, -50, 7, "3'"}});
 }
 
 // The trace on Γ of the plane through K and a, from 1' to the left edge.
 void TraceOfPlaneKA() {
-    h.Line(ThickPen(Red), One, TraceAtLeft);
-    h.Dots(ThinPen(Red), ColorBrush(White), {Three, One});
+    plan.Line(TracePen, One, TraceAtLeft);
+    plan.Dots(TraceMarkPen, MarkFill, {Three, One});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
 void PointsFourFive() {
     MarksFourFive();
-    h.Labels(NumberHeight, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void CentresPlan() {
-    h.Line(ThickPen(Magenta), K, O1);
-    h.Line(ThickPen(Magenta), K, O2);
-    h.Dots(ThinPen(Purple), ColorBrush(White), {K});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
+    plan.Line(GeneratorPen, K, O1);
+    plan.Line(GeneratorPen, K, O2);
+    plan.Dots(ApexMarkPen, MarkFill, {K});
+    plan.Dots(CentreMarkPen, MarkFill, {O1, O2});
     MarksFourFive();
     PlanLettersOfCentres();
     PlanIndicesOfCentres(CentreIndexHeight);
 }
 
 void CentresFront() {
-    TwoViewLink(ThinPen(Green), h, f, O1);
-    TwoViewLink(ThinPen(Green), h, f, O2);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
-    h.Dots({O1, O2});
+    TwoViewLink(ViewLinkPen, plan, front, O1);
+    TwoViewLink(ViewLinkPen, plan, front, O2);
+    front.Dots(CentreMarkPen, MarkFill, {O1, O2});
+    plan.Dots(CentreMarkPen, MarkFill, {O1, O2});
     FrontLettersOfCentres();
     FrontIndicesOfCentres(CentreIndexHeight);
 }
@@ -344,9 +356,9 @@ void Result() {
     ClearUpToPage(DrawingRight, 0);
     CylinderInBothViews();
     SpheresAboutO1O2();
-    TraceOfGamma(ThickPen(DarkBlue));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
-    f.Dots({O1, O2});
+    TraceOfGamma(OutlinePen);
+    plan.Dots(CentreMarkPen, MarkFill, {O1, O2});
+    front.Dots(CentreMarkPen, MarkFill, {O1, O2});
     MarksFourFive();
     AxisLines();
     NamesOfGivens();

@@ -16,63 +16,69 @@ namespace {
 using namespace leg_on_line;
 
 // ------------------------------------------------------------- givens
-// The axis x (not drawn): heights are measured up from it, depths down; the
-// x the drawing starts from; the design units of a unit of the construction.
-// A and the far end N of a, the two points of b, in units (x, depth, height
-// down: a height is AxisY less it).
+// The axis x (not drawn) at AxisY: a point's height is measured up from it
+// in the front, its depth down from it in the plan.  A point is given in
+// units of the construction, Unit design units each, as (across, depth,
+// height) from the axis's point at LeftX or from an earlier point.
 constexpr double AxisY = 250;
 constexpr double LeftX = 147;
 constexpr double Unit = 2.1;
+// The line a by its vertex A and its far end N; the horizontal b by its two
+// points (the second level with the first).
 constexpr Pt3 AFromAxis = {0, 20, 20};
 constexpr Pt3 AToN = {140, 35, 40};
 constexpr Pt3 BStartFromAxis = {50, 15, 15};
 constexpr Pt3 BStartToEnd = {40, -10, 0};
-constexpr double B1AlongA = 0.9;   // the free point B1 of a, a share of AN
-constexpr double KBackFromA = 80;  // k drawn to this far left of A
-// f'' and h' drawn from A.
+// The free point B1 of a, a share of AN from A.
+constexpr double B1AlongA = 0.9;
+// The leg |AC| = 40 of the statement, in the two lengths the figure draws
+// for it: laid off from A' on the true-length line (which gives C), and as
+// the sample bar under the given "|AC| = 40".  The figure is not to scale in
+// this: neither is 40 units of Unit, and the sample is the shorter.
+constexpr double LegLaidOff = 130;
+constexpr double LegSample = 120;
+
+// ------------------------------------------------ how the drawing shows them
+// k drawn to this far left of A; f'' and h' drawn this long from A; f' and
+// h'', parallel to the axis, reaching this much further left than f'' and h'.
+constexpr double KBackFromA = 80;
 constexpr double FLength = 120;
 constexpr double HLength = 170;
-// f' and h'', parallel to the axis, reach this much further left than f''
-// and h'.
 constexpr double ParallelOverreach = 50;
-// The leg AC is ACLength long (the "40" of "|AC| = 40").  The figure draws
-// that length to a scale of its own, ACScale design units a unit, not
-// Unit's: its sample beside the given is ACSample long, and the length laid
-// off on the true-length line, which gives C, is LaidOffPastSample longer
-// than the sample, as the worked figure lays it off.
-constexpr double ACLength = 40;
-constexpr double ACScale = 3;
-constexpr double ACSample = ACLength * ACScale;
-constexpr double LaidOffPastSample = 10;
-constexpr double ACLaidOff = ACSample + LaidOffPastSample;
-// The sample's left end, right of the figure, and the given "|AC| = 40"
-// written over it: the name and the value from the sample's left end.  The
-// end ticks cross the sample this far above and below it.
+// The sample's left end, right of the figure, the given "|AC| = 40" written
+// over it (the name and the value from the sample's left end), and how far
+// the ticks at its ends cross it above and below.
 constexpr Pt SampleStart = {570, 500};
 constexpr Pt GivenLengthNameFromSample = {20, -23};
 constexpr Pt GivenLengthValueFromSample = {84, -23};
 constexpr double SampleTickReach = 5;
-// The link line's start above C1' that the true-length triangle wipes, and
-// where the tick across the leg Δz stands in the front, above A''s level.
+// The link of C1 is taken back from C1' up to this far above it, past the
+// corner of the right-angle sign at C1', which it would cross.
 constexpr double LinkErasedAboveC1 = 18;
-constexpr double DeltaZTickAboveA = 30;
 // The right-angle signs: their sides' length and the dot in their corner.
 constexpr double SignSide = 13;
 constexpr double SignDot = 2;
-// The ticks across Δz (front) and across the leg (plan): half their run
-// and half their rise.
+// The ticks that mark Δz (front) and the leg (plan) as equal: half their
+// run; the front's rise and where it stands above A''s level; half the
+// plan's rise.
 constexpr double TickHalfRun = 6;
 constexpr double FrontTickRise = 2;
+constexpr double DeltaZTickAboveA = 30;
 constexpr double PlanTickHalfRise = 3;
 // The leader to "|AC|": its foot LeaderFootShare of the way back from the
 // laid-off end to A', from there up and left to its bend, then level to its
-// end.
+// end; its name a letter's height over the shelf, this far in from its end.
 constexpr double LeaderFootShare = 0.1;
 constexpr Pt LengthLeaderBend = {-10, -30};
 constexpr Pt LengthLeaderEnd = {-50, -30};
-// A leader's name stands a letter's height over its shelf, this far in from
-// the shelf's start.
 constexpr double NameInFromShelf = 2;
+// The leaders from C' and C'' to their names: out to the right and down (in
+// the plan) or up (in the front) by CLeaderDrop, then along a short shelf,
+// the name over the shelf, this far in from its start.
+constexpr double CLeaderOut = 40;
+constexpr double CLeaderShelfEnd = 60;
+constexpr double CLeaderDrop = 80;
+constexpr double CNameInFromShelf = 4;
 
 // The heights of the names: letters of points and lines (Times italic),
 // the numbers of points and the indices (Times), Λ and Δ (Symbol).
@@ -81,37 +87,53 @@ constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 15;
 constexpr double LambdaHeight = 22;
 constexpr double DeltaHeight = 20;
+// Where the names stand from their points: A and B1, points of a, named
+// right of them (level with them in the front, above them in the plan); the index 1 of B1 and
+// of C1 under its letter's primes; the names f' and h'' left of the ends of
+// f' and h''; Λ'' over k'' left of B1'', its primes and sign after it.
+constexpr Pt NameRightInFront = {9, 0};
+constexpr Pt NameRightInPlan = {9, -20};
+constexpr Pt IndexOfBFromName = {10, 10};
+constexpr Pt IndexOfCFromName = {12, 10};
+constexpr Pt ParallelNameFromEnd = {-20, -12};
+constexpr Pt LambdaFromB1 = {-140, -25};
+constexpr Pt PrimesFromLambda = {11, 2};
 
+// The marks of points, rings filled white: dark blue (DotPen) for the given
+// and auxiliary points, red for the point chosen and the points found.
+constexpr Pen FoundPointPen = ThinPen(Red);
+constexpr Brush MarkFill = ColorBrush(White);
+
+// The construction's points, named in ch14_59.h (where the tests read them
+// too), in one table of points in space: x, the plan's y as y, the front's
+// y as z.
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-// Measures the steps read off the table.
-double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' across it
-double PlanSlopeAN() { return plan.Slope(A, N); }    // a', h' across it
+// A label of an entry at a named offset from it.
+constexpr TableLabel NameAt(int point, Pt offset, const char* text) { return {point, offset.x, offset.y, text}; }
+
+// The slopes the construction and the signs read off the table.
+double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' square to it
+double PlanSlopeAN() { return plan.Slope(A, N); }    // a', h' square to it
+double PlanSlopeB() { return plan.Slope(B2, B3); }   // b', k' parallel to it
 double PlanSlopeAC1() { return plan.Slope(A, C1); }  // A'C1'
 
-// The right-angle sign at a corner of a view between a line of the slope
-// given and the line square to it.
-void RightAngleSignAt(const View& v, int corner, double slope) {
-    v.RightAngleSign(SignAlongSlopes{v.Stored(corner), -1 / slope, slope, -1, 1, SignSide}, SignDot);
-}
-double PlanSlopeB() { return plan.Slope(B2, B3); }  // b', k' parallel to it
-
-
 // --------------------------------------------------------- construction
-// The entry of the point a given offset (across, in depth, in height, in
-// the problem's units) from an entry; and from the axis's left end.
-Pt3 Offset(Pt3 from, Pt3 by) { return {from.x + by.x * Unit, from.y + by.y * Unit, from.z - by.z * Unit}; }
-Pt3 FromAxis(Pt3 by) { return Offset({LeftX, AxisY, AxisY}, by); }
+// The point given by an offset in units (across, depth, height) from a
+// point, and from the axis's point at LeftX (a height up is a smaller z, as
+// the front's y grows down the screen).
+Pt3 FromPoint(Pt3 from, Pt3 by) { return {from.x + by.x * Unit, from.y + by.y * Unit, from.z - by.z * Unit}; }
+Pt3 FromAxis(Pt3 by) { return FromPoint({LeftX, AxisY, AxisY}, by); }
 
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     P[A] = FromAxis(AFromAxis);
-    P[N] = Offset(P[A], AToN);
+    P[N] = FromPoint(P[A], AToN);
     P[B2] = FromAxis(BStartFromAxis);
-    P[B3] = Offset(P[B2], BStartToEnd);
+    P[B3] = FromPoint(P[B2], BStartToEnd);
     const double frontSlopeAN = FrontSlopeAN(), planSlopeAN = PlanSlopeAN(), planSlopeB = PlanSlopeB();
     // A free point B1 of a.
     P[B1] = P[A] + B1AlongA * (P[N] - P[A]);
@@ -131,14 +153,14 @@ void Construct() {
     P[C1] = FromProjection(Meet(plan.Stored(One), -1 / planSlopeAN, plan.Stored(B1), planSlopeB), Projection::Plan,
                            P[B1].z);
     // The true length of AC1 by the right triangle on A'C1' (drawn in the
-    // plan only): the leg from C1' perpendicular to A'C1', as long as A is
-    // above C1, its tick at its middle.
+    // plan only): the leg from C1' perpendicular to A'C1', as long as C1 is
+    // above A, its tick at its middle.
     const double planSlopeAC1 = PlanSlopeAC1();
     plan.PointAlong(Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
     plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
     // |AC| laid off from A' on the true-length line, and the foot of its
     // leader.
-    plan.PointAlong(OnTrue, A, plan.Slope(Leg, A), ACLaidOff, SmallerX);
+    plan.PointAlong(OnTrue, A, plan.Slope(Leg, A), LegLaidOff, SmallerX);
     plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), LeaderFootShare));
     // C: C' where the perpendicular from the laid-off end meets A'C1', C''
     // on A''C1'' above it.
@@ -150,35 +172,56 @@ void Construct() {
     plan.PointAtX(B, A, planSlopeAN, P[B].x);
 }
 
-// Each point's dot in the front view and then in the plan, in the pen and
-// brush the step selected for them.
-void DotsInBothViews(std::initializer_list<int> points) {
+// The far ends of f' and h'', parallel to the axis at the depth and the
+// height of A; the foot of the leg Δz in the front, under C1'' at the level
+// of A''; the end of the stretch of C1's link taken back above C1'.
+Pt PlanEndOfF() { return {P[FEnd].x - ParallelOverreach, P[A].y}; }
+Pt FrontEndOfH() { return {P[HEnd].x - ParallelOverreach, P[A].z}; }
+Pt FootOfDeltaZ() { return {P[C1].x, P[A].z}; }
+Pt LinkErasedTo() { return {P[C1].x, P[C1].y - LinkErasedAboveC1}; }
+
+// ---------------------------------------------------------------- steps
+// A segment and the marks of points drawn alike in the front and in the
+// plan (each point's mark in the front, then in the plan).
+void LineInBothViews(Pen pen, int from, int to) {
+    front.Line(pen, from, to);
+    plan.Line(pen, from, to);
+}
+void MarksInBothViews(Pen ring, std::initializer_list<int> points) {
+    Select(ring);
+    Select(MarkFill);
     for (int p : points) {
         front.Dot(p);
         plan.Dot(p);
     }
 }
 
+// The right-angle sign at a corner of a view between a line of the slope
+// given and the line square to it: one side along the square line towards
+// smaller x, the other along the line towards larger x.
+void RightAngleSignAt(const View& v, int corner, double slope) {
+    v.RightAngleSign(SignAlongSlopes{v.Stored(corner), -1 / slope, slope, -1, 1, SignSide}, SignDot);
+}
+
 void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
     Construct();
-    Select(GivenPen);
-    front.Line(A, N);
-    plan.Line(A, N);
-    front.Line(B2, B3);
-    plan.Line(B2, B3);
+    LineInBothViews(GivenPen, A, N);
+    LineInBothViews(GivenPen, B2, B3);
     Select(LinkPen);
     TwoViewLink(front, plan, A);
     TwoViewLink(front, plan, B2);
-    front.Line(RadiusPen, SampleStart, SampleStart + Pt{ACSample, 0});
+    // The sample of the given length, its ends ticked (free points beside
+    // the figure, drawn to the front's scale).
+    front.Line(RadiusPen, SampleStart, SampleStart + Pt{LegSample, 0});
     Select(ThinPen(Red));
-    for (double x : {SampleStart.x, SampleStart.x + ACSample})
+    for (double x : {SampleStart.x, SampleStart.x + LegSample})
         front.Line(Pt{x, SampleStart.y - SampleTickReach}, Pt{x, SampleStart.y + SampleTickReach});
-    Select(DotPen);
-    DotsInBothViews({A, B2});
+    MarksInBothViews(DotPen, {A, B2});
     SelectTextColour(BlackText);
-    front.Labels(LetterHeight, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
+    front.Labels(LetterHeight, Times, Italic,
+                 {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, NameAt(A, NameRightInFront, "A''")});
+    plan.Labels(LetterHeight, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, NameAt(A, NameRightInPlan, "A'")});
     front.Labels(LetterHeight, Times, Italic, {{SampleStart + GivenLengthNameFromSample, 0, 0, "|AC| ="}});
     front.Labels(LetterHeight, Times, Regular, {{SampleStart + GivenLengthValueFromSample, 0, 0, "40"}});
     Text14_72Page1();
@@ -187,22 +230,18 @@ void Given() {
 // A free point B1 of a.
 void PointB1() {
     TwoViewLink(LinkPen, front, plan, B1);
-    front.Dots(ThinPen(Red), NoBrush, {B1});
-    plan.Dots(ThinPen(Red), NoBrush, {B1});
-    front.Labels(LetterHeight, Times, Italic, {{B1, 9, 0, "B''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{B1, 9, -20, "B'"}});
-    front.Labels(IndexHeight, Times, Regular, {{B1, 19, 10, "1"}});
-    plan.Labels(IndexHeight, Times, Regular, {{B1, 19, -10, "1"}});
+    MarksInBothViews(FoundPointPen, {B1});
+    front.Labels(LetterHeight, Times, Italic, {NameAt(B1, NameRightInFront, "B''")});
+    plan.Labels(LetterHeight, Times, Italic, {NameAt(B1, NameRightInPlan, "B'")});
+    front.Labels(IndexHeight, Times, Regular, {NameAt(B1, NameRightInFront + IndexOfBFromName, "1")});
+    plan.Labels(IndexHeight, Times, Regular, {NameAt(B1, NameRightInPlan + IndexOfBFromName, "1")});
     Text14_72Page2();
 }
 
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
-    Select(GivenPen);
-    front.Line(B1, KEnd);
-    plan.Line(B1, KEnd);
-    front.Dots(ThinPen(Red), NoBrush, {B1});
-    plan.Dots(ThinPen(Red), NoBrush, {B1});
+    LineInBothViews(GivenPen, B1, KEnd);
+    MarksInBothViews(FoundPointPen, {B1});  // over k's end
     front.Labels(LetterHeight, Times, Italic, {{B1, -100, -22, "k''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B1, -100, 28, "k'"}});
 }
@@ -213,98 +252,96 @@ void PlaneThroughA() {
     RightAngleSignAt(plan, A, PlanSlopeAN());
     Select(PlanePen);
     front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{P[FEnd].x - ParallelOverreach, P[A].y});
+    plan.Line(plan.Stored(A), PlanEndOfF());
     plan.Line(A, HEnd);
-    front.Line(front.Stored(A), Pt{P[HEnd].x - ParallelOverreach, P[A].z});
-    front.Dots(DotPen, ColorBrush(White), {A});
-    plan.Dots({A});
+    front.Line(front.Stored(A), FrontEndOfH());
+    MarksInBothViews(DotPen, {A});
     front.Labels(LetterHeight, Times, Italic, {{FEnd, -5, -24, "f''"}});
     plan.Labels(LetterHeight, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    plan.Labels(LetterHeight, Times, Italic, {{{P[FEnd].x, P[A].y}, -70, -12, "f'"}});
-    front.Labels(LetterHeight, Times, Italic, {{{P[HEnd].x, P[A].z}, -70, -12, "h''"}});
+    plan.Labels(LetterHeight, Times, Italic, {{PlanEndOfF(), ParallelNameFromEnd.x, ParallelNameFromEnd.y, "f'"}});
+    front.Labels(LetterHeight, Times, Italic, {{FrontEndOfH(), ParallelNameFromEnd.x, ParallelNameFromEnd.y, "h''"}});
 }
 
-// 1 on f, in the level plane Λ of k: Λ'' named over k'' left of B1'', its
-// primes and sign after the letter.
-constexpr Pt LambdaFromB1 = {-140, -25};
-constexpr Pt PrimesFromB1 = LambdaFromB1 + Pt{11, 2};
+// 1 on f, in the level plane Λ of k.
 void PointOne() {
     TwoViewLink(LinkPen, front, plan, One);
-    front.Dots(DotPen, NoBrush, {One});
-    plan.Dots({One});
-    front.Labels(LambdaHeight, Symbol, Regular, {{B1, LambdaFromB1.x, LambdaFromB1.y, "L"}});
-    front.Labels(LetterHeight, Times, Italic, {{B1, PrimesFromB1.x, PrimesFromB1.y, "'' ="}});
+    MarksInBothViews(DotPen, {One});
+    front.Labels(LambdaHeight, Symbol, Regular, {NameAt(B1, LambdaFromB1, "L")});
+    front.Labels(LetterHeight, Times, Italic, {NameAt(B1, LambdaFromB1 + PrimesFromLambda, "'' =")});
     front.Labels(NumberHeight, Times, Regular, {{One, 5, -18, "1''"}});
     plan.Labels(NumberHeight, Times, Regular, {{One, -14, -18, "1'"}});
 }
 
-// C1' where the horizontal of Σ through 1 meets k'.
-void PointC1Plan() {
+// 1'C1', the horizontal of Σ through 1 in the plan, and the mark of 1' over
+// its end.
+void HorizontalThroughOnePlan() {
     plan.Line(GivenPen, One, C1);
-    plan.Dots(DotPen, NoBrush, {One, C1});
-    plan.Labels(LetterHeight, Times, Italic, {{C1, -20, 4, "C'"}});
-    plan.Labels(IndexHeight, Times, Regular, {{C1, -8, 14, "1"}});
+    plan.Dots(DotPen, MarkFill, {One});
 }
 
+// C1' where the horizontal of Σ through 1 meets k'.
+constexpr Pt C1NameInPlan = {-20, 4};
+void PointC1Plan() {
+    HorizontalThroughOnePlan();
+    plan.Dots(DotPen, MarkFill, {C1});
+    plan.Labels(LetterHeight, Times, Italic, {NameAt(C1, C1NameInPlan, "C'")});
+    plan.Labels(IndexHeight, Times, Regular, {NameAt(C1, C1NameInPlan + IndexOfCFromName, "1")});
+}
+
+// C1'' on k'' above it.
+constexpr Pt C1NameInFront = {-18, -28};
 void PointC1Front() {
     TwoViewLink(LinkPen, plan, front, C1);
-    plan.Dots(DotPen, NoBrush, {C1});
-    front.Dots({C1});
-    front.Labels(LetterHeight, Times, Italic, {{C1, -18, -28, "C''"}});
-    front.Labels(IndexHeight, Times, Regular, {{C1, -6, -18, "1"}});
+    MarksInBothViews(DotPen, {C1});
+    front.Labels(LetterHeight, Times, Italic, {NameAt(C1, C1NameInFront, "C''")});
+    front.Labels(IndexHeight, Times, Regular, {NameAt(C1, C1NameInFront + IndexOfCFromName, "1")});
 }
 
+// A'C1' and A''C1'', on which C lies.
 void LegAC1() {
-    Select(GivenPen);
-    plan.Line(A, C1);
-    front.Line(A, C1);
-    Select(DotPen);
-    DotsInBothViews({C1, A});
+    LineInBothViews(GivenPen, A, C1);
+    MarksInBothViews(DotPen, {C1, A});
 }
 
-// The true length of AC1 by the right triangle on A'C1'.
+// The true length of AC1 by the right triangle on A'C1' with the leg Δz,
+// named left of the leg in the front (Δ, then z after it).
+constexpr Pt DeltaZName = {-33, -50};
+constexpr double ZAfterDelta = 15;
 void TrueLengthAC1() {
-    // The start of the link line above C1' goes; the white stroke takes an
-    // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
-    plan.Line(ErasePen, plan.Stored(C1), Pt{P[C1].x, P[C1].y - LinkErasedAboveC1});
-    plan.Line(GivenPen, One, C1);
-    plan.Dots(DotPen, ColorBrush(White), {One});
+    // The link of C1 taken back from C1' clear of the sign; the white stroke
+    // takes an edge of 1'C1' beside it, which is drawn again.
+    plan.Line(ErasePen, plan.Stored(C1), LinkErasedTo());
+    HorizontalThroughOnePlan();
     Select(LegPen);
     plan.Line(C1, Leg);
-    front.Line(front.Stored(C1), Pt{P[C1].x, P[A].z});
+    front.Line(front.Stored(C1), FootOfDeltaZ());
     Select(SignPen);
-    Select(ColorBrush(Black));
-    const Pt deltaZTick = {P[C1].x, P[A].z - DeltaZTickAboveA};  // the tick across Δz in the front
-    front.Line(deltaZTick - Pt{TickHalfRun, 0}, deltaZTick + Pt{TickHalfRun, -FrontTickRise});
+    front.Tick(FootOfDeltaZ() - Pt{0, DeltaZTickAboveA}, -TickHalfRun, 0, TickHalfRun, -FrontTickRise);
     plan.Tick(TickLeg, -TickHalfRun, PlanTickHalfRise, TickHalfRun, -PlanTickHalfRise);
     RightAngleSignAt(plan, C1, PlanSlopeAC1());
     plan.Line(RadiusPen, Leg, A);
-    plan.Dots(DotPen, ColorBrush(White), {C1, A});
-    front.Dots({C1});
-    front.Labels(LetterHeight, Times, Italic, {{{P[C1].x, P[A].z}, -18, -50, "z"}});
-    front.Labels(DeltaHeight, Symbol, Regular, {{{P[C1].x, P[A].z}, -33, -50, "D"}});
+    plan.Dots(DotPen, MarkFill, {C1, A});
+    front.Dots(DotPen, MarkFill, {C1});
+    front.Labels(LetterHeight, Times, Italic, {{FootOfDeltaZ(), DeltaZName.x + ZAfterDelta, DeltaZName.y, "z"}});
+    front.Labels(DeltaHeight, Symbol, Regular, {{FootOfDeltaZ(), DeltaZName.x, DeltaZName.y, "D"}});
 }
 
 // |AC| laid off on the true-length line, named by a leader.
 void LengthAC() {
     const Pt foot = plan.Stored(LeaderFoot);
     plan.Path(SignPen, {foot, foot + LengthLeaderBend, foot + LengthLeaderEnd});
-    plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
+    plan.Dots(FoundPointPen, MarkFill, {OnTrue});
     plan.Labels(LetterHeight, Times, Italic,
                 {{LeaderFoot, LengthLeaderEnd.x + NameInFromShelf, LengthLeaderEnd.y - LetterHeight, "|AC|"}});
 }
 
-// The leader from C in a view to its name: out to the right and down (in
-// the plan) or up (in the front) by `drop`, then along a short shelf, the
-// name over the shelf (NameOfC, written after the leader's ends are dotted).
-constexpr double CLeaderOut = 40;
-constexpr double CLeaderShelfEnd = 60;
-constexpr double CLeaderDrop = 80;
-constexpr double CNameInFromShelf = 4;
+// The leader from C in a view to its name, out to the right and down by
+// `drop` (up where it is less than 0), then along its shelf; and the name
+// over the shelf (written after the leader's ends are marked).
 void LeaderOfC(const View& v, double drop) {
     const Pt pointC = v.Stored(C);
     v.Path(SignPen,
-           {v.Stored(C), Pt{pointC.x + CLeaderOut, pointC.y + drop}, Pt{pointC.x + CLeaderShelfEnd, pointC.y + drop}});
+           {pointC, Pt{pointC.x + CLeaderOut, pointC.y + drop}, Pt{pointC.x + CLeaderShelfEnd, pointC.y + drop}});
 }
 void NameOfC(const View& v, double drop, const char* name) {
     v.Labels(LetterHeight, Times, Italic, {{C, CLeaderOut + CNameInFromShelf, drop - LetterHeight, name}});
@@ -314,7 +351,7 @@ void NameOfC(const View& v, double drop, const char* name) {
 void PlanOfC() {
     LeaderOfC(plan, CLeaderDrop);
     plan.Line(LegPen, OnTrue, C);
-    plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
+    plan.Dots(FoundPointPen, MarkFill, {OnTrue, C});
     NameOfC(plan, CLeaderDrop, "C'");
 }
 
@@ -322,18 +359,14 @@ void PlanOfC() {
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
     LeaderOfC(front, -CLeaderDrop);
-    front.Dots(ThinPen(Red), NoBrush, {C});
-    plan.Dots({C});
+    MarksInBothViews(FoundPointPen, {C});
     NameOfC(front, -CLeaderDrop, "C''");
 }
 
 // B, where the parallel to b through C meets a.
 void PointB() {
-    Select(SoughtPen);
-    front.Line(C, B);
-    plan.Line(C, B);
-    Select(ThinPen(Red));
-    DotsInBothViews({C, B});
+    LineInBothViews(SoughtPen, C, B);
+    MarksInBothViews(FoundPointPen, {C, B});
     front.Labels(LetterHeight, Times, Italic, {{B, -5, 3, "B''"}});
     plan.Labels(LetterHeight, Times, Italic, {{B, -5, -22, "B'"}});
 }
@@ -341,14 +374,11 @@ void PointB() {
 void Triangle() {
     front.Path(SoughtPen, {C, A, B});
     plan.Path({C, A, B});
-    Select(ThinPen(Red));
-    DotsInBothViews({C, B, A});
+    MarksInBothViews(FoundPointPen, {C, B, A});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, PointB1, HorizontalK,  PlaneThroughA,  PointOne,  PointC1Plan,  PointC1Front,
-                             LegAC1, TrueLengthAC1, LengthAC, PlanOfC, FrontOfC, PointB, Triangle};
-// clang-format on
+const StepRoutine Steps[] = {Given,  PointB1,       HorizontalK, PlaneThroughA, PointOne, PointC1Plan, PointC1Front,
+                             LegAC1, TrueLengthAC1, LengthAC,    PlanOfC,       FrontOfC, PointB,      Triangle};
 
 }  // namespace
 

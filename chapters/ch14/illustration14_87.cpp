@@ -103,6 +103,15 @@ constexpr Pt FNamePlan = {60, -25};
 constexpr Pt BNameFront = {10, -15};
 constexpr Pt BNamePlan = {8, -22};
 constexpr double BBarLength = 18;
+// A'' and A' right of their points once A is found; a'' past a's end while
+// A is sought, and before it once A stands on a; b'' and b' before the ends
+// of b.
+constexpr Pt ANameFront = {6, 2};
+constexpr Pt ANamePlan = {5, -22};
+constexpr Pt ALineNameWhileSought = {10, -12};
+constexpr Pt ALineNameOnceFound = {-15, 5};
+constexpr Pt BLineNameFront = {-17, -15};
+constexpr Pt BLineNamePlan = {-15, -25};
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -133,6 +142,7 @@ void Construct() {
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / generator, InnerDistance, LargerX));
     P[S1] = {P[S].x, P[S].y, PointAtX({P[InsideLeft].x, P[InsideLeft].z}, generator, P[S].x).y};
     front.Set(InnerLeft, PointAtY({P[S1].x, P[S1].z}, generator, P[E].z));
+    P[InnerLeft].y = P[S].y;  // in the frontal plane of the axis
     P[InnerRight] = {P[S1].x + InnerRadius(), P[S1].y, P[InnerLeft].z};
     P[DimStart] = 0.5 * (P[S1] + P[InnerLeft]);
     front.Meet(DimEnd, DimStart, -1 / generator, S, generator);
@@ -292,8 +302,9 @@ void GivenLinesIKA() {
     LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
     CentreMarkThroughS(AxisPen);
 }
-void LabelsOfLinesIKA(double aDx, double aDy) {
-    front.Labels(NameHeight, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
+void LabelsOfLinesIKA(Pt aName) {
+    front.Labels(NameHeight, Times, Italic,
+                 {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aName.x, aName.y, "a''"}});
     plan.Labels(NameHeight, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
 }
 
@@ -302,7 +313,7 @@ void Given() {
     SetCaption("    14.87  Конус  и  прямая");
     GivenLinesIKA();
     SelectTextColour(BlackText);
-    LabelsOfLinesIKA(10, -12);
+    LabelsOfLinesIKA(ALineNameWhileSought);
     Text14_87Page1();
 }
 
@@ -328,13 +339,15 @@ void OutlineOfCone() {
     MarkInBothViews(E);
 }
 
+// The rest of Ф's base circle in the plan, the left generator in front, and
+// the names of Ф.
 void BaseCirclePlan() {
     const double r = BaseRadius();
     Select(AuxPen);
     plan.Arc(plan.Stored(S), r, r, plan.Stored(E), plan.Stored(ContourRight));
     front.Line(S, ContourLeft);
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Labels(NameHeight, Times, Regular, {{Pt{P[ContourLeft].x, P[ContourLeft].z} + ConeNameFront, 0, 0, "Ф''"}});
+    front.Labels(NameHeight, Times, Regular, {{front.Stored(ContourLeft) + ConeNameFront, 0, 0, "Ф''"}});
     plan.Labels(NameHeight, Times, Regular, {{plan.Stored(S), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
 }
 
@@ -349,9 +362,9 @@ void AuxiliaryCone() {
     SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, View::BackTowardsLargerX);
     front.Labels(DimensionValueHeight, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(NameHeight, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    plan.Labels(NameHeight, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
+    plan.Labels(NameHeight, Times, Regular, {{plan.Stored(InnerLeft) + InnerNamePlan, 0, 0, "Ф'"}});
     front.Labels(IndexHeight, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    plan.Labels(IndexHeight, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerIndexPlan, 0, 0, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {{plan.Stored(InnerLeft) + InnerIndexPlan, 0, 0, "1"}});
 }
 
 // A point of the line a found in the front view (a drawn to it from `from`,
@@ -392,10 +405,11 @@ void PointAPlan() {
     plan.Labels(APlanNameHeight, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
+// A'' on a'' by its link.
 void PointAFront() {
     TwoViewLink(LinkPen, plan, front, A);
     MarkInBothViews(A);
-    front.Labels(NameHeight, Times, Italic, {{A, 6, 2, "A''"}});
+    front.Labels(NameHeight, Times, Italic, {{A, ANameFront.x, ANameFront.y, "A''"}});
 }
 
 void PrintPages1To3() {
@@ -404,13 +418,15 @@ void PrintPages1To3() {
     Text14_87Page3();
 }
 
+// The construction cleared away: the given lines and A found, the pages
+// written again.
 void GivenLinesAndPointA() {
     ClearScreen();
     GivenLinesIKA();
     MarkInBothViews(A);
-    LabelsOfLinesIKA(-15, 5);
-    front.Labels(NameHeight, Times, Italic, {{A, 6, 2, "A''"}});
-    plan.Labels(NameHeight, Times, Italic, {{A, 5, -22, "A'"}});
+    LabelsOfLinesIKA(ALineNameOnceFound);
+    front.Labels(NameHeight, Times, Italic, {{A, ANameFront.x, ANameFront.y, "A''"}});
+    plan.Labels(NameHeight, Times, Italic, {{A, ANamePlan.x, ANamePlan.y, "A'"}});
     PrintPages1To3();
 }
 
@@ -431,7 +447,7 @@ void PlaneSigma() {
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     MarkInBothViews(A);
-    front.Labels(NameHeight, Times, Italic, {{Pt{P[HEnd].x, P[HEnd].z} + HNameFront, 0, 0, "h''"}});
+    front.Labels(NameHeight, Times, Italic, {{front.Stored(HEnd) + HNameFront, 0, 0, "h''"}});
     plan.Labels(NameHeight, Times, Italic, {{HEnd, -5, -30, "h'"}});
     front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
     plan.Labels(NameHeight, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
@@ -467,10 +483,10 @@ void HorizontalH1AndAxisJ() {
     front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    front.Labels(NameHeight, Times, Italic, {{Pt{P[H1End].x, P[H1End].z} + H1NameFront, 0, 0, "h''"}});
+    front.Labels(NameHeight, Times, Italic, {{front.Stored(H1End) + H1NameFront, 0, 0, "h''"}});
     plan.Labels(NameHeight, Times, Italic, {{H1End, -10, 1, "h'"}});
     front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z} + JNameFront, 0, 0, "j''"}});
-    front.Labels(IndexHeight, Times, Regular, {{Pt{P[H1End].x, P[H1End].z} + H1IndexFront, 0, 0, "1"}});
+    front.Labels(IndexHeight, Times, Regular, {{front.Stored(H1End) + H1IndexFront, 0, 0, "1"}});
     plan.Labels(IndexHeight, Times, Regular, {{H1End, 0, 12, "1"}});
     front.Labels(NumberHeight, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(NumberHeight, Times, Regular, {{Four, 5, -19, "4'"}});
@@ -490,6 +506,7 @@ void PointFiveFront() {
     front.Labels(NumberHeight, Times, Regular, {{FiveBar, FiveNameFront.x, FiveNameFront.y, "5''"}});
 }
 
+// 5̄' on b̄' by its link.
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, FiveBar);
     MarkInBothViews(FiveBar);
@@ -505,6 +522,7 @@ void PointFiveTurned() {
     plan.Labels(NumberHeight, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
+// 5'' on h1'' by its link.
 void PointFiveOnH1() {
     TwoViewLink(LinkPen, plan, front, Five);
     MarkInBothViews(Five);
@@ -517,10 +535,11 @@ void LineB() {
     front.Line(A, BFrontEnd);
     MarkInBothViews(Five);
     MarkInBothViews(A);
-    front.Labels(NameHeight, Times, Italic, {{BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
+    front.Labels(NameHeight, Times, Italic, {{BFrontEnd, BLineNameFront.x, BLineNameFront.y, "b''"}});
+    plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, BLineNamePlan.x, BLineNamePlan.y, "b'"}});
 }
 
+// The result alone: the given lines, A and b through it.
 void Result() {
     ClearScreen();
     GivenLinesIKA();
@@ -528,9 +547,11 @@ void Result() {
     plan.Line(BStart, BPlanEnd);
     front.Line(BStart, BFrontEnd);
     MarkInBothViews(A);
-    LabelsOfLinesIKA(-15, 5);
-    front.Labels(NameHeight, Times, Italic, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
-    plan.Labels(NameHeight, Times, Italic, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
+    LabelsOfLinesIKA(ALineNameOnceFound);
+    front.Labels(NameHeight, Times, Italic,
+                 {{A, 5, -1, "A''"}, {BFrontEnd, BLineNameFront.x, BLineNameFront.y, "b''"}});
+    plan.Labels(NameHeight, Times, Italic,
+                {{A, ANamePlan.x, ANamePlan.y, "A'"}, {BPlanEnd, BLineNamePlan.x, BLineNamePlan.y, "b'"}});
     PrintPages1To3();
 }
 

@@ -12,6 +12,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -122,9 +123,15 @@ constexpr double NameHeight = 20;
 constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 15;
 // The dots of the points, and the smaller ones of the points on x2 and its
-// copy.
+// copy: rings filled white, dark blue for the given points and D, red for
+// the points found; red discs for the points on x2 and its copy and for L
+// from its contact on П5 on.
 constexpr double DotRadius = 3;
 constexpr double AxisDotRadius = 2;
+constexpr Pen GivenMarkPen = ThinPen(DarkBlue);
+constexpr Pen FoundMarkPen = ThinPen(Red);
+constexpr Brush RingFill = ColorBrush(White);
+constexpr Brush DiscFill = ColorBrush(Red);
 // The copy of x2 runs on to the right edge, this far short of it.
 constexpr double X2CopyShortOfEdge = 20;
 
@@ -201,6 +208,16 @@ void BarOver(int point, const BarredName& name) {
 // Where the link of entry i between plan and front crosses the axis x.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
+// Each point's ring in the front, then in the plan.
+void RingsInBothViews(Pen pen, std::initializer_list<int> points) {
+    Select(pen);
+    Select(RingFill);
+    for (int i : points) {
+        front.Dot(i, DotRadius);
+        plan.Dot(i, DotRadius);
+    }
+}
+
 // The level centre line of a sphere's outline about o, across it and past it.
 void CentreLineAcross(Pt o) {
     plan.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
@@ -225,11 +242,7 @@ void Given() {
     CentreLines(plan.Stored(O));
     Select(LinkPen);
     for (int i : {B, C, A}) TwoViewLink(front, plan, i);
-    Select(ThinPen(DarkBlue));
-    for (int i : {A, B, C}) {
-        front.Dots({i}, DotRadius);
-        plan.Dots({i}, DotRadius);
-    }
+    RingsInBothViews(GivenMarkPen, {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic,
                  {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
@@ -247,28 +260,24 @@ void PointDPlan() {
     Select(ThinPen(Black));
     front.Tick(TickOnAB, TickAcrossAB);
     plan.Tick(TickOnAD, TickAcrossAD);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {D}, DotRadius);
+    plan.Dots(GivenMarkPen, RingFill, {D}, DotRadius);
     plan.Labels(LetterHeight, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
+// D'' on its link, level with A''.
 void PointDFront() {
     TwoViewLink(LinkPen, front, plan, D);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({D}, DotRadius);
-    front.Dots({D}, DotRadius);
+    RingsInBothViews(GivenMarkPen, {D});
     front.Labels(LetterHeight, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
+// BD in both views.
 void SegmentBD() {
     Select(ThickPen(DarkBlue));
     front.Line(B, D);
     plan.Line(B, D);
-    Select(ThinPen(DarkBlue));
-    front.Dots({B}, DotRadius);
-    plan.Dots({B}, DotRadius);
-    plan.Dots({D}, DotRadius);
-    front.Dots({D}, DotRadius);
+    RingsInBothViews(GivenMarkPen, {B, D});
 }
 
 // 1, the midpoint of BD, its halves ticked.
@@ -276,15 +285,14 @@ void PointOneFront() {
     Select(ThinPen(Black));
     for (int t : {TickOnB1, TickOn1D})
         for (const TickOffsets& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
-    front.Dots(ThinPen(Red), NoBrush, {One}, DotRadius);
+    front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
     front.Labels(NumberHeight, Times, Regular, {{One, 8, -2, "1''"}});
 }
 
+// 1' on its link from 1''.
 void PointOnePlan() {
     TwoViewLink(LinkPen, front, plan, One);
-    Select(ThinPen(Red));
-    front.Dots({One}, DotRadius);
-    plan.Dots({One}, DotRadius);
+    RingsInBothViews(FoundMarkPen, {One});
     plan.Labels(NumberHeight, Times, Regular, {{One, 4, -18, "1'"}});
 }
 
@@ -293,12 +301,8 @@ void BisectorB() {
     Select(ThickPen(Red));
     front.Line(A, BFrontEnd);
     plan.Line(A, BPlanEnd);
-    Select(ThinPen(Red));
-    front.Dots({One}, DotRadius);
-    plan.Dots({One}, DotRadius);
-    Select(ThinPen(DarkBlue));
-    front.Dots({A}, DotRadius);
-    plan.Dots({A}, DotRadius);
+    RingsInBothViews(FoundMarkPen, {One});
+    RingsInBothViews(GivenMarkPen, {A});
     front.Labels(NameHeight, Times, Italic, {{One, 40, -43, "b''"}});
     plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, -20, 0, "b'"}});
 }
@@ -310,10 +314,8 @@ void NewAxisX1() {
     LineBetweenViews(plan, Pt{AxisStart, AxisY}, front, front.Stored(A));
     BarOver(Abar, AbarName);
     LineBetweenViews(LinkPen, plan, A, sheet, Abar);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({A}, DotRadius);
-    front.Dots({A}, DotRadius);
-    sheet.Dots({Abar}, DotRadius);
+    RingsInBothViews(GivenMarkPen, {A});
+    sheet.Dots(GivenMarkPen, RingFill, {Abar}, DotRadius);
     plan.Labels(NameHeight, Times, Regular, {{XNameAt, 0, 0, "X"}, {sheet.Stored(X1Start), -5, -25, "X"}});
     sheet.Labels(IndexHeight, Times, Regular, {{X1Start, 9, -15, "1"}});
     sheet.Labels(LetterHeight, Times, Italic, {{Abar, AbarName.at.x, AbarName.at.y, "A''"}});
@@ -335,11 +337,9 @@ void BisectorOnPi4() {
     sheet.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
     sheet.Circle(ObarOnPi4, SphereRadius);
-    Select(ThinPen(Red));
-    front.Dots({One}, DotRadius);
-    plan.Dots({One}, DotRadius);
-    sheet.Dots({OneOnPi4}, DotRadius);
-    sheet.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, DotRadius);
+    RingsInBothViews(FoundMarkPen, {One});
+    sheet.Dots(FoundMarkPen, RingFill, {OneOnPi4}, DotRadius);
+    sheet.Dots(GivenMarkPen, RingFill, {Abar}, DotRadius);
     BarOver(OneOnPi4, OneNameOnPi4);
     BarOver(OneOnPi4, BNameOnPi4);
     BarOver(ObarOnPi4, ONameOnPi4);
@@ -356,15 +356,16 @@ void NewAxisX2() {
     sheet.Line(BOnPi4End, TwoOnX2);
     sheet.Line(ObarOnPi4, ThreeOnX2);
     sheet.Line(ThinPen(Black), X2Start, X2End);
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {TwoOnX2, ThreeOnX2}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnX2, ThreeOnX2}, AxisDotRadius);
     sheet.Labels(NameHeight, Times, Regular, {{X2End, 0, 5, "X"}});
     sheet.Labels(IndexHeight, Times, Regular, {{X2End, 14, 15, "2"}});
     sheet.Labels(NumberHeight, Times, Regular, {{TwoOnX2, 10, -8, "2"}, {ThreeOnX2, 10, -8, "3"}});
 }
 
+// The copy of x2 at the lower right, 2 and 3 on it as far apart as on x2.
 void PointsTwoThreeOnCopy() {
     sheet.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, X2CopyShortOfEdge);
-    sheet.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{TwoOnCopy, -3, 4, "2"}, {ThreeOnCopy, -3, 4, "3"}});
     // The axis's name x2 at the right edge, above the axis.
     sheet.LabelsByRightEdge(NameHeight, Times, Regular,
@@ -388,10 +389,9 @@ void SphereOnPi5ByItsLinks() {
     const Pt o = sheet.Stored(ObarOnPi5);
     CentreLineAcross(o);
     sheet.Line(o, Pt{o.x, o.y - SphereRadius});
-    sheet.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
-    Select(ColorBrush(White));
-    sheet.Dots({Bbar}, DotRadius);
-    plan.Dots({One}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {TwoOnCopy, ThreeOnCopy}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, RingFill, {Bbar}, DotRadius);
+    plan.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
     BarOver(Bbar, BNameOnPi5);
     BarOver(ObarOnPi5, ONameOnPi5);
     sheet.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
@@ -403,22 +403,23 @@ void SphereOnPi5ByItsLinks() {
 // The plane sought on П5: the tangent from b's point view touching at L̄.
 void ContactOnPi5() {
     sheet.Line(ThickPen(DarkBlue), Bbar, LbarOnPi5);
-    sheet.Dots(ThinPen(Red), NoBrush, {Bbar}, DotRadius);
-    Select(ColorBrush(Red));
-    sheet.Dots({LbarOnPi5}, DotRadius);
+    sheet.Dots(FoundMarkPen, RingFill, {Bbar}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
     BarOver(LbarOnPi5, LNameOnPi5);
     sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi5, LNameOnPi5.at.x, LNameOnPi5.at.y, "L'"}});
 }
 
+// 4, the foot of L̄ on the copy of x2.
 void PointFourOnCopy() {
     sheet.Line(LinkPen, LbarOnPi5, FourOnCopy);
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {LbarOnPi5}, DotRadius);
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnCopy}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
 }
 
+// 4 on x2, as far from 2 as on the copy.
 void PointFourOnPi4() {
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnX2}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
     sheet.Labels(NumberHeight, Times, Regular, {{FourOnX2, 10, -8, "4"}});
 }
 
@@ -426,8 +427,8 @@ void PointFourOnPi4() {
 void ContactOnPi4() {
     sheet.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
     sheet.Line(LinkPen, FourOnX2, LbarOnPi4);
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {FourOnX2}, AxisDotRadius);
-    sheet.Dots(ThinPen(Red), ColorBrush(Red), {LbarOnPi4}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {FourOnX2}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
     BarOver(LbarOnPi4, LNameOnPi4);
     sheet.Labels(LetterHeight, Times, Italic, {{LbarOnPi4, LNameOnPi4.at.x, LNameOnPi4.at.y, "L''"}});
 }
@@ -439,23 +440,22 @@ void ContactPlanByItsLinks() {
     Select(ThickPen(Purple));
     LineBetweenViews(sheet, FootOfLOnX1, plan, L);
     sheet.Line(LbarOnPi5, FourOnCopy);
-    Select(ThinPen(Red));
-    sheet.Dots({LbarOnPi5}, DotRadius);
-    sheet.Dots({FourOnCopy}, AxisDotRadius);
-    sheet.Dots({LbarOnPi4}, DotRadius);
-    plan.Dots({L}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi5}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
+    plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     plan.Labels(LetterHeight, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
+// L'' on its link, at L̄'s height over x1.
 void ContactFront() {
     Select(ThickPen(DarkGreen));
     sheet.Line(LbarOnPi4, FootOfLOnX1);
     LineBetweenViews(plan, OnAxisX(L), front, front.Stored(L));
     plan.Line(LinkPen, plan.Stored(L), OnAxisX(L));
-    Select(ThinPen(Red));
-    sheet.Dots({LbarOnPi4}, DotRadius);
-    plan.Dots({L}, DotRadius);
-    front.Dots({L}, DotRadius);
+    sheet.Dots(FoundMarkPen, DiscFill, {LbarOnPi4}, DotRadius);
+    plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
+    front.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     front.Labels(LetterHeight, Times, Italic, {{L, -25, -9, "L''"}});
 }
 
