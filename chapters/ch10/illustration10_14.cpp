@@ -98,10 +98,13 @@ const Outline Outlines[] = {
 // their start up to a sample and hidden beyond it: in the front view every
 // chain up to FrontSeenUpTo; in the plan the chain 1-3 up to Plan13SeenUpTo
 // and the chain 1-4 up to Plan14SeenUpTo, the chains through 2' hidden
-// whole.  Sample numbers of the DensePlanes sweep (they move with it).
+// from their start.  Sample numbers along a chain: 0 its start on the
+// first limiting plane, then one a plane of the DensePlanes sweep (so they
+// move with it).
 constexpr int FrontSeenUpTo = 100;
 constexpr int Plan13SeenUpTo = 10;
 constexpr int Plan14SeenUpTo = 160;
+constexpr int HiddenFromStart = 0;
 
 // ----------------------------------------------------------- construction
 // A point of the plan on the horizontal plane, on which the lower bases
@@ -311,8 +314,7 @@ void SecondGenerator(int k) { GeneratorThrough(k, Base2Centre, Top2Centre); }
 
 // The projection axis and the two cylinders, their hidden parts dashed.
 void DrawCylinders() {
-    Select(ThinPen(Black));
-    plan.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
+    plan.ProjectionAxis(AxisY, DrawingRight);
     // The slopes square to each cylinder's plan generators, across which
     // its lower base's far and near halves meet.
     const double square1 = -1 / plan.Slope(Base1Centre, Top1Centre);
@@ -434,21 +436,24 @@ void BothPages() {
 
 // ------------------------------------------------------ the line's visibility
 // The whole line's four chains, each from its branch's point on the first
-// limiting plane through the sweep's crossings to its branch's end; a
-// chain's samples are numbered along it from 0 (the start) to LastSample
-// (the end).
+// limiting plane through the sweep's crossings to its branch's end, and
+// how far the plan shows it seen; a chain's samples are numbered along it
+// from 0 (the start) to LastSample (the end).
 struct Chain {
     int start;
     PointFamily sweep;
     int end;
+    int planSeenUpTo;
 };
-constexpr Chain Line13 = {Branch1(0), Chain13, Branch1End};
-constexpr Chain Line23 = {Branch2(0), Chain23, Branch2End};
-constexpr Chain Line14 = {Branch1(0), Chain14, Branch1End};
-constexpr Chain Line24 = {Branch2(0), Chain24, Branch2End};
-constexpr Chain Chains[] = {Line13, Line23, Line14, Line24};
+constexpr Chain Chains[] = {
+    {Branch1(0), Chain13, Branch1End, Plan13SeenUpTo},
+    {Branch2(0), Chain23, Branch2End, HiddenFromStart},
+    {Branch1(0), Chain14, Branch1End, Plan14SeenUpTo},
+    {Branch2(0), Chain24, Branch2End, HiddenFromStart},
+};
 constexpr int LastSample = DensePlanes + 1;
-static_assert(FrontSeenUpTo < LastSample && Plan14SeenUpTo < LastSample, "the splits lie within the chains");
+static_assert(FrontSeenUpTo < LastSample && Plan13SeenUpTo < LastSample && Plan14SeenUpTo < LastSample,
+              "the splits lie within the chains");
 
 Pt OutlineEnd(const Outline& o, int k) { return o.view.Stored(k) + Pt{o.dx, 0}; }
 // An outline's pieces that are seen, or those that are hidden.
@@ -497,14 +502,11 @@ void LineWithVisibility() {
     Select(ThickPen(DarkBlue));
     for (const Outline& o : Outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) ChainPath(front, c, 0, FrontSeenUpTo);
-    ChainPath(plan, Line13, 0, Plan13SeenUpTo);
-    ChainPath(plan, Line14, 0, Plan14SeenUpTo);
+    for (const Chain& c : Chains)
+        if (c.planSeenUpTo != HiddenFromStart) ChainPath(plan, c, 0, c.planSeenUpTo);
     Select(DashedPen(Blue));
     for (const Outline& o : Outlines) OutlinePieces(o, false);
-    ChainPath(plan, Line24, 0, LastSample);
-    ChainPath(plan, Line23, 0, LastSample);
-    ChainPath(plan, Line14, Plan14SeenUpTo, LastSample);
-    ChainPath(plan, Line13, Plan13SeenUpTo, LastSample);
+    for (const Chain& c : Chains) ChainPath(plan, c, c.planSeenUpTo, LastSample);
     for (const Chain& c : Chains) ChainPath(front, c, FrontSeenUpTo, LastSample);
     for (int s : Branch1) SmallMarks(s);
     for (int s : Branch2) SmallMarks(s);
