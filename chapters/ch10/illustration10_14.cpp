@@ -30,13 +30,15 @@ constexpr double AxisY = 260;
 constexpr double DrawingRight = 455;
 // The first cylinder: its base an ellipse of semi-axes A1 (along x) and B1,
 // its lower base and top centres; the second: its base a circle of radius
-// R2, its top and lower base centres.  Both tops stand at one height.
+// R2, its top and lower base centres.  Both tops stand TopHeight above the
+// horizontal plane.
 constexpr double A1 = 82;
 constexpr double B1 = 70;
 constexpr double R2 = 60;
+constexpr double TopHeight = 250;
 constexpr Pt3 GivenBase1Centre = {145, 352, AxisY};
-constexpr Pt3 GivenTop1Centre = {280, 460, 10};
-constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z};
+constexpr Pt3 GivenTop1Centre = {280, 460, AxisY - TopHeight};
+constexpr Pt3 GivenTop2Centre = {80, 485, AxisY - TopHeight};
 constexpr Pt3 GivenBase2Centre = {370, 330, AxisY};
 // The point L through which the directing plane is drawn, its plan below
 // the axis and its front view above it (both measured on the sheet from
@@ -63,6 +65,19 @@ constexpr double SmallMarkRadius = 2;
 constexpr double CentreCrossHalf = 5;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The pens of the figure's lines: the cylinders' seen and hidden lines;
+// the lines of the directing plane and the traces parallel to it; the
+// shown planes' traces; the generators the auxiliary planes cut; the links
+// of the planes' points and of K1, K2; and the pen that wipes a line.
+constexpr Pen SeenPen = ThickPen(DarkBlue);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen DirectingPen = ThickPen(Purple);
+constexpr Pen ShownTracePen = ThickPen(Red);
+constexpr Pen GeneratorPen = ThickPen(Teal);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen TraceLinkPen = ThickPen(Green);
+constexpr Pen WipePen = ThickPen(White);
 
 // ---------------------------------------------- the figure's visibility
 // Where the figure draws its outlines and its line passing in and out of
@@ -110,7 +125,9 @@ constexpr int HiddenFromStart = 0;
 // A point of the plan on the horizontal plane, on which the lower bases
 // stand.
 Pt3 OnGround(Pt p) { return FromProjection(p, Projection::Plan, AxisY); }
-Pt PlanOf(int k) { return ProjectionOf(P[k], Projection::Plan); }
+Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
+Pt FrontOf(Pt3 p) { return ProjectionOf(p, Projection::Front); }
+Pt PlanOf(int k) { return PlanOf(P[k]); }
 
 // The points 1', 2' where the trace of a plane parallel to the directing
 // plane crosses the first base and 3', 4' where it crosses the second (1'
@@ -130,9 +147,9 @@ PlaneCuts CutsOfPlane(double traceY) {
 // with the second's through its base point b: where they cross in the front
 // view, and the first generator's plan at that x.
 Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = Meet({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
+    const Pt generatorsCross = Meet(FrontOf(a), front.Slope(Base1Centre, Top1Centre), FrontOf(b),
                                     front.Slope(Base2Centre, Top2Centre));
-    const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
+    const Pt planOfCross = PointAtX(PlanOf(a), plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
     return {generatorsCross.x, planOfCross.y, generatorsCross.y};
 }
 
@@ -162,15 +179,15 @@ void Construct() {
     // ones lie a little aside).
     struct Rim {
         int centre, a, b;
+        double rx, ry;
+        int axisFrom, axisTo;
     };
-    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
-        const Crossings rimEnds = LineMeetsEllipse(PlanOf(r.centre), A1, B1, PlanOf(r.centre),
-                                                   -1 / plan.Slope(Base1Centre, Top1Centre));
-        P[r.a] = FromProjection(rimEnds.a, Projection::Plan, P[r.centre].z);
-        P[r.b] = FromProjection(rimEnds.b, Projection::Plan, P[r.centre].z);
-    }
-    for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong(PlanOf(r.centre), -1 / plan.Slope(Base2Centre, Top2Centre), R2);
+    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B, A1, B1, Base1Centre, Top1Centre},
+                         Rim{Top1Centre, Top1A, Top1B, A1, B1, Base1Centre, Top1Centre},
+                         Rim{Top2Centre, Top2A, Top2B, R2, R2, Base2Centre, Top2Centre},
+                         Rim{Base2Centre, Base2A, Base2B, R2, R2, Base2Centre, Top2Centre}}) {
+        const Crossings rimEnds = LineMeetsEllipse(PlanOf(r.centre), r.rx, r.ry, PlanOf(r.centre),
+                                                   -1 / plan.Slope(r.axisFrom, r.axisTo));
         P[r.a] = FromProjection(rimEnds.a, Projection::Plan, P[r.centre].z);
         P[r.b] = FromProjection(rimEnds.b, Projection::Plan, P[r.centre].z);
     }
@@ -188,7 +205,7 @@ void Construct() {
     };
     for (const TraceThroughL& t :
          {TraceThroughL{TraceK1, Base1Centre, Top1Centre}, TraceThroughL{TraceK2, Base2Centre, Top2Centre}}) {
-        const Pt frontTrace = PointAtY({P[PointL].x, P[PointL].z}, front.Slope(t.base, t.top), AxisY);
+        const Pt frontTrace = PointAtY(FrontOf(P[PointL]), front.Slope(t.base, t.top), AxisY);
         const Pt planTrace = PointAtX(PlanOf(PointL), plan.Slope(t.base, t.top), frontTrace.x);
         P[t.trace] = {frontTrace.x, planTrace.y, AxisY};
     }
@@ -260,9 +277,8 @@ void HollowDotsInBothViews(std::initializer_list<int> points) {
         HollowDot(front, k);
     }
 }
-// The link from a point's plan up to its front view on the axis, in the
-// pen in force.
-void FootLink(int k) { TwoViewLink(plan, front, k); }
+// The link from a point's plan up to its front view on the axis.
+void FootLink(Pen pen, int k) { TwoViewLink(pen, plan, front, k); }
 
 // The heights of the names of points and traces, of the trace m0's name,
 // and of a plane's point numbers; the numbers 1 to 4 of a plane's points
@@ -297,9 +313,8 @@ void IndexedNames(const View& v, double h, double indexRight, std::initializer_l
 constexpr double KIndexRight = 12;
 
 void LimitingTraces() {
-    Select(ThickPen(Purple));
-    plan.Line(Limit1Point1, Limit1Touch);
-    plan.Line(Limit2Point1, Limit2Touch);
+    plan.Line(DirectingPen, Limit1Point1, Limit1Touch);
+    plan.Line(DirectingPen, Limit2Point1, Limit2Touch);
 }
 
 // The generator through base point k of the cylinder whose axis runs from
@@ -325,7 +340,7 @@ void DrawCylinders() {
         front.Path({Pt{P[base].x - half, P[base].z}, Pt{P[top].x - half, P[top].z}, Pt{P[top].x + half, P[top].z},
                     Pt{P[base].x + half, P[base].z}, Pt{P[base].x - half, P[base].z}});
     };
-    Select(ThickPen(DarkBlue));
+    Select(SeenPen);
     // First cylinder: the lower base's far half, the top, the front
     // outline and the plan's outlines.
     plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, FirstToSecond);
@@ -342,7 +357,7 @@ void DrawCylinders() {
     plan.Line(Base2B, Top1Cross);
     // Hidden: the outline under the first cylinder and the near halves of
     // the lower bases.
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     plan.Line(ContourCross, Top1Cross);
     plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, SecondToFirst);
     plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, FirstToSecond);
@@ -362,12 +377,11 @@ void FirstLimitingMarks() {
 // A limiting plane's generators (through a and b on the first base, the
 // touch point c on the second), their link lines and marks.
 void LimitingGenerators(int a, int b, int c) {
-    Select(ThickPen(Teal));
+    Select(GeneratorPen);
     FirstGenerator(a);
     FirstGenerator(b);
     SecondGenerator(c);
-    Select(EmeraldPen);
-    for (int k : {a, b, c}) FootLink(k);
+    for (int k : {a, b, c}) FootLink(LinkPen, k);
     HollowDotsInBothViews({a, b, c});
 }
 
@@ -393,8 +407,7 @@ const CheckedArray<PlaneLabels, ShownPlanes> PlaneOffsets = {{
 // Shown plane k: its trace across both bases, marked and numbered.
 void PlaneTrace(int k) {
     const PlaneLabels& o = PlaneOffsets[k];
-    Select(ThickPen(Red));
-    plan.Line(Cut1(k), Cut4(k));
+    plan.Line(ShownTracePen, Cut1(k), Cut4(k));
     for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) HollowDot(plan, s);
     PointNumbers(plan, {{Cut1(k), o.cut1.x, o.cut1.y, "1'"},
                         {Cut2(k), o.cut2.x, o.cut2.y, "2'"},
@@ -405,9 +418,8 @@ void PlaneTrace(int k) {
 // Shown plane k: its generators in both views and the four points of the
 // line where they cross.
 void PlanePoints(int k) {
-    Select(EmeraldPen);
-    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) FootLink(s);
-    Select(ThickPen(Teal));
+    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) FootLink(LinkPen, s);
+    Select(GeneratorPen);
     FirstGenerator(Cut1(k));
     FirstGenerator(Cut2(k));
     SecondGenerator(Cut3(k));
@@ -490,21 +502,21 @@ void CentreCross(int k) {
     plan.Line(c - Pt{0, CentreCrossHalf}, c + Pt{0, CentreCrossHalf});
 }
 
-// The outlines wiped whole (in a thick white pen), to be drawn again in
+// The outlines wiped whole, to be drawn again in
 // their seen and hidden pieces.
 void WipeOutlines() {
-    Select(ThickPen(White));
+    Select(WipePen);
     for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
 }
 
 void LineWithVisibility() {
     WipeOutlines();
-    Select(ThickPen(DarkBlue));
+    Select(SeenPen);
     for (const Outline& o : Outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) ChainPath(front, c, 0, FrontSeenUpTo);
     for (const Chain& c : Chains)
         if (c.planSeenUpTo != HiddenFromStart) ChainPath(plan, c, 0, c.planSeenUpTo);
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     for (const Outline& o : Outlines) OutlinePieces(o, false);
     for (const Chain& c : Chains) ChainPath(plan, c, c.planSeenUpTo, LastSample);
     for (const Chain& c : Chains) ChainPath(front, c, FrontSeenUpTo, LastSample);
@@ -587,9 +599,8 @@ constexpr double K2NameClearing = 12;
 void ClearPlaceOfK2Name() { front.WhiteDisc(front.Stored(TraceK2) + K2NameMiddle, K2NameClearing); }
 
 void GeneratorLinesThroughL() {
-    Select(ThickPen(Purple));
-    front.Line(PointL, TraceK1);
-    front.Line(PointL, TraceK2);
+    front.Line(DirectingPen, PointL, TraceK1);
+    front.Line(DirectingPen, PointL, TraceK2);
     front.Dot(TraceK1, Red);
     front.Dot(TraceK2, Red);
     front.Dot(PointL, Red);
@@ -603,29 +614,25 @@ void TracesMarks() {
 }
 
 void TracesOfLinesThroughL() {
-    Select(ThickPen(Green));
-    FootLink(TraceK1);
-    FootLink(TraceK2);
-    Select(ThickPen(Purple));
-    plan.Line(PointL, TraceK1);
-    plan.Line(PointL, TraceK2);
+    FootLink(TraceLinkPen, TraceK1);
+    FootLink(TraceLinkPen, TraceK2);
+    plan.Line(DirectingPen, PointL, TraceK1);
+    plan.Line(DirectingPen, PointL, TraceK2);
     TracesMarks();
     plan.Dot(PointL, Red);
     IndexedNames(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 
 void DirectingPlaneTrace() {
-    Select(ThickPen(Purple));
-    plan.Line(TraceK1, TraceK2);
-    front.Line(TraceK1, TraceK2);
+    plan.Line(DirectingPen, TraceK1, TraceK2);
+    front.Line(DirectingPen, TraceK1, TraceK2);
     TracesMarks();
 }
 
-// The links of K1 and K2 wiped (in a thick white pen), their marks again.
+// The links of K1 and K2 wiped, their marks again.
 void WipeTraceLinks() {
-    Select(ThickPen(White));
-    FootLink(TraceK1);
-    FootLink(TraceK2);
+    FootLink(WipePen, TraceK1);
+    FootLink(WipePen, TraceK2);
     TracesMarks();
 }
 
@@ -638,8 +645,7 @@ void LimitingPlanes() {
 void LimitingTracesClean() {
     WhiteToBottomEdge(0, 0, DrawingRight);
     DrawCylinders();
-    Select(ThickPen(Purple));
-    plan.Line(TraceM, TraceMEnd);
+    plan.Line(DirectingPen, TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
     // The index of m right of its wider name.
@@ -693,7 +699,6 @@ void AllPointsClean() {
     RedDotsInBothViews(Branch2End, SmallMarkRadius);
     BothPages();
 }
-
 
 constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         GeneratorLinesThroughL,
                                    TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
