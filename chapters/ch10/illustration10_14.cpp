@@ -289,6 +289,8 @@ constexpr double PointNumberHeight = 16;
 void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) {
     v.Labels(PointNumberHeight, Times, Regular, labels);
 }
+// A label of entry k at its offset.
+TableLabel LabelAt(int k, Pt offset, const char* text) { return {k, offset.x, offset.y, text}; }
 
 // Names with an index (K1, K2, m0): each name at its entry plus its offset
 // in italics of height h, its index IndexDown below and indexRight right of
@@ -409,10 +411,8 @@ void PlaneTrace(int k) {
     const PlaneLabels& o = PlaneOffsets[k];
     plan.Line(ShownTracePen, Cut1(k), Cut4(k));
     for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) HollowDot(plan, s);
-    PointNumbers(plan, {{Cut1(k), o.cut1.x, o.cut1.y, "1'"},
-                        {Cut2(k), o.cut2.x, o.cut2.y, "2'"},
-                        {Cut3(k), o.cut3.x, o.cut3.y, "3'"},
-                        {Cut4(k), o.cut4.x, o.cut4.y, "4'"}});
+    PointNumbers(plan, {LabelAt(Cut1(k), o.cut1, "1'"), LabelAt(Cut2(k), o.cut2, "2'"), LabelAt(Cut3(k), o.cut3, "3'"),
+                        LabelAt(Cut4(k), o.cut4, "4'")});
 }
 
 // Shown plane k: its generators in both views and the four points of the
@@ -427,10 +427,8 @@ void PlanePoints(int k) {
     HollowDotsInBothViews({Cut1(k), Cut2(k), Cut3(k), Cut4(k)});
     for (int s : {CrossingAt3(Branch1, k), CrossingAt3(Branch2, k), CrossingAt4(Branch1, k), CrossingAt4(Branch2, k)})
         RedDotsInBothViews(s);
-    PointNumbers(front, {{Cut1(k), Front1Number.x, Front1Number.y, "1''"},
-                         {Cut2(k), Front2Number.x, Front2Number.y, "2''"},
-                         {Cut3(k), Front3Number.x, Front3Number.y, "3''"},
-                         {Cut4(k), PlaneOffsets[k].cut4Front.x, PlaneOffsets[k].cut4Front.y, "4''"}});
+    PointNumbers(front, {LabelAt(Cut1(k), Front1Number, "1''"), LabelAt(Cut2(k), Front2Number, "2''"),
+                         LabelAt(Cut3(k), Front3Number, "3''"), LabelAt(Cut4(k), PlaneOffsets[k].cut4Front, "4''")});
 }
 
 // The line's points found up to shown plane k, small: each branch's point
@@ -655,8 +653,12 @@ void LimitingTracesClean() {
 
 void LimitingGeneratorsFront() {
     LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch);
-    PointNumbers(front,
-                 {{Limit1Point1, -15, -18, "1''"}, {Limit1Point2, -15, -18, "2''"}, {Limit1Touch, -2, -18, "3''"}});
+    // The first limiting plane's numbers 1'' and 2'' stand left of their
+    // points, where its generators leave them room.
+    constexpr Pt FirstLimitNumber = {-15, -18};
+    PointNumbers(front, {LabelAt(Limit1Point1, FirstLimitNumber, "1''"),
+                         LabelAt(Limit1Point2, FirstLimitNumber, "2''"),
+                         {Limit1Touch, -2, -18, "3''"}});
 }
 
 // Once a limiting plane: the first, then the second.
@@ -686,9 +688,8 @@ void PointsFoundSoFar() {
 void LastLimitingGenerators() {
     LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch);
     PointNumbers(plan, {{Limit2Point1, 6, -20, "1'"}, {Limit2Point2, -14, -18, "2'"}, {Limit2Touch, 6, -19, "3'"}});
-    PointNumbers(front, {{Limit2Point1, Front1Number.x, Front1Number.y, "1''"},
-                         {Limit2Point2, Front2Number.x, Front2Number.y, "2''"},
-                         {Limit2Touch, Front3Number.x, Front3Number.y, "3''"}});
+    PointNumbers(front, {LabelAt(Limit2Point1, Front1Number, "1''"), LabelAt(Limit2Point2, Front2Number, "2''"),
+                         LabelAt(Limit2Touch, Front3Number, "3''")});
 }
 
 void AllPointsClean() {
