@@ -266,6 +266,8 @@ double oblique_cylinders::TraceSlope() { return plan.Slope(TraceK1, TraceK2); }
 namespace {
 
 // ------------------------------------------------------------ drawing words
+// A point found (red, in both views) and a point where a plane's trace cuts
+// a base (hollow: red, white inside).
 void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.Dot(k, Red, r);
     plan.Dot(k, Red, r);
@@ -314,17 +316,19 @@ void IndexedNames(const View& v, double h, double indexRight, std::initializer_l
 // The index of K right of its name.
 constexpr double KIndexRight = 12;
 
+// The limiting planes' traces, from 1' to the touch point 3'.
 void LimitingTraces() {
     plan.Line(DirectingPen, Limit1Point1, Limit1Touch);
     plan.Line(DirectingPen, Limit2Point1, Limit2Touch);
 }
 
 // The generator through base point k of the cylinder whose axis runs from
-// `base` to `top`, in both views up to the tops: k moved by that axis.
+// `base` to `top`, in both views up to the tops (k moved by that axis), in
+// the pen in force.
 void GeneratorThrough(int k, int base, int top) {
     const Pt3 end = P[k] + (P[top] - P[base]);
-    plan.Line(plan.Stored(k), ProjectionOf(end, Projection::Plan));
-    front.Line(front.Stored(k), ProjectionOf(end, Projection::Front));
+    plan.Line(plan.Stored(k), PlanOf(end));
+    front.Line(front.Stored(k), FrontOf(end));
 }
 void FirstGenerator(int k) { GeneratorThrough(k, Base1Centre, Top1Centre); }
 void SecondGenerator(int k) { GeneratorThrough(k, Base2Centre, Top2Centre); }
@@ -339,20 +343,20 @@ void DrawCylinders() {
     // Each cylinder's front outline: from its lower base's centre to its
     // top's, a semi-axis to each side.
     const auto frontOutline = [](int base, int top, double half) {
-        front.Path({Pt{P[base].x - half, P[base].z}, Pt{P[top].x - half, P[top].z}, Pt{P[top].x + half, P[top].z},
-                    Pt{P[base].x + half, P[base].z}, Pt{P[base].x - half, P[base].z}});
+        const Pt b = front.Stored(base), t = front.Stored(top), left = {-half, 0}, right = {half, 0};
+        front.Path({b + left, t + left, t + right, b + right, b + left});
     };
     Select(SeenPen);
     // First cylinder: the lower base's far half, the top, the front
     // outline and the plan's outlines.
     plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, FirstToSecond);
-    plan.Ellipse(plan.Stored(Top1Centre), A1, B1);
+    plan.Ellipse(Top1Centre, A1, B1);
     frontOutline(Base1Centre, Top1Centre, A1);
     plan.Line(Base1A, Top1A);
     plan.Line(Base1B, Top1B);
     // Second cylinder.
     plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, SecondToFirst);
-    plan.Ellipse(plan.Stored(Top2Centre), R2, R2);
+    plan.Circle(Top2Centre, R2);
     frontOutline(Base2Centre, Top2Centre, R2);
     plan.Line(Top2A, Base2A);
     plan.Line(Top2B, ContourCross);
@@ -371,6 +375,7 @@ void RedrawCylinders() {
     LimitingTraces();
 }
 
+// Both limiting planes' points marked in the plan, the first's numbered.
 void FirstLimitingMarks() {
     for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2}) HollowDot(plan, k);
     PointNumbers(plan, {{Limit1Point1, -15, -15, "1'"}, {Limit1Point2, 5, -18, "2'"}, {Limit1Touch, -5, 3, "3'"}});
