@@ -505,13 +505,16 @@ void CentreCross(int k) {
     plan.Line(c - Pt{0, CentreCrossHalf}, c + Pt{0, CentreCrossHalf});
 }
 
-// The outlines wiped whole, to be drawn again in
-// their seen and hidden pieces.
+// The outlines wiped whole, to be drawn again in their seen and hidden
+// pieces.
 void WipeOutlines() {
     Select(WipePen);
     for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
 }
 
+// The whole line, its seen and hidden pieces and the outlines' split where
+// the figure splits them; the points found marked small; the cylinders'
+// axes and the crosses at their ends.
 void LineWithVisibility() {
     WipeOutlines();
     Select(SeenPen);
@@ -536,6 +539,7 @@ void LineWithVisibility() {
     for (int k : {Base1Centre, Top1Centre, Top2Centre, Base2Centre}) CentreCross(k);
 }
 
+// ------------------------------------------------------------------ pages
 const TextLine Page1Lines[] = {
     {495, 30, "Чтобы  построить  линию  пересече-"},
     {475, 50, "ния  двух  цилиндров,  через  про-"},
