@@ -295,22 +295,24 @@ void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) {
 TableLabel LabelAt(int k, Pt offset, const char* text) { return {k, offset.x, offset.y, text}; }
 
 // Names with an index (K1, K2, m0): each name at its entry plus its offset
-// in italics of height h, its index IndexDown below and indexRight right of
-// the name, in the index font.
+// in Times italic of height h, its index indexRight right of the name and
+// IndexDown below it in Times upright of height IndexHeight; the names
+// first, then the indices.
 constexpr double IndexHeight = 14;
 constexpr double IndexDown = 9;
-struct IndexedName {
+struct IndexedLabel {
     int k;
-    Pt at;
+    Pt offset;
     const char* name;
     const char* index;
 };
-void IndexedNames(const View& v, double h, double indexRight, std::initializer_list<IndexedName> names) {
+void IndexedLabels(const View& v, double h, double indexRight, std::initializer_list<IndexedLabel> names) {
     LabelFont(h, Times, Italic);
-    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x, n.at.y, n.name);
+    for (const IndexedLabel& n : names) v.Label(v.Stored(n.k), n.offset.x, n.offset.y, n.name);
     ReleaseFont();
     LabelFont(IndexHeight, Times, Regular);
-    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x + indexRight, n.at.y + IndexDown, n.index);
+    for (const IndexedLabel& n : names)
+        v.Label(v.Stored(n.k), n.offset.x + indexRight, n.offset.y + IndexDown, n.index);
     ReleaseFont();
 }
 // The index of K right of its name.
@@ -612,8 +614,8 @@ void GeneratorLinesThroughL() {
     front.Dot(TraceK2, Red);
     front.Dot(PointL, Red);
     ClearPlaceOfK2Name();
-    IndexedNames(front, PointNameHeight, KIndexRight,
-                 {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
+    IndexedLabels(front, PointNameHeight, KIndexRight,
+                  {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
 }
 
 void TracesMarks() {
@@ -627,7 +629,7 @@ void TracesOfLinesThroughL() {
     plan.Line(DirectingPen, PointL, TraceK2);
     TracesMarks();
     plan.Dot(PointL, Red);
-    IndexedNames(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
+    IndexedLabels(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 
 void DirectingPlaneTrace() {
@@ -657,7 +659,7 @@ void LimitingTracesClean() {
     FirstLimitingMarks();
     // The index of m right of its wider name.
     constexpr double MIndexRight = 15;
-    IndexedNames(plan, TraceMNameHeight, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
+    IndexedLabels(plan, TraceMNameHeight, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
 }
 
 void LimitingGeneratorsFront() {
