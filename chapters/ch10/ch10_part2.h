@@ -55,74 +55,8 @@ void Text10_20Page4();
 void Text10_21Page1();
 void Text10_21Page2();
 
-// Illustration 10.14: the line where two oblique cylinders meet, its points
-// as the construction finds them and as its tests read them.
-namespace oblique_cylinders {
-// The auxiliary planes shown one by one between the two limiting planes,
-// and the planes of the sweep that draws the whole line.
-constexpr int ShownPlanes = 5;
-constexpr int DensePlanes = 182;
-// The drawing's points (x; y in the plan; z in the front view): the
-// centres of the first cylinder's lower base and top, its contour points
-// on them (A, B); where the contours cross in the plan and where the second
-// contour meets the first top; the trace m of a plane parallel to the
-// directing plane (its start and end); the centres of the second
-// cylinder's top and base and its contour points on them; L and the traces
-// K1, K2 of the lines through it parallel to the generators; the points 1',
-// 2' where the two limiting planes cut the first base and the points 3'
-// where they touch the second; the ends of the line's two branches on the
-// second limiting plane.
-enum : int {
-    Base1Centre,
-    Top1Centre,
-    Base1A,
-    Base1B,
-    Top1A,
-    Top1B,
-    ContourCross,
-    Top1Cross,
-    TraceM,
-    TraceMEnd,
-    Top2Centre,
-    Base2Centre,
-    Top2A,
-    Top2B,
-    Base2A,
-    Base2B,
-    PointL,
-    TraceK1,
-    TraceK2,
-    Limit1Point1,
-    Limit1Point2,
-    Limit2Point1,
-    Limit2Point2,
-    Limit1Touch,
-    Limit2Touch,
-    Branch1End,
-    Branch2End,
-    SingleCount,
-};
-// Each shown plane's points: where its trace crosses the vertical through
-// the first touch point (TraceAt), where it cuts the first base (Cut1 and
-// Cut2, as 1' and 2') and the second (Cut3 and Cut4, as 3' and 4').
-constexpr PointFamily TraceAt{SingleCount, ShownPlanes}, Cut1{TraceAt.End(), ShownPlanes},
-    Cut2{Cut1.End(), ShownPlanes}, Cut3{Cut2.End(), ShownPlanes}, Cut4{Cut3.End(), ShownPlanes};
-// The line's two branches, on the first cylinder's generators through 1'
-// and through 2': the crossing on the first limiting plane, then two a shown
-// plane, with the second cylinder's generators through 3' and through 4'.
-constexpr PointFamily Branch1{Cut4.End(), 1 + 2 * ShownPlanes}, Branch2{Branch1.End(), 1 + 2 * ShownPlanes};
-// The whole line from the sweep: four chains of crossings (the generator
-// through 1' or 2' with that through 3' or 4'), each a crossing on every
-// one of the DensePlanes planes that step evenly from the first limiting
-// plane to the second; a chain runs from its branch's point on the first
-// limiting plane through them to its branch's end.
-constexpr PointFamily Chain13{Branch2.End(), DensePlanes}, Chain23{Chain13.End(), DensePlanes},
-    Chain14{Chain23.End(), DensePlanes}, Chain24{Chain14.End(), DensePlanes};
-extern PointTable<Chain24.End()> P;
-// The slope of the directing plane's trace K1 K2 in the plan, which every
-// auxiliary plane's trace follows.
-double TraceSlope();
-}  // namespace oblique_cylinders
+// Illustration 10.14's points, which its test reads, stand in its own header.
+#include "chapters/ch10/illustration10_14.h"
 
 // Illustration 10.15: what its tests read.  The construction's points in
 // space (x; y in the plan; z the front view's design y): A and B, where the

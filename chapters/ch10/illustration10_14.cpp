@@ -8,7 +8,9 @@
 // whole line from a dense sweep, with its visibility.
 //
 // Every point is one entry (x, y, z) of the table P, in design units: the
-// plan shows (x, y), the front view (x, z) above the projection axis.
+// plan shows (x, y), the front view (x, z) above the projection axis.  The
+// entries are named in illustration10_14.h, which the test reads too.
+#include "chapters/ch10/illustration10_14.h"
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -28,13 +30,15 @@ constexpr double AxisY = 260;
 constexpr double DrawingRight = 455;
 // The first cylinder: its base an ellipse of semi-axes A1 (along x) and B1,
 // its lower base and top centres; the second: its base a circle of radius
-// R2, its top and lower base centres.  Both tops stand at one height.
+// R2, its top and lower base centres.  Both tops stand TopHeight above the
+// horizontal plane.
 constexpr double A1 = 82;
 constexpr double B1 = 70;
 constexpr double R2 = 60;
+constexpr double TopHeight = 250;
 constexpr Pt3 GivenBase1Centre = {145, 352, AxisY};
-constexpr Pt3 GivenTop1Centre = {280, 460, 10};
-constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z};
+constexpr Pt3 GivenTop1Centre = {280, 460, AxisY - TopHeight};
+constexpr Pt3 GivenTop2Centre = {80, 485, AxisY - TopHeight};
 constexpr Pt3 GivenBase2Centre = {370, 330, AxisY};
 // The point L through which the directing plane is drawn, its plan below
 // the axis and its front view above it (both measured on the sheet from
@@ -42,19 +46,18 @@ constexpr Pt3 GivenBase2Centre = {370, 330, AxisY};
 constexpr double LPlanBelowAxis = 220;
 constexpr double LFrontAboveAxis = 80;
 constexpr Pt3 GivenPointL = {197, AxisY + LPlanBelowAxis, AxisY - LFrontAboveAxis};
-// The trace m' of a plane parallel to the directing plane: its start, a
+// The trace m0' of a plane parallel to the directing plane: its start a
 // step right of K1' at the plan's y TraceMY (this far below the axis's
-// line), and its end a step right of K2'.
+// line), its end a step right of K2'.
 constexpr double TraceMPastK1 = 65;
 constexpr double TraceMBelowAxis = 285;
 constexpr double TraceMY = AxisY + TraceMBelowAxis;
 constexpr double TraceMEndPastK2 = 155;
-// The shown planes divide the band between the limiting traces in fifths,
-// but for the second, whose trace is drawn SecondPlaneCloser nearer the
-// first; the planes after it keep the even step from there.
-constexpr double PlaneShare = 0.2;
-constexpr double SecondPlaneCloser = 12;
-constexpr int CloserPlane = 1;
+// The shown planes' traces stand a fifth of the band between the limiting
+// traces apart, the first a fifth beyond the first limiting trace; the
+// others are drawn LaterPlanesBack nearer to it, so that the last stands
+// clear of the second limiting trace, on which five fifths would fall.
+constexpr double LaterPlanesBack = 12;
 // The marks of the line's points, of its points found so far and of the
 // cylinders' axes' ends.
 constexpr double MarkRadius = 3;
@@ -63,29 +66,90 @@ constexpr double CentreCrossHalf = 5;
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// The pens of the figure's lines: the cylinders' seen and hidden lines;
+// the lines of the directing plane and the traces parallel to it; the
+// shown planes' traces; the generators the auxiliary planes cut; the links
+// of the planes' points and of K1, K2; and the pen that wipes a line.
+constexpr Pen SeenPen = ThickPen(DarkBlue);
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr Pen DirectingPen = ThickPen(Purple);
+constexpr Pen ShownTracePen = ThickPen(Red);
+constexpr Pen GeneratorPen = ThickPen(Teal);
+constexpr Pen LinkPen = EmeraldPen;
+constexpr Pen TraceLinkPen = ThickPen(Green);
+constexpr Pen WipePen = ThickPen(White);
+
+// ---------------------------------------------- the figure's visibility
+// Where the figure draws its outlines and its line passing in and out of
+// sight: as its author read the places off the drawing, not as the
+// construction finds them.
+//
+// The cylinders' outlines, each from an entry moved by dx to another so
+// moved, in pieces alternately seen and hidden, the first seen or not as
+// `seenFirst` says: split at shares of the outline's length from its first
+// end, to hundredths (each within 0.015 of the true point), a share of 1
+// (its far end) where it changes but once.  In the front view, the two
+// points where the line touches the outline (where the outline's generator
+// meets the other cylinder); in the plan, where an outline passes under
+// the other cylinder's outline, and the point where the line touches it.
+struct Outline {
+    const View& view;
+    int from, to;
+    double dx;
+    bool seenFirst;
+    double splitAt[2];
+};
+const Outline Outlines[] = {
+    {front, Base1Centre, Top1Centre, -A1, true, {0.58, 0.87}},
+    {front, Base1Centre, Top1Centre, A1, true, {0.2, 0.48}},
+    {front, Top2Centre, Base2Centre, -R2, true, {0.42, 0.8}},
+    {front, Top2Centre, Base2Centre, R2, true, {0.14, 0.52}},
+    // Hidden from under the first cylinder's outline A to the line.
+    {plan, Base2A, Top2A, 0, true, {0.36, 0.586}},
+    // Seen from where it comes out from under the second's outline B.
+    {plan, Base1B, Top1B, 0, false, {0.73, 1}},
+};
+// The line's four chains (below, in the drawing words) are drawn seen from
+// their start up to a sample and hidden beyond it: in the front view every
+// chain up to FrontSeenUpTo; in the plan the chain 1-3 up to Plan13SeenUpTo
+// and the chain 1-4 up to Plan14SeenUpTo, the chains through 2' hidden
+// from their start.  Sample numbers along a chain: 0 its start on the
+// first limiting plane, then one a plane of the DensePlanes sweep (so they
+// move with it).
+constexpr int FrontSeenUpTo = 100;
+constexpr int Plan13SeenUpTo = 10;
+constexpr int Plan14SeenUpTo = 160;
+constexpr int HiddenFromStart = 0;
+
 // ----------------------------------------------------------- construction
-// The points 1', 2' where a trace of the directing slope crosses the first
-// base and 3', 4' where it crosses the second, its trace through
-// (Limit1Touch.x, traceY): all on the horizontal plane.
+// A point of the plan on the horizontal plane, on which the lower bases
+// stand.
+Pt3 OnGround(Pt p) { return FromProjection(p, Projection::Plan, AxisY); }
+Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
+Pt FrontOf(Pt3 p) { return ProjectionOf(p, Projection::Front); }
+Pt PlanOf(int k) { return PlanOf(P[k]); }
+
+// The points 1', 2' where the trace of a plane parallel to the directing
+// plane crosses the first base and 3', 4' where it crosses the second (1'
+// and 3' the ones of larger y, nearer the onlooker), the trace given by its
+// y on the vertical through the first limiting plane's touch point.
 struct PlaneCuts {
     Pt3 p1, p2, p3, p4;
 };
-Pt3 OnAxis(Pt p) { return {p.x, p.y, AxisY}; }
 PlaneCuts CutsOfPlane(double traceY) {
-    const Crossings onBase1 = LineMeetsEllipse({P[Base1Centre].x, P[Base1Centre].y}, A1, B1, {P[Limit1Touch].x, traceY},
-                                               TraceSlope());
-    const Crossings onBase2 = LineMeetsEllipse({P[Base2Centre].x, P[Base2Centre].y}, R2, R2, {P[Limit1Touch].x, traceY},
-                                               TraceSlope());
-    return {OnAxis(onBase1.b), OnAxis(onBase1.a), OnAxis(onBase2.b), OnAxis(onBase2.a)};
+    const Pt onTrace = {P[Limit1Touch].x, traceY};
+    const Crossings onBase1 = LineMeetsEllipse(PlanOf(Base1Centre), A1, B1, onTrace, TraceSlope());
+    const Crossings onBase2 = LineMeetsEllipse(PlanOf(Base2Centre), R2, R2, onTrace, TraceSlope());
+    return {OnGround(onBase1.b), OnGround(onBase1.a), OnGround(onBase2.b), OnGround(onBase2.a)};
 }
 
 // The crossing of the first cylinder's generator through its base point a
 // with the second's through its base point b: where they cross in the front
 // view, and the first generator's plan at that x.
 Pt3 Crossing(Pt3 a, Pt3 b) {
-    const Pt generatorsCross = Meet({a.x, AxisY}, front.Slope(Base1Centre, Top1Centre), {b.x, AxisY},
+    const Pt generatorsCross = Meet(FrontOf(a), front.Slope(Base1Centre, Top1Centre), FrontOf(b),
                                     front.Slope(Base2Centre, Top2Centre));
-    const Pt planOfCross = PointAtX({a.x, a.y}, plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
+    const Pt planOfCross = PointAtX(PlanOf(a), plan.Slope(Base1Centre, Top1Centre), generatorsCross.x);
     return {generatorsCross.x, planOfCross.y, generatorsCross.y};
 }
 
@@ -98,7 +162,8 @@ PlaneCrossings CrossingsOfPlane(const PlaneCuts& c) {
     return {Crossing(c.p1, c.p3), Crossing(c.p2, c.p3), Crossing(c.p1, c.p4), Crossing(c.p2, c.p4)};
 }
 
-// The crossings of shown plane k on a branch: with the second cylinder's
+// The crossings of shown plane k on a branch (after the branch's point on
+// the first limiting plane, two a plane): with the second cylinder's
 // generator through its 3' and through its 4'.
 int CrossingAt3(PointFamily branch, int k) { return branch(2 * k + 1); }
 int CrossingAt4(PointFamily branch, int k) { return branch(2 * k + 2); }
@@ -108,28 +173,28 @@ void Construct() {
     P[Top1Centre] = GivenTop1Centre;
     P[Top2Centre] = GivenTop2Centre;
     P[Base2Centre] = GivenBase2Centre;
-    // The contour points of each rim: across its centre, square to the
-    // plan's generators.
+    // The ends of the plan's outline generators on each rim: across its
+    // centre, square to the plan's generators (on the first cylinder's
+    // elliptic rims the figure takes these for its outline's ends; the true
+    // ones lie a little aside).
     struct Rim {
         int centre, a, b;
+        double rx, ry;
+        int axisFrom, axisTo;
     };
-    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
-        const Crossings rimEnds = LineMeetsEllipse({P[r.centre].x, P[r.centre].y}, A1, B1,
-                                                   {P[r.centre].x, P[r.centre].y},
-                                                   -1 / plan.Slope(Base1Centre, Top1Centre));
-        P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
-        P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
+    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B, A1, B1, Base1Centre, Top1Centre},
+                         Rim{Top1Centre, Top1A, Top1B, A1, B1, Base1Centre, Top1Centre},
+                         Rim{Top2Centre, Top2A, Top2B, R2, R2, Base2Centre, Top2Centre},
+                         Rim{Base2Centre, Base2A, Base2B, R2, R2, Base2Centre, Top2Centre}}) {
+        const Crossings rimEnds = LineMeetsEllipse(PlanOf(r.centre), r.rx, r.ry, PlanOf(r.centre),
+                                                   -1 / plan.Slope(r.axisFrom, r.axisTo));
+        P[r.a] = FromProjection(rimEnds.a, Projection::Plan, P[r.centre].z);
+        P[r.b] = FromProjection(rimEnds.b, Projection::Plan, P[r.centre].z);
     }
-    for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / plan.Slope(Base2Centre, Top2Centre),
-                                              R2);
-        P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
-        P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
-    }
-    const Pt contourCross = Meet({P[Top2B].x, P[Top2B].y}, plan.Slope(Base2Centre, Top2Centre),
-                                 {P[Base1B].x, P[Base1B].y}, plan.Slope(Base1Centre, Top1Centre));
+    const Pt contourCross = Meet(PlanOf(Top2B), plan.Slope(Base2Centre, Top2Centre), PlanOf(Base1B),
+                                 plan.Slope(Base1Centre, Top1Centre));
     P[ContourCross] = {contourCross.x, contourCross.y};
-    const Crossings top1Cross = LineMeetsEllipse({P[Top1Centre].x, P[Top1Centre].y}, A1, B1, {P[Top2B].x, P[Top2B].y},
+    const Crossings top1Cross = LineMeetsEllipse(PlanOf(Top1Centre), A1, B1, PlanOf(Top2B),
                                                  plan.Slope(Base2Centre, Top2Centre));
     P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
 
@@ -140,42 +205,36 @@ void Construct() {
     };
     for (const TraceThroughL& t :
          {TraceThroughL{TraceK1, Base1Centre, Top1Centre}, TraceThroughL{TraceK2, Base2Centre, Top2Centre}}) {
-        const Pt frontTrace = PointAtY({P[PointL].x, P[PointL].z}, front.Slope(t.base, t.top), AxisY);
-        const Pt planTrace = PointAtX({P[PointL].x, P[PointL].y}, plan.Slope(t.base, t.top), frontTrace.x);
+        const Pt frontTrace = PointAtY(FrontOf(P[PointL]), front.Slope(t.base, t.top), AxisY);
+        const Pt planTrace = PointAtX(PlanOf(PointL), plan.Slope(t.base, t.top), frontTrace.x);
         P[t.trace] = {frontTrace.x, planTrace.y, AxisY};
     }
     P[TraceM] = {P[TraceK1].x + TraceMPastK1, TraceMY};
-    const Pt traceMEnd = PointAtX({P[TraceM].x, P[TraceM].y}, TraceSlope(), P[TraceK2].x + TraceMEndPastK2);
+    const Pt traceMEnd = PointAtX(PlanOf(TraceM), TraceSlope(), P[TraceK2].x + TraceMEndPastK2);
     P[TraceMEnd] = {traceMEnd.x, traceMEnd.y};
 
     // The limiting planes touch the second base; where they cut the first.
-    const Crossings touches = EllipsePointsWithSlope({P[Base2Centre].x, P[Base2Centre].y}, R2, R2, TraceSlope());
-    P[Limit1Touch] = OnAxis(touches.a);
-    P[Limit2Touch] = OnAxis(touches.b);
+    const Crossings touches = EllipsePointsWithSlope(PlanOf(Base2Centre), R2, R2, TraceSlope());
+    P[Limit1Touch] = OnGround(touches.a);
+    P[Limit2Touch] = OnGround(touches.b);
     struct LimitingPlane {
         int touch, point1, point2;
     };
     for (const LimitingPlane& l : {LimitingPlane{Limit1Touch, Limit1Point1, Limit1Point2},
                                    LimitingPlane{Limit2Touch, Limit2Point1, Limit2Point2}}) {
-        const Crossings onBase1 = LineMeetsEllipse({P[Base1Centre].x, P[Base1Centre].y}, A1, B1,
-                                                   {P[l.touch].x, P[l.touch].y}, TraceSlope());
-        P[l.point1] = OnAxis(onBase1.b);
-        P[l.point2] = OnAxis(onBase1.a);
+        const Crossings onBase1 = LineMeetsEllipse(PlanOf(Base1Centre), A1, B1, PlanOf(l.touch), TraceSlope());
+        P[l.point1] = OnGround(onBase1.b);
+        P[l.point2] = OnGround(onBase1.a);
     }
     P[Branch1(0)] = Crossing(P[Limit1Point1], P[Limit1Touch]);
     P[Branch2(0)] = Crossing(P[Limit1Point2], P[Limit1Touch]);
     P[Branch1End] = Crossing(P[Limit2Point1], P[Limit2Touch]);
     P[Branch2End] = Crossing(P[Limit2Point2], P[Limit2Touch]);
 
-    // The shown planes and the line's points they give: each trace a step
-    // beyond the one before, the closer plane's step shortened and the next
-    // one's lengthened again.
-    const double evenStep = PlaneShare * (P[Limit2Touch].y - P[Limit1Touch].y);
-    double step = evenStep, traceY = P[Limit1Touch].y;
+    // The shown planes and the line's points they give.
+    const double fifth = (P[Limit2Touch].y - P[Limit1Touch].y) / ShownPlanes;
     for (int k = 0; k < TraceAt.count; ++k) {
-        if (k == CloserPlane) step -= SecondPlaneCloser;
-        if (k == CloserPlane + 1) step += SecondPlaneCloser;
-        traceY += step;
+        const double traceY = P[Limit1Touch].y + (k + 1) * fifth - (k == 0 ? 0 : LaterPlanesBack);
         P[TraceAt(k)] = {P[Limit1Touch].x, traceY, AxisY};
         const PlaneCuts c = CutsOfPlane(traceY);
         P[Cut1(k)] = c.p1, P[Cut2(k)] = c.p2, P[Cut3(k)] = c.p3, P[Cut4(k)] = c.p4;
@@ -207,63 +266,110 @@ double oblique_cylinders::TraceSlope() { return plan.Slope(TraceK1, TraceK2); }
 namespace {
 
 // ------------------------------------------------------------ drawing words
+// A point found (red, in both views) and a point where a plane's trace cuts
+// a base (hollow: red, white inside).
 void RedDotsInBothViews(int k, double r = MarkRadius) {
     front.Dot(k, Red, r);
     plan.Dot(k, Red, r);
 }
 void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, MarkRadius); }
+void HollowDotsInBothViews(std::initializer_list<int> points) {
+    for (int k : points) {
+        HollowDot(plan, k);
+        HollowDot(front, k);
+    }
+}
 // The link from a point's plan up to its front view on the axis.
-void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
+void FootLink(Pen pen, int k) { TwoViewLink(pen, plan, front, k); }
 
-// The numbers 1 to 4 of a plane's points in a view.
 // The heights of the names of points and traces, of the trace m0's name,
-// and of a plane's point numbers.
+// and of a plane's point numbers; the numbers 1 to 4 of a plane's points
+// in a view.
 constexpr double PointNameHeight = 20;
 constexpr double TraceMNameHeight = 21;
 constexpr double PointNumberHeight = 16;
 void PointNumbers(const View& v, std::initializer_list<TableLabel> labels) {
     v.Labels(PointNumberHeight, Times, Regular, labels);
 }
+// A label of entry k at its offset.
+TableLabel LabelAt(int k, Pt offset, const char* text) { return {k, offset.x, offset.y, text}; }
 
 // Names with an index (K1, K2, m0): each name at its entry plus its offset
-// in italics of height h, its index IndexDown below and indexRight right of
-// the name, in the index font.
+// in Times italic of height h, its index indexRight right of the name and
+// IndexDown below it in Times upright of height IndexHeight; the names
+// first, then the indices.
 constexpr double IndexHeight = 14;
 constexpr double IndexDown = 9;
-struct IndexedName {
+struct IndexedLabel {
     int k;
-    Pt at;
+    Pt offset;
     const char* name;
     const char* index;
 };
-void IndexedNames(const View& v, double h, double indexRight, std::initializer_list<IndexedName> names) {
+void IndexedLabels(const View& v, double h, double indexRight, std::initializer_list<IndexedLabel> names) {
     LabelFont(h, Times, Italic);
-    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x, n.at.y, n.name);
+    for (const IndexedLabel& n : names) v.Label(v.Stored(n.k), n.offset.x, n.offset.y, n.name);
     ReleaseFont();
     LabelFont(IndexHeight, Times, Regular);
-    for (const IndexedName& n : names) v.Label(v.Stored(n.k), n.at.x + indexRight, n.at.y + IndexDown, n.index);
+    for (const IndexedLabel& n : names)
+        v.Label(v.Stored(n.k), n.offset.x + indexRight, n.offset.y + IndexDown, n.index);
     ReleaseFont();
 }
 // The index of K right of its name.
 constexpr double KIndexRight = 12;
 
+// The limiting planes' traces, from 1' to the touch point 3'.
 void LimitingTraces() {
-    Select(ThickPen(Purple));
-    plan.Line(Limit1Point1, Limit1Touch);
-    plan.Line(Limit2Point1, Limit2Touch);
+    plan.Line(DirectingPen, Limit1Point1, Limit1Touch);
+    plan.Line(DirectingPen, Limit2Point1, Limit2Touch);
 }
 
-// The generator through base point k in both views, up to the tops: moved
-// by its cylinder's axis, from the lower base's centre to the top's.
+// The generator through base point k of the cylinder whose axis runs from
+// `base` to `top`, in both views up to the tops (k moved by that axis), in
+// the pen in force.
 void GeneratorThrough(int k, int base, int top) {
-    const double x = P[k].x + P[top].x - P[base].x, y = P[k].y + P[top].y - P[base].y;
-    plan.Line(plan.Stored(k), Pt{x, y});
-    front.Line(front.Stored(k), Pt{x, P[Top1Centre].z});
+    const Pt3 end = P[k] + (P[top] - P[base]);
+    plan.Line(plan.Stored(k), PlanOf(end));
+    front.Line(front.Stored(k), FrontOf(end));
 }
 void FirstGenerator(int k) { GeneratorThrough(k, Base1Centre, Top1Centre); }
 void SecondGenerator(int k) { GeneratorThrough(k, Base2Centre, Top2Centre); }
 
-void DrawCylinders();
+// The projection axis and the two cylinders, their hidden parts dashed.
+void DrawCylinders() {
+    plan.ProjectionAxis(AxisY, DrawingRight);
+    // The slopes square to each cylinder's plan generators, across which
+    // its lower base's far and near halves meet.
+    const double square1 = -1 / plan.Slope(Base1Centre, Top1Centre);
+    const double square2 = -1 / plan.Slope(Base2Centre, Top2Centre);
+    // Each cylinder's front outline: from its lower base's centre to its
+    // top's, a semi-axis to each side.
+    const auto frontOutline = [](int base, int top, double half) {
+        const Pt b = front.Stored(base), t = front.Stored(top), left = {-half, 0}, right = {half, 0};
+        front.Path({b + left, t + left, t + right, b + right, b + left});
+    };
+    Select(SeenPen);
+    // First cylinder: the lower base's far half, the top, the front
+    // outline and the plan's outlines.
+    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, FirstToSecond);
+    plan.Ellipse(Top1Centre, A1, B1);
+    frontOutline(Base1Centre, Top1Centre, A1);
+    plan.Line(Base1A, Top1A);
+    plan.Line(Base1B, Top1B);
+    // Second cylinder.
+    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, SecondToFirst);
+    plan.Circle(Top2Centre, R2);
+    frontOutline(Base2Centre, Top2Centre, R2);
+    plan.Line(Top2A, Base2A);
+    plan.Line(Top2B, ContourCross);
+    plan.Line(Base2B, Top1Cross);
+    // Hidden: the outline under the first cylinder and the near halves of
+    // the lower bases.
+    Select(HiddenPen);
+    plan.Line(ContourCross, Top1Cross);
+    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, square1, square1, SecondToFirst);
+    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, square2, square2, FirstToSecond);
+}
 
 void RedrawCylinders() {
     ClearScreen();
@@ -271,6 +377,7 @@ void RedrawCylinders() {
     LimitingTraces();
 }
 
+// Both limiting planes' points marked in the plan, the first's numbered.
 void FirstLimitingMarks() {
     for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2}) HollowDot(plan, k);
     PointNumbers(plan, {{Limit1Point1, -15, -15, "1'"}, {Limit1Point2, 5, -18, "2'"}, {Limit1Touch, -5, 3, "3'"}});
@@ -279,16 +386,12 @@ void FirstLimitingMarks() {
 // A limiting plane's generators (through a and b on the first base, the
 // touch point c on the second), their link lines and marks.
 void LimitingGenerators(int a, int b, int c) {
-    Select(ThickPen(Teal));
+    Select(GeneratorPen);
     FirstGenerator(a);
     FirstGenerator(b);
     SecondGenerator(c);
-    Select(EmeraldPen);
-    for (int k : {a, b, c}) FootLink(k);
-    for (int k : {a, b, c}) {
-        HollowDot(plan, k);
-        HollowDot(front, k);
-    }
+    for (int k : {a, b, c}) FootLink(LinkPen, k);
+    HollowDotsInBothViews({a, b, c});
 }
 
 // The offsets of the numbers 1'' to 3'' at a plane's points in the front
@@ -297,7 +400,8 @@ constexpr Pt Front1Number = {13, -18};
 constexpr Pt Front2Number = {-14, -18};
 constexpr Pt Front3Number = {3, -18};
 // Label offsets of each shown plane's points: "1'" to "4'" at its cuts in
-// the plan and "4''" at the front of its fourth.
+// the plan and "4''" at the front of its fourth, each set where the
+// plane's lines leave it room.
 struct PlaneLabels {
     Pt cut1, cut2, cut3, cut4, cut4Front;
 };
@@ -312,41 +416,34 @@ const CheckedArray<PlaneLabels, ShownPlanes> PlaneOffsets = {{
 // Shown plane k: its trace across both bases, marked and numbered.
 void PlaneTrace(int k) {
     const PlaneLabels& o = PlaneOffsets[k];
-    Select(ThickPen(Red));
-    plan.Line(Cut1(k), Cut4(k));
+    plan.Line(ShownTracePen, Cut1(k), Cut4(k));
     for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) HollowDot(plan, s);
-    PointNumbers(plan, {{Cut1(k), o.cut1.x, o.cut1.y, "1'"},
-                        {Cut2(k), o.cut2.x, o.cut2.y, "2'"},
-                        {Cut3(k), o.cut3.x, o.cut3.y, "3'"},
-                        {Cut4(k), o.cut4.x, o.cut4.y, "4'"}});
+    PointNumbers(plan, {LabelAt(Cut1(k), o.cut1, "1'"), LabelAt(Cut2(k), o.cut2, "2'"), LabelAt(Cut3(k), o.cut3, "3'"),
+                        LabelAt(Cut4(k), o.cut4, "4'")});
 }
 
 // Shown plane k: its generators in both views and the four points of the
 // line where they cross.
 void PlanePoints(int k) {
-    Select(EmeraldPen);
-    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) FootLink(s);
-    Select(ThickPen(Teal));
+    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) FootLink(LinkPen, s);
+    Select(GeneratorPen);
     FirstGenerator(Cut1(k));
     FirstGenerator(Cut2(k));
     SecondGenerator(Cut3(k));
     SecondGenerator(Cut4(k));
-    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) {
-        HollowDot(plan, s);
-        HollowDot(front, s);
-    }
+    HollowDotsInBothViews({Cut1(k), Cut2(k), Cut3(k), Cut4(k)});
     for (int s : {CrossingAt3(Branch1, k), CrossingAt3(Branch2, k), CrossingAt4(Branch1, k), CrossingAt4(Branch2, k)})
         RedDotsInBothViews(s);
-    PointNumbers(front, {{Cut1(k), Front1Number.x, Front1Number.y, "1''"},
-                         {Cut2(k), Front2Number.x, Front2Number.y, "2''"},
-                         {Cut3(k), Front3Number.x, Front3Number.y, "3''"},
-                         {Cut4(k), PlaneOffsets[k].cut4Front.x, PlaneOffsets[k].cut4Front.y, "4''"}});
+    PointNumbers(front, {LabelAt(Cut1(k), Front1Number, "1''"), LabelAt(Cut2(k), Front2Number, "2''"),
+                         LabelAt(Cut3(k), Front3Number, "3''"), LabelAt(Cut4(k), PlaneOffsets[k].cut4Front, "4''")});
 }
 
-// The line's points found up to shown plane k, small.
+// The line's points found up to shown plane k, small: each branch's point
+// on the first limiting plane and its two a plane up to k.
 void PointsUpTo(int k) {
     for (PointFamily branch : {Branch1, Branch2})
-        for (int s : PointFamily{branch.first, 2 * k + 3}) RedDotsInBothViews(s, SmallMarkRadius);
+        for (int s : PointFamily{branch.first, CrossingAt4(branch, k) - branch.first + 1})
+            RedDotsInBothViews(s, SmallMarkRadius);
 }
 
 void BothPages() {
@@ -355,68 +452,34 @@ void BothPages() {
 }
 
 // ------------------------------------------------------ the line's visibility
-// The cylinders' outlines, split into pieces alternately seen and hidden,
-// the first seen or not as `seenFirst` says: each from an entry moved by dx
-// to another so moved.  The splits are given as the drawing reads them
-// off, at shares of the outline's length from its first end, to hundredths
-// (within 0.015 of the true points): in the front view the two points where
-// the line touches the outline (where its contour generator meets the
-// other cylinder); in the plan where an outline passes under the other
-// cylinder's outline, and the point where the line touches it.
-struct Outline {
-    const View& view;
-    int from, to;
-    double dx;
-    bool seenFirst;
-    double splitAt[2];
-    int splitCount;
-};
-const Outline Outlines[] = {
-    {front, Base1Centre, Top1Centre, -A1, true, {0.58, 0.87}, 2},
-    {front, Base1Centre, Top1Centre, A1, true, {0.2, 0.48}, 2},
-    {front, Top2Centre, Base2Centre, -R2, true, {0.42, 0.8}, 2},
-    {front, Top2Centre, Base2Centre, R2, true, {0.14, 0.52}, 2},
-    // Hidden from under the first cylinder's outline A to the line.
-    {plan, Base2A, Top2A, 0, true, {0.36, 0.586}, 2},
-    // Seen from where it comes out from under the second's outline B.
-    {plan, Base1B, Top1B, 0, false, {0.73}, 1},
-};
 // The whole line's four chains, each from its branch's point on the first
-// limiting plane through the sweep's crossings to its branch's end; a
-// chain's samples are numbered along it from 0 (the start) to LastSample
-// (the end).
+// limiting plane through the sweep's crossings to its branch's end, and
+// how far the plan shows it seen; a chain's samples are numbered along it
+// from 0 (the start) to LastSample (the end).
 struct Chain {
     int start;
     PointFamily sweep;
     int end;
+    int planSeenUpTo;
 };
-constexpr Chain Line13 = {Branch1(0), Chain13, Branch1End};
-constexpr Chain Line23 = {Branch2(0), Chain23, Branch2End};
-constexpr Chain Line14 = {Branch1(0), Chain14, Branch1End};
-constexpr Chain Line24 = {Branch2(0), Chain24, Branch2End};
-constexpr Chain Chains[] = {Line13, Line23, Line14, Line24};
+constexpr Chain Chains[] = {
+    {Branch1(0), Chain13, Branch1End, Plan13SeenUpTo},
+    {Branch2(0), Chain23, Branch2End, HiddenFromStart},
+    {Branch1(0), Chain14, Branch1End, Plan14SeenUpTo},
+    {Branch2(0), Chain24, Branch2End, HiddenFromStart},
+};
 constexpr int LastSample = DensePlanes + 1;
-// Where the chains pass out of sight, as sample numbers along them (of the
-// DensePlanes sweep: they move with it), read off the drawing at the
-// sample nearest where a chain touches an outline in that view, as the line
-// of two surfaces changes sight only there (the chains through 2' are
-// hidden whole in the plan):
-constexpr int FrontSeenUpTo = 100;   // every chain's front
-constexpr int Plan13SeenUpTo = 10;   // the plan of the chain 1-3
-constexpr int Plan14SeenUpTo = 160;  // the plan of the chain 1-4
-static_assert(FrontSeenUpTo < LastSample && Plan14SeenUpTo < LastSample, "the splits lie within the chains");
+static_assert(FrontSeenUpTo < LastSample && Plan13SeenUpTo < LastSample && Plan14SeenUpTo < LastSample,
+              "the splits lie within the chains");
 
-Pt OutlineEnd(const Outline& o, int k) {
-    const Pt p = o.view.Stored(k);
-    return {p.x + o.dx, p.y};
-}
+Pt OutlineEnd(const Outline& o, int k) { return o.view.Stored(k) + Pt{o.dx, 0}; }
+// An outline's pieces that are seen, or those that are hidden.
 void OutlinePieces(const Outline& o, bool seen) {
     const Pt a = OutlineEnd(o, o.from), b = OutlineEnd(o, o.to);
     double from = 0;
     bool isSeen = o.seenFirst;
-    for (int i = 0; i <= o.splitCount; ++i) {
-        const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
-        if (isSeen == seen) o.view.Line(PointAt(a, b, from), PointAt(a, b, to));
+    for (double to : {o.splitAt[0], o.splitAt[1], 1.0}) {
+        if (isSeen == seen && to > from) o.view.Line(PointAt(a, b, from), PointAt(a, b, to));
         from = to;
         isSeen = !isSeen;
     }
@@ -440,30 +503,30 @@ void SmallMarks(int s) {
 // A cross at an axis's end in the plan.
 void CentreCross(int k) {
     const Pt c = plan.Stored(k);
-    plan.Line(Pt{c.x - CentreCrossHalf, c.y}, Pt{c.x + CentreCrossHalf, c.y});
-    plan.Line(Pt{c.x, c.y - CentreCrossHalf}, Pt{c.x, c.y + CentreCrossHalf});
+    plan.Line(c - Pt{CentreCrossHalf, 0}, c + Pt{CentreCrossHalf, 0});
+    plan.Line(c - Pt{0, CentreCrossHalf}, c + Pt{0, CentreCrossHalf});
 }
 
-// The outlines wiped whole (in a thick white pen), to be drawn again in
-// their seen and hidden pieces.
+// The outlines wiped whole, to be drawn again in their seen and hidden
+// pieces.
 void WipeOutlines() {
-    Select(ThickPen(White));
+    Select(WipePen);
     for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
 }
 
+// The whole line, its seen and hidden pieces and the outlines' split where
+// the figure splits them; the points found marked small; the cylinders'
+// axes and the crosses at their ends.
 void LineWithVisibility() {
     WipeOutlines();
-    Select(ThickPen(DarkBlue));
+    Select(SeenPen);
     for (const Outline& o : Outlines) OutlinePieces(o, true);
     for (const Chain& c : Chains) ChainPath(front, c, 0, FrontSeenUpTo);
-    ChainPath(plan, Line13, 0, Plan13SeenUpTo);
-    ChainPath(plan, Line14, 0, Plan14SeenUpTo);
-    Select(DashedPen(Blue));
+    for (const Chain& c : Chains)
+        if (c.planSeenUpTo != HiddenFromStart) ChainPath(plan, c, 0, c.planSeenUpTo);
+    Select(HiddenPen);
     for (const Outline& o : Outlines) OutlinePieces(o, false);
-    ChainPath(plan, Line24, 0, LastSample);
-    ChainPath(plan, Line23, 0, LastSample);
-    ChainPath(plan, Line14, Plan14SeenUpTo, LastSample);
-    ChainPath(plan, Line13, Plan13SeenUpTo, LastSample);
+    for (const Chain& c : Chains) ChainPath(plan, c, c.planSeenUpTo, LastSample);
     for (const Chain& c : Chains) ChainPath(front, c, FrontSeenUpTo, LastSample);
     for (int s : Branch1) SmallMarks(s);
     for (int s : Branch2) SmallMarks(s);
@@ -478,6 +541,7 @@ void LineWithVisibility() {
     for (int k : {Base1Centre, Top1Centre, Top2Centre, Base2Centre}) CentreCross(k);
 }
 
+// ------------------------------------------------------------------ pages
 const TextLine Page1Lines[] = {
     {495, 30, "Чтобы  построить  линию  пересече-"},
     {475, 50, "ния  двух  цилиндров,  через  про-"},
@@ -522,39 +586,6 @@ void Text10_14Page2() { PrintPage(Page2); }
 
 namespace {
 
-void DrawCylinders() {
-    Select(ThinPen(Black));
-    plan.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
-    const double k1 = -1 / plan.Slope(Base1Centre, Top1Centre), k2 = -1 / plan.Slope(Base2Centre, Top2Centre);
-    // Each cylinder's front outline: from its lower base's centre to its
-    // top's, a semi-axis to each side.
-    const auto frontOutline = [](int base, int top, double half) {
-        front.Path({Pt{P[base].x - half, P[base].z}, Pt{P[top].x - half, P[top].z}, Pt{P[top].x + half, P[top].z},
-                    Pt{P[base].x + half, P[base].z}, Pt{P[base].x - half, P[base].z}});
-    };
-    Select(ThickPen(DarkBlue));
-    // First cylinder: the lower base's far half, the top, the front
-    // outline and the plan's outlines.
-    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
-    plan.Ellipse(plan.Stored(Top1Centre), A1, B1);
-    frontOutline(Base1Centre, Top1Centre, A1);
-    plan.Line(Base1A, Top1A);
-    plan.Line(Base1B, Top1B);
-    // Second cylinder.
-    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
-    plan.Ellipse(plan.Stored(Top2Centre), R2, R2);
-    frontOutline(Base2Centre, Top2Centre, R2);
-    plan.Line(Top2A, Base2A);
-    plan.Line(Top2B, ContourCross);
-    plan.Line(Base2B, Top1Cross);
-    // Hidden: the outline under the first cylinder and the near halves of
-    // the lower bases.
-    Select(DashedPen(Blue));
-    plan.Line(ContourCross, Top1Cross);
-    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, SecondToFirst);
-    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, FirstToSecond);
-}
-
 // ------------------------------------------------------------------ steps
 void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
@@ -570,26 +601,21 @@ void PointLViews() {
     plan.Labels(PointNameHeight, Times, Italic, {{PointL, -23, 1, "L'"}});
 }
 
-// A white disc, of the labels' size, wipes the lines where the label of K2
-// stands, above and right of the trace.
-void WipeWhereK2LabelStands() {
-    constexpr double ClearingRight = 6;
-    constexpr double ClearingUp = 12;
-    constexpr double ClearingRadius = 12;
-    front.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + ClearingRight, AxisY - ClearingUp}},
-               ClearingRadius);
-}
+// The second cylinder's front outline runs through the place of K2''s
+// name: a white disc about the name's middle clears it there.
+constexpr Pt K2NameMiddle = {6, -12};
+constexpr double K2NameClearing = 12;
+void ClearPlaceOfK2Name() { front.WhiteDisc(front.Stored(TraceK2) + K2NameMiddle, K2NameClearing); }
 
 void GeneratorLinesThroughL() {
-    Select(ThickPen(Purple));
-    front.Line(PointL, TraceK1);
-    front.Line(PointL, TraceK2);
+    front.Line(DirectingPen, PointL, TraceK1);
+    front.Line(DirectingPen, PointL, TraceK2);
     front.Dot(TraceK1, Red);
     front.Dot(TraceK2, Red);
     front.Dot(PointL, Red);
-    WipeWhereK2LabelStands();
-    IndexedNames(front, PointNameHeight, KIndexRight,
-                 {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
+    ClearPlaceOfK2Name();
+    IndexedLabels(front, PointNameHeight, KIndexRight,
+                  {{TraceK1, {-18, -25}, "K''", "1"}, {TraceK2, {-2, -25}, "K''", "2"}});
 }
 
 void TracesMarks() {
@@ -597,29 +623,25 @@ void TracesMarks() {
 }
 
 void TracesOfLinesThroughL() {
-    Select(ThickPen(Green));
-    FootLink(TraceK1);
-    FootLink(TraceK2);
-    Select(ThickPen(Purple));
-    plan.Line(PointL, TraceK1);
-    plan.Line(PointL, TraceK2);
+    FootLink(TraceLinkPen, TraceK1);
+    FootLink(TraceLinkPen, TraceK2);
+    plan.Line(DirectingPen, PointL, TraceK1);
+    plan.Line(DirectingPen, PointL, TraceK2);
     TracesMarks();
     plan.Dot(PointL, Red);
-    IndexedNames(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
+    IndexedLabels(plan, PointNameHeight, KIndexRight, {{TraceK1, {4, -24}, "K'", "1"}, {TraceK2, {6, -24}, "K'", "2"}});
 }
 
 void DirectingPlaneTrace() {
-    Select(ThickPen(Purple));
-    plan.Line(TraceK1, TraceK2);
-    front.Line(TraceK1, TraceK2);
+    plan.Line(DirectingPen, TraceK1, TraceK2);
+    front.Line(DirectingPen, TraceK1, TraceK2);
     TracesMarks();
 }
 
-// The links of K1 and K2 wiped (in a thick white pen), their marks again.
+// The links of K1 and K2 wiped, their marks again.
 void WipeTraceLinks() {
-    Select(ThickPen(White));
-    FootLink(TraceK1);
-    FootLink(TraceK2);
+    FootLink(WipePen, TraceK1);
+    FootLink(WipePen, TraceK2);
     TracesMarks();
 }
 
@@ -632,19 +654,22 @@ void LimitingPlanes() {
 void LimitingTracesClean() {
     WhiteToBottomEdge(0, 0, DrawingRight);
     DrawCylinders();
-    Select(ThickPen(Purple));
-    plan.Line(TraceM, TraceMEnd);
+    plan.Line(DirectingPen, TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
     // The index of m right of its wider name.
     constexpr double MIndexRight = 15;
-    IndexedNames(plan, TraceMNameHeight, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
+    IndexedLabels(plan, TraceMNameHeight, MIndexRight, {{TraceMEnd, {-40, -22}, "m'", "0"}});
 }
 
 void LimitingGeneratorsFront() {
     LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch);
-    PointNumbers(front,
-                 {{Limit1Point1, -15, -18, "1''"}, {Limit1Point2, -15, -18, "2''"}, {Limit1Touch, -2, -18, "3''"}});
+    // The first limiting plane's numbers 1'' and 2'' stand left of their
+    // points, where its generators leave them room.
+    constexpr Pt FirstLimitNumber = {-15, -18};
+    PointNumbers(front, {LabelAt(Limit1Point1, FirstLimitNumber, "1''"),
+                         LabelAt(Limit1Point2, FirstLimitNumber, "2''"),
+                         {Limit1Touch, -2, -18, "3''"}});
 }
 
 // Once a limiting plane: the first, then the second.
@@ -674,9 +699,8 @@ void PointsFoundSoFar() {
 void LastLimitingGenerators() {
     LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch);
     PointNumbers(plan, {{Limit2Point1, 6, -20, "1'"}, {Limit2Point2, -14, -18, "2'"}, {Limit2Touch, 6, -19, "3'"}});
-    PointNumbers(front, {{Limit2Point1, Front1Number.x, Front1Number.y, "1''"},
-                         {Limit2Point2, Front2Number.x, Front2Number.y, "2''"},
-                         {Limit2Touch, Front3Number.x, Front3Number.y, "3''"}});
+    PointNumbers(front, {LabelAt(Limit2Point1, Front1Number, "1''"), LabelAt(Limit2Point2, Front2Number, "2''"),
+                         LabelAt(Limit2Touch, Front3Number, "3''")});
 }
 
 void AllPointsClean() {
@@ -687,7 +711,6 @@ void AllPointsClean() {
     RedDotsInBothViews(Branch2End, SmallMarkRadius);
     BothPages();
 }
-
 
 constexpr StepRoutine Opening[] = {GivenCylinders,        PointLViews,         GeneratorLinesThroughL,
                                    TracesOfLinesThroughL, DirectingPlaneTrace, WipeTraceLinks,
