@@ -46,7 +46,7 @@ Pt3 InFrontalPlane(Pt front, Pt origin) { return FromProjection(front, InFront, 
 Pt3 InHorizontalPlane(Pt plan, Pt origin) { return FromProjection(plan, InPlan, origin.y); }
 // The point of the line ab drawn on past a by t times the length ab: the
 // end of a line's extension beyond a.
-constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return (1 + t) * a - t * b; }
+constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return PointAtInSpace(a, b, -t); }
 
 // A plane given by its traces, in its box's offsets: the frontal trace f0
 // from its end `f` (in the front) to the axis at x `atAxis`, the
@@ -405,11 +405,19 @@ constexpr BoxPoint GivenC = {170, -10, 43};
 constexpr BoxPoint GivenD = {30, -15, 60};
 constexpr BoxPoint GivenE = {140, -67, 5};
 constexpr BoxPoint GivenF = {185, -30, 30};
+// The overlap of the plans as the sketch shades it, the outlines drawn over
+// it covering its edges: the quadrangle of the points of A'C', A'C', D'E'
+// and D'F' at these x, each a unit or two along its edge from where the
+// edge crosses D'F', D'E', A'B' and A'B'.
+constexpr double ShadeUX = 145.3;
+constexpr double ShadeVX = 98.5;
+constexpr double ShadeWX = 74;
+constexpr double ShadeZX = 88.9;
 
 // The frontally projecting plane through DE cuts AC at 1 and BC at 2; the
 // plan of 1-2 meets D'E' at K'.  The plane through DF gives 3, 4 and L
-// alike.  The plans overlap in the quadrangle U V W Z: U and V of AC where
-// A'C' crosses D'F' and D'E', W of DE and Z of DF where they cross A'B'.
+// alike.  The shaded overlap of the plans is the quadrangle U V W Z: U and
+// V of AC, W of DE, Z of DF.
 enum : int { A, B, C, D, E, F, One, Two, K, Three, Four, L, U, V, W, Z, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
@@ -427,10 +435,10 @@ void Construct(Pt origin) {
     P[Three] = WithPlanOn(FrontsMeet(P[D], P[F], P[A], P[C]), P[A], P[C]);
     P[Four] = WithPlanOn(FrontsMeet(P[D], P[F], P[B], P[C]), P[B], P[C]);
     P[L] = WithFrontOn(PlansMeet(P[D], P[F], P[Three], P[Four]), P[D], P[F]);
-    P[U] = Placed(origin, {145.3, 0, 36.73});
-    P[V] = Placed(origin, {98.5, 0, 24.85});
-    P[W] = Placed(origin, {74, 0, 38});
-    P[Z] = Placed(origin, {88.9, 0, 48.6});
+    P[U] = PointAtXInSpace(P[A], P[C], origin.x + ShadeUX);
+    P[V] = PointAtXInSpace(P[A], P[C], origin.x + ShadeVX);
+    P[W] = PointAtXInSpace(P[D], P[E], origin.x + ShadeWX);
+    P[Z] = PointAtXInSpace(P[D], P[F], origin.x + ShadeZX);
 }
 
 void Draw(Pt origin) {
