@@ -70,9 +70,11 @@ void PlaceTraces(Table& P, TracePoints entries, Pt origin, const PlaneTraces& t)
 }
 
 // The pens and brush of the drawings' parts: traces, edges and outlines
-// thick; the axis and the link lines thin; the marks of points white
+// thick, hidden edges and traces run on past the axis dashed; the axis, the
+// link lines and the construction lines thin; the marks of points white
 // dots outlined thin.
 constexpr Pen OutlinePen = ThickPen(Black);
+constexpr Pen HiddenPen = DashedPen(Black);
 constexpr Pen ThinLinePen = ThinPen(Black);
 constexpr Pen MarkPen = ThinPen(Black);
 constexpr Brush MarkBrush = ColorBrush(White);
@@ -188,6 +190,9 @@ void Construct(Pt origin) {
     P[L] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[C]), P[A], P[B]);
 }
 
+// The names of B'' and B', right of B in both views.
+constexpr Pt RightOfB = {4, -6};
+
 void Draw(Pt origin) {
     Construct(origin);
     Select(OutlinePen);
@@ -208,10 +213,10 @@ void Draw(Pt origin) {
     const TraceNameParts f = PartsOfTraceName(front, SigmaF, FrontTrace, {23, -10}, "(S)");
     const TraceNameParts h = PartsOfTraceName(plan, SigmaH, PlanTrace, {-40, -18}, "(S)", 1);
     Names({{front, A, {-20, -8}, "A''", TraceLetters},
-           {front, B, {4, -6}, "B''", TraceLetters},
+           {front, B, RightOfB, "B''", TraceLetters},
            {front, C, {7, -9}, "C''", TraceLetters},
            {plan, A, {-18, -8}, "A'", TraceLetters},
-           {plan, B, {4, -6}, "B'", TraceLetters},
+           {plan, B, RightOfB, "B'", TraceLetters},
            {plan, C, {9, -8}, "C'", TraceLetters},
            f.letter,
            h.letter,
@@ -275,8 +280,8 @@ void Construct(Pt origin) {
     P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
     P[PastM] = ExtendedPast(P[M], P[N], MNPastM);
     P[PastN] = ExtendedPast(P[N], P[M], MNPastN);
-    P[FOmegaLeaderFoot] = LeaderFootShare * P[M] + (1 - LeaderFootShare) * P[OmegaX];
-    P[HSigmaLeaderFoot] = LeaderFootShare * P[N] + (1 - LeaderFootShare) * P[SigmaX];
+    P[FOmegaLeaderFoot] = PointAtInSpace(P[OmegaX], P[M], LeaderFootShare);
+    P[HSigmaLeaderFoot] = PointAtInSpace(P[SigmaX], P[N], LeaderFootShare);
 }
 
 // A leader from its foot, thin: the slant to foot + bend, then the level
@@ -441,6 +446,11 @@ void Construct(Pt origin) {
     P[Z] = PointAtXInSpace(P[D], P[F], origin.x + ShadeZX);
 }
 
+// The names of A'' and D'', left of the leftmost vertices of the fronts,
+// and of F'' and F', over F in both views.
+constexpr Pt LeftOfLeftVertex = {-22, -10};
+constexpr Pt AboveF = {-5, -21};
+
 void Draw(Pt origin) {
     Construct(origin);
     Select(ThinErasePen);
@@ -452,8 +462,9 @@ void Draw(Pt origin) {
     Select(Section);
     front.Polygon({Two, One, Three, Four});
     plan.Polygon({U, V, W, Z});
-    // The visible edges thick, the hidden ones dashed.
-    front.Path(OutlinePen, {Two, E, F, Four});
+    // The visible edges, then the hidden ones.
+    Select(OutlinePen);
+    front.Path({Two, E, F, Four});
     front.Path({C, B, A, One});
     front.Path({K, D, L});
     front.Line(C, Three);
@@ -461,7 +472,7 @@ void Draw(Pt origin) {
     plan.Path({L, F, E, K});
     plan.Path({W, D, Z});
     plan.Line(V, A);
-    Select(DashedPen(Black));
+    Select(HiddenPen);
     front.Line(One, Three);
     front.Line(Four, L);
     front.Line(Two, K);
@@ -478,18 +489,18 @@ void Draw(Pt origin) {
     plan.Line(Three, Four);
     Marks(front, plan, {One, Two, Three, Four}, AuxiliaryMark);
     Marks(front, plan, {K, L}, FoundMark);
-    Names({{front, A, {-22, -10}, "A''"},
+    Names({{front, A, LeftOfLeftVertex, "A''"},
            {front, B, {-13, -15}, "B''"},
            {front, C, {6, -8}, "C''"},
            {plan, A, {-17, -10}, "A'"},
            {plan, B, {-22, -5}, "B'"},
            {plan, C, {4, -4}, "C'"},
-           {front, D, {-22, -10}, "D''"},
+           {front, D, LeftOfLeftVertex, "D''"},
            {front, E, {9, -10}, "E''"},
-           {front, F, {-5, -21}, "F''"},
+           {front, F, AboveF, "F''"},
            {plan, D, {-18, -10}, "D'"},
            {plan, E, {-4, -16}, "E'"},
-           {plan, F, {-5, -21}, "F'"}});
+           {plan, F, AboveF, "F'"}});
 }
 
 }  // namespace cut_triangles
@@ -586,16 +597,23 @@ void Construct(Pt origin) {
     P[PastL] = ExtendedPast(P[L], P[K], KLPastL);
 }
 
+// The names of m'' and n'' over the upper ends of the parallel lines.
+constexpr Pt OverUpperEnd = {-10, -17};
+
 void Draw(Pt origin) {
     Construct(origin);
-    plan.Path(OutlinePen, {A1, A2, A3});
+    Select(OutlinePen);
+    plan.Path({A1, A2, A3});
     front.Path({A1, A2, A3});
     plan.Line(M1, M2);
     front.Line(M1, M2);
     plan.Line(N1, N2);
     front.Line(N1, N2);
     front.Line(Result, PastK, PastL);
-    plan.Line(ThinLinePen, NearTraceLeft, NearTraceRight);
+    // The frontal planes' horizontal traces, the link lines of the points
+    // they cut, and the lines they cut from the planes of a, b and of m, n.
+    Select(ThinLinePen);
+    plan.Line(NearTraceLeft, NearTraceRight);
     plan.Line(FarTraceLeft, FarTraceRight);
     for (int i : {ANear, AFar, BNear, MNear, NNear, NFar}) TwoViewLink(front, plan, i);
     front.Line(NNear, K);
@@ -608,8 +626,8 @@ void Draw(Pt origin) {
            {plan, A3, {-3, 17}, "b'"},
            {front, A1, {10, -35}, "a''"},
            {front, A3, {-10, 3}, "b''"},
-           {front, M2, {-10, -17}, "m''"},
-           {front, N2, {-10, -17}, "n''"},
+           {front, M2, OverUpperEnd, "m''"},
+           {front, N2, OverUpperEnd, "n''"},
            {plan, M2, {-29, -11}, "m'"},
            {plan, N2, {-25, -11}, "n'"}});
 }
@@ -668,8 +686,8 @@ void Draw(Pt origin) {
     Traces(front, plan, Sigma, Omega);
     plan.Line(Result, N, LineEnd);
     front.Line(Result, N, LineEnd);
-    // f0 run on below the axis to M''.
-    front.Line(DashedPen(Black), M, OmegaX);
+    // The frontal traces run on below the axis to M''.
+    front.Line(HiddenPen, M, OmegaX);
     front.Line(M, SigmaX);
     plan.Line(Extension, N, ExtensionEnd);
     front.Line(Extension, N, ExtensionEnd);
