@@ -68,6 +68,26 @@ void PlaceTraces(Table& P, TracePoints entries, Pt origin, const PlaneTraces& t)
     P[entries.x] = Placed(origin, {t.atAxis, 0, 0});
     P[entries.h] = Placed(origin, {t.h.x, 0, t.h.y});
 }
+// The first entries of the tables of the drawings that give their planes
+// by traces (all but drawings 4 and 5): the ends of the axis and the points
+// of the traces of Σ, then, in the drawings of two such planes, of Ω.  Each
+// drawing's own points follow from SigmaEnd or OmegaEnd on.
+enum : int { AxisLeft, AxisRight, SigmaF, SigmaX, SigmaH, SigmaEnd };
+enum : int { OmegaF = SigmaEnd, OmegaX, OmegaH, OmegaEnd };
+constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
+constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+// The axis and the given planes placed in a box.
+template <class Table>
+void PlaceAxisAndTraces(Table& P, Pt origin, const PlaneTraces& sigma) {
+    P[AxisLeft] = Placed(origin, AxisLeftEnd);
+    P[AxisRight] = Placed(origin, AxisRightEnd);
+    PlaceTraces(P, Sigma, origin, sigma);
+}
+template <class Table>
+void PlaceAxisAndTraces(Table& P, Pt origin, const PlaneTraces& sigma, const PlaneTraces& omega) {
+    PlaceAxisAndTraces(P, origin, sigma);
+    PlaceTraces(P, Omega, origin, omega);
+}
 
 // The pens and brush of the drawings' parts: traces, edges and outlines
 // thick, hidden edges and traces run on past the axis dashed; the axis, the
@@ -84,15 +104,15 @@ constexpr double FoundMark = 3;
 constexpr double AuxiliaryMark = 2;
 
 // The traces of the two planes: f0 in the front, h0 in the plan.
-void Traces(const View& front, const View& plan, TracePoints sigma, TracePoints omega) {
-    for (const TracePoints& t : {sigma, omega}) {
+void Traces(const View& front, const View& plan) {
+    for (const TracePoints& t : {Sigma, Omega}) {
         front.Line(OutlinePen, t.f, t.x);
         plan.Line(OutlinePen, t.x, t.h);
     }
 }
 // The axis and the link lines of the points found.
-void AxisAndLinks(const View& front, const View& plan, int axisLeft, int axisRight, std::initializer_list<int> points) {
-    front.Line(ThinLinePen, axisLeft, axisRight);
+void AxisAndLinks(const View& front, const View& plan, std::initializer_list<int> points) {
+    front.Line(ThinLinePen, AxisLeft, AxisRight);
     for (int i : points) TwoViewLink(front, plan, i);
 }
 // The marks of points of space in both views.
@@ -172,20 +192,17 @@ constexpr BoxPoint GivenB = {170, -70, 55};
 constexpr BoxPoint GivenC = {140, -10, 15};
 constexpr PlaneTraces GivenSigma = {{20, -65}, 130, {130, 72}};
 
-enum : int { AxisLeft, AxisRight, A, B, C, SigmaF, SigmaX, SigmaH, K, L, PointCount };
-constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
+enum : int { A = SigmaEnd, B, C, K, L, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
 // K'' and L'' where f0 crosses A''B'' and A''C', K' and L' linked to the
 // wrong edges A'C' and A'B'.
 void Construct(Pt origin) {
-    P[AxisLeft] = Placed(origin, AxisLeftEnd);
-    P[AxisRight] = Placed(origin, AxisRightEnd);
+    PlaceAxisAndTraces(P, origin, GivenSigma);
     P[A] = Placed(origin, GivenA);
     P[B] = Placed(origin, GivenB);
     P[C] = Placed(origin, GivenC);
-    PlaceTraces(P, Sigma, origin, GivenSigma);
     P[K] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[B]), P[A], P[C]);
     P[L] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[C]), P[A], P[B]);
 }
@@ -205,7 +222,7 @@ void Draw(Pt origin) {
     plan.Line(OutlinePen, SigmaX, SigmaH);
     plan.Line(Result, K, L);
     front.Line(Result, K, L);
-    AxisAndLinks(front, plan, AxisLeft, AxisRight, {K, L});
+    AxisAndLinks(front, plan, {K, L});
     Marks(front, plan, {K, L}, FoundMark);
     // The trace names at the places the other drawings' names take, but set
     // with the point names (in the traces' letter height): all letters,
@@ -249,33 +266,12 @@ constexpr double LeaderRun = 40;
 // M where the frontal traces cross (a point of the frontal plane), N where
 // the horizontal ones do (of the horizontal plane), the ends of MN's
 // extensions, and the feet of the leaders.
-enum : int {
-    AxisLeft,
-    AxisRight,
-    SigmaF,
-    SigmaX,
-    SigmaH,
-    OmegaF,
-    OmegaX,
-    OmegaH,
-    M,
-    N,
-    PastM,
-    PastN,
-    FOmegaLeaderFoot,
-    HSigmaLeaderFoot,
-    PointCount
-};
-constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
-constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+enum : int { M = OmegaEnd, N, PastM, PastN, FOmegaLeaderFoot, HSigmaLeaderFoot, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
 void Construct(Pt origin) {
-    P[AxisLeft] = Placed(origin, AxisLeftEnd);
-    P[AxisRight] = Placed(origin, AxisRightEnd);
-    PlaceTraces(P, Sigma, origin, GivenSigma);
-    PlaceTraces(P, Omega, origin, GivenOmega);
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
     P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
     P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
     P[PastM] = ExtendedPast(P[M], P[N], MNPastM);
@@ -294,14 +290,14 @@ void Leader(const View& view, int footPoint, Pt bend, double along) {
 
 void Draw(Pt origin) {
     Construct(origin);
-    Traces(front, plan, Sigma, Omega);
+    Traces(front, plan);
     front.Line(Result, M, N);
     plan.Line(Result, N, M);
     front.Line(Extension, PastM, M);
     plan.Line(Extension, PastM, M);
     front.Line(Extension, N, PastN);
     plan.Line(Extension, N, PastN);
-    AxisAndLinks(front, plan, AxisLeft, AxisRight, {M, N});
+    AxisAndLinks(front, plan, {M, N});
     Marks(front, plan, {M, N}, FoundMark);
     Leader(front, FOmegaLeaderFoot, FOmegaLeaderBend, -1);
     Leader(plan, HSigmaLeaderFoot, HSigmaLeaderBend, +1);
@@ -346,22 +342,7 @@ constexpr double ExtensionBack = 45;
 // The wrong N (a point of the frontal plane), the end of the horizontal
 // line through it (level in the front view, parallel to the horizontal
 // traces in the plan) and the end of its extension back.
-enum : int {
-    AxisLeft,
-    AxisRight,
-    SigmaF,
-    SigmaX,
-    SigmaH,
-    OmegaF,
-    OmegaX,
-    OmegaH,
-    N,
-    LineEnd,
-    ExtensionEnd,
-    PointCount
-};
-constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
-constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+enum : int { N = OmegaEnd, LineEnd, ExtensionEnd, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
@@ -370,10 +351,7 @@ const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 Pt3 OnHorizontalAtX(Pt3 n, double planSlope, double x) { return {x, PointAtX(Plan(n), planSlope, x).y, n.z}; }
 
 void Construct(Pt origin) {
-    P[AxisLeft] = Placed(origin, AxisLeftEnd);
-    P[AxisRight] = Placed(origin, AxisRightEnd);
-    PlaceTraces(P, Sigma, origin, GivenSigma);
-    PlaceTraces(P, Omega, origin, GivenOmega);
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
     P[N] = InFrontalPlane(Meet(Front(P[SigmaF]), FrontSlope(P[SigmaF], P[SigmaX]), Front(P[OmegaF]), WrongLineSlope),
                           origin);
     const double planSlope = Slope(Plan(P[SigmaX]), Plan(P[SigmaH]));
@@ -383,12 +361,12 @@ void Construct(Pt origin) {
 
 void Draw(Pt origin) {
     Construct(origin);
-    Traces(front, plan, Sigma, Omega);
+    Traces(front, plan);
     plan.Line(Result, N, LineEnd);
     front.Line(Result, N, LineEnd);
     front.Line(Extension, N, ExtensionEnd);
     plan.Line(Extension, N, ExtensionEnd);
-    AxisAndLinks(front, plan, AxisLeft, AxisRight, {N});
+    AxisAndLinks(front, plan, {N});
     Marks(front, plan, {N}, FoundMark);
     TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
                 NameOfTrace(front, OmegaF, FrontTrace, {4, -3}, "(W)"),
@@ -650,31 +628,12 @@ constexpr double ExtensionFromX = 15;
 // N where the horizontal traces cross, M where the frontal ones do (on
 // their extensions below the axis), the end of the line MN drawn and the
 // end of its extension back.
-enum : int {
-    AxisLeft,
-    AxisRight,
-    SigmaF,
-    SigmaX,
-    SigmaH,
-    OmegaF,
-    OmegaX,
-    OmegaH,
-    N,
-    M,
-    LineEnd,
-    ExtensionEnd,
-    PointCount
-};
-constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
-constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+enum : int { N = OmegaEnd, M, LineEnd, ExtensionEnd, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
 void Construct(Pt origin) {
-    P[AxisLeft] = Placed(origin, AxisLeftEnd);
-    P[AxisRight] = Placed(origin, AxisRightEnd);
-    PlaceTraces(P, Sigma, origin, GivenSigma);
-    PlaceTraces(P, Omega, origin, GivenOmega);
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
     P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
     P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
     P[LineEnd] = PointAtXInSpace(P[M], P[N], origin.x + LineToX);
@@ -683,7 +642,7 @@ void Construct(Pt origin) {
 
 void Draw(Pt origin) {
     Construct(origin);
-    Traces(front, plan, Sigma, Omega);
+    Traces(front, plan);
     plan.Line(Result, N, LineEnd);
     front.Line(Result, N, LineEnd);
     // The frontal traces run on below the axis to M''.
@@ -691,7 +650,7 @@ void Draw(Pt origin) {
     front.Line(M, SigmaX);
     plan.Line(Extension, N, ExtensionEnd);
     front.Line(Extension, N, ExtensionEnd);
-    AxisAndLinks(front, plan, AxisLeft, AxisRight, {N, M});
+    AxisAndLinks(front, plan, {N, M});
     Marks(front, plan, {N, M}, FoundMark);
     TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
                 NameOfTrace(front, OmegaF, FrontTrace, {-46, -10}, "(W)"),
