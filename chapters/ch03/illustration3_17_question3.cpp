@@ -192,6 +192,7 @@ constexpr BoxPoint GivenB = {170, -70, 55};
 constexpr BoxPoint GivenC = {140, -10, 15};
 constexpr PlaneTraces GivenSigma = {{20, -65}, 130, {130, 72}};
 
+// The table: the axis and Σ (above), the triangle, K and L.
 enum : int { A = SigmaEnd, B, C, K, L, PointCount };
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
@@ -319,18 +320,17 @@ void Draw(Pt origin) {
 // not on f0(Ω).
 namespace wrong_point {
 
-// The planes by their traces.  h0(Ω) is parallel to h0(Σ): it runs 120
-// units across from xΩ to its end, against h0(Σ)'s 90, and so drops 120/90
-// of h0(Σ)'s 50.
+// The planes by their traces.  h0(Σ) runs 90 units across from xΣ to its
+// end and drops 50; h0(Ω), parallel to it, runs 120 units across from xΩ
+// at the same slope.
 constexpr double SigmaAxisX = 100;
 constexpr double OmegaAxisX = 30;
 constexpr double HSigmaDrop = 50;
 constexpr double HSigmaRun = 90;
 constexpr double HOmegaRun = 120;
+constexpr double HTracesSlope = HSigmaDrop / HSigmaRun;
 constexpr PlaneTraces GivenSigma = {{40, -70}, SigmaAxisX, {SigmaAxisX + HSigmaRun, HSigmaDrop}};
-constexpr PlaneTraces GivenOmega = {{140, -72},
-                                    OmegaAxisX,
-                                    {OmegaAxisX + HOmegaRun, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
+constexpr PlaneTraces GivenOmega = {{140, -72}, OmegaAxisX, {OmegaAxisX + HOmegaRun, HOmegaRun* HTracesSlope}};
 // The wrong N'': where f0(Σ) meets, not f0(Ω), but a line from f0(Ω)'s end
 // that falls 10 units in 33.
 constexpr double WrongLineSlope = -10.0 / 33;
@@ -541,10 +541,10 @@ enum : int {
 PointTable<PointCount> P;
 const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
-// The point of the line pq in the frontal plane of depth y (a design y of
-// the plan): its plan where p'q' crosses that plane's trace, its front on
-// p''q'' above.
-Pt3 InFrontalPlaneAt(double y, Pt3 p, Pt3 q) { return WithFrontOn(OnLineAtY(Plan(p), Plan(q), y), p, q); }
+// Where the frontal plane of depth y (a design y of the plan) cuts the line
+// pq: its plan where p'q' crosses that plane's trace, its front on p''q''
+// above.
+Pt3 CutByFrontalPlane(double y, Pt3 p, Pt3 q) { return WithFrontOn(OnLineAtY(Plan(p), Plan(q), y), p, q); }
 
 void Construct(Pt origin) {
     P[A1] = Placed(origin, GivenA1);
@@ -560,13 +560,13 @@ void Construct(Pt origin) {
     P[FarTraceRight] = Placed(origin, {FrontalTraceToX, 0, FarPlaneDepth});
     const double nearY = P[NearTraceLeft].y;
     const double farY = P[FarTraceLeft].y;
-    P[ANear] = InFrontalPlaneAt(nearY, P[A1], P[A2]);
-    P[BNear] = InFrontalPlaneAt(nearY, P[A2], P[A3]);
-    P[MNear] = InFrontalPlaneAt(nearY, P[M1], P[M2]);
-    P[NNear] = InFrontalPlaneAt(nearY, P[N1], P[N2]);
-    P[AFar] = InFrontalPlaneAt(farY, P[A1], P[A2]);
-    P[MFar] = InFrontalPlaneAt(farY, P[M1], P[M2]);
-    P[NFar] = InFrontalPlaneAt(farY, P[N1], P[N2]);
+    P[ANear] = CutByFrontalPlane(nearY, P[A1], P[A2]);
+    P[BNear] = CutByFrontalPlane(nearY, P[A2], P[A3]);
+    P[MNear] = CutByFrontalPlane(nearY, P[M1], P[M2]);
+    P[NNear] = CutByFrontalPlane(nearY, P[N1], P[N2]);
+    P[AFar] = CutByFrontalPlane(farY, P[A1], P[A2]);
+    P[MFar] = CutByFrontalPlane(farY, P[M1], P[M2]);
+    P[NFar] = CutByFrontalPlane(farY, P[N1], P[N2]);
     P[K] = FromProjection(FrontsMeet(P[MNear], P[NNear], P[ANear], P[BNear]), InFront, nearY);
     P[L] = FromProjection(
         Meet(Front(P[MFar]), FrontSlope(P[MNear], P[NNear]), Front(P[AFar]), FrontSlope(P[ANear], P[BNear])), InFront,
