@@ -431,6 +431,8 @@ constexpr Pt AboveF = {-5, -21};
 
 void Draw(Pt origin) {
     Construct(origin);
+    // The triangles, then the section of ABC and the overlap of the plans
+    // shaded over them, outlined in white.
     Select(ThinErasePen);
     Select(Figure);
     front.Polygon({A, B, C});
@@ -457,6 +459,7 @@ void Draw(Pt origin) {
     plan.Line(D, F);
     plan.Line(D, E);
     plan.Line(A, C);
+    // The line of intersection KL.
     plan.Line(Result, K, L);
     front.Line(Result, K, L);
     // The link lines, the plans 1'2' and 3'4' of the cutting lines, and the
