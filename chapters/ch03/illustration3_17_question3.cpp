@@ -1,68 +1,151 @@
 // Illustration 3.17, question 3: is the line of intersection of the two
 // planes found correctly?  Six drawings, drawing k in box k of the six-box
 // layout; drawings 2, 4 and 6 are right, 1, 3 and 5 wrong.  Each drawing
-// reads as its givens, the figure its construction finds from them (placed
-// in its box, each point of space one Sp of its two projections), and the
-// routine that draws that figure.
+// keeps its points of space in one table of its own (x, y, z in design
+// units: its plan shows (x, y), its front (x, z), about the axis of its
+// box), reads as its givens (offsets from the box's origin, its left edge
+// on its axis), its Construct, which places them in the box and finds
+// every further point from them, and its Draw, which draws the table.
+#include <iterator>
+
 #include "chapters/ch03/illustration3_17_drawing.h"
 
 namespace positional_quiz {
 namespace {
 
-// The axis of the drawings that show it spans the box from x 8 to x 200.
-constexpr double AxisFromX = 8;
-constexpr double AxisToX = 200;
+// ------------------------------------------------- the drawings' own words
+constexpr Projection InFront = Projection::Front;
+constexpr Projection InPlan = Projection::Plan;
+constexpr Pt Front(Pt3 p) { return ProjectionOf(p, InFront); }
+constexpr Pt Plan(Pt3 p) { return ProjectionOf(p, InPlan); }
 
-// A given point of space in its box: its x and the offsets of its front
-// and of its plan from the axis.
+// A given point of space as offsets from its box's origin: its x, and the
+// offsets of its front and of its plan from the axis (the front above the
+// axis, the plan below it).
 struct BoxPoint {
     double x, front, plan;
 };
-Sp Placed(BoxPoint p) { return S3(p.x, p.front, p.plan); }
-Pt Placed(Pt p) { return BoxPt(p.x, p.y); }
+// The point of space a box point is, its box's origin at `origin`.
+constexpr Pt3 Placed(Pt origin, BoxPoint p) { return {origin.x + p.x, origin.y + p.plan, origin.y + p.front}; }
+// The ends of the axis, where the drawings show it.
+constexpr BoxPoint AxisLeftEnd = {8, 0, 0};
+constexpr BoxPoint AxisRightEnd = {200, 0, 0};
 
-// A point found in one view and linked to the other: in the front view,
-// its plan on the line h1h2 below it (or on the axis); in the plan, its
-// front on the line f1f2 above it (or on the axis).
-Sp WithPlanOn(Pt front, Pt h1, Pt h2) { return {front, OnLineAtX(h1, h2, front.x)}; }
-Sp WithFrontOn(Pt plan, Pt f1, Pt f2) { return {OnLineAtX(f1, f2, plan.x), plan}; }
-Sp WithPlanOnAxis(Pt front) { return {front, AxisFoot(front)}; }
-Sp WithFrontOnAxis(Pt plan) { return {AxisFoot(plan), plan}; }
+// Where the fronts, or the plans, of the lines ab and cd cross; the slope
+// of the front of ab.
+Pt FrontsMeet(Pt3 a, Pt3 b, Pt3 c, Pt3 d) { return Meet(Front(a), Front(b), Front(c), Front(d)); }
+Pt PlansMeet(Pt3 a, Pt3 b, Pt3 c, Pt3 d) { return Meet(Plan(a), Plan(b), Plan(c), Plan(d)); }
+double FrontSlope(Pt3 a, Pt3 b) { return Slope(Front(a), Front(b)); }
+// A point of space found in one view and linked to the other: found in the
+// front, its plan on the plan of the line pq at its x; found in the plan,
+// its front on the front of pq.  A point of the frontal plane has its plan
+// on the axis, a point of the horizontal plane its front.
+Pt3 WithPlanOn(Pt front, Pt3 p, Pt3 q) { return {front.x, OnLineAtX(Plan(p), Plan(q), front.x).y, front.y}; }
+Pt3 WithFrontOn(Pt plan, Pt3 p, Pt3 q) { return {plan.x, plan.y, OnLineAtX(Front(p), Front(q), plan.x).y}; }
+Pt3 InFrontalPlane(Pt front, Pt origin) { return FromProjection(front, InFront, origin.y); }
+Pt3 InHorizontalPlane(Pt plan, Pt origin) { return FromProjection(plan, InPlan, origin.y); }
+// The point of the line ab drawn on past a by t times the length ab: the
+// end of a line's extension beyond a.
+constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return PointAtInSpace(a, b, -t); }
 
-// The point of the line ba drawn on past a by t times the length ba (the
-// end of a line's extension beyond a), in one view and in both.
-Pt ExtendedPast(Pt a, Pt b, double t) { return WeightedSum(1 + t, a, -t, b); }
-Sp ExtendedPast(const Sp& a, const Sp& b, double t) { return {ExtendedPast(a.f, b.f, t), ExtendedPast(a.h, b.h, t)}; }
-
-// A plane given by its traces: the frontal trace f0 from its end f to the
-// axis at x, the horizontal trace h0 from there to its end h.
+// A plane given by its traces, in its box's offsets: the frontal trace f0
+// from its end `f` (in the front) to the axis at x `atAxis`, the
+// horizontal trace h0 from there to its end `h` (in the plan).
 struct PlaneTraces {
-    Pt f, x, h;
+    Pt f;
+    double atAxis;
+    Pt h;
 };
-// Traces given in the box's own offsets, placed in the box being drawn.
-PlaneTraces Placed(const PlaneTraces& t) { return {Placed(t.f), Placed(t.x), Placed(t.h)}; }
-// The traces of the two planes, thick.
-void Traces(const PlaneTraces& sigma, const PlaneTraces& omega) {
-    Select(ThickPen(Black));
-    box.Path({sigma.f, sigma.x, sigma.h});
-    box.Path({omega.f, omega.x, omega.h});
+// The entries of a plane's three points of space: f0's end (a point of the
+// frontal plane, its plan on the axis), the point x of the axis, h0's end
+// (a point of the horizontal plane, its front on the axis).
+struct TracePoints {
+    int f, x, h;
+};
+template <class Table>
+void PlaceTraces(Table& P, TracePoints entries, Pt origin, const PlaneTraces& t) {
+    P[entries.f] = Placed(origin, {t.f.x, t.f.y, 0});
+    P[entries.x] = Placed(origin, {t.atAxis, 0, 0});
+    P[entries.h] = Placed(origin, {t.h.x, 0, t.h.y});
+}
+// The first entries of the tables of the drawings that give their planes
+// by traces (all but drawings 4 and 5): the ends of the axis and the points
+// of the traces of Σ, then, in the drawings of two such planes, of Ω.  Each
+// drawing's own points follow from SigmaEnd or OmegaEnd on.
+enum : int { AxisLeft, AxisRight, SigmaF, SigmaX, SigmaH, SigmaEnd };
+enum : int { OmegaF = SigmaEnd, OmegaX, OmegaH, OmegaEnd };
+constexpr TracePoints Sigma = {SigmaF, SigmaX, SigmaH};
+constexpr TracePoints Omega = {OmegaF, OmegaX, OmegaH};
+// The axis and the given planes placed in a box.
+template <class Table>
+void PlaceAxisAndTraces(Table& P, Pt origin, const PlaneTraces& sigma) {
+    P[AxisLeft] = Placed(origin, AxisLeftEnd);
+    P[AxisRight] = Placed(origin, AxisRightEnd);
+    PlaceTraces(P, Sigma, origin, sigma);
+}
+template <class Table>
+void PlaceAxisAndTraces(Table& P, Pt origin, const PlaneTraces& sigma, const PlaneTraces& omega) {
+    PlaceAxisAndTraces(P, origin, sigma);
+    PlaceTraces(P, Omega, origin, omega);
 }
 
-// The axis, the link lines of the points of the line of intersection found
-// and their marks: thin, marks filled white.
-void AxisAndLinks(std::initializer_list<Sp> points) {
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    BoxAxis(AxisFromX, AxisToX);
-    for (const Sp& p : points) box.Line(p.f, p.h);
-}
-
+// The pens and brush of the drawings' parts: traces, edges and outlines
+// thick, hidden edges and traces run on past the axis dashed; the axis, the
+// link lines and the construction lines thin; the marks of points white
+// dots outlined thin.
+constexpr Pen OutlinePen = ThickPen(Black);
+constexpr Pen HiddenPen = DashedPen(Black);
+constexpr Pen ThinLinePen = ThinPen(Black);
+constexpr Pen MarkPen = ThinPen(Black);
+constexpr Brush MarkBrush = ColorBrush(White);
 // The radii of the marks: of the points found, and of the auxiliary points
 // they are found from.
 constexpr double FoundMark = 3;
 constexpr double AuxiliaryMark = 2;
-// The height of the names of points and lines.
-constexpr double PointNameH = 18;
+
+// The traces of the two planes: f0 in the front, h0 in the plan.
+void Traces(const View& front, const View& plan) {
+    for (const TracePoints& t : {Sigma, Omega}) {
+        front.Line(OutlinePen, t.f, t.x);
+        plan.Line(OutlinePen, t.x, t.h);
+    }
+}
+// The axis and the link lines of the points found.
+void AxisAndLinks(const View& front, const View& plan, std::initializer_list<int> points) {
+    front.Line(ThinLinePen, AxisLeft, AxisRight);
+    for (int i : points) TwoViewLink(front, plan, i);
+}
+// The marks of points of space in both views.
+void Marks(const View& front, const View& plan, std::initializer_list<int> points, double r) {
+    front.Dots(MarkPen, MarkBrush, points, r);
+    plan.Dots(MarkPen, MarkBrush, points, r);
+}
+
+// The fonts of the names: of points, and the three parts of a trace's name
+// (its letter, its index 0, its plane's name in the Symbol face, "(S)" set
+// as (Σ), "(W)" as (Ω)).
+struct NameFont {
+    double h;
+    FontFace face;
+    FontStyle style;
+};
+constexpr NameFont PointNames = {18, Times, Italic};
+constexpr NameFont TraceLetters = {19, Times, Italic};
+constexpr NameFont TraceIndices = {13, Times, Regular};
+constexpr NameFont TracePlanes = {21, Symbol, Regular};
+// A name at a point of one view, at a design offset from it, in its font.
+struct Name {
+    const View& view;
+    int point;
+    Pt offset;
+    const char* text;
+    NameFont font = PointNames;
+};
+// Names in the order given (the order they are written in).
+void Names(std::initializer_list<Name> names) {
+    for (const Name& n : names)
+        n.view.Labels(n.font.h, n.font.face, n.font.style, {{n.point, n.offset.x, n.offset.y, n.text}});
+}
 
 // The name of a trace at a design offset from its point, its index and its
 // plane's name at their offsets from the letter's (the index lower, the
@@ -75,78 +158,101 @@ struct TraceLetter {
 };
 constexpr TraceLetter FrontTrace = {"f", {5, 10}, {13, -1}};
 constexpr TraceLetter PlanTrace = {"h", {9, 10}, {17, -1}};
-TraceName NameOfTrace(const TraceLetter& trace, Pt p, double dx, double dy, const char* plane, double planeCloser = 0) {
-    const Pt letter = {dx, dy};
+// The name of a trace at point i of a view, its index and its plane's name
+// kept clear of the ink before them (TraceNameLabels).
+TraceName NameOfTrace(const View& view, int i, const TraceLetter& trace, Pt letter, const char* plane,
+                      double planeCloser = 0) {
     const Pt index = letter + trace.indexAfter;
     const Pt name = letter + trace.planeAfter;
-    return {p, trace.letter, dx, dy, index.x, index.y, plane, name.x - planeCloser, name.y};
+    return {view.Stored(i), trace.letter, letter.x, letter.y, index.x, index.y, plane, name.x - planeCloser, name.y};
 }
-constexpr double TraceLetterH = 19;
-constexpr double TraceIndexH = 13;
-constexpr double TracePlaneH = 21;
+void TraceNames(std::initializer_list<TraceName> names) {
+    TraceNameLabels(TraceLetters.h, TraceIndices.h, TracePlanes.h, names);
+}
+// The same three parts as plain names, each at its own offset: a trace
+// name written among the names of points.
+struct TraceNameParts {
+    Name letter, index, plane;
+};
+TraceNameParts PartsOfTraceName(const View& view, int i, const TraceLetter& trace, Pt letter, const char* plane,
+                                double planeCloser = 0) {
+    return {{view, i, letter, trace.letter, TraceLetters},
+            {view, i, letter + trace.indexAfter, "0", TraceIndices},
+            {view, i, letter + trace.planeAfter - Pt{planeCloser, 0}, plane, TracePlanes}};
+}
 
 // ------------------------------------------------------------- drawing 1
-// The triangle ABC and the frontally projecting plane Σ by its traces.
-struct TriangleAndPlane {
-    BoxPoint a, b, c;
-    PlaneTraces sigma;
-};
-constexpr TriangleAndPlane WrongEdges = {{40, -25, 35},
-                                         {170, -70, 55},
-                                         {140, -10, 15},
-                                         {{20, -65}, {130, 0}, {130, 72}}};
+// Wrong: the plane Σ is frontally projecting and K'', L'' are where f0
+// crosses A''B'' and A''C'', but K' is taken on A'C' and L' on A'B'.
+namespace wrong_edges {
+
+// The triangle ABC and the plane Σ by its traces.
+constexpr BoxPoint GivenA = {40, -25, 35};
+constexpr BoxPoint GivenB = {170, -70, 55};
+constexpr BoxPoint GivenC = {140, -10, 15};
+constexpr PlaneTraces GivenSigma = {{20, -65}, 130, {130, 72}};
+
+// The table: the axis and Σ (above), the triangle, K and L.
+enum : int { A = SigmaEnd, B, C, K, L, PointCount };
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
 
 // K'' and L'' where f0 crosses A''B'' and A''C', K' and L' linked to the
 // wrong edges A'C' and A'B'.
-struct WrongEdgesFigure {
-    PlaneTraces sigma;
-    Sp a, b, c, k, l;
-};
-WrongEdgesFigure ConstructWrongEdges() {
-    WrongEdgesFigure p;
-    p.sigma = Placed(WrongEdges.sigma);
-    p.a = Placed(WrongEdges.a);
-    p.b = Placed(WrongEdges.b);
-    p.c = Placed(WrongEdges.c);
-    p.k = WithPlanOn(Meet(p.sigma.f, p.sigma.x, p.a.f, p.b.f), p.a.h, p.c.h);
-    p.l = WithPlanOn(Meet(p.sigma.f, p.sigma.x, p.a.f, p.c.f), p.a.h, p.b.h);
-    return p;
+void Construct(Pt origin) {
+    PlaceAxisAndTraces(P, origin, GivenSigma);
+    P[A] = Placed(origin, GivenA);
+    P[B] = Placed(origin, GivenB);
+    P[C] = Placed(origin, GivenC);
+    P[K] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[B]), P[A], P[C]);
+    P[L] = WithPlanOn(FrontsMeet(P[SigmaF], P[SigmaX], P[A], P[C]), P[A], P[B]);
 }
 
-// Wrong: the plane is frontally projecting and K'', L'' are where f0 crosses
-// A''B'' and A''C'', but K' is taken on A'C' and L' on A'B'.
-void ProjectingPlaneLinkedToWrongEdges() {
-    UseBox6(1);
-    const WrongEdgesFigure p = ConstructWrongEdges();
-    const Sp &a = p.a, &b = p.b, &c = p.c, &k = p.k, &l = p.l;
+// The names of B'' and B', right of B in both views.
+constexpr Pt RightOfB = {4, -6};
 
-    Select(ThickPen(Black));
+void Draw(Pt origin) {
+    Construct(origin);
+    Select(OutlinePen);
     Select(Figure);
-    box.Polygon({a.f, b.f, c.f});
-    box.Polygon({a.h, b.h, c.h});
-    box.Line(p.sigma.f, k.f);
-    box.Path({l.f, p.sigma.x, p.sigma.h});
-    Select(Result);
-    box.Line(k.h, l.h);
-    box.Line(k.f, l.f);
-    AxisAndLinks({k, l});
-    box.Dots({k.f, l.f, k.h, l.h}, FoundMark);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    // f0 up to K'' and on from L'' (K''L'' is the line found), then h0.
+    front.Line(OutlinePen, SigmaF, K);
+    front.Line(OutlinePen, L, SigmaX);
+    plan.Line(OutlinePen, SigmaX, SigmaH);
+    plan.Line(Result, K, L);
+    front.Line(Result, K, L);
+    AxisAndLinks(front, plan, {K, L});
+    Marks(front, plan, {K, L}, FoundMark);
     // The trace names at the places the other drawings' names take, but set
-    // with the point names: all letters, then the indices, then the planes.
-    const TraceName f = NameOfTrace(FrontTrace, p.sigma.f, 23, -10, "(S)");
-    const TraceName h = NameOfTrace(PlanTrace, p.sigma.h, -40, -18, "(S)", 1);
-    box.Labels(TraceLetterH, Times, Italic,
-               {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
-                BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-                BoxLabel(f.p, f.lx, f.ly, f.letter), BoxLabel(h.p, h.lx, h.ly, h.letter)});
-    box.Labels(TraceIndexH, Times, Regular, {BoxLabel(f.p, f.zx, f.zy, "0"), BoxLabel(h.p, h.zx, h.zy, "0")});
-    box.Labels(TracePlaneH, Symbol, Regular, {BoxLabel(f.p, f.px, f.py, f.plane), BoxLabel(h.p, h.px, h.py, h.plane)});
+    // with the point names (in the traces' letter height): all letters,
+    // then the indices, then the planes.
+    const TraceNameParts f = PartsOfTraceName(front, SigmaF, FrontTrace, {23, -10}, "(S)");
+    const TraceNameParts h = PartsOfTraceName(plan, SigmaH, PlanTrace, {-40, -18}, "(S)", 1);
+    Names({{front, A, {-20, -8}, "A''", TraceLetters},
+           {front, B, RightOfB, "B''", TraceLetters},
+           {front, C, {7, -9}, "C''", TraceLetters},
+           {plan, A, {-18, -8}, "A'", TraceLetters},
+           {plan, B, RightOfB, "B'", TraceLetters},
+           {plan, C, {9, -8}, "C'", TraceLetters},
+           f.letter,
+           h.letter,
+           f.index,
+           h.index,
+           f.plane,
+           h.plane});
 }
+
+}  // namespace wrong_edges
 
 // ------------------------------------------------------------- drawing 2
+// Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
+namespace traces_meet {
+
 // The planes Σ and Ω by their traces.
-constexpr PlaneTraces MAndNSigma = {{70, -70}, {170, 0}, {10, 50}};
-constexpr PlaneTraces MAndNOmega = {{195, -50}, {30, 0}, {100, 70}};
+constexpr PlaneTraces GivenSigma = {{70, -70}, 170, {10, 50}};
+constexpr PlaneTraces GivenOmega = {{195, -50}, 30, {100, 70}};
 // The line MN is drawn on past M by MN's own length, past N by 0.8 of it.
 constexpr double MNPastM = 1;
 constexpr double MNPastN = 0.8;
@@ -158,245 +264,246 @@ constexpr Pt FOmegaLeaderBend = {-15, -10};
 constexpr Pt HSigmaLeaderBend = {25, 30};
 constexpr double LeaderRun = 40;
 
-// M'' where the frontal traces cross, N' where the horizontal ones do, the
-// ends of MN's extensions, and the feet of the leaders.
-struct MAndNFigure {
-    PlaneTraces sigma, omega;
-    Sp m, n, pastM, pastN;
-    Pt fOmegaLeaderFoot, hSigmaLeaderFoot;
-};
-MAndNFigure ConstructMAndN() {
-    MAndNFigure p;
-    p.sigma = Placed(MAndNSigma);
-    p.omega = Placed(MAndNOmega);
-    p.m = WithPlanOnAxis(Meet(p.sigma.f, p.sigma.x, p.omega.f, p.omega.x));
-    p.n = WithFrontOnAxis(Meet(p.sigma.h, p.sigma.x, p.omega.h, p.omega.x));
-    p.pastM = ExtendedPast(p.m, p.n, MNPastM);
-    p.pastN = ExtendedPast(p.n, p.m, MNPastN);
-    p.fOmegaLeaderFoot = WeightedSum(LeaderFootShare, p.m.f, 1 - LeaderFootShare, p.omega.x);
-    p.hSigmaLeaderFoot = WeightedSum(LeaderFootShare, p.n.h, 1 - LeaderFootShare, p.sigma.x);
-    return p;
+// M where the frontal traces cross (a point of the frontal plane), N where
+// the horizontal ones do (of the horizontal plane), the ends of MN's
+// extensions, and the feet of the leaders.
+enum : int { M = OmegaEnd, N, PastM, PastN, FOmegaLeaderFoot, HSigmaLeaderFoot, PointCount };
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+
+void Construct(Pt origin) {
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
+    P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
+    P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
+    P[PastM] = ExtendedPast(P[M], P[N], MNPastM);
+    P[PastN] = ExtendedPast(P[N], P[M], MNPastN);
+    P[FOmegaLeaderFoot] = PointAtInSpace(P[OmegaX], P[M], LeaderFootShare);
+    P[HSigmaLeaderFoot] = PointAtInSpace(P[SigmaX], P[N], LeaderFootShare);
 }
 
 // A leader from its foot, thin: the slant to foot + bend, then the level
 // run of LeaderRun units on in the direction `along` (-1 left, +1 right).
-void Leader(Pt foot, Pt bend, double along) {
+void Leader(const View& view, int footPoint, Pt bend, double along) {
+    const Pt foot = view.Stored(footPoint);
     const Pt end = bend + Pt{along * LeaderRun, 0};
-    box.Path(ThinPen(Black), {foot, (foot + bend), (foot + end)});
+    view.Path(ThinLinePen, {foot, (foot + bend), (foot + end)});
 }
 
-// Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
-void TracesMeetInMAndN() {
-    UseBox6(2);
-    const MAndNFigure p = ConstructMAndN();
-    const Sp &m = p.m, &n = p.n;
-
-    Traces(p.sigma, p.omega);
-    Select(Result);
-    box.Line(m.f, n.f);
-    box.Line(n.h, m.h);
-    Select(Extension);
-    box.Line(p.pastM.f, m.f);
-    box.Line(p.pastM.h, m.h);
-    box.Line(n.f, p.pastN.f);
-    box.Line(n.h, p.pastN.h);
-    AxisAndLinks({m, n});
-    box.Dots({m.f, n.h, m.h, n.f}, FoundMark);
-    Leader(p.fOmegaLeaderFoot, FOmegaLeaderBend, -1);
-    Leader(p.hSigmaLeaderFoot, HSigmaLeaderBend, +1);
+void Draw(Pt origin) {
+    Construct(origin);
+    Traces(front, plan);
+    front.Line(Result, M, N);
+    plan.Line(Result, N, M);
+    front.Line(Extension, PastM, M);
+    plan.Line(Extension, PastM, M);
+    front.Line(Extension, N, PastN);
+    plan.Line(Extension, N, PastN);
+    AxisAndLinks(front, plan, {M, N});
+    Marks(front, plan, {M, N}, FoundMark);
+    Leader(front, FOmegaLeaderFoot, FOmegaLeaderBend, -1);
+    Leader(plan, HSigmaLeaderFoot, HSigmaLeaderBend, +1);
     // The names of h0(Ω) and h0(Σ) keep their plane's name a unit or two
     // nearer the index than the usual place.  The name of f0(Ω) stands over
     // its leader's level run, which ends under f0(Σ)'s end: it is placed
     // from that end, as f0(Σ)'s own name is.
-    TraceNameLabels(
-        TraceLetterH, TraceIndexH, TracePlaneH,
-        {NameOfTrace(FrontTrace, p.sigma.f, -39, -5, "(S)"), NameOfTrace(PlanTrace, p.omega.h, 5, -17, "(W)", 1),
-         NameOfTrace(FrontTrace, p.sigma.f, -45, 23, "(W)"),
-         NameOfTrace(PlanTrace, p.hSigmaLeaderFoot, 28, 7, "(S)", 2)});
+    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {-39, -5}, "(S)"),
+                NameOfTrace(plan, OmegaH, PlanTrace, {5, -17}, "(W)", 1),
+                NameOfTrace(front, SigmaF, FrontTrace, {-45, 23}, "(W)"),
+                NameOfTrace(plan, HSigmaLeaderFoot, PlanTrace, {28, 7}, "(S)", 2)});
 }
 
+}  // namespace traces_meet
+
 // ------------------------------------------------------------- drawing 3
-// The planes by their traces.  h0(Ω) is parallel to h0(Σ): it runs 120
-// units across from xΩ to its end, against h0(Σ)'s 90, and so drops 120/90
-// of h0(Σ)'s 50.
+// Wrong: the horizontal traces are parallel, so the line of intersection is
+// a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
+// not on f0(Ω).
+namespace wrong_point {
+
+// The planes by their traces.  h0(Σ) runs 90 units across from xΣ to its
+// end and drops 50; h0(Ω), parallel to it, runs 120 units across from xΩ
+// at the same slope.
 constexpr double SigmaAxisX = 100;
 constexpr double OmegaAxisX = 30;
 constexpr double HSigmaDrop = 50;
 constexpr double HSigmaRun = 90;
 constexpr double HOmegaRun = 120;
-constexpr PlaneTraces ParallelPlanSigma = {{40, -70}, {SigmaAxisX, 0}, {SigmaAxisX + HSigmaRun, HSigmaDrop}};
-constexpr PlaneTraces ParallelPlanOmega = {{140, -72},
-                                           {OmegaAxisX, 0},
-                                           {OmegaAxisX + HOmegaRun, HOmegaRun*(HSigmaDrop / HSigmaRun)}};
+constexpr double HTracesSlope = HSigmaDrop / HSigmaRun;
+constexpr PlaneTraces GivenSigma = {{40, -70}, SigmaAxisX, {SigmaAxisX + HSigmaRun, HSigmaDrop}};
+constexpr PlaneTraces GivenOmega = {{140, -72}, OmegaAxisX, {OmegaAxisX + HOmegaRun, HOmegaRun* HTracesSlope}};
 // The wrong N'': where f0(Σ) meets, not f0(Ω), but a line from f0(Ω)'s end
 // that falls 10 units in 33.
 constexpr double WrongLineSlope = -10.0 / 33;
 // The line of intersection runs to the box's x 190 on the right and is
 // extended 45 units back to the left of N.
-constexpr double ParallelLineToX = 190;
-constexpr Pt ParallelLineExtensionBack = {-45, 0};
+constexpr double LineToX = 190;
+constexpr double ExtensionBack = 45;
 
-// The wrong N, the end of the line through it (level in the front view,
-// parallel to the horizontal traces in the plan) and the end of its
-// extension back.
-struct WrongPointFigure {
-    PlaneTraces sigma, omega;
-    Sp n, lineEnd, extensionEnd;
-};
-WrongPointFigure ConstructWrongPoint() {
-    WrongPointFigure p;
-    p.sigma = Placed(ParallelPlanSigma);
-    p.omega = Placed(ParallelPlanOmega);
-    p.n = WithPlanOnAxis(Meet(p.sigma.f, Slope(p.sigma.f, p.sigma.x), p.omega.f, WrongLineSlope));
-    const double slopePlan = Slope(p.sigma.x, p.sigma.h);
-    const double lineEndX = BoxPt(ParallelLineToX, 0).x;
-    p.lineEnd = {{lineEndX, p.n.f.y}, PointAtX(p.n.h, slopePlan, lineEndX)};
-    p.extensionEnd = {(p.n.f + ParallelLineExtensionBack),
-                      PointAtX(p.n.h, slopePlan, (p.n.h + ParallelLineExtensionBack).x)};
-    return p;
+// The wrong N (a point of the frontal plane), the end of the horizontal
+// line through it (level in the front view, parallel to the horizontal
+// traces in the plan) and the end of its extension back.
+enum : int { N = OmegaEnd, LineEnd, ExtensionEnd, PointCount };
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+
+// The point at design x of the horizontal line through n whose plan runs
+// at slope planSlope: level with n in the front.
+Pt3 OnHorizontalAtX(Pt3 n, double planSlope, double x) { return {x, PointAtX(Plan(n), planSlope, x).y, n.z}; }
+
+void Construct(Pt origin) {
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
+    P[N] = InFrontalPlane(Meet(Front(P[SigmaF]), FrontSlope(P[SigmaF], P[SigmaX]), Front(P[OmegaF]), WrongLineSlope),
+                          origin);
+    const double planSlope = Slope(Plan(P[SigmaX]), Plan(P[SigmaH]));
+    P[LineEnd] = OnHorizontalAtX(P[N], planSlope, origin.x + LineToX);
+    P[ExtensionEnd] = OnHorizontalAtX(P[N], planSlope, P[N].x - ExtensionBack);
 }
 
-// Wrong: the horizontal traces are parallel, so the line of intersection is
-// a horizontal line, but it is drawn through a point N'' of f0(Σ) that is
-// not on f0(Ω).
-void ParallelPlanTracesWrongPoint() {
-    UseBox6(3);
-    const WrongPointFigure p = ConstructWrongPoint();
-    const Sp& n = p.n;
-
-    Traces(p.sigma, p.omega);
-    Select(Result);
-    box.Line(n.h, p.lineEnd.h);
-    box.Line(n.f, p.lineEnd.f);
-    Select(Extension);
-    box.Line(n.f, p.extensionEnd.f);
-    box.Line(n.h, p.extensionEnd.h);
-    AxisAndLinks({n});
-    box.Dots({n.f, n.h}, FoundMark);
-
-    TraceNameLabels(
-        TraceLetterH, TraceIndexH, TracePlaneH,
-        {NameOfTrace(FrontTrace, p.sigma.f, 19, -5, "(S)"), NameOfTrace(FrontTrace, p.omega.f, 4, -3, "(W)"),
-         NameOfTrace(PlanTrace, p.sigma.h, -29, -35, "(S)"), NameOfTrace(PlanTrace, p.omega.h, -62, -13, "(W)")});
+void Draw(Pt origin) {
+    Construct(origin);
+    Traces(front, plan);
+    plan.Line(Result, N, LineEnd);
+    front.Line(Result, N, LineEnd);
+    front.Line(Extension, N, ExtensionEnd);
+    plan.Line(Extension, N, ExtensionEnd);
+    AxisAndLinks(front, plan, {N});
+    Marks(front, plan, {N}, FoundMark);
+    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
+                NameOfTrace(front, OmegaF, FrontTrace, {4, -3}, "(W)"),
+                NameOfTrace(plan, SigmaH, PlanTrace, {-29, -35}, "(S)"),
+                NameOfTrace(plan, OmegaH, PlanTrace, {-62, -13}, "(W)")});
 }
+
+}  // namespace wrong_point
 
 // ------------------------------------------------------------- drawing 4
-// The triangles ABC and DEF, and the corners of the overlap of their plans
-// as the sketch shades it: u and v on A'C', w on D'E', z on D'F', each a
-// unit or two from where its edge crosses D'F', D'E', A'B' and A'B' (the
-// outlines drawn over the shading keep it inside them).
-struct TwoTriangles {
-    BoxPoint a, b, c, d, e, f;
-    Pt u, v, w, z;
-};
-constexpr TwoTriangles CutTriangles = {.a = {40, -50, 10},
-                                       .b = {110, -63, 65},
-                                       .c = {170, -10, 43},
-                                       .d = {30, -15, 60},
-                                       .e = {140, -67, 5},
-                                       .f = {185, -30, 30},
-                                       .u = {145.3, 36.73},
-                                       .v = {98.5, 24.85},
-                                       .w = {74, 38},
-                                       .z = {88.9, 48.6}};
-
-// The frontally projecting plane through DE cuts A''C'' at 1 and B''C'' at
-// 2; its line 1-2 meets D'E' at K'.  The plane through DF gives 3, 4 and L
-// alike.
-struct CutFigure {
-    Sp a, b, c, d, e, f, one, two, k, three, four, l;
-    Pt u, v, w, z;
-};
-CutFigure ConstructCut() {
-    CutFigure p;
-    p.a = Placed(CutTriangles.a);
-    p.b = Placed(CutTriangles.b);
-    p.c = Placed(CutTriangles.c);
-    p.d = Placed(CutTriangles.d);
-    p.e = Placed(CutTriangles.e);
-    p.f = Placed(CutTriangles.f);
-    p.one = WithPlanOn(Meet(p.d.f, p.e.f, p.a.f, p.c.f), p.a.h, p.c.h);
-    p.two = WithPlanOn(Meet(p.d.f, p.e.f, p.b.f, p.c.f), p.b.h, p.c.h);
-    p.k = WithFrontOn(Meet(p.d.h, p.e.h, p.one.h, p.two.h), p.d.f, p.e.f);
-    p.three = WithPlanOn(Meet(p.d.f, p.f.f, p.a.f, p.c.f), p.a.h, p.c.h);
-    p.four = WithPlanOn(Meet(p.d.f, p.f.f, p.b.f, p.c.f), p.b.h, p.c.h);
-    p.l = WithFrontOn(Meet(p.d.h, p.f.h, p.three.h, p.four.h), p.d.f, p.f.f);
-    p.u = Placed(CutTriangles.u);
-    p.v = Placed(CutTriangles.v);
-    p.w = Placed(CutTriangles.w);
-    p.z = Placed(CutTriangles.z);
-    return p;
-}
-
 // Right: two triangles; the frontally projecting planes through DE and DF
 // cut ABC along 1-2 and 3-4, which gives K and L; visibility is shown.
-void TrianglesCutByProjectingPlanes() {
-    UseBox6(4);
-    const CutFigure p = ConstructCut();
-    const Sp &a = p.a, &b = p.b, &c = p.c, &d = p.d, &e = p.e, &f = p.f;
-    const Sp &one = p.one, &two = p.two, &three = p.three, &four = p.four, &k = p.k, &l = p.l;
+namespace cut_triangles {
 
-    Select(ThinErasePen);
-    Select(Figure);
-    box.Polygon({a.f, b.f, c.f});
-    box.Polygon({a.h, b.h, c.h});
-    box.Polygon({d.f, e.f, f.f});
-    box.Polygon({d.h, e.h, f.h});
-    Select(Section);
-    box.Polygon({two.f, one.f, three.f, four.f});
-    box.Polygon({p.u, p.v, p.w, p.z});
-    Select(ThickPen(Black));
-    box.Path({two.f, e.f, f.f, four.f});
-    box.Path({c.f, b.f, a.f, one.f});
-    box.Path({k.f, d.f, l.f});
-    box.Line(c.f, three.f);
-    box.Path({a.h, b.h, c.h, p.u});
-    box.Path({l.h, f.h, e.h, k.h});
-    box.Path({p.w, d.h, p.z});
-    box.Line(p.v, a.h);
-    Select(DashedPen(Black));
-    box.Line(one.f, three.f);
-    box.Line(four.f, l.f);
-    box.Line(two.f, k.f);
-    box.Line(d.h, f.h);
-    box.Line(d.h, e.h);
-    box.Line(a.h, c.h);
-    Select(Result);
-    box.Line(k.h, l.h);
-    box.Line(k.f, l.f);
-    // The link lines, the plans 1'2' and 3'4' of the cutting lines, and the
-    // marks of the cut points and of K and L.
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    for (const Sp& q : {one, two, k, three, four, l}) box.Line(q.f, q.h);
-    box.Line(two.h, one.h);
-    box.Line(three.h, four.h);
-    box.Dots({one.f, two.f, one.h, two.h, three.f, four.f, three.h, four.h}, AuxiliaryMark);
-    box.Dots({k.h, k.f, l.h, l.f}, FoundMark);
-    box.Labels(PointNameH, Times, Italic,
-               {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
-                BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
-                BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"), BoxLabel(f.f, -5, -21, "F''"),
-                BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
+// The triangles ABC and DEF.
+constexpr BoxPoint GivenA = {40, -50, 10};
+constexpr BoxPoint GivenB = {110, -63, 65};
+constexpr BoxPoint GivenC = {170, -10, 43};
+constexpr BoxPoint GivenD = {30, -15, 60};
+constexpr BoxPoint GivenE = {140, -67, 5};
+constexpr BoxPoint GivenF = {185, -30, 30};
+// The overlap of the plans as the sketch shades it, the outlines drawn over
+// it covering its edges: the quadrangle of the points of A'C', A'C', D'E'
+// and D'F' at these x, each a unit or two along its edge from where the
+// edge crosses D'F', D'E', A'B' and A'B'.
+constexpr double ShadeUX = 145.3;
+constexpr double ShadeVX = 98.5;
+constexpr double ShadeWX = 74;
+constexpr double ShadeZX = 88.9;
+
+// The frontally projecting plane through DE cuts AC at 1 and BC at 2; the
+// plan of 1-2 meets D'E' at K'.  The plane through DF gives 3, 4 and L
+// alike.  The shaded overlap of the plans is the quadrangle U V W Z: U and
+// V of AC, W of DE, Z of DF.
+enum : int { A, B, C, D, E, F, One, Two, K, Three, Four, L, U, V, W, Z, PointCount };
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+
+void Construct(Pt origin) {
+    P[A] = Placed(origin, GivenA);
+    P[B] = Placed(origin, GivenB);
+    P[C] = Placed(origin, GivenC);
+    P[D] = Placed(origin, GivenD);
+    P[E] = Placed(origin, GivenE);
+    P[F] = Placed(origin, GivenF);
+    P[One] = WithPlanOn(FrontsMeet(P[D], P[E], P[A], P[C]), P[A], P[C]);
+    P[Two] = WithPlanOn(FrontsMeet(P[D], P[E], P[B], P[C]), P[B], P[C]);
+    P[K] = WithFrontOn(PlansMeet(P[D], P[E], P[One], P[Two]), P[D], P[E]);
+    P[Three] = WithPlanOn(FrontsMeet(P[D], P[F], P[A], P[C]), P[A], P[C]);
+    P[Four] = WithPlanOn(FrontsMeet(P[D], P[F], P[B], P[C]), P[B], P[C]);
+    P[L] = WithFrontOn(PlansMeet(P[D], P[F], P[Three], P[Four]), P[D], P[F]);
+    P[U] = PointAtXInSpace(P[A], P[C], origin.x + ShadeUX);
+    P[V] = PointAtXInSpace(P[A], P[C], origin.x + ShadeVX);
+    P[W] = PointAtXInSpace(P[D], P[E], origin.x + ShadeWX);
+    P[Z] = PointAtXInSpace(P[D], P[F], origin.x + ShadeZX);
 }
 
+// The names of A'' and D'', left of the leftmost vertices of the fronts,
+// and of F'' and F', over F in both views.
+constexpr Pt LeftOfLeftVertex = {-22, -10};
+constexpr Pt AboveF = {-5, -21};
+
+void Draw(Pt origin) {
+    Construct(origin);
+    // The triangles, then the section of ABC and the overlap of the plans
+    // shaded over them, outlined in white.
+    Select(ThinErasePen);
+    Select(Figure);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    front.Polygon({D, E, F});
+    plan.Polygon({D, E, F});
+    Select(Section);
+    front.Polygon({Two, One, Three, Four});
+    plan.Polygon({U, V, W, Z});
+    // The visible edges, then the hidden ones.
+    Select(OutlinePen);
+    front.Path({Two, E, F, Four});
+    front.Path({C, B, A, One});
+    front.Path({K, D, L});
+    front.Line(C, Three);
+    plan.Path({A, B, C, U});
+    plan.Path({L, F, E, K});
+    plan.Path({W, D, Z});
+    plan.Line(V, A);
+    Select(HiddenPen);
+    front.Line(One, Three);
+    front.Line(Four, L);
+    front.Line(Two, K);
+    plan.Line(D, F);
+    plan.Line(D, E);
+    plan.Line(A, C);
+    // The line of intersection KL.
+    plan.Line(Result, K, L);
+    front.Line(Result, K, L);
+    // The link lines, the plans 1'2' and 3'4' of the cutting lines, and the
+    // marks of the cut points and of K and L.
+    Select(ThinLinePen);
+    for (int i : {One, Two, K, Three, Four, L}) TwoViewLink(front, plan, i);
+    plan.Line(Two, One);
+    plan.Line(Three, Four);
+    Marks(front, plan, {One, Two, Three, Four}, AuxiliaryMark);
+    Marks(front, plan, {K, L}, FoundMark);
+    Names({{front, A, LeftOfLeftVertex, "A''"},
+           {front, B, {-13, -15}, "B''"},
+           {front, C, {6, -8}, "C''"},
+           {plan, A, {-17, -10}, "A'"},
+           {plan, B, {-22, -5}, "B'"},
+           {plan, C, {4, -4}, "C'"},
+           {front, D, LeftOfLeftVertex, "D''"},
+           {front, E, {9, -10}, "E''"},
+           {front, F, AboveF, "F''"},
+           {plan, D, {-18, -10}, "D'"},
+           {plan, E, {-4, -16}, "E'"},
+           {plan, F, AboveF, "F'"}});
+}
+
+}  // namespace cut_triangles
+
 // ------------------------------------------------------------- drawing 5
+// Wrong: the plane of the crossing lines a, b and the plane of the parallel
+// lines m, n are cut by two frontal planes, which gives only the frontal
+// projection of the line of intersection.
+namespace front_only {
+
 // a = a1a2 and b = a2a3 cross at a2; m = m1m2 and n = n1n2 are parallel;
 // the two frontal planes by the depths of their horizontal traces, drawn
 // from x 10 to 190.
-struct CrossingAndParallelLines {
-    BoxPoint a1, a2, a3, m1, m2, n1, n2;
-    double nearPlaneDepth, farPlaneDepth;
-};
-constexpr CrossingAndParallelLines CrossingAndParallel = {.a1 = {15, -5, 25},
-                                                          .a2 = {60, -45, 65},
-                                                          .a3 = {80, -25, 15},
-                                                          .m1 = {105, -20, 10},
-                                                          .m2 = {160, -60, 70},
-                                                          .n1 = {135, 0, 10},
-                                                          .n2 = {190, -40, 70},
-                                                          .nearPlaneDepth = 50,
-                                                          .farPlaneDepth = 32};
+constexpr BoxPoint GivenA1 = {15, -5, 25};
+constexpr BoxPoint GivenA2 = {60, -45, 65};
+constexpr BoxPoint GivenA3 = {80, -25, 15};
+constexpr BoxPoint GivenM1 = {105, -20, 10};
+constexpr BoxPoint GivenM2 = {160, -60, 70};
+constexpr BoxPoint GivenN1 = {135, 0, 10};
+constexpr BoxPoint GivenN2 = {190, -40, 70};
+constexpr double NearPlaneDepth = 50;
+constexpr double FarPlaneDepth = 32;
 constexpr double FrontalTraceFromX = 10;
 constexpr double FrontalTraceToX = 190;
 // The front of the line KL found is drawn on past K by 0.8 of KL, past L by
@@ -404,136 +511,162 @@ constexpr double FrontalTraceToX = 190;
 constexpr double KLPastK = 0.8;
 constexpr double KLPastL = 1.5;
 
-// The point of the line pq in the frontal plane whose horizontal trace is
-// at design height y: its plan where p'q' crosses that trace, its front on
-// p''q'' above.
-Sp InFrontalPlane(const Sp& p, const Sp& q, double y) {
-    const Pt h = OnLineAtY(p.h, q.h, y);
-    return Sp{OnLineAtX(p.f, q.f, h.x), h};
-}
-
-// The points where the near and the far frontal plane cut a, b, m and n,
-// and K'' and L'': where the lines each plane cuts from the two planes of
-// the lines meet (in the far plane, parallel to those of the near one),
-// with the ends of K''L'''s extensions.
-struct FrontOnlyFigure {
-    Sp a1, a2, a3, m1, m2, n1, n2;
-    Sp aNear, bNear, mNear, nNear, aFar, mFar, nFar;
-    Pt k, l, pastK, pastL;
+// The ends of the horizontal traces of the near and the far frontal plane,
+// the points where those planes cut a, b, m and n, and K and L: where the
+// lines each plane cuts from the two planes of the lines meet (in the far
+// plane, parallel to those of the near one), with the ends of KL's
+// extensions.
+enum : int {
+    A1,
+    A2,
+    A3,
+    M1,
+    M2,
+    N1,
+    N2,
+    NearTraceLeft,
+    NearTraceRight,
+    FarTraceLeft,
+    FarTraceRight,
+    ANear,
+    BNear,
+    MNear,
+    NNear,
+    AFar,
+    MFar,
+    NFar,
+    K,
+    L,
+    PastK,
+    PastL,
+    PointCount
 };
-FrontOnlyFigure ConstructFrontOnly() {
-    FrontOnlyFigure p;
-    p.a1 = Placed(CrossingAndParallel.a1);
-    p.a2 = Placed(CrossingAndParallel.a2);
-    p.a3 = Placed(CrossingAndParallel.a3);
-    p.m1 = Placed(CrossingAndParallel.m1);
-    p.m2 = Placed(CrossingAndParallel.m2);
-    p.n1 = Placed(CrossingAndParallel.n1);
-    p.n2 = Placed(CrossingAndParallel.n2);
-    const double nearY = BoxPt(0, CrossingAndParallel.nearPlaneDepth).y;
-    const double farY = BoxPt(0, CrossingAndParallel.farPlaneDepth).y;
-    p.aNear = InFrontalPlane(p.a1, p.a2, nearY);
-    p.bNear = InFrontalPlane(p.a2, p.a3, nearY);
-    p.mNear = InFrontalPlane(p.m1, p.m2, nearY);
-    p.nNear = InFrontalPlane(p.n1, p.n2, nearY);
-    p.aFar = InFrontalPlane(p.a1, p.a2, farY);
-    p.mFar = InFrontalPlane(p.m1, p.m2, farY);
-    p.nFar = InFrontalPlane(p.n1, p.n2, farY);
-    p.k = Meet(p.mNear.f, p.nNear.f, p.aNear.f, p.bNear.f);
-    p.l = Meet(p.mFar.f, Slope(p.mNear.f, p.nNear.f), p.aFar.f, Slope(p.aNear.f, p.bNear.f));
-    p.pastK = ExtendedPast(p.k, p.l, KLPastK);
-    p.pastL = ExtendedPast(p.l, p.k, KLPastL);
-    return p;
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+
+// Where the frontal plane of depth y (a design y of the plan) cuts the line
+// pq: its plan where p'q' crosses that plane's trace, its front on p''q''
+// above.
+Pt3 CutByFrontalPlane(double y, Pt3 p, Pt3 q) { return WithFrontOn(OnLineAtY(Plan(p), Plan(q), y), p, q); }
+
+void Construct(Pt origin) {
+    P[A1] = Placed(origin, GivenA1);
+    P[A2] = Placed(origin, GivenA2);
+    P[A3] = Placed(origin, GivenA3);
+    P[M1] = Placed(origin, GivenM1);
+    P[M2] = Placed(origin, GivenM2);
+    P[N1] = Placed(origin, GivenN1);
+    P[N2] = Placed(origin, GivenN2);
+    P[NearTraceLeft] = Placed(origin, {FrontalTraceFromX, 0, NearPlaneDepth});
+    P[NearTraceRight] = Placed(origin, {FrontalTraceToX, 0, NearPlaneDepth});
+    P[FarTraceLeft] = Placed(origin, {FrontalTraceFromX, 0, FarPlaneDepth});
+    P[FarTraceRight] = Placed(origin, {FrontalTraceToX, 0, FarPlaneDepth});
+    const double nearY = P[NearTraceLeft].y;
+    const double farY = P[FarTraceLeft].y;
+    P[ANear] = CutByFrontalPlane(nearY, P[A1], P[A2]);
+    P[BNear] = CutByFrontalPlane(nearY, P[A2], P[A3]);
+    P[MNear] = CutByFrontalPlane(nearY, P[M1], P[M2]);
+    P[NNear] = CutByFrontalPlane(nearY, P[N1], P[N2]);
+    P[AFar] = CutByFrontalPlane(farY, P[A1], P[A2]);
+    P[MFar] = CutByFrontalPlane(farY, P[M1], P[M2]);
+    P[NFar] = CutByFrontalPlane(farY, P[N1], P[N2]);
+    P[K] = FromProjection(FrontsMeet(P[MNear], P[NNear], P[ANear], P[BNear]), InFront, nearY);
+    P[L] = FromProjection(
+        Meet(Front(P[MFar]), FrontSlope(P[MNear], P[NNear]), Front(P[AFar]), FrontSlope(P[ANear], P[BNear])), InFront,
+        farY);
+    P[PastK] = ExtendedPast(P[K], P[L], KLPastK);
+    P[PastL] = ExtendedPast(P[L], P[K], KLPastL);
 }
 
-// Wrong: the plane of the crossing lines a, b and the plane of the parallel
-// lines m, n are cut by two frontal planes, which gives only the frontal
-// projection of the line of intersection.
-void FrontalPlanesGiveFrontOnly() {
-    UseBox6(5);
-    const FrontOnlyFigure p = ConstructFrontOnly();
+// The names of m'' and n'' over the upper ends of the parallel lines.
+constexpr Pt OverUpperEnd = {-10, -17};
 
-    Select(ThickPen(Black));
-    Select(ColorBrush(White));
-    box.Path({p.a1.h, p.a2.h, p.a3.h});
-    box.Path({p.a1.f, p.a2.f, p.a3.f});
-    box.Line(p.m1.h, p.m2.h);
-    box.Line(p.m1.f, p.m2.f);
-    box.Line(p.n1.h, p.n2.h);
-    box.Line(p.n1.f, p.n2.f);
-    Select(Result);
-    box.Line(p.pastK, p.pastL);
-    Select(ThinPen(Black));
-    for (double depth : {CrossingAndParallel.nearPlaneDepth, CrossingAndParallel.farPlaneDepth})
-        box.Line(BoxPt(FrontalTraceFromX, depth), BoxPt(FrontalTraceToX, depth));
-    for (const Sp* q : {&p.aNear, &p.aFar, &p.bNear, &p.mNear, &p.nNear, &p.nFar}) box.Line(q->f, q->h);
-    box.Line(p.nNear.f, p.k);
-    box.Line(p.aNear.f, p.k);
-    box.Line(p.aFar.f, p.l);
-    box.Line(p.nFar.f, p.l);
-    box.Dots({p.aNear.f, p.aNear.h, p.aFar.f, p.aFar.h, p.bNear.f, p.bNear.h, p.mNear.f, p.mNear.h, p.nNear.f,
-              p.nNear.h, p.nFar.h, p.nFar.f},
-             AuxiliaryMark);
-    box.Dots({p.k, p.l}, FoundMark);
-    box.Labels(PointNameH, Times, Italic,
-               {BoxLabel(p.a1.h, 10, 25, "a'"), BoxLabel(p.a3.h, -3, 17, "b'"), BoxLabel(p.a1.f, 10, -35, "a''"),
-                BoxLabel(p.a3.f, -10, 3, "b''"), BoxLabel(p.m2.f, -10, -17, "m''"), BoxLabel(p.n2.f, -10, -17, "n''"),
-                BoxLabel(p.m2.h, -29, -11, "m'"), BoxLabel(p.n2.h, -25, -11, "n'")});
+void Draw(Pt origin) {
+    Construct(origin);
+    Select(OutlinePen);
+    plan.Path({A1, A2, A3});
+    front.Path({A1, A2, A3});
+    plan.Line(M1, M2);
+    front.Line(M1, M2);
+    plan.Line(N1, N2);
+    front.Line(N1, N2);
+    front.Line(Result, PastK, PastL);
+    // The frontal planes' horizontal traces, the link lines of the points
+    // they cut, and the lines they cut from the planes of a, b and of m, n.
+    Select(ThinLinePen);
+    plan.Line(NearTraceLeft, NearTraceRight);
+    plan.Line(FarTraceLeft, FarTraceRight);
+    for (int i : {ANear, AFar, BNear, MNear, NNear, NFar}) TwoViewLink(front, plan, i);
+    front.Line(NNear, K);
+    front.Line(ANear, K);
+    front.Line(AFar, L);
+    front.Line(NFar, L);
+    Marks(front, plan, {ANear, AFar, BNear, MNear, NNear, NFar}, AuxiliaryMark);
+    front.Dots(MarkPen, MarkBrush, {K, L}, FoundMark);
+    Names({{plan, A1, {10, 25}, "a'"},
+           {plan, A3, {-3, 17}, "b'"},
+           {front, A1, {10, -35}, "a''"},
+           {front, A3, {-10, 3}, "b''"},
+           {front, M2, OverUpperEnd, "m''"},
+           {front, N2, OverUpperEnd, "n''"},
+           {plan, M2, {-29, -11}, "m'"},
+           {plan, N2, {-25, -11}, "n'"}});
 }
+
+}  // namespace front_only
 
 // ------------------------------------------------------------- drawing 6
-// The planes by their traces.
-constexpr PlaneTraces BelowAxisSigma = {{10, -70}, {50, 0}, {190, 60}};
-constexpr PlaneTraces BelowAxisOmega = {{175, -65}, {105, 0}, {160, 70}};
-// The line of intersection is drawn up to x 190, its extension back to x 15.
-constexpr double BelowAxisLineToX = 190;
-constexpr double BelowAxisExtensionFromX = 15;
-
-// N' where the horizontal traces cross, M'' where the frontal ones do (on
-// their extensions below the axis), the end of the line MN drawn and the
-// end of its extension back.
-struct BelowAxisFigure {
-    PlaneTraces sigma, omega;
-    Sp n, m, lineEnd, extensionEnd;
-};
-BelowAxisFigure ConstructBelowAxis() {
-    BelowAxisFigure p;
-    p.sigma = Placed(BelowAxisSigma);
-    p.omega = Placed(BelowAxisOmega);
-    p.n = WithFrontOnAxis(Meet(p.sigma.h, p.sigma.x, p.omega.h, p.omega.x));
-    p.m = WithPlanOnAxis(Meet(p.sigma.f, p.sigma.x, p.omega.f, p.omega.x));
-    const double lineEndX = BoxPt(BelowAxisLineToX, 0).x;
-    const double extensionFromX = BoxPt(BelowAxisExtensionFromX, 0).x;
-    p.lineEnd = {OnLineAtX(p.n.f, p.m.f, lineEndX), OnLineAtX(p.m.h, p.n.h, lineEndX)};
-    p.extensionEnd = {OnLineAtX(p.n.f, p.m.f, extensionFromX), OnLineAtX(p.m.h, p.n.h, extensionFromX)};
-    return p;
-}
-
 // Right: the frontal traces meet only on their extensions below the axis;
 // M'' is that point, N' = h0(Σ) x h0(Ω), and the line runs through M and N
 // across the box.
-void FrontalTracesMeetBelowAxis() {
-    UseBox6(6);
-    const BelowAxisFigure p = ConstructBelowAxis();
-    const Sp &n = p.n, &m = p.m;
+namespace below_axis {
 
-    Traces(p.sigma, p.omega);
-    Select(Result);
-    box.Line(n.h, p.lineEnd.h);
-    box.Line(n.f, p.lineEnd.f);
-    Select(DashedPen(Black));
-    box.Line(m.f, p.omega.x);
-    box.Line(m.f, p.sigma.x);
-    Select(Extension);
-    box.Line(n.h, p.extensionEnd.h);
-    box.Line(n.f, p.extensionEnd.f);
-    AxisAndLinks({n, m});
-    box.Dots({n.h, n.f, m.f, m.h}, FoundMark);
-    TraceNameLabels(
-        TraceLetterH, TraceIndexH, TracePlaneH,
-        {NameOfTrace(FrontTrace, p.sigma.f, 19, -5, "(S)"), NameOfTrace(FrontTrace, p.omega.f, -46, -10, "(W)"),
-         NameOfTrace(PlanTrace, p.sigma.h, -29, -32, "(S)"), NameOfTrace(PlanTrace, p.omega.h, -54, -16, "(W)")});
+// The planes by their traces.
+constexpr PlaneTraces GivenSigma = {{10, -70}, 50, {190, 60}};
+constexpr PlaneTraces GivenOmega = {{175, -65}, 105, {160, 70}};
+// The line of intersection is drawn up to x 190, its extension back to x 15.
+constexpr double LineToX = 190;
+constexpr double ExtensionFromX = 15;
+
+// N where the horizontal traces cross, M where the frontal ones do (on
+// their extensions below the axis), the end of the line MN drawn and the
+// end of its extension back.
+enum : int { N = OmegaEnd, M, LineEnd, ExtensionEnd, PointCount };
+PointTable<PointCount> P;
+const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+
+void Construct(Pt origin) {
+    PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
+    P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
+    P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
+    P[LineEnd] = PointAtXInSpace(P[M], P[N], origin.x + LineToX);
+    P[ExtensionEnd] = PointAtXInSpace(P[M], P[N], origin.x + ExtensionFromX);
 }
+
+void Draw(Pt origin) {
+    Construct(origin);
+    Traces(front, plan);
+    plan.Line(Result, N, LineEnd);
+    front.Line(Result, N, LineEnd);
+    // The frontal traces run on below the axis to M''.
+    front.Line(HiddenPen, M, OmegaX);
+    front.Line(M, SigmaX);
+    plan.Line(Extension, N, ExtensionEnd);
+    front.Line(Extension, N, ExtensionEnd);
+    AxisAndLinks(front, plan, {N, M});
+    Marks(front, plan, {N, M}, FoundMark);
+    TraceNames({NameOfTrace(front, SigmaF, FrontTrace, {19, -5}, "(S)"),
+                NameOfTrace(front, OmegaF, FrontTrace, {-46, -10}, "(W)"),
+                NameOfTrace(plan, SigmaH, PlanTrace, {-29, -32}, "(S)"),
+                NameOfTrace(plan, OmegaH, PlanTrace, {-54, -16}, "(W)")});
+}
+
+}  // namespace below_axis
+
+// The drawings in the order of their boxes.
+using BoxDrawing = void (*)(Pt origin);
+constexpr BoxDrawing Drawings[] = {wrong_edges::Draw,   traces_meet::Draw, wrong_point::Draw,
+                                   cut_triangles::Draw, front_only::Draw,  below_axis::Draw};
 
 // The question over the boxes, in two lines: the first from the window's
 // left, the second, shorter, set to the right under it.
@@ -546,12 +679,8 @@ constexpr Pt QuestionTailAt = {300, 35};
 void positional_quiz::DrawQuestion3() {
     using namespace positional_quiz;
     SelectTextColour(BlackText);  // the drawings' names, as the heading's
-    ProjectingPlaneLinkedToWrongEdges();
-    TracesMeetInMAndN();
-    ParallelPlanTracesWrongPoint();
-    TrianglesCutByProjectingPlanes();
-    FrontalPlanesGiveFrontOnly();
-    FrontalTracesMeetBelowAxis();
+    const int boxes = int(std::size(Drawings));
+    for (int k = 0; k < boxes; ++k) Drawings[k](AnswerSlotOrigin(boxes, k));
     HeadingText(QuestionAt.x, QuestionAt.y, "3. Отметьте чертежи, на которых пересечение");
     HeadingText(QuestionTailAt.x, QuestionTailAt.y, "плоскостей  найдено  правильно");
 }
