@@ -933,11 +933,19 @@ void surfaces_quiz::DrawCube() {
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
-// left end, a groove midway between the shank and the head, a hexagonal
-// head from the side and the part's end view (the hexagon with a vertex
-// straight down, and the circles of the shank and of its chamfered end).
+// left end, a groove midway between the shank and the head, and a hexagonal
+// head.  The front view (x, z) shows it from the side; the profile view
+// (y, z), set to the right of it, shows it from its left end: the hexagon,
+// a vertex straight down, behind the circles of the shank and of its
+// chamfered end.
 namespace {
-constexpr double PartAxisBelowTop = 200;  // from the exercise's top
+namespace turned_part {
+// The givens: the axis, level, its height below the exercise's top and its
+// depth (the x at which the profile view stands on the sheet); the shank's
+// ends and radius, the chamfer, the groove's radius, the head's faces and
+// its hexagon's circumradius, and how far the centre lines overhang.
+constexpr double AxisBelowTop = 200;
+constexpr double AxisDepth = 362;
 constexpr double ShankLeft = 60;
 constexpr double ShankRight = 190;
 constexpr double ShankRadius = 50;
@@ -945,45 +953,95 @@ constexpr double Chamfer = 10;
 constexpr double GrooveRadius = 10;
 constexpr double HeadLeft = 210;
 constexpr double HeadRight = 255;
-constexpr double EndViewX = 362;
 constexpr double HexagonCircumradius = 80;
+constexpr int HexagonCorners = 6;
 constexpr double PartCentreLineOverhang = 10;
-constexpr double GrooveX = (ShankRight + HeadLeft) / 2;
 constexpr double ChamferedRadius = ShankRadius - Chamfer;
+
+// The outline's points above and below the axis: the chamfered end's, the
+// shank's at the chamfer and its lower right corner, and the groove's
+// centres on the shank's outline, midway between the shank and the head;
+// the ends of the axis's centre line in the front view; the axis seen
+// end-on and the ends of the profile view's centre lines; and the head's
+// hexagon on its left and its right face, from the vertex straight down
+// round every sixth of a turn, the vertex straight up opposite it.
+enum : int {
+    EndTop,
+    EndBottom,
+    ShankTopLeft,
+    ShankBottomLeft,
+    ShankBottomRight,
+    GrooveTop,
+    GrooveBottom,
+    AxisLeft,
+    AxisRight,
+    EndCentre,
+    EndLevelLeft,
+    EndLevelRight,
+    EndUprightTop,
+    EndUprightBottom,
+    SingleCount
+};
+constexpr PointFamily LeftFace{SingleCount, HexagonCorners}, RightFace{LeftFace.End(), HexagonCorners};
+constexpr int VertexDown = 0, VertexUp = HexagonCorners / 2;
+PointTable<RightFace.End()> P;
+const View front(DesignUnits, P, Projection::Front), end(DesignUnits, P, Projection::Profile);
+
+void Construct() {
+    const Pt3 axis = {0, AxisDepth, Answers.top + AxisBelowTop};
+    auto onOutline = [&](double x, double r) { return axis + Pt3{x, 0, r}; };
+    const double chamferedEnd = ShankLeft - Chamfer;
+    P[EndTop] = onOutline(chamferedEnd, -ChamferedRadius);
+    P[EndBottom] = onOutline(chamferedEnd, ChamferedRadius);
+    P[ShankTopLeft] = onOutline(ShankLeft, -ShankRadius);
+    P[ShankBottomLeft] = onOutline(ShankLeft, ShankRadius);
+    P[ShankBottomRight] = onOutline(ShankRight, ShankRadius);
+    const double grooveX = (ShankRight + HeadLeft) / 2;
+    P[GrooveTop] = onOutline(grooveX, -ShankRadius);
+    P[GrooveBottom] = onOutline(grooveX, ShankRadius);
+    P[AxisLeft] = onOutline(chamferedEnd - PartCentreLineOverhang, 0);
+    P[AxisRight] = onOutline(HeadRight + PartCentreLineOverhang, 0);
+    // The head's vertices, each a corner of the hexagon about the axis in
+    // the profile view, on both faces.
+    const Pt centre = ProjectionOf(axis, Projection::Profile);
+    for (int k = 0; k < HexagonCorners; ++k) {
+        const Pt corner = PointOnEllipse(centre, HexagonCircumradius, HexagonCircumradius,
+                                         90 + 360 * k / HexagonCorners);
+        P[LeftFace(k)] = FromProjection(corner, Projection::Profile, HeadLeft);
+        P[RightFace(k)] = FromProjection(corner, Projection::Profile, HeadRight);
+    }
+    // The end view's centre lines overhang the hexagon: across its flats,
+    // up and down past its vertices.
+    P[EndCentre] = axis;
+    const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / HexagonCorners);
+    P[EndLevelLeft] = axis - Pt3{0, halfAcrossFlats + PartCentreLineOverhang, 0};
+    P[EndLevelRight] = axis + Pt3{0, halfAcrossFlats + PartCentreLineOverhang, 0};
+    P[EndUprightTop] = axis - Pt3{0, 0, HexagonCircumradius + PartCentreLineOverhang};
+    P[EndUprightBottom] = axis + Pt3{0, 0, HexagonCircumradius + PartCentreLineOverhang};
+}
+}  // namespace turned_part
 }  // namespace
 
 void surfaces_quiz::DrawPart() {
-    const double axisY = Answers.top + PartAxisBelowTop;
-    auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
-    // The side view: the hexagon's vertices straight up and down bound the
-    // head, and its slanting edges show at half the circumradius.
-    const double edgeHeight = HexagonCircumradius / 2;
-    sheet.Rectangle(Outline, ColorBrush(White), at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
-    sheet.Polygon(Outline, ColorBrush(White),
-                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -ChamferedRadius),
-                   at(ShankLeft - Chamfer, ChamferedRadius), at(ShankLeft, ShankRadius)});
-    const Pt grooveTop = at(GrooveX, -ShankRadius), grooveBottom = at(GrooveX, ShankRadius);
+    using namespace turned_part;
+    Construct();
+    // The front view: the shank and its chamfered end, the groove's arcs, the
+    // head between its top and bottom vertices and its lateral edges.
+    sheet.Rectangle(Outline, ColorBrush(White), front.Stored(ShankTopLeft), front.Stored(ShankBottomRight));
+    sheet.Polygon(
+        Outline, ColorBrush(White),
+        {front.Stored(ShankTopLeft), front.Stored(EndTop), front.Stored(EndBottom), front.Stored(ShankBottomLeft)});
+    const Pt grooveTop = front.Stored(GrooveTop), grooveBottom = front.Stored(GrooveBottom);
     sheet.CircleArc(Outline, grooveTop, GrooveRadius, grooveTop + Leftward, grooveTop + Rightward);
     sheet.CircleArc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
-    sheet.Rectangle(Outline, ColorBrush(White), at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
-    sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
-    sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
+    sheet.Rectangle(Outline, ColorBrush(White), front.Stored(LeftFace(VertexUp)), front.Stored(RightFace(VertexDown)));
+    for (int k = VertexDown + 1; k < VertexUp; ++k) front.Line(Outline, LeftFace(k), RightFace(k));
     // The end view.
-    const Pt centre = at(EndViewX, 0);
-    Pt hexagon[6];
-    for (int i = 0; i < static_cast<int>(std::size(hexagon)); ++i) {
-        const double a = Radians(90 + 60 * i);
-        hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
-    }
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    end.Polygon(Outline, ColorBrush(White), LeftFace);
+    const Pt centre = end.Stored(EndCentre);
     sheet.Circle(Outline, centre, ShankRadius);
     sheet.Circle(Outline, centre, ChamferedRadius);
-    const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
-    const double overhang = PartCentreLineOverhang;
-    sheet.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
-    sheet.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
-    sheet.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)),
-               at(EndViewX, HexagonCircumradius + overhang));
+    front.Line(CentrePen, AxisLeft, AxisRight);
+    end.Line(CentrePen, EndLevelLeft, EndLevelRight);
+    end.Line(CentrePen, EndUprightTop, EndUprightBottom);
 }
