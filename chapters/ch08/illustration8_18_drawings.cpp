@@ -208,14 +208,18 @@ constexpr double OuterRadius = CircleRadius + TubeRadius;
 constexpr double InnerOutlineRadius = CircleRadius - TubeRadius + InnerOutlineAllowance;
 
 // The centre, and the centres of the tube's sections in the plane of the
-// axis, seen as the two circles of the horizontal view.
-enum : int { TorusCentre, LeftSection, RightSection, PointCount };
+// axis, seen as the two circles of the horizontal view; the ends of the
+// upright centre line through both views, from below the horizontal view's
+// tube to above the frontal outline.
+enum : int { TorusCentre, LeftSection, RightSection, CentreLineBottom, CentreLineTop, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 void Construct(AnswerBox box) {
     P[TorusCentre] = box.InSpace(Centre);
     SetDiameterEnds(box, P, LeftSection, RightSection, Centre, CircleRadius);
+    P[CentreLineBottom] = P[TorusCentre] + Pt3{0, TubeRadius + AxisEndOverhang, 0};
+    P[CentreLineTop] = P[TorusCentre] - Pt3{0, 0, OuterRadius + AxisEndOverhang};
 }
 }  // namespace half_torus
 
@@ -227,8 +231,7 @@ void Q2Torus(AnswerBox box) {
     const Pt left = plan.Stored(LeftSection), right = plan.Stored(RightSection);
     LevelAxisCentreLines(left, r, right, r, CentreLineOverhang);
     LevelCentreLine(o, OuterRadius, AxisOverhang);
-    sheet.Line(CentrePen, plan.Stored(TorusCentre) + Pt{0, r + AxisEndOverhang},
-               o - Pt{0, OuterRadius + AxisEndOverhang});
+    LineBetweenViews(CentrePen, plan, CentreLineBottom, front, CentreLineTop);
     // The upper halves of the centre circle and of the outer and inner
     // outlines.
     sheet.CircleArc(CentrePen, o, CircleRadius, o + Rightward, o + Leftward);
@@ -246,23 +249,36 @@ namespace inclined_cone {
 // frontal view's generator from the left end to the apex, how far the
 // axis overhangs, and the equal-length marks: one across the middle of
 // the base's right half, one on the upper half of the ellipse's upright
-// axis, PlanMarkY below the box's middle (a little above that half's
-// middle, where the drawing sets it), rising PlanMarkHalfRise to either
-// side.
+// axis (the radius), PlanMarkBelowTop below the ellipse's top (a little
+// above that half's middle, where the drawing sets it), rising
+// PlanMarkHalfRise to either side.
 constexpr Pt3 BaseLeftEnd = {70, 48, -12};
 constexpr Pt3 BaseRightEnd = {110, 48, -87};
 constexpr double GeneratorSlope = 3.0 / 20;
 constexpr double ConeAxisOverhang = 5;
 constexpr double MarkHalfLength = 5;
-constexpr double PlanMarkY = 25.5;
+constexpr double PlanMarkBelowTop = 20;
 constexpr double PlanMarkHalfRise = 2.5;
 
 // The ends and the centre of the base's diameter, the apex on the
 // perpendicular to the diameter through its centre, all on the axis's level
 // line in the horizontal view; the feet of the two contour generators on
 // the base, where the tangents from the apex's horizontal view touch the
-// base's ellipse (the apex lies outside it); and the plan's mark.
-enum : int { BaseLeft, BaseRight, BaseCentre, Apex, ContourFoot, MirroredContourFoot, PlanMark, PointCount };
+// base's ellipse (the apex lies outside it); the ends of the axis's centre
+// line in the frontal view and of the plan's mark.
+enum : int {
+    BaseLeft,
+    BaseRight,
+    BaseCentre,
+    Apex,
+    ContourFoot,
+    MirroredContourFoot,
+    AxisBelowBase,
+    AxisBeyondApex,
+    PlanMarkStart,
+    PlanMarkEnd,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -287,26 +303,28 @@ void Construct(AnswerBox box) {
     auto onBase = [&](Pt foot) { return AtHeight(foot, PointAtX(baseLeft, Slope(baseLeft, baseRight), foot.x).y); };
     P[ContourFoot] = onBase(feet.a);
     P[MirroredContourFoot] = onBase(MirrorInLevel(feet.a, axisPlanY));
-    P[PlanMark] = {centre.x, box.middle + PlanMarkY, centre.y};
+    const Pt along = (apex - centre) / Distance(apex, centre);
+    P[AxisBelowBase] = FromProjection(centre - ConeAxisOverhang * along, Projection::Front, axisPlanY);
+    P[AxisBeyondApex] = FromProjection(apex + ConeAxisOverhang * along, Projection::Front, axisPlanY);
+    const Pt planMark = {centre.x, axisPlanY - BaseRadius() + PlanMarkBelowTop};
+    P[PlanMarkStart] = AtHeight(planMark + Pt{-MarkHalfLength, PlanMarkHalfRise}, centre.y);
+    P[PlanMarkEnd] = AtHeight(planMark + Pt{MarkHalfLength, -PlanMarkHalfRise}, centre.y);
 }
 }  // namespace inclined_cone
 
 void Q2Cone(AnswerBox box) {
     using namespace inclined_cone;
     Construct(box);
-    const Pt baseCentre = front.Stored(BaseCentre), apex = front.Stored(Apex);
+    const Pt baseCentre = front.Stored(BaseCentre);
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
-    const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
-    sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
+    front.Line(CentrePen, AxisBelowBase, AxisBeyondApex);
     sheet.Line(CentrePen, plan.Stored(BaseLeft) - Pt{AxisOverhang, 0}, plan.Stored(Apex) + Pt{AxisOverhang, 0});
     UprightCentreLine(plan.Stored(BaseCentre), BaseRadius(), CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
     for (const int i : {BaseLeft, BaseRight, Apex}) LineBetweenViews(ThinPen(Black), front, i, plan, i);
     MarkAcross(Midpoint(baseCentre, front.Stored(BaseRight)), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
-    const Pt planMark = plan.Stored(PlanMark);
-    sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
-               planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
+    plan.Line(ThinPen(Black), PlanMarkStart, PlanMarkEnd);
     // The outline.
     front.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
     sheet.Ellipse(Outline, plan.Stored(BaseCentre), HalfAcross(), BaseRadius());
@@ -399,8 +417,20 @@ constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
 // the distance of A'' from the centre in the frontal view), seen from above
 // as the level line through the point of the contour (from the apex to the
 // base's right end) that far across from the axis; the ends of the
-// parallel's level diameter.
-enum : int { BaseCentre, BaseLeft, BaseRight, Apex, A, ParallelLeft, ParallelRight, PointCount };
+// parallel's level diameter; and the ends of the upright centre line through
+// both views, from above the frontal view's circle to below the apex.
+enum : int {
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    Apex,
+    A,
+    ParallelLeft,
+    ParallelRight,
+    CentreLineTop,
+    CentreLineBottom,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -418,6 +448,8 @@ void Construct(AnswerBox box) {
     P[A] = {af.x, parallelPlanY, af.y};
     P[ParallelLeft] = {centre.x - rho, parallelPlanY, centre.z};
     P[ParallelRight] = {centre.x + rho, parallelPlanY, centre.z};
+    P[CentreLineTop] = centre - Pt3{0, 0, rd + AxisOverhang};
+    P[CentreLineBottom] = P[Apex] + Pt3{0, CentreLineOverhang, 0};
 }
 }  // namespace cone_towards_viewer
 
@@ -427,7 +459,7 @@ void Q4Cone(AnswerBox box) {
     const double rd = BaseRadius;
     const Pt centre = front.Stored(BaseCentre);
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, plan.Stored(Apex) + Pt{0, CentreLineOverhang});
+    LineBetweenViews(CentrePen, front, CentreLineTop, plan, CentreLineBottom);
     sheet.Circle(Outline, centre, rd);
     plan.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
@@ -451,8 +483,10 @@ static_assert(AAcross * AAcross + AUp * AUp < 1, "A'' lies inside the sphere's f
 
 // The centre, A's parallel (the level circle through A, seen in the frontal
 // view as the level chord through A'') by the ends of its diameter parallel
-// to the frontal plane, and A on it, A' plumb under A'' up the page.
-enum : int { Centre, ParallelLeft, ParallelRight, A, PointCount };
+// to the frontal plane, and A on it, A' plumb under A'' up the page; the
+// ends of the upright centre line between the views, from below the
+// frontal outline to above the horizontal one.
+enum : int { Centre, ParallelLeft, ParallelRight, A, CentreLineTop, CentreLineBottom, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -466,6 +500,8 @@ void Construct(AnswerBox box) {
     P[ParallelLeft] = {level.a.x, o.y, af.y};
     P[ParallelRight] = {level.b.x, o.y, af.y};
     P[A] = {af.x, o.y - HalfChordAt(ParallelRadius(), af.x - o.x), af.y};
+    P[CentreLineTop] = o + Pt3{0, 0, Radius + CentreLineOverhang};
+    P[CentreLineBottom] = o - Pt3{0, Radius + CentreLineOverhang, 0};
 }
 }  // namespace sphere
 
@@ -476,7 +512,7 @@ void Q4Sphere(AnswerBox box) {
     const Pt o = front.Stored(Centre), above = plan.Stored(Centre);
     CircleCentreLines(o, r);
     CircleCentreLines(above, r);
-    sheet.Line(CentrePen, o + Pt{0, r + CentreLineOverhang}, above - Pt{0, r + CentreLineOverhang});
+    LineBetweenViews(CentrePen, front, CentreLineTop, plan, CentreLineBottom);
     sheet.Circle(Outline, o, r);
     sheet.Circle(Outline, above, r);
     // A's parallel in both views, and the link from its right end.
@@ -548,8 +584,9 @@ void Q4Prism(AnswerBox box) {
 namespace cylinder_through_a {
 // The givens: the centres of the lower and the upper base and their
 // radius, A in the frontal view (x, z), the crosses at the centres in the
-// horizontal view.  The far contour generator is drawn FarContourRise above
-// the ends of the bases' diameters it joins.
+// horizontal view.  The far contour generator, parallel to the near one, is
+// drawn FarContourRise above the ends of the bases' diameters it joins, as
+// the figure draws it.
 constexpr Pt3 LowerCentreGiven = {70, 55, 0};
 constexpr Pt3 UpperCentreGiven = {180, 35, -80};
 constexpr Pt AFront = {120, -52};
@@ -561,7 +598,8 @@ constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
 // The bases' centres and the ends of their diameters parallel to the
 // frontal plane (the frontal view's parallelogram); the ends of each base's
 // diameter perpendicular to the axis's horizontal projection, which the
-// near and the far contour generator join; the generator through A, from
+// near contour generator joins, and the far one's ends as it is drawn
+// (above the far ends of those diameters); the generator through A, from
 // the lower base to the upper one, each end found from A'' along the
 // frontal view's axis and then on its base's front half; and A on it, A'
 // where the generator's horizontal view reaches A''.
@@ -576,6 +614,8 @@ enum : int {
     LowerFar,
     UpperNear,
     UpperFar,
+    FarContourLower,
+    FarContourUpper,
     GeneratorLower,
     GeneratorUpper,
     A,
@@ -598,6 +638,8 @@ void Construct(AnswerBox box) {
     P[LowerFar] = AtHeight(lowerDiameter.b, lower.z);
     P[UpperNear] = AtHeight(upperDiameter.a, upper.z);
     P[UpperFar] = AtHeight(upperDiameter.b, upper.z);
+    P[FarContourLower] = AtHeight(lowerDiameter.b - Pt{0, FarContourRise}, lower.z);
+    P[FarContourUpper] = AtHeight(upperDiameter.b - Pt{0, FarContourRise}, upper.z);
     const Pt af = {box.left + AFront.x, box.middle + AFront.y};
     const double kf = front.Slope(LowerCentre, UpperCentre);
     auto endOn = [&](Pt3 base) {
@@ -625,8 +667,7 @@ void Q4Cylinder(AnswerBox box) {
     sheet.Circle(Outline, upper, r);
     BaseCircleInPartSeen(lower, r, plan.Stored(LowerNear), plan.Stored(LowerFar));
     plan.Line(Outline, LowerNear, UpperNear);
-    const Pt farRise = {0, FarContourRise};
-    sheet.Line(Outline, plan.Stored(LowerFar) - farRise, plan.Stored(UpperFar) - farRise);
+    plan.Line(Outline, FarContourLower, FarContourUpper);
     ThinCross(lower, CrossHalfSize);
     ThinCross(upper, CrossHalfSize);
     // The generator through A in both views, linked at its lower end.
@@ -706,15 +747,47 @@ constexpr double OuterRadius = CircleRadius + TubeRadius;
 constexpr double InnerRadius = CircleRadius - TubeRadius;
 
 // The centre and the centre of the tube's section at the left end of the
-// quarter (in the horizontal view the circle of the tube); and the line on
-// the surface on the torus's near side: its start, its bend and its end.
-enum : int { TorusCentre, LeftSection, PieceStart, Bend, PieceEnd, PointCount };
+// quarter (in the horizontal view the circle of the tube); the ends of the
+// tube's sections at the quarter's ends, the frontal view's outer and inner
+// ones (its outline closed there) and the horizontal view's far and near
+// ones (the quarter's outline there); the ends of the horizontal view's
+// centre line; and the line on the surface on the torus's near side: its
+// start, its bend and its end.
+enum : int {
+    TorusCentre,
+    LeftSection,
+    LeftSectionOuter,
+    LeftSectionInner,
+    TopSectionInner,
+    TopSectionOuter,
+    LeftSectionFar,
+    LeftSectionNear,
+    TopSectionFar,
+    TopSectionNear,
+    CentreLineLeft,
+    CentreLineRight,
+    PieceStart,
+    Bend,
+    PieceEnd,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 void Construct(AnswerBox box) {
     P[TorusCentre] = box.InSpace(Centre);
-    P[LeftSection] = P[TorusCentre] - Pt3{CircleRadius, 0, 0};
+    const Pt3 centre = P[TorusCentre];
+    P[LeftSection] = centre - Pt3{CircleRadius, 0, 0};
+    P[LeftSectionOuter] = centre - Pt3{OuterRadius, 0, 0};
+    P[LeftSectionInner] = centre - Pt3{InnerRadius, 0, 0};
+    P[TopSectionInner] = centre - Pt3{0, 0, InnerRadius};
+    P[TopSectionOuter] = centre - Pt3{0, 0, OuterRadius};
+    P[LeftSectionFar] = P[LeftSection] - Pt3{0, TubeRadius, 0};
+    P[LeftSectionNear] = P[LeftSection] + Pt3{0, TubeRadius, 0};
+    P[TopSectionFar] = centre + Pt3{0, -TubeRadius, -CircleRadius};
+    P[TopSectionNear] = centre + Pt3{0, TubeRadius, -CircleRadius};
+    P[CentreLineLeft] = P[LeftSection] - Pt3{TubeRadius + AxisOverhang, 0, 0};
+    P[CentreLineRight] = centre + Pt3{AxisOverhang, 0, 0};
     const Pt o = front.Stored(TorusCentre);
     const Pt upLeft = std::sqrt(0.5) * Pt{1, 1};
     const Pt bend = o - BendFromCentre * upLeft;
@@ -732,7 +805,6 @@ void Construct(AnswerBox box) {
 void Q5Torus(AnswerBox box) {
     using namespace quarter_torus;
     Construct(box);
-    const double r = TubeRadius;
     // The frontal view: the outer and inner outlines and the centre circle,
     // each the quarter from straight up round to the left, closed by the
     // tube's sections at both ends.
@@ -740,15 +812,15 @@ void Q5Torus(AnswerBox box) {
     sheet.CircleArc(Outline, o, OuterRadius, o + Up, o + Leftward);
     sheet.CircleArc(Outline, o, InnerRadius, o + Up, o + Leftward);
     sheet.CircleArc(CentrePen, o, CircleRadius, o + Up, o + Leftward);
-    sheet.Line(Outline, o - Pt{OuterRadius, 0}, o - Pt{InnerRadius, 0});
-    sheet.Line(Outline, o - Pt{0, InnerRadius}, o - Pt{0, OuterRadius});
+    front.Line(Outline, LeftSectionOuter, LeftSectionInner);
+    front.Line(Outline, TopSectionInner, TopSectionOuter);
     ThinCross(o, CrossHalfSize);
     // The horizontal view: the tube's circle at the left end, its far half
     // hidden, and the quarter's outline to the centre's upright.
     const Pt section = plan.Stored(LeftSection);
-    sheet.Line(CentrePen, section - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, section.y});
-    BaseCircleInPartSeen(section, r, section + Up, section + Down);
-    sheet.Path(Outline, {section - Pt{0, r}, Pt{o.x, section.y - r}, Pt{o.x, section.y + r}, section + Pt{0, r}});
+    plan.Line(CentrePen, CentreLineLeft, CentreLineRight);
+    BaseCircleInPartSeen(section, TubeRadius, section + Up, section + Down);
+    plan.Path(Outline, {LeftSectionFar, TopSectionFar, TopSectionNear, LeftSectionNear});
     // The meridian's ray and the line on the surface.
     front.Line(DottedPen(Black), TorusCentre, Bend);
     LineOnSurface(front, PieceStart, Bend, PieceEnd);
@@ -810,10 +882,9 @@ constexpr Pt PieceStartFront = {BaseCentreGiven.x + Radius - PieceStartInside, P
 constexpr Pt BendFront = PieceStartFront - CurvePiece;
 
 // The base's centre and the ends of its level diameter, the apex, the
-// lower end of the axis line, and the line on the surface on the cone's
-// near side: its start, its bend and its end on the generator through the
-// bend.
-enum : int { BaseCentre, BaseLeft, BaseRight, Apex, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
+// ends of the axis line, and the line on the surface on the cone's near
+// side: its start, its bend and its end on the generator through the bend.
+enum : int { BaseCentre, BaseLeft, BaseRight, Apex, AxisTop, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -823,6 +894,7 @@ void Construct(AnswerBox box) {
     P[BaseLeft] = box.InSpace(c - Pt3{Radius, 0, 0});
     P[BaseRight] = box.InSpace(c + Pt3{Radius, 0, 0});
     P[Apex] = box.InSpace({c.x, c.y, ApexZ});
+    P[AxisTop] = box.InSpace({c.x, c.y, ApexZ - CentreLineOverhang});
     P[AxisBottom] = box.InSpace({c.x, c.y, c.z + CentreLineOverhang});
     // A point of the frontal view on the near side: its parallel's radius
     // grows from the apex down to the base.
@@ -841,9 +913,9 @@ void Construct(AnswerBox box) {
 void Q5Cone(AnswerBox box) {
     using namespace upright_cone;
     Construct(box);
-    const Pt above = plan.Stored(BaseCentre), apex = front.Stored(Apex);
+    const Pt above = plan.Stored(BaseCentre);
     CircleCentreLines(above, Radius);
-    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, front.Stored(AxisBottom));
+    front.Line(CentrePen, AxisTop, AxisBottom);
     front.Path(Outline, {Apex, BaseRight, BaseLeft, Apex});
     sheet.Circle(Outline, above, Radius);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {above}, CentreDotRadius);
@@ -873,35 +945,47 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
 }
 
 // A cube in oblique projection, its receding edges at half length along the
-// diagonal, and the skew quadrilateral of four face diagonals filled, with
-// rulings of the patch between them.  Its corners: the front face's from
-// the lower left one round against the clock, and the back face's, each
-// behind the front corner of its number.
+// diagonal, and the skew quadrilateral of the diagonals of its four side
+// faces filled, with rulings of the hyperbolic paraboloid spanned on it.  Its table holds the
+// points of the picture, a plane view of them (z is not used).
 namespace {
 namespace cube {
+// The givens: the edge, the front face's lower left corner (its x, and its
+// height below the exercise's top), and the count of rulings drawn between
+// the quadrilateral's sides.  The receding edges run at 45 degrees, half
+// the edge long: each step back and up is half the edge over the square
+// root of two, which the figure takes to two places, a given of its own.
 constexpr double CubeEdge = 260;
 constexpr double CubeFrontLeft = 65;
-constexpr double CubeFrontBottomBelowTop = 380;  // from the exercise's top
-// The receding edges run at 45 degrees, half the edge long: each step back
-// and up is half the edge over the square root of two.  The drawing takes
-// that root to two places, a given of its own.
+constexpr double CubeFrontBottomBelowTop = 380;
 constexpr double DrawnRootOfTwo = 1.41;
 constexpr int PatchRulings = 15;
-constexpr PointFamily Front{0, 4}, Back{Front.End(), Front.count};
-PointTable<Back.End()> P;
+
+// The corners of each face, from the lower left one round against the
+// clock, each back corner behind the front corner of its name; and the
+// ends of the rulings, which divide evenly two opposite sides of the
+// quadrilateral: the left face's diagonal, from the back face's lower left
+// corner to the front's top left one, and the right face's, from the
+// front's lower right corner to the back's top right one.
+enum FaceCorner : int { LowerLeft, LowerRight, TopRight, TopLeft, FaceCorners };
+constexpr PointFamily Front{0, FaceCorners}, Back{Front.End(), FaceCorners};
+constexpr PointFamily RulingStart{Back.End(), PatchRulings}, RulingEnd{RulingStart.End(), PatchRulings};
+PointTable<RulingEnd.End()> P;
 const View picture(DesignUnits, P, Projection::Plan);
 
-// The cube's corners from its lower left front corner: the front face's
-// square, and each back corner the receding edge's step back and up behind
-// the front corner of its number.
 void Construct() {
     const double depth = CubeEdge / 2 / DrawnRootOfTwo;
     const Pt3 lowerLeft = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop, 0};
-    P[Front(0)] = lowerLeft;
-    P[Front(1)] = lowerLeft + Pt3{CubeEdge, 0, 0};
-    P[Front(2)] = P[Front(1)] - Pt3{0, CubeEdge, 0};
-    P[Front(3)] = lowerLeft - Pt3{0, CubeEdge, 0};
-    for (int k = 0; k < Front.count; ++k) P[Back(k)] = P[Front(k)] + Pt3{depth, -depth, 0};
+    P[Front(LowerLeft)] = lowerLeft;
+    P[Front(LowerRight)] = lowerLeft + Pt3{CubeEdge, 0, 0};
+    P[Front(TopRight)] = P[Front(LowerRight)] - Pt3{0, CubeEdge, 0};
+    P[Front(TopLeft)] = lowerLeft - Pt3{0, CubeEdge, 0};
+    for (int k = 0; k < FaceCorners; ++k) P[Back(k)] = P[Front(k)] + Pt3{depth, -depth, 0};
+    for (int k = 0; k < PatchRulings; ++k) {
+        const double t = (k + 1) / (PatchRulings + 1.0);
+        picture.PointAt(RulingStart(k), Back(LowerLeft), Front(TopLeft), t);
+        picture.PointAt(RulingEnd(k), Front(LowerRight), Back(TopRight), t);
+    }
 }
 }  // namespace cube
 }  // namespace
@@ -909,27 +993,24 @@ void Construct() {
 void surfaces_quiz::DrawCube() {
     using namespace cube;
     Construct();
-    // The skew quadrilateral: the diagonals of the front and back faces and
-    // the two that join their ends, each pair of opposite sides carrying
-    // the rulings.
-    const Pt frontTopLeft = PlanOf(P[Front(3)]), backLowerLeft = PlanOf(P[Back(0)]),
-             frontLowerRight = PlanOf(P[Front(1)]), backTopRight = PlanOf(P[Back(2)]);
-    sheet.Polygon(ThinPen(White), PaleLavenderBrush, {frontTopLeft, backLowerLeft, frontLowerRight, backTopRight});
-    for (int k = 0; k < Front.count; ++k) {
-        const int next = (k + 1) % Front.count;
+    // The skew quadrilateral filled, then the cube's edges over it.
+    sheet.Polygon(ThinPen(White), PaleLavenderBrush,
+                  {picture.Stored(Front(TopLeft)), picture.Stored(Back(LowerLeft)), picture.Stored(Front(LowerRight)),
+                   picture.Stored(Back(TopRight))});
+    for (int k = 0; k < FaceCorners; ++k) {
+        const int next = (k + 1) % FaceCorners;
         picture.Line(ThinPen(Black), Front(k), Front(next));
         picture.Line(ThinPen(Black), Back(k), Back(next));
         picture.Line(ThinPen(Black), Front(k), Back(k));
     }
-    sheet.Line(Outline, frontTopLeft, backLowerLeft);
-    sheet.Line(Outline, frontLowerRight, backTopRight);
-    sheet.Line(ThinPen(DarkBlue), backLowerLeft, frontLowerRight);
-    sheet.Line(ThinPen(DarkBlue), frontTopLeft, backTopRight);
-    for (int i = 1; i <= PatchRulings; ++i) {
-        const double t = i / (PatchRulings + 1.0);
-        sheet.Line(ThinPen(DarkBlue), PointAt(backLowerLeft, frontTopLeft, t),
-                   PointAt(frontLowerRight, backTopRight, t));
-    }
+    // The quadrilateral's sides: the diagonals of the left and the right
+    // face, and those of the bottom and the top face, the first and the
+    // last of the rulings between the other two.
+    picture.Line(Outline, Front(TopLeft), Back(LowerLeft));
+    picture.Line(Outline, Front(LowerRight), Back(TopRight));
+    picture.Line(ThinPen(DarkBlue), Back(LowerLeft), Front(LowerRight));
+    picture.Line(ThinPen(DarkBlue), Front(TopLeft), Back(TopRight));
+    for (int k = 0; k < PatchRulings; ++k) picture.Line(ThinPen(DarkBlue), RulingStart(k), RulingEnd(k));
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
