@@ -2,12 +2,14 @@
 // k in answer box k wherever the layout has put that box), the hyperbolic
 // paraboloid on a cube of question 3 and the turned part of question 6.
 //
-// Everything is in design units.  A drawing's points are points in space in
-// box units (x from the box's left edge, y and z down from the box's middle):
-// the horizontal view shows (x, y) below the middle, the frontal view (x, z)
-// above it.  Each drawing names its givens first and computes its points
-// into a table of its own, points in space in design units
-// (AnswerBox::InSpace) seen through the drawing's plan and front views.
+// Everything is in design units.  A drawing in an answer box gives its
+// points in space in box units (x from the box's left edge, y and z down
+// from the box's middle): the horizontal view shows (x, y) below the
+// middle, the frontal view (x, z) above it.  Each drawing names its givens
+// first and computes its points into a table of its own, points in space in
+// design units (AnswerBox::InSpace) seen through the drawing's plan and
+// front views; the cube and the turned part stand in the question's frame,
+// placed from the exercise's top.
 #include <cmath>
 #include <iterator>
 
@@ -39,10 +41,12 @@ constexpr Pt Rightward = {1, 0};
 // An answer box: its left edge and its middle, where a drawing stands.  A
 // drawing's givens are points in space in box units, (x, y, z) from the
 // box's left edge and down from its middle; InSpace takes one to the
-// drawing's table, in design units.
+// drawing's table, in design units, and InFront a point of the frontal
+// view given in box units (x, z) to its place there.
 struct AnswerBox {
     double left, middle;
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
+    Pt InFront(Pt xz) const { return {left + xz.x, middle + xz.y}; }
 };
 // A point in space in design units in the horizontal and the frontal view.
 constexpr Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
@@ -198,7 +202,8 @@ void Q2Cylinder(AnswerBox box) {
 namespace half_torus {
 // The givens: the centre, the radii of the centre circle and of the tube,
 // and how far the axis overhangs both views.  The frontal view's inner
-// outline is drawn InnerOutlineAllowance outside the tube's inner side.
+// outline is drawn InnerOutlineAllowance outside the tube's inner side, as
+// the figure draws it.
 constexpr Pt3 Centre = {122, 50, 0};
 constexpr double CircleRadius = 50;
 constexpr double TubeRadius = 33;
@@ -340,7 +345,8 @@ namespace truncated_cone {
 // steep than the true common tangents), each touching each circle where the
 // circle's own tangent has that slope: the upper one up the page, the lower
 // one its mirror image in the line of centres, but for its end on the small
-// circle, drawn LowerTangentRise above the mirror image.
+// circle, drawn LowerTangentRise above the mirror image, as the figure
+// draws it.
 constexpr Pt3 LowerCentreGiven = {75, 47, -5};
 constexpr Pt3 UpperCentreGiven = {180, 47, -87};
 constexpr double LowerRadius = 40;
@@ -584,22 +590,23 @@ void Q4Prism(AnswerBox box) {
 namespace cylinder_through_a {
 // The givens: the centres of the lower and the upper base and their
 // radius, A in the frontal view (x, z), the crosses at the centres in the
-// horizontal view.  The far contour generator, parallel to the near one, is
-// drawn FarContourRise above the ends of the bases' diameters it joins, as
-// the figure draws it.
+// horizontal view.  Of the two contour generators of the horizontal view,
+// parallel to its axis, the near one (down the page) is drawn
+// NearContourRise above the ends of the bases' diameters it joins, as the
+// figure draws it.
 constexpr Pt3 LowerCentreGiven = {70, 55, 0};
 constexpr Pt3 UpperCentreGiven = {180, 35, -80};
 constexpr Pt AFront = {120, -52};
 constexpr double Radius = 33;
 constexpr double CrossHalfSize = 7;
-constexpr double FarContourRise = 1;
+constexpr double NearContourRise = 1;
 constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
 
 // The bases' centres and the ends of their diameters parallel to the
 // frontal plane (the frontal view's parallelogram); the ends of each base's
-// diameter perpendicular to the axis's horizontal projection, which the
-// near contour generator joins, and the far one's ends as it is drawn
-// (above the far ends of those diameters); the generator through A, from
+// diameter perpendicular to the axis's horizontal projection, far and
+// near, where the contour generators touch the bases, and the near one's
+// ends as it is drawn; the generator through A, from
 // the lower base to the upper one, each end found from A'' along the
 // frontal view's axis and then on its base's front half; and A on it, A'
 // where the generator's horizontal view reaches A''.
@@ -610,12 +617,12 @@ enum : int {
     LowerRight,
     UpperLeft,
     UpperRight,
-    LowerNear,
     LowerFar,
-    UpperNear,
+    LowerNear,
     UpperFar,
-    FarContourLower,
-    FarContourUpper,
+    UpperNear,
+    NearContourLower,
+    NearContourUpper,
     GeneratorLower,
     GeneratorUpper,
     A,
@@ -634,13 +641,13 @@ void Construct(AnswerBox box) {
     const double acrossAxis = -1 / plan.Slope(LowerCentre, UpperCentre);
     const Crossings lowerDiameter = PointsAlong(PlanOf(lower), acrossAxis, r),
                     upperDiameter = PointsAlong(PlanOf(upper), acrossAxis, r);
-    P[LowerNear] = AtHeight(lowerDiameter.a, lower.z);
-    P[LowerFar] = AtHeight(lowerDiameter.b, lower.z);
-    P[UpperNear] = AtHeight(upperDiameter.a, upper.z);
-    P[UpperFar] = AtHeight(upperDiameter.b, upper.z);
-    P[FarContourLower] = AtHeight(lowerDiameter.b - Pt{0, FarContourRise}, lower.z);
-    P[FarContourUpper] = AtHeight(upperDiameter.b - Pt{0, FarContourRise}, upper.z);
-    const Pt af = {box.left + AFront.x, box.middle + AFront.y};
+    P[LowerFar] = AtHeight(lowerDiameter.a, lower.z);
+    P[LowerNear] = AtHeight(lowerDiameter.b, lower.z);
+    P[UpperFar] = AtHeight(upperDiameter.a, upper.z);
+    P[UpperNear] = AtHeight(upperDiameter.b, upper.z);
+    P[NearContourLower] = P[LowerNear] - Pt3{0, NearContourRise, 0};
+    P[NearContourUpper] = P[UpperNear] - Pt3{0, NearContourRise, 0};
+    const Pt af = box.InFront(AFront);
     const double kf = front.Slope(LowerCentre, UpperCentre);
     auto endOn = [&](Pt3 base) {
         const Pt onBase = PointAtY(af, kf, base.z);
@@ -662,12 +669,13 @@ void Q4Cylinder(AnswerBox box) {
     front.Line(CentrePen, LowerCentre, UpperCentre);
     plan.Line(CentrePen, LowerCentre, UpperCentre);
     front.Path(Outline, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
-    // The horizontal view: the upper base whole, the lower base's near arc
-    // drawn and its far arc hidden, the two contour generators.
+    // The horizontal view: the upper base whole, the lower base's arc
+    // outside the contour generators drawn and the arc between them hidden,
+    // and the two contour generators.
     sheet.Circle(Outline, upper, r);
-    BaseCircleInPartSeen(lower, r, plan.Stored(LowerNear), plan.Stored(LowerFar));
-    plan.Line(Outline, LowerNear, UpperNear);
-    plan.Line(Outline, FarContourLower, FarContourUpper);
+    BaseCircleInPartSeen(lower, r, plan.Stored(LowerFar), plan.Stored(LowerNear));
+    plan.Line(Outline, LowerFar, UpperFar);
+    plan.Line(Outline, NearContourLower, NearContourUpper);
     ThinCross(lower, CrossHalfSize);
     ThinCross(upper, CrossHalfSize);
     // The generator through A in both views, linked at its lower end.
@@ -848,8 +856,8 @@ void Construct(AnswerBox box) {
     auto onSurface = [&](Pt f) {
         return Pt3{f.x, NearDepth(lower.y, Cylinder.radius, f.x - PointAtY(FrontOf(lower), k, f.y).x), f.y};
     };
-    const Pt bend = {box.left + BendX, box.middle + LevelPieceZ};
-    P[PieceStart] = onSurface({box.left + PieceStartX, box.middle + LevelPieceZ});
+    const Pt bend = box.InFront({BendX, LevelPieceZ});
+    P[PieceStart] = onSurface(box.InFront({PieceStartX, LevelPieceZ}));
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(PointAtY(bend, k, box.middle + GeneratorPieceEndZ));
 }
@@ -903,8 +911,8 @@ void Construct(AnswerBox box) {
         const double r = Radius * (f.y - apex.z) / (base.z - apex.z);
         return Pt3{f.x, NearDepth(base.y, r, f.x - base.x), f.y};
     };
-    const Pt bend = {box.left + BendFront.x, box.middle + BendFront.y};
-    P[PieceStart] = onSurface({box.left + PieceStartFront.x, box.middle + PieceStartFront.y});
+    const Pt bend = box.InFront(BendFront);
+    P[PieceStart] = onSurface(box.InFront(PieceStartFront));
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(PointAtY(FrontOf(apex), Slope(FrontOf(apex), bend), box.middle + GeneratorPieceEndZ));
 }
@@ -924,10 +932,10 @@ void Q5Cone(AnswerBox box) {
 }
 
 // The four drawings of each question that has them, box by box.
-using Drawing = void (*)(AnswerBox);
+using DrawingInBox = void (*)(AnswerBox);
 struct QuestionDrawings {
     int question;
-    Drawing inBox[4];
+    DrawingInBox inBox[4];
 };
 constexpr QuestionDrawings DrawingsOfQuestions[] = {
     {2, {Q2Cylinder, Q2Torus, Q2Cone, Q2TruncatedCone}},
@@ -1022,9 +1030,10 @@ void surfaces_quiz::DrawCube() {
 namespace {
 namespace turned_part {
 // The givens: the axis, level, its height below the exercise's top and its
-// depth (the x at which the profile view stands on the sheet); the shank's
-// ends and radius, the chamfer, the groove's radius, the head's faces and
-// its hexagon's circumradius, and how far the centre lines overhang.
+// depth (the x at which the profile view stands on the sheet); along the
+// axis (x on the sheet) the shank's ends and its radius, the chamfer, the
+// groove's radius, the head's faces and its hexagon's circumradius; and
+// how far the centre lines overhang.
 constexpr double AxisBelowTop = 200;
 constexpr double AxisDepth = 362;
 constexpr double ShankLeft = 60;
@@ -1107,7 +1116,9 @@ void surfaces_quiz::DrawPart() {
     using namespace turned_part;
     Construct();
     // The front view: the shank and its chamfered end, the groove's arcs, the
-    // head between its top and bottom vertices and its lateral edges.
+    // head between its vertices straight up and down, and the lateral edges
+    // through the vertices between those on the far side (the near side's
+    // lie over them in this view).
     sheet.Rectangle(Outline, ColorBrush(White), front.Stored(ShankTopLeft), front.Stored(ShankBottomRight));
     sheet.Polygon(
         Outline, ColorBrush(White),
@@ -1117,7 +1128,8 @@ void surfaces_quiz::DrawPart() {
     sheet.CircleArc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
     sheet.Rectangle(Outline, ColorBrush(White), front.Stored(LeftFace(VertexUp)), front.Stored(RightFace(VertexDown)));
     for (int k = VertexDown + 1; k < VertexUp; ++k) front.Line(Outline, LeftFace(k), RightFace(k));
-    // The end view.
+    // The end view: the hexagon, and the circles of the shank and of its
+    // chamfered end over it; then the centre lines of both views.
     end.Polygon(Outline, ColorBrush(White), LeftFace);
     const Pt centre = end.Stored(EndCentre);
     sheet.Circle(Outline, centre, ShankRadius);
