@@ -269,8 +269,10 @@ constexpr double PlanMarkHalfRise = 2.5;
 // perpendicular to the diameter through its centre, all on the axis's level
 // line in the horizontal view; the feet of the two contour generators on
 // the base, where the tangents from the apex's horizontal view touch the
-// base's ellipse (the apex lies outside it); the ends of the axis's centre
-// line in the frontal view and of the plan's mark.
+// base's ellipse (the apex lies outside it); the middle of the base's right
+// half, where the frontal view's mark crosses it; the ends of the axis's
+// centre line in the frontal view and in the horizontal one, and of the
+// plan's mark.
 enum : int {
     BaseLeft,
     BaseRight,
@@ -278,8 +280,11 @@ enum : int {
     Apex,
     ContourFoot,
     MirroredContourFoot,
+    RightHalfMiddle,
     AxisBelowBase,
     AxisBeyondApex,
+    PlanAxisLeft,
+    PlanAxisRight,
     PlanMarkStart,
     PlanMarkEnd,
     PointCount
@@ -308,9 +313,12 @@ void Construct(AnswerBox box) {
     auto onBase = [&](Pt foot) { return AtHeight(foot, PointAtX(baseLeft, Slope(baseLeft, baseRight), foot.x).y); };
     P[ContourFoot] = onBase(feet.a);
     P[MirroredContourFoot] = onBase(MirrorInLevel(feet.a, axisPlanY));
+    P[RightHalfMiddle] = FromProjection(Midpoint(centre, baseRight), Projection::Front, axisPlanY);
     const Pt along = (apex - centre) / Distance(apex, centre);
     P[AxisBelowBase] = FromProjection(centre - ConeAxisOverhang * along, Projection::Front, axisPlanY);
     P[AxisBeyondApex] = FromProjection(apex + ConeAxisOverhang * along, Projection::Front, axisPlanY);
+    P[PlanAxisLeft] = P[BaseLeft] - Pt3{AxisOverhang, 0, 0};
+    P[PlanAxisRight] = P[Apex] + Pt3{AxisOverhang, 0, 0};
     const Pt planMark = {centre.x, axisPlanY - BaseRadius() + PlanMarkBelowTop};
     P[PlanMarkStart] = AtHeight(planMark + Pt{-MarkHalfLength, PlanMarkHalfRise}, centre.y);
     P[PlanMarkEnd] = AtHeight(planMark + Pt{MarkHalfLength, -PlanMarkHalfRise}, centre.y);
@@ -320,15 +328,14 @@ void Construct(AnswerBox box) {
 void Q2Cone(AnswerBox box) {
     using namespace inclined_cone;
     Construct(box);
-    const Pt baseCentre = front.Stored(BaseCentre);
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     front.Line(CentrePen, AxisBelowBase, AxisBeyondApex);
-    sheet.Line(CentrePen, plan.Stored(BaseLeft) - Pt{AxisOverhang, 0}, plan.Stored(Apex) + Pt{AxisOverhang, 0});
+    plan.Line(CentrePen, PlanAxisLeft, PlanAxisRight);
     UprightCentreLine(plan.Stored(BaseCentre), BaseRadius(), CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
     for (const int i : {BaseLeft, BaseRight, Apex}) LineBetweenViews(ThinPen(Black), front, i, plan, i);
-    MarkAcross(Midpoint(baseCentre, front.Stored(BaseRight)), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
+    MarkAcross(front.Stored(RightHalfMiddle), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
     plan.Line(ThinPen(Black), PlanMarkStart, PlanMarkEnd);
     // The outline.
     front.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
