@@ -1099,7 +1099,8 @@ void Construct() {
     P[AxisLeft] = onOutline(chamferedEnd - PartCentreLineOverhang, 0);
     P[AxisRight] = onOutline(HeadRight + PartCentreLineOverhang, 0);
     // The head's vertices, each a corner of the hexagon about the axis in
-    // the profile view, on both faces.
+    // the profile view, on both faces: the first at 90 degrees from the
+    // level, turning down the page, straight down.
     const Pt centre = ProjectionOf(axis, Projection::Profile);
     for (int k = 0; k < HexagonCorners; ++k) {
         const Pt corner = PointOnEllipse(centre, HexagonCircumradius, HexagonCircumradius,
