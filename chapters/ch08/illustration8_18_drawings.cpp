@@ -804,14 +804,14 @@ void Construct(AnswerBox box) {
     P[CentreLineLeft] = P[LeftSection] - Pt3{TubeRadius + AxisOverhang, 0, 0};
     P[CentreLineRight] = centre + Pt3{AxisOverhang, 0, 0};
     const Pt o = front.Stored(TorusCentre);
-    const Pt upLeft = std::sqrt(0.5) * Pt{1, 1};
-    const Pt bend = o - BendFromCentre * upLeft;
+    const Pt upLeft = std::sqrt(0.5) * Pt{-1, -1};
+    const Pt bend = o + BendFromCentre * upLeft;
     // A point of the frontal view on the near side: its depth where the
     // tube's section through it is crossed, off the centre circle by its
     // distance from the centre less that circle's radius.
     const double axisY = P[TorusCentre].y;
     auto onSurface = [&](Pt f) { return Pt3{f.x, NearDepth(axisY, TubeRadius, Distance(f, o) - CircleRadius), f.y}; };
-    P[PieceStart] = onSurface(o - PieceStartFromCentre * upLeft);
+    P[PieceStart] = onSurface(o + PieceStartFromCentre * upLeft);
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(bend - Pt{0, UprightPieceLength});
 }
