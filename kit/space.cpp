@@ -65,6 +65,14 @@ void View::CircleArc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
     CircleArc(centre, r, from, to);
 }
 
+void View::Polygon(Pen pen, Brush brush, PointFamily corners) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    std::vector<POINT> pixels(static_cast<std::size_t>(corners.count));
+    for (int k = 0; k < corners.count; ++k) pixels[static_cast<std::size_t>(k)] = ::PixelPoint(At(corners(k)));
+    DrawPolygon(pixels);
+}
+
 void View::Polygon(const Pt* corners, int n) const {
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));

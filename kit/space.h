@@ -762,6 +762,10 @@ public:
         ScreenOffset move;
     };
     void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
+    // A polygon through the entries of a family in order (PointFamily: a
+    // regular polygon's corners, a face's), each at its whole device pixel,
+    // after selecting pen and brush (NoBrush keeps the brush in force).
+    void Polygon(Pen pen, Brush brush, PointFamily corners) const;
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus

@@ -2072,6 +2072,29 @@ TEST_F(KitSurface, ArcCutAtTheDesignSumsCutsItsBoxThere) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A polygon through a family of a table's entries is the polygon through
+// those entries listed in order, in the pen and brush it names; NoBrush
+// keeps the brush in force.
+TEST_F(KitSurface, AFamilysPolygonRunsThroughItsEntriesInOrder) {
+    ScaleX = ScaleY = TextScaleY = 1.6f;
+    constexpr PointFamily Corner{1, 4};
+    PointTable<Corner.End()> table{{}, {100.4, 90.2}, {300.7, 120.1}, {260.3, 310.8}, {90.6, 250.5}};
+    const View v(DesignUnits, table, Projection::Plan);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Red));
+    v.Polygon({Corner(0), Corner(1), Corner(2), Corner(3)});
+    const std::vector<COLORREF> expected = SurfacePixels(dc);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), 255u), 1000);  // the fill
+    ClearScreen();
+    v.Polygon(ThinPen(Black), ColorBrush(Red), Corner);
+    EXPECT_EQ(SurfacePixels(dc), expected);
+    ClearScreen();
+    Select(ColorBrush(Red));
+    v.Polygon(ThinPen(Black), NoBrush, Corner);
+    EXPECT_EQ(SurfacePixels(dc), expected);
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 namespace {
 
 // The box of every pixel that is not white, as left, top, right, bottom.

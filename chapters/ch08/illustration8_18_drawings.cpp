@@ -2,12 +2,14 @@
 // k in answer box k wherever the layout has put that box), the hyperbolic
 // paraboloid on a cube of question 3 and the turned part of question 6.
 //
-// Everything is in design units.  A drawing's points are points in space in
-// box units (x from the box's left edge, y and z down from the box's middle):
-// the horizontal view shows (x, y) below the middle, the frontal view (x, z)
-// above it.  Each drawing names its givens first and computes its points
-// into a table of its own, points in space in design units
-// (AnswerBox::InSpace) seen through the drawing's plan and front views.
+// Everything is in design units.  A drawing in an answer box gives its
+// points in space in box units (x from the box's left edge, y and z down
+// from the box's middle): the horizontal view shows (x, y) below the
+// middle, the frontal view (x, z) above it.  Each drawing names its givens
+// first and computes its points into a table of its own, points in space in
+// design units (AnswerBox::InSpace) seen through the drawing's plan and
+// front views; the cube and the turned part stand in the question's frame,
+// placed from the exercise's top.
 #include <cmath>
 #include <iterator>
 
@@ -39,10 +41,12 @@ constexpr Pt Rightward = {1, 0};
 // An answer box: its left edge and its middle, where a drawing stands.  A
 // drawing's givens are points in space in box units, (x, y, z) from the
 // box's left edge and down from its middle; InSpace takes one to the
-// drawing's table, in design units.
+// drawing's table, in design units, and InFront a point of the frontal
+// view given in box units (x, z) to its place there.
 struct AnswerBox {
     double left, middle;
     Pt3 InSpace(Pt3 p) const { return {left + p.x, middle + p.y, middle + p.z}; }
+    Pt InFront(Pt xz) const { return {left + xz.x, middle + xz.y}; }
 };
 // A point in space in design units in the horizontal and the frontal view.
 constexpr Pt PlanOf(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
@@ -198,7 +202,8 @@ void Q2Cylinder(AnswerBox box) {
 namespace half_torus {
 // The givens: the centre, the radii of the centre circle and of the tube,
 // and how far the axis overhangs both views.  The frontal view's inner
-// outline is drawn InnerOutlineAllowance outside the tube's inner side.
+// outline is drawn InnerOutlineAllowance outside the tube's inner side, as
+// the figure draws it.
 constexpr Pt3 Centre = {122, 50, 0};
 constexpr double CircleRadius = 50;
 constexpr double TubeRadius = 33;
@@ -208,14 +213,18 @@ constexpr double OuterRadius = CircleRadius + TubeRadius;
 constexpr double InnerOutlineRadius = CircleRadius - TubeRadius + InnerOutlineAllowance;
 
 // The centre, and the centres of the tube's sections in the plane of the
-// axis, seen as the two circles of the horizontal view.
-enum : int { TorusCentre, LeftSection, RightSection, PointCount };
+// axis, seen as the two circles of the horizontal view; the ends of the
+// upright centre line through both views, from below the horizontal view's
+// tube to above the frontal outline.
+enum : int { TorusCentre, LeftSection, RightSection, CentreLineBottom, CentreLineTop, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 void Construct(AnswerBox box) {
     P[TorusCentre] = box.InSpace(Centre);
     SetDiameterEnds(box, P, LeftSection, RightSection, Centre, CircleRadius);
+    P[CentreLineBottom] = P[TorusCentre] + Pt3{0, TubeRadius + AxisEndOverhang, 0};
+    P[CentreLineTop] = P[TorusCentre] - Pt3{0, 0, OuterRadius + AxisEndOverhang};
 }
 }  // namespace half_torus
 
@@ -227,8 +236,7 @@ void Q2Torus(AnswerBox box) {
     const Pt left = plan.Stored(LeftSection), right = plan.Stored(RightSection);
     LevelAxisCentreLines(left, r, right, r, CentreLineOverhang);
     LevelCentreLine(o, OuterRadius, AxisOverhang);
-    sheet.Line(CentrePen, plan.Stored(TorusCentre) + Pt{0, r + AxisEndOverhang},
-               o - Pt{0, OuterRadius + AxisEndOverhang});
+    LineBetweenViews(CentrePen, plan, CentreLineBottom, front, CentreLineTop);
     // The upper halves of the centre circle and of the outer and inner
     // outlines.
     sheet.CircleArc(CentrePen, o, CircleRadius, o + Rightward, o + Leftward);
@@ -246,23 +254,41 @@ namespace inclined_cone {
 // frontal view's generator from the left end to the apex, how far the
 // axis overhangs, and the equal-length marks: one across the middle of
 // the base's right half, one on the upper half of the ellipse's upright
-// axis, PlanMarkY below the box's middle (a little above that half's
-// middle, where the drawing sets it), rising PlanMarkHalfRise to either
-// side.
+// axis (the radius), PlanMarkBelowTop below the ellipse's top (a little
+// above that half's middle, where the drawing sets it), rising
+// PlanMarkHalfRise to either side.
 constexpr Pt3 BaseLeftEnd = {70, 48, -12};
 constexpr Pt3 BaseRightEnd = {110, 48, -87};
 constexpr double GeneratorSlope = 3.0 / 20;
 constexpr double ConeAxisOverhang = 5;
 constexpr double MarkHalfLength = 5;
-constexpr double PlanMarkY = 25.5;
+constexpr double PlanMarkBelowTop = 20;
 constexpr double PlanMarkHalfRise = 2.5;
 
 // The ends and the centre of the base's diameter, the apex on the
 // perpendicular to the diameter through its centre, all on the axis's level
 // line in the horizontal view; the feet of the two contour generators on
 // the base, where the tangents from the apex's horizontal view touch the
-// base's ellipse (the apex lies outside it); and the plan's mark.
-enum : int { BaseLeft, BaseRight, BaseCentre, Apex, ContourFoot, MirroredContourFoot, PlanMark, PointCount };
+// base's ellipse (the apex lies outside it); the middle of the base's right
+// half, where the frontal view's mark crosses it; the ends of the axis's
+// centre line in the frontal view and in the horizontal one, and of the
+// plan's mark.
+enum : int {
+    BaseLeft,
+    BaseRight,
+    BaseCentre,
+    Apex,
+    ContourFoot,
+    MirroredContourFoot,
+    RightHalfMiddle,
+    AxisBelowBase,
+    AxisBeyondApex,
+    PlanAxisLeft,
+    PlanAxisRight,
+    PlanMarkStart,
+    PlanMarkEnd,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -287,26 +313,30 @@ void Construct(AnswerBox box) {
     auto onBase = [&](Pt foot) { return AtHeight(foot, PointAtX(baseLeft, Slope(baseLeft, baseRight), foot.x).y); };
     P[ContourFoot] = onBase(feet.a);
     P[MirroredContourFoot] = onBase(MirrorInLevel(feet.a, axisPlanY));
-    P[PlanMark] = {centre.x, box.middle + PlanMarkY, centre.y};
+    P[RightHalfMiddle] = FromProjection(Midpoint(centre, baseRight), Projection::Front, axisPlanY);
+    const Pt along = (apex - centre) / Distance(apex, centre);
+    P[AxisBelowBase] = FromProjection(centre - ConeAxisOverhang * along, Projection::Front, axisPlanY);
+    P[AxisBeyondApex] = FromProjection(apex + ConeAxisOverhang * along, Projection::Front, axisPlanY);
+    P[PlanAxisLeft] = P[BaseLeft] - Pt3{AxisOverhang, 0, 0};
+    P[PlanAxisRight] = P[Apex] + Pt3{AxisOverhang, 0, 0};
+    const Pt planMark = {centre.x, axisPlanY - BaseRadius() + PlanMarkBelowTop};
+    P[PlanMarkStart] = AtHeight(planMark + Pt{-MarkHalfLength, PlanMarkHalfRise}, centre.y);
+    P[PlanMarkEnd] = AtHeight(planMark + Pt{MarkHalfLength, -PlanMarkHalfRise}, centre.y);
 }
 }  // namespace inclined_cone
 
 void Q2Cone(AnswerBox box) {
     using namespace inclined_cone;
     Construct(box);
-    const Pt baseCentre = front.Stored(BaseCentre), apex = front.Stored(Apex);
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
-    const Pt along = (apex - baseCentre) / Distance(apex, baseCentre);
-    sheet.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
-    sheet.Line(CentrePen, plan.Stored(BaseLeft) - Pt{AxisOverhang, 0}, plan.Stored(Apex) + Pt{AxisOverhang, 0});
+    front.Line(CentrePen, AxisBelowBase, AxisBeyondApex);
+    plan.Line(CentrePen, PlanAxisLeft, PlanAxisRight);
     UprightCentreLine(plan.Stored(BaseCentre), BaseRadius(), CentreLineOverhang);
     // Link lines and the equal-length marks of the base's halves.
     for (const int i : {BaseLeft, BaseRight, Apex}) LineBetweenViews(ThinPen(Black), front, i, plan, i);
-    MarkAcross(Midpoint(baseCentre, front.Stored(BaseRight)), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
-    const Pt planMark = plan.Stored(PlanMark);
-    sheet.Line(ThinPen(Black), planMark + Pt{-MarkHalfLength, PlanMarkHalfRise},
-               planMark + Pt{MarkHalfLength, -PlanMarkHalfRise});
+    MarkAcross(front.Stored(RightHalfMiddle), front.Slope(BaseLeft, BaseRight), MarkHalfLength);
+    plan.Line(ThinPen(Black), PlanMarkStart, PlanMarkEnd);
     // The outline.
     front.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
     sheet.Ellipse(Outline, plan.Stored(BaseCentre), HalfAcross(), BaseRadius());
@@ -322,7 +352,8 @@ namespace truncated_cone {
 // steep than the true common tangents), each touching each circle where the
 // circle's own tangent has that slope: the upper one up the page, the lower
 // one its mirror image in the line of centres, but for its end on the small
-// circle, drawn LowerTangentRise above the mirror image.
+// circle, drawn LowerTangentRise above the mirror image, as the figure
+// draws it.
 constexpr Pt3 LowerCentreGiven = {75, 47, -5};
 constexpr Pt3 UpperCentreGiven = {180, 47, -87};
 constexpr double LowerRadius = 40;
@@ -399,8 +430,20 @@ constexpr ALabelOffsets ALabels = {.front = {-1, -21}, .plan = {2, 2}};
 // the distance of A'' from the centre in the frontal view), seen from above
 // as the level line through the point of the contour (from the apex to the
 // base's right end) that far across from the axis; the ends of the
-// parallel's level diameter.
-enum : int { BaseCentre, BaseLeft, BaseRight, Apex, A, ParallelLeft, ParallelRight, PointCount };
+// parallel's level diameter; and the ends of the upright centre line through
+// both views, from above the frontal view's circle to below the apex.
+enum : int {
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    Apex,
+    A,
+    ParallelLeft,
+    ParallelRight,
+    CentreLineTop,
+    CentreLineBottom,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -418,6 +461,8 @@ void Construct(AnswerBox box) {
     P[A] = {af.x, parallelPlanY, af.y};
     P[ParallelLeft] = {centre.x - rho, parallelPlanY, centre.z};
     P[ParallelRight] = {centre.x + rho, parallelPlanY, centre.z};
+    P[CentreLineTop] = centre - Pt3{0, 0, rd + AxisOverhang};
+    P[CentreLineBottom] = P[Apex] + Pt3{0, CentreLineOverhang, 0};
 }
 }  // namespace cone_towards_viewer
 
@@ -427,7 +472,7 @@ void Q4Cone(AnswerBox box) {
     const double rd = BaseRadius;
     const Pt centre = front.Stored(BaseCentre);
     LevelCentreLine(centre, rd, AxisOverhang);
-    sheet.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, plan.Stored(Apex) + Pt{0, CentreLineOverhang});
+    LineBetweenViews(CentrePen, front, CentreLineTop, plan, CentreLineBottom);
     sheet.Circle(Outline, centre, rd);
     plan.Path(Outline, {BaseLeft, BaseRight, Apex, BaseLeft});
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
@@ -451,8 +496,10 @@ static_assert(AAcross * AAcross + AUp * AUp < 1, "A'' lies inside the sphere's f
 
 // The centre, A's parallel (the level circle through A, seen in the frontal
 // view as the level chord through A'') by the ends of its diameter parallel
-// to the frontal plane, and A on it, A' plumb under A'' up the page.
-enum : int { Centre, ParallelLeft, ParallelRight, A, PointCount };
+// to the frontal plane, and A on it, A' plumb under A'' up the page; the
+// ends of the upright centre line between the views, from below the
+// frontal outline to above the horizontal one.
+enum : int { Centre, ParallelLeft, ParallelRight, A, CentreLineTop, CentreLineBottom, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -466,6 +513,8 @@ void Construct(AnswerBox box) {
     P[ParallelLeft] = {level.a.x, o.y, af.y};
     P[ParallelRight] = {level.b.x, o.y, af.y};
     P[A] = {af.x, o.y - HalfChordAt(ParallelRadius(), af.x - o.x), af.y};
+    P[CentreLineTop] = o + Pt3{0, 0, Radius + CentreLineOverhang};
+    P[CentreLineBottom] = o - Pt3{0, Radius + CentreLineOverhang, 0};
 }
 }  // namespace sphere
 
@@ -476,7 +525,7 @@ void Q4Sphere(AnswerBox box) {
     const Pt o = front.Stored(Centre), above = plan.Stored(Centre);
     CircleCentreLines(o, r);
     CircleCentreLines(above, r);
-    sheet.Line(CentrePen, o + Pt{0, r + CentreLineOverhang}, above - Pt{0, r + CentreLineOverhang});
+    LineBetweenViews(CentrePen, front, CentreLineTop, plan, CentreLineBottom);
     sheet.Circle(Outline, o, r);
     sheet.Circle(Outline, above, r);
     // A's parallel in both views, and the link from its right end.
@@ -548,20 +597,23 @@ void Q4Prism(AnswerBox box) {
 namespace cylinder_through_a {
 // The givens: the centres of the lower and the upper base and their
 // radius, A in the frontal view (x, z), the crosses at the centres in the
-// horizontal view.  The far contour generator is drawn FarContourRise above
-// the ends of the bases' diameters it joins.
+// horizontal view.  Of the two contour generators of the horizontal view,
+// parallel to its axis, the near one (down the page) is drawn
+// NearContourRise above the ends of the bases' diameters it joins, as the
+// figure draws it.
 constexpr Pt3 LowerCentreGiven = {70, 55, 0};
 constexpr Pt3 UpperCentreGiven = {180, 35, -80};
 constexpr Pt AFront = {120, -52};
 constexpr double Radius = 33;
 constexpr double CrossHalfSize = 7;
-constexpr double FarContourRise = 1;
+constexpr double NearContourRise = 1;
 constexpr ALabelOffsets ALabels = {.front = {-18, -20}, .plan = {6, -20}};
 
 // The bases' centres and the ends of their diameters parallel to the
 // frontal plane (the frontal view's parallelogram); the ends of each base's
-// diameter perpendicular to the axis's horizontal projection, which the
-// near and the far contour generator join; the generator through A, from
+// diameter perpendicular to the axis's horizontal projection, far and
+// near, where the contour generators touch the bases, and the near one's
+// ends as it is drawn; the generator through A, from
 // the lower base to the upper one, each end found from A'' along the
 // frontal view's axis and then on its base's front half; and A on it, A'
 // where the generator's horizontal view reaches A''.
@@ -572,10 +624,12 @@ enum : int {
     LowerRight,
     UpperLeft,
     UpperRight,
-    LowerNear,
     LowerFar,
-    UpperNear,
+    LowerNear,
     UpperFar,
+    UpperNear,
+    NearContourLower,
+    NearContourUpper,
     GeneratorLower,
     GeneratorUpper,
     A,
@@ -594,11 +648,13 @@ void Construct(AnswerBox box) {
     const double acrossAxis = -1 / plan.Slope(LowerCentre, UpperCentre);
     const Crossings lowerDiameter = PointsAlong(PlanOf(lower), acrossAxis, r),
                     upperDiameter = PointsAlong(PlanOf(upper), acrossAxis, r);
-    P[LowerNear] = AtHeight(lowerDiameter.a, lower.z);
-    P[LowerFar] = AtHeight(lowerDiameter.b, lower.z);
-    P[UpperNear] = AtHeight(upperDiameter.a, upper.z);
-    P[UpperFar] = AtHeight(upperDiameter.b, upper.z);
-    const Pt af = {box.left + AFront.x, box.middle + AFront.y};
+    P[LowerFar] = AtHeight(lowerDiameter.a, lower.z);
+    P[LowerNear] = AtHeight(lowerDiameter.b, lower.z);
+    P[UpperFar] = AtHeight(upperDiameter.a, upper.z);
+    P[UpperNear] = AtHeight(upperDiameter.b, upper.z);
+    P[NearContourLower] = P[LowerNear] - Pt3{0, NearContourRise, 0};
+    P[NearContourUpper] = P[UpperNear] - Pt3{0, NearContourRise, 0};
+    const Pt af = box.InFront(AFront);
     const double kf = front.Slope(LowerCentre, UpperCentre);
     auto endOn = [&](Pt3 base) {
         const Pt onBase = PointAtY(af, kf, base.z);
@@ -620,13 +676,13 @@ void Q4Cylinder(AnswerBox box) {
     front.Line(CentrePen, LowerCentre, UpperCentre);
     plan.Line(CentrePen, LowerCentre, UpperCentre);
     front.Path(Outline, {LowerLeft, LowerRight, UpperRight, UpperLeft, LowerLeft});
-    // The horizontal view: the upper base whole, the lower base's near arc
-    // drawn and its far arc hidden, the two contour generators.
+    // The horizontal view: the upper base whole, the lower base's arc
+    // outside the contour generators drawn and the arc between them hidden,
+    // and the two contour generators.
     sheet.Circle(Outline, upper, r);
-    BaseCircleInPartSeen(lower, r, plan.Stored(LowerNear), plan.Stored(LowerFar));
-    plan.Line(Outline, LowerNear, UpperNear);
-    const Pt farRise = {0, FarContourRise};
-    sheet.Line(Outline, plan.Stored(LowerFar) - farRise, plan.Stored(UpperFar) - farRise);
+    BaseCircleInPartSeen(lower, r, plan.Stored(LowerFar), plan.Stored(LowerNear));
+    plan.Line(Outline, LowerFar, UpperFar);
+    plan.Line(Outline, NearContourLower, NearContourUpper);
     ThinCross(lower, CrossHalfSize);
     ThinCross(upper, CrossHalfSize);
     // The generator through A in both views, linked at its lower end.
@@ -706,24 +762,56 @@ constexpr double OuterRadius = CircleRadius + TubeRadius;
 constexpr double InnerRadius = CircleRadius - TubeRadius;
 
 // The centre and the centre of the tube's section at the left end of the
-// quarter (in the horizontal view the circle of the tube); and the line on
-// the surface on the torus's near side: its start, its bend and its end.
-enum : int { TorusCentre, LeftSection, PieceStart, Bend, PieceEnd, PointCount };
+// quarter (in the horizontal view the circle of the tube); the ends of the
+// tube's sections at the quarter's ends, the frontal view's outer and inner
+// ones (its outline closed there) and the horizontal view's far and near
+// ones (the quarter's outline there); the ends of the horizontal view's
+// centre line; and the line on the surface on the torus's near side: its
+// start, its bend and its end.
+enum : int {
+    TorusCentre,
+    LeftSection,
+    LeftSectionOuter,
+    LeftSectionInner,
+    TopSectionInner,
+    TopSectionOuter,
+    LeftSectionFar,
+    LeftSectionNear,
+    TopSectionFar,
+    TopSectionNear,
+    CentreLineLeft,
+    CentreLineRight,
+    PieceStart,
+    Bend,
+    PieceEnd,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 void Construct(AnswerBox box) {
     P[TorusCentre] = box.InSpace(Centre);
-    P[LeftSection] = P[TorusCentre] - Pt3{CircleRadius, 0, 0};
+    const Pt3 centre = P[TorusCentre];
+    P[LeftSection] = centre - Pt3{CircleRadius, 0, 0};
+    P[LeftSectionOuter] = centre - Pt3{OuterRadius, 0, 0};
+    P[LeftSectionInner] = centre - Pt3{InnerRadius, 0, 0};
+    P[TopSectionInner] = centre - Pt3{0, 0, InnerRadius};
+    P[TopSectionOuter] = centre - Pt3{0, 0, OuterRadius};
+    P[LeftSectionFar] = P[LeftSection] - Pt3{0, TubeRadius, 0};
+    P[LeftSectionNear] = P[LeftSection] + Pt3{0, TubeRadius, 0};
+    P[TopSectionFar] = centre + Pt3{0, -TubeRadius, -CircleRadius};
+    P[TopSectionNear] = centre + Pt3{0, TubeRadius, -CircleRadius};
+    P[CentreLineLeft] = P[LeftSection] - Pt3{TubeRadius + AxisOverhang, 0, 0};
+    P[CentreLineRight] = centre + Pt3{AxisOverhang, 0, 0};
     const Pt o = front.Stored(TorusCentre);
-    const Pt upLeft = std::sqrt(0.5) * Pt{1, 1};
-    const Pt bend = o - BendFromCentre * upLeft;
+    const Pt upLeft = std::sqrt(0.5) * Pt{-1, -1};
+    const Pt bend = o + BendFromCentre * upLeft;
     // A point of the frontal view on the near side: its depth where the
     // tube's section through it is crossed, off the centre circle by its
     // distance from the centre less that circle's radius.
     const double axisY = P[TorusCentre].y;
     auto onSurface = [&](Pt f) { return Pt3{f.x, NearDepth(axisY, TubeRadius, Distance(f, o) - CircleRadius), f.y}; };
-    P[PieceStart] = onSurface(o - PieceStartFromCentre * upLeft);
+    P[PieceStart] = onSurface(o + PieceStartFromCentre * upLeft);
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(bend - Pt{0, UprightPieceLength});
 }
@@ -732,7 +820,6 @@ void Construct(AnswerBox box) {
 void Q5Torus(AnswerBox box) {
     using namespace quarter_torus;
     Construct(box);
-    const double r = TubeRadius;
     // The frontal view: the outer and inner outlines and the centre circle,
     // each the quarter from straight up round to the left, closed by the
     // tube's sections at both ends.
@@ -740,15 +827,15 @@ void Q5Torus(AnswerBox box) {
     sheet.CircleArc(Outline, o, OuterRadius, o + Up, o + Leftward);
     sheet.CircleArc(Outline, o, InnerRadius, o + Up, o + Leftward);
     sheet.CircleArc(CentrePen, o, CircleRadius, o + Up, o + Leftward);
-    sheet.Line(Outline, o - Pt{OuterRadius, 0}, o - Pt{InnerRadius, 0});
-    sheet.Line(Outline, o - Pt{0, InnerRadius}, o - Pt{0, OuterRadius});
+    front.Line(Outline, LeftSectionOuter, LeftSectionInner);
+    front.Line(Outline, TopSectionInner, TopSectionOuter);
     ThinCross(o, CrossHalfSize);
     // The horizontal view: the tube's circle at the left end, its far half
     // hidden, and the quarter's outline to the centre's upright.
     const Pt section = plan.Stored(LeftSection);
-    sheet.Line(CentrePen, section - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, section.y});
-    BaseCircleInPartSeen(section, r, section + Up, section + Down);
-    sheet.Path(Outline, {section - Pt{0, r}, Pt{o.x, section.y - r}, Pt{o.x, section.y + r}, section + Pt{0, r}});
+    plan.Line(CentrePen, CentreLineLeft, CentreLineRight);
+    BaseCircleInPartSeen(section, TubeRadius, section + Up, section + Down);
+    plan.Path(Outline, {LeftSectionFar, TopSectionFar, TopSectionNear, LeftSectionNear});
     // The meridian's ray and the line on the surface.
     front.Line(DottedPen(Black), TorusCentre, Bend);
     LineOnSurface(front, PieceStart, Bend, PieceEnd);
@@ -776,8 +863,8 @@ void Construct(AnswerBox box) {
     auto onSurface = [&](Pt f) {
         return Pt3{f.x, NearDepth(lower.y, Cylinder.radius, f.x - PointAtY(FrontOf(lower), k, f.y).x), f.y};
     };
-    const Pt bend = {box.left + BendX, box.middle + LevelPieceZ};
-    P[PieceStart] = onSurface({box.left + PieceStartX, box.middle + LevelPieceZ});
+    const Pt bend = box.InFront({BendX, LevelPieceZ});
+    P[PieceStart] = onSurface(box.InFront({PieceStartX, LevelPieceZ}));
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(PointAtY(bend, k, box.middle + GeneratorPieceEndZ));
 }
@@ -810,10 +897,9 @@ constexpr Pt PieceStartFront = {BaseCentreGiven.x + Radius - PieceStartInside, P
 constexpr Pt BendFront = PieceStartFront - CurvePiece;
 
 // The base's centre and the ends of its level diameter, the apex, the
-// lower end of the axis line, and the line on the surface on the cone's
-// near side: its start, its bend and its end on the generator through the
-// bend.
-enum : int { BaseCentre, BaseLeft, BaseRight, Apex, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
+// ends of the axis line, and the line on the surface on the cone's near
+// side: its start, its bend and its end on the generator through the bend.
+enum : int { BaseCentre, BaseLeft, BaseRight, Apex, AxisTop, AxisBottom, PieceStart, Bend, PieceEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -823,6 +909,7 @@ void Construct(AnswerBox box) {
     P[BaseLeft] = box.InSpace(c - Pt3{Radius, 0, 0});
     P[BaseRight] = box.InSpace(c + Pt3{Radius, 0, 0});
     P[Apex] = box.InSpace({c.x, c.y, ApexZ});
+    P[AxisTop] = box.InSpace({c.x, c.y, ApexZ - CentreLineOverhang});
     P[AxisBottom] = box.InSpace({c.x, c.y, c.z + CentreLineOverhang});
     // A point of the frontal view on the near side: its parallel's radius
     // grows from the apex down to the base.
@@ -831,8 +918,8 @@ void Construct(AnswerBox box) {
         const double r = Radius * (f.y - apex.z) / (base.z - apex.z);
         return Pt3{f.x, NearDepth(base.y, r, f.x - base.x), f.y};
     };
-    const Pt bend = {box.left + BendFront.x, box.middle + BendFront.y};
-    P[PieceStart] = onSurface({box.left + PieceStartFront.x, box.middle + PieceStartFront.y});
+    const Pt bend = box.InFront(BendFront);
+    P[PieceStart] = onSurface(box.InFront(PieceStartFront));
     P[Bend] = onSurface(bend);
     P[PieceEnd] = onSurface(PointAtY(FrontOf(apex), Slope(FrontOf(apex), bend), box.middle + GeneratorPieceEndZ));
 }
@@ -841,9 +928,9 @@ void Construct(AnswerBox box) {
 void Q5Cone(AnswerBox box) {
     using namespace upright_cone;
     Construct(box);
-    const Pt above = plan.Stored(BaseCentre), apex = front.Stored(Apex);
+    const Pt above = plan.Stored(BaseCentre);
     CircleCentreLines(above, Radius);
-    sheet.Line(CentrePen, apex - Pt{0, CentreLineOverhang}, front.Stored(AxisBottom));
+    front.Line(CentrePen, AxisTop, AxisBottom);
     front.Path(Outline, {Apex, BaseRight, BaseLeft, Apex});
     sheet.Circle(Outline, above, Radius);
     sheet.Dots(ThinPen(Black), ColorBrush(Black), {above}, CentreDotRadius);
@@ -852,10 +939,10 @@ void Q5Cone(AnswerBox box) {
 }
 
 // The four drawings of each question that has them, box by box.
-using Drawing = void (*)(AnswerBox);
+using DrawingInBox = void (*)(AnswerBox);
 struct QuestionDrawings {
     int question;
-    Drawing inBox[4];
+    DrawingInBox inBox[4];
 };
 constexpr QuestionDrawings DrawingsOfQuestions[] = {
     {2, {Q2Cylinder, Q2Torus, Q2Cone, Q2TruncatedCone}},
@@ -873,35 +960,47 @@ void surfaces_quiz::DrawDrawing(int question, int k) {
 }
 
 // A cube in oblique projection, its receding edges at half length along the
-// diagonal, and the skew quadrilateral of four face diagonals filled, with
-// rulings of the patch between them.  Its corners: the front face's from
-// the lower left one round against the clock, and the back face's, each
-// behind the front corner of its number.
+// diagonal, and the skew quadrilateral of the diagonals of its four side
+// faces filled, with rulings of the hyperbolic paraboloid spanned on it.  Its table holds the
+// points of the picture, a plane view of them (z is not used).
 namespace {
 namespace cube {
+// The givens: the edge, the front face's lower left corner (its x, and its
+// height below the exercise's top), and the count of rulings drawn between
+// the quadrilateral's sides.  The receding edges run at 45 degrees, half
+// the edge long: each step back and up is half the edge over the square
+// root of two, which the figure takes to two places, a given of its own.
 constexpr double CubeEdge = 260;
 constexpr double CubeFrontLeft = 65;
-constexpr double CubeFrontBottomBelowTop = 380;  // from the exercise's top
-// The receding edges run at 45 degrees, half the edge long: each step back
-// and up is half the edge over the square root of two.  The drawing takes
-// that root to two places, a given of its own.
+constexpr double CubeFrontBottomBelowTop = 380;
 constexpr double DrawnRootOfTwo = 1.41;
 constexpr int PatchRulings = 15;
-constexpr PointFamily Front{0, 4}, Back{Front.End(), Front.count};
-PointTable<Back.End()> P;
+
+// The corners of each face, from the lower left one round against the
+// clock, each back corner behind the front corner of its name; and the
+// ends of the rulings, which divide evenly two opposite sides of the
+// quadrilateral: the left face's diagonal, from the back face's lower left
+// corner to the front's top left one, and the right face's, from the
+// front's lower right corner to the back's top right one.
+enum FaceCorner : int { LowerLeft, LowerRight, TopRight, TopLeft, FaceCorners };
+constexpr PointFamily Front{0, FaceCorners}, Back{Front.End(), FaceCorners};
+constexpr PointFamily RulingStart{Back.End(), PatchRulings}, RulingEnd{RulingStart.End(), PatchRulings};
+PointTable<RulingEnd.End()> P;
 const View picture(DesignUnits, P, Projection::Plan);
 
-// The cube's corners from its lower left front corner: the front face's
-// square, and each back corner the receding edge's step back and up behind
-// the front corner of its number.
 void Construct() {
     const double depth = CubeEdge / 2 / DrawnRootOfTwo;
     const Pt3 lowerLeft = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop, 0};
-    P[Front(0)] = lowerLeft;
-    P[Front(1)] = lowerLeft + Pt3{CubeEdge, 0, 0};
-    P[Front(2)] = P[Front(1)] - Pt3{0, CubeEdge, 0};
-    P[Front(3)] = lowerLeft - Pt3{0, CubeEdge, 0};
-    for (int k = 0; k < Front.count; ++k) P[Back(k)] = P[Front(k)] + Pt3{depth, -depth, 0};
+    P[Front(LowerLeft)] = lowerLeft;
+    P[Front(LowerRight)] = lowerLeft + Pt3{CubeEdge, 0, 0};
+    P[Front(TopRight)] = P[Front(LowerRight)] - Pt3{0, CubeEdge, 0};
+    P[Front(TopLeft)] = lowerLeft - Pt3{0, CubeEdge, 0};
+    for (int k = 0; k < FaceCorners; ++k) P[Back(k)] = P[Front(k)] + Pt3{depth, -depth, 0};
+    for (int k = 0; k < PatchRulings; ++k) {
+        const double t = (k + 1) / (PatchRulings + 1.0);
+        picture.PointAt(RulingStart(k), Back(LowerLeft), Front(TopLeft), t);
+        picture.PointAt(RulingEnd(k), Front(LowerRight), Back(TopRight), t);
+    }
 }
 }  // namespace cube
 }  // namespace
@@ -909,35 +1008,41 @@ void Construct() {
 void surfaces_quiz::DrawCube() {
     using namespace cube;
     Construct();
-    // The skew quadrilateral: the diagonals of the front and back faces and
-    // the two that join their ends, each pair of opposite sides carrying
-    // the rulings.
-    const Pt frontTopLeft = PlanOf(P[Front(3)]), backLowerLeft = PlanOf(P[Back(0)]),
-             frontLowerRight = PlanOf(P[Front(1)]), backTopRight = PlanOf(P[Back(2)]);
-    sheet.Polygon(ThinPen(White), PaleLavenderBrush, {frontTopLeft, backLowerLeft, frontLowerRight, backTopRight});
-    for (int k = 0; k < Front.count; ++k) {
-        const int next = (k + 1) % Front.count;
+    // The skew quadrilateral filled, then the cube's edges over it.
+    sheet.Polygon(ThinPen(White), PaleLavenderBrush,
+                  {picture.Stored(Front(TopLeft)), picture.Stored(Back(LowerLeft)), picture.Stored(Front(LowerRight)),
+                   picture.Stored(Back(TopRight))});
+    for (int k = 0; k < FaceCorners; ++k) {
+        const int next = (k + 1) % FaceCorners;
         picture.Line(ThinPen(Black), Front(k), Front(next));
         picture.Line(ThinPen(Black), Back(k), Back(next));
         picture.Line(ThinPen(Black), Front(k), Back(k));
     }
-    sheet.Line(Outline, frontTopLeft, backLowerLeft);
-    sheet.Line(Outline, frontLowerRight, backTopRight);
-    sheet.Line(ThinPen(DarkBlue), backLowerLeft, frontLowerRight);
-    sheet.Line(ThinPen(DarkBlue), frontTopLeft, backTopRight);
-    for (int i = 1; i <= PatchRulings; ++i) {
-        const double t = i / (PatchRulings + 1.0);
-        sheet.Line(ThinPen(DarkBlue), PointAt(backLowerLeft, frontTopLeft, t),
-                   PointAt(frontLowerRight, backTopRight, t));
-    }
+    // The quadrilateral's sides: the diagonals of the left and the right
+    // face, and those of the bottom and the top face, the first and the
+    // last of the rulings between the other two.
+    picture.Line(Outline, Front(TopLeft), Back(LowerLeft));
+    picture.Line(Outline, Front(LowerRight), Back(TopRight));
+    picture.Line(ThinPen(DarkBlue), Back(LowerLeft), Front(LowerRight));
+    picture.Line(ThinPen(DarkBlue), Front(TopLeft), Back(TopRight));
+    for (int k = 0; k < PatchRulings; ++k) picture.Line(ThinPen(DarkBlue), RulingStart(k), RulingEnd(k));
 }
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
-// left end, a groove midway between the shank and the head, a hexagonal
-// head from the side and the part's end view (the hexagon with a vertex
-// straight down, and the circles of the shank and of its chamfered end).
+// left end, a groove midway between the shank and the head, and a hexagonal
+// head.  The front view (x, z) shows it from the side; the profile view
+// (y, z), set to the right of it, shows it from its left end: the hexagon,
+// a vertex straight down, behind the circles of the shank and of its
+// chamfered end.
 namespace {
-constexpr double PartAxisBelowTop = 200;  // from the exercise's top
+namespace turned_part {
+// The givens: the axis, level, its height below the exercise's top and its
+// depth (the x at which the profile view stands on the sheet); along the
+// axis (x on the sheet) the shank's ends and its radius, the chamfer, the
+// groove's radius, the head's faces and its hexagon's circumradius; and
+// how far the centre lines overhang.
+constexpr double AxisBelowTop = 200;
+constexpr double AxisDepth = 362;
 constexpr double ShankLeft = 60;
 constexpr double ShankRight = 190;
 constexpr double ShankRadius = 50;
@@ -945,45 +1050,99 @@ constexpr double Chamfer = 10;
 constexpr double GrooveRadius = 10;
 constexpr double HeadLeft = 210;
 constexpr double HeadRight = 255;
-constexpr double EndViewX = 362;
 constexpr double HexagonCircumradius = 80;
+constexpr int HexagonCorners = 6;
 constexpr double PartCentreLineOverhang = 10;
-constexpr double GrooveX = (ShankRight + HeadLeft) / 2;
 constexpr double ChamferedRadius = ShankRadius - Chamfer;
+
+// The outline's points above and below the axis: the chamfered end's, the
+// shank's at the chamfer and its lower right corner, and the groove's
+// centres on the shank's outline, midway between the shank and the head;
+// the ends of the axis's centre line in the front view; the axis seen
+// end-on and the ends of the profile view's centre lines; and the head's
+// hexagon on its left and its right face, from the vertex straight down
+// round every sixth of a turn, the vertex straight up opposite it.
+enum : int {
+    EndTop,
+    EndBottom,
+    ShankTopLeft,
+    ShankBottomLeft,
+    ShankBottomRight,
+    GrooveTop,
+    GrooveBottom,
+    AxisLeft,
+    AxisRight,
+    EndCentre,
+    EndLevelLeft,
+    EndLevelRight,
+    EndUprightTop,
+    EndUprightBottom,
+    SingleCount
+};
+constexpr PointFamily LeftFace{SingleCount, HexagonCorners}, RightFace{LeftFace.End(), HexagonCorners};
+constexpr int VertexDown = 0, VertexUp = HexagonCorners / 2;
+PointTable<RightFace.End()> P;
+const View front(DesignUnits, P, Projection::Front), end(DesignUnits, P, Projection::Profile);
+
+void Construct() {
+    const Pt3 axis = {0, AxisDepth, Answers.top + AxisBelowTop};
+    auto onOutline = [&](double x, double r) { return axis + Pt3{x, 0, r}; };
+    const double chamferedEnd = ShankLeft - Chamfer;
+    P[EndTop] = onOutline(chamferedEnd, -ChamferedRadius);
+    P[EndBottom] = onOutline(chamferedEnd, ChamferedRadius);
+    P[ShankTopLeft] = onOutline(ShankLeft, -ShankRadius);
+    P[ShankBottomLeft] = onOutline(ShankLeft, ShankRadius);
+    P[ShankBottomRight] = onOutline(ShankRight, ShankRadius);
+    const double grooveX = (ShankRight + HeadLeft) / 2;
+    P[GrooveTop] = onOutline(grooveX, -ShankRadius);
+    P[GrooveBottom] = onOutline(grooveX, ShankRadius);
+    P[AxisLeft] = onOutline(chamferedEnd - PartCentreLineOverhang, 0);
+    P[AxisRight] = onOutline(HeadRight + PartCentreLineOverhang, 0);
+    // The head's vertices, each a corner of the hexagon about the axis in
+    // the profile view, on both faces: the first at 90 degrees from the
+    // level, turning down the page, straight down.
+    const Pt centre = ProjectionOf(axis, Projection::Profile);
+    for (int k = 0; k < HexagonCorners; ++k) {
+        const Pt corner = PointOnEllipse(centre, HexagonCircumradius, HexagonCircumradius,
+                                         90 + 360 * k / HexagonCorners);
+        P[LeftFace(k)] = FromProjection(corner, Projection::Profile, HeadLeft);
+        P[RightFace(k)] = FromProjection(corner, Projection::Profile, HeadRight);
+    }
+    // The end view's centre lines overhang the hexagon: across its flats,
+    // up and down past its vertices.
+    P[EndCentre] = axis;
+    const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / HexagonCorners);
+    P[EndLevelLeft] = axis - Pt3{0, halfAcrossFlats + PartCentreLineOverhang, 0};
+    P[EndLevelRight] = axis + Pt3{0, halfAcrossFlats + PartCentreLineOverhang, 0};
+    P[EndUprightTop] = axis - Pt3{0, 0, HexagonCircumradius + PartCentreLineOverhang};
+    P[EndUprightBottom] = axis + Pt3{0, 0, HexagonCircumradius + PartCentreLineOverhang};
+}
+}  // namespace turned_part
 }  // namespace
 
 void surfaces_quiz::DrawPart() {
-    const double axisY = Answers.top + PartAxisBelowTop;
-    auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
-    // The side view: the hexagon's vertices straight up and down bound the
-    // head, and its slanting edges show at half the circumradius.
-    const double edgeHeight = HexagonCircumradius / 2;
-    sheet.Rectangle(Outline, ColorBrush(White), at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
-    sheet.Polygon(Outline, ColorBrush(White),
-                  {at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -ChamferedRadius),
-                   at(ShankLeft - Chamfer, ChamferedRadius), at(ShankLeft, ShankRadius)});
-    const Pt grooveTop = at(GrooveX, -ShankRadius), grooveBottom = at(GrooveX, ShankRadius);
+    using namespace turned_part;
+    Construct();
+    // The front view: the shank and its chamfered end, the groove's arcs, the
+    // head between its vertices straight up and down, and the lateral edges
+    // through the vertices between those on the far side (the near side's
+    // lie over them in this view).
+    sheet.Rectangle(Outline, ColorBrush(White), front.Stored(ShankTopLeft), front.Stored(ShankBottomRight));
+    sheet.Polygon(
+        Outline, ColorBrush(White),
+        {front.Stored(ShankTopLeft), front.Stored(EndTop), front.Stored(EndBottom), front.Stored(ShankBottomLeft)});
+    const Pt grooveTop = front.Stored(GrooveTop), grooveBottom = front.Stored(GrooveBottom);
     sheet.CircleArc(Outline, grooveTop, GrooveRadius, grooveTop + Leftward, grooveTop + Rightward);
     sheet.CircleArc(Outline, grooveBottom, GrooveRadius, grooveBottom + Rightward, grooveBottom + Leftward);
-    sheet.Rectangle(Outline, ColorBrush(White), at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
-    sheet.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
-    sheet.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
-    // The end view.
-    const Pt centre = at(EndViewX, 0);
-    Pt hexagon[6];
-    for (int i = 0; i < static_cast<int>(std::size(hexagon)); ++i) {
-        const double a = Radians(90 + 60 * i);
-        hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
-    }
-    Select(Outline);
-    Select(ColorBrush(White));
-    sheet.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    sheet.Rectangle(Outline, ColorBrush(White), front.Stored(LeftFace(VertexUp)), front.Stored(RightFace(VertexDown)));
+    for (int k = VertexDown + 1; k < VertexUp; ++k) front.Line(Outline, LeftFace(k), RightFace(k));
+    // The end view: the hexagon, and the circles of the shank and of its
+    // chamfered end over it; then the centre lines of both views.
+    end.Polygon(Outline, ColorBrush(White), LeftFace);
+    const Pt centre = end.Stored(EndCentre);
     sheet.Circle(Outline, centre, ShankRadius);
     sheet.Circle(Outline, centre, ChamferedRadius);
-    const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
-    const double overhang = PartCentreLineOverhang;
-    sheet.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
-    sheet.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
-    sheet.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)),
-               at(EndViewX, HexagonCircumradius + overhang));
+    front.Line(CentrePen, AxisLeft, AxisRight);
+    end.Line(CentrePen, EndLevelLeft, EndLevelRight);
+    end.Line(CentrePen, EndUprightTop, EndUprightBottom);
 }
