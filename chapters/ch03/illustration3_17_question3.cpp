@@ -14,10 +14,8 @@ namespace positional_quiz {
 namespace {
 
 // ------------------------------------------------- the drawings' own words
-constexpr Projection InFront = Projection::Front;
-constexpr Projection InPlan = Projection::Plan;
-constexpr Pt Front(Pt3 p) { return ProjectionOf(p, InFront); }
-constexpr Pt Plan(Pt3 p) { return ProjectionOf(p, InPlan); }
+constexpr Pt Front(Pt3 p) { return ProjectionOf(p, Projection::Front); }
+constexpr Pt Plan(Pt3 p) { return ProjectionOf(p, Projection::Plan); }
 
 // A given point of space as offsets from its box's origin: its x, and the
 // offsets of its front and of its plan from the axis (the front above the
@@ -42,8 +40,8 @@ double FrontSlope(Pt3 a, Pt3 b) { return Slope(Front(a), Front(b)); }
 // on the axis, a point of the horizontal plane its front.
 Pt3 WithPlanOn(Pt front, Pt3 p, Pt3 q) { return {front.x, OnLineAtX(Plan(p), Plan(q), front.x).y, front.y}; }
 Pt3 WithFrontOn(Pt plan, Pt3 p, Pt3 q) { return {plan.x, plan.y, OnLineAtX(Front(p), Front(q), plan.x).y}; }
-Pt3 InFrontalPlane(Pt front, Pt origin) { return FromProjection(front, InFront, origin.y); }
-Pt3 InHorizontalPlane(Pt plan, Pt origin) { return FromProjection(plan, InPlan, origin.y); }
+Pt3 InFrontalPlane(Pt front, Pt origin) { return FromProjection(front, Projection::Front, origin.y); }
+Pt3 InHorizontalPlane(Pt plan, Pt origin) { return FromProjection(plan, Projection::Plan, origin.y); }
 // The point of the line ab drawn on past a by t times the length ab: the
 // end of a line's extension beyond a.
 constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return PointAtInSpace(a, b, -t); }
@@ -195,7 +193,7 @@ constexpr PlaneTraces GivenSigma = {{20, -65}, 130, {130, 72}};
 // The table: the axis and Σ (above), the triangle, K and L.
 enum : int { A = SigmaEnd, B, C, K, L, PointCount };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 // K'' and L'' where f0 crosses A''B'' and A''C', K' and L' linked to the
 // wrong edges A'C' and A'B'.
@@ -269,7 +267,7 @@ constexpr double LeaderRun = 40;
 // extensions, and the feet of the leaders.
 enum : int { M = OmegaEnd, N, PastM, PastN, FOmegaLeaderFoot, HSigmaLeaderFoot, PointCount };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
@@ -344,7 +342,7 @@ constexpr double ExtensionBack = 45;
 // traces in the plan) and the end of its extension back.
 enum : int { N = OmegaEnd, LineEnd, ExtensionEnd, PointCount };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 // The point at design x of the horizontal line through n whose plan runs
 // at slope planSlope: level with n in the front.
@@ -403,7 +401,7 @@ constexpr double ShadeZX = 88.9;
 // V of AC, W of DE, Z of DF.
 enum : int { A, B, C, D, E, F, One, Two, K, Three, Four, L, U, V, W, Z, PointCount };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 void Construct(Pt origin) {
     P[A] = Placed(origin, GivenA);
@@ -542,7 +540,7 @@ enum : int {
     PointCount
 };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 // Where the frontal plane of depth y (a design y of the plan) cuts the line
 // pq: its plan where p'q' crosses that plane's trace, its front on p''q''
@@ -570,10 +568,10 @@ void Construct(Pt origin) {
     P[AFar] = CutByFrontalPlane(farY, P[A1], P[A2]);
     P[MFar] = CutByFrontalPlane(farY, P[M1], P[M2]);
     P[NFar] = CutByFrontalPlane(farY, P[N1], P[N2]);
-    P[K] = FromProjection(FrontsMeet(P[MNear], P[NNear], P[ANear], P[BNear]), InFront, nearY);
+    P[K] = FromProjection(FrontsMeet(P[MNear], P[NNear], P[ANear], P[BNear]), Projection::Front, nearY);
     P[L] = FromProjection(
-        Meet(Front(P[MFar]), FrontSlope(P[MNear], P[NNear]), Front(P[AFar]), FrontSlope(P[ANear], P[BNear])), InFront,
-        farY);
+        Meet(Front(P[MFar]), FrontSlope(P[MNear], P[NNear]), Front(P[AFar]), FrontSlope(P[ANear], P[BNear])),
+        Projection::Front, farY);
     P[PastK] = ExtendedPast(P[K], P[L], KLPastK);
     P[PastL] = ExtendedPast(P[L], P[K], KLPastL);
 }
@@ -633,7 +631,7 @@ constexpr double ExtensionFromX = 15;
 // end of its extension back.
 enum : int { N = OmegaEnd, M, LineEnd, ExtensionEnd, PointCount };
 PointTable<PointCount> P;
-const View front(DesignUnits, P, InFront), plan(DesignUnits, P, InPlan);
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
@@ -650,7 +648,7 @@ void Draw(Pt origin) {
     front.Line(Result, N, LineEnd);
     // The frontal traces run on below the axis to M''.
     front.Line(HiddenPen, M, OmegaX);
-    front.Line(M, SigmaX);
+    front.Line(HiddenPen, M, SigmaX);
     plan.Line(Extension, N, ExtensionEnd);
     front.Line(Extension, N, ExtensionEnd);
     AxisAndLinks(front, plan, {N, M});

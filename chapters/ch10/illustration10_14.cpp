@@ -193,10 +193,10 @@ void Construct() {
     }
     const Pt contourCross = Meet(PlanOf(Top2B), plan.Slope(Base2Centre, Top2Centre), PlanOf(Base1B),
                                  plan.Slope(Base1Centre, Top1Centre));
-    P[ContourCross] = {contourCross.x, contourCross.y};
+    plan.Set(ContourCross, contourCross);  // a crossing of outlines in the plan alone
     const Crossings top1Cross = LineMeetsEllipse(PlanOf(Top1Centre), A1, B1, PlanOf(Top2B),
                                                  plan.Slope(Base2Centre, Top2Centre));
-    P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
+    plan.Set(Top1Cross, top1Cross.a);  // in the plan alone
 
     // The lines through L parallel to the generators, to their traces K1, K2.
     P[PointL] = GivenPointL;
@@ -209,9 +209,9 @@ void Construct() {
         const Pt planTrace = PointAtX(PlanOf(PointL), plan.Slope(t.base, t.top), frontTrace.x);
         P[t.trace] = {frontTrace.x, planTrace.y, AxisY};
     }
-    P[TraceM] = {P[TraceK1].x + TraceMPastK1, TraceMY};
+    plan.Set(TraceM, P[TraceK1].x + TraceMPastK1, TraceMY);  // the trace m0 lies in the plan
     const Pt traceMEnd = PointAtX(PlanOf(TraceM), TraceSlope(), P[TraceK2].x + TraceMEndPastK2);
-    P[TraceMEnd] = {traceMEnd.x, traceMEnd.y};
+    plan.Set(TraceMEnd, traceMEnd);
 
     // The limiting planes touch the second base; where they cut the first.
     const Crossings touches = EllipsePointsWithSlope(PlanOf(Base2Centre), R2, R2, TraceSlope());

@@ -102,6 +102,8 @@ constexpr Pt PrimesFromLambda = {11, 2};
 // The marks of points, rings filled white: dark blue (DotPen) for the given
 // and auxiliary points, red for the point chosen and the points found.
 constexpr Pen FoundPointPen = ThinPen(Red);
+// The ticks at the ends of the sample of the given length.
+constexpr Pen SampleTickPen = ThinPen(Red);
 constexpr Brush MarkFill = ColorBrush(White);
 
 // The construction's points, named in ch14_59.h (where the tests read them
@@ -214,9 +216,8 @@ void Given() {
     // The sample of the given length, its ends ticked (free points beside
     // the figure, drawn to the front's scale).
     front.Line(RadiusPen, SampleStart, SampleStart + Pt{LegSample, 0});
-    Select(ThinPen(Red));
     for (double x : {SampleStart.x, SampleStart.x + LegSample})
-        front.Line(Pt{x, SampleStart.y - SampleTickReach}, Pt{x, SampleStart.y + SampleTickReach});
+        front.Line(SampleTickPen, Pt{x, SampleStart.y - SampleTickReach}, Pt{x, SampleStart.y + SampleTickReach});
     MarksInBothViews(DotPen, {A, B2});
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic,
@@ -373,7 +374,7 @@ void PointB() {
 
 void Triangle() {
     front.Path(SoughtPen, {C, A, B});
-    plan.Path({C, A, B});
+    plan.Path(SoughtPen, {C, A, B});
     MarksInBothViews(FoundPointPen, {C, B, A});
 }
 
