@@ -952,10 +952,13 @@ constexpr QuestionDrawings DrawingsOfQuestions[] = {
 
 }  // namespace
 
+// The exercise numbers the board's boxes from 1.
 void surfaces_quiz::DrawDrawing(int question, int k) {
+    const int box = k - 1;
     for (const QuestionDrawings& q : DrawingsOfQuestions) {
-        if (q.question != question || k < 1 || k > static_cast<int>(std::size(q.inBox))) continue;
-        q.inBox[k - 1]({Answers.slot4Left[k], Answers.slot4MidY[k]});
+        if (q.question != question || box < 0 || box >= static_cast<int>(std::size(q.inBox))) continue;
+        const Pt origin = AnswerSlotOrigin(4, box);
+        q.inBox[box]({origin.x, origin.y});
     }
 }
 
