@@ -305,7 +305,8 @@ void SegmentAsFrontal() {
     plan.Line(NewLinkPen, BOnX1, B1);
     front.Line(NewLinkPen, front.Stored(A), aOnX);
     front.Line(NewLinkPen, front.Stored(B), bOnX);
-    // The ticks in the link pen: the heights carried to the new view.
+    // The heights carried to the new view ticked equal in the new links' pen.
+    Select(NewLinkPen);
     EqualLengthTicks(front, front.Stored(A), aOnX, 2, TickStrokes::ForUpright);
     EqualLengthTicks(plan, plan.Stored(AOnX1), plan.Stored(A1), 2, TickStrokes::Slanted);
     EqualLengthTicks(front, front.Stored(B), bOnX, 1, TickStrokes::ForUpright);
