@@ -168,6 +168,11 @@ const PageDescription Page2 = {.height = Body5_28,
 MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
+// The given line m and its new views are drawn in LineMPen, the sought
+// segments in SegmentPen.
+constexpr Pen LineMPen = ThickPen(DarkBlue);
+constexpr Pen SegmentPen = ThickPen(Red);
+
 // A's views are filled dots, the points found from it open ones, both ringed
 // in dark blue.
 void GivenDots(const View& v, std::initializer_list<int> points) {
@@ -191,8 +196,8 @@ void SegmentEndNamesInPlan() { plan.Labels(NameHeight, Times, Italic, {{B, -22, 
 
 // The given line m in both views, and the given point A.
 void LineM() {
-    front.Line(ThickPen(DarkBlue), MStart, MEnd);
-    plan.Line(ThickPen(DarkBlue), MStart, MEnd);
+    front.Line(LineMPen, MStart, MEnd);
+    plan.Line(LineMPen, MStart, MEnd);
 }
 void PointA() {
     GivenDots(front, {A});
@@ -202,10 +207,10 @@ void PointA() {
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
     LineM();
-    plan.Line(ThickPen(Red), A, B);
-    plan.Line(ThickPen(Red), A, C);
-    front.Line(ThickPen(Red), A, B);
-    front.Line(ThickPen(Red), A, C);
+    plan.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, C);
+    front.Line(SegmentPen, A, B);
+    front.Line(SegmentPen, A, C);
     FoundDots(front, {C, B});
     FoundDots(plan, {B, C});
     PointA();
@@ -270,7 +275,7 @@ void PlaneOnEdge() {
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
     front.Line(EmeraldPen, A, A1);
     GivenDots(front, {A, A1});
-    front.Line(ThickPen(DarkBlue), MStart1, MEnd1);
+    front.Line(LineMPen, MStart1, MEnd1);
     // The links under the name m'1 cleared for it.
     const Pt mEnd1 = front.Stored(MEnd1);
     front.WhiteBox(mEnd1 + M1NameBoxTopLeft, mEnd1 + M1NameBoxBottomRight);
@@ -287,7 +292,7 @@ void TrueShapeOfPlane() {
     front.Line(EmeraldPen, MStart1OnX2, MStart2);
     front.Line(EmeraldPen, MEnd1OnX2, MEnd2);
     front.Line(EmeraldPen, A1OnX2, A2);
-    front.Line(ThickPen(DarkBlue), MStart2, MEnd2);
+    front.Line(LineMPen, MStart2, MEnd2);
     GivenDots(front, {A2});
     front.Labels(NameHeight, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
@@ -296,8 +301,8 @@ void TrueShapeOfPlane() {
 void SegmentsAtTheAngle() {
     using namespace segments_inclined_to_line;
     const double slopeM2 = TrueShapeSlopeOfM();
-    front.Line(ThickPen(Red), A2, B2);
-    front.Line(ThickPen(Red), A2, C2);
+    front.Line(SegmentPen, A2, B2);
+    front.Line(SegmentPen, A2, C2);
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
     front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
@@ -319,8 +324,8 @@ void SegmentsInFirstNewView() {
 void SegmentsInFront() {
     front.Line(EmeraldPen, B1, B);
     front.Line(EmeraldPen, C1, C);
-    front.Line(ThickPen(Red), A, B);
-    front.Line(ThickPen(Red), A, C);
+    front.Line(SegmentPen, A, B);
+    front.Line(SegmentPen, A, C);
     GivenDots(front, {A});
     FoundDots(front, {C, B, B1, C1});
     SegmentEndNamesInFront();
@@ -329,8 +334,8 @@ void SegmentsInFront() {
 void SegmentsInPlan() {
     TwoViewLink(EmeraldPen, front, plan, B);
     TwoViewLink(EmeraldPen, front, plan, C);
-    plan.Line(ThickPen(Red), A, B);
-    plan.Line(ThickPen(Red), A, C);
+    plan.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, C);
     GivenDots(plan, {A});
     // The links start inside the front view's dots: those drawn again.
     FoundDots(front, {C, B});
