@@ -101,14 +101,10 @@ constexpr double ChordNameHeight = 21;
 constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 14;
 
-void SphereOutline(Pen pen) {
-    Select(pen);
-    d.Circle(d.Stored(Sphere), SphereRadius);
-}
+void SphereOutline(Pen pen) { d.Circle(pen, d.Stored(Sphere), SphereRadius); }
 void AxesOfCones() {
-    Select(AxisPen);
-    d.Line(Base2Centre, Apex2);
-    d.Line(Base1Centre, Apex1);
+    d.Line(AxisPen, Base2Centre, Apex2);
+    d.Line(AxisPen, Base1Centre, Apex1);
 }
 void AxisWithItsLetter() {
     axis.ProjectionAxis(AxisZ, AxisRight, ThinPen(Black));
@@ -124,9 +120,8 @@ void TangentMarks() { d.Dots(ThinPen(Red), ColorBrush(White), {Touch1a, Touch1b,
 void FoundDots(std::initializer_list<int> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), points); }
 void LabelA() { d.Labels(ANameHeight, Times, Italic, {{PointA, -25, -9, "A''"}}); }
 void Conics() {
-    Select(ConePen);
-    d.Line(Point1, Point2);
-    d.Line(Point3, Chord3End);
+    d.Line(ConePen, Point1, Point2);
+    d.Line(ConePen, Point3, Chord3End);
 }
 // The cones' generators and the first cone's base as far as they are seen,
 // in the cones' pen.
