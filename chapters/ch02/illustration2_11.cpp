@@ -1,8 +1,7 @@
 // Illustration 2.11: a plane through the point M parallel to a given plane,
-// in three variants: the plane given by a triangle ABC, by two
-// parallel lines a and b and by its traces.  The
-// sought plane is always given by two intersecting lines through M, each
-// parallel to a line of the given plane.  Each variant has its own givens,
+// in three variants: the plane given by a triangle ABC, by two parallel
+// lines a and b and by its traces.  The sought plane is always given by two
+// intersecting lines through M, each parallel to a line of the given plane.  Each variant has its own givens,
 // its own table of points in space and its own construction, run by the
 // variant's first step.
 #include "browser/card_sketch.h"
@@ -422,8 +421,10 @@ constexpr double FrontalLabelHeight = 19;
 // The traces' names f''0(S) and h'0(S): f''0 above and before the front
 // trace's end, h'0 below and before the horizontal one's, each index about
 // half the letter's height lower and the plane's name five units higher.
-constexpr TraceInBrackets FTraceName = {"f", "''", "S", -15, -27, 12, -5};
-constexpr TraceInBrackets HTraceName = {"h", "'", "S", -10, 3, 11, -5};
+constexpr TraceInBrackets FTraceName =
+    {.letter = "f", .primes = "''", .plane = "S", .dx = -15, .dy = -27, .indexDy = 12, .planeDy = -5};
+constexpr TraceInBrackets HTraceName =
+    {.letter = "h", .primes = "'", .plane = "S", .dx = -10, .dy = 3, .indexDy = 11, .planeDy = -5};
 constexpr double TraceLetterHeight = 22;
 constexpr double TracePlaneHeight = 30;
 constexpr double TraceIndexHeight = 14;
@@ -571,7 +572,6 @@ MORLIN_PAGE("2.11", Page4);
 void Text2_11Page1() { PrintPage(Page1); }
 void Text2_11Page2() { PrintPage(Page2); }
 void Text2_11Page3() { PrintPage(Page3); }
-
 void Text2_11Page4() { PrintPage(Page4); }
 
 // The card: two pairs of triangles of the parallel planes and a visible

@@ -53,9 +53,10 @@ constexpr double X2HalfLength = 80;
 constexpr AxisGiven TriangleA = {60, 0, 95};
 constexpr AxisGiven TriangleB = {160, 135, 65};
 constexpr AxisGiven TriangleC = {210, 40, 175};
-// The horizontal h runs from C through AB on to its end at x = HEndX; the
-// point where it leaves AB is taken HOnABShift right of, and below, the
-// exact crossing of A''B'' with the height of C.
+// The horizontal h runs from C through AB on to its end at x = HEndX.  The
+// point where it leaves AB stands, as the figure draws it, HOnABShift right
+// of and below the exact crossing of A''B'' with the height of C: h' and
+// the axis X1 square to it are drawn through that point.
 constexpr double HEndX = 40;
 constexpr double HOnABShift = 1;
 // X1 crosses h' at COnX1Distance from C' and runs X1HalfLength either side;
@@ -123,6 +124,11 @@ const VertexViews TriangleVertices[] = {
 void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
+// Where the link of entry i of a front view meets the axis X at height
+// axisY.
+Pt FootOnAxis(const View& front, int i, double axisY) { return {front.Stored(i).x, axisY}; }
+// A label of entry i at a named offset from it.
+TableLabel LabelAt(int i, Pt offset, const char* text) { return {i, offset.x, offset.y, text}; }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {
@@ -262,12 +268,10 @@ void GivenSegment() {
     ConstructSegment();
     SelectTextColour(BlackText);
     plan.Line(AxisPen, Pt{AxisLeftX, SegmentAxisY}, Pt{SegmentAxisRightX, SegmentAxisY});
-    Select(GivenPen);
-    front.Line(A, B);
-    plan.Line(A, B);
-    Select(LinkPen);
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
+    front.Line(GivenPen, A, B);
+    plan.Line(GivenPen, A, B);
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
     plan.Labels(SegmentPointNameHeight, Times, Italic,
@@ -287,18 +291,22 @@ void FirstNewAxis() {
     plan.Labels(AxisIndexHeight, Times, Regular, {{X1Start, 3, 16, "1"}});
 }
 
+// The names of the segment's ends in the first new view, right of them, and
+// their indices after the primes.
+constexpr Pt NewFrontalName = {10, -12}, NewFrontalIndex = {23, -2};
+
 void SegmentAsFrontal() {
     using namespace Segment;
     const View &plan = segmentPlan, &front = segmentFront;
-    const Pt aOnX{P[A].x, SegmentAxisY}, bOnX{P[B].x, SegmentAxisY};
-    Select(LinkPen);
-    plan.Line(A, AOnX1);
-    plan.Line(B, BOnX1);
+    const Pt aOnX = FootOnAxis(front, A, SegmentAxisY), bOnX = FootOnAxis(front, B, SegmentAxisY);
+    plan.Line(LinkPen, A, AOnX1);
+    plan.Line(LinkPen, B, BOnX1);
+    plan.Line(NewLinkPen, AOnX1, A1);
+    plan.Line(NewLinkPen, BOnX1, B1);
+    front.Line(NewLinkPen, front.Stored(A), aOnX);
+    front.Line(NewLinkPen, front.Stored(B), bOnX);
+    // The heights carried to the new view ticked equal in the new links' pen.
     Select(NewLinkPen);
-    plan.Line(AOnX1, A1);
-    plan.Line(BOnX1, B1);
-    front.Line(front.Stored(A), aOnX);
-    front.Line(front.Stored(B), bOnX);
     EqualLengthTicks(front, front.Stored(A), aOnX, 2, TickStrokes::ForUpright);
     EqualLengthTicks(plan, plan.Stored(AOnX1), plan.Stored(A1), 2, TickStrokes::Slanted);
     EqualLengthTicks(front, front.Stored(B), bOnX, 1, TickStrokes::ForUpright);
@@ -309,8 +317,10 @@ void SegmentAsFrontal() {
     OpenDots(plan, {A1, B1});
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SegmentPlanSlope(), SignNotFlipped, SignNotLifted),
                         SignDot);
-    plan.Labels(SegmentPointNameHeight, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
-    plan.Labels(ViewIndexHeight, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
+    plan.Labels(SegmentPointNameHeight, Times, Italic,
+                {LabelAt(A1, NewFrontalName, "A''"), LabelAt(B1, NewFrontalName, "B''")});
+    plan.Labels(ViewIndexHeight, Times, Regular,
+                {LabelAt(A1, NewFrontalIndex, "1"), LabelAt(B1, NewFrontalIndex, "1")});
 }
 
 void SecondNewAxis() {
@@ -329,9 +339,9 @@ void SegmentAsPoint() {
     EqualLengthTicks(plan, plan.Stored(A), plan.Stored(AOnX1), 3, TickStrokes::Slanted);
     EqualLengthTicks(plan, plan.Stored(B), plan.Stored(BOnX1), 3, TickStrokes::Slanted);
     EqualLengthTicks(plan, plan.Stored(B1OnX2), plan.Stored(A2), 3, TickStrokes::Level);
-    plan.Line(A, AOnX1);
-    plan.Line(B, BOnX1);
-    plan.Line(B1OnX2, A2);
+    plan.Line(EqualLengthPen, A, AOnX1);
+    plan.Line(EqualLengthPen, B, BOnX1);
+    plan.Line(EqualLengthPen, B1OnX2, A2);
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), SignNotFlipped, SignNotLifted),
                         SignDot);
@@ -350,8 +360,7 @@ void GivenTriangle() {
     Select(FaceBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    Select(TriangleLinkPen);
-    for (int i : {A, B, C}) TwoViewLink(front, plan, i);
+    for (int i : {A, B, C}) TwoViewLink(TriangleLinkPen, front, plan, i);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
     plan.Labels(AxisNameHeight, Times, Regular, {{Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"}});
@@ -369,13 +378,12 @@ void HorizontalOfTriangle() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
     TwoViewLink(LinkPen, front, plan, HOnAB);
-    Select(HorizontalPen);
-    front.Line(C, HEnd);
-    plan.Line(C, HEnd);
+    front.Line(HorizontalPen, C, HEnd);
+    plan.Line(HorizontalPen, C, HEnd);
     OpenDots(front, {C});
     OpenDots(plan, {C});
-    MarkPoint(front, HOnAB, ColorBrush(White));
-    MarkPoint(plan, HOnAB, ColorBrush(White));
+    OpenDots(front, {HOnAB});
+    OpenDots(plan, {HOnAB});
     plan.Labels(LineNameHeight, Times, Italic,
                 {{front.Stored(HEnd), 1, -22, "h''"}, {plan.Stored(HEnd), -17, -12, "h'"}});
 }
@@ -400,17 +408,23 @@ void LinksToNewAxis() {
     OpenDots(plan, {A, B});
 }
 
+// The heights carried to the edge view are drawn in this pen; the names of
+// the edge view's points stand under them, their indices after the primes.
+constexpr Pen EdgeLinkPen = ThickPen(Red);
+constexpr Pt EdgeViewName = {-3, 5}, EdgeViewIndex = {10, 15};
+
 void TriangleOnEdge() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
-    Select(ThickPen(Red));
-    for (const VertexViews& v : TriangleVertices) plan.Line(v.onX1, v.edgeView);
-    for (int i : {A, B, C}) front.Line(front.Stored(i), Pt{P[i].x, TriangleAxisY});
+    for (const VertexViews& v : TriangleVertices) plan.Line(EdgeLinkPen, v.onX1, v.edgeView);
+    for (int i : {A, B, C}) front.Line(EdgeLinkPen, front.Stored(i), FootOnAxis(front, i, TriangleAxisY));
     plan.Line(GivenPen, A1, B1);
     OpenDots(plan, {A1, B1, C1});
     OpenDots(front, {B, C});
-    plan.Labels(TrianglePointNameHeight, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C''"}});
-    plan.Labels(EdgeViewIndexHeight, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
+    plan.Labels(TrianglePointNameHeight, Times, Italic,
+                {LabelAt(A1, EdgeViewName, "A''"), LabelAt(B1, EdgeViewName, "B''"), LabelAt(C1, EdgeViewName, "C''")});
+    plan.Labels(EdgeViewIndexHeight, Times, Regular,
+                {LabelAt(A1, EdgeViewIndex, "1"), LabelAt(B1, EdgeViewIndex, "1"), LabelAt(C1, EdgeViewIndex, "1")});
 }
 
 void AxisAlongEdge() {
@@ -424,8 +438,7 @@ void AxisAlongEdge() {
 void LinksToSecondAxis() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    Select(LinkPen);
-    for (const VertexViews& v : TriangleVertices) plan.Line(v.edgeView, v.onX2);
+    for (const VertexViews& v : TriangleVertices) plan.Line(LinkPen, v.edgeView, v.onX2);
     // The sign stands on the side of X2 away from the edge's upward normal:
     // flipped when the normal it is built on points up too; its first corner
     // a unit higher.
@@ -437,14 +450,16 @@ void LinksToSecondAxis() {
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, normalPointsUp, SignLift), SignDot);
 }
 
+// The distances from X1 carried to the true shape are drawn in this pen.
+constexpr Pen TrueShapeLinkPen = ThickPen(Purple);
+
 void TrueShape() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    Select(ThickPen(Purple));
-    for (const VertexViews& v : TriangleVertices) plan.Line(v.onX2, v.trueShape);
-    plan.Line(A, AOnX1);
-    plan.Line(B, BOnX1);
-    plan.Line(C, COnX1);
+    for (const VertexViews& v : TriangleVertices) plan.Line(TrueShapeLinkPen, v.onX2, v.trueShape);
+    plan.Line(TrueShapeLinkPen, A, AOnX1);
+    plan.Line(TrueShapeLinkPen, B, BOnX1);
+    plan.Line(TrueShapeLinkPen, C, COnX1);
     Select(GivenPen);
     Select(FaceBrush);
     plan.Polygon({A2, B2, C2});

@@ -15,8 +15,8 @@
 namespace {
 
 // The construction's points in design units: X in every view, Y in the
-// plan, Z in the front view and the new views drawn over it.  The ends of m and the point A; the point 1 where
-// the frontal f through A meets m; the foot of A'' on the first new axis
+// plan, Z in the front view and the new views drawn over it.  The ends of m
+// and the point A; the point 1 where the frontal f through A meets m; the foot of A'' on the first new axis
 // X1 and the ends of X1; the feet of m's ends on X1, their new views and
 // A's (the plane's edge view); the foot of A1 on the second new axis X2
 // and the ends of X2; the feet of m's ends on X2; in the second new view
@@ -81,9 +81,9 @@ void Construct() {
     front.PointAlong(X1End, AOnX1, -1 / slopeF, X1AfterFoot, LargerX);
     front.Meet(MStartOnX1, MStart, slopeF, AOnX1, -1 / slopeF);
     front.Meet(MEndOnX1, MEnd, slopeF, AOnX1, -1 / slopeF);
-    front.PointAlong(MStart1, MStartOnX1, slopeF, P[MStart].y - AxisY, LargerX);
-    front.PointAlong(MEnd1, MEndOnX1, slopeF, P[MEnd].y - AxisY, LargerX);
-    front.PointAlong(A1, AOnX1, slopeF, P[A].y - AxisY, LargerX);
+    front.PointAlong(MStart1, MStartOnX1, slopeF, GivenMStart.below, LargerX);
+    front.PointAlong(MEnd1, MEndOnX1, slopeF, GivenMEnd.below, LargerX);
+    front.PointAlong(A1, AOnX1, slopeF, GivenA.below, LargerX);
 
     const double slopeEdge = EdgeSlope();
     front.PointAlong(A1OnX2, A1, -1 / slopeEdge, A1ToX2, LargerX);
@@ -116,7 +116,6 @@ void Construct() {
     }
 }
 
-
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
 const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
 
@@ -124,8 +123,9 @@ const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и 
 
 // Page 1 stands left by the page shift of the smallest screens, page 2
 // five units further left (its first line follows the plane's name).
-constexpr Banded NarrowShift = ShiftBy(-15);
-constexpr Banded Page2Shift = ShiftBy(-20);
+constexpr double NarrowShiftLeft = 15, Page2FurtherLeft = 5;
+constexpr Banded NarrowShift = ShiftBy(-NarrowShiftLeft);
+constexpr Banded Page2Shift = ShiftBy(-(NarrowShiftLeft + Page2FurtherLeft));
 // The rule under the statement, from its left end (moved with the page) to
 // the window's edge.
 constexpr Pt RuleStart = {385, 70};
@@ -168,7 +168,11 @@ const PageDescription Page2 = {.height = Body5_28,
 MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
-// The names of A and m in both views.
+// The given line m and its new views are drawn in LineMPen, the sought
+// segments in SegmentPen.
+constexpr Pen LineMPen = ThickPen(DarkBlue);
+constexpr Pen SegmentPen = ThickPen(Red);
+
 // A's views are filled dots, the points found from it open ones, both ringed
 // in dark blue.
 void GivenDots(const View& v, std::initializer_list<int> points) {
@@ -178,6 +182,7 @@ void FoundDots(const View& v, std::initializer_list<int> points) {
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
 
+// The names of A and m in both views.
 void GivenLabels() {
     front.Labels(NameHeight, Times, Italic, {{A, -2, 1, "A''"}});
     plan.Labels(NameHeight, Times, Italic, {{A, 8, -10, "A'"}});
@@ -185,10 +190,14 @@ void GivenLabels() {
     plan.Labels(NameHeight, Times, Italic, {{MEnd, -30, -7, "m'"}});
 }
 
+// The names of the segments' ends B and C in the front view and in the plan.
+void SegmentEndNamesInFront() { front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}}); }
+void SegmentEndNamesInPlan() { plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}}); }
+
 // The given line m in both views, and the given point A.
 void LineM() {
-    front.Line(ThickPen(DarkBlue), MStart, MEnd);
-    plan.Line(MStart, MEnd);
+    front.Line(LineMPen, MStart, MEnd);
+    plan.Line(LineMPen, MStart, MEnd);
 }
 void PointA() {
     GivenDots(front, {A});
@@ -198,17 +207,16 @@ void PointA() {
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
     LineM();
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    plan.Line(A, C);
-    front.Line(A, B);
-    front.Line(A, C);
+    plan.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, C);
+    front.Line(SegmentPen, A, B);
+    front.Line(SegmentPen, A, C);
     FoundDots(front, {C, B});
     FoundDots(plan, {B, C});
     PointA();
     GivenLabels();
-    front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
-    plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
+    SegmentEndNamesInFront();
+    SegmentEndNamesInPlan();
 }
 
 }  // namespace
@@ -241,9 +249,8 @@ void Given() {
 }
 
 void FrontalThroughA() {
-    Select(ThickPen(Purple));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(Purple), A, One);
+    plan.Line(ThickPen(Purple), A, One);
     TwoViewLink(EmeraldPen, plan, front, One);
     GivenDots(plan, {A});
     GivenDots(front, {A});
@@ -266,10 +273,9 @@ constexpr Pt M1NameBoxTopLeft = {-40, -12}, M1NameBoxBottomRight = {-12, 10};
 void PlaneOnEdge() {
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
-    front.Line(A, A1);
+    front.Line(EmeraldPen, A, A1);
     GivenDots(front, {A, A1});
-    Select(ThickPen(DarkBlue));
-    front.Line(MStart1, MEnd1);
+    front.Line(LineMPen, MStart1, MEnd1);
     // The links under the name m'1 cleared for it.
     const Pt mEnd1 = front.Stored(MEnd1);
     front.WhiteBox(mEnd1 + M1NameBoxTopLeft, mEnd1 + M1NameBoxBottomRight);
@@ -280,15 +286,13 @@ void PlaneOnEdge() {
 void SecondNewAxis() { front.Line(ThinPen(Black), X2Start, X2End); }
 
 void TrueShapeOfPlane() {
-    Select(EmeraldPen);
-    front.Line(MStart1, MStart1OnX2);
-    front.Line(MEnd1, MEnd1OnX2);
-    front.Line(A1, A1OnX2);
-    front.Line(MStart1OnX2, MStart2);
-    front.Line(MEnd1OnX2, MEnd2);
-    front.Line(A1OnX2, A2);
-    Select(ThickPen(DarkBlue));
-    front.Line(MStart2, MEnd2);
+    front.Line(EmeraldPen, MStart1, MStart1OnX2);
+    front.Line(EmeraldPen, MEnd1, MEnd1OnX2);
+    front.Line(EmeraldPen, A1, A1OnX2);
+    front.Line(EmeraldPen, MStart1OnX2, MStart2);
+    front.Line(EmeraldPen, MEnd1OnX2, MEnd2);
+    front.Line(EmeraldPen, A1OnX2, A2);
+    front.Line(LineMPen, MStart2, MEnd2);
     GivenDots(front, {A2});
     front.Labels(NameHeight, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
@@ -297,9 +301,8 @@ void TrueShapeOfPlane() {
 void SegmentsAtTheAngle() {
     using namespace segments_inclined_to_line;
     const double slopeM2 = TrueShapeSlopeOfM();
-    Select(ThickPen(Red));
-    front.Line(A2, B2);
-    front.Line(A2, C2);
+    front.Line(SegmentPen, A2, B2);
+    front.Line(SegmentPen, A2, C2);
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
     front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
@@ -311,37 +314,33 @@ void SegmentsAtTheAngle() {
 }
 
 void SegmentsInFirstNewView() {
-    Select(EmeraldPen);
-    front.Line(B2, B1);
-    front.Line(C2, C1);
+    front.Line(EmeraldPen, B2, B1);
+    front.Line(EmeraldPen, C2, C1);
     FoundDots(front, {B2, C2, B1, C1});
     front.Labels(NameHeight, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
     front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void SegmentsInFront() {
-    Select(EmeraldPen);
-    front.Line(B1, B);
-    front.Line(C1, C);
-    Select(ThickPen(Red));
-    front.Line(A, B);
-    front.Line(A, C);
+    front.Line(EmeraldPen, B1, B);
+    front.Line(EmeraldPen, C1, C);
+    front.Line(SegmentPen, A, B);
+    front.Line(SegmentPen, A, C);
     GivenDots(front, {A});
     FoundDots(front, {C, B, B1, C1});
-    front.Labels(NameHeight, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
+    SegmentEndNamesInFront();
 }
 
 void SegmentsInPlan() {
-    Select(EmeraldPen);
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, C);
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    plan.Line(A, C);
+    TwoViewLink(EmeraldPen, front, plan, B);
+    TwoViewLink(EmeraldPen, front, plan, C);
+    plan.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, C);
     GivenDots(plan, {A});
+    // The links start inside the front view's dots: those drawn again.
     FoundDots(front, {C, B});
     FoundDots(plan, {B, C});
-    plan.Labels(NameHeight, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
+    SegmentEndNamesInPlan();
 }
 
 void Answer() {

@@ -69,9 +69,20 @@ constexpr Pt FrontLeaderBend = {25, -35};
 constexpr Pt FrontLeaderEnd = {5, -35};
 constexpr Pt PlanLeaderBend = {25, 40};
 constexpr Pt PlanLeaderEnd = {42, 40};
-// The name Ф'' of the cone's outline in the new frontal view, set above its
-// side from the base to the apex K'', this far from K''.
-constexpr PointLabel NewOutlineName = {-70, -140, "Ф''"};
+// The names of the new system carry a bar over their letters (BarLabel),
+// barLength long from barIndent right of the name's left: the axis X1 by
+// its start, the apex K'' and A'' beside their points, and the name Ф'' of
+// the cone's outline in the new frontal view, set above its side from the
+// base to the apex K'', this far from K''.
+struct BarredName {
+    PointLabel label;
+    double barLength, barIndent = 0;
+};
+constexpr double NewAxisNameHeight = 21;
+constexpr BarredName NewAxisName = {{13, -7, "X"}, 14};
+constexpr BarredName NewApexName = {{12, 0, "K''"}, 23};
+constexpr BarredName NewAName = {{10, -12, "A''"}, 19, 1};
+constexpr BarredName NewOutlineName = {{-70, -140, "Ф''"}, 22};
 
 // ---------------------------------------------------------- the points
 // The cone's apex K, the point A, the point B given by B'' and its two
@@ -82,7 +93,9 @@ constexpr PointLabel NewOutlineName = {-70, -140, "Ф''"};
 // (M1 also the left end of m' in the plan);
 // the foot G of the perpendicular from A'' to the cone's outline and the
 // ends of the cone's axis line in the new frontal view; where the leader of
-// m' starts; the ends of the new axis.  The new system (axis X1 parallel to
+// m' starts; the ends of the new axis; the ends of the cone's centre lines,
+// the upright one from above the apex in the front view to below the base
+// circle in the plan, the level one across the plan.  The new system (axis X1 parallel to
 // A'K') holds the views on the new frontal plane and the feet on X1 (K's
 // foot is the base's centre there).
 enum : int {
@@ -105,6 +118,10 @@ enum : int {
     MLeaderStart,
     AxisStart,
     AxisEnd,
+    CentreLineTop,
+    CentreLineBottom,
+    CentreLineLeft,
+    CentreLineRight,
     PointCount
 };
 PointTable<PointCount> P;
@@ -131,6 +148,11 @@ void Construct() {
     P[BaseLeft] = {P[K].x - BaseRadius, P[K].y, AxisY};
     P[BaseRight] = {P[K].x + BaseRadius, P[K].y, AxisY};
     P[AOnBasePlane] = {P[A].x, P[A].y, AxisY};
+    const double centreLineReach = BaseRadius + CentreLineBeyondBaseCircle;
+    front.Set(CentreLineTop, P[K].x, P[K].z - CentreLineOverhang);
+    plan.Set(CentreLineBottom, P[K].x, P[K].y + centreLineReach);
+    plan.Set(CentreLineLeft, P[K].x - centreLineReach, P[K].y);
+    plan.Set(CentreLineRight, P[K].x + centreLineReach, P[K].y);
     const double ak = AKPlanSlope();
     const Pt kPlan = plan.Stored(K);
     // The base's centre stands on X1 in the new view, the apex the cone's
@@ -208,13 +230,13 @@ const TextLine Page5Lines[] = {
 // The rule under the statement, from its left end to the window's edge.
 constexpr Pt RuleStart = {455, 103};
 void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), RuleStart); }
-// A label in Times of height h at its offset from p, with a bar along its
-// top edge barLength design units long, from barIndent right of the label's
-// left.
-void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barLength, double barIndent = 0) {
-    const double barFrom = label.dx + barIndent;
+// A name of the new system in Times of height h at its offset from p, with
+// its bar along its top edge.
+void BarLabel(Pt p, const BarredName& name, double h, FontStyle style) {
+    const PointLabel& label = name.label;
+    const double barFrom = label.dx + name.barIndent;
     sheet.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    sheet.LabelBar(p, barFrom, barFrom + barLength, label.dy);
+    sheet.LabelBar(p, barFrom, barFrom + name.barLength, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
@@ -230,10 +252,7 @@ void Heights(Pen pen) {
 }
 // The cone's axis, one upright line on the sheet across both views: from
 // above the apex in the front view to below the base circle in the plan.
-void VerticalCentre() {
-    sheet.Line(CentrePen, {P[K].x, P[K].z - CentreLineOverhang},
-               {P[K].x, P[K].y + BaseRadius + CentreLineBeyondBaseCircle});
-}
+void VerticalCentre() { sheet.Line(CentrePen, front.Stored(CentreLineTop), plan.Stored(CentreLineBottom)); }
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     sheet.Line(front.Stored(AOnBasePlane), plan.Stored(A));
@@ -319,14 +338,13 @@ namespace {
 void GivenConeAndPoints() {
     SetCaption("    6.12  Эквидистантная  точка");
     Construct();
-    sheet.Line(ThinPen(Black), {0, AxisY}, {AxisEndX, AxisY});
-    plan.Line(CentrePen, {P[K].x - BaseRadius - CentreLineBeyondBaseCircle, P[K].y},
-              {P[K].x + BaseRadius + CentreLineBeyondBaseCircle, P[K].y});
+    sheet.ProjectionAxis(AxisY, AxisEndX, ThinPen(Black));
+    plan.Line(CentrePen, CentreLineLeft, CentreLineRight);
     VerticalCentre();
     sheet.Dots(PointPen, PointBrush, {front.Stored(A), plan.Stored(A), front.Stored(B)});
     plan.Dots(PointPen, PointBrush, {K}, CentreMarkRadius);
     front.Path(OutlinePen, {BaseLeft, BaseRight, K, BaseLeft});
-    plan.Circle(plan.Stored(K), BaseRadius);
+    plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
     sheet.Labels(PointNameHeight, Times, Italic,
                  {{front.Stored(A), -4, -22, "A''"},
@@ -354,7 +372,7 @@ void LineAKInPlan() {
 void NewAxis() {
     footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    BarLabel(footOnX1.Stored(AxisStart), {13, -7, "X"}, 21, Regular, 14);
+    BarLabel(footOnX1.Stored(AxisStart), NewAxisName, NewAxisNameHeight, Regular);
 }
 
 void ConeInNewFront() {
@@ -362,8 +380,8 @@ void ConeInNewFront() {
     Heights(LinkPen);
     newFront.Path(OutlinePen, {BaseEnd1, BaseEnd2, K, BaseEnd1});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(K), {12, 0, "K''"}, PointNameHeight, Italic, 23);
-    BarLabel(newFront.Stored(K), NewOutlineName, FigureNameHeight, Regular, 22);
+    BarLabel(newFront.Stored(K), NewApexName, PointNameHeight, Italic);
+    BarLabel(newFront.Stored(K), NewOutlineName, FigureNameHeight, Regular);
 }
 
 // The links and heights of the cone wiped in white, and what the wipe
@@ -372,8 +390,7 @@ void ConeInNewFront() {
 void ConeLinksWipedAxisInNewFront() {
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
-    Select(OutlinePen);
-    plan.Circle(plan.Stored(K), BaseRadius);
+    plan.Circle(OutlinePen, plan.Stored(K), BaseRadius);
     VerticalCentre();
     newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
 }
@@ -382,7 +399,7 @@ void AInNewFront() {
     ALinks(NewLinkPen, LinkPen);
     newFront.Dots(PointPen, PointBrush, {A});
     SelectTextColour(BlackText);
-    BarLabel(newFront.Stored(A), {10, -12, "A''"}, PointNameHeight, Italic, 19, 1);
+    BarLabel(newFront.Stored(A), NewAName, PointNameHeight, Italic);
 }
 
 void LinksOfAWiped() {
@@ -406,9 +423,8 @@ void DistanceToGenerator() {
 }
 
 void CirclesOfRadiusR() {
-    Select(FoundPen);
-    plan.Circle(plan.Stored(A), SphereRadius());
-    front.Circle(front.Stored(A), SphereRadius());
+    plan.Circle(FoundPen, plan.Stored(A), SphereRadius());
+    front.Circle(FoundPen, front.Stored(A), SphereRadius());
 }
 
 void ParallelInFront() {
@@ -423,8 +439,7 @@ void ParallelInFront() {
 void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
     sheet.Line(LinkPen, front.Stored(M1), plan.Stored(M1));
-    Select(FoundPen);
-    plan.Circle(plan.Stored(A), ParallelMRadius());
+    plan.Circle(FoundPen, plan.Stored(A), ParallelMRadius());
     front.Dots(PointPen, PointBrush, {B});
     plan.Path(ThinPen(DarkBlue), {leader, leader + PlanLeaderBend, leader + PlanLeaderEnd});
     SelectTextColour(BlackText);

@@ -211,6 +211,10 @@ void ConstructByFoci() {
     fociPlane.Set(K2To, Both(k2From));
 }
 
+// The focal radii of a focal point and the arcs that find it are drawn in
+// this pen.
+constexpr Pen FocalRadiusPen = ThinPen(Red);
+
 // The short arcs of both focal circles across the focal point k.
 void FocalArcs(int k) {
     using namespace ByFoci;
@@ -225,6 +229,7 @@ void FocalArcs(int k) {
         const Crossings arcEnds = CircleMeetsCircle(fociPlane.Stored(Focal(k)), s.arcRadius, centre, circle.radius);
         Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
+        Select(FocalRadiusPen);
         fociPlane.Arc(centre, circle.radius, b, a, BoxCut::AtDesignSums);
     }
 }
@@ -232,7 +237,7 @@ void FocalArcs(int k) {
 void Axes(Pen pen) {
     using namespace ByFoci;
     fociPlane.Line(pen, XAxisLeft, XAxisRight);
-    fociPlane.Line(YAxisTop, YAxisBottom);
+    fociPlane.Line(pen, YAxisTop, YAxisBottom);
 }
 
 // A dimension from the measured point down to the line at y (its extension
@@ -300,9 +305,8 @@ void CentreLabel() { HyperbolaLabels(fociPlane, NameHeight, Italic, {{ByFoci::O,
 // The focal point k: its focal radii, its arcs and its labels.
 void FocalConstruction(int k) {
     using namespace ByFoci;
-    Select(ThinPen(Red));
-    fociPlane.Line(F2, Focal(k));
-    fociPlane.Line(F1, Focal(k));
+    fociPlane.Line(FocalRadiusPen, F2, Focal(k));
+    fociPlane.Line(FocalRadiusPen, F1, Focal(k));
     FocalArcs(k);
 }
 void FocalLabels(int k) {
@@ -452,16 +456,17 @@ void ConstructByVertex() {
     vertexPlane.Set(A, a);
     vertexPlane.Set(M, m);
     vertexPlane.Set(O, o);
-    vertexPlane.Set(B, Pt{m.x, a.y});
-    vertexPlane.Set(C, Pt{a.x, m.y});
+    const Pt b = {m.x, a.y}, c = {a.x, m.y};
+    vertexPlane.Set(B, b);
+    vertexPlane.Set(C, c);
     vertexPlane.Set(XAxisLeft, Pt{XAxis3Left, o.y});
     vertexPlane.Set(XAxisRight, Pt{XAxis3Right, o.y});
     vertexPlane.Set(YAxisBottom, Pt{o.x, o.y + YAxis3Below});
     vertexPlane.Set(YAxisTop, Pt{o.x, YAxis3Top});
-    const double mcPart = (m.x - a.x) / Parts, mbPart = (a.y - m.y) / Parts;
     for (int k = 0; k < OnMC.count; ++k) {
-        vertexPlane.Set(OnMC(k), {m.x - mcPart * (k + 1), m.y});
-        vertexPlane.Set(OnMB(k), {m.x, m.y + mbPart * (k + 1)});
+        const double share = (k + 1.0) / Parts;
+        vertexPlane.Set(OnMC(k), PointAt(m, c, share));
+        vertexPlane.Set(OnMB(k), PointAt(m, b, share));
         vertexPlane.Set(BranchPoint(k), Meet(a, vertexPlane.Slope(A, OnMC(k)), o, vertexPlane.Slope(O, OnMB(k))));
     }
 }
@@ -475,7 +480,8 @@ void Construct() {
 // ---------------------------------------------------------- text pages
 // The names (blue italic) stand 5 units after the words before them, their
 // indices half a unit after them, 10 units lower (exponents 2 units
-// higher); punctuation touches the run before.  The headings of the constructions are in this colour:
+// higher); punctuation touches the run before.  The headings of the
+// constructions are in this colour:
 constexpr COLORREF Heading = OrchidText;
 
 // A page of set lines in black (the text colour it leaves selected) of
@@ -836,10 +842,8 @@ void Hyperbola() {
 
 void ImaginaryAxis() {
     using namespace ByFoci;
-    Select(DottedPen(Red));
-    fociPlane.Ellipse(fociPlane.Stored(O), HalfFocalDistance, HalfFocalDistance);
-    fociPlane.Line(ThinPen(DarkBlue), AxesBox(0), AxesBox(1));
-    for (int i : {AxesBox(2), AxesBox(3), AxesBox(0)}) fociPlane.PathTo(i);
+    fociPlane.Circle(DottedPen(Red), fociPlane.Stored(O), HalfFocalDistance);
+    fociPlane.Path(ThinPen(DarkBlue), {AxesBox(0), AxesBox(1), AxesBox(2), AxesBox(3), AxesBox(0)});
     fociPlane.Line(ThickPen(Teal), B1, B2);
     VertexRings();
     Ring(fociPlane, B1, SmallRingRadius);
@@ -852,7 +856,7 @@ void ImaginaryAxis() {
 void AsymptotesK1K2() {
     using namespace ByFoci;
     fociPlane.Line(ThickPen(Teal), K1From, K1To);
-    fociPlane.Line(K2From, K2To);
+    fociPlane.Line(ThickPen(Teal), K2From, K2To);
     fociPlane.Dots(ThinPen(Teal), ColorBrush(White), {O}, SmallRingRadius);
     static constexpr IndexedLabel Names[] = {{K1From, -67, 15, "k", "1", {9, 9}}, {K2From, 48, 15, "k", "2", {7, 9}}};
     IndexedLabels(fociPlane, NameHeight, Names);
@@ -896,7 +900,7 @@ void GivenAsymptotes() {
     using namespace ByAsymptotes;
     ClearScreen();
     pencilPlane.Line(ThinPen(Black), O, K1End);
-    pencilPlane.Line(O, K2End);
+    pencilPlane.Line(ThinPen(Black), O, K2End);
     pencilPlane.Dot(M, Red);
     CentreRing(pencilPlane, O);
     static constexpr IndexedLabel Names[] = {{K1End, -10, 4, "k", "1", {8, 10}},
@@ -913,7 +917,7 @@ constexpr Pt L1NameAboveRight = {0, -25}, L2NameAboveTop = {10, -20};
 void GivenLines() {
     using namespace ByAsymptotes;
     pencilPlane.Line(ThickPen(Teal), L1Left, L1Right);
-    pencilPlane.Line(L2Top, L2Bottom);
+    pencilPlane.Line(ThickPen(Teal), L2Top, L2Bottom);
     pencilPlane.Dot(M, Red);
     static constexpr IndexedLabel Names[] = {{L1Right, L1NameAboveRight.x, L1NameAboveRight.y, "l", "1", {6, 10}},
                                              {L2Top, L2NameAboveTop.x, L2NameAboveTop.y, "l", "2", {6, 10}}};
@@ -936,7 +940,7 @@ void GivenPointAndAxes() {
     using namespace ByVertex;
     ClearScreen();
     vertexPlane.Line(DashDotPen(Black), XAxisLeft, XAxisRight);
-    vertexPlane.Line(YAxisBottom, YAxisTop);
+    vertexPlane.Line(DashDotPen(Black), YAxisBottom, YAxisTop);
     vertexPlane.Dot(A, Red);
     vertexPlane.Dot(M, Red);
     HyperbolaLabels(vertexPlane, NameHeight, Italic, {{A, -3, 3, "A"}, {O, 6, 3, "O"}, {M, 9, -10, "M"}});
@@ -949,7 +953,8 @@ void GivenPointAndAxes() {
 void RectangleMBAC() {
     using namespace ByVertex;
     vertexPlane.Line(ThickPen(Teal), M, B);
-    vertexPlane.Line(M, C);
+    vertexPlane.Line(ThickPen(Teal), M, C);
+    // The dotted side on from where the solid one ends at C, down to A.
     Select(DottedPen(Blue));
     vertexPlane.PathTo(A);
     vertexPlane.Dot(A, Red);
@@ -994,7 +999,7 @@ void DivisionLines() {
     using namespace ByVertex;
     const int k = StepRepeat();
     vertexPlane.Line(ThickPen(Olive), A, OnMC(k));
-    vertexPlane.Line(O, OnMB(k));
+    vertexPlane.Line(ThickPen(Olive), O, OnMB(k));
     vertexPlane.Dot(A, Red);
     Ring(vertexPlane, OnMC(k));
     Ring(vertexPlane, OnMB(k));

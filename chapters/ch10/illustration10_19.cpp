@@ -93,6 +93,7 @@ void Construct() {
 // chords, of the numbers 1, 2, 3 and of the indices.
 constexpr Pen ConePen = ThickPen(DarkBlue);
 constexpr Pen HiddenPiecePen = DashedPen(Blue);
+constexpr Pen ChordPen = ThickPen(Teal);
 constexpr double AxisNameHeight = 22;
 constexpr double ApexNameHeight = 20;
 constexpr double ANameHeight = 19;
@@ -100,34 +101,31 @@ constexpr double ChordNameHeight = 21;
 constexpr double NumberHeight = 16;
 constexpr double IndexHeight = 14;
 
-void SphereOutline(Pen pen) {
-    Select(pen);
-    d.Circle(d.Stored(Sphere), SphereRadius);
-}
+void SphereOutline(Pen pen) { d.Circle(pen, d.Stored(Sphere), SphereRadius); }
 void AxesOfCones() {
-    Select(AxisPen);
-    d.Line(Base2Centre, Apex2);
-    d.Line(Base1Centre, Apex1);
+    d.Line(AxisPen, Base2Centre, Apex2);
+    d.Line(AxisPen, Base1Centre, Apex1);
 }
 void AxisWithItsLetter() {
-    Select(ThinPen(Black));
-    axis.Line(Pt{0, AxisZ}, Pt{AxisRight, AxisZ});
+    axis.ProjectionAxis(AxisZ, AxisRight, ThinPen(Black));
     axis.Labels(AxisNameHeight, Times, Regular, {FreeLabel{AxisLetterAt, 0, 0, "X"}});
 }
 void ApexLabelsOfCones() {
     d.Labels(ApexNameHeight, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
     d.Labels(IndexHeight, Times, Bold, {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}});
 }
-void TangentMarks() { d.Dots({Touch1a, Touch1b, Touch2a, Touch2b}); }
+// The points where the cones touch the sphere: red rings, white inside;
+// the points found on the figure: dark blue rings, white inside.
+void TangentMarks() { d.Dots(ThinPen(Red), ColorBrush(White), {Touch1a, Touch1b, Touch2a, Touch2b}); }
+void FoundDots(std::initializer_list<int> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), points); }
 void LabelA() { d.Labels(ANameHeight, Times, Italic, {{PointA, -25, -9, "A''"}}); }
 void Conics() {
-    Select(ConePen);
-    d.Line(Point1, Point2);
-    d.Line(Point3, Chord3End);
+    d.Line(ConePen, Point1, Point2);
+    d.Line(ConePen, Point3, Chord3End);
 }
-// The cones' outlines as far as they are seen, in the cones' pen, and the
-// hidden pieces in the given pen (a wipe's white or the hidden pieces' own).
-void VisibleParts() {
+// The cones' generators and the first cone's base as far as they are seen,
+// in the cones' pen.
+void SeenPiecesOfOutlines() {
     Select(ConePen);
     d.Line(Apex1, Point1);
     d.Line(End1b, Gen1bOnBase2);
@@ -140,6 +138,8 @@ void VisibleParts() {
     d.Line(End1b, BasesCross);
     d.Line(Chord3End, End1a);
 }
+// Their hidden pieces in the given pen (a wipe's white or the hidden
+// pieces' own).
 void HiddenParts(Pen pen) {
     Select(pen);
     d.Line(Point1, Gen1bOnBase2);
@@ -220,11 +220,8 @@ void GivenCones() {
 }
 
 void ChordsOfContact() {
-    Select(ThickPen(Teal));
-    d.Line(Touch1a, Touch1b);
-    d.Line(Touch2a, Touch2b);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
+    d.Line(ChordPen, Touch1a, Touch1b);
+    d.Line(ChordPen, Touch2a, Touch2b);
     TangentMarks();
     // Each chord's name a'' with its index stands beside the chord, out
     // past the end of it that its cone's outline does not cross.
@@ -237,31 +234,28 @@ void ChordsOfContact() {
 }
 
 void ChordsCrossInA() {
-    Select(ThinPen(DarkBlue));
-    d.Dot(PointA);
+    FoundDots({PointA});
     LabelA();
 }
 
 void OutlineCrossings() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2});
+    FoundDots({Point1, Point2});
     d.Labels(NumberHeight, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
 }
 
 void FirstConic() {
     d.Line(ConePen, Point1, Point2);
-    Select(ThinPen(DarkBlue));
-    d.Dots({PointA, Point1, Point2});
+    FoundDots({PointA, Point1, Point2});
 }
 
 void ThirdPoint() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3});
+    FoundDots({Point3});
     d.Labels(NumberHeight, Times, Regular, {{Point3, 10, -12, "3''"}});
 }
 
 void SecondConicChord() {
     d.Line(ConePen, Point3, Chord3End);
-    Select(ThinPen(DarkBlue));
-    d.Dots({PointA, Point3});
+    FoundDots({PointA, Point3});
 }
 
 // The cones' outlines wiped in white, to be drawn again as seen and hidden
@@ -270,17 +264,16 @@ void WipeOutlines() { ConeOutlines(ThickPen(White), false); }
 
 // The seen pieces of the outlines with the second cone's base.
 void SeenOutlines() {
-    VisibleParts();
-    d.Line(End2a, End2b);
+    SeenPiecesOfOutlines();
+    d.Line(ConePen, End2a, End2b);
 }
 
 void OutlinesSeenAndHidden() {
     WipeOutlines();
-    VisibleParts();
+    SeenPiecesOfOutlines();
     SphereOutline(ThickPen(Red));
     HiddenParts(HiddenPiecePen);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointA, Point3, Point1, Point2});
-    Select(ThinPen(Red));
+    FoundDots({PointA, Point3, Point1, Point2});
     TangentMarks();
 }
 
@@ -308,9 +301,7 @@ void ConesAndConicsAlone() {
     AxesOfCones();
     Conics();
     AxisWithItsLetter();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dot(PointA);
+    FoundDots({PointA});
     LabelA();
 }
 

@@ -39,8 +39,9 @@ constexpr double ResultZAxisLength = 305;
 constexpr double KOnX = 300;
 constexpr double LOnY = 315;
 constexpr double MOnZ = 286;
-// The line AB: A and B in space (a, b, height); its drawn ends stand a
-// fifth of AB beyond A and beyond B.
+// The line AB: A and B in space (a, b, height), B's a and b to the
+// thousandth as the figure places B'; its drawn ends stand a fifth of AB
+// beyond A and beyond B.
 constexpr Pt3 ASpace = {315, 190, 325};
 constexpr Pt3 BSpace = {25.455, 40.452, 90};
 constexpr double LineOverhang = 0.2;
@@ -125,18 +126,24 @@ void Construct() {
 }
 
 // ----------------------------------------------------------------- steps
+// The projectors from the points down to their projections on xOy.
+constexpr Pen ProjectorPen = ThickPen(DarkGreen);
+
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
     picture.Polygon({K, L, M});
 }
 void AxesFromOrigin(int zEnd) {
-    Select(ThinPen(Black));
-    picture.Line(O, XAxisEnd);
-    picture.Line(O, YAxisEnd);
-    picture.Line(O, zEnd);
+    picture.Line(ThinPen(Black), O, XAxisEnd);
+    picture.Line(ThinPen(Black), O, YAxisEnd);
+    picture.Line(ThinPen(Black), O, zEnd);
 }
-void GivenDots() { picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, K, L, M}); }
+// The given points and their projections: dark blue rings, white inside.
+void OpenDots(const View& v, std::initializer_list<int> points) {
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
+}
+void GivenDots() { OpenDots(picture, {A, B, K, L, M}); }
 void LabelsOfKLM() {
     picture.Labels(LetterHeight, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
     picture.Labels(GreekHeight, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
@@ -156,11 +163,10 @@ void Given() {
 }
 
 void ProjectingLines() {
-    Select(ThickPen(DarkGreen));
-    TwoViewLink(picture, secondary, B);
-    TwoViewLink(picture, secondary, A);
-    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    secondary.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    TwoViewLink(ProjectorPen, picture, secondary, B);
+    TwoViewLink(ProjectorPen, picture, secondary, A);
+    OpenDots(picture, {A, B});
+    OpenDots(secondary, {A, B});
     SelectTextColour(BlackText);
     secondary.Labels(LetterHeight, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
     secondary.Labels(ZLetterHeight, Times, Italic,
@@ -172,7 +178,7 @@ void ProjectingLines() {
 
 void TraceOfGamma() {
     secondary.Line(ThickPen(DarkBlue), A, Point2);
-    secondary.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    OpenDots(secondary, {A, B});
     picture.Labels(GreekHeight, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
 }
 
@@ -182,8 +188,7 @@ void TracesMeet() {
 }
 
 void PointTwoRaised() {
-    Select(ThickPen(DarkGreen));
-    TwoViewLink(secondary, picture, Point2);
+    TwoViewLink(ProjectorPen, secondary, picture, Point2);
     picture.Dot(Point2, Red);
     secondary.Dot(Point2, Red);
     picture.Labels(NumberHeight, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
@@ -207,8 +212,7 @@ void Visibility() {
     PlaneKLM();
     picture.Line(ThickPen(DarkBlue), LineEndBeyondA, N);
     AxesFromOrigin(ResultZAxisEnd);
-    Select(DottedPen(Blue));
-    picture.Line(N, LineEndBeyondB);
+    picture.Line(DottedPen(Blue), N, LineEndBeyondB);
     GivenDots();
     picture.Dot(N, Red);
     picture.Labels(LetterHeight, Times, Italic,

@@ -32,11 +32,12 @@ constexpr double QuestionTextHeight = 25;
 
 // ------------------------------------------------------------- question 1
 // The statements of question 1, each at StatementX on its row, the rows
-// RowSpacing apart, each true or false.
+// RowSpacing apart, each true or false; a statement of two lines has its
+// second line SecondLineBelow lower, starting at secondX.
 struct Statement {
     bool isTrue;
     const char* text;
-    const char* second;  // a second line SecondLineBelow lower, or null
+    const char* second;  // the second line, or null
     double secondX;
 };
 constexpr Statement Statements[] = {
@@ -174,9 +175,10 @@ void DrawOrderingQuestion(int question) {
     ReleaseFont();
 }
 
-// The summary's points: the sum of the questions' points taken a fifth and
-// five times over, the product kept as the printed total has always been
-// rounded ("%2.1f" of a sum at a half of a tenth).
+// The summary's points: the sum of the questions' points, taken a fifth and
+// then five times over.  The product is the sum itself but for its last
+// bit, which decides how "%2.1f" prints a sum that ends in a half of a
+// tenth: kept so, the printed total rounds as it always has.
 double SummaryPoints(double sum) { return sum * 0.2 * 5; }
 
 void Summary() {
