@@ -274,6 +274,8 @@ void LightCube() {
     d.Path({CubeFrontLeft, CubeFrontRight, CubeBackRight});
     d.Line(CubeFrontRight, CubeFrontRightTop);
     d.Path({CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
+    // The ray s (the cube's diagonal), s' and s''; s is named from the
+    // cube's front left edge at the height of its top's back right corner.
     Select(SignPen);
     d.Line(CubeFrontLeftTop, CubeBackRight);
     d.Line(CubeFrontLeft, CubeBackRight);
@@ -281,7 +283,7 @@ void LightCube() {
     d.Labels(RayLetterHeight, Times, Italic,
              {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
               {d.Stored(CubeFrontLeft), 30, -24, "s'"},
-              {{P[CubeBackLeft].x, P[CubeBackLeftTop].y}, 27, 7, "s''"}});
+              {d.Stored(CubeBackLeftTop), 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -289,22 +291,31 @@ void Building() {
     LightCube();
 }
 
-// The faces in own shadow: the tower's right wall, the terrace's right end
-// and the wing's right face.
+// The faces in own shadow, closed on their first point: the tower's right
+// wall, the terrace's right end and the wing's right face.
+constexpr int TowerRightWall[] = {B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, B};
+constexpr int TerraceRightEnd[] = {A, TerraceBackRight, TerraceBackRightFoot, APlan, A};
+constexpr int WingRightFace[] = {WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight};
+
+// A closed contour filled in the pen and brush in force, the polygon taking
+// its closing point once.
+template <std::size_t N>
+void FilledContour(const int (&contour)[N]) {
+    d.Polygon(ContourPoints(contour).data(), N - 1);
+}
 void OwnShadowFaces() {
     Select(OwnPen);
     Select(OwnBrush);
-    d.Polygon({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C});
-    d.Polygon({A, TerraceBackRight, TerraceBackRightFoot, APlan});
-    d.Polygon({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop});
+    FilledContour(TowerRightWall);
+    FilledContour(TerraceRightEnd);
+    FilledContour(WingRightFace);
 }
-// A cast shadow filled: the polygon of its contour, whose closing point
-// the fill takes once.
+// A cast shadow filled: the polygon of its contour.
 template <std::size_t N>
 void CastShadow(const int (&contour)[N]) {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(ContourPoints(contour).data(), N - 1);
+    FilledContour(contour);
 }
 
 // ------------------------------------------------------------- steps
@@ -318,9 +329,9 @@ void GivenBuilding() {
 void OwnShadowAndTerrace() {
     OwnShadowFaces();
     Select(OutlinePen);
-    d.Path({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, B});
-    d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
-    d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
+    d.PointPath(ContourPoints(TowerRightWall));
+    d.PointPath(ContourPoints(TerraceRightEnd));
+    d.PointPath(ContourPoints(WingRightFace));
     Select(LinePen);
     d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
     d.Line(TerraceTopLeft, PlinthTowerCorner);
@@ -329,10 +340,21 @@ void OwnShadowAndTerrace() {
     d.Tick(SidePanel, 0, 0, 0, -PanelMarkLength * Scale);
     StoreyLinesBetween(TerraceTopLeft, PlinthTowerCorner, TowerStoreys);
 }
+// A corner's name above it, its plan's below, its shadow's to the right of
+// the shadow; the breaks' numbers 2 and 3 (named in two steps).
+constexpr Pt CornerNameAt = {-6, -20};
+constexpr Pt PlanNameAt = {-5, 5};
+constexpr Pt ShadowNameAt = {8, -7};
+constexpr TableLabel CornerName(int point, const char* name) { return {point, CornerNameAt.x, CornerNameAt.y, name}; }
+constexpr TableLabel PlanName(int point, const char* name) { return {point, PlanNameAt.x, PlanNameAt.y, name}; }
+constexpr TableLabel ShadowName(int point, const char* name) { return {point, ShadowNameAt.x, ShadowNameAt.y, name}; }
+constexpr TableLabel Break2Number = {Break2, -3, -18, "2"};
+constexpr TableLabel Break3Number = {Break3, -10, -16, "3"};
+
 void ShadowOfA() {
     d.Path(RayPen, {A, AShadow, APlan});
     d.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
-    d.Labels(LetterHeight, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
+    d.Labels(LetterHeight, Times, Italic, {CornerName(A, "A"), PlanName(APlan, "A'"), ShadowName(AShadow, "A*")});
 }
 void ShadowOfTerraceBack() {
     d.Line(RayPen, TerraceBackRight, TerraceBackShadow);
@@ -358,24 +380,24 @@ void ShadowOfB() {
     // The wing's shadow line again, over the rays that cross it.
     d.Line(LinePen, WingShadowFoot, WingShadowTop);
     d.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
-    d.Labels(LetterHeight, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
+    d.Labels(LetterHeight, Times, Italic, {CornerName(B, "B"), PlanName(BPlan, "B'"), ShadowName(BShadow, "B*")});
 }
 void WingShadowBreaks() {
     d.Path(LinePen, {Break1, Break2, Break3});
     d.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
-    d.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    d.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, Break2Number, Break3Number});
 }
 void ShadowOfC() {
     d.Line(RayPen, C, CShadow);
     d.Line(LinePen, BShadow, CShadow);
     d.Dots(LinePen, ColorBrush(White), {C, CShadow, BShadow});
-    d.Labels(LetterHeight, Times, Italic, {{C, -6, -20, "C"}, {CShadow, 8, -7, "C*"}});
+    d.Labels(LetterHeight, Times, Italic, {CornerName(C, "C"), ShadowName(CShadow, "C*")});
 }
 void ShadowOfD() {
     d.Line(RayPen, D, DShadow);
     d.Line(LinePen, CShadow, DShadow);
     d.Dots(LinePen, ColorBrush(White), {D, DShadow, CShadow});
-    d.Labels(LetterHeight, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
+    d.Labels(LetterHeight, Times, Italic, {CornerName(D, "D"), {DShadow, 3, -18, "D*"}});
 }
 void DShadowToBackLine() {
     d.Line(LinePen, DShadowOnBackLine, DShadow);
@@ -406,7 +428,7 @@ void TerraceEdges() { d.Path(OutlinePen, {TerraceBackAtTower, TerraceBackRight, 
 void GroundShadowFilled() {
     CastShadow(GroundShadow);
     TerraceEdges();
-    d.Path({TerraceBackRight, TerraceBackRightFoot, APlan});
+    d.Path(OutlinePen, {TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(RayPen);
     d.Line(B, BShadow);
     d.Line(BPlan, BShadow);
@@ -427,11 +449,9 @@ void TerraceShadowFilled() {
     d.Line(Break4, TerraceShadowCorner);
     d.Line(BPlan, BShadow);
     d.Path(HiddenPen, {Break4, Break4Foot, DRayAtTerraceBack});
-    Select(LinePen);
-    Select(ColorBrush(White));
-    d.Line(PlinthTerraceFront, PlinthTerraceLeft);
+    d.Line(LinePen, PlinthTerraceFront, PlinthTerraceLeft);
     d.Dots(LinePen, ColorBrush(White), {Break4, TerraceBackRight, A, Break1, Break2, Break3, BPlan});
-    d.Labels(NumberHeight, Times, Regular, {{Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    d.Labels(NumberHeight, Times, Regular, {Break2Number, Break3Number});
 }
 void WingShadowFilled() {
     CastShadow(WingShadow);
@@ -442,7 +462,6 @@ void WingShadowFilled() {
     d.Line(WingFrontRight, WingShadowFoot);
     d.Line(WingBackRightTop, WingShadowTop);
     Select(LinePen);
-    Select(ColorBrush(White));
     StoreyLinesBetween(PlinthWingBack, PlinthTowerCorner, StoreyLeft.count);
     d.Line(PlinthWingBack, PlinthTowerCorner);
     d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
