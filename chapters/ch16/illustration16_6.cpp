@@ -2,8 +2,9 @@
 // half: a pyramid ABCDS on the horizontal plane in two views; the apex
 // casts an imaginary shadow on the horizontal plane and a real one on the
 // frontal plane, so the cast shadow breaks on the axis; then the own
-// shadow.  The right half: a right triangular prism in axonometry beside a vertical plane, lit along s with its secondary
-// projection s'; its shadow falls partly on the vertical plane.  The screen
+// shadow.  The right half: a right triangular prism in axonometry beside
+// a vertical plane, lit along s with its secondary projection s'; its
+// shadow falls partly on the vertical plane.  The screen
 // is never cleared.  The light falls at 45 degrees in both views: its rays
 // fall one unit for each unit they go to the right in the front view and
 // come one unit nearer in the plan.
@@ -33,9 +34,9 @@ namespace pyramid {
 // ------------------------------------------------------------------ givens
 // The axis X: the line y = AxisY of both views, from AxisLeftX to
 // AxisRightX.  The pyramid in units of Unit design units: the base ABCD on
-// the horizontal plane, A laid off from ACorner (AFromCorner across) and each further corner from
-// the one before it (in x) and from the axis (in depth), C as deep as A and
-// a little more; the apex S over the crossing of the base's diagonals,
+// the horizontal plane, A laid off from ACorner (AFromCorner across, ADepth
+// in depth) and each further corner from the one before it (in x) and from
+// the axis (in depth), C as deep as A and CDepthPastA more; the apex S over the crossing of the base's diagonals,
 // ApexHeight high.  The light's sign stands at LightSignAt: s'' rises to
 // the left, s' falls to the left, each LightSign units along both axes.
 constexpr double AxisY = 340;
@@ -54,6 +55,8 @@ constexpr double CDepthPastA = 30;
 constexpr double ApexHeight = 115;
 constexpr Pt LightSignAt = ACorner;  // the light's sign stands at A's corner
 constexpr double LightSign = 30;
+constexpr Pt SignFrontEnd = LightSignAt + Pt{-LightSign, -LightSign};  // the end of s''
+constexpr Pt SignPlanEnd = LightSignAt + Pt{-LightSign, LightSign};    // the end of s'
 // The light at 45 degrees: the slopes of its rays in the front view and in
 // the plan.
 constexpr double LightFrontSlope = 1;
@@ -113,13 +116,20 @@ FreeLabel UnderAxis(int corner, double dx, const char* name) {
     return {Pt{P[corner].x, 0}, dx, AxisY + NameBelowAxis, name};
 }
 
+// Names that stand in two steps (the cast shadow names again what its fill
+// covered): D', S* and its index in the plan, C'' under the axis.
+constexpr TableLabel DPlanName = {D, 6, -14, "D'"};
+constexpr TableLabel RealShadowPlanName = {RealShadow, -1, 4, "S*"};
+constexpr TableLabel RealShadowPlanIndex = {RealShadow, 8, 14, "1"};
+FreeLabel CFrontName() { return UnderAxis(C, -14, "C''"); }
+
 // The pyramid, the axis and the light sign.
 void GivenPyramid() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
     front.Line(AxisPen, AxisLeft, AxisRight);
-    plan.Line(SignPen, LightSignAt, LightSignAt + Pt{-LightSign, -LightSign});
-    plan.Line(LightSignAt, LightSignAt + Pt{-LightSign, LightSign});
+    plan.Line(SignPen, LightSignAt, SignFrontEnd);
+    plan.Line(LightSignAt, SignPlanEnd);
     plan.Path(OutlinePen, {A, B, C, D, A});
     plan.Line(A, C);
     plan.Line(B, D);
@@ -130,12 +140,11 @@ void GivenPyramid() {
     front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
-                {SignLetter(LightSignAt + Pt{-LightSign, -LightSign}, 2, -17, "s''"),
-                 SignLetter(LightSignAt + Pt{-LightSign, LightSign}, 2, -2, "s'")});
+                {SignLetter(SignFrontEnd, 2, -17, "s''"), SignLetter(SignPlanEnd, 2, -2, "s'")});
     plan.Labels(LetterHeight, Times, Italic,
-                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, {D, 6, -14, "D'"}, {S, -1, 5, "S'"}});
+                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, DPlanName, {S, -1, 5, "S'"}});
     front.Labels(LetterHeight, Times, Italic,
-                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), UnderAxis(C, -14, "C''")});
+                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), CFrontName()});
     front.Labels(LetterHeight, Times, Italic, {{S, -25, -10, "S''"}});
     Text16_6Page1();
 }
@@ -168,9 +177,9 @@ void RealShadowOfTheApex() {
     front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, -24, "S*"}});
-    plan.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, 4, "S*"}});
+    plan.Labels(LetterHeight, Times, Italic, {RealShadowPlanName});
     front.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, -14, "2"}});
-    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {RealShadowPlanIndex});
 }
 
 // The shadows of SA and SC on the frontal plane from the breaks.
@@ -205,9 +214,9 @@ void CastShadowOfThePyramid() {
     plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(LetterHeight, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
-    front.Labels(LetterHeight, Times, Italic, {UnderAxis(C, -14, "C''")});
-    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    plan.Labels(LetterHeight, Times, Italic, {DPlanName, RealShadowPlanName});
+    front.Labels(LetterHeight, Times, Italic, {CFrontName()});
+    plan.Labels(IndexHeight, Times, Regular, {RealShadowPlanIndex});
 }
 
 // The own shadow, the face ADC seen in the plan, filled as the cast shadow
@@ -329,11 +338,17 @@ void ComputePrism() {
 }
 
 // ------------------------------------------------------------------- steps
+// Names that stand in two steps (the cast shadow names again what its fill
+// covered): C' and C*1 with its index.
+constexpr TableLabel BaseCName = {BaseC, -2, 4, "C'"};
+constexpr TableLabel ShadowCOnAxisName = {ShadowCOnAxis, -12, 4, "C*"};
+constexpr TableLabel ShadowCOnAxisIndex = {ShadowCOnAxis, -2, 14, "1"};
+
 // The prism beside the vertical plane, the light s and s'.
 void GivenPrism() {
     ComputePrism();
     d.Line(AxisPen, O, AxisEnd);
-    d.Path({O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
+    d.Path(AxisPen, {O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
     d.Line(SignPen, SignCorner, SignS);
     d.Line(SignCorner, SignS1);
     d.Line(OutlinePen, BaseA, TopA);
@@ -347,7 +362,7 @@ void GivenPrism() {
              {
                  {BaseA, -21, -9, "A'"},
                  {BaseB, -4, 3, "B'"},
-                 {BaseC, -2, 4, "C'"},
+                 BaseCName,
                  {TopA, -15, -10, "A"},
                  {TopB, -8, -21, "B"},
                  {TopC, -8, -21, "C"},
@@ -381,8 +396,8 @@ void RealShadowOfC() {
     d.Line(LinkPen, ShadowCOnAxis, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
-    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
+    d.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
+    d.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
 }
 
 // The shadow of BC on the vertical plane, from the break 1, in the marks'
@@ -405,8 +420,8 @@ void CastShadowOfThePrism() {
     d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
            MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
-    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
+    d.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex});
 }
 
 // The own shadow, the face CBB'C'; its outline and the axis again in the
