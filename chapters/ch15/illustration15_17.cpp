@@ -291,18 +291,18 @@ void CornerIndices(const View& view, const char* index) {
                  IndexOf(CornerEName, index)});
 }
 
+// The corners that coincide in the profile view are named in one line each,
+// "B  = C" at B3 and "A  = E" at A3, the index 3 of each letter set in the
+// blank after it.
 void LabelsOfThreeViews() {
-    const Pt b3 = d.Stored(B3), a3 = d.Stored(A3);
     CornerLetters(d);
     CornerLetters(front);
-    d.Labels(LetterHeight, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
+    d.Labels(LetterHeight, Times, Italic, {{B3, 10, -13, "B  = C"}, {A3, -5, -25, "A  = E"}});
     CornerIndices(d, "1");
     CornerIndices(front, "2");
     d.Labels(IndexHeight, Times, Regular,
-             {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
-              FreeLabel{a3, 35, -17, "3"}});
+             {{B3, 20, -4, "3"}, {B3, 51, -4, "3"}, {A3, 4, -17, "3"}, {A3, 35, -17, "3"}});
 }
-
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
