@@ -258,7 +258,7 @@ void BuildingDetails() {
     d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, TerraceTopLeft, PlinthTowerCorner, PlinthWingBack,
             PlinthWingFrontRight, PlinthWingFrontLeft});
     for (int i : {FrontPanel1, FrontPanel2, FrontPanel3, SidePanel}) d.Tick(i, 0, 0, 0, -PanelMarkLength * Scale);
-    for (int k = 0; k < StoreyLeft.count; ++k) d.Line(d.Stored(StoreyLeft(k)), d.Stored(StoreyRight(k)));
+    for (int k = 0; k < StoreyLeft.count; ++k) d.Line(StoreyLeft(k), StoreyRight(k));
     d.Tick(PilasterRight, 0, PilasterBelowTop * Scale, 0, TowerAboveTerrace * Scale);
     d.Tick(PilasterLeft, 0, PilasterBelowTop * Scale, 0, TowerAboveWing * Scale);
     d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
