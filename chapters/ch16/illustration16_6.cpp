@@ -292,7 +292,7 @@ enum : int {
 };
 PointTable<PointCount> P;
 // Drawn about whole pixels, as the pyramid's views are.
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View picture(DesignUnitsOnPixels, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
 // The light's rays in the picture, at 45 degrees.
@@ -301,7 +301,7 @@ constexpr double LightSlope = 1;
 // The shadow of a top corner on the horizontal plane: the horizontal
 // through its foot (the light's secondary projection) meets the ray from
 // the corner.
-void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, LightSlope); }
+void ShadowOnFloor(int shadow, int foot, int corner) { picture.Meet(shadow, foot, 0, corner, LightSlope); }
 
 void ComputePrism() {
     // The picture's two horizontal axes: along O-F1, to the right and down,
@@ -313,28 +313,28 @@ void ComputePrism() {
     const auto towardsFront = [&](int from, double length) {
         return Pt{P[from].x - length * Unit * cosA, P[from].y + length * Unit * sinA};
     };
-    d.Set(O, Corner.x, Corner.y);
-    d.Set(AxisEnd, alongAxis(O, PlaneWidth));
-    d.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
-    d.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
-    d.Set(FloorRight, towardsFront(AxisEnd, PlaneDepth));
-    d.Set(FloorLeft, towardsFront(O, PlaneDepth));
-    d.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
-    d.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
-    d.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
-    d.Set(BaseA, P[O].x - ALeftOfO.x * BaseUnit, P[FloorLeft].y + ALeftOfO.y * BaseUnit);
-    d.Set(BaseB, P[BaseA].x + BFromA.x * BaseUnit, P[BaseA].y + BFromA.y * BaseUnit);
-    d.Set(BaseC, P[BaseB].x + CFromB.x * BaseUnit, P[BaseB].y + CFromB.y * BaseUnit);
-    d.Set(TopA, P[BaseA].x, P[BaseA].y - PrismHeight * Unit);
-    d.Set(TopB, P[BaseB].x, P[BaseB].y - PrismHeight * Unit);
-    d.Set(TopC, P[BaseC].x, P[BaseC].y - PrismHeight * Unit);
+    picture.Set(O, Corner.x, Corner.y);
+    picture.Set(AxisEnd, alongAxis(O, PlaneWidth));
+    picture.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
+    picture.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
+    picture.Set(FloorRight, towardsFront(AxisEnd, PlaneDepth));
+    picture.Set(FloorLeft, towardsFront(O, PlaneDepth));
+    picture.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
+    picture.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
+    picture.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
+    picture.Set(BaseA, P[O].x - ALeftOfO.x * BaseUnit, P[FloorLeft].y + ALeftOfO.y * BaseUnit);
+    picture.Set(BaseB, P[BaseA].x + BFromA.x * BaseUnit, P[BaseA].y + BFromA.y * BaseUnit);
+    picture.Set(BaseC, P[BaseB].x + CFromB.x * BaseUnit, P[BaseB].y + CFromB.y * BaseUnit);
+    picture.Set(TopA, P[BaseA].x, P[BaseA].y - PrismHeight * Unit);
+    picture.Set(TopB, P[BaseB].x, P[BaseB].y - PrismHeight * Unit);
+    picture.Set(TopC, P[BaseC].x, P[BaseC].y - PrismHeight * Unit);
     ShadowOnFloor(ShadowB, BaseB, TopB);
     ShadowOnFloor(ImaginaryShadowC, BaseC, TopC);
     // C's shadow reaches the axis before the floor: there it climbs the
     // vertical plane to the ray from C.
-    d.Meet(ShadowCOnAxis, BaseC, 0, O, d.Slope(O, AxisEnd));
-    d.PointAtX(ShadowC, TopC, LightSlope, P[ShadowCOnAxis].x);
-    d.Meet(Break, ShadowB, d.Slope(ShadowB, ImaginaryShadowC), O, d.Slope(O, AxisEnd));
+    picture.Meet(ShadowCOnAxis, BaseC, 0, O, picture.Slope(O, AxisEnd));
+    picture.PointAtX(ShadowC, TopC, LightSlope, P[ShadowCOnAxis].x);
+    picture.Meet(Break, ShadowB, picture.Slope(ShadowB, ImaginaryShadowC), O, picture.Slope(O, AxisEnd));
 }
 
 // ------------------------------------------------------------------- steps
@@ -347,81 +347,81 @@ constexpr TableLabel ShadowCOnAxisIndex = {ShadowCOnAxis, -2, 14, "1"};
 // The prism beside the vertical plane, the light s and s'.
 void GivenPrism() {
     ComputePrism();
-    d.Line(AxisPen, O, AxisEnd);
-    d.Path(AxisPen, {O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
-    d.Line(SignPen, SignCorner, SignS);
-    d.Line(SignCorner, SignS1);
-    d.Line(OutlinePen, BaseA, TopA);
-    d.Line(BaseB, TopB);
-    d.Path({BaseC, TopC, TopA, TopB, TopC});
-    d.Path({BaseA, BaseB, BaseC});
-    d.Line(HiddenPen, BaseC, BaseA);
-    d.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
+    picture.Line(AxisPen, O, AxisEnd);
+    picture.Path(AxisPen, {O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
+    picture.Line(SignPen, SignCorner, SignS);
+    picture.Line(SignCorner, SignS1);
+    picture.Line(OutlinePen, BaseA, TopA);
+    picture.Line(BaseB, TopB);
+    picture.Path({BaseC, TopC, TopA, TopB, TopC});
+    picture.Path({BaseA, BaseB, BaseC});
+    picture.Line(HiddenPen, BaseC, BaseA);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic,
-             {
-                 {BaseA, -21, -9, "A'"},
-                 {BaseB, -4, 3, "B'"},
-                 BaseCName,
-                 {TopA, -15, -10, "A"},
-                 {TopB, -8, -21, "B"},
-                 {TopC, -8, -21, "C"},
-             });
-    d.Labels(LetterHeight, Times, Italic,
-             {SignLetter(d.Stored(SignS1), 0, 0, "s'"), SignLetter(d.Stored(SignS), 0, 5, "s")});
+    picture.Labels(LetterHeight, Times, Italic,
+                   {
+                       {BaseA, -21, -9, "A'"},
+                       {BaseB, -4, 3, "B'"},
+                       BaseCName,
+                       {TopA, -15, -10, "A"},
+                       {TopB, -8, -21, "B"},
+                       {TopC, -8, -21, "C"},
+                   });
+    picture.Labels(LetterHeight, Times, Italic,
+                   {SignLetter(picture.Stored(SignS1), 0, 0, "s'"), SignLetter(picture.Stored(SignS), 0, 5, "s")});
     Text16_6Page2();
 }
 
 // The shadow B* of B on the horizontal plane.
 void ShadowOfB() {
-    d.Line(RayPen, BaseB, ShadowB);
-    d.Line(TopB, ShadowB);
-    d.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
+    picture.Line(RayPen, BaseB, ShadowB);
+    picture.Line(TopB, ShadowB);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
+    picture.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
 
 // The imaginary shadow (C*) beyond the axis, and B*-(C*).
 void ImaginaryShadowOfC() {
-    d.Line(RayPen, BaseC, ImaginaryShadowC);
-    d.Line(TopC, ImaginaryShadowC);
-    d.Line(BuildPen, ShadowB, ImaginaryShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
+    picture.Line(RayPen, BaseC, ImaginaryShadowC);
+    picture.Line(TopC, ImaginaryShadowC);
+    picture.Line(BuildPen, ShadowB, ImaginaryShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
+    picture.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
 
 // The real shadow of C on the vertical plane above C*1.
 void RealShadowOfC() {
-    d.Line(LinkPen, ShadowCOnAxis, ShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
+    picture.Line(LinkPen, ShadowCOnAxis, ShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
-    d.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
+    picture.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
+    picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
 }
 
 // The shadow of BC on the vertical plane, from the break 1, in the marks'
 // outline pen.
 void ShadowOfBC() {
-    d.Line(BuildPen, Break, ShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
+    picture.Line(BuildPen, Break, ShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
+    picture.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
 }
 
 // The cast shadow, partly on the vertical plane.
 void CastShadowOfThePrism() {
     Select(AxisPen);
     Select(CastBrush);
-    d.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
-    d.Line(O, AxisEnd);
-    d.Line(RayPen, TopB, ShadowB);
-    d.Line(ShadowCOnAxis, ImaginaryShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
-           MarkRadius);
+    picture.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
+    picture.Line(O, AxisEnd);
+    picture.Line(RayPen, TopB, ShadowB);
+    picture.Line(ShadowCOnAxis, ImaginaryShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
+                 MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
-    d.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex});
+    picture.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
+    picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex});
 }
 
 // The own shadow, the face CBB'C'; its outline and the axis again in the
@@ -429,11 +429,12 @@ void CastShadowOfThePrism() {
 void OwnShadowOfThePrism() {
     Select(BuildPen);
     Select(OwnBrush);
-    d.Polygon({BaseC, TopC, TopB, BaseB});
-    d.Line(O, AxisEnd);
-    d.Line(RayPen, TopB, ShadowB);
-    d.Line(HiddenPen, BaseC, BaseA);
-    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break}, MarkRadius);
+    picture.Polygon({BaseC, TopC, TopB, BaseB});
+    picture.Line(O, AxisEnd);
+    picture.Line(RayPen, TopB, ShadowB);
+    picture.Line(HiddenPen, BaseC, BaseA);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break},
+                 MarkRadius);
 }
 
 }  // namespace prism
