@@ -220,8 +220,8 @@ std::array<Pt, N> ContourPoints(const int (&entries)[N]) {
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
-// wing up to k = 4, at the tower's left edge above) to the tower's right
-// edge, and on along its right wall.
+// wing up to k = StoreysBehindWing, at the tower's left edge above) to the
+// tower's right edge, and on along its right wall.
 void TowerStorey(int k) {
     const View::Offset start = k <= StoreysBehindWing
                                    ? View::Offset{PlinthWingBack, 0, -k * DrawnStoreyHeight}
