@@ -407,8 +407,8 @@ void BaseLineAndHorizon() {
               {NOnBase, -3, 4, "N"},
               {LOnHorizon, 3, -22, "L'"},
               {NOnHorizon, -22, -25, "N'"},
-              {POnBase, -5, 4, "P"}});
-    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
+              {POnBase, -5, 4, "P"},
+              PrincipalPointName});
     d.Labels(IndexHeight, Times, Regular,
              {{LOnBase, 7, 12, "1"},
               {NOnBase, 8, 12, "1"},
@@ -448,7 +448,7 @@ void ImageOfE() {
     SelectImagePen();
     d.Line(BaseMark3, P);
     d.Dots({E1Image}, ImageDotRadius);
-    d.Dots({BaseMark3});
+    d.Dot(BaseMark3);
     ImageName(E1Image, "E'");
 }
 
@@ -518,8 +518,8 @@ void VanishingLineLN() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage, NOnHorizon}, ImageDotRadius);
 }
 
-// The redrawn plane names E' and A' (E1' and A1' of the plan's images,
-// which lie on the base plane) ImageNameLeft of them.
+// The redrawn plane names the images E1', A1' as E' and A' (AE lies on the
+// ground, so the images of its plan are its own), ImageNameLeft of them.
 constexpr Pt ImageNameLeft = {-15, -2};
 void InclinedPlaneRedrawn() {
     ClearScreen();
@@ -548,8 +548,7 @@ void InclinedPlaneRedrawn() {
     LabelsOfThreeViews();
     d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName, L1Name, N1Name});
     LettersHK();
-    d.Labels(LetterHeight, Times, Italic, {TableLabel{NOnHorizon, -12, -20, "N'"}});
-    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
+    d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -12, -20, "N'"}, PrincipalPointName});
     d.Labels(IndexHeight, Times, Regular, {StandpointIndex, FootIndex, L1Index, N1Index});
     DeltaZLabels();
     d.Labels(ImageLabelHeight, Times, Italic,
