@@ -133,7 +133,7 @@ void GivenPyramid() {
     plan.Path(OutlinePen, {A, B, C, D, A});
     plan.Line(A, C);
     plan.Line(B, D);
-    front.Path({A, S, C, A});
+    front.Path(OutlinePen, {A, S, C, A});
     front.Line(S, B);
     front.Line(HiddenPen, S, D);
     plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
@@ -201,7 +201,8 @@ void CastShadowOfThePyramid() {
     Select(CastBrush);
     plan.Polygon({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
                   plan.Stored(BreakOfC), plan.Stored(C), plan.Stored(D)});
-    front.Line(BreakOfA, RealShadow);
+    // The shadow's line 1-S* wiped: the pyramid hides it from 1 to K.
+    front.Line(ErasePen, BreakOfA, RealShadow);
     plan.Line(RayPen, A, ImaginaryShadow);
     plan.Line(C, BreakOfC);
     plan.Line(S, ImaginaryShadow);
