@@ -22,6 +22,7 @@ constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
 constexpr double DeltaHeight = 15;        // Δ, Symbol
 constexpr double LetterHeight = 18;       // letters of points and lines, Times italic
 constexpr double ImageDotRadius = 2;      // the dots of the perspective's points
+constexpr double SignDotRadius = 1.8;     // the dot of the right-angle sign at P1
 
 // ------------------------------------------------------------ givens
 // The rectangle's plan from its corner CornerA, its sides along x and y; the
@@ -64,7 +65,6 @@ constexpr double LinkStub = 20;
 constexpr double PrincipalLinkStub = 50;
 constexpr Pt VLeaderBend = {30, 30};
 constexpr Pt VLeaderEnd = {50, 30};
-constexpr double SignDotRadius = 1.8;
 
 // The file's points, each one entry: the plan and the picture are seen
 // through d as (x, y), the rectangle's front view through front as (x, z).
