@@ -217,20 +217,25 @@ void HorizonAndL() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, MarkRadius);
 }
 
-// C' is named again where the rays wiped from N cross its letter.
-constexpr TableLabel CImageLetter = {CImage, -4, -19, "C"};
+// The letters B and C above their corners, on the facade and on the wall
+// alike; the letters of L and N above their points on h.  C' is named
+// again where the rays wiped from N cross its letter.
+constexpr Pt BLetterAt = {-5, -19};
+constexpr Pt CLetterAt = {-4, -19};
+constexpr Pt OnHorizonLetterAt = {-3, -20};
+constexpr TableLabel CImageLetter = {CImage, CLetterAt.x, CLetterAt.y, "C"};
 
 void FacadeAndWallLetters() {
     SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic,
              {{A, -13, 2, "A"},
-              {B, -5, -19, "B"},
-              {C, -4, -19, "C"},
+              {B, BLetterAt.x, BLetterAt.y, "B"},
+              {C, CLetterAt.x, CLetterAt.y, "C"},
               {AImage, -6, 4, "A"},
-              {BImage, -5, -19, "B"},
+              {BImage, BLetterAt.x, BLetterAt.y, "B"},
               CImageLetter,
               {EImage, -2, 3, "E"},
-              {L, -3, -20, "L"},
+              {L, OnHorizonLetterAt.x, OnHorizonLetterAt.y, "L"},
               {FacadeLowerRight, 0, 2, "E"},
               {HorizonRight, -10, -18, "h"}});
 }
@@ -308,7 +313,7 @@ void MeasuringPointN() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{N, -3, -20, "N"}});
+    d.Labels(LetterHeight, Times, Italic, {{N, OnHorizonLetterAt.x, OnHorizonLetterAt.y, "N"}});
 }
 
 void RaysToN(Pen pen) {
@@ -367,9 +372,7 @@ void FacadeHeightsAcross() {
 }
 
 void InclinedMarks() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dot(InclinedFoot, MarkRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedFoot}, MarkRadius);
     OpenMarksOf(InclinedMark);
 }
 
@@ -406,9 +409,7 @@ void HeightLinesFromL() {
 
 void Plinth() {
     PlinthOnWall();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dot(NearEdgeHeight(PlinthLevel), MarkRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NearEdgeHeight(PlinthLevel)}, MarkRadius);
 }
 
 void ResultAlone() {

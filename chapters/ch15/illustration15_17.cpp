@@ -22,6 +22,7 @@ constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
 constexpr double DeltaHeight = 15;        // Δ, Symbol
 constexpr double LetterHeight = 18;       // letters of points and lines, Times italic
 constexpr double ImageDotRadius = 2;      // the dots of the perspective's points
+constexpr double SignDotRadius = 1.8;     // the dot of the right-angle sign at P1
 
 // ------------------------------------------------------------ givens
 // The rectangle's plan from its corner CornerA, its sides along x and y; the
@@ -64,7 +65,6 @@ constexpr double LinkStub = 20;
 constexpr double PrincipalLinkStub = 50;
 constexpr Pt VLeaderBend = {30, 30};
 constexpr Pt VLeaderEnd = {50, 30};
-constexpr double SignDotRadius = 1.8;
 
 // The file's points, each one entry: the plan and the picture are seen
 // through d as (x, y), the rectangle's front view through front as (x, z).
@@ -156,22 +156,23 @@ void ComputeInclinedPlane() {
     d.Set(ProfileLinkBendE, Points[A3].x, Points[CornerA].y);
     d.Set(ProfileLinkBendC, Points[B3].x, Points[CornerC].y);
     // The trace k of the picture plane, P1 and S1.
-    const double m = Slope(TraceG1, TraceG2);
-    const double n = -1 / m;
+    // The slopes of k and of the principal ray S1 P1 square to it.
+    const double traceSlope = Slope(TraceG1, TraceG2);
+    const double raySlope = -1 / traceSlope;
     d.Set(P1, PointAt(TraceG1, TraceG2, FootShare));
-    d.PointAlong(S1, P1, n, StandpointDistance, LargerX);
+    d.PointAlong(S1, P1, raySlope, StandpointDistance, LargerX);
     d.Set(TraceKStart, PointAt(TraceG1, TraceG2, -TraceBeyondG1));
     d.Set(TraceKEnd, PointAt(TraceG2, TraceG1, TraceShortOfG2));
-    d.PointAlong(SignOnTrace, P1, m, SignSide, SmallerX);
-    d.PointAlong(SignOnAxis, P1, n, SignSide, LargerX);
-    d.PointAlong(SignCorner, SignOnAxis, m, SignSide, SmallerX);
+    d.PointAlong(SignOnTrace, P1, traceSlope, SignSide, SmallerX);
+    d.PointAlong(SignOnAxis, P1, raySlope, SignSide, LargerX);
+    d.PointAlong(SignCorner, SignOnAxis, traceSlope, SignSide, SmallerX);
     d.Set(SignDot, Midpoint(d.Stored(SignOnTrace), d.Stored(SignOnAxis)) + Pt{0, SignDotDrop});
-    d.PointAtX(L1, P1, m, Points[S1].x);
-    d.Meet(N1, P1, m, S1, 0);
-    d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
-    d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, m);
-    d.Meet(Trace3, CornerE, n, P1, m);
-    d.PointAtX(Trace2, P1, m, Points[CornerE].x);
+    d.PointAtX(L1, P1, traceSlope, Points[S1].x);
+    d.Meet(N1, P1, traceSlope, S1, 0);
+    d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, traceSlope);
+    d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, traceSlope);
+    d.Meet(Trace3, CornerE, raySlope, P1, traceSlope);
+    d.PointAtX(Trace2, P1, traceSlope, Points[CornerE].x);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
@@ -190,30 +191,30 @@ void ComputeInclinedPlane() {
     d.Set(BaseMark2, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
     d.Set(BaseMark3, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
     d.Set(BaseMark4, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
-    const Pt l1 = d.Stored(LOnHorizon);
-    const Pt n1 = d.Stored(NOnHorizon);
-    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(BaseMark4)), Points[BaseMark1].x));
-    d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, BaseMark3), l1, Slope(l1, d.Stored(BaseMark4))));
-    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[BaseMark2].x));
-    d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
-    d.Set(Five, Meet(n1, Slope(n1, d.Stored(C1Image)), d.Stored(Base), 0).x, Points[Base].y);
+    // The plan's perspective along the lines to L' and N'; the height Δz of
+    // BC over AE raised over 5, and C', B' on the line from its top to N'.
+    d.PointAtX(C1Image, LOnHorizon, d.Slope(LOnHorizon, BaseMark4), Points[BaseMark1].x);
+    d.Meet(E1Image, P, d.Slope(P, BaseMark3), LOnHorizon, d.Slope(LOnHorizon, BaseMark4));
+    d.PointAtX(A1Image, NOnHorizon, d.Slope(NOnHorizon, E1Image), Points[BaseMark2].x);
+    d.Meet(B1Image, LOnHorizon, d.Slope(LOnHorizon, A1Image), NOnHorizon, d.Slope(NOnHorizon, C1Image));
+    d.Meet(Five, NOnHorizon, d.Slope(NOnHorizon, C1Image), Base, 0);
     d.Set(DeltaTop, Points[Five].x, Points[Base].y - (Points[CornerA].z - Points[CornerC].z));
-    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
-    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
+    d.PointAtX(CImage, NOnHorizon, d.Slope(NOnHorizon, DeltaTop), Points[C1Image].x);
+    d.PointAtX(BImage, NOnHorizon, d.Slope(NOnHorizon, DeltaTop), Points[B1Image].x);
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
     d.Set(LImageFoot, Points[LImage].x, Points[Base].y);
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
     const double r = CircleRadius;
-    d.Set(U1, LineMeetsCircle(d.Stored(L1), SwingRadius(L1), d.Stored(P1), m).a);
-    d.Set(V1, LineMeetsCircle(d.Stored(N1), SwingRadius(N1), d.Stored(P1), m).b);
+    d.Set(U1, LineMeetsCircle(d.Stored(L1), SwingRadius(L1), d.Stored(P1), traceSlope).a);
+    d.Set(V1, LineMeetsCircle(d.Stored(N1), SwingRadius(N1), d.Stored(P1), traceSlope).b);
     d.Set(UImage, Points[P].x - Distance(d, P1, U1), Points[P].y);
     d.Set(VImage, Points[P].x + Distance(d, P1, V1), Points[P].y);
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
-    d.Set(CentreOnAE, Meet(d.Stored(LImage), d.Slope(LImage, RectangleCentre), n1, Slope(n1, d.Stored(A1Image))));
+    d.Meet(CentreOnAE, LImage, d.Slope(LImage, RectangleCentre), NOnHorizon, d.Slope(NOnHorizon, A1Image));
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
-    d.Set(E0, Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x, Points[Base].y);
+    d.Meet(E0, UImage, d.Slope(UImage, E1Image), Base, 0);
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Midpoint(SideMiddle, E0, C0);
     const Crossings sideCircle1And2 = PointsAlong(d.Stored(SideMiddle), SquareSideSlope(), r);
@@ -222,7 +223,7 @@ void ComputeInclinedPlane() {
     for (const auto& [side, edge, opposite] : CirclePointsCarried)
         d.Meet(edge, E1Image, d.Slope(E1Image, CImage), side, d.Slope(UImage, side));
     for (const auto& [side, edge, opposite] : CirclePointsCarried)
-        d.Set(opposite, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(edge), Slope(n1, d.Stored(edge))));
+        d.Meet(opposite, A1Image, d.Slope(A1Image, BImage), edge, d.Slope(NOnHorizon, edge));
     d.Set(BaseCircleLeft, Points[CircleCentreOnBase].x - r, Points[Base].y);
     d.Set(BaseCircleRight, Points[CircleCentreOnBase].x + r, Points[Base].y);
     d.Set(BaseSquareLeft, Points[BaseCircleLeft].x, Points[Base].y + r);
@@ -290,18 +291,18 @@ void CornerIndices(const View& view, const char* index) {
                  IndexOf(CornerEName, index)});
 }
 
+// The corners that coincide in the profile view are named in one line each,
+// "B  = C" at B3 and "A  = E" at A3, the index 3 of each letter set in the
+// blank after it.
 void LabelsOfThreeViews() {
-    const Pt b3 = d.Stored(B3), a3 = d.Stored(A3);
     CornerLetters(d);
     CornerLetters(front);
-    d.Labels(LetterHeight, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
+    d.Labels(LetterHeight, Times, Italic, {{B3, 10, -13, "B  = C"}, {A3, -5, -25, "A  = E"}});
     CornerIndices(d, "1");
     CornerIndices(front, "2");
     d.Labels(IndexHeight, Times, Regular,
-             {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
-              FreeLabel{a3, 35, -17, "3"}});
+             {{B3, 20, -4, "3"}, {B3, 51, -4, "3"}, {A3, 4, -17, "3"}, {A3, 35, -17, "3"}});
 }
-
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
@@ -309,10 +310,7 @@ void BaseAndHorizonLines() {
     d.Line(HorizonLeft, HorizonRight);
 }
 
-void LettersHK() {
-    d.Labels(LetterHeight, Times, Italic, {{HorizonLeft, 6, 3, "h"}});
-    d.Labels(LetterHeight, Times, Italic, {{Base, 6, 3, "k"}});
-}
+void LettersHK() { d.Labels(LetterHeight, Times, Italic, {{HorizonLeft, 6, 3, "h"}, {Base, 6, 3, "k"}}); }
 
 // Names that stand in two steps (the redrawn plane names them again): the
 // trace, the standpoint and the foot of the principal ray, the plan's
@@ -398,24 +396,19 @@ void RaysToTraceK() {
 void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& b : {d.Stored(POnBase), d.Stored(LOnBase), d.Stored(NOnBase)}) d.Tick(b, 0, 0, 0, -LinkStub);
+    for (int i : {POnBase, LOnBase, NOnBase}) d.Tick(i, 0, 0, 0, -LinkStub);
     d.Tick(P, 0, 0, 0, PrincipalLinkStub);
-    for (const Pt& h : {d.Stored(LOnHorizon), d.Stored(NOnHorizon)}) d.Tick(h, 0, 0, 0, LinkStub);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    for (const Pt& p : {d.Stored(POnBase), d.Stored(LOnBase), d.Stored(NOnBase), d.Stored(P), d.Stored(LOnHorizon),
-                        d.Stored(NOnHorizon)})
-        d.Dot(p);
-    Select(ColorBrush(White));
-    for (const Pt& p : {d.Stored(BaseMark1), d.Stored(BaseMark2), d.Stored(BaseMark3), d.Stored(BaseMark4)}) d.Dot(p);
+    for (int i : {LOnHorizon, NOnHorizon}) d.Tick(i, 0, 0, 0, LinkStub);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {POnBase, LOnBase, NOnBase, P, LOnHorizon, NOnHorizon});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseMark1, BaseMark2, BaseMark3, BaseMark4});
     LettersHK();
     d.Labels(LetterHeight, Times, Italic,
              {{LOnBase, -3, 4, "L"},
               {NOnBase, -3, 4, "N"},
               {LOnHorizon, 3, -22, "L'"},
               {NOnHorizon, -22, -25, "N'"},
-              {POnBase, -5, 4, "P"}});
-    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
+              {POnBase, -5, 4, "P"},
+              PrincipalPointName});
     d.Labels(IndexHeight, Times, Regular,
              {{LOnBase, 7, 12, "1"},
               {NOnBase, 8, 12, "1"},
@@ -424,6 +417,16 @@ void BaseLineAndHorizon() {
               {POnBase, 5, 12, "1"}});
     d.Labels(PointNumberHeight, Times, Regular,
              {{BaseMark1, 1, 3, "1"}, {BaseMark2, 1, 3, "2"}, {BaseMark3, -2, 3, "3"}, {BaseMark4, -6, 3, "4"}});
+}
+
+// The name of an image of the plan, set ImageNameBeside it (to its right)
+// or at the offset given, and its index 1 ImageIndexAfterName from the name.
+constexpr Pt ImageNameBeside = {8, -7};
+constexpr Pt ImageIndexAfterName = {8, 9};
+void ImageName(int image, const char* name, Pt at = ImageNameBeside) {
+    d.Labels(ImageLabelHeight, Times, Italic, {{image, at.x, at.y, name}});
+    d.Labels(ImageIndexHeight, Times, Regular,
+             {{image, at.x + ImageIndexAfterName.x, at.y + ImageIndexAfterName.y, "1"}});
 }
 
 // Selects the pen of the images, ThinPen(DarkBlue), and the white brush of their dots.
@@ -437,19 +440,16 @@ void ImageOfC() {
     d.Line(BaseMark4, LOnHorizon);
     d.Line(BaseMark1, C1Image);
     d.Dots({C1Image}, ImageDotRadius);
-    d.Dot(BaseMark1);
-    d.Dots({BaseMark4});
-    d.Labels(ImageLabelHeight, Times, Italic, {{C1Image, 8, -7, "C'"}});
-    d.Labels(ImageIndexHeight, Times, Regular, {{C1Image, 16, 2, "1"}});
+    d.Dots({BaseMark1, BaseMark4});
+    ImageName(C1Image, "C'");
 }
 
 void ImageOfE() {
     SelectImagePen();
     d.Line(BaseMark3, P);
     d.Dots({E1Image}, ImageDotRadius);
-    d.Dots({BaseMark3});
-    d.Labels(ImageLabelHeight, Times, Italic, {{E1Image, 8, -7, "E'"}});
-    d.Labels(ImageIndexHeight, Times, Regular, {{E1Image, 16, 2, "1"}});
+    d.Dot(BaseMark3);
+    ImageName(E1Image, "E'");
 }
 
 void ImageOfA() {
@@ -458,8 +458,7 @@ void ImageOfA() {
     d.Line(BaseMark2, A1Image);
     d.Dots({A1Image, E1Image}, ImageDotRadius);
     d.Dot(BaseMark2);
-    d.Labels(ImageLabelHeight, Times, Italic, {{A1Image, 8, -7, "A'"}});
-    d.Labels(ImageIndexHeight, Times, Regular, {{A1Image, 16, 2, "1"}});
+    ImageName(A1Image, "A'");
 }
 
 void ImageOfB() {
@@ -467,8 +466,7 @@ void ImageOfB() {
     d.Line(A1Image, LOnHorizon);
     d.Line(C1Image, NOnHorizon);
     d.Dots({A1Image, C1Image, B1Image}, ImageDotRadius);
-    d.Labels(ImageLabelHeight, Times, Italic, {{B1Image, -7, 5, "B'"}});
-    d.Labels(ImageIndexHeight, Times, Regular, {{B1Image, 1, 14, "1"}});
+    ImageName(B1Image, "B'", {-7, 5});
 }
 
 void HeightLineToFive() {
@@ -503,9 +501,8 @@ void RectanglePerspective() {
 }
 
 void VanishingPointL() {
-    Select(ColorBrush(DarkBlue));
     RaisedEdgesToL();
-    d.Dots({LImage}, ImageDotRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
     d.Labels(LetterHeight, Times, Italic, {LImageName});
     d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -2, -25, "= N'"}});
     Text15_17Page3();
@@ -513,17 +510,17 @@ void VanishingPointL() {
 
 void LOverN() {
     d.Line(LinkPen, LImage, LImageFoot);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
-    d.Dot(NOnHorizon, ImageDotRadius);
-    d.Dot(NOnBase, ImageDotRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage, NOnHorizon, NOnBase}, ImageDotRadius);
 }
 
 void VanishingLineLN() {
     LineLN();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
-    d.Dot(NOnHorizon, ImageDotRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage, NOnHorizon}, ImageDotRadius);
 }
 
+// The redrawn plane names the images E1', A1' as E' and A' (AE lies on the
+// ground, so the images of its plan are its own), ImageNameLeft of them.
+constexpr Pt ImageNameLeft = {-15, -2};
 void InclinedPlaneRedrawn() {
     ClearScreen();
     GivenRectangleViews();
@@ -531,34 +528,34 @@ void InclinedPlaneRedrawn() {
     TraceK();
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {d.Stored(LImage), d.Stored(NOnHorizon), d.Stored(P)}) d.Tick(p, 0, 0, 0, LinkStub);
+    for (int i : {LImage, NOnHorizon, P}) d.Tick(i, 0, 0, 0, LinkStub);
     LineLN();
     RightAngleSignAtP1();
     HeightOverFive();
     RaisedEdgesToL();
+    Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    const Pt nh = d.Stored(NOnHorizon);
     d.Line(S1, P1);
     d.Line(S1, L1);
     d.Line(S1, N1);
-    d.Line(d.Stored(E1Image), nh);
-    d.Line(d.Stored(BImage), nh);
+    d.Line(E1Image, NOnHorizon);
+    d.Line(BImage, NOnHorizon);
     d.Line(DeltaTop, CImage);
-    d.Dots({S1, P1, L1, N1, P});
-    d.Dot(nh);
+    d.Dots({S1, P1, L1, N1, P, NOnHorizon});
     d.Dots({LImage}, ImageDotRadius);
-    Select(ColorBrush(White));
-    d.Dot(Five);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Five});
     d.Labels(LetterHeight, Times, Italic, {LImageName});
     LabelsOfThreeViews();
     d.Labels(LetterHeight, Times, Italic, {TraceKName, StandpointName, FootName, L1Name, N1Name});
     LettersHK();
-    d.Labels(LetterHeight, Times, Italic, {FreeLabel{nh, -12, -20, "N'"}});
-    d.Labels(LetterHeight, Times, Italic, {PrincipalPointName});
+    d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -12, -20, "N'"}, PrincipalPointName});
     d.Labels(IndexHeight, Times, Regular, {StandpointIndex, FootIndex, L1Index, N1Index});
     DeltaZLabels();
     d.Labels(ImageLabelHeight, Times, Italic,
-             {RaisedCName, RaisedBName, {E1Image, -15, -2, "E'"}, {A1Image, -15, -2, "A'"}});
+             {RaisedCName,
+              RaisedBName,
+              {E1Image, ImageNameLeft.x, ImageNameLeft.y, "E'"},
+              {A1Image, ImageNameLeft.x, ImageNameLeft.y, "A'"}});
     d.Labels(PointNumberHeight, Times, Regular, {FiveNumber});
     Text15_17Page4();
 }
@@ -570,27 +567,22 @@ void CirclePointDots(std::initializer_list<int> points) {
 }
 
 void RectangleDiagonals() {
-    Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), E1Image, BImage);
     d.Line(A1Image, CImage);
     CirclePointDots({RectangleCentre});
 }
 
-// The arc about c of radius r from the direction of a
-// counterclockwise to that of b.
-void SwingArc(int c, double r, int a, int b) {
-    const Pt o = d.Stored(c), from = d.Stored(a), to = d.Stored(b);
-    d.Arc(o, r, r, from, to);
-}
+// The arc about entry `centre` of radius r from the direction of entry
+// `from` counterclockwise to that of entry `to`, in the pen in force.
+void SwingArc(int centre, double r, int from, int to) { d.Arc(d.Stored(centre), r, r, d.Stored(from), d.Stored(to)); }
 
 // The measuring point found on k by the swing of S1 about a vanishing point
 // of the plan, the arc drawn counterclockwise from `from` to `to`, with its
 // letter and its index.
 void MeasuringPoint(int vanishingPoint, int from, int to, int found, TableLabel letter, TableLabel index) {
     Select(ThinPen(Red));
-    Select(ColorBrush(Red));
     SwingArc(vanishingPoint, SwingRadius(vanishingPoint), from, to);
-    d.Dots({found});
+    d.Dot(found, Red);
     d.Dot(S1, DarkBlue);
     d.Labels(LetterHeight, Times, Italic, {letter});
     d.Labels(IndexHeight, Times, Regular, {index});
@@ -666,7 +658,6 @@ void RaysToNWipedEdgeChords() {
 }
 
 void CentreLineToL() {
-    Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), LImage, CentreOnAE);
     CirclePointDots({RectangleCentre});
 }

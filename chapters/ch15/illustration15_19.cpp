@@ -115,22 +115,22 @@ void ComputePyramid() {
     P[E].z = P[C].z = P[A].z;  // the base is horizontal
     front.Set(T, P[E].x - ApexBeforeE, P[A].z - ApexHeight);
     plan.Set(T, P[T].x, P[A].z + ApexPlanBelowA);
-    const double principalRay = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
-    const double traceK = -1 / principalRay;
-    plan.PointAlong(P1, C, principalRay, CToP1, LargerX);
-    plan.PointAlong(KStart, P1, traceK, KBeforeP1, SmallerX);
-    plan.PointAlong(KEnd, P1, traceK, KAfterP1, LargerX);
-    plan.PointAlong(S1, P1, principalRay, P1ToS1, LargerX);
-    plan.Meet(F1, P1, traceK, S1, -1 / sideAB);
-    plan.Meet(L1, P1, traceK, S1, sideAB);
-    plan.Meet(PlanPoint1, P1, traceK, T, principalRay);
-    plan.Meet(PlanPoint2, P1, traceK, S1, plan.Slope(S1, T));
-    plan.Meet(PlanPoint3, P1, traceK, S1, plan.Slope(S1, E));
-    plan.Meet(PlanPoint4, P1, traceK, C, sideAB);
-    plan.Meet(PlanPoint5, P1, traceK, B, sideAB);
-    plan.PointAlong(MarkOnK, PlanPoint1, traceK, RightAngleSide, LargerX);
-    plan.PointAlong(MarkOnRay, PlanPoint1, principalRay, RightAngleSide, SmallerX);
-    plan.PointAlong(MarkCorner, MarkOnK, principalRay, RightAngleSide, SmallerX);
+    const double principalRaySlope = Slope(plan.Stored(C), PointAt(plan.Stored(A), plan.Stored(E), TowardsE));
+    const double traceSlope = -1 / principalRaySlope;
+    plan.PointAlong(P1, C, principalRaySlope, CToP1, LargerX);
+    plan.PointAlong(KStart, P1, traceSlope, KBeforeP1, SmallerX);
+    plan.PointAlong(KEnd, P1, traceSlope, KAfterP1, LargerX);
+    plan.PointAlong(S1, P1, principalRaySlope, P1ToS1, LargerX);
+    plan.Meet(F1, P1, traceSlope, S1, -1 / sideAB);
+    plan.Meet(L1, P1, traceSlope, S1, sideAB);
+    plan.Meet(PlanPoint1, P1, traceSlope, T, principalRaySlope);
+    plan.Meet(PlanPoint2, P1, traceSlope, S1, plan.Slope(S1, T));
+    plan.Meet(PlanPoint3, P1, traceSlope, S1, plan.Slope(S1, E));
+    plan.Meet(PlanPoint4, P1, traceSlope, C, sideAB);
+    plan.Meet(PlanPoint5, P1, traceSlope, B, sideAB);
+    plan.PointAlong(MarkOnK, PlanPoint1, traceSlope, RightAngleSide, LargerX);
+    plan.PointAlong(MarkOnRay, PlanPoint1, principalRaySlope, RightAngleSide, SmallerX);
+    plan.PointAlong(MarkCorner, MarkOnK, principalRaySlope, RightAngleSide, SmallerX);
     plan.Midpoint(MarkDot, MarkOnK, MarkOnRay);
     front.Set(DimensionBase, P[C].x, P[A].z);
     front.Set(DimensionTop, P[C].x, P[T].z);
@@ -154,14 +154,13 @@ void ComputePyramid() {
     }
     picture.Set(FOnHorizon, Picture[FOnBase].x, Picture[HorizonRight].y);
     picture.Set(LOnHorizon, Picture[LOnBase].x, Picture[HorizonRight].y);
-    const Pt f = picture.Stored(FOnHorizon);
-    picture.Set(T1Image, PointAtX(picture.Stored(One), picture.Slope(One, PrincipalOnHorizon), Picture[Two].x));
-    const double toL = picture.Slope(Four, LOnHorizon);
-    picture.Set(CImage, PointAtX(picture.Stored(Four), toL, Picture[PrincipalOnBase].x));
-    picture.Set(EImage, PointAtX(picture.Stored(Four), toL, Picture[Three].x));
+    picture.PointAtX(T1Image, One, picture.Slope(One, PrincipalOnHorizon), Picture[Two].x);
+    const double fourToL = picture.Slope(Four, LOnHorizon);
+    picture.PointAtX(CImage, Four, fourToL, Picture[PrincipalOnBase].x);
+    picture.PointAtX(EImage, Four, fourToL, Picture[Three].x);
     const double fiveToL = picture.Slope(Five, LOnHorizon);
-    picture.Set(BImage, Meet(f, Slope(f, picture.Stored(CImage)), picture.Stored(Five), fiveToL));
-    picture.Set(AImage, Meet(f, Slope(f, picture.Stored(EImage)), picture.Stored(Five), fiveToL));
+    picture.Meet(BImage, FOnHorizon, picture.Slope(FOnHorizon, CImage), Five, fiveToL);
+    picture.Meet(AImage, FOnHorizon, picture.Slope(FOnHorizon, EImage), Five, fiveToL);
     // The apex's height over 6, carried through 7 on h to T'1's level.
     picture.Set(Top, Picture[BaseLeft].x + SixRightOfK, Picture[BaseLeft].y - ApexHeight * Enlarged);
     picture.Set(Six, Picture[Top].x, Picture[BaseLeft].y);
@@ -246,48 +245,46 @@ void LinkTicks(int onBase, int onHorizon) {
     picture.Tick(onHorizon, 0, 0, 0, LinkStub);
 }
 
+// The names of the points on the picture's base, each just below its point,
+// their indices OnBaseIndexAt from the point; the names of the points on
+// the horizon, each just above its point.
+constexpr Pt OnBaseNameAt = {-2, 4};
+constexpr Pt OnBaseIndexAt = {8, 13};
+constexpr Pt OnHorizonNameAt = {-2, -20};
+constexpr TableLabel OnBaseName(int point, const char* name) { return {point, OnBaseNameAt.x, OnBaseNameAt.y, name}; }
+constexpr TableLabel OnBaseIndex(int point) { return {point, OnBaseIndexAt.x, OnBaseIndexAt.y, "1"}; }
+constexpr TableLabel OnHorizonName(int point, const char* name) {
+    return {point, OnHorizonNameAt.x, OnHorizonNameAt.y, name};
+}
+
 void PerspectiveFrame() {
     Select(ThickPen(Black));
     picture.Line(BaseLeft, BaseRight);
     picture.Line(HorizonLeft, HorizonRight);
     LinkTicks(PrincipalOnBase, PrincipalOnHorizon);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    picture.Dot(PrincipalOnBase, VertexDotRadius);
-    picture.Dot(PrincipalOnHorizon, VertexDotRadius);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PrincipalOnBase, PrincipalOnHorizon}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic,
                    {{BaseLeft, 6, 3, "k"},
                     {HorizonLeft, 6, 3, "h"},
-                    {PrincipalOnBase, -2, 4, "P"},
-                    {PrincipalOnHorizon, -2, -20, "P"}});
-    picture.Labels(IndexHeight, Times, Regular, {{PrincipalOnBase, 8, 13, "1"}});
+                    OnBaseName(PrincipalOnBase, "P"),
+                    OnHorizonName(PrincipalOnHorizon, "P")});
+    picture.Labels(IndexHeight, Times, Regular, {OnBaseIndex(PrincipalOnBase)});
 }
 
-// The names of the points on the picture's base, each just below its point.
-constexpr Pt OnBaseNameAt = {-2, 4};
-
 void TracesOnBaseLine() {
-    Select(ColorBrush(White));
-    LabelFont(DigitHeight, Times, Regular);
-    const struct {
-        int slot;
-        const char* digit;
-    } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {FOnBase, LOnBase, Two, One, Five, Four, Three}) picture.Dot(i);
-    for (const auto& p : points) picture.Label(picture.Stored(p.slot), OnBaseNameAt.x, OnBaseNameAt.y, p.digit);
-    ReleaseFont();
-    picture.Labels(LetterHeight, Times, Italic,
-                   {{FOnBase, OnBaseNameAt.x, OnBaseNameAt.y, "F"}, {LOnBase, OnBaseNameAt.x, OnBaseNameAt.y, "L"}});
-    picture.Labels(IndexHeight, Times, Regular, {{FOnBase, 8, 13, "1"}, {LOnBase, 8, 13, "1"}});
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnBase, LOnBase, Two, One, Five, Four, Three});
+    picture.Labels(DigitHeight, Times, Regular,
+                   {OnBaseName(Five, "5"), OnBaseName(Two, "2"), OnBaseName(One, "1"), OnBaseName(Four, "4"),
+                    OnBaseName(Three, "3")});
+    picture.Labels(LetterHeight, Times, Italic, {OnBaseName(FOnBase, "F"), OnBaseName(LOnBase, "L")});
+    picture.Labels(IndexHeight, Times, Regular, {OnBaseIndex(FOnBase), OnBaseIndex(LOnBase)});
 }
 
 void VanishingPointsFAndL() {
     LinkTicks(FOnBase, FOnHorizon);
     LinkTicks(LOnBase, LOnHorizon);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int i : {FOnBase, LOnBase, FOnHorizon, LOnHorizon}) picture.Dot(i);
-    picture.Labels(LetterHeight, Times, Italic, {{FOnHorizon, -2, -20, "F"}, {LOnHorizon, -2, -20, "L"}});
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnBase, LOnBase, FOnHorizon, LOnHorizon});
+    picture.Labels(LetterHeight, Times, Italic, {OnHorizonName(FOnHorizon, "F"), OnHorizonName(LOnHorizon, "L")});
 }
 
 // The vertices' rays are drawn in ThinPen(DarkBlue), their dots white.
@@ -338,24 +335,20 @@ void VertexA() {
 
 void HeightOnPicture() {
     picture.Line(ThickPen(Purple), Six, Top);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    picture.Dot(Six);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {Six});
     Select(ThinPen(Black));
     picture.Tick(Top, -PictureDeltaLeaderLength, PictureDeltaLeaderDrop, 0, PictureDeltaLeaderDrop);
     picture.Labels(DeltaHeight, Symbol, Regular,
                    {{Top, -PictureDeltaLeaderLength + PictureDeltaInFromLeaderEnd,
                      PictureDeltaLeaderDrop - PictureDeltaAboveLeader, "D"}});
-    picture.Labels(DigitHeight, Times, Regular, {{Six, -2, 4, "6"}});
+    picture.Labels(DigitHeight, Times, Regular, {OnBaseName(Six, "6")});
 }
 
 void HeightToHorizonPoint7() {
-    Select(ThinPen(DarkBlue));
-    picture.Line(Six, Seven);
+    picture.Line(ThinPen(DarkBlue), Six, Seven);
     picture.Line(Top, Seven);
-    picture.Dot(Six);
-    picture.Dot(Seven);
-    picture.Labels(DigitHeight, Times, Regular, {{Seven, -2, -20, "7"}});
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {Six, Seven});
+    picture.Labels(DigitHeight, Times, Regular, {OnHorizonName(Seven, "7")});
 }
 
 void HeightAtDepth() {
@@ -370,7 +363,7 @@ void Apex() {
     Select(ThinPen(DarkBlue));
     picture.Tick(DepthTop, 0, 0, LevelStub, 0);
     picture.Tick(TImage, 0, 0, -LevelStub, 0);
-    picture.Dots({T1Image, TImage}, VertexDotRadius);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, TImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{TImage, 3, -7, "T'"}});
 }
 
@@ -378,11 +371,9 @@ void Apex() {
 // vertices' dots, then the pyramid drawn over them, its hidden edges
 // dashed.
 void RaysWipedPyramidDrawn() {
-    Select(ThinPen(White));
-    picture.Line(FOnHorizon, EImage);
+    picture.Line(ThinPen(White), FOnHorizon, EImage);
     picture.Line(LOnHorizon, Five);
-    Select(ColorBrush(White));
-    picture.Dots({TImage, CImage, BImage, EImage, AImage}, VertexDotRadius);
+    picture.Dots(ThinPen(White), ColorBrush(White), {TImage, CImage, BImage, EImage, AImage}, VertexDotRadius);
     Select(ThickPen(DarkBlue));
     for (int i : {CImage, BImage, EImage}) picture.Line(TImage, i);
     picture.Line(CImage, BImage);

@@ -33,11 +33,11 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
-// The views place every point about the one pixel the kit gives it
-// (DesignUnitsOnPixels): a point's dot, its labels and the lines through it
-// stand about that pixel, so that the lines meet at their dots' centres at
-// every size of the window.
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The dimetric picture, one flat drawing of the table.  It places every
+// point about the one pixel the kit gives it (DesignUnitsOnPixels): a
+// point's dot, its labels and the lines through it stand about that pixel,
+// so that the lines meet at their dots' centres at every size of the window.
+const View picture(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ------------------------------------------------------------- the givens
 // The dimetric axes: x at XAxisAngle below the horizontal to the right, y
@@ -99,14 +99,14 @@ constexpr double RayLetterHeight = 18;  // s, s', s'' of the cube, Times italic
 // back is -ey.
 Pt AlongX(double t) { return {t * std::cos(Radians(XAxisAngle)), t * std::sin(Radians(XAxisAngle))}; }
 Pt AlongY(double t) { return {-t * std::cos(Radians(YAxisAngle)), t * std::sin(Radians(YAxisAngle))}; }
-void From(int into, int i, Pt by) { d.Set(into, P[i].x + by.x, P[i].y + by.y); }
-void Raise(int into, int i, double h) { d.Set(into, P[i].x, P[i].y - h); }
-void Lower(int into, int i, double h) { d.Set(into, P[i].x, P[i].y + h); }
+void From(int into, int i, Pt by) { picture.Set(into, P[i].x + by.x, P[i].y + by.y); }
+void Raise(int into, int i, double h) { picture.Set(into, P[i].x, P[i].y - h); }
+void Lower(int into, int i, double h) { picture.Set(into, P[i].x, P[i].y + h); }
 
 void ComputeDimetricBuilding() {
     const double s = Scale;
     // the cube of the light direction
-    d.Set(CubeBackLeft, CubeCorner);
+    picture.Set(CubeBackLeft, CubeCorner);
     From(CubeFrontLeft, CubeBackLeft, AlongY(CubeDepth));
     From(CubeBackRight, CubeBackLeft, AlongX(CubeSide));
     Raise(CubeBackLeftTop, CubeBackLeft, CubeSide);
@@ -114,13 +114,13 @@ void ComputeDimetricBuilding() {
     Raise(CubeFrontLeftTop, CubeFrontLeft, CubeSide);
     From(CubeFrontRight, CubeFrontLeft, AlongX(CubeSide));
     Raise(CubeFrontRightTop, CubeFrontRight, CubeSide);
-    const double raySlope = d.Slope(CubeFrontLeftTop, CubeBackRight);
-    const double planRaySlope = d.Slope(CubeFrontLeft, CubeBackRight);
-    const double frontRaySlope = d.Slope(CubeBackLeftTop, CubeBackRight);
-    const double ySlope = d.Slope(CubeBackLeft, CubeFrontLeft);
-    const double xSlope = d.Slope(CubeBackLeft, CubeBackRight);
+    const double raySlope = picture.Slope(CubeFrontLeftTop, CubeBackRight);
+    const double planRaySlope = picture.Slope(CubeFrontLeft, CubeBackRight);
+    const double frontRaySlope = picture.Slope(CubeBackLeftTop, CubeBackRight);
+    const double ySlope = picture.Slope(CubeBackLeft, CubeFrontLeft);
+    const double xSlope = picture.Slope(CubeBackLeft, CubeBackRight);
     // the wing, the tower and the terrace
-    d.Set(WingFrontLeft, WingCorner);
+    picture.Set(WingFrontLeft, WingCorner);
     From(WingFrontRight, WingFrontLeft, AlongX(WingWidth * s));
     From(WingBackRight, WingFrontRight, AlongY(-WingDepth * s));
     Raise(WingBackRightTop, WingBackRight, WingHeight * s);
@@ -139,48 +139,48 @@ void ComputeDimetricBuilding() {
     From(TerraceBackRight, A, AlongY(-TerraceBackDepth * s));
     Lower(TerraceBackRightFoot, TerraceBackRight, TerraceHeight * s);
     Lower(APlan, A, TerraceHeight * s);
-    d.PointAtX(TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
-    d.PointAtX(WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
+    picture.PointAtX(TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
+    picture.PointAtX(WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
-    d.PointAt(PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, PlinthShareOfTerrace);
-    d.PointAt(PlinthTerraceFront, A, APlan, PlinthShareOfTerrace);
-    d.PointAt(PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, PlinthShareOfTerrace);
+    picture.PointAt(PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, PlinthShareOfTerrace);
+    picture.PointAt(PlinthTerraceFront, A, APlan, PlinthShareOfTerrace);
+    picture.PointAt(PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, PlinthShareOfTerrace);
     Raise(PlinthTowerCorner, BPlan, PlinthHeight * s);
     Raise(PlinthWingBack, WingBackRight, PlinthHeight * s);
     Raise(PlinthWingFrontRight, WingFrontRight, PlinthHeight * s);
     Raise(PlinthWingFrontLeft, WingFrontLeft, PlinthHeight * s);
-    d.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 1.0 / WingFrontPanels);
-    d.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 2.0 / WingFrontPanels);
-    d.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 3.0 / WingFrontPanels);
-    d.PointAt(SidePanel, WingFrontRight, WingBackRight, 1.0 / WingSidePanels);
+    picture.PointAt(FrontPanel1, WingFrontLeft, WingFrontRight, 1.0 / WingFrontPanels);
+    picture.PointAt(FrontPanel2, WingFrontLeft, WingFrontRight, 2.0 / WingFrontPanels);
+    picture.PointAt(FrontPanel3, WingFrontLeft, WingFrontRight, 3.0 / WingFrontPanels);
+    picture.PointAt(SidePanel, WingFrontRight, WingBackRight, 1.0 / WingSidePanels);
     for (int k = 0; k < StoreyLeft.count; ++k) {
-        d.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * DrawnStoreyHeight);
-        d.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * DrawnStoreyHeight);
+        picture.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * DrawnStoreyHeight);
+        picture.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * DrawnStoreyHeight);
     }
     From(PilasterRight, B, AlongX(-PilasterInset * s));
     From(PilasterLeft, TowerTopLeft, AlongX(PilasterInset * s));
     Raise(TowerEdgeTop, TerraceTopLeft, TowerAboveTerrace * s);
     // the shadow of the terrace's corner A
-    d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
-    d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
-    d.PointAtX(TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
+    picture.Meet(AShadow, A, raySlope, APlan, planRaySlope);
+    picture.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
+    picture.PointAtX(TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
     // the wing's shadow on the ground and on the tower's front wall
-    d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
-    d.PointAtX(WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
+    picture.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
+    picture.PointAtX(WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
     // the tower's shadow across the terrace and the ground
-    d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
+    picture.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
     Raise(Break2, Break1, TerraceHeight * s);
-    d.Meet(BShadow, BPlan, planRaySlope, B, raySlope);
-    d.Meet(Break3, Break2, planRaySlope, TerraceBackRight, ySlope);
-    d.Meet(CShadow, BShadow, ySlope, C, raySlope);
-    d.Meet(DShadow, CShadow, xSlope, D, raySlope);
-    d.Meet(DShadowOnBackLine, DShadow, ySlope, TerraceBackRight, xSlope);
-    d.Meet(DRayAtTerraceBack, DShadow, planRaySlope, TerraceBackRight, xSlope);
-    d.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
+    picture.Meet(BShadow, BPlan, planRaySlope, B, raySlope);
+    picture.Meet(Break3, Break2, planRaySlope, TerraceBackRight, ySlope);
+    picture.Meet(CShadow, BShadow, ySlope, C, raySlope);
+    picture.Meet(DShadow, CShadow, xSlope, D, raySlope);
+    picture.Meet(DShadowOnBackLine, DShadow, ySlope, TerraceBackRight, xSlope);
+    picture.Meet(DRayAtTerraceBack, DShadow, planRaySlope, TerraceBackRight, xSlope);
+    picture.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
     From(DFoot, TowerBackRight, AlongX(-TowerWidth * s));
-    d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
+    picture.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Lower(Break4Foot, Break4, TerraceHeight * s);
-    d.PointAtX(TerraceShadowCorner, Break4, planRaySlope, P[C].x);
+    picture.PointAtX(TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
 // ------------------------------------------------------------- drawing
@@ -215,73 +215,75 @@ constexpr int TowerFootFirst = [] {
 template <std::size_t N>
 std::array<Pt, N> ContourPoints(const int (&entries)[N]) {
     std::array<Pt, N> points;
-    for (std::size_t k = 0; k < N; ++k) points[k] = d.Stored(entries[k]);
+    for (std::size_t k = 0; k < N; ++k) points[k] = picture.Stored(entries[k]);
     return points;
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
-// wing up to k = 4, at the tower's left edge above) to the tower's right
-// edge, and on along its right wall.
+// wing up to k = StoreysBehindWing, at the tower's left edge above) to the
+// tower's right edge, and on along its right wall.
 void TowerStorey(int k) {
     const View::Offset start = k <= StoreysBehindWing
                                    ? View::Offset{PlinthWingBack, 0, -k * DrawnStoreyHeight}
                                    : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * DrawnStoreyHeight};
-    d.Path({start, {PlinthTowerCorner, 0, -k * DrawnStoreyHeight}, {TerraceTopLeft, 0, -k * DrawnStoreyHeight}});
+    picture.Path({start, {PlinthTowerCorner, 0, -k * DrawnStoreyHeight}, {TerraceTopLeft, 0, -k * DrawnStoreyHeight}});
 }
 
 // The storey lines 1 to `storeys` between the upright edges through the
 // entries a and b, each a drawn storey above the one below.
 void StoreyLinesBetween(int a, int b, int storeys) {
-    for (int k = 1; k <= storeys; ++k) d.Line({a, 0, -k * DrawnStoreyHeight}, {b, 0, -k * DrawnStoreyHeight});
+    for (int k = 1; k <= storeys; ++k) picture.Line({a, 0, -k * DrawnStoreyHeight}, {b, 0, -k * DrawnStoreyHeight});
 }
 
 void BuildingEdges() {
     Select(OutlinePen);
-    d.Path({WingFrontLeft, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontLeftTop});
-    d.Line(WingFrontLeft, WingFrontLeftTop);
-    d.Line(WingFrontRight, WingFrontRightTop);
-    d.Line(WingBackRightTop, TowerLeftFoot);
-    d.Path({TowerLeftFoot, TowerTopLeft, B, BPlan});
-    d.Line(BPlan, WingBackRight);
-    d.Line(BPlan, TerraceFrontLeft);
-    d.Path({TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, D});
-    d.Line(D, TowerTopLeft);
-    d.Line(B, C);
-    d.Line(TerraceTopLeft, A);
-    d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan});
-    d.Path({TerraceFrontLeft, APlan, A});
-    d.Line(TerraceBackRight, TerraceBackAtTower);
-    d.Line(WingFrontLeftTop, WingBackLeftTop);
+    picture.Path({WingFrontLeft, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontLeftTop});
+    picture.Line(WingFrontLeft, WingFrontLeftTop);
+    picture.Line(WingFrontRight, WingFrontRightTop);
+    picture.Line(WingBackRightTop, TowerLeftFoot);
+    picture.Path({TowerLeftFoot, TowerTopLeft, B, BPlan});
+    picture.Line(BPlan, WingBackRight);
+    picture.Line(BPlan, TerraceFrontLeft);
+    picture.Path({TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, D});
+    picture.Line(D, TowerTopLeft);
+    picture.Line(B, C);
+    picture.Line(TerraceTopLeft, A);
+    picture.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan});
+    picture.Path({TerraceFrontLeft, APlan, A});
+    picture.Line(TerraceBackRight, TerraceBackAtTower);
+    picture.Line(WingFrontLeftTop, WingBackLeftTop);
 }
 void BuildingDetails() {
     Select(LinePen);
-    d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, TerraceTopLeft, PlinthTowerCorner, PlinthWingBack,
-            PlinthWingFrontRight, PlinthWingFrontLeft});
-    for (int i : {FrontPanel1, FrontPanel2, FrontPanel3, SidePanel}) d.Tick(i, 0, 0, 0, -PanelMarkLength * Scale);
-    for (int k = 0; k < StoreyLeft.count; ++k) d.Line(d.Stored(StoreyLeft(k)), d.Stored(StoreyRight(k)));
-    d.Tick(PilasterRight, 0, PilasterBelowTop * Scale, 0, TowerAboveTerrace * Scale);
-    d.Tick(PilasterLeft, 0, PilasterBelowTop * Scale, 0, TowerAboveWing * Scale);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
+    picture.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, TerraceTopLeft, PlinthTowerCorner,
+                  PlinthWingBack, PlinthWingFrontRight, PlinthWingFrontLeft});
+    for (int i : {FrontPanel1, FrontPanel2, FrontPanel3, SidePanel}) picture.Tick(i, 0, 0, 0, -PanelMarkLength * Scale);
+    for (int k = 0; k < StoreyLeft.count; ++k) picture.Line(StoreyLeft(k), StoreyRight(k));
+    picture.Tick(PilasterRight, 0, PilasterBelowTop * Scale, 0, TowerAboveTerrace * Scale);
+    picture.Tick(PilasterLeft, 0, PilasterBelowTop * Scale, 0, TowerAboveWing * Scale);
+    picture.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
     for (int k = 1; k <= TowerStoreys; ++k) TowerStorey(k);
 }
 void LightCube() {
     Select(ThinPen(Grey));
-    d.Line(CubeBackLeft, CubeFrontLeft);
-    d.Line(CubeBackLeft, CubeBackRight);
-    d.Line(CubeBackLeft, CubeBackLeftTop);
-    d.Line(CubeBackRight, CubeBackRightTop);
-    d.Line(CubeFrontLeft, CubeFrontLeftTop);
-    d.Path({CubeFrontLeft, CubeFrontRight, CubeBackRight});
-    d.Line(CubeFrontRight, CubeFrontRightTop);
-    d.Path({CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
+    picture.Line(CubeBackLeft, CubeFrontLeft);
+    picture.Line(CubeBackLeft, CubeBackRight);
+    picture.Line(CubeBackLeft, CubeBackLeftTop);
+    picture.Line(CubeBackRight, CubeBackRightTop);
+    picture.Line(CubeFrontLeft, CubeFrontLeftTop);
+    picture.Path({CubeFrontLeft, CubeFrontRight, CubeBackRight});
+    picture.Line(CubeFrontRight, CubeFrontRightTop);
+    picture.Path({CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
+    // The ray s (the cube's diagonal), s' and s''; s is named from the
+    // cube's front left edge at the height of its top's back right corner.
     Select(SignPen);
-    d.Line(CubeFrontLeftTop, CubeBackRight);
-    d.Line(CubeFrontLeft, CubeBackRight);
-    d.Line(CubeBackRight, CubeBackLeftTop);
-    d.Labels(RayLetterHeight, Times, Italic,
-             {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
-              {d.Stored(CubeFrontLeft), 30, -24, "s'"},
-              {{P[CubeBackLeft].x, P[CubeBackLeftTop].y}, 27, 7, "s''"}});
+    picture.Line(CubeFrontLeftTop, CubeBackRight);
+    picture.Line(CubeFrontLeft, CubeBackRight);
+    picture.Line(CubeBackRight, CubeBackLeftTop);
+    picture.Labels(RayLetterHeight, Times, Italic,
+                   {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
+                    {picture.Stored(CubeFrontLeft), 30, -24, "s'"},
+                    {picture.Stored(CubeBackLeftTop), 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -289,22 +291,31 @@ void Building() {
     LightCube();
 }
 
-// The faces in own shadow: the tower's right wall, the terrace's right end
-// and the wing's right face.
+// The faces in own shadow, closed on their first point: the tower's right
+// wall, the terrace's right end and the wing's right face.
+constexpr int TowerRightWall[] = {B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, B};
+constexpr int TerraceRightEnd[] = {A, TerraceBackRight, TerraceBackRightFoot, APlan, A};
+constexpr int WingRightFace[] = {WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight};
+
+// A closed contour filled in the pen and brush in force, the polygon taking
+// its closing point once.
+template <std::size_t N>
+void FilledContour(const int (&contour)[N]) {
+    picture.Polygon(ContourPoints(contour).data(), N - 1);
+}
 void OwnShadowFaces() {
     Select(OwnPen);
     Select(OwnBrush);
-    d.Polygon({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C});
-    d.Polygon({A, TerraceBackRight, TerraceBackRightFoot, APlan});
-    d.Polygon({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop});
+    FilledContour(TowerRightWall);
+    FilledContour(TerraceRightEnd);
+    FilledContour(WingRightFace);
 }
-// A cast shadow filled: the polygon of its contour, whose closing point
-// the fill takes once.
+// A cast shadow filled: the polygon of its contour.
 template <std::size_t N>
 void CastShadow(const int (&contour)[N]) {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(ContourPoints(contour).data(), N - 1);
+    FilledContour(contour);
 }
 
 // ------------------------------------------------------------- steps
@@ -318,134 +329,143 @@ void GivenBuilding() {
 void OwnShadowAndTerrace() {
     OwnShadowFaces();
     Select(OutlinePen);
-    d.Path({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, B});
-    d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
-    d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
+    picture.PointPath(ContourPoints(TowerRightWall));
+    picture.PointPath(ContourPoints(TerraceRightEnd));
+    picture.PointPath(ContourPoints(WingRightFace));
     Select(LinePen);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
-    d.Line(TerraceTopLeft, PlinthTowerCorner);
-    d.Line(PlinthTerraceBack, PlinthTerraceFront);
-    d.Line(PlinthWingBack, PlinthWingFrontRight);
-    d.Tick(SidePanel, 0, 0, 0, -PanelMarkLength * Scale);
+    picture.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
+    picture.Line(TerraceTopLeft, PlinthTowerCorner);
+    picture.Line(PlinthTerraceBack, PlinthTerraceFront);
+    picture.Line(PlinthWingBack, PlinthWingFrontRight);
+    picture.Tick(SidePanel, 0, 0, 0, -PanelMarkLength * Scale);
     StoreyLinesBetween(TerraceTopLeft, PlinthTowerCorner, TowerStoreys);
 }
+// A corner's name above it, its plan's below, its shadow's to the right of
+// the shadow; the breaks' numbers 2 and 3 (named in two steps).
+constexpr Pt CornerNameAt = {-6, -20};
+constexpr Pt PlanNameAt = {-5, 5};
+constexpr Pt ShadowNameAt = {8, -7};
+constexpr TableLabel CornerName(int point, const char* name) { return {point, CornerNameAt.x, CornerNameAt.y, name}; }
+constexpr TableLabel PlanName(int point, const char* name) { return {point, PlanNameAt.x, PlanNameAt.y, name}; }
+constexpr TableLabel ShadowName(int point, const char* name) { return {point, ShadowNameAt.x, ShadowNameAt.y, name}; }
+constexpr TableLabel Break2Number = {Break2, -3, -18, "2"};
+constexpr TableLabel Break3Number = {Break3, -10, -16, "3"};
+
 void ShadowOfA() {
-    d.Path(RayPen, {A, AShadow, APlan});
-    d.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
-    d.Labels(LetterHeight, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
+    picture.Path(RayPen, {A, AShadow, APlan});
+    picture.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
+    picture.Labels(LetterHeight, Times, Italic, {CornerName(A, "A"), PlanName(APlan, "A'"), ShadowName(AShadow, "A*")});
 }
 void ShadowOfTerraceBack() {
-    d.Line(RayPen, TerraceBackRight, TerraceBackShadow);
-    d.Line(LinePen, AShadow, TerraceBackShadow);
-    d.Dots(LinePen, ColorBrush(White), {TerraceBackRight, TerraceBackShadow, AShadow});
+    picture.Line(RayPen, TerraceBackRight, TerraceBackShadow);
+    picture.Line(LinePen, AShadow, TerraceBackShadow);
+    picture.Dots(LinePen, ColorBrush(White), {TerraceBackRight, TerraceBackShadow, AShadow});
 }
 void TerraceBackShadowLine() {
-    d.Line(LinePen, TerraceBackShadow, TerraceBackShadowEnd);
-    d.Dots(LinePen, ColorBrush(White), {TerraceBackShadow});
+    picture.Line(LinePen, TerraceBackShadow, TerraceBackShadowEnd);
+    picture.Dots(LinePen, ColorBrush(White), {TerraceBackShadow});
 }
 void RayToWingShadowFoot() {
-    d.Line(RayPen, WingFrontRight, WingShadowFoot);
-    d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingShadowFoot});
+    picture.Line(RayPen, WingFrontRight, WingShadowFoot);
+    picture.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingShadowFoot});
 }
 void WingShadowOnGround() {
-    d.Line(RayPen, WingBackRightTop, WingShadowTop);
-    d.Line(LinePen, WingShadowFoot, WingShadowTop);
-    d.Dots(LinePen, ColorBrush(White), {WingBackRightTop, WingShadowFoot, WingShadowTop});
+    picture.Line(RayPen, WingBackRightTop, WingShadowTop);
+    picture.Line(LinePen, WingShadowFoot, WingShadowTop);
+    picture.Dots(LinePen, ColorBrush(White), {WingBackRightTop, WingShadowFoot, WingShadowTop});
 }
 void ShadowOfB() {
-    d.Line(RayPen, B, BShadow);
-    d.Line(BPlan, BShadow);
+    picture.Line(RayPen, B, BShadow);
+    picture.Line(BPlan, BShadow);
     // The wing's shadow line again, over the rays that cross it.
-    d.Line(LinePen, WingShadowFoot, WingShadowTop);
-    d.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
-    d.Labels(LetterHeight, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
+    picture.Line(LinePen, WingShadowFoot, WingShadowTop);
+    picture.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
+    picture.Labels(LetterHeight, Times, Italic, {CornerName(B, "B"), PlanName(BPlan, "B'"), ShadowName(BShadow, "B*")});
 }
 void WingShadowBreaks() {
-    d.Path(LinePen, {Break1, Break2, Break3});
-    d.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
-    d.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    picture.Path(LinePen, {Break1, Break2, Break3});
+    picture.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
+    picture.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, Break2Number, Break3Number});
 }
 void ShadowOfC() {
-    d.Line(RayPen, C, CShadow);
-    d.Line(LinePen, BShadow, CShadow);
-    d.Dots(LinePen, ColorBrush(White), {C, CShadow, BShadow});
-    d.Labels(LetterHeight, Times, Italic, {{C, -6, -20, "C"}, {CShadow, 8, -7, "C*"}});
+    picture.Line(RayPen, C, CShadow);
+    picture.Line(LinePen, BShadow, CShadow);
+    picture.Dots(LinePen, ColorBrush(White), {C, CShadow, BShadow});
+    picture.Labels(LetterHeight, Times, Italic, {CornerName(C, "C"), ShadowName(CShadow, "C*")});
 }
 void ShadowOfD() {
-    d.Line(RayPen, D, DShadow);
-    d.Line(LinePen, CShadow, DShadow);
-    d.Dots(LinePen, ColorBrush(White), {D, DShadow, CShadow});
-    d.Labels(LetterHeight, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
+    picture.Line(RayPen, D, DShadow);
+    picture.Line(LinePen, CShadow, DShadow);
+    picture.Dots(LinePen, ColorBrush(White), {D, DShadow, CShadow});
+    picture.Labels(LetterHeight, Times, Italic, {CornerName(D, "D"), {DShadow, 3, -18, "D*"}});
 }
 void DShadowToBackLine() {
-    d.Line(LinePen, DShadowOnBackLine, DShadow);
-    d.Dots(LinePen, ColorBrush(White), {DShadow});
+    picture.Line(LinePen, DShadowOnBackLine, DShadow);
+    picture.Dots(LinePen, ColorBrush(White), {DShadow});
 }
 void TowerShadowOnTerrace() {
     Select(RayPen);
-    d.Line(DShadow, DRayAtTerraceBack);
-    d.Line(TerraceShadowCorner, Break4);
+    picture.Line(DShadow, DRayAtTerraceBack);
+    picture.Line(TerraceShadowCorner, Break4);
     Select(HiddenPen);
-    d.Path({D, DFoot, TerraceShadowCorner});
-    d.Path({Break4, Break4Foot, DRayAtTerraceBack});
-    d.Dots(LinePen, ColorBrush(White), {D, DShadow, Break4});
-    d.Labels(NumberHeight, Times, Regular, {{Break4, -3, -19, "4"}});
+    picture.Path({D, DFoot, TerraceShadowCorner});
+    picture.Path({Break4, Break4Foot, DRayAtTerraceBack});
+    picture.Dots(LinePen, ColorBrush(White), {D, DShadow, Break4});
+    picture.Labels(NumberHeight, Times, Regular, {{Break4, -3, -19, "4"}});
 }
 void GroundShadowContour() {
     Select(ThickPen(Teal));
-    d.PointPath(ContourPoints(GroundShadow));
-    d.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
+    picture.PointPath(ContourPoints(GroundShadow));
+    picture.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
 }
 void TerraceShadowContour() {
     Select(ThickPen(Purple));
-    d.PointPath(ContourPoints(TerraceShadow));
-    d.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
+    picture.PointPath(ContourPoints(TerraceShadow));
+    picture.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
-void TerraceEdges() { d.Path(OutlinePen, {TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft}); }
+void TerraceEdges() { picture.Path(OutlinePen, {TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft}); }
 void GroundShadowFilled() {
     CastShadow(GroundShadow);
     TerraceEdges();
-    d.Path({TerraceBackRight, TerraceBackRightFoot, APlan});
+    picture.Path(OutlinePen, {TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(RayPen);
-    d.Line(B, BShadow);
-    d.Line(BPlan, BShadow);
-    d.Line(DRayAtTerraceBack, DShadow);
-    d.Line(A, AShadow);
-    d.Line(APlan, AShadow);
-    d.Dots(LinePen, ColorBrush(White),
-           {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight, BPlan, Break1, Break2, Break3, Break4, A});
+    picture.Line(B, BShadow);
+    picture.Line(BPlan, BShadow);
+    picture.Line(DRayAtTerraceBack, DShadow);
+    picture.Line(A, AShadow);
+    picture.Line(APlan, AShadow);
+    picture.Dots(
+        LinePen, ColorBrush(White),
+        {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight, BPlan, Break1, Break2, Break3, Break4, A});
 }
 void TerraceShadowFilled() {
     CastShadow(TerraceShadow);
     Select(OutlinePen);
     const auto terraceShadow = ContourPoints(TerraceShadow);
-    d.PointPath(&terraceShadow[TowerFootFirst], static_cast<int>(std::size(TerraceShadow)) - TowerFootFirst);
-    d.Line(TerraceFrontLeft, APlan);
+    picture.PointPath(&terraceShadow[TowerFootFirst], static_cast<int>(std::size(TerraceShadow)) - TowerFootFirst);
+    picture.Line(TerraceFrontLeft, APlan);
     TerraceEdges();
     Select(RayPen);
-    d.Line(Break4, TerraceShadowCorner);
-    d.Line(BPlan, BShadow);
-    d.Path(HiddenPen, {Break4, Break4Foot, DRayAtTerraceBack});
-    Select(LinePen);
-    Select(ColorBrush(White));
-    d.Line(PlinthTerraceFront, PlinthTerraceLeft);
-    d.Dots(LinePen, ColorBrush(White), {Break4, TerraceBackRight, A, Break1, Break2, Break3, BPlan});
-    d.Labels(NumberHeight, Times, Regular, {{Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    picture.Line(Break4, TerraceShadowCorner);
+    picture.Line(BPlan, BShadow);
+    picture.Path(HiddenPen, {Break4, Break4Foot, DRayAtTerraceBack});
+    picture.Line(LinePen, PlinthTerraceFront, PlinthTerraceLeft);
+    picture.Dots(LinePen, ColorBrush(White), {Break4, TerraceBackRight, A, Break1, Break2, Break3, BPlan});
+    picture.Labels(NumberHeight, Times, Regular, {Break2Number, Break3Number});
 }
 void WingShadowFilled() {
     CastShadow(WingShadow);
     Select(OutlinePen);
-    d.Path({WingFrontRight, WingBackRight, WingBackRightTop});
-    d.Line(WingBackRight, BPlan);
+    picture.Path({WingFrontRight, WingBackRight, WingBackRightTop});
+    picture.Line(WingBackRight, BPlan);
     Select(RayPen);
-    d.Line(WingFrontRight, WingShadowFoot);
-    d.Line(WingBackRightTop, WingShadowTop);
+    picture.Line(WingFrontRight, WingShadowFoot);
+    picture.Line(WingBackRightTop, WingShadowTop);
     Select(LinePen);
-    Select(ColorBrush(White));
     StoreyLinesBetween(PlinthWingBack, PlinthTowerCorner, StoreyLeft.count);
-    d.Line(PlinthWingBack, PlinthTowerCorner);
-    d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
+    picture.Line(PlinthWingBack, PlinthTowerCorner);
+    picture.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }
 void CleanPicture() {
     ClearScreen();

@@ -2,8 +2,9 @@
 // half: a pyramid ABCDS on the horizontal plane in two views; the apex
 // casts an imaginary shadow on the horizontal plane and a real one on the
 // frontal plane, so the cast shadow breaks on the axis; then the own
-// shadow.  The right half: a right triangular prism in axonometry beside a vertical plane, lit along s with its secondary
-// projection s'; its shadow falls partly on the vertical plane.  The screen
+// shadow.  The right half: a right triangular prism in axonometry beside
+// a vertical plane, lit along s with its secondary projection s'; its
+// shadow falls partly on the vertical plane.  The screen
 // is never cleared.  The light falls at 45 degrees in both views: its rays
 // fall one unit for each unit they go to the right in the front view and
 // come one unit nearer in the plan.
@@ -33,9 +34,9 @@ namespace pyramid {
 // ------------------------------------------------------------------ givens
 // The axis X: the line y = AxisY of both views, from AxisLeftX to
 // AxisRightX.  The pyramid in units of Unit design units: the base ABCD on
-// the horizontal plane, A laid off from ACorner (AFromCorner across) and each further corner from
-// the one before it (in x) and from the axis (in depth), C as deep as A and
-// a little more; the apex S over the crossing of the base's diagonals,
+// the horizontal plane, A laid off from ACorner (AFromCorner across, ADepth
+// in depth) and each further corner from the one before it (in x) and from
+// the axis (in depth), C as deep as A and CDepthPastA more; the apex S over the crossing of the base's diagonals,
 // ApexHeight high.  The light's sign stands at LightSignAt: s'' rises to
 // the left, s' falls to the left, each LightSign units along both axes.
 constexpr double AxisY = 340;
@@ -54,6 +55,8 @@ constexpr double CDepthPastA = 30;
 constexpr double ApexHeight = 115;
 constexpr Pt LightSignAt = ACorner;  // the light's sign stands at A's corner
 constexpr double LightSign = 30;
+constexpr Pt SignFrontEnd = LightSignAt + Pt{-LightSign, -LightSign};  // the end of s''
+constexpr Pt SignPlanEnd = LightSignAt + Pt{-LightSign, LightSign};    // the end of s'
 // The light at 45 degrees: the slopes of its rays in the front view and in
 // the plan.
 constexpr double LightFrontSlope = 1;
@@ -113,29 +116,35 @@ FreeLabel UnderAxis(int corner, double dx, const char* name) {
     return {Pt{P[corner].x, 0}, dx, AxisY + NameBelowAxis, name};
 }
 
+// Names that stand in two steps (the cast shadow names again what its fill
+// covered): D', S* and its index in the plan, C'' under the axis.
+constexpr TableLabel DPlanName = {D, 6, -14, "D'"};
+constexpr TableLabel RealShadowPlanName = {RealShadow, -1, 4, "S*"};
+constexpr TableLabel RealShadowPlanIndex = {RealShadow, 8, 14, "1"};
+FreeLabel CFrontName() { return UnderAxis(C, -14, "C''"); }
+
 // The pyramid, the axis and the light sign.
 void GivenPyramid() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
     front.Line(AxisPen, AxisLeft, AxisRight);
-    plan.Line(SignPen, LightSignAt, LightSignAt + Pt{-LightSign, -LightSign});
-    plan.Line(LightSignAt, LightSignAt + Pt{-LightSign, LightSign});
+    plan.Line(SignPen, LightSignAt, SignFrontEnd);
+    plan.Line(LightSignAt, SignPlanEnd);
     plan.Path(OutlinePen, {A, B, C, D, A});
     plan.Line(A, C);
     plan.Line(B, D);
-    front.Path({A, S, C, A});
+    front.Path(OutlinePen, {A, S, C, A});
     front.Line(S, B);
     front.Line(HiddenPen, S, D);
     plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
-                {SignLetter(LightSignAt + Pt{-LightSign, -LightSign}, 2, -17, "s''"),
-                 SignLetter(LightSignAt + Pt{-LightSign, LightSign}, 2, -2, "s'")});
+                {SignLetter(SignFrontEnd, 2, -17, "s''"), SignLetter(SignPlanEnd, 2, -2, "s'")});
     plan.Labels(LetterHeight, Times, Italic,
-                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, {D, 6, -14, "D'"}, {S, -1, 5, "S'"}});
+                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, DPlanName, {S, -1, 5, "S'"}});
     front.Labels(LetterHeight, Times, Italic,
-                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), UnderAxis(C, -14, "C''")});
+                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), CFrontName()});
     front.Labels(LetterHeight, Times, Italic, {{S, -25, -10, "S''"}});
     Text16_6Page1();
 }
@@ -168,9 +177,9 @@ void RealShadowOfTheApex() {
     front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, -24, "S*"}});
-    plan.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, 4, "S*"}});
+    plan.Labels(LetterHeight, Times, Italic, {RealShadowPlanName});
     front.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, -14, "2"}});
-    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    plan.Labels(IndexHeight, Times, Regular, {RealShadowPlanIndex});
 }
 
 // The shadows of SA and SC on the frontal plane from the breaks.
@@ -192,7 +201,8 @@ void CastShadowOfThePyramid() {
     Select(CastBrush);
     plan.Polygon({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
                   plan.Stored(BreakOfC), plan.Stored(C), plan.Stored(D)});
-    front.Line(BreakOfA, RealShadow);
+    // The shadow's line 1-S* wiped: the pyramid hides it from 1 to K.
+    front.Line(ErasePen, BreakOfA, RealShadow);
     plan.Line(RayPen, A, ImaginaryShadow);
     plan.Line(C, BreakOfC);
     plan.Line(S, ImaginaryShadow);
@@ -205,9 +215,9 @@ void CastShadowOfThePyramid() {
     plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(LetterHeight, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
-    front.Labels(LetterHeight, Times, Italic, {UnderAxis(C, -14, "C''")});
-    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    plan.Labels(LetterHeight, Times, Italic, {DPlanName, RealShadowPlanName});
+    front.Labels(LetterHeight, Times, Italic, {CFrontName()});
+    plan.Labels(IndexHeight, Times, Regular, {RealShadowPlanIndex});
 }
 
 // The own shadow, the face ADC seen in the plan, filled as the cast shadow
@@ -283,7 +293,7 @@ enum : int {
 };
 PointTable<PointCount> P;
 // Drawn about whole pixels, as the pyramid's views are.
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View picture(DesignUnitsOnPixels, P, Projection::Plan);
 
 // -------------------------------------------------------------- construction
 // The light's rays in the picture, at 45 degrees.
@@ -292,7 +302,7 @@ constexpr double LightSlope = 1;
 // The shadow of a top corner on the horizontal plane: the horizontal
 // through its foot (the light's secondary projection) meets the ray from
 // the corner.
-void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, LightSlope); }
+void ShadowOnFloor(int shadow, int foot, int corner) { picture.Meet(shadow, foot, 0, corner, LightSlope); }
 
 void ComputePrism() {
     // The picture's two horizontal axes: along O-F1, to the right and down,
@@ -304,109 +314,115 @@ void ComputePrism() {
     const auto towardsFront = [&](int from, double length) {
         return Pt{P[from].x - length * Unit * cosA, P[from].y + length * Unit * sinA};
     };
-    d.Set(O, Corner.x, Corner.y);
-    d.Set(AxisEnd, alongAxis(O, PlaneWidth));
-    d.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
-    d.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
-    d.Set(FloorRight, towardsFront(AxisEnd, PlaneDepth));
-    d.Set(FloorLeft, towardsFront(O, PlaneDepth));
-    d.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
-    d.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
-    d.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
-    d.Set(BaseA, P[O].x - ALeftOfO.x * BaseUnit, P[FloorLeft].y + ALeftOfO.y * BaseUnit);
-    d.Set(BaseB, P[BaseA].x + BFromA.x * BaseUnit, P[BaseA].y + BFromA.y * BaseUnit);
-    d.Set(BaseC, P[BaseB].x + CFromB.x * BaseUnit, P[BaseB].y + CFromB.y * BaseUnit);
-    d.Set(TopA, P[BaseA].x, P[BaseA].y - PrismHeight * Unit);
-    d.Set(TopB, P[BaseB].x, P[BaseB].y - PrismHeight * Unit);
-    d.Set(TopC, P[BaseC].x, P[BaseC].y - PrismHeight * Unit);
+    picture.Set(O, Corner.x, Corner.y);
+    picture.Set(AxisEnd, alongAxis(O, PlaneWidth));
+    picture.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
+    picture.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
+    picture.Set(FloorRight, towardsFront(AxisEnd, PlaneDepth));
+    picture.Set(FloorLeft, towardsFront(O, PlaneDepth));
+    picture.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
+    picture.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
+    picture.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
+    picture.Set(BaseA, P[O].x - ALeftOfO.x * BaseUnit, P[FloorLeft].y + ALeftOfO.y * BaseUnit);
+    picture.Set(BaseB, P[BaseA].x + BFromA.x * BaseUnit, P[BaseA].y + BFromA.y * BaseUnit);
+    picture.Set(BaseC, P[BaseB].x + CFromB.x * BaseUnit, P[BaseB].y + CFromB.y * BaseUnit);
+    picture.Set(TopA, P[BaseA].x, P[BaseA].y - PrismHeight * Unit);
+    picture.Set(TopB, P[BaseB].x, P[BaseB].y - PrismHeight * Unit);
+    picture.Set(TopC, P[BaseC].x, P[BaseC].y - PrismHeight * Unit);
     ShadowOnFloor(ShadowB, BaseB, TopB);
     ShadowOnFloor(ImaginaryShadowC, BaseC, TopC);
     // C's shadow reaches the axis before the floor: there it climbs the
     // vertical plane to the ray from C.
-    d.Meet(ShadowCOnAxis, BaseC, 0, O, d.Slope(O, AxisEnd));
-    d.PointAtX(ShadowC, TopC, LightSlope, P[ShadowCOnAxis].x);
-    d.Meet(Break, ShadowB, d.Slope(ShadowB, ImaginaryShadowC), O, d.Slope(O, AxisEnd));
+    picture.Meet(ShadowCOnAxis, BaseC, 0, O, picture.Slope(O, AxisEnd));
+    picture.PointAtX(ShadowC, TopC, LightSlope, P[ShadowCOnAxis].x);
+    picture.Meet(Break, ShadowB, picture.Slope(ShadowB, ImaginaryShadowC), O, picture.Slope(O, AxisEnd));
 }
 
 // ------------------------------------------------------------------- steps
+// Names that stand in two steps (the cast shadow names again what its fill
+// covered): C' and C*1 with its index.
+constexpr TableLabel BaseCName = {BaseC, -2, 4, "C'"};
+constexpr TableLabel ShadowCOnAxisName = {ShadowCOnAxis, -12, 4, "C*"};
+constexpr TableLabel ShadowCOnAxisIndex = {ShadowCOnAxis, -2, 14, "1"};
+
 // The prism beside the vertical plane, the light s and s'.
 void GivenPrism() {
     ComputePrism();
-    d.Line(AxisPen, O, AxisEnd);
-    d.Path({O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
-    d.Line(SignPen, SignCorner, SignS);
-    d.Line(SignCorner, SignS1);
-    d.Line(OutlinePen, BaseA, TopA);
-    d.Line(BaseB, TopB);
-    d.Path({BaseC, TopC, TopA, TopB, TopC});
-    d.Path({BaseA, BaseB, BaseC});
-    d.Line(HiddenPen, BaseC, BaseA);
-    d.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
+    picture.Line(AxisPen, O, AxisEnd);
+    picture.Path(AxisPen, {O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
+    picture.Line(SignPen, SignCorner, SignS);
+    picture.Line(SignCorner, SignS1);
+    picture.Line(OutlinePen, BaseA, TopA);
+    picture.Line(BaseB, TopB);
+    picture.Path({BaseC, TopC, TopA, TopB, TopC});
+    picture.Path({BaseA, BaseB, BaseC});
+    picture.Line(HiddenPen, BaseC, BaseA);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic,
-             {
-                 {BaseA, -21, -9, "A'"},
-                 {BaseB, -4, 3, "B'"},
-                 {BaseC, -2, 4, "C'"},
-                 {TopA, -15, -10, "A"},
-                 {TopB, -8, -21, "B"},
-                 {TopC, -8, -21, "C"},
-             });
-    d.Labels(LetterHeight, Times, Italic,
-             {SignLetter(d.Stored(SignS1), 0, 0, "s'"), SignLetter(d.Stored(SignS), 0, 5, "s")});
+    picture.Labels(LetterHeight, Times, Italic,
+                   {
+                       {BaseA, -21, -9, "A'"},
+                       {BaseB, -4, 3, "B'"},
+                       BaseCName,
+                       {TopA, -15, -10, "A"},
+                       {TopB, -8, -21, "B"},
+                       {TopC, -8, -21, "C"},
+                   });
+    picture.Labels(LetterHeight, Times, Italic,
+                   {SignLetter(picture.Stored(SignS1), 0, 0, "s'"), SignLetter(picture.Stored(SignS), 0, 5, "s")});
     Text16_6Page2();
 }
 
 // The shadow B* of B on the horizontal plane.
 void ShadowOfB() {
-    d.Line(RayPen, BaseB, ShadowB);
-    d.Line(TopB, ShadowB);
-    d.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
+    picture.Line(RayPen, BaseB, ShadowB);
+    picture.Line(TopB, ShadowB);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
+    picture.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
 
 // The imaginary shadow (C*) beyond the axis, and B*-(C*).
 void ImaginaryShadowOfC() {
-    d.Line(RayPen, BaseC, ImaginaryShadowC);
-    d.Line(TopC, ImaginaryShadowC);
-    d.Line(BuildPen, ShadowB, ImaginaryShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
+    picture.Line(RayPen, BaseC, ImaginaryShadowC);
+    picture.Line(TopC, ImaginaryShadowC);
+    picture.Line(BuildPen, ShadowB, ImaginaryShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
+    picture.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
 
 // The real shadow of C on the vertical plane above C*1.
 void RealShadowOfC() {
-    d.Line(LinkPen, ShadowCOnAxis, ShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
+    picture.Line(LinkPen, ShadowCOnAxis, ShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
-    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
+    picture.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
+    picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
 }
 
 // The shadow of BC on the vertical plane, from the break 1, in the marks'
 // outline pen.
 void ShadowOfBC() {
-    d.Line(BuildPen, Break, ShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
+    picture.Line(BuildPen, Break, ShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
+    picture.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
 }
 
 // The cast shadow, partly on the vertical plane.
 void CastShadowOfThePrism() {
     Select(AxisPen);
     Select(CastBrush);
-    d.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
-    d.Line(O, AxisEnd);
-    d.Line(RayPen, TopB, ShadowB);
-    d.Line(ShadowCOnAxis, ImaginaryShadowC);
-    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
-           MarkRadius);
+    picture.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
+    picture.Line(O, AxisEnd);
+    picture.Line(RayPen, TopB, ShadowB);
+    picture.Line(ShadowCOnAxis, ImaginaryShadowC);
+    picture.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
+                 MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(LetterHeight, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
-    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
+    picture.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
+    picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex});
 }
 
 // The own shadow, the face CBB'C'; its outline and the axis again in the
@@ -414,11 +430,12 @@ void CastShadowOfThePrism() {
 void OwnShadowOfThePrism() {
     Select(BuildPen);
     Select(OwnBrush);
-    d.Polygon({BaseC, TopC, TopB, BaseB});
-    d.Line(O, AxisEnd);
-    d.Line(RayPen, TopB, ShadowB);
-    d.Line(HiddenPen, BaseC, BaseA);
-    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break}, MarkRadius);
+    picture.Polygon({BaseC, TopC, TopB, BaseB});
+    picture.Line(O, AxisEnd);
+    picture.Line(RayPen, TopB, ShadowB);
+    picture.Line(HiddenPen, BaseC, BaseA);
+    picture.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break},
+                 MarkRadius);
 }
 
 }  // namespace prism
