@@ -1088,7 +1088,7 @@ public:
         case SetPlace::RingRun:
         case SetPlace::FilledRingRun:
         case SetPlace::DotRun: PlaceRingRun(r); return;
-        case SetPlace::Sign: PlaceSign(r); return;
+        case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
         case SetPlace::BarOverSign:
         case SetPlace::BarOverLetters:
@@ -1102,7 +1102,7 @@ public:
 private:
     static bool NeedsTextBefore(SetPlace place) {
         return place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX &&
-               place != SetPlace::Sign && place != SetPlace::WithinBlanks;
+               place != SetPlace::SignRun && place != SetPlace::WithinBlanks;
     }
 
     // Whether nothing has been placed yet: the run stands at the line's place.
@@ -1141,12 +1141,12 @@ private:
         return inkRight + GapAfterInk(gap);
     }
 
-    // A degree ring after the number before it (or after its first `from`
-    // bytes), in the pen its number's colour chooses; the ink before it
+    // A degree ring after the number before it (or after its first
+    // `toByte` bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+        const double after = r.toByte > 0 ? TextInkN(before.font, before.x, before.text, r.toByte).right : inkRight;
         const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
@@ -1158,7 +1158,7 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.toByte == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
@@ -1182,7 +1182,7 @@ private:
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
         m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.at);
+        m.box = SetSignBox(r.shape, m.x, m.y, r.signSize);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1196,23 +1196,23 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.from).ink.left;
+            m.x = TextBack(r.runsBack).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverSign:
-            m.x = before.x + r.gap * Sx();
-            m.x2 = before.x + r.at * Sx();
+            m.x = before.x + r.barFrom * Sx();
+            m.x2 = before.x + r.barTo * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.from, r.to - r.from);
+            const std::string letters(before.text + r.fromByte, r.toByte - r.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
         default:  // BarAfterBytes
-            m.x = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
-            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            m.x = TextInkN(before.font, before.x, before.text, r.fromByte).right + r.gap * Sx();
+            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
             break;
         }
         m.box = LineBox(m.x, m.y, m.x2, m.y);
@@ -1256,7 +1256,7 @@ private:
         }
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.from).x;
+        case SetPlace::UnderRun: return TextBack(r.runsBack).x;
         case SetPlace::WithinBlanks: {
             const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
@@ -1272,7 +1272,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.at, line.y, line.columnX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.ownX, line.y, line.columnX), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1349,10 +1349,10 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
                 LogSign(body, lineY, "°", p.box);
                 break;
-            case SetPlace::Sign:
+            case SetPlace::SignRun:
                 Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.at);
+                PageSign(r.shape, body, lineY, p.x, p.y, r.signSize);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:

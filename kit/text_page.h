@@ -531,40 +531,29 @@ struct SetFont {
 // How a run is placed (the constructors below).
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, SignRun,
     WithinBlanks, FilledRingRun, UnderRun, DotRun, BarOverSign
 };
 // clang-format on
 
-// A run of a set line.  font, text, dy and colour mean the same for every
-// run; gap, from, to and at hold the measures of its placement, which a
-// chapter sets through the constructors below (named for the placement),
-// never by field:
-//
-//   placement              gap                          from, to           at
-//   {font, gap, text, ...} ink after the ink before     -                  -
-//   CellAfter              cell after the ink before    -                  -
-//   OwnX                   least room after the ink     -                  its design x
-//   WithinBlanks, UnderRun -                            runs back (Under)  -
-//   DegreeRing             centre after the number      bytes of it        -
-//   RingRun, FilledRingRun,
-//   DotRun                 left edge after the ink      -                  -
-//   SignRun                ink after the ink before     -                  its size
-//   BarOverRuns            `beyond` after the ink       runs back          -
-//   BarOverLetters         -                            [at, at + len)     -
-//   BarAfterBytes          start after `from` bytes     bytes, bytes       -
-//   BarOverSign            its start right of the x     -                  its end
+// A run of a set line.  A chapter writes a text after the ink before it as
+// {font, gap, text, dy, colour} and every other run by the constructor
+// below named for its placement; the fields after `place` hold the
+// measures of one placement each, set only by its constructor.
 struct SetRun {
     SetFont font;
-    double gap;
+    double gap;  // how far after the ink before it the run stands (design units)
     const char* text;
-    double dy = 0;
+    double dy = 0;  // how far below the line (design units)
     TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;                   // counts of bytes or runs (the table above)
-    double at = 0;                          // a design x or a mark's measure (the table above)
-    SignShape shape = SignShape::Triangle;  // of a SignRun
-    std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
+    int runsBack = 0;                       // UnderRun, BarOverRuns: the text that many runs back
+    int fromByte = 0, toByte = 0;           // BarOverLetters, BarAfterBytes, DegreeRing: bytes of the text before
+    double ownX = 0;                        // OwnX: its design x in the line
+    double signSize = 0;                    // SignRun: its width (times ScaleY)
+    double barFrom = 0, barTo = 0;          // BarOverSign: the bar's ends right of the sign's x
+    SignShape shape = SignShape::Triangle;  // SignRun: its shape
+    std::optional<Pen> pen = {};            // a sign or bar's, when not its colour's (InPen)
 };
 
 // Texts placed otherwise than after the ink before:
@@ -579,7 +568,9 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       TableColour colour = LineColour) {
-    return {font, gap, text, dy, colour, SetPlace::OwnX, 0, 0, at};
+    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
+    run.ownX = at;
+    return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
@@ -604,7 +595,7 @@ constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, T
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, 0, 0, bytes};
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
@@ -631,7 +622,10 @@ constexpr SetRun DotRun(double gap, double dy) {
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
-    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
+    run.signSize = size;
+    run.shape = shape;
+    return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -646,18 +640,21 @@ constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, 0, at, at + len};
 }
 // from gap units after the ink of the text before's first `from` bytes to
 // the ink's right of its first `to` bytes;
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, 0, from, to};
 }
 // over the text before by the sign's own measures: from `from` to `to`
 // design units (times ScaleX) right of the x it is written at (the bar of a
 // plane's sign, a Π as wide as its cell).
 constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
-    return {RunFont::Mark, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign};
+    run.barFrom = from;
+    run.barTo = to;
+    return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
