@@ -218,8 +218,8 @@ void WriteLines(PageRows rows, const TextLine* lines, int count, int height, Fon
 
 }  // namespace
 
-void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
-    WriteLines(nullptr, lines, count, height, face, style, shift);
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
+    WriteLines(nullptr, lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
 }
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {

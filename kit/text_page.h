@@ -106,23 +106,14 @@
 // its first use.
 void PrepareTextFonts();
 
-// ---------------------------------------------------- pieces: loose lines
-// A line that is one text at design (x, y), in the font and colour of the
-// block it belongs to (a page's TextLine; PrintLines writes such lines as
-// loose pieces, outside any page).
+// ------------------------------------------------- lines of a single text
+// A page line that is a single text, written short: its design place
+// (x, y) and its text, in the font and colour of the block it belongs to (a
+// page's body, heading or PageBlock).
 struct TextLine {
     double x, y;
     const char* text;
 };
-// Selects the font (face and style by name: kit/fonts.h) of the given pixel
-// height, writes each line at
-// (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text colour
-// and releases the font.
-void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift);
-template <int N>
-inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, FontStyle style, double shift) {
-    PrintLines(lines, N, height, face, style, shift);
-}
 
 // A title: sets the text colour, writes the text in Times bold of height
 // h at 800x600 (trunc(h * TextScaleY), fitted as the body heights are) at
@@ -182,6 +173,10 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
+// Lines of a single text outside any page, in a font (a pixel height, face
+// and style) its caller gives: each at device (trunc(x * ScaleX),
+// trunc(y * ScaleY)) in the current text colour, the font released.
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself),
 // measured from WrittenPixel(x).

@@ -217,8 +217,8 @@ concept TimesLabelsTake = requires(S style) {
     Labels(20, style, std::initializer_list<OffsetLabel>{});
 };
 template <class F, class S>
-concept PrintLinesTakes = requires(F face, S style, const TextLine (&lines)[1]) {
-    PrintLines(lines, 20, face, style, 0);
+concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
+    PrintLines(PageFont{20, face, style}, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
