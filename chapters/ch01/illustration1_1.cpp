@@ -83,7 +83,7 @@ double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / 
 // Labels in one colour and font at design places of the client.
 void Texts(double h, FontStyle style, std::initializer_list<TextLine> lines) {
     const PageFont font = LabelPageFont(h, Times, style);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
+    PrintLines(font, lines);
 }
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
