@@ -68,7 +68,7 @@
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is the page's
 // device correction by band (PageDescription::shift), 0 where it gives
-// none.  In the middle bands (ScaleY above 1.35 up to 1.65), where the
+// none.  In the middle bands (InMiddleBands), where the
 // heights are 0.95 of the scale, and below 800x600, where they shrink
 // faster than the places, a text of a printed page that continues a row of
 // the page (a statement after its heading, a name or a piece at its own x
@@ -209,22 +209,19 @@ void InkBar(Pen pen, double left, double right, double designY, double overhang)
 
 // ------------------------------------------------ heights and shifts by band
 // The font heights and the device corrections of x of the pages, each a
-// value by band (kit/banded.h).  A rule's name says its band system: 15
-// the bands of Bands15 (thresholds 1.15, 1.35, 1.5 and 1.65), 12 those of
-// Bands12 (1.2, 1.5, 1.65), 1 those of Bands1 (1, 1.65), 165 Bands1 with
-// one value up to 1.65; Fixed one value in every band.  Its first value is
-// the value up to the first threshold: From(base) a base in device pixels,
-// Scaled a product like the others.  A height takes the fit of page heights
-// unless its name ends in Unfitted or says Pixel; every other value of a
-// height is trunc(TextScaleY * h) unless said.
+// value by band (kit/banded.h, where the thresholds are named).  A rule's
+// name says the band system it is built on: 15 Bands15, 12 Bands12, 1
+// Bands1, 165 Bands1 with one value in its first two bands; Fixed one value
+// in every band.  From(base): its first band's value in device pixels;
+// Scaled: that value a product like the others.  A height takes the fit of
+// page heights but where its name says Unfitted or Pixel, and each value of
+// a height is trunc(TextScaleY * v) unless said ("of v" below).
 
-// Heights, bands of Bands15: Height15From(base, a, b, c, d): base pixels up
-// to ScaleY 1.15, then trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5
-// and 1.65; Height15Scaled(b0, b1, b2, b3, b4): trunc(TextScaleY * b0) up to
-// 1.15, then of b1 to b4.
-constexpr Banded Height15From(int base, double above115, double above135, double above150, double above165) {
-    return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
-                   TimesTextScale(above165))
+// Heights on Bands15: Height15From(base, b1, b2, b3, b4): base pixels in
+// the first band, then of b1 to b4 in the four above it;
+// Height15Scaled(b0, b1, b2, b3, b4): of b0 in the first band.
+constexpr Banded Height15From(int base, double b1, double b2, double b3, double b4) {
+    return Bands15(InPixels(base), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
         .Fitted();
 }
 constexpr Banded Height15Scaled(double b0, double b1, double b2, double b3, double b4) {
@@ -232,9 +229,9 @@ constexpr Banded Height15Scaled(double b0, double b1, double b2, double b3, doub
         .Fitted();
 }
 
-// Heights, bands of Bands12: Height12From(base, b2, b3, b4): base pixels up
-// to 1.2, then of b2, b3, b4; Height12Scaled(b1, b2, b3, b4): of b1 up to
-// 1.2, then of b2, b3, b4.
+// Heights on Bands12: Height12From(base, b2, b3, b4): base pixels in the
+// first band, then of b2, b3, b4; Height12Scaled(b1, b2, b3, b4): of b1 in
+// the first band.
 constexpr Banded Height12From(int base, double b2, double b3, double b4) {
     return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
@@ -242,12 +239,12 @@ constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
 
-// Heights, bands of Bands1: Height165(f, g): of f, or of g above 1.65;
-// Height1From(base, f, g): base pixels up to ScaleY 1, trunc(ScaleY * f)
-// above 1, of g above 1.65; Height1Scaled(h, f, g): the same with of h up to
-// 1; Height1Unfitted(base, f, g): trunc(ScaleY * base) up to 1,
-// trunc(ScaleY * f) above 1, of g above 1.65, without the fit (a page that
-// keeps its heights as plain products).
+// Heights on Bands1: Height165(f, g): of f, then of g in the last band;
+// Height1From(base, f, g): base pixels in the first band, trunc(ScaleY * f)
+// in the second, of g in the last; Height1Scaled(h, f, g): the same with of
+// h in the first; Height1Unfitted(base, f, g): trunc(ScaleY * base),
+// trunc(ScaleY * f), of g, without the fit (a page that keeps its heights
+// as plain products).
 constexpr Banded Height165(double f, double g) {
     return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
 }
@@ -271,37 +268,37 @@ constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fi
 constexpr Banded FixedHeightUnfitted(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
 constexpr Banded FixedPixelHeight(int px) { return Everywhere(InPixels(px)); }
 
-// Shifts, bands of Bands15: Shift15(px0, v115, v135, v15, v165): px0 pixels
-// up to ScaleY 1.15, then v115 to v165 times ScaleX; Shift15ScaledBelow800:
-// the same, but px0 times ScaleX below 800x600 (the shift of a page that a
-// drawing beside it comes near, which keeps its room from the drawing as
-// the drawing shrinks: px0 pixels would bring it that much closer);
-// Shift15Scaled: every value times ScaleX, the first band's too (a piece's
-// design offset by band).
-constexpr Banded Shift15(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
-    return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+// Shifts on Bands15: Shift15(px0, b1, b2, b3, b4): px0 pixels in the first
+// band, then b1 to b4 times ScaleX; Shift15ScaledBelow800: the same, but
+// px0 times ScaleX below 800x600 (the shift of a page that a drawing beside
+// it comes near, which keeps its room from the drawing as the drawing
+// shrinks: px0 pixels would bring it that much closer); Shift15Scaled:
+// every value times ScaleX, the first band's too (a piece's design offset
+// by band).
+constexpr Banded Shift15(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
+    return Bands15(InPixels(px0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-constexpr Banded Shift15ScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
-    Banded shift = Shift15(px0, v115, v135, v15, v165);
+constexpr Banded Shift15ScaledBelow800(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
+    Banded shift = Shift15(px0, b1, b2, b3, b4);
     shift.at[UpTo1] = TimesScaleX(px0);
     return shift;
 }
-constexpr Banded Shift15Scaled(double v0, double v115, double v135, double v15, double v165) {
-    return Bands15(TimesScaleX(v0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+constexpr Banded Shift15Scaled(double b0, double b1, double b2, double b3, double b4) {
+    return Bands15(TimesScaleX(b0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Shifts, bands of Bands12 (a page of Height12From): Shift12(px0, b2, b3,
-// b4): px0 pixels up to 1.2 (none on a client narrower than 800), then b2,
+// Shifts on Bands12 (a page of Height12From): Shift12(px0, b2, b3, b4): px0
+// pixels in the first band (none on a client narrower than 800), then b2,
 // b3, b4 times ScaleX, not truncated (the page truncates where it places a
 // line).
 constexpr Banded Shift12(double px0, double b2, double b3, double b4) {
     return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Shifts, bands of Bands1: Shift165(k): none up to ScaleY 1.65, k times
-// ScaleX above; ShiftBelow800(px): px pixels right on a client narrower
-// than 800, none from 800x600 up (a page beside an edge or a link of its
-// drawing that its words clear by a few pixels at 800x600: there the
-// places' truncation and the page fit's smaller fonts, whose ink stands
-// higher in the line, bring the words within a pixel of the line).
+// Shifts on Bands1: Shift165(k): none but in the last band, k times ScaleX
+// there; ShiftBelow800(px): px pixels right on a client narrower than 800,
+// none from 800x600 up (a page beside an edge or a link of its drawing that
+// its words clear by a few pixels at 800x600: there the places' truncation
+// and the page fit's smaller fonts, whose ink stands higher in the line,
+// bring the words within a pixel of the line).
 constexpr Banded Shift165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
 constexpr Banded ShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
 
@@ -408,8 +405,8 @@ enum class RunFont : char {
     SecondLetter,  // letters at a second height (RunStyle::secondLetter)
     Exponent,      // a raised exponent (RunStyle::exponent)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
-    // Further fonts at the heights above:
-    NameItalic,   // italic at the names' height `names`
+    // Further fonts at heights of its RunStyle:
+    NameItalic,   // italic at the names' height (RunStyle::names)
     SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     SmallSymbol,  // the Symbol face at the small height
@@ -471,7 +468,8 @@ constexpr RunStyle DefaultRunStyle = {};
 // ---------------------------------------------------------- lines of runs
 // A line of a page whose runs stand where the line's author set them, each
 // by its own gap after the ink of the run before: the first run at the
-// line's place, run k with its ink `gap` design units (times ScaleX) after
+// line's place (a SetLine's columnX, x and y; 524 below continues the row
+// of "Задача:" in the column of 460), run k with its ink `gap` design units (times ScaleX) after
 // the ink of run k - 1, `dy` design units below the line (a Symbol sign two
 // units up, an index ten units down).  The line states its place and colour
 // once; a run in another colour says so.
