@@ -41,12 +41,12 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 // or a subscript at its own x after the words before it) would stand that
 // much too far right of them: there it stands at PageX(start, x), its
 // distance into the row following the text, where start is the leftmost
-// text of its page beginning on its row (or lineX, the column a piece or a
+// text of its page beginning on its row (or columnX, the column a piece or a
 // set line names, where that lies further left).  A text that begins where
 // texts of the page begin on two rows or more (a column's margin, the column
-// of a second page beside the first) starts a row itself: PageX(lineX, x),
+// of a second page beside the first) starts a row itself: PageX(columnX, x),
 // as every text stands at every other size.
-double RowX(PageRows rows, double x, double y, double lineX);
+double RowX(PageRows rows, double x, double y, double columnX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
 // A gap of design units after measured ink, in device pixels: times ScaleX,
@@ -218,8 +218,8 @@ void WriteLines(PageRows rows, const TextLine* lines, int count, int height, Fon
 
 }  // namespace
 
-void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
-    WriteLines(nullptr, lines, count, height, face, style, shift);
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines) {
+    WriteLines(nullptr, lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
 }
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
@@ -230,11 +230,11 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
 }
 
 // ------------------------------------------------ pieces at their own x
-double PageX(double lineX, double x) {
+double PageX(double columnX, double x) {
     const double scale = TextScale();
     // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
-    if (x == lineX || scale == Sx()) return x * Sx();
-    return lineX * Sx() + (x - lineX) * scale;
+    if (x == columnX || scale == Sx()) return x * Sx();
+    return columnX * Sx() + (x - columnX) * scale;
 }
 
 // ------------------------------------------------------------ measuring
@@ -536,7 +536,7 @@ constexpr int MaxFitDrop = 2;
 // page inked past the window.)
 //
 // Measured once for each page at each scale, kept by the page's address; a
-// page printed shifted (PrintPage(page, shiftY)) is measured as a moved
+// page printed lower (PrintPageLower(page, shiftY)) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
 PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
@@ -596,14 +596,14 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
         const double ruleY = page.rule.y * Sy() + ruleDown;
         DrawLine(page.rule.x0 * Sx(), ruleY, ScreenWidth, ruleY);
     }
-    if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
+    if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter.rgb);
     return true;
 }
 }  // namespace
 
 bool PrintPage(const PageDescription& page) { return PrintPageAs(page, page, 0); }
 
-bool PrintPage(const PageDescription& page, double shiftY) {
+bool PrintPageLower(const PageDescription& page, double shiftY) {
     // The texts' design y move by the whole pixels over the scale, the
     // quotient in float: each is then scaled as the page's own are.
     const int down = static_cast<int>(static_cast<float>(shiftY) * ScaleY);
@@ -693,17 +693,17 @@ bool BeginsRows(PageRows rows, double x) {
     return false;
 }
 
-double RowX(PageRows rows, double x, double y, double lineX) {
-    if (!rows || TextScale() >= Sx()) return PageX(lineX, x);
+double RowX(PageRows rows, double x, double y, double columnX) {
+    if (!rows || TextScale() >= Sx()) return PageX(columnX, x);
     const bool middle = InMiddleBands();
     // A row holding a block moved by corrections of its own by band was
     // placed by them at every band, the middle ones too: it keeps those
     // places.  (Below 800x600 a correction is its value at 800x600.)
     if (middle)
         for (const TextStart& t : *rows)
-            if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
-    if (BeginsRows(rows, x)) return PageX(lineX, x);
-    double start = lineX;
+            if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(columnX, x);
+    if (BeginsRows(rows, x)) return PageX(columnX, x);
+    double start = columnX;
     for (const TextStart& t : *rows)
         if (std::fabs(t.y - y) < RowTolerance && t.x < start) start = t.x;
     // Below 800x600, where small glyphs keep their widths least, a text
@@ -724,9 +724,14 @@ namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
 struct RunFontSet {
-    PageFont body, faces[4], italic, bold, sign, index, small, names, bodySign, smallItalic, smallSymbol;
-    RunFontSet(const PageFont& b, const RunFonts& fonts)
+    PageFont body, letter, secondLetter, exponent, symbolLetter, italic, bold, sign, index, small, names, bodySign,
+        smallItalic, smallSymbol;
+    RunFontSet(const PageFont& b, const RunStyle& fonts)
         : body(b),
+          letter(FontOf(fonts.letter)),
+          secondLetter(FontOf(fonts.secondLetter)),
+          exponent(FontOf(fonts.exponent)),
+          symbolLetter(FontOf(fonts.symbolLetter)),
           italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
           bold{b.height, Times, Bold},
           sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
@@ -735,10 +740,9 @@ struct RunFontSet {
           names{FixedHeight(fonts.names).Height(), Times, Italic},
           bodySign{b.height, Symbol, Regular},
           smallItalic{small.height, Times, Italic},
-          smallSymbol{small.height, Symbol, Regular} {
-        for (int k = 0; k < 4; ++k)
-            faces[k] = {FixedHeight(fonts.faces[k].h).Height(), fonts.faces[k].face, fonts.faces[k].style};
-    }
+          smallSymbol{small.height, Symbol, Regular} {}
+    // A further face's font at the present scale.
+    static PageFont FontOf(const RunFace& face) { return {FixedHeight(face.h).Height(), face.face, face.style}; }
     // The font a run of this kind is set in (the body's for Body and for
     // the runs that print no text).
     const PageFont& Of(RunFont font) const {
@@ -748,10 +752,10 @@ struct RunFontSet {
         case RunFont::Symbol: return sign;
         case RunFont::Index: return index;
         case RunFont::Small: return small;
-        case RunFont::Face1: return faces[0];
-        case RunFont::Face2: return faces[1];
-        case RunFont::Face3: return faces[2];
-        case RunFont::Face4: return faces[3];
+        case RunFont::Letter: return letter;
+        case RunFont::SecondLetter: return secondLetter;
+        case RunFont::Exponent: return exponent;
+        case RunFont::SymbolLetter: return symbolLetter;
         case RunFont::NameItalic: return names;
         case RunFont::SymbolBody: return bodySign;
         case RunFont::SmallItalic: return smallItalic;
@@ -912,7 +916,7 @@ PageFont SetRunFont(const SetFont& f, const RunFontSet& set, const PageHeights& 
 
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<PageFont> fonts;
-    const RunFontSet set(body, page.flowFonts);
+    const RunFontSet set(body, page.runStyle);
     for (int i = 0; i < page.setLines.count; ++i)
         for (const SetRun& r : page.setLines.items[i].runs)
             if (r.text) fonts.push_back(SetRunFont(r.font, set, fit));
@@ -1071,7 +1075,7 @@ public:
           body(body),
           shift(shift),
           fit(fit),
-          fonts(body, page.flowFonts),
+          fonts(body, page.runStyle),
           down(Trunc(page.setLinesLower * Sy())) {}
 
     // Places the run after those placed so far.  A run that needs a text
@@ -1084,7 +1088,7 @@ public:
         case SetPlace::RingRun:
         case SetPlace::FilledRingRun:
         case SetPlace::DotRun: PlaceRingRun(r); return;
-        case SetPlace::Sign: PlaceSign(r); return;
+        case SetPlace::SignRun: PlaceSign(r); return;
         case SetPlace::BarOverRuns:
         case SetPlace::BarOverSign:
         case SetPlace::BarOverLetters:
@@ -1098,7 +1102,7 @@ public:
 private:
     static bool NeedsTextBefore(SetPlace place) {
         return place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX &&
-               place != SetPlace::Sign && place != SetPlace::WithinBlanks;
+               place != SetPlace::SignRun && place != SetPlace::WithinBlanks;
     }
 
     // Whether nothing has been placed yet: the run stands at the line's place.
@@ -1111,8 +1115,8 @@ private:
     // A run's colour: its own, else its line's, where a line in PageColour
     // takes the page's body colour.
     COLORREF ColourOf(const SetRun& r) const {
-        const COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
-        return colour == PageColour ? page.colour : colour;
+        const TableColour colour = r.colour == LineColour ? line.colour : r.colour;
+        return colour == PageColour ? page.colour : colour.rgb;
     }
 
     // The text `back` texts back (1: the last one placed).
@@ -1137,13 +1141,13 @@ private:
         return inkRight + GapAfterInk(gap);
     }
 
-    // A degree ring after the number before it (or after its first `from`
-    // bytes), in the pen its number's colour chooses; the ink before it
+    // A degree ring after the number before it (or after its first
+    // `toByte` bytes), in the pen its number's colour chooses; the ink before it
     // stays where the number's ends.
     void PlaceDegreeRing(const SetRun& r) {
         const PlacedRun& before = TextBack(1);
-        const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-        const double ring = page.flowFonts.ring;
+        const double after = r.toByte > 0 ? TextInkN(before.font, before.x, before.text, r.toByte).right : inkRight;
+        const double ring = page.runStyle.ring;
         PlacedRun m = Mark(r);
         m.pen = before.colour;
         m.radius = ring * Sy();
@@ -1154,7 +1158,7 @@ private:
         m.y = (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
-        if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        if (r.toByte == 0) lastRing = {m.x + m.radius, r.gap + ring};
         placed.push_back(m);
     }
 
@@ -1163,7 +1167,7 @@ private:
     // whole row, and the runs after it follow its right edge.
     void PlaceRingRun(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.radius = page.flowFonts.ring * Sy();
+        m.radius = page.runStyle.ring * Sy();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
         m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
         m.box = CircleBox(m.x, m.y, m.radius);
@@ -1177,8 +1181,8 @@ private:
     // gap units after the ink before; the runs after it follow its ink.
     void PlaceSign(const SetRun& r) {
         PlacedRun m = Mark(r);
-        m.x = Opens() ? PageX(line.lineX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-        m.box = SetSignBox(r.shape, m.x, m.y, r.at);
+        m.x = Opens() ? PageX(line.columnX, line.x) + shift : inkRight + GapAfterInk(r.gap);
+        m.box = SetSignBox(r.shape, m.x, m.y, r.signSize);
         m.right = m.box.right;
         inkRight = m.box.right;
         lastRing = {};
@@ -1192,23 +1196,23 @@ private:
         const PlacedRun& before = TextBack(1);
         switch (r.place) {
         case SetPlace::BarOverRuns:
-            m.x = TextBack(r.from).ink.left;
+            m.x = TextBack(r.runsBack).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverSign:
-            m.x = before.x + r.gap * Sx();
-            m.x2 = before.x + r.at * Sx();
+            m.x = before.x + r.barFrom * Sx();
+            m.x2 = before.x + r.barTo * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const std::string letters(before.text + r.from, r.to - r.from);
+            const std::string letters(before.text + r.fromByte, r.toByte - r.fromByte);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
-            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
         default:  // BarAfterBytes
-            m.x = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
-            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            m.x = TextInkN(before.font, before.x, before.text, r.fromByte).right + r.gap * Sx();
+            m.x2 = TextInkN(before.font, before.x, before.text, r.toByte).right;
             break;
         }
         m.box = LineBox(m.x, m.y, m.x2, m.y);
@@ -1246,15 +1250,15 @@ private:
     // closes the blank.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
         if (Opens()) {
-            const double x = RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
+            const double x = RowX(rows, line.x, line.y, line.columnX) + shift - HeadingShrink(rows, page, line, fit);
             const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
             return heading && !std::strstr(t, "   ") ? XAfterHeading(*heading, body, font, t, x) : x;
         }
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
-        case SetPlace::UnderRun: return TextBack(r.from).x;
+        case SetPlace::UnderRun: return TextBack(r.runsBack).x;
         case SetPlace::WithinBlanks: {
-            const RunSpace space = page.flowFonts.space;
+            const RunSpace space = page.runStyle.space;
             const double want = space == RunSpace::WordSpace  ? inkRight
                                 : space == RunSpace::OneBlank ? inkRight - 4 * font.height
                                                               : inkRight + 4 * font.height;
@@ -1268,7 +1272,7 @@ private:
             // further than two blanks of the body after them.
             const double lo = inkRight + GapAfterInk(r.gap);
             const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
-            return FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
+            return FitPieceInto(font, t, RowX(rows, r.ownX, line.y, line.columnX), lo, hi);
         }
         default:
             if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
@@ -1321,7 +1325,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     const int down = Trunc(page.setLinesLower * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
-        line.lineX += dx;
+        line.columnX += dx;
         line.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
@@ -1331,7 +1335,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::DegreeRing:
             case SetPlace::FilledRingRun:
                 // Blue: a given value, in the rule's pen.
-                Select(p.pen == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
+                Select(p.pen == BlueText ? page.runStyle.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
@@ -1341,20 +1345,20 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 PageDegreeRing(body, lineY, p.x, p.y, p.radius);
                 break;
             case SetPlace::RingRun:
-                Select(page.flowFonts.rulePen);
+                Select(page.runStyle.rulePen);
                 DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
                 LogSign(body, lineY, "°", p.box);
                 break;
-            case SetPlace::Sign:
-                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
+            case SetPlace::SignRun:
+                Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
-                PageSign(r.shape, body, lineY, p.x, p.y, r.at);
+                PageSign(r.shape, body, lineY, p.x, p.y, r.signSize);
                 break;
             case SetPlace::BarOverLetters:
             case SetPlace::BarOverRuns:
             case SetPlace::BarAfterBytes:
             case SetPlace::BarOverSign:
-                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
+                Select(r.pen ? *r.pen : BarPen(p.colour, page.runStyle.rulePen));
                 DrawLine(p.x, p.y, p.x2, p.y);
                 LogSign(body, lineY, "¯", p.box);
                 break;
@@ -1370,7 +1374,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 }  // namespace
 
-bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageFont body = PageBodyFont(page);
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
@@ -1379,7 +1383,7 @@ bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double
 }
 
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
-    const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunFonts);
+    const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunStyle);
     double inkRight = x;
     bool first = true;
     for (const SetRun& r : runs) {
@@ -1391,7 +1395,7 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         // (a stop or bracket opening its run only a pixel of a unit's).
         const double gap = BelowDesignSize() && OpensWithMark(text) ? MarkGap(r.gap) : GapAfterInk(r.gap);
         const double at = first ? x : r.place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
-        if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour);
+        if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour.rgb);
         PrintPiece(font, at, y + Sy(r.dy), text);
         inkRight = at + ink.right;
         first = false;

@@ -4,27 +4,32 @@
 //
 // The model of a page.  A page is a description (PageDescription), printed
 // by one routine in this order: its box, its title, its heading, its body,
-// its blocks, its set lines and its rule.  Its lines take two forms.  A
-// TextLine is one text at a design place, in the font and colour of the
-// group it belongs to; such lines come in groups: the body (the
-// description's height, colour, face, style and shift), its heading (in
-// the body's font and its own colour, printed before it: "Задача:" in blue
-// before a black statement) and the PageBlocks after it (each in a height,
-// colour, face and shift of its own: a statement in another colour, a
-// column of names in italic).  A line of one font and colour is written so.
-// A SetLine is a line that mixes fonts, colours or marks: its design place,
-// its colour and its runs, each a text or a mark (a sign, a degree ring, a
-// bar, a dot) in a font, placed after the ink of the run before it by a gap
-// in design units, or at the design x its page gives it (PageX: the line's
-// start follows ScaleX, the distance into the line follows the page's
-// text), or under a run before (a formula's second row); the placements
-// are under "lines of runs" below.  The title (TitleLine) is one line of
-// its own, Times bold of its own height and colour.
+// its blocks, its set lines and its rule.  A page line is one thing: its
+// design place, its colour and its runs, each a text or a mark (a sign, a
+// degree ring, a bar, a dot) in a font, placed after the ink of the run
+// before it by a gap in design units, or at the design x its page gives it,
+// or under a run before (a formula's second row); that is a SetLine, and
+// its runs are under "lines of runs" below.  A line that is a single run in
+// the font and colour of its block is written short, as a TextLine (its
+// place and its text), the font and colour said once for the block: the
+// body (the description's height, colour, face, style and shift), its
+// heading (in the body's font and its own colour, printed before it:
+// "Задача:" in blue before a black statement) and the PageBlocks after it
+// (each in a height, colour, face and shift of its own).  The title
+// (TitleLine) is one line of its own, Times bold of its own height and
+// colour.
+//
+// A page moves in two ways: PrintPageLower prints the whole page lower (a
+// later stage prints it again higher), PrintSetLinesAlone prints its set
+// lines alone, moved across and down (a column printed again elsewhere);
+// within the page, setLinesLower sets its set lines alone lower than its
+// other lines.
 //
 // The piece layer.  The words under "pieces" (PrintLines, PrintPiece,
 // PrintPieceOnRow, the measures of ink, the rings and bars placed by
 // measure) are not page lines: each writes, measures or draws one piece at
-// a device place its caller computes.  The page model is built on them; a
+// a device place its caller computes (PrintLines: TextLines outside any
+// page, in a font its caller selects).  The page model is built on them; a
 // drawing's labels set by measure, a program that selects its own fonts
 // and the few pages that continue a printed line (PageTextX) use them.
 //
@@ -39,8 +44,8 @@
 //                                  {RunFont::Index, 0.5, "1", IndexDrop},
 //                                  {RunFont::Body, 1, ", ..."}}},
 //   };
-//   const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21), .colour = BlackText,
-//                                  .lines = Page1Lines, .shift = TallShift(-5),
+//   const PageDescription Page1 = {.height = Height15From(21, 22, 22, 21.5, 21), .colour = BlackText,
+//                                  .lines = Page1Lines, .shift = Shift165(-5),
 //                                  .title = {450, 30, "Прямая общего положения", 27, BlueText},
 //                                  .setLines = Page1SetLines};
 //   MORLIN_PAGE("4.2", Page1);
@@ -50,7 +55,7 @@
 // Heights and shifts.  A page's font heights and the device corrections of
 // its x are values by band (kit/banded.h), each built by one of the rules
 // under "heights and shifts by band" below.  Every height rule but
-// UnfittedHeight, RawScaledHeight and ConstantHeight holds the one fit of
+// Height1Unfitted, FixedHeightUnfitted and FixedPixelHeight holds the one fit of
 // page heights (PageFit): below 800x600 every height is its height at
 // 800x600 times ScaleY and a fit a little below 1 (small glyphs are
 // relatively wider), so that a name, a sign or an index keeps the size the
@@ -63,7 +68,7 @@
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is the page's
 // device correction by band (PageDescription::shift), 0 where it gives
-// none.  In the middle bands (ScaleY above 1.35 up to 1.65), where the
+// none.  In the middle bands (InMiddleBands), where the
 // heights are 0.95 of the scale, and below 800x600, where they shrink
 // faster than the places, a text of a printed page that continues a row of
 // the page (a statement after its heading, a name or a piece at its own x
@@ -101,23 +106,14 @@
 // its first use.
 void PrepareTextFonts();
 
-// ---------------------------------------------------- pieces: loose lines
-// A line that is one text at design (x, y), in the font and colour of the
-// block it belongs to (a page's TextLine; PrintLines writes such lines as
-// loose pieces, outside any page).
+// ------------------------------------------------- lines of a single text
+// A page line that is a single text, written short: its design place
+// (x, y) and its text, in the font and colour of the block it belongs to (a
+// page's body, heading or PageBlock).
 struct TextLine {
     double x, y;
     const char* text;
 };
-// Selects the font (face and style by name: kit/fonts.h) of the given pixel
-// height, writes each line at
-// (trunc(x * ScaleX + shift), trunc(y * ScaleY)) in the current text colour
-// and releases the font.
-void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift);
-template <int N>
-inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, FontStyle style, double shift) {
-    PrintLines(lines, N, height, face, style, shift);
-}
 
 // A title: sets the text colour, writes the text in Times bold of height
 // h at 800x600 (trunc(h * TextScaleY), fitted as the body heights are) at
@@ -125,11 +121,11 @@ inline void PrintLines(const TextLine (&lines)[N], int height, FontFace face, Fo
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour);
 
 // ----------------------------------------------- pieces at their own x
-// The device x of a piece at design x in a line that starts at design
-// lineX: the line's start follows ScaleX, the distance into the line follows
+// The device x of a piece at design x in a line whose column starts at design
+// columnX: the column's start follows ScaleX, the distance into it follows
 // the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
 // clients from 800x600 up outside the middle bands).
-double PageX(double lineX, double x);
+double PageX(double columnX, double x);
 
 // ---------------------------------------------------- pieces: measuring
 // A font of a page: pixel height, face and style as SelectFont takes them.
@@ -177,6 +173,10 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
+// Lines of a single text outside any page, in a font (a pixel height, face
+// and style) its caller gives: each at device (trunc(x * ScaleX),
+// trunc(y * ScaleY)) in the current text colour, the font released.
+void PrintLines(const PageFont& font, std::initializer_list<TextLine> lines);
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself),
 // measured from WrittenPixel(x).
@@ -208,111 +208,99 @@ void InkBar(double left, double right, double designY, double overhang);
 void InkBar(Pen pen, double left, double right, double designY, double overhang);
 
 // ------------------------------------------------ heights and shifts by band
-// The font heights of the pages, each a value by band (kit/banded.h) with
-// the fit of page heights unless it says otherwise, grouped by the band
-// system they use.  A rule begins with the page's height up to its first
-// threshold: in device pixels where it takes an int `base`; a twin whose
-// name ends in Scaled takes that first height as a product like the others
-// (trunc(TextScaleY * h)), so that it grows with the scale there too.
+// The font heights and the device corrections of x of the pages, each a
+// value by band (kit/banded.h, where the thresholds are named).  A rule's
+// name says the band system it is built on: 15 Bands15, 12 Bands12, 1
+// Bands1, 165 Bands1 with one value in its first two bands; Fixed one value
+// in every band.  From(base): its first band's value in device pixels;
+// Scaled: that value a product like the others.  A height takes the fit of
+// page heights but where its name says Unfitted or Pixel, and each value of
+// a height is trunc(TextScaleY * v) unless said ("of v" below).
 
-// Bands of 1.15, 1.35, 1.5 and 1.65 (the last threshold the scale lies above
-// wins).  BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15,
-// then trunc(TextScaleY * a), b, c, d; BandedHeight with a base of 21;
-// BandedHeightFromScaled(b0, b1, b2, b3, b4): trunc(TextScaleY * b0) up to
-// 1.15, then of b1, b2, b3, b4.
-constexpr Banded BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
-    return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
-                   TimesTextScale(above165))
+// Heights on Bands15: Height15From(base, b1, b2, b3, b4): base pixels in
+// the first band, then of b1 to b4 in the four above it;
+// Height15Scaled(b0, b1, b2, b3, b4): of b0 in the first band.
+constexpr Banded Height15From(int base, double b1, double b2, double b3, double b4) {
+    return Bands15(InPixels(base), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
         .Fitted();
 }
-constexpr Banded BandedHeight(double above115, double above135, double above150, double above165) {
-    return BandedHeightFrom(21, above115, above135, above150, above165);
-}
-constexpr Banded BandedHeightFromScaled(double b0, double b1, double b2, double b3, double b4) {
+constexpr Banded Height15Scaled(double b0, double b1, double b2, double b3, double b4) {
     return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
         .Fitted();
 }
 
-// Bands of 1.2, 1.5 and 1.65.  Banded12Height(base, b2, b3, b4): base pixels
-// up to 1.2, then trunc(TextScaleY * b2), b3, b4; Banded12HeightScaled(b1,
-// b2, b3, b4): trunc(TextScaleY * b1) up to 1.2, then of b2, b3, b4.
-constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
+// Heights on Bands12: Height12From(base, b2, b3, b4): base pixels in the
+// first band, then of b2, b3, b4; Height12Scaled(b1, b2, b3, b4): of b1 in
+// the first band.
+constexpr Banded Height12From(int base, double b2, double b3, double b4) {
     return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-constexpr Banded Banded12HeightScaled(double b1, double b2, double b3, double b4) {
+constexpr Banded Height12Scaled(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
 
-// Bands of 1 and 1.65.  TwoLevelHeight(f, g): trunc(TextScaleY * f), or g
-// above 1.65; TwoLevelHeightFrom(base, f, g): base pixels up to ScaleY 1,
-// trunc(ScaleY * f) above 1, trunc(TextScaleY * g) above 1.65;
-// TwoLevelHeightFromScaled(h, f, g): the same with trunc(TextScaleY * h) up
-// to 1.
-constexpr Banded TwoLevelHeight(double f, double g) {
+// Heights on Bands1: Height165(f, g): of f, then of g in the last band;
+// Height1From(base, f, g): base pixels in the first band, trunc(ScaleY * f)
+// in the second, of g in the last; Height1Scaled(h, f, g): the same with of
+// h in the first; Height1Unfitted(base, f, g): trunc(ScaleY * base),
+// trunc(ScaleY * f), of g, without the fit (a page that keeps its heights
+// as plain products).
+constexpr Banded Height165(double f, double g) {
     return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
 }
-constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
+constexpr Banded Height1From(int base, double f, double g) {
     return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
-constexpr Banded TwoLevelHeightFromScaled(double h, double f, double g) {
+constexpr Banded Height1Scaled(double h, double f, double g) {
     return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
-// The body of most pages.
-constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
-
-// One height in every band.  FixedHeight(f): trunc(TextScaleY * f), fitted;
-// RawScaledHeight(f): the same without the fit (a small raised exponent that
-// keeps its height on every client); ConstantHeight(px): px pixels on every
-// client (a small exponent that never scales).
-constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
-constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
-constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
-
-// The rule of pages that keep their heights as plain products, without the
-// fit of page heights (PageFit, the opening comment's "Heights and shifts")
-// for small, middle-band and narrow clients:
-// trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
-// trunc(TextScaleY * g) above 1.65.
-constexpr Banded UnfittedHeight(double base, double f, double g) {
+constexpr Banded Height1Unfitted(double base, double f, double g) {
     return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
+// The body of most pages.
+constexpr Banded PageBody = Height165(21.5, 20.5);
 
-// The device corrections of a page's x by band (kit/banded.h), by the same
-// band systems; the first band's value is in device pixels but where the
-// name says Scaled.
-// Bands of 1.15, 1.35, 1.5 and 1.65.  ShiftBy(px0, v115, v135, v15, v165):
-// px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times ScaleX;
-// ShiftByScaledBelow800: the same, but px0 times ScaleX below 800x600 (the
-// shift of a page that a drawing beside it comes near, which keeps its room
-// from the drawing as the drawing shrinks: px0 pixels would bring it that
-// much closer); ShiftByScaled: every value times ScaleX, the first band's
-// too (a piece's design offset by band).
-constexpr Banded ShiftBy(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
-    return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+// Heights, one in every band: FixedHeight(f): of f; FixedHeightUnfitted(f):
+// the same without the fit (a small raised exponent that keeps its height
+// on every client); FixedPixelHeight(px): px pixels on every client (a
+// small exponent that never scales).
+constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
+constexpr Banded FixedHeightUnfitted(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
+constexpr Banded FixedPixelHeight(int px) { return Everywhere(InPixels(px)); }
+
+// Shifts on Bands15: Shift15(px0, b1, b2, b3, b4): px0 pixels in the first
+// band, then b1 to b4 times ScaleX; Shift15ScaledBelow800: the same, but
+// px0 times ScaleX below 800x600 (the shift of a page that a drawing beside
+// it comes near, which keeps its room from the drawing as the drawing
+// shrinks: px0 pixels would bring it that much closer); Shift15Scaled:
+// every value times ScaleX, the first band's too (a piece's design offset
+// by band).
+constexpr Banded Shift15(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
+    return Bands15(InPixels(px0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-constexpr Banded ShiftByScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
-    Banded shift = ShiftBy(px0, v115, v135, v15, v165);
+constexpr Banded Shift15ScaledBelow800(double px0, double b1 = 0, double b2 = 0, double b3 = 0, double b4 = 0) {
+    Banded shift = Shift15(px0, b1, b2, b3, b4);
     shift.at[UpTo1] = TimesScaleX(px0);
     return shift;
 }
-constexpr Banded ShiftByScaled(double v0, double v115, double v135, double v15, double v165) {
-    return Bands15(TimesScaleX(v0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+constexpr Banded Shift15Scaled(double b0, double b1, double b2, double b3, double b4) {
+    return Bands15(TimesScaleX(b0), TimesScaleX(b1), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Bands of 1.2, 1.5 and 1.65 (a page of Banded12Height): px0 pixels up to
-// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
-// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
-// a line).
-constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
+// Shifts on Bands12 (a page of Height12From): Shift12(px0, b2, b3, b4): px0
+// pixels in the first band (none on a client narrower than 800), then b2,
+// b3, b4 times ScaleX, not truncated (the page truncates where it places a
+// line).
+constexpr Banded Shift12(double px0, double b2, double b3, double b4) {
     return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
-// Bands of 1 and 1.65: none up to ScaleY 1.65, k times ScaleX above.
-constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
-// A page beside an edge or a link of its drawing that its words clear by a
-// few pixels at 800x600: px pixels right on a client narrower than 800,
-// where the places' truncation and the page fit's smaller fonts (whose ink
-// stands higher in the line) bring the words within a pixel of the line;
-// none from 800x600 up, where the page stands as it was set.
-constexpr Banded ClearShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
+// Shifts on Bands1: Shift165(k): none but in the last band, k times ScaleX
+// there; ShiftBelow800(px): px pixels right on a client narrower than 800,
+// none from 800x600 up (a page beside an edge or a link of its drawing that
+// its words clear by a few pixels at 800x600: there the places' truncation
+// and the page fit's smaller fonts, whose ink stands higher in the line,
+// bring the words within a pixel of the line).
+constexpr Banded Shift165(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
+constexpr Banded ShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
 
 // ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
@@ -333,20 +321,26 @@ struct TitleLine {
     COLORREF colour = BlackText;
 };
 
-// The found colours: three names a page's tables give in place of a
-// palette colour, each standing for a colour the page finds as it prints
-// (values no RGB colour takes: an RGB colour's top byte is 0; told apart
-// by their lowest byte).  Every other colour of a page is a palette name
-// (kit/palette.h).
-constexpr COLORREF FoundColour(unsigned char which) { return 0xFFFFFF00u | which; }
+// The colour a page's tables give a set line, a run or the text colour a
+// page leaves selected: a palette colour (kit/palette.h), or one of three
+// the page finds as it prints (FoundColour), each a name below.
+enum class FoundColour : unsigned char { None, Keep, Line, Page };
+struct TableColour {
+    COLORREF rgb = BlackText;  // a palette colour, where found is None
+    FoundColour found = FoundColour::None;
+    constexpr TableColour() = default;
+    constexpr TableColour(COLORREF colour) : rgb(colour) {}
+    constexpr TableColour(FoundColour which) : found(which) {}
+    constexpr bool operator==(const TableColour&) const = default;
+};
 // A colourAfter that leaves the colour of the page's text selected, as
 // PageDescription::colourAfter says.
-constexpr COLORREF KeepColour = FoundColour(0xFF);
+constexpr TableColour KeepColour = FoundColour::Keep;
 // A run in its line's colour.
-constexpr COLORREF LineColour = FoundColour(0xFE);
-// A line (or a set line's run) in its page's body colour (one table for a
-// page shown in two colours).
-constexpr COLORREF PageColour = FoundColour(0xFD);
+constexpr TableColour LineColour = FoundColour::Line;
+// A set line (or a run) in its page's body colour (one table for a page
+// shown in two colours).
+constexpr TableColour PageColour = FoundColour::Page;
 
 // A block of lines of a page after its body (PageDescription::blocks), in a
 // colour, font and shift of its own: the same fields as the body's.
@@ -396,7 +390,7 @@ struct SeparatorRule {
 
 // ------------------------------------------------------- the runs' fonts
 // The kinds of font a run of a set line (below) names: the page's body and
-// the fonts of its RunFonts.
+// the fonts of its RunStyle.
 enum class RunFont : char {
     Body,    // the page's body font, upright
     Italic,  // italic at the body height: names and formulas
@@ -405,12 +399,14 @@ enum class RunFont : char {
     Index,   // upright at the index height (a run lowered by its own dy)
     Small,   // upright at the small height (a run lowered or raised by its own dy)
     Mark,    // no text: a drawn mark's run (a ring, a dot, a bar, a sign)
-    Face1,   // the font faces[0] of the page's RunFonts
-    Face2,   // faces[1]
-    Face3,   // faces[2]
-    Face4,   // faces[3]
-    // Further faces of the runs, for pages that set letters in more sizes:
-    NameItalic,   // italic at the names' height `names`
+    // The further faces of its RunStyle, for a page whose letters, signs
+    // and indices come in more heights and faces than the ones above:
+    Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
+    SecondLetter,  // letters at a second height (RunStyle::secondLetter)
+    Exponent,      // a raised exponent (RunStyle::exponent)
+    SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
+    // Further fonts at heights of its RunStyle:
+    NameItalic,   // italic at the names' height (RunStyle::names)
     SymbolBody,   // the Symbol face at the body height (a set sign such as ∈)
     SmallItalic,  // italic at the small height (a letter as an index: z with B)
     SmallSymbol,  // the Symbol face at the small height
@@ -441,10 +437,12 @@ constexpr double PlaneIndexDrop = IndexDrop - 1;
 constexpr double PlaneIndexDropClose = IndexDrop - 2;
 constexpr double PlaneIndexDropLow = IndexDrop + 1;
 
-// The fonts and marks of a page's runs (heights in design units, times
-// TextScaleY).  Where a sign or an index stands is its run's own dy, and
+// How a page sets the runs of its set lines: the fonts of the kinds of run
+// (heights in design units, times TextScaleY), the degree ring's radius,
+// the pen of the rule and of blue marks, and the room a run set after a
+// blank keeps.  Where a sign or an index stands is its run's own dy, and
 // how close a run follows the ink before it its own gap.
-struct RunFonts {
+struct RunStyle {
     double sign = 22;
     double index = 14;
     // A second height of small runs, a size apart from the indices: a
@@ -454,9 +452,8 @@ struct RunFonts {
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
-    // The fonts of the runs Face1 to Face4 (a page whose names, signs and
-    // indices come in more heights than the ones above).
-    RunFace faces[4] = {};
+    // The further faces (RunFont::Letter to RunFont::SymbolLetter).
+    RunFace letter = {}, secondLetter = {}, exponent = {}, symbolLetter = {};
     // The NameItalic runs' height: names set at their own size whatever
     // the body's and the italic runs' heights.
     double names = 21;
@@ -465,13 +462,14 @@ struct RunFonts {
     RunSpace space = RunSpace::TwoBlanks;
 };
 
-constexpr RunFonts DefaultRunFonts = {};
+constexpr RunStyle DefaultRunStyle = {};
 
 
 // ---------------------------------------------------------- lines of runs
 // A line of a page whose runs stand where the line's author set them, each
 // by its own gap after the ink of the run before: the first run at the
-// line's place, run k with its ink `gap` design units (times ScaleX) after
+// line's place (a SetLine's columnX, x and y; 524 below continues the row
+// of "Задача:" in the column of 460), run k with its ink `gap` design units (times ScaleX) after
 // the ink of run k - 1, `dy` design units below the line (a Symbol sign two
 // units up, an index ten units down).  The line states its place and colour
 // once; a run in another colour says so.
@@ -487,7 +485,7 @@ constexpr RunFonts DefaultRunFonts = {};
 //   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
-// Device places: the line's first run at (PageX(lineX, x) + the page's
+// Device places: the line's first run at (PageX(columnX, x) + the page's
 // shift, Sy(y) + Sy(dy)); a run at gap after the one before at
 // inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy), where below
 // 800x600 a gap (of a text, a ring or a dot) is never less than its pixels
@@ -497,7 +495,7 @@ constexpr RunFonts DefaultRunFonts = {};
 // text whose gap spans a degree ring set after the ink before counts the
 // part beyond the ring from the ring's right edge.  Fonts: a RunFont kind
 // names the font of the description's runs (its body height and
-// `flowFonts`), or a run names a font of its own (SetFont from a height
+// `runStyle`), or a run names a font of its own (SetFont from a height
 // rule); every offset is the run's dy.
 //
 // A run written as {font, gap, text, dy, colour} stands after the ink
@@ -526,46 +524,35 @@ struct SetFont {
 // How a run is placed (the constructors below).
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, SignRun,
     WithinBlanks, FilledRingRun, UnderRun, DotRun, BarOverSign
 };
 // clang-format on
 
-// A run of a set line.  font, text, dy and colour mean the same for every
-// run; gap, from, to and at hold the measures of its placement, which a
-// chapter sets through the constructors below (named for the placement),
-// never by field:
-//
-//   placement              gap                          from, to           at
-//   {font, gap, text, ...} ink after the ink before     -                  -
-//   CellAfter              cell after the ink before    -                  -
-//   OwnX                   least room after the ink     -                  its design x
-//   WithinBlanks, UnderRun -                            runs back (Under)  -
-//   DegreeRing             centre after the number      bytes of it        -
-//   RingRun, FilledRingRun,
-//   DotRun                 left edge after the ink      -                  -
-//   SignRun                ink after the ink before     -                  its size
-//   BarOverRuns            `beyond` after the ink       runs back          -
-//   BarOverLetters         -                            [at, at + len)     -
-//   BarAfterBytes          start after `from` bytes     bytes, bytes       -
-//   BarOverSign            its start right of the x     -                  its end
+// A run of a set line.  A chapter writes a text after the ink before it as
+// {font, gap, text, dy, colour} and every other run by the constructor
+// below named for its placement; the fields after `place` hold the
+// measures of one placement each, set only by its constructor.
 struct SetRun {
     SetFont font;
-    double gap;
+    double gap;  // how far after the ink before it the run stands (design units)
     const char* text;
-    double dy = 0;
-    COLORREF colour = LineColour;
+    double dy = 0;  // how far below the line (design units)
+    TableColour colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;                   // counts of bytes or runs (the table above)
-    double at = 0;                          // a design x or a mark's measure (the table above)
-    SignShape shape = SignShape::Triangle;  // of a SignRun
-    std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
+    int runsBack = 0;                       // UnderRun, BarOverRuns: the text that many runs back
+    int fromByte = 0, toByte = 0;           // BarOverLetters, BarAfterBytes, DegreeRing: bytes of the text before
+    double ownX = 0;                        // OwnX: its design x in the line
+    double signSize = 0;                    // SignRun: its width (times ScaleY)
+    double barFrom = 0, barTo = 0;          // BarOverSign: the bar's ends right of the sign's x
+    SignShape shape = SignShape::Triangle;  // SignRun: its shape
+    std::optional<Pen> pen = {};            // a sign or bar's, when not its colour's (InPen)
 };
 
 // Texts placed otherwise than after the ink before:
 // a run whose cell, not its ink, begins gap units after the ink before (a
 // full stop after a degree ring);
-constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
+constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, gap, text, dy, colour, SetPlace::CellAfter};
 }
 // a run at its own design x `at` in the line, moved right only as far as
@@ -573,33 +560,35 @@ constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy
 // before it fall short, left to stand no further than two blanks of the
 // body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
-                      COLORREF colour = LineColour) {
-    return {font, gap, text, dy, colour, SetPlace::OwnX, 0, 0, at};
+                      TableColour colour = LineColour) {
+    SetRun run = {font, gap, text, dy, colour, SetPlace::OwnX};
+    run.ownX = at;
+    return run;
 }
 // a run after a blank (one that begins with a blank, or follows a run that
 // ends with one): its ink one to two blanks of the body after the ink
-// before, where the page's RunSpace (flowFonts.space) puts it (as a
+// before, where the page's RunSpace (runStyle.space) puts it (as a
 // heading's statement);
-constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, COLORREF colour = LineColour) {
+constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
 }
 // a run at the device x of the text `runs` texts back, dy units below the
 // line: the second row of a formula under its first; the runs after it
 // follow its ink.
-constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, COLORREF colour = LineColour) {
+constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, TableColour colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
 }
 
-// Rings and dots, of the radius flowFonts.ring (times ScaleY), their centres
+// Rings and dots, of the radius runStyle.ring (times ScaleY), their centres
 // dy units below the line:
 // a degree ring after a number, its centre gap units right of the number's
 // ink (below 800x600 the part of the gap clear of the ring keeps its
 // pixels), or with `bytes` after the ink of the number's first bytes only (a
-// degree inside a formula); in the rule's pen (flowFonts.rulePen) after a
+// degree inside a formula); in the rule's pen (runStyle.rulePen) after a
 // blue number (a given value), otherwise ThinPen(Black), filled with
 // ColorBrush(White);
 constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, 0, 0, bytes};
 }
 // an open degree ring set as a run of the line, in the rule's pen: its left
 // edge gap units after the ink before; the runs after it follow its right
@@ -609,7 +598,7 @@ constexpr SetRun RingRun(double gap, double dy) {
 }
 // the same ring filled with ColorBrush(White), in the rule's pen when the
 // ring is blue (a statement's) and ThinPen(Black) otherwise;
-constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
+constexpr SetRun FilledRingRun(double gap, double dy, TableColour colour = LineColour) {
     return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 // a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
@@ -625,8 +614,11 @@ constexpr SetRun DotRun(double gap, double dy) {
 // dot's centre), `size` units (times ScaleY) wide, in the pen of its colour
 // as a bar's (a dot filled in its pen's colour); the runs after it follow
 // its ink.
-constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, gap, nullptr, dy, colour, SetPlace::SignRun};
+    run.signSize = size;
+    run.shape = shape;
+    return run;
 }
 
 // Bars, dy units below the line, in the pen of their colour (the line's
@@ -635,24 +627,27 @@ constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, CO
 // from the ink left of the text `runs` texts back to `beyond` units after
 // the ink before (the name of an image on an auxiliary plane with its
 // primes);
-constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
+constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, TableColour colour = LineColour) {
     return {RunFont::Mark, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
 }
 // over the letters [at, at + len) of the text before: from one unit inside
 // their ink's left to its right;
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+    return {RunFont::Mark, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, 0, at, at + len};
 }
 // from gap units after the ink of the text before's first `from` bytes to
 // the ink's right of its first `to` bytes;
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+    return {RunFont::Mark, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, 0, from, to};
 }
 // over the text before by the sign's own measures: from `from` to `to`
 // design units (times ScaleX) right of the x it is written at (the bar of a
 // plane's sign, a Π as wide as its cell).
-constexpr SetRun BarOverSign(double from, double to, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Mark, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
+constexpr SetRun BarOverSign(double from, double to, double dy, TableColour colour = LineColour) {
+    SetRun run = {RunFont::Mark, 0, nullptr, dy, colour, SetPlace::BarOverSign};
+    run.barFrom = from;
+    run.barTo = to;
+    return run;
 }
 // A sign or bar drawn in `pen` rather than in the pen of its colour (a
 // thick bar over a vector on an exercise screen).
@@ -661,11 +656,14 @@ constexpr SetRun InPen(Pen pen, SetRun mark) {
     return mark;
 }
 
-// lineX is the design x the line's column starts at (PageX); x, y the first
-// run's design place.
+// A set line: columnX the design x its column of the page starts at, the
+// x the line's distance into the column is measured from (PageX: the
+// column's start follows ScaleX, the distance the page's text); x, y the
+// design place of its first run, columnX itself for a line that begins the
+// column, right of it for an indented one or one that continues a row.
 struct SetLine {
-    double lineX, x, y;
-    COLORREF colour;
+    double columnX, x, y;
+    TableColour colour;
     std::initializer_list<SetRun> runs;
 };
 
@@ -705,7 +703,7 @@ struct PageDescription {
     // The text colour the page leaves selected (KeepColour: that of the
     // last of its title, heading, body and blocks printed; its
     // set lines leave the colour they found).
-    COLORREF colourAfter = KeepColour;
+    TableColour colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
     // the body ("Задача:" in blue, then the black statement).
     PageItems<TextLine> heading = {};
@@ -714,8 +712,8 @@ struct PageDescription {
     PageBox box = {};
     // A separator rule drawn after the text.
     SeparatorRule rule = {};
-    // The fonts and marks of the runs of its set lines.
-    RunFonts flowFonts = DefaultRunFonts;
+    // How its set lines' runs are set: their fonts and marks.
+    RunStyle runStyle = DefaultRunStyle;
     // Printed while the text is hidden too: a page that is all its
     // illustration shows.
     bool shownWhenHidden = false;
@@ -725,10 +723,10 @@ struct PageDescription {
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
-    // How far its set lines alone stand lower, in design units, moved as
-    // whole device pixels (trunc(setLinesLower * ScaleY)): a page whose set
-    // lines a later stage prints again higher gives a negative one.  (The
-    // whole page moves by PrintPage(page, shiftY).)
+    // How far its set lines alone stand lower than its other lines, in
+    // design units, moved as whole device pixels (trunc(setLinesLower *
+    // ScaleY)): a page whose set lines a later stage prints again higher
+    // gives a negative one.  (The whole page moves by PrintPageLower.)
     double setLinesLower = 0;
     // The design x its lines keep their ink left of (set lower by the page
     // fit where they would not at a size): 795, the margin of the right
@@ -744,21 +742,22 @@ struct PageDescription {
 // font it selects is released; the text colour, pens and brushes left
 // selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
-// The same page printed shiftY design units lower (higher for a negative
+// The two moves of a printed page (and, inside its description,
+// setLinesLower):
+// the whole page printed shiftY design units lower (higher for a negative
 // one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
 // taken in float as the scale is); its heading, body and set lines and its
 // rule all move by those pixels, its fit is the page's own.  A page that a
 // later stage of its drawing prints again higher.
-bool PrintPage(const PageDescription& page, double shiftY);
+bool PrintPageLower(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
 // elsewhere): every line moved by design (dx, dy), its first run by shift
 // device pixels (in place of the page's shift), in the page's body and run
 // fonts (false and nothing when the text is hidden, unless the page is
 // shownWhenHidden); TextFontHeight := the body height where the page says
-// so.  The text colour is
-// left as the set lines leave it, the pens and brush of their last mark
-// selected.
-bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift);
+// so.  The text colour is left as the set lines leave it, the pens and
+// brush of their last mark selected.
+bool PrintSetLinesAlone(const PageDescription& page, double dx, double dy, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 // The device x at which PrintPage writes a text of the page at design

@@ -35,7 +35,7 @@ TEST_P(Bands15, EdgesCompareTheFloatScaleWithDoubles) {
                                        EXPECT_EQ(ScaleBand12(), c.band);
                                        const int expected = c.factor == 0 ? FixedHeight(19).Height()
                                                                           : FixedHeight(c.factor).Height();
-                                       EXPECT_EQ(Banded12HeightScaled(19, 20, 20, 19).Height(), expected);
+                                       EXPECT_EQ(Height12Scaled(19, 20, 20, 19).Height(), expected);
                                    }},
                                    bt::Size(c.width, c.height));
     EXPECT_TRUE(ran);

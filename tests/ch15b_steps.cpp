@@ -26,7 +26,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
     struct Case {
         int width, height;
         int band;
-        int body;  // Banded12Height(19, 19, 20, 19)
+        int body;  // Height12From(19, 19, 20, 19)
     };
     // clang-format off
     const Case cases[] = {
@@ -46,7 +46,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
         ScaleY = c.height / 600.0f;
         TextScaleY = ScaleY;
         EXPECT_EQ(ScaleBand12(), c.band) << c.width << "x" << c.height;
-        EXPECT_EQ(Banded12Height(19, 19, 20, 19).Height(), c.body) << c.width << "x" << c.height;
+        EXPECT_EQ(Height12From(19, 19, 20, 19).Height(), c.body) << c.width << "x" << c.height;
     }
     ScaleX = ScaleY = TextScaleY = 1;
 }

@@ -217,8 +217,8 @@ concept TimesLabelsTake = requires(S style) {
     Labels(20, style, std::initializer_list<OffsetLabel>{});
 };
 template <class F, class S>
-concept PrintLinesTakes = requires(F face, S style, const TextLine (&lines)[1]) {
-    PrintLines(lines, 20, face, style, 0);
+concept PrintLinesTakes = requires(F face, S style, std::initializer_list<TextLine> lines) {
+    PrintLines(PageFont{20, face, style}, lines);
 };
 static_assert(SelectFontTakes<FontFace, FontStyle> && !SelectFontTakes<int, int> && !SelectFontTakes<FontFace, int> &&
               !SelectFontTakes<int, FontStyle>);
@@ -793,7 +793,7 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
     EXPECT_FALSE(PrintPage(linePage));
-    EXPECT_FALSE(PrintPageSetLines(linePage, 0, 0, 0));
+    EXPECT_FALSE(PrintSetLinesAlone(linePage, 0, 0, 0));
     TextHidden = 0;
 }
 
@@ -866,12 +866,12 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
         {100, 100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
         {100, 100, 200, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 6)}}};
     // clang-format on
-    RunFonts fonts;
+    RunStyle fonts;
     fonts.ring = 3;
     const PageDescription ringPage = {
-        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = ring};
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .runStyle = fonts, .setLines = ring};
     const PageDescription numberPage = {
-        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = number};
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .runStyle = fonts, .setLines = number};
     const PageDescription barsPage = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = bars};
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
@@ -883,10 +883,10 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
             return columns;
         };
         ClearScreen();
-        ASSERT_TRUE(PrintPageSetLines(numberPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(numberPage, 0, 0, 0));
         const int numberEnd = inkColumns(top, bottom).back();
         ClearScreen();
-        ASSERT_TRUE(PrintPageSetLines(ringPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(ringPage, 0, 0, 0));
         const std::vector<int> all = inkColumns(top, bottom);
         // The columns after the number: the ring, then "x".
         std::vector<int> after;
@@ -901,7 +901,7 @@ TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
         ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
 
         ClearScreen();
-        ASSERT_TRUE(PrintPageSetLines(barsPage, 0, 0, 0));
+        ASSERT_TRUE(PrintSetLinesAlone(barsPage, 0, 0, 0));
         const PageFont body = {FixedHeight(21).Height(), Times, Regular};
         const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
         auto barEnd = [&](double designY) {
@@ -942,7 +942,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             ScaleX = ScaleY = TextScaleY = scale;
             const PageFont body = {FixedHeight(21).Height(), Times, Regular}, italic = {body.height, Times, Italic};
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
-            RunFonts fonts;
+            RunStyle fonts;
             fonts.space = c.space;
             const SetLine words[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые"}}}};
             const SetLine line[] = {{100,
@@ -953,9 +953,9 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                                       c.text[0] == ' ' ? WithinBlanks(RunFont::Italic, c.text)
                                                        : SetRun{RunFont::Italic, c.touchGap, c.text}}}};
             const PageDescription wordsPage = {
-                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = words};
+                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .runStyle = fonts, .setLines = words};
             const PageDescription linePage = {
-                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = line};
+                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .runStyle = fonts, .setLines = line};
             auto inkColumns = [&](int from, int to) {
                 std::vector<int> columns;
                 for (int x = from; x < to; ++x)
@@ -965,11 +965,11 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintPageSetLines(wordsPage, 0, 0, 0));
+            ASSERT_TRUE(PrintSetLinesAlone(wordsPage, 0, 0, 0));
             const std::vector<int> wordInk = inkColumns(0, 800);
             ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintPageSetLines(linePage, 0, 0, 0));
+            ASSERT_TRUE(PrintSetLinesAlone(linePage, 0, 0, 0));
             const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - wordInk.back() - 1;
@@ -1220,7 +1220,7 @@ TEST_F(KitSurface, PageLinesKeepClearOfTheirLinks) {
 TEST_F(KitSurface, PagesKeepTheirLinesInsideThePicture) {
     static const TextLine longLine[] = {{450, 50, "прямой с поверхностью цилиндра вращения"}};
     static const TextLine shortLine[] = {{450, 50, "прямой"}};
-    constexpr Banded body = BandedHeightFrom(20, 21, 21, 21, 20);
+    constexpr Banded body = Height15From(20, 21, 21, 21, 20);
     static const PageDescription longPage = {.height = body, .colour = BlackText, .lines = longLine};
     static const PageDescription shortPage = {.height = body, .colour = BlackText, .lines = shortLine};
     const auto inkRight = [](const PageDescription& page, int height) {
@@ -1260,7 +1260,7 @@ TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
     SetBkMode(window, TRANSPARENT);
     ScreenDC = window;
     ScaleX = ScaleY = TextScaleY = 1.2f;
-    constexpr Banded body = BandedHeightFrom(20, 21, 21, 21, 20);
+    constexpr Banded body = Height15From(20, 21, 21, 21, 20);
     const char* const words = "прямой с поверхностью";
     // The line's x that ends the words' ink 2 units inside the last one.
     const double width = TextInk({body.Height(), Times, Regular}, 0, words).right;
@@ -1482,8 +1482,8 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
 TEST(PageRules, PlainProductsAreNotFitted) {
     struct Case {
         float sx, sy;
-        int unfitted;  // UnfittedHeight(21, 23, 21.5)
-        double whole;  // ShiftBy(0, 0, 0, 0, -10).Truncated()
+        int unfitted;  // Height1Unfitted(21, 23, 21.5)
+        double whole;  // Shift15(0, 0, 0, 0, -10).Truncated()
     };
     // clang-format off
     const Case cases[] = {
@@ -1497,8 +1497,8 @@ TEST(PageRules, PlainProductsAreNotFitted) {
     for (const Case& c : cases) {
         ScaleX = c.sx;
         ScaleY = TextScaleY = c.sy;
-        EXPECT_EQ(UnfittedHeight(21, 23, 21.5).Height(), c.unfitted) << c.sx << " " << c.sy;
-        EXPECT_EQ(ShiftBy(0, 0, 0, 0, -10).Truncated().Pixels(), c.whole) << c.sx << " " << c.sy;
+        EXPECT_EQ(Height1Unfitted(21, 23, 21.5).Height(), c.unfitted) << c.sx << " " << c.sy;
+        EXPECT_EQ(Shift15(0, 0, 0, 0, -10).Truncated().Pixels(), c.whole) << c.sx << " " << c.sy;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -1565,7 +1565,7 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
 TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
     struct Case {
         int width, height;
-        int body21, body19, index13;  // BandedHeight / Banded12Height / FixedHeight
+        int body21, body19, index13;  // Height15From / Height12From / FixedHeight
     };
     // clang-format off
     const Case cases[] = {
@@ -1580,10 +1580,10 @@ TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
         ScaleX = c.width / 800.0f;
         ScaleY = TextScaleY = c.height / 600.0f;
         const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_EQ(BandedHeight(22, 22, 21.5, 21).Height(), c.body21) << at;
+        EXPECT_EQ(Height15From(21, 22, 22, 21.5, 21).Height(), c.body21) << at;
         EXPECT_EQ(FixedHeight(21).Height(), c.body21) << at;
-        EXPECT_EQ(TwoLevelHeightFrom(21, 22, 21).Height(), c.body21) << at;
-        EXPECT_EQ(Banded12Height(19, 19, 19, 18).Height(), c.body19) << at;
+        EXPECT_EQ(Height1From(21, 22, 21).Height(), c.body21) << at;
+        EXPECT_EQ(Height12From(19, 19, 19, 18).Height(), c.body19) << at;
         EXPECT_EQ(FixedHeight(19).Height(), c.body19) << at;
         EXPECT_EQ(FixedHeight(13).Height(), c.index13) << at;
         EXPECT_DOUBLE_EQ(PageX(400, 500), Sx(400) + 100 * Sy() * PageFit()) << at;
@@ -1620,13 +1620,13 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleX(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleY(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesTextScale(7)).Pixels(), 7 * s);
-    EXPECT_EQ(RawScaledHeight(7).Pixels(), Trunc(7 * s));
+    EXPECT_EQ(FixedHeightUnfitted(7).Pixels(), Trunc(7 * s));
     EXPECT_EQ(Everywhere(TimesScaleX(7)).Truncated().Pixels(), 12);
     EXPECT_EQ(Everywhere(TimesScaleX(-7)).Truncated().Pixels(), -12);  // toward zero
     EXPECT_EQ(FixedHeight(21).Height(), 36);                           // 21 * 1.73
     ScaleX = 1.5f;                                                     // a client narrower than 4:3
     EXPECT_EQ(FixedHeight(21).Height(), Trunc(36 * (1.5 / s)));
-    EXPECT_EQ(UnfittedHeight(21, 21, 21).Height(), 36);
+    EXPECT_EQ(Height1Unfitted(21, 21, 21).Height(), 36);
     // From800 pixels are none on a client narrower than 800 only.
     ScaleX = ScaleY = TextScaleY = 1.0f;
     EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 5);
@@ -1637,14 +1637,14 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     // shift scaled with the drawing).
     ScaleX = ScaleY = TextScaleY = 1.0f;
     EXPECT_EQ(Everywhere(InPixelsBelow800(5)).Pixels(), 0);
-    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16);
+    EXPECT_EQ(ShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 1.12f;
-    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
-    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16);
+    EXPECT_EQ(ShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16);
     ScaleX = ScaleY = TextScaleY = 0.8f;
-    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 5);
-    EXPECT_DOUBLE_EQ(ShiftByScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
+    EXPECT_EQ(ShiftBelow800(5).Pixels(), 5);
+    EXPECT_DOUBLE_EQ(Shift15ScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
@@ -1807,7 +1807,7 @@ TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
 }
 
 // A correction by band times ScaleX in every band, the first one too,
-// where ShiftBy takes the first band's value in pixels.
+// where Shift15 takes the first band's value in pixels.
 TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     const struct Case {
         float scale;
@@ -1818,8 +1818,8 @@ TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const double scaled = c.value * static_cast<double>(c.scale);
-        EXPECT_DOUBLE_EQ(ShiftByScaled(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
-        EXPECT_DOUBLE_EQ(ShiftBy(3, 2, 3, 3, 0).Pixels(), c.firstBand ? c.value : scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(Shift15Scaled(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(Shift15(3, 2, 3, 3, 0).Pixels(), c.firstBand ? c.value : scaled) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

@@ -83,7 +83,7 @@ double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / 
 // Labels in one colour and font at design places of the client.
 void Texts(double h, FontStyle style, std::initializer_list<TextLine> lines) {
     const PageFont font = LabelPageFont(h, Times, style);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
+    PrintLines(font, lines);
 }
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
@@ -400,11 +400,11 @@ void Illustration1_1() { RunStep(Steps); }
 
 namespace {
 
-constexpr Banded Body = BandedHeight(22, 22, 21.5, 20);
+constexpr Banded Body = Height15From(21, 22, 22, 21.5, 20);
 // Pages 1 and 2 hold the page's widest lines ("чае эта прямая не
 // параллельна плоскости проекций"): from the scale 1.15 to 1.35 they take 21.5,
 // the height of the band above 1.5, since at 22 those lines pass the margin.
-constexpr Banded Wide = BandedHeight(21.5, 22, 21.5, 20);
+constexpr Banded Wide = Height15From(21, 21.5, 22, 21.5, 20);
 
 const TextLine Page1Lines[] = {
     {400, 40, "S – центр проецирования,"},

@@ -565,7 +565,7 @@ namespace {
 // the proportions of pages 5 and 6 in italic below their lines.
 constexpr Banded Body = FixedHeight(20.5);
 constexpr Banded ProportionHeight = FixedHeight(20);
-constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -15).Truncated();
+constexpr Banded Shift = Shift15(0, 0, 0, 0, -15).Truncated();
 
 const TextLine Page1Violet[] = {
     {422, 10, "Если отрезки не параллельны, то они либо пере-"},

@@ -330,7 +330,7 @@ namespace {
 // The pages' words in the body (Times, 20 units) in the text column, which
 // stands 20 units further left on tall screens; a title in bold, and the
 // words of a line that a formula, a sign or a ring breaks set by their gaps.
-constexpr auto TextColumn = TallShift(-20).Truncated();
+constexpr auto TextColumn = Shift165(-20).Truncated();
 constexpr SetFont TitleFont = {FixedHeight(23), Times, Bold};
 
 // Axonometry and its angle: the words in the text column, the angle φ
@@ -360,7 +360,7 @@ const PageDescription Page1 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .shift = TextColumn,
-                               .flowFonts = {.rulePen = ThinPen(Black)},
+                               .runStyle = {.rulePen = ThinPen(Black)},
                                .setLines = Page1Angle};
 MORLIN_PAGE("1.11", Page1);
 
@@ -471,7 +471,7 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
+                               .runStyle = {.ring = 3, .rulePen = ThinPen(Black)},
                                .setLines = Page4Runs};
 MORLIN_PAGE("1.11", Page4);
 
@@ -516,13 +516,13 @@ MORLIN_PAGE("1.11", Page5);
 const PageDescription Page5Formula = {.height = FixedHeight(20),
                                       .colour = BlackText,
                                       .lines = {},
-                                      .flowFonts = {.ring = 1, .rulePen = ThickPen(Black)},
+                                      .runStyle = {.ring = 1, .rulePen = ThickPen(Black)},
                                       .setLines = Page5Reduction};
 MORLIN_PAGE("1.11", Page5Formula);
 const PageDescription Page5Kinds = {.height = FixedHeight(20),
                                     .colour = DarkRedText,
                                     .lines = {},
-                                    .shift = TallShift(-10).Truncated(),
+                                    .shift = Shift165(-10).Truncated(),
                                     .colourAfter = BlackText,
                                     .setLines = Page5Formulas};
 MORLIN_PAGE("1.11", Page5Kinds);
@@ -576,7 +576,7 @@ MORLIN_PAGE("1.11", Page7);
 // full stop after it a unit after the ring, the words after a ring a blank
 // after it.
 constexpr SetRun AngleRing = RingRun(1, 5);
-constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
+constexpr RunStyle AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
 const TextLine Page8Lines[] = {
     {423, 110, "За счёт косоугольности проецирования  изобра-"},
     {405, 130, "жение вдоль одной оси сжимается.  Эта ось может"},
@@ -599,7 +599,7 @@ const PageDescription Page8 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page8Lines,
                                .shift = TextColumn,
-                               .flowFonts = AngleRings,
+                               .runStyle = AngleRings,
                                .setLines = Page8Runs};
 MORLIN_PAGE("1.11", Page8);
 
@@ -627,7 +627,7 @@ const PageDescription Page9 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page9Lines,
                                .shift = TextColumn,
-                               .flowFonts = AngleRings,
+                               .runStyle = AngleRings,
                                .setLines = Page9Runs};
 MORLIN_PAGE("1.11", Page9);
 

@@ -689,7 +689,7 @@ const SetLine Page2Formulas[] = {
 // Every page's body in one height, 10 units left on very tall screens (whole
 // pixels).
 constexpr Banded Body = FixedHeight(20);
-constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -10).Truncated();
+constexpr Banded Shift = Shift15(0, 0, 0, 0, -10).Truncated();
 
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
 MORLIN_PAGE("1.12", Page1);

@@ -970,7 +970,7 @@ const SetLine Page5Plane[] = {{405, 405, 260, BlackText, {{RunFont::Body, 0, "н
 // Every page's body in one height, 10 units left on very tall screens
 // (whole pixels), but pages 3 and 6, which are never shifted.
 constexpr Banded Body = FixedHeight(20);
-constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -10).Truncated();
+constexpr Banded Shift = Shift15(0, 0, 0, 0, -10).Truncated();
 
 // Pages 1, 4 and 7: the grey lines, then the rest in black.
 constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)

@@ -460,7 +460,7 @@ namespace {
 // The body lines' height: 21 pixels up to the scale 1.15, then 22, 23, 21.5
 // and 20.5 units over the scales 1.15, 1.35, 1.5 and 1.65; page 6 keeps 22
 // over 1.35 too.
-constexpr Banded BodyHeightOver135(double over135) { return BandedHeight(22, over135, 21.5, 20.5); }
+constexpr Banded BodyHeightOver135(double over135) { return Height15From(21, 22, over135, 21.5, 20.5); }
 constexpr Banded Body = BodyHeightOver135(23);
 constexpr Banded Page6Body = BodyHeightOver135(22);
 // The title of the pages that open a stage, at its x: parallel projection,

@@ -1101,7 +1101,7 @@ const PageDescription Page3 = {.height = FixedHeight(16),
 MORLIN_PAGE("1.4", Page3);
 
 // The page on the doubled axes of the overall box: on the smaller windows
-// its lines stand a little further left (ShiftBy), clear of the drawing.
+// its lines stand a little further left (Shift15), clear of the drawing.
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
@@ -1110,10 +1110,10 @@ const TextLine Page4Lines[] = {
     {393, 450, "щих функциональной нагрузки. Можно обойтись и"},
     {393, 470, "без внешних объекту координатных осей"},
 };
-const PageDescription Page4 = {.height = TwoLevelHeight(20.5, 19.5),
+const PageDescription Page4 = {.height = Height165(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = ShiftBy(-10),
+                               .shift = Shift15(-10),
                                .title = MongeTitle,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page4);
@@ -1128,7 +1128,7 @@ const TextLine Page5Lines[] = {
     {405, 490, "смотрим  стандартное  представление  на чертеже"},
     {405, 510, "трёхмерной геометрической фигуры."},
 };
-const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
+const PageDescription Page5 = {.height = Height165(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .title = MongeTitle,
@@ -1187,7 +1187,7 @@ const SetLine Page7Angle[] = {
 const PageDescription Page7 = {.height = FixedHeight(19.5),
                                .colour = BlackText,
                                .lines = Page7Lines,
-                               .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
+                               .runStyle = {.ring = 3, .rulePen = ThinPen(Black)},
                                .setLines = Page7Angle};
 MORLIN_PAGE("1.4", Page7);
 

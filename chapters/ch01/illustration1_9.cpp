@@ -71,7 +71,7 @@ void RedSketchLine(double x1, double y1, double x2, double y2) { Sketch.Line(Thi
 void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
     SelectTextColour(colour);
     const PageFont font = LabelPageFont(h, Times, style);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
+    PrintLines(font, lines);
 }
 
 // A line's name and its index at design places in one colour: the name in

@@ -101,4 +101,4 @@ void Text2_9Page6(int stage);
 // ------------------------------------------------------ chapter helpers
 // The body height of the text pages of 2.1, 2.2 and 2.7: 22 units up to
 // 800x600, 23 above and 22 units of the text's scale above 1.65.
-constexpr Banded PageBody2_1 = UnfittedHeight(22, 23, 22);
+constexpr Banded PageBody2_1 = Height1Unfitted(22, 23, 22);

@@ -7,8 +7,8 @@
 
 // The body heights of the chapter's text pages: PageBody2 for 2.10 and
 // 2.13-2.17, LargePageBody2 for 2.11 and 2.12.
-constexpr Banded PageBody2 = TwoLevelHeightFrom(21, 22, 21);
-constexpr Banded LargePageBody2 = TwoLevelHeightFrom(22, 23, 22);
+constexpr Banded PageBody2 = Height1From(21, 22, 21);
+constexpr Banded LargePageBody2 = Height1From(22, 23, 22);
 
 // ---------------------------------------------------------------- cards
 void Card2_10();

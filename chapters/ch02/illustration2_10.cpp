@@ -113,7 +113,7 @@ const TextLine Solution[] = {
 // The pages: a heading in blue and the lines after it in black, moved 10
 // units left above scale 1.5 (the line under the second page's heading
 // follows them).
-constexpr Banded Shift = ShiftBy(0, 0, 0, -10, -10);
+constexpr Banded Shift = Shift15(0, 0, 0, -10, -10);
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
 const PageBlock Page1Runs[] = {{.height = PageBody2, .colour = BlackText, .lines = Task, .shift = Shift}};

@@ -658,7 +658,7 @@ PageDescription BodyPage(PageItems<TextLine> lines, COLORREF colour) {
 
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
 // read in black, the other in grey, or both grey.
-constexpr Banded Page1Height = TwoLevelHeightFrom(21, 22, 20);
+constexpr Banded Page1Height = Height1From(21, 22, 20);
 const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
 // The block on surfaces in the colour given, the block on drawings after
 // it in grey.

@@ -306,7 +306,7 @@ void ParallelsInFront() {
 // ------------------------------------------------------------ text pages
 // The pages' band shift of their lines' x: -10 units above the scale 1.5,
 // -5 above 1.65.
-constexpr Banded Shift = ShiftBy(0, 0, 0, -10, -5);
+constexpr Banded Shift = Shift15(0, 0, 0, -10, -5);
 
 // The bar over the second "A" of a line ending in "A  и  A .", at design
 // y (the top of that line's text), centred over the letter where the line

@@ -614,7 +614,7 @@ namespace {
 
 // Page 6: 22 units high, 23 above scale 1 and 21.5 units of the text's
 // scale above 1.65.
-constexpr Banded Page6Height = UnfittedHeight(22, 23, 21.5);
+constexpr Banded Page6Height = Height1Unfitted(22, 23, 21.5);
 
 const TextLine Page1Lines[] = {
     {460, 320, "Если прямая принадлежит"},

@@ -369,8 +369,8 @@ namespace {
 
 // Page 1 21.5 units high and pages 2 and 3 21; 22 above scale 1.0 and 21
 // units of the text's scale above 1.65.
-constexpr Banded Page1Height = UnfittedHeight(21.5, 22, 21);
-constexpr Banded PageHeight = UnfittedHeight(21, 22, 21);
+constexpr Banded Page1Height = Height1Unfitted(21.5, 22, 21);
+constexpr Banded PageHeight = Height1Unfitted(21, 22, 21);
 
 const TextLine Page1Lines[] = {
     {425, 320, "Если известна одна проекция прямой"},

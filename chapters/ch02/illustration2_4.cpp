@@ -207,7 +207,7 @@ namespace {
 
 // 21 units high; 22 above scale 1 and 21.5 units of the text's scale above
 // 1.65.
-constexpr Banded PageHeight = UnfittedHeight(21, 22, 21.5);
+constexpr Banded PageHeight = Height1Unfitted(21, 22, 21.5);
 
 const TextLine Page1Heading[] = {{460, 270, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -384,11 +384,11 @@ constexpr COLORREF StatementColour = 4605580;
 
 // 21 units high; 22 above scale 1.0 and 22 units of the text's scale above
 // 1.65.
-constexpr Banded PageHeight = UnfittedHeight(21, 22, 22);
+constexpr Banded PageHeight = Height1Unfitted(21, 22, 22);
 // The x correction: none, 10 units left above scale 1.5 and 20 (page 7:
 // 25) above 1.65, scaled as float products.
-constexpr Banded PageShift = ShiftBy(0, 0, 0, -10, -20);
-constexpr Banded Page7Shift = ShiftBy(0, 0, 0, -10, -25);
+constexpr Banded PageShift = Shift15(0, 0, 0, -10, -20);
+constexpr Banded Page7Shift = Shift15(0, 0, 0, -10, -25);
 
 // A page of one table in black.
 constexpr PageDescription PlainPage(const PageItems<TextLine>& lines, const Banded& shift = PageShift) {

@@ -900,7 +900,7 @@ void Illustration2_6() { RunStep(Steps); }
 namespace {
 
 // 21 units high; 23 above the scale 1 and 21.5 text units above 1.65.
-constexpr Banded PageHeight = UnfittedHeight(21, 23, 21.5);
+constexpr Banded PageHeight = Height1Unfitted(21, 23, 21.5);
 
 // A page of one table, and a block of one in its own colour.
 constexpr PageDescription Page(const PageItems<TextLine>& lines, COLORREF colour = BlackText,

@@ -341,8 +341,8 @@ namespace {
 // 21 units high; 23 above scale 1 and 20 units of the text's scale above
 // 1.65.  The lines move 10 units left at scales above 1.15 up to 1.35 and 15
 // above 1.5 up to 1.65 (scaled as float products).
-constexpr Banded PageHeight = UnfittedHeight(21, 23, 20);
-constexpr Banded PageShift = ShiftBy(0, -10, 0, -15);
+constexpr Banded PageHeight = Height1Unfitted(21, 23, 20);
+constexpr Banded PageShift = Shift15(0, -10, 0, -15);
 
 // clang-format off
 const TextLine Page1Lines[] = {

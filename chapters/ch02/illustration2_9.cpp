@@ -452,7 +452,7 @@ namespace {
 
 // 21 units high; 23 above scale 1 and 22 units of the text's scale above
 // 1.65.
-constexpr Banded PageHeight = UnfittedHeight(21, 23, 22);
+constexpr Banded PageHeight = Height1Unfitted(21, 23, 22);
 
 // The stages of the three ways, up to three lines each.
 const TextLine Way1Stage1[] = {{463, 335, "– с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}};

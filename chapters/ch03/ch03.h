@@ -70,10 +70,10 @@ void Illustration3_9();
 // The body heights the chapter's pages share: banded from 21 pixels (22,
 // 22, 21.5, then 21 or 20 above 1.65), and banded from 20 (21, then 21.5 or
 // 21, 21, then 19.5 or 20; 3.15's own rule is sections_of_revolution::PageHeight).
-constexpr Banded PageBody3 = BandedHeight(22, 22, 21.5, 21);
-constexpr Banded PageBody3Tall20 = BandedHeight(22, 22, 21.5, 20);
-constexpr Banded SmallPageBody3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
-constexpr Banded SmallPageBody3Tall20 = BandedHeightFrom(20, 21, 21, 21, 20);
+constexpr Banded PageBody3 = Height15From(21, 22, 22, 21.5, 21);
+constexpr Banded PageBody3Tall20 = Height15From(21, 22, 22, 21.5, 20);
+constexpr Banded SmallPageBody3 = Height15From(20, 21, 21.5, 21, 19.5);
+constexpr Banded SmallPageBody3Tall20 = Height15From(20, 21, 21, 21, 20);
 
 void Text3_1Page1();
 void Text3_1Page2();

@@ -166,5 +166,5 @@ enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2
 extern PointTable<PointCount> TriangleCase, EllipseCase;
 }  // namespace cone
 // The body height shared by the five pages.
-constexpr Banded PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
+constexpr Banded PageHeight = Height15From(20, 21, 21, 21, 19.5);
 }  // namespace sections_of_revolution

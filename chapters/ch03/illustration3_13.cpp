@@ -122,7 +122,7 @@ const TextLine PageLines[] = {
     {448, 140, "На рис. задача упрощается тем, что один из"},
     {420, 160, "многогранников – прямая призма."},
 };
-const PageDescription Page1 = {.height = BandedHeightFrom(20, 21, 20.5, 21, 19.5),
+const PageDescription Page1 = {.height = Height15From(20, 21, 20.5, 21, 19.5),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

@@ -143,7 +143,7 @@ const TextLine Page3Lines[] = {
 
 // The pages are shifted 10 design units left above 1.65 (the product taken
 // in float, truncated).
-constexpr Banded PageShift = ShiftBy(0, 0, 0, 0, -10).Truncated();
+constexpr Banded PageShift = Shift15(0, 0, 0, 0, -10).Truncated();
 const PageDescription Page1 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page1Lines,

@@ -77,7 +77,7 @@ const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальну�
 // the bar of |Ah|, whose own blank follows it; the comma after A, each
 // subscript after its y and the full stop after the last subscript touch
 // what they follow (one unit).
-constexpr SetFont TaskIndex = SetFont(UnfittedHeight(16, 16, 16), Times, Regular);
+constexpr SetFont TaskIndex = SetFont(Height1Unfitted(16, 16, 16), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {445, 445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "|Ah| = 20"},

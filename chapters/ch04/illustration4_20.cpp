@@ -66,7 +66,7 @@ void Construct() {
 // or comma after the ring one unit clear.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
-constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
+constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {455, 455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
@@ -189,7 +189,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = BlackRings,
+                               .runStyle = BlackRings,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.20", Page1);
 
@@ -201,7 +201,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = {},
                                .blocks = Page2Text,
                                .setsTextFontHeight = true,
-                               .flowFonts = BlackRings,
+                               .runStyle = BlackRings,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.20", Page2);
 

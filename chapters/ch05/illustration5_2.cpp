@@ -95,7 +95,7 @@ const TextLine Page1Lines[] = {
 };
 // The last row's indices follow the primes they belong to, the words after
 // them their ink.
-constexpr Banded Body522 = TwoLevelHeight(22, 21);
+constexpr Banded Body522 = Height165(22, 21);
 constexpr SetFont Words = SetFont(Body522, Times, Regular);
 constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
@@ -153,7 +153,7 @@ const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = 
 const PageDescription Page3 = {.height = Body522,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = ClearShiftBelow800(2),
+                               .shift = ShiftBelow800(2),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);

@@ -182,7 +182,7 @@ MORLIN_PAGE("5.20", Page1);
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .flowFonts = {.rulePen = ThinPen(Black)},
+                               .runStyle = {.rulePen = ThinPen(Black)},
                                .setLines = Page2SetLines};
 MORLIN_PAGE("5.20", Page2);
 

@@ -171,8 +171,8 @@ const SetLine Page5SetLines[] = {
 // clang-format on
 
 // The degree rings in the pen of their page's text.
-constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
-constexpr RunFonts GreyRings = {.rulePen = ThinPen(LightGrey)};
+constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black)};
+constexpr RunStyle GreyRings = {.rulePen = ThinPen(LightGrey)};
 
 // The task: the heading in blue, its rows in black.  The solution opens
 // with its heading in blue, its rows in black or, once the next page is
@@ -183,7 +183,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Heading,
                                .blocks = Page1Rows,
                                .setsTextFontHeight = true,
-                               .flowFonts = BlackRings,
+                               .runStyle = BlackRings,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -210,14 +210,14 @@ const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
-                               .flowFonts = BlackRings,
+                               .runStyle = BlackRings,
                                .setLines = Page3SetLines};
 const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = GreyText,
                                    .lines = Page3Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
-                                   .flowFonts = GreyRings,
+                                   .runStyle = GreyRings,
                                    .setLines = Page3SetLines};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,

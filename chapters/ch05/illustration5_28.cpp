@@ -63,7 +63,7 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .shift = ShiftBy(-15),
+                               .shift = Shift15(-15),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.28", Page1);
 

@@ -51,7 +51,7 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .shift = ShiftBy(-15, -2, -10, 0, 0).Truncated(),
+                               .shift = Shift15(-15, -2, -10, 0, 0).Truncated(),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.29", Page1);
 

@@ -44,7 +44,7 @@ const TextLine Page3Lines[] = {
 
 // The pages moved by one correction of the band; the angle's alpha in the
 // Symbol face follows the words before it.
-constexpr Banded PageShift = ShiftBy(-15, -5, 0, 0, 0).Truncated();
+constexpr Banded PageShift = Shift15(-15, -5, 0, 0, 0).Truncated();
 constexpr SetFont Alpha = SetFont(FixedHeight(22), Symbol, Regular);
 const SetLine Page1SetLines[] = {{473, 473, 80, BlackText, {{RunFont::Body, 0, "углом"}, {Alpha, 10, "a.", -2}}}};
 const SetLine Page2SetLines[] = {

@@ -104,12 +104,12 @@ MORLIN_PAGE("5.31", Page1);
 // The normal's angles follow the lines, their degree rings in black.  The
 // sphere about A'' reaches near the lines' left ends: below 800x600 the
 // page's shift scales with the drawing, clear of it.
-const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+const PageDescription Page2 = {.height = Height165(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = ShiftByScaledBelow800(-16, 0, -10, 0, -10),
+                               .shift = Shift15ScaledBelow800(-16, 0, -10, 0, -10),
                                .setsTextFontHeight = true,
-                               .flowFonts = {.rulePen = ThinPen(Black)},
+                               .runStyle = {.rulePen = ThinPen(Black)},
                                .setLines = Page2Formulas};
 MORLIN_PAGE("5.31", Page2);
 

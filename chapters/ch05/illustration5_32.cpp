@@ -124,8 +124,8 @@ const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и 
 // Page 1 stands left by the page shift of the smallest screens, page 2
 // five units further left (its first line follows the plane's name).
 constexpr double NarrowShiftLeft = 15, Page2FurtherLeft = 5;
-constexpr Banded NarrowShift = ShiftBy(-NarrowShiftLeft);
-constexpr Banded Page2Shift = ShiftBy(-(NarrowShiftLeft + Page2FurtherLeft));
+constexpr Banded NarrowShift = Shift15(-NarrowShiftLeft);
+constexpr Banded Page2Shift = Shift15(-(NarrowShiftLeft + Page2FurtherLeft));
 // The rule under the statement, from its left end (moved with the page) to
 // the window's edge.
 constexpr Pt RuleStart = {385, 70};

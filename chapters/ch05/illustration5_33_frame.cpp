@@ -26,8 +26,7 @@ void FillCorners(std::initializer_list<Pt> points) {
 
 void Question(std::initializer_list<TextLine> lines) {
     SelectTextColour(BlackText);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), LabelPageFont(25, Times, Regular).height, Times, Regular,
-               0);
+    PrintLines(LabelPageFont(25, Times, Regular), lines);
 }
 
 }  // namespace transformations_quiz

@@ -35,7 +35,7 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
-constexpr Banded Body = TwoLevelHeightFromScaled(20.5, 21, 19.5);
+constexpr Banded Body = Height1Scaled(20.5, 21, 19.5);
 const TextLine Page1Heading[] = {{460, 20, "Задача:"}};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,

@@ -277,8 +277,8 @@ const PageDescription Page1 = {.height = Body6,
 const PageDescription Page2 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = ShiftBy(-20, -20, -10, -12, -15).Truncated()};
-const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = Page3Lines};
+                               .shift = Shift15(-20, -20, -10, -12, -15).Truncated()};
+const PageDescription Page3 = {.height = Height165(21, 20), .colour = BlackText, .lines = Page3Lines};
 MORLIN_PAGE("6.3", Page1);
 MORLIN_PAGE("6.3", Page2);
 MORLIN_PAGE("6.3", Page3);

@@ -110,8 +110,8 @@ const TextLine Page2Lines[] = {
 
 // The task: the heading in blue, the statement in black a word space after
 // its ink, the line under them at its own correction of the band.
-constexpr Banded Body = TwoLevelHeight(21.2, 19.5);
-constexpr Banded Page1LinesShift = ShiftBy(-20, -18, -6, -2, -2).Truncated();
+constexpr Banded Body = Height165(21.2, 19.5);
+constexpr Banded Page1LinesShift = Shift15(-20, -18, -6, -2, -2).Truncated();
 const SetLine Page1Heading[] = {
     {430,
      430,
@@ -123,10 +123,10 @@ const PageBlock Page1Rows[] = {{.height = Body, .colour = BlackText, .lines = Pa
 const PageDescription Page1 = {.height = Body,
                                .colour = BlueText,
                                .lines = {},
-                               .shift = ShiftBy(-20, -18, 0, 0, 0).Truncated(),
+                               .shift = Shift15(-20, -18, 0, 0, 0).Truncated(),
                                .blocks = Page1Rows,
                                .setLines = Page1Heading};
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = ShiftBy(-10, -10)};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift15(-10, -10)};
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 

@@ -84,7 +84,7 @@ const TextLine Page3Lines[] = {
 // statement follows the heading a word space after its ink; on both pages
 // the α and the words after it follow the words before them, and the
 // subscript of П its letter.
-constexpr Banded BodyHeight = TwoLevelHeightFromScaled(20, 21, 19.5);
+constexpr Banded BodyHeight = Height1Scaled(20, 21, 19.5);
 constexpr Banded AlphaHeight = FixedHeight(23);
 constexpr SetFont Body = SetFont(BodyHeight, Times, Regular);
 constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);

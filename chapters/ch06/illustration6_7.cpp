@@ -222,7 +222,7 @@ const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равн�
 // The names of item "1)" follow the ink of its first words "На прямых" with
 // a word space of its single blanks (5 units), each subscript touching its
 // name and the comma after it touching the subscript.
-constexpr SetFont ItemOneName = SetFont(TwoLevelHeight(21, 20), Times, Italic);
+constexpr SetFont ItemOneName = SetFont(Height165(21, 20), Times, Italic);
 constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page4Names[] = {
@@ -299,14 +299,14 @@ void Both(Pen pen, int a, int b) {
 
 // The task's page, at `shift` (the rule under the task moves with it).
 void TaskPages(double shift) {
-    if (!TextHidden) PrintPage(Page1, shift);
+    if (!TextHidden) PrintPageLower(Page1, shift);
 }
 
 // What the summary (EqualSegmentsSummed on) prints: the task and item "1)", higher.
 void SummaryPages() {
     TaskPages(SummaryPageShift);
-    PrintPage(Page2, SummaryPageShift);
-    PrintPage(Page4, SummaryPageShift);
+    PrintPageLower(Page2, SummaryPageShift);
+    PrintPageLower(Page4, SummaryPageShift);
 }
 
 // ---------------------------------------------------------- the drawing
@@ -454,7 +454,7 @@ void ParallelsThroughA() {
     Parallels();
     AMarked();
     ParallelLabels(20);
-    PrintPage(Page2, 0);
+    PrintPageLower(Page2, 0);
 }
 
 void PointsOnTheParallels() {

@@ -322,7 +322,7 @@ void LabelsAgain() {
 }
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};
-const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
+const PageDescription Page6 = {.height = Height165(21.5, 20.5),
                                .colour = BlackText,
                                .lines = Page6Lines,
                                .setsTextFontHeight = true,
@@ -354,8 +354,8 @@ const PageDescription Page2Grey = {.height = PageBody,
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const TextLine Page4Number[] = {{430, 333, "2)"}};
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour, COLORREF after,
-                               PageItems<SetLine> setLines = {}) {
+constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
+                               TableColour after, PageItems<SetLine> setLines = {}) {
     return {.height = PageBody,
             .colour = colour,
             .lines = lines,

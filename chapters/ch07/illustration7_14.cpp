@@ -298,7 +298,7 @@ const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare
 // is 15 pixels high on every client.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
-constexpr Banded BodyText = TwoLevelHeight(21, 19.5);
+constexpr Banded BodyText = Height165(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
@@ -335,7 +335,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ",  получим"}}},
     {550, 550, 165, BlueText, {{RunFont::Italic, 0, "y"},
-                           {SetFont(ConstantHeight(15), Times, Regular), 1, "2", -2},
+                           {SetFont(FixedPixelHeight(15), Times, Regular), 1, "2", -2},
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
                                 {RunFont::Italic, 5, "p", 0, BlueText},
@@ -352,7 +352,7 @@ MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
-const PageBlock Page4Runs[] = {{TwoLevelHeight(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
+const PageBlock Page4Runs[] = {{Height165(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
 // clang-format off
 const SetLine Page4SetLines[] = {
     {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},

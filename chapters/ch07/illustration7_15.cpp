@@ -489,20 +489,20 @@ constexpr COLORREF Heading = OrchidText;
 // `runs`.
 constexpr PageDescription SetLinesPage(Banded height, double indexHeight, PageItems<SetLine> setLines,
                                        PageItems<PageBlock> runs = {}) {
-    const RunFonts fonts = {.index = indexHeight};
+    const RunStyle fonts = {.index = indexHeight};
     return {.height = height,
             .colour = BlackText,
             .lines = {},
             .blocks = runs,
             .setsTextFontHeight = true,
             .colourAfter = BlackText,
-            .flowFonts = fonts,
+            .runStyle = fonts,
             .setLines = setLines};
 }
 // The body height of the pages but the third, and of the third; the
 // height of the indices of the pages but the fourth, and of the fourth's.
-constexpr Banded PageHeight = TwoLevelHeight(21, 19.5);
-constexpr Banded Page3Height = TwoLevelHeight(21, 20);
+constexpr Banded PageHeight = Height165(21, 19.5);
+constexpr Banded Page3Height = Height165(21, 20);
 constexpr double PageIndexHeight = 15;
 constexpr double Page4IndexHeight = 14;
 

@@ -15,15 +15,15 @@ namespace {
 const View d(DesignUnits);
 
 // The pages' names in italic, their plane signs in the Symbol face.
-constexpr RunFonts Signs25 = {.sign = 25, .italic = 22};
-constexpr RunFonts Signs24 = {.sign = 24, .italic = 22};
+constexpr RunStyle Signs25 = {.sign = 25, .italic = 22};
+constexpr RunStyle Signs24 = {.sign = 24, .italic = 22};
 
 // The white panel of the numbered stages.
 void Panel() { WhiteToBottomRight(400, 400); }
 
 // ------------------------------------------------------------- page 1
 // The point K is written with its sign, a small black dot between brackets.
-constexpr RunFonts TaskFonts = {.sign = 25, .ring = 2, .italic = 22};
+constexpr RunStyle TaskFonts = {.sign = 25, .ring = 2, .italic = 22};
 // clang-format off
 const SetLine Task[] = {
     {405, 405, 310, NavyText, {{RunFont::Body, 0, "Задача:"}}},
@@ -45,7 +45,7 @@ const PageDescription Page1 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = TaskFonts,
+                               .runStyle = TaskFonts,
                                .setLines = Task};
 MORLIN_PAGE("8.13", Page1);
 // The statement from the stage of page 7 on.
@@ -53,7 +53,7 @@ const PageDescription RaisedPage1 = {.height = SteppedBody8,
                                      .colour = BlackText,
                                      .lines = {},
                                      .setsTextFontHeight = true,
-                                     .flowFonts = TaskFonts,
+                                     .runStyle = TaskFonts,
                                      .setLines = Task,
                                      .setLinesLower = -StatementRise};
 
@@ -75,7 +75,7 @@ const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Idea,
                                .setsTextFontHeight = true,
-                               .flowFonts = Signs24,
+                               .runStyle = Signs24,
                                .setLines = IdeaAxis};
 MORLIN_PAGE("8.13", Page2);
 
@@ -104,7 +104,7 @@ const PageDescription Page3 = {.height = SteppedBody8,
                                .lines = {},
                                .blocks = Stage1Runs,
                                .setsTextFontHeight = true,
-                               .flowFonts = Signs25,
+                               .runStyle = Signs25,
                                .setLines = Stage1First};
 MORLIN_PAGE("8.13", Page3);
 // The second line with the plane ABC; the fourth, after the planes of the
@@ -155,7 +155,7 @@ const PageDescription Page4 = {.height = SteppedBody8,
                                .setsTextFontHeight = true,
                                .heading = Stage2Numbers,
                                .headingColour = NavyText,
-                               .flowFonts = Signs25,
+                               .runStyle = Signs25,
                                .setLines = Stage2Planes};
 MORLIN_PAGE("8.13", Page4);
 
@@ -163,7 +163,7 @@ MORLIN_PAGE("8.13", Page4);
 // The system of planes П1/П2, each П with its bar and index: the signs
 // stand two units up, so that each bar runs between their tops and the line
 // above.
-constexpr RunFonts Stage4Fonts = {.sign = 24, .index = 17, .italic = 22};
+constexpr RunStyle Stage4Fonts = {.sign = 24, .index = 17, .italic = 22};
 // clang-format off
 const SetLine Stage4[] = {
     {406, 406, 400, NavyText, {{RunFont::Body, 0, "4) "},
@@ -189,7 +189,7 @@ const PageDescription Page5 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Stage4Fonts,
+                               .runStyle = Stage4Fonts,
                                .setLines = Stage4};
 MORLIN_PAGE("8.13", Page5);
 
@@ -253,7 +253,7 @@ MORLIN_PAGE("8.13", Page7);
 // TextShiftY (from the stage of page 7 on); its rule under it moves with it.
 void Text8_13Page1() {
     const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
-    if (!PrintPageSetLines(page, 0, 0, 0)) return;
+    if (!PrintSetLinesAlone(page, 0, 0, 0)) return;
     SelectTextColour(BlackText);
     RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.setLinesLower);
 }
@@ -286,6 +286,6 @@ void Text8_13Page6() {
 }
 
 void Text8_13Page7() {
-    if (!PrintPageSetLines(RaisedStage5, 0, 0, 0)) return;
+    if (!PrintSetLinesAlone(RaisedStage5, 0, 0, 0)) return;
     PrintPage(Page7);
 }

@@ -249,7 +249,7 @@ void Illustration8_16() { RunStep(Steps); }
 namespace {
 
 // The body: 20.5 design units up to the scale 1.15, 21 above, 19.5 above 1.65.
-constexpr Banded Body = BandedHeightFromScaled(20.5, 21, 21, 21, 19.5);
+constexpr Banded Body = Height15Scaled(20.5, 21, 21, 21, 19.5);
 
 const TextLine Page1Title[] = {{490, 160, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -326,7 +326,7 @@ void Illustration8_17() { RunStep(Steps); }
 namespace {
 
 // The body: 20.5 design units up to the scale 1.15, 21 above, 20 above 1.65.
-constexpr Banded Body = BandedHeightFromScaled(20.5, 21, 21, 21, 20);
+constexpr Banded Body = Height15Scaled(20.5, 21, 21, 21, 20);
 
 const TextLine Page1Title[] = {{415, 40, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -62,7 +62,7 @@ void Illustration9_14();
 // ------------------------------------------------------------ text pages
 // The body of the pages of 9.11 and 9.12: 20 pixels up to a scale of 1.15,
 // then 20.5, 20.5, 21 and 19.5 by band.
-constexpr Banded SurfaceBody = BandedHeightFrom(20, 20.5, 20.5, 21, 19.5);
+constexpr Banded SurfaceBody = Height15From(20, 20.5, 20.5, 21, 19.5);
 
 void Text9_1Page1();
 void Text9_2Page1();

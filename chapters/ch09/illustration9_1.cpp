@@ -131,7 +131,7 @@ void SphereAndLineViews(double xHeight) {
 // A red mark MarkShift right of and below a point of the horizontal view.
 void ShiftedRedDot(Pt p) { Plan.Dots(ThinPen(Red), ColorBrush(Red), {p + Pt{MarkShift, MarkShift}}, 3); }
 
-const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
+const PageDescription Page1 = {.height = Height15From(21, 22, 22, 22, 21),
                                .colour = BlackText,
                                .lines = PageLines,
                                .setsTextFontHeight = true};

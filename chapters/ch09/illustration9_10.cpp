@@ -112,7 +112,7 @@ const TextLine Page4Lines[] = {
     {460, 510, "провести  двумя  способами."},
 };
 
-constexpr Banded Body = BandedHeight(21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body = Height15From(21, 21.5, 21.5, 21.5, 20.5);
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.10", Page1);
 const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};

@@ -113,7 +113,7 @@ const TextLine PageLines[] = {
     {418, 400, "видимости  конуса."},
 };
 
-constexpr Banded Body = BandedHeight(22, 22, 22, 20.5);
+constexpr Banded Body = Height15From(21, 22, 22, 22, 20.5);
 constexpr Banded Symbols = FixedHeight(24);
 // The blue names set into the lines (the Sigmas of the Symbol face, the
 // italic letters): each a word space after the words before it, the words

@@ -34,7 +34,7 @@ void Illustration10_21();
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.20 and 10.21: trunc(TextScaleY * 20.5) up to
 // the scale 1.15, 21.5 above it, 20 above 1.65.
-constexpr Banded SteppedBody10 = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20);
+constexpr Banded SteppedBody10 = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20);
 
 void Text10_14Page1();
 void Text10_14Page2();

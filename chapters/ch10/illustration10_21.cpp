@@ -191,7 +191,7 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page1 = {.height = SteppedBody10, .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("10.21", Page1);
-const PageDescription Page2 = {.height = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5),
+const PageDescription Page2 = {.height = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20.5),
                                .colour = BlackText,
                                .lines = Page2Lines};
 MORLIN_PAGE("10.21", Page2);

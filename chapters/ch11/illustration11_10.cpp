@@ -264,7 +264,7 @@ namespace {
 
 // The page of 11.10, printed beside the projections at first (page 1) and
 // at the top left after the screen is cleared (page 2).
-constexpr Banded SpherePageBody = BandedHeightFromScaled(21, 21.5, 21.5, 21.5, 20);
+constexpr Banded SpherePageBody = Height15Scaled(21, 21.5, 21.5, 21.5, 20);
 
 // clang-format off
 const TextLine Page1Lines[] = {

@@ -7,7 +7,7 @@ constexpr COLORREF Heading = 13107350;
 
 // The body height of pages 11 and 12 (pages 1 to 9 are in PageBody, page 10
 // in SteppedBody11).
-constexpr Banded RuleC = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 19.5);
+constexpr Banded RuleC = Height15Scaled(20.5, 21.5, 21.5, 21.5, 19.5);
 
 // The formulas' letters (Times italic) and Greek letters (Symbol), at the
 // formula height.

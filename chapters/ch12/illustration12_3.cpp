@@ -262,7 +262,7 @@ void ObliqueAxesAndDots() {
 // Pages 1 to 3 as set lines: a value after an "=" follows the ink of
 // the formula, seven units clear; an index half a unit after its letter,
 // the "=" after it five units on; a degree ring two units after its number.
-constexpr RunFonts PageRuns = {.italic = 23};
+constexpr RunStyle PageRuns = {.italic = 23};
 constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
 constexpr SetRun Degree = FilledRingRun(2, 5);
@@ -303,10 +303,10 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy(-10, 0, 0, 0, -10),
+                               .shift = Shift15(-10, 0, 0, 0, -10),
                                .title = {520, 25, "Прямоугольная изометрия", 23, BlueText},
                                .setsTextFontHeight = true,
-                               .flowFonts = PageRuns,
+                               .runStyle = PageRuns,
                                .setLines = Page1Lines};
 MORLIN_PAGE("12.3", Page1);
 
@@ -346,7 +346,7 @@ const PageDescription Page2 = {.height = Body12,
                                .blocks = Page2Title,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flowFonts = PageRuns,
+                               .runStyle = PageRuns,
                                .setLines = Page2Lines};
 MORLIN_PAGE("12.3", Page2);
 const TextLine Page2RestLines[] = {
@@ -396,7 +396,7 @@ const PageDescription Page3 = {.height = Body12,
                                .blocks = Page3Title,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flowFonts = PageRuns,
+                               .runStyle = PageRuns,
                                .setLines = Page3Lines};
 MORLIN_PAGE("12.3", Page3);
 

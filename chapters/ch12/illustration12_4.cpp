@@ -51,7 +51,7 @@ const TextLine Page3Lines[] = {
 // The pages' body: 20.5 at 800x600 and below, 21 above 1.15, 20.5 above
 // 1.35 (the column's widest lines reach the right margin at 21 there),
 // 19.5 above 1.65.
-constexpr Banded ColumnBody = BandedHeightFromScaled(20.5, 21, 20.5, 20.5, 19.5);
+constexpr Banded ColumnBody = Height15Scaled(20.5, 21, 20.5, 20.5, 19.5);
 const PageDescription Page1 = {.height = ColumnBody, .colour = BlackText, .lines = Page1Lines};
 const PageDescription Page2 = {.height = ColumnBody, .colour = BlackText, .lines = Page2Lines};
 const PageDescription Page3 = {.height = ColumnBody, .colour = BlackText, .lines = Page3Lines};

@@ -215,7 +215,7 @@ constexpr double StageMarkRoom = 1;
 // StagePieceRoom, as far as puts it that far after that ink: the pieces'
 // glyphs grow by whole pixel heights, faster than their places at some
 // sizes.
-double PieceShift(const StagePiece& p) { return ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels(); }
+double PieceShift(const StagePiece& p) { return Shift15(0, 0, 0, 0, p.shift).Truncated().Pixels(); }
 std::vector<double> StagePieceMoves(const Stage& stage) {
     std::vector<double> xs(stage.count), moves(stage.count);
     std::vector<int> order(stage.count);

@@ -14,10 +14,10 @@
 // ------------------------------------------------------------ the pages
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
 // TextScaleY) above the scale 1.15, trunc(20.5 * TextScaleY) again above 1.65.
-constexpr Banded Ch14Body = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Ch14Body = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20.5);
 // The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
 // 22 above the scale 1.15, 21.5 above 1.5, 20.5 above 1.65.
-constexpr Banded Ch14BodyWide = BandedHeightFromScaled(21, 22, 22, 21.5, 20.5);
+constexpr Banded Ch14BodyWide = Height15Scaled(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
 constexpr Banded Ch14Greek = FixedHeight(22);
 constexpr Banded Ch14Index = FixedHeight(15);
@@ -26,7 +26,7 @@ constexpr Banded Ch14Index = FixedHeight(15);
 // subscript, a prime or a comma a unit clear of the ink before it (half a
 // unit truncates to no pixel on the 800x600 client and to none in some
 // places above it, where a comma then touches an italic letter's foot).
-constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank};
+constexpr RunStyle Ch14Runs = {.space = RunSpace::OneBlank};
 
 // The form of most pages of the chapter: the black body at `height`, no
 // text lines, its lines set by their gaps, the body height left in
@@ -36,8 +36,8 @@ constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank};
 struct ProblemPageForm {
     Banded height = Ch14Body;
     SeparatorRule rule = {};
-    RunFonts flowFonts = DefaultRunFonts;
-    COLORREF colourAfter = KeepColour;
+    RunStyle runStyle = DefaultRunStyle;
+    TableColour colourAfter = KeepColour;
 };
 constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm form = {}) {
     return {.height = form.height,
@@ -46,7 +46,7 @@ constexpr PageDescription ProblemPage(PageItems<SetLine> lines, ProblemPageForm 
             .setsTextFontHeight = true,
             .colourAfter = form.colourAfter,
             .rule = form.rule,
-            .flowFonts = form.flowFonts,
+            .runStyle = form.runStyle,
             .setLines = lines};
 }
 

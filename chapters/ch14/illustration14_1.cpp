@@ -29,11 +29,11 @@ constexpr int StepCount = 15;
 // ------------------------------------------------------------------ pages
 // Body of 22 (21 above the scale 1.65); the letters set into the lines follow
 // the measured prose one blank after it.
-constexpr Banded Body = TwoLevelHeight(22, 21);
+constexpr Banded Body = Height165(22, 21);
 // Names in italic at the body's height on the first page, at 22 on the
 // others; a subscript or a comma half a unit clear of the ink before it.
-constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank};
-constexpr RunFonts Page24Runs = {.index = 16, .italic = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.space = RunSpace::OneBlank};
+constexpr RunStyle Page24Runs = {.index = 16, .italic = 22, .space = RunSpace::OneBlank};
 
 // The second line: the triangle's name, the words, the vertex on a.
 // clang-format off
@@ -48,7 +48,7 @@ const SetLine Page1Lines[] = {
 };
 // clang-format on
 const PageDescription Page1 = ProblemPage(Page1Lines,
-                                          {.height = Body, .flowFonts = Page1Runs, .colourAfter = BlackText});
+                                          {.height = Body, .runStyle = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.1", Page1);
 
 // clang-format off
@@ -61,7 +61,7 @@ const SetLine Page2Lines[] = {
     {25, 25, 180, BlackText, {{RunFont::Body, 0, "сферу, касается её или проходит мимо."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Body, .flowFonts = Page24Runs});
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Body, .runStyle = Page24Runs});
 MORLIN_PAGE("14.1", Page2);
 
 const TextLine Page3Number[] = {{35, 210, "1)"}};
@@ -99,7 +99,7 @@ const PageDescription Page4 = {.height = Body,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page24Runs,
+                               .runStyle = Page24Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.1", Page4);
 

@@ -34,11 +34,11 @@ constexpr double ArrowLength = 9, UprightSlope = 200, SignSide = 13, SignDot = 2
 constexpr double FBack = 50, FShortOfNormal = 15, HBack = 80, HPastBase = 20, FPlanPast = 30, HFrontPast = 50;
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = BandedHeightFromScaled(21, 22, 22, 22, 20.5);
+constexpr Banded Body1 = Height15Scaled(21, 22, 22, 22, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
-constexpr RunFonts Page2Runs = {.index = 15, .space = RunSpace::OneBlank};
-constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank};
+constexpr RunStyle Page2Runs = {.index = 15, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.index = 15, .space = RunSpace::OneBlank};
 
 const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -68,7 +68,7 @@ const SetLine Page2Lines[] = {
 };
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Lines,
-                                          {.height = PageBody, .rule = StatementRule(414, 85), .flowFonts = Page2Runs});
+                                          {.height = PageBody, .rule = StatementRule(414, 85), .runStyle = Page2Runs});
 MORLIN_PAGE("14.10", Page2);
 
 // clang-format off
@@ -86,7 +86,7 @@ const SetLine Page3Lines[] = {
     {415, 415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .flowFonts = Page3Runs});
+const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .runStyle = Page3Runs});
 MORLIN_PAGE("14.10", Page3);
 
 const TextLine Page4Lines[] = {

@@ -29,7 +29,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -38,7 +38,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(405, 65),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.11", Page1);
 
@@ -52,8 +52,8 @@ const SetLine Page2Lines[] = {
                                 WithinBlanks(RunFont::Italic, " M.")}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
@@ -66,7 +66,7 @@ const SetLine Page3Lines[] = {
     {428, 428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -74,7 +74,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.11", Page3);
 
@@ -91,7 +91,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -99,7 +99,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.11", Page4);
 
@@ -114,7 +114,7 @@ const SetLine Page5Lines[] = {
     {428, 428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -122,7 +122,7 @@ const PageDescription Page5 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.11", Page5);
 

@@ -38,7 +38,7 @@ const SetLine Page1Lines[] = {
     {425, 425, 60, BlackText, {{RunFont::Body, 0, "Сколько решений может иметь задача?"}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -47,7 +47,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(405, 85),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.12", Page1);
 
@@ -72,7 +72,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Italic, " a, b.")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -80,7 +80,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.12", Page3);
 
@@ -95,7 +95,7 @@ const SetLine Page4Lines[] = {
     {435, 435, 320, BlackText, {{RunFont::Body, 0, "и есть искомые центры сфер."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -103,7 +103,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.12", Page4);
 

@@ -42,7 +42,7 @@ const SetLine Page1Lines[] = {
     {465, 465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -51,7 +51,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(445, 85),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.13", Page1);
 
@@ -65,8 +65,8 @@ const SetLine Page2Lines[] = {
     {445, 445, 170, BlackText, {{RunFont::Body, 0, "касания сферы и прямой."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
 MORLIN_PAGE("14.13", Page2);
 
 const TextLine Page3Number[] = {{458, 200, "1)"}};
@@ -79,7 +79,7 @@ const SetLine Page3Lines[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.index = 16, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -87,7 +87,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.13", Page3);
 
@@ -103,14 +103,14 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 1, ", 1'',  1'"}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.italic = 21};
+constexpr RunStyle Page4Runs = {.italic = 21};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.13", Page4);
 

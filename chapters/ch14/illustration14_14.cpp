@@ -27,7 +27,7 @@ constexpr double GroundY = 290;
 constexpr double Unit = 2.3;
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = BandedHeightFromScaled(21, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body1 = Height15Scaled(21, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -55,8 +55,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 1, "BC", 1}, {RunFont::Symbol, 1, ")."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = Page2Runs});
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
@@ -68,7 +68,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -76,7 +76,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.14", Page3);
 
@@ -92,7 +92,7 @@ const SetLine Page4Lines[] = {
     {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -100,7 +100,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.14", Page4);
 
@@ -114,7 +114,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -122,7 +122,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.14", Page5);
 

@@ -31,7 +31,7 @@ const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary vi
 const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body = BandedHeightFromScaled(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
@@ -47,7 +47,7 @@ const SetLine Page1Lines[] = {
                              {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -55,7 +55,7 @@ const PageDescription Page1 = {.height = Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.15", Page1);
 
@@ -68,7 +68,7 @@ const SetLine Page2Lines[] = {
                               WithinBlanks(RunFont::Italic, " B"), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page2Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -76,7 +76,7 @@ const PageDescription Page2 = {.height = Body,
                                .colourAfter = BlackText,
                                .heading = Page2Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page2Runs,
+                               .runStyle = Page2Runs,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.15", Page2);
 
@@ -93,7 +93,7 @@ const SetLine Page3Lines[] = {
     {40, 40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -101,7 +101,7 @@ const PageDescription Page3 = {.height = Body,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.15", Page3);
 

@@ -50,7 +50,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Body, " 2 : 3.", 0, GivenBlue)}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -59,7 +59,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(437, 75),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.16", Page1);
 
@@ -96,8 +96,8 @@ const SetLine Page3Lines[] = {
     {440, 440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page3 = ProblemPage(Page3Lines, {.flowFonts = Page3Runs});
+constexpr RunStyle Page3Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
+const PageDescription Page3 = ProblemPage(Page3Lines, {.runStyle = Page3Runs});
 MORLIN_PAGE("14.16", Page3);
 
 const TextLine Page4Lines[] = {

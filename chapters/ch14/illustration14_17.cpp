@@ -44,9 +44,9 @@ const SetLine Page1Lines[] = {
     {460, 460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 21, .index = 14, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
-    Page1Lines, {.rule = StatementRule(442, 95), .flowFonts = Page1Runs, .colourAfter = BlackText});
+    Page1Lines, {.rule = StatementRule(442, 95), .runStyle = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.17", Page1);
 
 // clang-format off
@@ -64,9 +64,9 @@ const SetLine Page2Lines[] = {
     {440, 440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
                                 {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
-constexpr RunFonts Page2Runs =
+constexpr RunStyle Page2Runs =
     {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = Page2Runs});
+const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = Page2Runs});
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
@@ -83,7 +83,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Italic, " M'N'"), {RunFont::Body, 2, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -91,7 +91,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page3Numbers,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.17", Page3);
 
@@ -115,7 +115,7 @@ const SetLine Page4Lines[] = {
 // Subscripts ten units below the line, half a unit clear of their letter,
 // the name after a subscript a unit clear of it; the signs after a
 // subscript a blank after it.
-constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -123,7 +123,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page4Numbers,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.17", Page4);
 
@@ -148,7 +148,7 @@ const SetLine Page5Lines[] = {
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
-constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -156,7 +156,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.17", Page5);
 
@@ -169,7 +169,7 @@ const SetLine Page6Lines[] = {
                                 {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
-constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
+constexpr RunStyle Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank};
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -177,7 +177,7 @@ const PageDescription Page6 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page6Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page6Runs,
+                               .runStyle = Page6Runs,
                                .setLines = Page6Lines};
 MORLIN_PAGE("14.17", Page6);
 

@@ -54,7 +54,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " – верхняя  из  них.")}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(445, 95), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(445, 95), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.18", Page1);
 
 // clang-format off
@@ -78,7 +78,7 @@ const SetLine Page2Runs[] = {
     {450, 450, 345, BlackText, {{RunFont::Body, 0, "ус  вписанной  сферы."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.18", Page2);
 
 // Read off the table: R, the inscribed sphere, |O'1'|.

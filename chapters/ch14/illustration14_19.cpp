@@ -50,7 +50,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 55), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 55), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.19", Page1);
 
 // clang-format off
@@ -69,7 +69,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " по принадлежности.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.19", Page2);
 
 // -------------------------------------------------------------- construction

@@ -35,8 +35,8 @@ constexpr double TopRise = 230, AxisTopRise = 255;       // the upper base and t
 constexpr double M2PlanNudge = 1;                        // m2' drawn a unit right of its centre's link line
 
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = BandedHeightFromScaled(21, 23, 23, 21.5, 21);
-constexpr Banded Body2 = BandedHeightFromScaled(21, 22, 22, 21.5, 21);
+constexpr Banded Body1 = Height15Scaled(21, 23, 23, 21.5, 21);
+constexpr Banded Body2 = Height15Scaled(21, 22, 22, 21.5, 21);
 
 const TextLine Page1Lines[] = {
     {450, 66, "цилиндр. Найти недостающую"},

@@ -130,7 +130,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .setsTextFontHeight = true,
                                .rule = StatementRule(460, 115),
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
+                               .runStyle = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.20", Page1);
 
@@ -153,7 +153,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank},
+                               .runStyle = {.ring = 2.5, .space = RunSpace::OneBlank},
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.20", Page2);
 
@@ -168,7 +168,7 @@ const SetLine Page3Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.20", Page3);
 
 // clang-format off
@@ -189,7 +189,7 @@ const SetLine Page4Runs[] = {
     {530, 530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.20", Page4);
 
 // A label of a projection on П4: the letters and the bar over them.

@@ -50,7 +50,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "найти  точку  встречи."}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 115), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 115), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.21", Page1);
 
 // clang-format off
@@ -70,7 +70,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 265, BlackText, {{RunFont::Body, 0, "дикулярной  основанию"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.21", Page2);
 
 // clang-format off
@@ -80,7 +80,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AB, |AM| = |MB|")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.21", Page3);
 
 // clang-format off
@@ -94,7 +94,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
+                               .runStyle = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.21", Page4);
 
@@ -112,7 +112,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
+                               .runStyle = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.21", Page5);
 

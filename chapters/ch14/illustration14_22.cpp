@@ -118,7 +118,7 @@ const SetLine Page1Runs[] = {
                                 {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 135), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.22", Page1);
 
 // clang-format off
@@ -136,7 +136,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
@@ -147,7 +147,7 @@ const SetLine Page3Runs[] = {
     {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.22", Page3);
 
 // clang-format off
@@ -163,7 +163,7 @@ const SetLine Page4Runs[] = {
     {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.22", Page4);
 
 // "y   − y" with the indices B and A, at a point plus a design offset: each

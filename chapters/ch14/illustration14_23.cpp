@@ -53,7 +53,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|.")}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.23", Page1);
 
 // clang-format off
@@ -66,7 +66,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " |B''C''|  =  |BC|.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.23", Page2);
 
 // clang-format off
@@ -77,7 +77,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " i")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.23", Page3);
 
 // clang-format off
@@ -90,7 +90,7 @@ const SetLine Page4Runs[] = {
     {480, 480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.23", Page4);
 
 // clang-format off
@@ -101,7 +101,7 @@ const SetLine Page5Runs[] = {
     {460, 460, 305, GivenBlue, {{RunFont::Body, 0, "Решений  –  два  варианта"}}},
 };
 // clang-format on
-const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs, .colourAfter = GivenBlue});
+const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs, .colourAfter = GivenBlue});
 MORLIN_PAGE("14.23", Page5);
 
 Pt TurnedB() { return Pt{P[Turned].x, P[B].z}; }  // B̄''

@@ -56,7 +56,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "зонтали"}, WithinBlanks(RunFont::Italic, " h.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.24", Page1);
 
 // clang-format off
@@ -66,7 +66,7 @@ const SetLine Page2Runs[] = {
     {480, 480, 125, BlackText, {{RunFont::Body, 0, "угольника"}, WithinBlanks(RunFont::Italic, " ABC")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.24", Page2);
 
 // clang-format off
@@ -78,7 +78,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5|AB|")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.24", Page3);
 
 // clang-format off
@@ -96,7 +96,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.sign = 23, .space = RunSpace::OneBlank},
+                               .runStyle = {.sign = 23, .space = RunSpace::OneBlank},
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.24", Page4);
 

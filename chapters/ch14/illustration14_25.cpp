@@ -61,7 +61,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.25", Page1);
 
 // clang-format off
@@ -78,7 +78,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " b")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.25", Page2);
 
 // clang-format off
@@ -100,7 +100,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.25", Page3);
 
 // clang-format off
@@ -112,7 +112,7 @@ const SetLine Page4Runs[] = {
     {470, 470, 330, BlackText, {{RunFont::Body, 0, "вдоль направления"}, WithinBlanks(RunFont::Italic, " AL")}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.25", Page4);
 
 // clang-format off
@@ -122,7 +122,7 @@ const SetLine Page5Runs[] = {
     {500, 500, 380, BlackText, {{RunFont::Italic, 0, "BC || AD,  CD || AB"}}},
 };
 // clang-format on
-const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.25", Page5);
 
 // Read off the table: b'' ∥ f'' and b' ∥ h'; A''L'' and A'L'; |AB|, the

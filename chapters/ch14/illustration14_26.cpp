@@ -57,7 +57,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " h' || A'C'.")}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 75), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page1);
 
 // clang-format off
@@ -85,7 +85,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 245, BlackText, {{RunFont::Body, 0, "ружностью  радиуса"}, WithinBlanks(RunFont::Italic, " R.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page2);
 
 // clang-format off
@@ -104,7 +104,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " m ="), WithinBlanks(RunFont::Symbol, " S З G", -2)}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page3);
 
 // clang-format off
@@ -124,7 +124,7 @@ const SetLine Page4Runs[] = {
     {480, 480, 530, BlackText, {{RunFont::Body, 0, "Дальнейшее ясно из построения."}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page4);
 
 // A label at a design place in Times (italic 3 or normal 0), with a bar

@@ -51,7 +51,7 @@ const SetLine Page1Runs[] = {
                                {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 76), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(460, 76), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.27", Page1);
 
 // clang-format off
@@ -67,7 +67,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " З (S З L)", -2)}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.27", Page2);
 
 // clang-format off
@@ -77,7 +77,7 @@ const SetLine Page3Runs[] = {
     {460, 460, 200, BlackText, {{RunFont::Body, 0, "ника"}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.27", Page3);
 
 // clang-format off
@@ -92,7 +92,7 @@ const SetLine Page4Runs[] = {
     {660, 660, 338, BlackText, {{RunFont::Italic, 0, "=>  B (B', B'')"}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.27", Page4);
 
 // clang-format off
@@ -104,7 +104,7 @@ const SetLine Page5Runs[] = {
     {460, 460, 405, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O")}},
 };
 // clang-format on
-const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.27", Page5);
 
 // Read off the table: f'', to which a'' is parallel, and h', to which a' is

@@ -53,7 +53,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 75), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 75), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.28", Page1);
 
 // clang-format off
@@ -69,7 +69,7 @@ const SetLine Page2Runs[] = {
     {435, 435, 145, BlackText, {{RunFont::Body, 0, "квадрата"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.28", Page2);
 
 // clang-format off
@@ -83,7 +83,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " A'C'")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.28", Page3);
 
 // clang-format off
@@ -96,7 +96,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''")}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.28", Page4);
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view

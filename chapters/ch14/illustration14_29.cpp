@@ -96,7 +96,7 @@ const SetLine Page1Runs[] = {
     {450, 450, 70, BlackText, {{RunFont::Body, 0, "ризонтальной  плоскости  проекций."}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 95), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(435, 95), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.29", Page1);
 
 // clang-format off
@@ -108,7 +108,7 @@ const SetLine Page2Runs[] = {
     {435, 435, 145, BlackText, {{RunFont::Body, 0, "кажения."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.29", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
@@ -125,7 +125,7 @@ const SetLine Page3Runs[] = {
     {530, 530, 195, BlackText, {{RunFont::Italic, 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.29", Page3);
 
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from

@@ -26,7 +26,7 @@ constexpr double CircleRadius = 63;                   // the given horizontal ci
 constexpr double AxisY = 300;                         // the axis X of the two views
 constexpr double PlanAxisY = AxisY + BaseSemiB + 30;  // the plan's centre line, through S', O' and the base's centre
 // ------------------------------------------------------------------ pages
-constexpr Banded Body1 = BandedHeightFromScaled(21, 22, 22, 21.5, 21);
+constexpr Banded Body1 = Height15Scaled(21, 22, 22, 21.5, 21);
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
 // clang-format off

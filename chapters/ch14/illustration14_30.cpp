@@ -89,7 +89,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " ABCD.")}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 35), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 35), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.30", Page1);
 
 // clang-format off
@@ -99,7 +99,7 @@ const SetLine Page2Runs[] = {
     {440, 440, 85, BlackText, {{RunFont::Body, 0, "гоналями  проецируется  без  искажения."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.30", Page2);
 
 // clang-format off
@@ -116,7 +116,7 @@ const SetLine Page3Runs[] = {
     {460, 460, 260, BlackText, {{RunFont::Body, 0, "екцию  ромба"}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.30", Page3);
 
 // A label of the new view with its bar, both at offsets from entry i.

@@ -45,7 +45,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " f'.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 80), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(440, 80), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.31", Page1);
 
 // clang-format off
@@ -60,7 +60,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " делит отрезок пополам.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.31", Page2);
 
 // clang-format off
@@ -70,7 +70,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.31", Page3);
 
 // clang-format off
@@ -83,7 +83,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Italic, " f''   =>   K''")}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.31", Page4);
 
 // clang-format off
@@ -97,7 +97,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
 };
 // clang-format on
-const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.31", Page5);
 
 // -------------------------------------------------------------- construction

@@ -41,7 +41,7 @@ const SetLine Page1Runs[] = {
     {430, 430, 50, BlackText, {{RunFont::Body, 0, "фронтали."}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.32", Page1);
 
 // clang-format off
@@ -53,7 +53,7 @@ const SetLine Page2Runs[] = {
     {430, 430, 125, BlackText, {{RunFont::Body, 0, "угла между проекциями заданных прямых."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.32", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
@@ -77,7 +77,7 @@ const SetLine Page3Runs[] = {
     {450, 450, 260, BlackText, {{RunFont::Body, 0, "как  биссектрисы  две."}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at design offsets from entry i of the plan.

@@ -42,7 +42,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.33", Page1);
 
 // clang-format off
@@ -60,7 +60,7 @@ const SetLine Page2Runs[] = {
     {440, 440, 165, BlackText, {{RunFont::Body, 0, "пройдёт  искомая  прямая."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.33", Page2);
 
 // clang-format off
@@ -71,7 +71,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " d")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.33", Page3);
 
 // clang-format off
@@ -84,7 +84,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " b,  b || a.")}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.33", Page4);
 
 // -------------------------------------------------------------- construction

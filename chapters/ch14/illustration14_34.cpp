@@ -45,7 +45,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " |AB|.", 0, GivenBlue)}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page1);
 
 // clang-format off
@@ -58,7 +58,7 @@ const SetLine Page2Runs[] = {
     {430, 430, 185, BlackText, {{RunFont::Body, 0, "стояний."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
@@ -72,7 +72,7 @@ const SetLine Page3Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page3);
 
 // clang-format off
@@ -88,7 +88,7 @@ const SetLine Page4Runs[] = {
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ")"}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page4);
 
 // clang-format off
@@ -100,7 +100,7 @@ const SetLine Page5Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page5 = ProblemPage(Page5Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page5);
 
 // clang-format off
@@ -112,7 +112,7 @@ const SetLine Page6Runs[] = {
     {460, 460, 345, BlackText, {{RunFont::Body, 0, "является  проекцией  искомой  прямой"}}},
 };
 // clang-format on
-const PageDescription Page6 = ProblemPage(Page6Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page6 = ProblemPage(Page6Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.34", Page6);
 
 // The label of entry i of the plan (or of П4) with a bar over it, from

@@ -48,7 +48,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Symbol, " Р", -2), {RunFont::Italic, 1, "D'B'C'."}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(420, 77), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.35", Page1);
 
 // clang-format off
@@ -62,7 +62,7 @@ const SetLine Page2Runs[] = {
                                 {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, ").", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.35", Page2);
 
 // clang-format off
@@ -78,7 +78,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Italic, " B'D'  =>"), WithinBlanks(RunFont::Body, " 1',  2'")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.35", Page3);
 
 // clang-format off
@@ -88,7 +88,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Italic, " =>  B''A'',  B''C''")}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.35", Page4);
 
 Pt DFront() { return Pt{P[A].x, P[D].z}; }  // D''

@@ -40,7 +40,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " –  его  биссектриса.")}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 57), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 57), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.36", Page1);
 
 // clang-format off
@@ -52,7 +52,7 @@ const SetLine Page2Runs[] = {
     {441, 441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.36", Page2);
 
 // clang-format off
@@ -66,7 +66,7 @@ const SetLine Page3Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a''")}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page3 = ProblemPage(Page3Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.36", Page3);
 
 // clang-format off
@@ -80,7 +80,7 @@ const SetLine Page4Runs[] = {
                                 {RunFont::Italic, 1, "|"}}},
 };
 // clang-format on
-const PageDescription Page4 = ProblemPage(Page4Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.36", Page4);
 
 // clang-format off
@@ -103,7 +103,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank},
+                               .runStyle = {.ring = 3, .space = RunSpace::OneBlank},
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.36", Page5);
 
@@ -121,7 +121,7 @@ const SetLine Page6Runs[] = {
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " => C', A'")}},
 };
 // clang-format on
-const PageDescription Page6 = ProblemPage(Page6Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page6 = ProblemPage(Page6Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.36", Page6);
 
 // An italic label with the subscript "0" at its own offset, both from the

@@ -81,7 +81,7 @@ const SetLine Page1Runs[] = {
     {460, 460, 50, BlackText, {{RunFont::Body, 0, "наклонённую  к  плоскостям  проекций."}}},
 };
 // clang-format on
-const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 77), .flowFonts = Ch14Runs});
+const PageDescription Page1 = ProblemPage(Page1Runs, {.rule = StatementRule(450, 77), .runStyle = Ch14Runs});
 MORLIN_PAGE("14.37", Page1);
 
 // clang-format off
@@ -110,7 +110,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 300, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " AB  =  b")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = Ch14Runs});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.37", Page2);
 
 void Given() {

@@ -96,7 +96,7 @@ const SetLine Page1Lines[] = {
                                 WithinBlanks(RunFont::Symbol, " О S.", -3, GivenBlue)}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -105,7 +105,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(432, 144),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.5", Page1);
 
@@ -132,8 +132,8 @@ const SetLine Page2Lines[] = {
     {435, 435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
 MORLIN_PAGE("14.5", Page2);
 
 // ------------------------------------------------------------------ steps

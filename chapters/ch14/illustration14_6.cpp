@@ -149,9 +149,9 @@ const SetLine Page1Lines[] = {
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
-    Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .flowFonts = Page1Runs, .colourAfter = BlackText});
+    Page1Lines, {.height = PageBody, .rule = StatementRule(382, 75), .runStyle = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.6", Page1);
 
 // clang-format off
@@ -166,8 +166,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, ",  AB ||"}, {RunFont::Symbol, 2, "S.", -1}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.sign = 22, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = PageBody, .runStyle = Page2Runs});
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
@@ -184,7 +184,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -192,7 +192,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.6", Page3);
 
@@ -207,7 +207,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.sign = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -215,7 +215,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.6", Page4);
 
@@ -229,7 +229,7 @@ const SetLine Page5Lines[] = {
     {400, 400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -237,7 +237,7 @@ const PageDescription Page5 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.6", Page5);
 
@@ -254,7 +254,7 @@ const SetLine Page6Lines[] = {
     {400, 400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
 };
 // clang-format on
-constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank};
+constexpr RunStyle Page6Runs = {.space = RunSpace::OneBlank};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -262,7 +262,7 @@ const PageDescription Page6 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page6Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page6Runs,
+                               .runStyle = Page6Runs,
                                .setLines = Page6Lines};
 MORLIN_PAGE("14.6", Page6);
 

@@ -35,7 +35,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Index, 0.5, "2", 10, GivenBlue}, {RunFont::Italic, 0.5, ".", 0, GivenBlue}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.index = 14, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.index = 14, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -44,7 +44,7 @@ const PageDescription Page1 = {.height = Ch14BodyWide,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(430, 110),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.7", Page1);
 
@@ -64,14 +64,14 @@ const SetLine Page2Lines[] = {
                                  {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .italic = 22, .space = RunSpace::OneBlank};
-const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Ch14BodyWide, .flowFonts = Page2Runs});
+constexpr RunStyle Page2Runs = {.sign = 24, .index = 15, .italic = 22, .space = RunSpace::OneBlank};
+const PageDescription Page2 = ProblemPage(Page2Lines, {.height = Ch14BodyWide, .runStyle = Page2Runs});
 const PageDescription Page2Red = {.height = Ch14BodyWide,
                                   .colour = RedText,
                                   .lines = {},
                                   .setsTextFontHeight = true,
                                   .colourAfter = BlackText,
-                                  .flowFonts = Page2Runs,
+                                  .runStyle = Page2Runs,
                                   .setLines = Page2Lines};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
@@ -88,7 +88,7 @@ const SetLine Page3Lines[] = {
     {450, 450, 261, BlackText, {{RunFont::Body, 0, "его середину N."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14, .italic = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -96,7 +96,7 @@ const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.7", Page3);
 
@@ -124,7 +124,7 @@ const SetLine Page4Lines[] = {
                                 SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -132,7 +132,7 @@ const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.7", Page4);
 
@@ -151,7 +151,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Symbol, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.sign = 24, .index = 14, .italic = 22, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -159,7 +159,7 @@ const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.7", Page5);
 

@@ -34,7 +34,7 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -43,7 +43,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(430, 110),
-                               .flowFonts = Page1Runs,
+                               .runStyle = Page1Runs,
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.8", Page1);
 
@@ -68,14 +68,14 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.sign = 23, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.8", Page3);
 
@@ -102,7 +102,7 @@ const SetLine Page5Lines[] = {
                                 WithinBlanks(RunFont::Body, " соответственно.")}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.index = 15, .space = RunSpace::OneBlank};
+constexpr RunStyle Page5Runs = {.index = 15, .space = RunSpace::OneBlank};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -110,7 +110,7 @@ const PageDescription Page5 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page5Runs,
+                               .runStyle = Page5Runs,
                                .setLines = Page5Lines};
 MORLIN_PAGE("14.8", Page5);
 

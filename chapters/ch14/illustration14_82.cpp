@@ -61,7 +61,7 @@ const SetLine Page1Runs[] = {
 // clang-format on
 // The indices of the two z are italic letters of 14.
 const PageDescription Page1 = ProblemPage(Page1Runs,
-                                          {.rule = StatementRule(460, 97), .flowFonts = RunFonts{.small = 14}});
+                                          {.rule = StatementRule(460, 97), .runStyle = RunStyle{.small = 14}});
 MORLIN_PAGE("14.82", Page1);
 
 // clang-format off

@@ -68,7 +68,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " f''.")}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = RunFonts{.sign = 22}});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = RunStyle{.sign = 22}});
 MORLIN_PAGE("14.88", Page2);
 
 // --------------------------------------------------------- construction

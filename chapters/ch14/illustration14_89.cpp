@@ -84,7 +84,7 @@ const SetLine Page2Runs[] = {
                                 BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Runs, {.flowFonts = RunFonts{.sign = 22}});
+const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = RunStyle{.sign = 22}});
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures

@@ -43,10 +43,9 @@ const SetLine Page1Lines[] = {
                                WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
+constexpr RunStyle Page1Runs = {.sign = 24, .space = RunSpace::OneBlank};
 const PageDescription Page1 = ProblemPage(
-    Page1Lines,
-    {.height = PageBody, .rule = StatementRule(430, 115), .flowFonts = Page1Runs, .colourAfter = BlackText});
+    Page1Lines, {.height = PageBody, .rule = StatementRule(430, 115), .runStyle = Page1Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.9", Page1);
 
 // clang-format off
@@ -64,9 +63,9 @@ const SetLine Page2Lines[] = {
     {425, 425, 283, BlackText, {{RunFont::Body, 0, "по параллельности рёбер достроим куб."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank};
+constexpr RunStyle Page2Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page2 = ProblemPage(Page2Lines,
-                                          {.height = PageBody, .flowFonts = Page2Runs, .colourAfter = BlackText});
+                                          {.height = PageBody, .runStyle = Page2Runs, .colourAfter = BlackText});
 MORLIN_PAGE("14.9", Page2);
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};
@@ -82,7 +81,7 @@ const SetLine Page3Lines[] = {
                                 BarOverLetters(8, 1), BarOverLetters(16, 2)}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank};
+constexpr RunStyle Page3Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -90,7 +89,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page3Runs,
+                               .runStyle = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.9", Page3);
 
@@ -102,7 +101,7 @@ const SetLine Page4Lines[] = {
                                 {RunFont::Body, 1, ", что даёт ABCD."}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank};
+constexpr RunStyle Page4Runs = {.italic = 24, .space = RunSpace::OneBlank};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -110,7 +109,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flowFonts = Page4Runs,
+                               .runStyle = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.9", Page4);
 

@@ -490,10 +490,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 10, "|AB| = |AD|  =>  b"},
                                 {RunFont::Body, 6, "– биссектриса"}}},
     {470, 470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
-                                {RunFont::Face1, 1, "4", 10},
+                                {RunFont::SymbolLetter, 1, "4", 10},
                                 {RunFont::Italic, 4, "|| b"},
                                 {RunFont::Body, 1, ",  П"},
-                                {RunFont::Face1, 1, "5", 10},
+                                {RunFont::SymbolLetter, 1, "5", 10},
                                 {RunFont::Symbol, 5, "^", -2},
                                 {RunFont::Italic, 5, "b  =>  L"}}},
     {470, 470, 220, BlackText, {{RunFont::Symbol, 0, "S (", -2},
@@ -503,7 +503,7 @@ const SetLine Page2Lines[] = {
     {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Lines, {.flowFonts = RunFonts{.faces = {{14, Symbol, Regular}}}});
+const PageDescription Page2 = ProblemPage(Page2Lines, {.runStyle = RunStyle{.symbolLetter = {14, Symbol, Regular}}});
 MORLIN_PAGE("14.97", Page2);
 
 }  // namespace

@@ -37,7 +37,7 @@ template <int N>
 constexpr LineTable<N> Lowered(const SetLine (&lines)[N], double dy) {
     LineTable<N> t{};
     for (int i = 0; i < N; ++i)
-        t.items[i] = {lines[i].lineX, lines[i].x, lines[i].y + dy, lines[i].colour, lines[i].runs};
+        t.items[i] = {lines[i].columnX, lines[i].x, lines[i].y + dy, lines[i].colour, lines[i].runs};
     return t;
 }
 constexpr double Drop = 180;

@@ -21,40 +21,40 @@
 // The running text of the pages by band of ScaleBand12 (19 pixels in band
 // 1, then trunc(h * TextScaleY)): 15.22-15.26 (20 in band 3), 15.20 and
 // 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
-constexpr Banded PageBody15 = Banded12Height(19, 19, 20, 19);
-constexpr Banded PageBody15_20 = Banded12Height(19, 20, 20, 19);
-constexpr Banded PageBody15_32 = Banded12Height(19, 19, 19, 18);
+constexpr Banded PageBody15 = Height12From(19, 19, 20, 19);
+constexpr Banded PageBody15_20 = Height12From(19, 20, 20, 19);
+constexpr Banded PageBody15_32 = Height12From(19, 19, 19, 18);
 
 // ------------------------------------------------------- pages as runs
-// The fonts of the runs of the chapter's set lines (PageDescription.flowFonts):
-// Face1 the letters of points, lines and formulas (Times italic of the
-// page's letter height), Face2 Times italic of 20, Face3 an exponent (Times
-// italic of 16), Face4 index digits in the Symbol face (13); Index index
+// The fonts of the runs of the chapter's set lines (PageDescription.runStyle):
+// Letter the letters of points, lines and formulas (Times italic of the
+// page's letter height), SecondLetter Times italic of 20, Exponent an exponent (Times
+// italic of 16), SymbolLetter index digits in the Symbol face (13); Index index
 // digits (Times of 13) and Small the П of a plane in a formula (Times of
 // 20), both on their run's own y; Symbol a sign in the Symbol face (the
 // page's sign height); Degree a ring of radius 3 after the run before.  A
 // run after a blank stands a word space after the ink before it.
-constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
-    RunFonts f;
+constexpr RunStyle Fonts15(double letters = 21, double signs = 25) {
+    RunStyle f;
     f.space = RunSpace::WordSpace;
     f.sign = signs;
     f.index = 13;
     f.small = 20;
-    f.faces[0] = {letters, Times, Italic};
-    f.faces[1] = {20, Times, Italic};
-    f.faces[2] = {16, Times, Italic};
-    f.faces[3] = {13, Symbol, Regular};
+    f.letter = {letters, Times, Italic};
+    f.secondLetter = {20, Times, Italic};
+    f.exponent = {16, Times, Italic};
+    f.symbolLetter = {13, Symbol, Regular};
     return f;
 }
 // The fonts of the pages of the later illustrations: letters in Times
-// italic of 19 (Face1) and 20 (Face2), Greek letters in the Symbol face
-// of 20 (Symbol) and 19 (Face4), index digits in Times of 13 (Index).
-constexpr RunFonts LaterFonts15Of() {
-    RunFonts f = Fonts15(19, 20);
-    f.faces[3] = {19, Symbol, Regular};
+// italic of 19 (Letter) and 20 (SecondLetter), Greek letters in the Symbol face
+// of 20 (Symbol) and 19 (SymbolLetter), index digits in Times of 13 (Index).
+constexpr RunStyle LaterFonts15Of() {
+    RunStyle f = Fonts15(19, 20);
+    f.symbolLetter = {19, Symbol, Regular};
     return f;
 }
-constexpr RunFonts LaterFonts15 = LaterFonts15Of();
+constexpr RunStyle LaterFonts15 = LaterFonts15Of();
 // Their shift by band: b1 in device pixels (none on a client smaller than
 // 800x600), b2 to b4 times the scale (b2 in pixels when b2InPixels).
 constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {

@@ -9,65 +9,65 @@ const SetLine Page1Runs[] = {
     {405, 405, 30, BlackText, {{RunFont::Body, 0, "рования являются картинная плоскость П"},
                                {RunFont::Index, 1, "0", -1}, {RunFont::Body, 1, ", на кото-"}}},
     {405, 405, 50, BlackText, {{RunFont::Body, 0, "рой выполняется центральное проецирование из"}}},
-    {405, 405, 70, BlackText, {{RunFont::Body, 0, "центра"}, WithinBlanks(RunFont::Face1, " S", -1),
+    {405, 405, 70, BlackText, {{RunFont::Body, 0, "центра"}, WithinBlanks(RunFont::Letter, " S", -1),
                                WithinBlanks(RunFont::Body, " (точки зрения), и плоскость")}},
     {405, 405, 90, BlackText, {{RunFont::Body, 0, "П"}, {RunFont::Index, 1, "1", 8},
                                WithinBlanks(RunFont::Body, " в роли предметной  плоскости, на которую")}},
     {405, 405, 110, BlackText, {{RunFont::Body, 0, "выполняется ортогональное проецирование."}}},
-    {405, 405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Face1, " k ="),
+    {405, 405, 130, BlackText, {{RunFont::Body, 0, "Они перпендикулярны; прямая"}, WithinBlanks(RunFont::Letter, " k ="),
                                 WithinBlanks(RunFont::Small, " П"), {RunFont::Index, 1, "0", -1},
                                 WithinBlanks(RunFont::Symbol, " З", -5), WithinBlanks(RunFont::Small, " П"),
                                 {RunFont::Index, 1, "1", 8}, WithinBlanks(RunFont::Body, " назы-")}},
     {405, 405, 150, BlackText, {{RunFont::Body, 0, "вается основанием картины."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12HeightScaled(20, 20, 20, 19),
+const PageDescription Page1 = {.height = Height12Scaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.1", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {425, 425, 170, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр из"}, WithinBlanks(RunFont::Face1, " S", -1),
+    {425, 425, 170, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр из"}, WithinBlanks(RunFont::Letter, " S", -1),
                                 WithinBlanks(RunFont::Body, " на П"), {RunFont::Index, 1, "0", -1},
                                 {RunFont::Body, 1, ", получим так"}}},
     {405, 405, 190, BlackText, {{RunFont::Body, 0, "называемую главную точку картины"},
-                                WithinBlanks(RunFont::Face1, " P.")}},
-    {405, 405, 210, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Face1, " h"),
-                                {RunFont::Body, 1, ", проходящая через"}, WithinBlanks(RunFont::Face1, " P"),
+                                WithinBlanks(RunFont::Letter, " P.")}},
+    {405, 405, 210, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Letter, " h"),
+                                {RunFont::Body, 1, ", проходящая через"}, WithinBlanks(RunFont::Letter, " P"),
                                 WithinBlanks(RunFont::Body, " параллель-")}},
-    {405, 405, 230, BlackText, {{RunFont::Body, 0, "но прямой"}, WithinBlanks(RunFont::Face1, " k"),
+    {405, 405, 230, BlackText, {{RunFont::Body, 0, "но прямой"}, WithinBlanks(RunFont::Letter, " k"),
                                 {RunFont::Body, 1, ", называется горизонтом."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12HeightScaled(20, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12Scaled(20, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.1", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {500, 500, 250, BlackText, {{RunFont::Face1, 0, "PP"}, {RunFont::Index, 1, "1", 10},
+    {500, 500, 250, BlackText, {{RunFont::Letter, 0, "PP"}, {RunFont::Index, 1, "1", 10},
                                 WithinBlanks(RunFont::Body, " – высота точки зрения,")}},
-    {500, 500, 270, BlackText, {{RunFont::Face1, 0, "S"}, {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, "P"},
+    {500, 500, 270, BlackText, {{RunFont::Letter, 0, "S"}, {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "P"},
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – главное расстояние.")}},
 };
 // clang-format on
 const PageDescription Page3 = {
-    .height = Banded12HeightScaled(20, 20, 20, 19),
+    .height = Height12Scaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page3Runs};
 MORLIN_PAGE("15.1", Page3);
 
@@ -75,59 +75,59 @@ MORLIN_PAGE("15.1", Page3);
 const SetLine Page4Runs[] = {
     {560, 560, 290, BlackText, {{RunFont::Body, 0, "Выполнив центральное и орто-"}}},
     {550, 550, 310, BlackText, {{RunFont::Body, 0, "гональное проецирование точки"}}},
-    {550, 550, 329, BlackText, {{RunFont::Face1, 0, "A"}, WithinBlanks(RunFont::Body, " пространства на соответ-", 1)}},
+    {550, 550, 329, BlackText, {{RunFont::Letter, 0, "A"}, WithinBlanks(RunFont::Body, " пространства на соответ-", 1)}},
     {552, 552, 350, BlackText, {{RunFont::Body, 0, "ствующие плоскости, имеем про-"}}},
-    {552, 552, 370, BlackText, {{RunFont::Body, 0, "екции"}, WithinBlanks(RunFont::Face1, " A'", -1),
-                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " A", -1),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, ".", -1}}},
+    {552, 552, 370, BlackText, {{RunFont::Body, 0, "екции"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " A", -1),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, ".", -1}}},
 };
 // clang-format on
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
 const PageDescription Page4 = {
-    .height = Banded12HeightScaled(20, 20, 20, 19),
+    .height = Height12Scaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page4Runs};
 MORLIN_PAGE("15.1", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {575, 575, 390, BlackText, {{RunFont::Body, 0, "Заметим, что проекция"}, WithinBlanks(RunFont::Face1, " A'", -1),
+    {575, 575, 390, BlackText, {{RunFont::Body, 0, "Заметим, что проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
                                 WithinBlanks(RunFont::Body, " и")}},
-    {560, 560, 410, BlackText, {{RunFont::Body, 0, "вторичная проекция"}, WithinBlanks(RunFont::Face1, " A'", -1),
+    {560, 560, 410, BlackText, {{RunFont::Body, 0, "вторичная проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " нахо-")}},
     {560, 560, 430, BlackText, {{RunFont::Body, 0, "дятся в проекционной связи."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12HeightScaled(20, 20, 20, 19),
+const PageDescription Page5 = {.height = Height12Scaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.1", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {480, 480, 460, BlackText, {{RunFont::Body, 0, "При удалении точки"}, WithinBlanks(RunFont::Face1, " A", -1),
+    {480, 480, 460, BlackText, {{RunFont::Body, 0, "При удалении точки"}, WithinBlanks(RunFont::Letter, " A", -1),
                                 WithinBlanks(RunFont::Body, "  на  бесконечность")}},
-    {460, 460, 480, BlackText, {{RunFont::Body, 0, "проекция"}, WithinBlanks(RunFont::Face1, " A'", -1),
+    {460, 460, 480, BlackText, {{RunFont::Body, 0, "проекция"}, WithinBlanks(RunFont::Letter, " A'", -1),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " приближается к горизонту"),
-                                WithinBlanks(RunFont::Face1, " h"), WithinBlanks(RunFont::Body, " и")}},
+                                WithinBlanks(RunFont::Letter, " h"), WithinBlanks(RunFont::Body, " и")}},
     {460, 460, 500, BlackText, {{RunFont::Body, 0, "в пределе оказывается на нём."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12HeightScaled(20, 20, 20, 19),
+const PageDescription Page6 = {.height = Height12Scaled(20, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.1", Page6);
 
@@ -140,13 +140,13 @@ const SetLine Page7Runs[] = {
     {410, 410, 520, BlueText, {{RunFont::Body, 0, "эллипсоиде и других поверхностях)."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12HeightScaled(20, 20, 20, 19),
+const PageDescription Page7 = {.height = Height12Scaled(20, 20, 20, 19),
                                .colour = BlueText,
                                .lines = {},
                                .shift = Bands12(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0)).Truncated(),
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.1", Page7);
 
@@ -156,18 +156,18 @@ const SetLine Page8Runs[] = {
     {300, 300, 40, BlackText, {{RunFont::Body, 0, "ной плоскостях, отдельно и так, чтобы их искажения были"}}},
     {300, 300, 60, BlackText, {{RunFont::Body, 0, "наименьшими. По этим двум проекциям (план и перспектива)"}}},
     {300, 300, 80, BlackText, {{RunFont::Body, 0, "однозначно восстанавливается положение точки зрения"},
-                               WithinBlanks(RunFont::Face1, " S", -1), WithinBlanks(RunFont::Body, " и точ-")}},
-    {300, 300, 100, BlackText, {{RunFont::Body, 0, "ки"}, WithinBlanks(RunFont::Face1, " A", -1),
+                               WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и точ-")}},
+    {300, 300, 100, BlackText, {{RunFont::Body, 0, "ки"}, WithinBlanks(RunFont::Letter, " A", -1),
                                 WithinBlanks(RunFont::Body, "  предметного пространства.")}},
 };
 // clang-format on
 const PageDescription Page8 = {
-    .height = Banded12HeightScaled(20, 20, 20, 19),
+    .height = Height12Scaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page8Runs};
 MORLIN_PAGE("15.1", Page8);
 
@@ -177,18 +177,18 @@ const SetLine Page9Runs[] = {
     {17, 17, 390, BlackText, {{RunFont::Body, 0, "явно избыточна. Можно оставить лишь проекцию на кар-"}}},
     {17, 17, 410, BlackText, {{RunFont::Body, 0, "тинной плоскости, если дополнить изображение так на-"}}},
     {17, 17, 430, BlackText, {{RunFont::Body, 0, "зываемой точкой дальности"},
-                              WithinBlanks(RunFont::Face1, " D:  DP = SP = S"), {RunFont::Index, 1, "1", 10},
-                              {RunFont::Face1, 1, "P"}, {RunFont::Index, 1, "1", 10},
+                              WithinBlanks(RunFont::Letter, " D:  DP = SP = S"), {RunFont::Index, 1, "1", 10},
+                              {RunFont::Letter, 1, "P"}, {RunFont::Index, 1, "1", 10},
                               {RunFont::Body, 1, ", распо-"}}},
-    {17, 17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Face1, " h.")}},
+    {17, 17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Letter, " h.")}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Banded12HeightScaled(19, 20, 20, 19),
+const PageDescription Page9 = {.height = Height12Scaled(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page9Runs,
                                // Clear of the plan's panel and its thick k.
                                .right = PlanPanelLeft - 4};
@@ -204,12 +204,12 @@ const SetLine Page10Runs[] = {
 };
 // clang-format on
 const PageDescription Page10 = {
-    .height = Banded12HeightScaled(20, 20, 20, 19),
+    .height = Height12Scaled(20, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-20), TimesScaleX(-8), InPixels(0), TimesScaleX(-10)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page10Runs};
 MORLIN_PAGE("15.1", Page10);
 

@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу точки"}, WithinBlanks(RunFont::Face1, " A"),
+    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу точки"}, WithinBlanks(RunFont::Letter, " A"),
                              {RunFont::Body, 1, ", лежащей в предметной"}}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "плоскости, для чего проведём через эту точку две плоскос-"}}},
     {20, 20, 50, BlackText, {{RunFont::Body, 0, "ти  –  вертикальную"}, WithinBlanks(RunFont::Symbol, " (S", -1),
@@ -16,40 +16,40 @@ const SetLine Page1Runs[] = {
                              {RunFont::Index, 1, "2", 9}, {RunFont::Symbol, 1, ").", -1},
                              WithinBlanks(RunFont::Body, " Пересечение картинных следов используе-")}},
     {20, 20, 90, BlackText, {{RunFont::Body, 0, "мых плоскостей даст искомую перспективу – точку"},
-                             WithinBlanks(RunFont::Face1, " A'.")}},
+                             WithinBlanks(RunFont::Letter, " A'.")}},
     {41, 41, 110, BlackText, {{RunFont::Body, 0, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
     {20, 20, 130, BlackText, {{RunFont::Body, 0, "провести новую предметную плоскость через эту точку."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 0, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.10", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {487, 487, 10, BlackText, {{RunFont::Body, 0, "Проведём через точку"}, WithinBlanks(RunFont::Face1, " B"),
+    {487, 487, 10, BlackText, {{RunFont::Body, 0, "Проведём через точку"}, WithinBlanks(RunFont::Letter, " B"),
                                WithinBlanks(RunFont::Body, " смещённую на")}},
-    {470, 470, 29, BlackText, {{RunFont::Face4, 0, "D"},
+    {470, 470, 29, BlackText, {{RunFont::SymbolLetter, 0, "D"},
                                WithinBlanks(RunFont::Body, " предметную плоскость. При этом проек-", 1)}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "ция на новую предметную плоскость никак"}}},
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "не изменится. Отметим точки  3  и  4."}}},
     {487, 487, 90, BlackText, {{RunFont::Body, 0, "В перспективной проекции точки  3  и  4"}}},
     {470, 470, 110, BlackText, {{RunFont::Body, 0, "отметим на  смещённом  основании  карти-"}}},
     {470, 470, 130, BlackText, {{RunFont::Body, 0, "ны,  после чего получим перспективу"},
-                                WithinBlanks(RunFont::Face1, " B'.")}},
+                                WithinBlanks(RunFont::Letter, " B'.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, 10, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.10", Page2);
 
@@ -63,12 +63,12 @@ const SetLine Page3Runs[] = {
     {20, 20, 110, BlackText, {{RunFont::Body, 0, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 0, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.10", Page3);
 
@@ -76,20 +76,20 @@ MORLIN_PAGE("15.10", Page3);
 const SetLine Page4Runs[] = {
     {40, 40, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим случай, когда горизонт расположен"}}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "за пределами чертежа.  Построим перспективы  то-"}}},
-    {20, 20, 50, BlackText, {{RunFont::Body, 0, "чек"}, WithinBlanks(RunFont::Face1, " A, B, C"),
-                             {RunFont::Body, 1, ". Точки"}, WithinBlanks(RunFont::Face1, " A, B"),
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, "чек"}, WithinBlanks(RunFont::Letter, " A, B, C"),
+                             {RunFont::Body, 1, ". Точки"}, WithinBlanks(RunFont::Letter, " A, B"),
                              WithinBlanks(RunFont::Body, " лежат в предметной плос-")}},
-    {20, 20, 70, BlackText, {{RunFont::Body, 0, "кости, точка"}, WithinBlanks(RunFont::Face1, " C"),
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, "кости, точка"}, WithinBlanks(RunFont::Letter, " C"),
                              WithinBlanks(RunFont::Body, " выше предметной плоскости на ве-")}},
     {20, 20, 90, BlackText, {{RunFont::Body, 0, "личину"}, WithinBlanks(RunFont::Symbol, " D.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 10, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.10", Page4);
 
@@ -97,54 +97,54 @@ MORLIN_PAGE("15.10", Page4);
 // clang-format off
 const SetLine Page5Runs[] = {
     {413, 413, 10, BlueText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Body, " Зададимся точками", 0, BlackText),
-                              WithinBlanks(RunFont::Face1, " M, N", 0, BlackText),
+                              WithinBlanks(RunFont::Letter, " M, N", 0, BlackText),
                               WithinBlanks(RunFont::Body, " на предметном следе", 0, BlackText)}},
-    {420, 420, 30, BlackText, {{RunFont::Face1, 0, "p"},
+    {420, 420, 30, BlackText, {{RunFont::Letter, 0, "p"},
                                WithinBlanks(RunFont::Body, " предельной плоскости (параллельна картинной")}},
     {420, 420, 50, BlackText, {{RunFont::Body, 0, "и проходит через  точку  зрения"},
-                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Body, 1, "), отстоящими"}}},
-    {420, 420, 70, BlackText, {{RunFont::Body, 0, "от"}, WithinBlanks(RunFont::Face1, " S"),
+                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Body, 1, "), отстоящими"}}},
+    {420, 420, 70, BlackText, {{RunFont::Body, 0, "от"}, WithinBlanks(RunFont::Letter, " S"),
                                {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " на расстояние"),
-                               WithinBlanks(RunFont::Face1, " |SS"), {RunFont::Index, 1, "1", 9},
-                               {RunFont::Face1, 1, "| ctg 60"}, FilledRingRun(1, 6),
-                               {RunFont::Face1, 1, "."}}},
+                               WithinBlanks(RunFont::Letter, " |SS"), {RunFont::Index, 1, "1", 9},
+                               {RunFont::Letter, 1, "| ctg 60"}, FilledRingRun(1, 6),
+                               {RunFont::Letter, 1, "."}}},
     {440, 440, 90, BlackText, {{RunFont::Body, 0, "Для  этого  совместим  точку"},
-                               WithinBlanks(RunFont::Face1, " S", 1), WithinBlanks(RunFont::Body, " с  предметной")}},
+                               WithinBlanks(RunFont::Letter, " S", 1), WithinBlanks(RunFont::Body, " с  предметной")}},
     {420, 420, 110, BlackText, {{RunFont::Body, 0, "плоскостью, вращая её вокруг"},
-                                WithinBlanks(RunFont::Face1, " p.")}},
+                                WithinBlanks(RunFont::Letter, " p.")}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19),
+const PageDescription Page5 = {.height = Height12From(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, -2, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.10", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
     {413, 413, 135, BlueText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Body, " прямые", 0, BlackText),
-                               WithinBlanks(RunFont::Face1, " A", 0, BlackText), {RunFont::Index, 1, "1", 9, BlackText},
-                               WithinBlanks(RunFont::Face1, "  M", 0, BlackText),
-                               {RunFont::Face1, 1, ",  A", 0, BlackText}, {RunFont::Index, 1, "1", 9, BlackText},
-                               WithinBlanks(RunFont::Face1, "  N", 0, BlackText),
+                               WithinBlanks(RunFont::Letter, " A", 0, BlackText), {RunFont::Index, 1, "1", 9, BlackText},
+                               WithinBlanks(RunFont::Letter, "  M", 0, BlackText),
+                               {RunFont::Letter, 1, ",  A", 0, BlackText}, {RunFont::Index, 1, "1", 9, BlackText},
+                               WithinBlanks(RunFont::Letter, "  N", 0, BlackText),
                                WithinBlanks(RunFont::Body, " представляют собой  пред-", 0, BlackText)}},
     {420, 420, 155, BlackText, {{RunFont::Body, 0, "метные следы  пересекающихся  плоскостей.  От-"}}},
     {420, 420, 175, BlackText, {{RunFont::Body, 0, "метим точки  1,  2  пересечения этих следов с  ос-"}}},
     {420, 420, 195, BlackText, {{RunFont::Body, 0, "нованием картины.  Отметим точки  1,  2  на  кар-"}}},
     {421, 421, 215, BlackText, {{RunFont::Body, 0, "тинной плоскости и воспользуемся тем,  что  кар-"}}},
     {420, 420, 235, BlackText, {{RunFont::Body, 0, "тинные следы наклонены под углом"},
-                                WithinBlanks(RunFont::Face1, " 60"), FilledRingRun(1, 5), {RunFont::Face1, 1, "."}}},
+                                WithinBlanks(RunFont::Letter, " 60"), FilledRingRun(1, 5), {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 10, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.10", Page6);
 
@@ -152,19 +152,19 @@ MORLIN_PAGE("15.10", Page6);
 const SetLine Page7Runs[] = {
     {413, 413, 260, BlueText, {{RunFont::Body, 0, "3)"},
                                WithinBlanks(RunFont::Body, " для  приподнятой  точки", 0, BlackText),
-                               WithinBlanks(RunFont::Face1, " C", 0, BlackText),
+                               WithinBlanks(RunFont::Letter, " C", 0, BlackText),
                                WithinBlanks(RunFont::Body, " используем  точки", 0, BlackText)}},
-    {420, 420, 280, BlackText, {{RunFont::Face1, 0, "M"}, BarOverRuns(1, 0, 0), {RunFont::Face1, 1, ","},
-                                WithinBlanks(RunFont::Face1, "  N"), BarOverRuns(1, 0, 0),
+    {420, 420, 280, BlackText, {{RunFont::Letter, 0, "M"}, BarOverRuns(1, 0, 0), {RunFont::Letter, 1, ","},
+                                WithinBlanks(RunFont::Letter, "  N"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Body, " и смещённую предметную плоскость.")}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 10, 0, 0, true),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.10", Page7);
 
@@ -174,13 +174,13 @@ const SetLine Page8Runs[] = {
     {420, 420, 320, MaroonText, {{RunFont::Body, 0, "ной  предметной  плоскости."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page8 = {.height = Height12From(19, 19, 20, 19),
                                .colour = MaroonText,
                                .lines = {},
                                .shift = LaterShift15(0, 0, 0, 0),
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page8Runs};
 MORLIN_PAGE("15.10", Page8);
 

@@ -7,25 +7,25 @@ namespace {
 
 // clang-format off
 const SetLine Page1Runs[] = {
-    {50, 50, 10, BlackText, {{RunFont::Body, 0, "Даны вторичные проекции "}, WithinBlanks(RunFont::Face1, " A'"),
-                             {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, ", B'"}, {RunFont::Index, 1, "1", 10},
-                             {RunFont::Body, 1, ". Известно, что точка"}, WithinBlanks(RunFont::Face1, " A"),
+    {50, 50, 10, BlackText, {{RunFont::Body, 0, "Даны вторичные проекции "}, WithinBlanks(RunFont::Letter, " A'"),
+                             {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, ", B'"}, {RunFont::Index, 1, "1", 10},
+                             {RunFont::Body, 1, ". Известно, что точка"}, WithinBlanks(RunFont::Letter, " A"),
                              WithinBlanks(RunFont::Body, " расположена над предметной плоскостью")}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "на высоте"}, WithinBlanks(RunFont::Symbol, " D", -1),
                              {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ", точка"},
-                             WithinBlanks(RunFont::Face1, " B"),
+                             WithinBlanks(RunFont::Letter, " B"),
                              WithinBlanks(RunFont::Body, " –  ниже предметной плоскости на величину"),
                              WithinBlanks(RunFont::Symbol, " D", -1), {RunFont::Index, 1, "2.", 9},
                              {RunFont::Symbol, 1, ".", -1}}},
     {50, 50, 50, BlackText, {{RunFont::Body, 0, "Построим перспективы этих точек."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 0, 0, -5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.11", Page1);
 
@@ -48,34 +48,34 @@ const SetLine Page2Runs[] = {
     {487, 487, 270, BlackText, {{RunFont::Body, 0, "линиями связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 20, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, -5, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.11", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {380, 380, 10, BlackText, {{RunFont::Body, 0, "На эпюре  даны  прямые"}, WithinBlanks(RunFont::Face1, " a || b"),
+    {380, 380, 10, BlackText, {{RunFont::Body, 0, "На эпюре  даны  прямые"}, WithinBlanks(RunFont::Letter, " a || b"),
                                {RunFont::Body, 1, ",  основание  картины  и"}}},
-    {360, 360, 30, BlackText, {{RunFont::Body, 0, "точка"}, WithinBlanks(RunFont::Face1, " S"),
+    {360, 360, 30, BlackText, {{RunFont::Body, 0, "точка"}, WithinBlanks(RunFont::Letter, " S"),
                                {RunFont::Index, 1, "1", 9},
                                {RunFont::Body, 1, ".  Перспектива  задана  горизонтом,  основанием"}}},
-    {360, 360, 50, BlackText, {{RunFont::Body, 0, "картины и главной точкой"}, WithinBlanks(RunFont::Face1, " P"),
+    {360, 360, 50, BlackText, {{RunFont::Body, 0, "картины и главной точкой"}, WithinBlanks(RunFont::Letter, " P"),
                                {RunFont::Body, 1, ".  Требуется построить перс-"}}},
     {360, 360, 70, BlackText, {{RunFont::Body, 0, "пективу восходящих прямых"},
-                               WithinBlanks(RunFont::Face1, " a || b.")}},
+                               WithinBlanks(RunFont::Letter, " a || b.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, -5, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.11", Page3);
 
@@ -83,35 +83,35 @@ MORLIN_PAGE("15.11", Page3);
 const SetLine Page4Runs[] = {
     {360, 360, 110, BlueText, {{RunFont::Body, 0, "1)"},
                                WithinBlanks(RunFont::Body, " строим вторичные проекции и перспективы точек", 0, BlackText),
-                               WithinBlanks(RunFont::Face1, " A, B,", 0, BlackText)}},
+                               WithinBlanks(RunFont::Letter, " A, B,", 0, BlackText)}},
     {365, 365, 130, BlackText, {{RunFont::Body, 0, "пользуясь тем, что они лежат в картинной плоскости"}}},
     {360, 360, 155, BlueText, {{RunFont::Body, 0, "2)"},
                                WithinBlanks(RunFont::Body, " проведя на эпюре горизонтальную плоскость", 0, BlackText),
                                WithinBlanks(RunFont::Symbol, " S", -1, BlackText),
                                {RunFont::Body, 1, ", отсто-", 0, BlackText}}},
-    {365, 365, 175, BlackText, {{RunFont::Body, 0, "ящую от оси  на"}, WithinBlanks(RunFont::Face1, " PP"),
+    {365, 365, 175, BlackText, {{RunFont::Body, 0, "ящую от оси  на"}, WithinBlanks(RunFont::Letter, " PP"),
                                 {RunFont::Index, 1, "1", 10},
                                 {RunFont::Body, 1, ",  получим  точки  пересечения  пря-"}}},
-    {365, 365, 195, BlackText, {{RunFont::Body, 0, "мых"}, WithinBlanks(RunFont::Face1, " a, b"),
+    {365, 365, 195, BlackText, {{RunFont::Body, 0, "мых"}, WithinBlanks(RunFont::Letter, " a, b"),
                                 WithinBlanks(RunFont::Body, " с этой плоскостью,  после  чего  отметим  соот-")}},
     {365, 365, 215, BlackText, {{RunFont::Body, 0, "ветствующие точки сначала на основании картины,  а за-"}}},
     {365, 365, 235, BlackText, {{RunFont::Body, 0, "тем их перспективы на линии горизонта"}}},
     {360, 360, 260, BlueText, {{RunFont::Body, 0, "3)"},
                                WithinBlanks(RunFont::Body, " проведём  перспективы прямых", 0, BlackText),
-                               WithinBlanks(RunFont::Face1, " a, b", 0, BlackText),
+                               WithinBlanks(RunFont::Letter, " a, b", 0, BlackText),
                                WithinBlanks(RunFont::Body, " и  получим  перс-", 0, BlackText)}},
     {367, 367, 280, BlackText, {{RunFont::Body, 0, "пективу и вторичную проекцию точки  схода,  а  затем  и"}}},
-    {367, 367, 300, BlackText, {{RunFont::Body, 0, "вторичные проекции"}, WithinBlanks(RunFont::Face1, " a'"),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, ", b'"},
+    {367, 367, 300, BlackText, {{RunFont::Body, 0, "вторичные проекции"}, WithinBlanks(RunFont::Letter, " a'"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, ", b'"},
                                 {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.11", Page4);
 

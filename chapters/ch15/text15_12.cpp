@@ -18,7 +18,7 @@ void Bullets(std::initializer_list<Pt> at) {
 // clang-format off
 const SetLine Page1Runs[] = {
     {465, 465, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу фигуры"},
-                               WithinBlanks(RunFont::Face1, " ABCDEFG,")}},
+                               WithinBlanks(RunFont::Letter, " ABCDEFG,")}},
     {440, 440, 30, BlackText, {{RunFont::Body, 0, "лежащей  в  предметной  плоскости,  способом"}}},
     {440, 440, 50, BlackText, {{RunFont::Body, 0, "доминирующих направлений (способ  архитек-"}}},
     {440, 440, 70, BlackText, {{RunFont::Body, 0, "торов).  Положение вершин фигуры на картин-"}}},
@@ -27,22 +27,22 @@ const SetLine Page1Runs[] = {
     {465, 465, 130, BlackText, {{RunFont::Body, 0, "Даны основание картины и точка зрения."}}},
     {456, 456, 160, BlackText, {{RunFont::Body, 0, "отметим на основании картины точки  схода"}}},
     {456, 456, 180, BlackText, {{RunFont::Body, 0, "направлений, параллельных"},
-                                WithinBlanks(RunFont::Face1, " AB, BC")}},
-    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B – 1, F – 2"),
+                                WithinBlanks(RunFont::Letter, " AB, BC")}},
+    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
                                 WithinBlanks(RunFont::Body, " будут  сходиться  в")}},
-    {456, 456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Face1, " P")}},
-    {456, 456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Face1, " S"),
+    {456, 456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Letter, " P")}},
+    {456, 456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
                                 {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", на картинной"}}},
     {456, 456, 260, BlackText, {{RunFont::Body, 0, "плоскости пойдут  перпендикулярно  к осно-"}}},
     {456, 456, 280, BlackText, {{RunFont::Body, 0, "ванию  картины"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, 10, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.12", Page1);
 
@@ -50,21 +50,21 @@ MORLIN_PAGE("15.12", Page1);
 const SetLine Page2Runs[] = {
     {341, 341, 10, BlackText, {{RunFont::Body, 0, "отметим на линии горизонта точки схода доминирующих"}}},
     {341, 341, 30, BlackText, {{RunFont::Body, 0, "направлений и главную точку картины"},
-                               WithinBlanks(RunFont::Face1, " P")}},
-    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B – 1, F – 2"),
+                               WithinBlanks(RunFont::Letter, " P")}},
+    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Letter, " B – 1, F – 2"),
                                WithinBlanks(RunFont::Body, " будут сходиться в точке"),
-                               WithinBlanks(RunFont::Face1, " P")}},
-    {341, 341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Face1, " S"),
+                               WithinBlanks(RunFont::Letter, " P")}},
+    {341, 341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Letter, " S"),
                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  на картинной  плоскости"}}},
     {341, 341, 90, BlackText, {{RunFont::Body, 0, "пойдут перпендикулярно к основанию картины"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(30, 5, 0, 20),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.12", Page2);
 
@@ -74,12 +74,12 @@ const SetLine Page3Runs[] = {
     {310, 310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(30, 5, 0, 20),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.12", Page3);
 
@@ -95,12 +95,12 @@ const SetLine Page4Runs[] = {
     {342, 342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19),
+const PageDescription Page4 = {.height = Height12From(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(20, -15, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.12", Page4);
 

@@ -23,12 +23,12 @@ const SetLine Page1Runs[] = {
     {430, 430, 280, BlackText, {{RunFont::Body, 0, "чённый  эллипс."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(15, 15, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.13", Page1);
 
@@ -37,17 +37,17 @@ const SetLine Page2Runs[] = {
     {478, 478, 320, BlackText, {{RunFont::Body, 0, "Для построения  перспективной проекции"}}},
     {460, 460, 340, BlackText, {{RunFont::Body, 0, "на картинную плоскость использован  метод"}}},
     {460, 460, 360, BlackText, {{RunFont::Body, 0, "вращающейся плоскости. Секущие плоскос-"}}},
-    {460, 460, 380, BlackText, {{RunFont::Body, 0, "ти  инцидентны  прямой"}, WithinBlanks(RunFont::Face2, " SS"),
+    {460, 460, 380, BlackText, {{RunFont::Body, 0, "ти  инцидентны  прямой"}, WithinBlanks(RunFont::SecondLetter, " SS"),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и  пересекают")}},
     {460, 460, 400, BlackText, {{RunFont::Body, 0, "основание картины внутри отрезка  1 – 2."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, 10, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.13", Page2);
 
@@ -60,12 +60,12 @@ const SetLine Page3Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "получив на основании картины реперные точки."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.13", Page3);
 
@@ -74,20 +74,20 @@ const SetLine Page4Runs[] = {
     {438, 438, 10, BlackText, {{RunFont::Body, 0, "Переходя в картинную плоскость, заметим, что"}}},
     {410, 410, 30, BlackText, {{RunFont::Body, 0, "направления,  перпендикулярные основанию карти-"}}},
     {410, 410, 50, BlackText, {{RunFont::Body, 0, "ны,  сходятся в главной точке"},
-                               WithinBlanks(RunFont::Face2, " P", -1), {RunFont::Body, 1, ",  а диагональ  опи-"}}},
+                               WithinBlanks(RunFont::SecondLetter, " P", -1), {RunFont::Body, 1, ",  а диагональ  опи-"}}},
     {410, 410, 70, BlackText, {{RunFont::Body, 0, "санного квадрата приходит в точку дальности"},
-                               WithinBlanks(RunFont::Face2, " D.", -1)}},
+                               WithinBlanks(RunFont::SecondLetter, " D.", -1)}},
     {430, 430, 90, BlackText, {{RunFont::Body, 0, "Перспектива описанного квадрата имеет вид  не-"}}},
     {409, 409, 110, BlackText, {{RunFont::Body, 0, "симметричной  трапеции.  Определятся  точки  впи-"}}},
     {410, 410, 130, BlackText, {{RunFont::Body, 0, "санного эллипса  1',  2',  3',  4'."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(20, 10, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.13", Page4);
 
@@ -101,12 +101,12 @@ const SetLine Page5Runs[] = {
     {410, 410, 110, BlackText, {{RunFont::Body, 0, "делит ещё четыре точки эллипса."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(20, 15, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.13", Page5);
 
@@ -122,12 +122,12 @@ const SetLine Page6Runs[] = {
     {410, 410, 150, BlackText, {{RunFont::Body, 0, "ной проекции горизонтальной окружности."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(20, 15, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.13", Page6);
 
@@ -145,7 +145,7 @@ void Text15_13Page4() {
     if (!PrintShiftedPage(Page4)) return;
     // The rule left of the text, moved as the page's letters are in the
     // smaller bands.
-    const Banded rule = ShiftBy12(-20, -10, 0, 0);
+    const Banded rule = Shift12(-20, -10, 0, 0);
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(398, rule, 140);
 }

@@ -19,7 +19,7 @@ const SetLine Page1Runs[] = {
     {30, 30, 50, BlackText, {{RunFont::Body, 0, "Для этого покроем кривую сеткой из квадратных"}}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "ячеек.  На картинной плоскости перпендикулярные"}}},
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "основанию картины линии  сетки  сходятся  в  глав-"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "ной  точке"}, WithinBlanks(RunFont::Face2, " P", -1),
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "ной  точке"}, WithinBlanks(RunFont::SecondLetter, " P", -1),
                               WithinBlanks(RunFont::Body, " на  линии  горизонта.  Диагональные")}},
     {15, 15, 130, BlackText, {{RunFont::Body, 0, "линии сетки наклонены к основанию  картины  под"}}},
     {15, 15, 150, BlackText, {{RunFont::Body, 0, "углом 45"}, FilledRingRun(1, 5),
@@ -27,12 +27,12 @@ const SetLine Page1Runs[] = {
     {15, 15, 170, BlackText, {{RunFont::Body, 0, "дятся в точке дальности (их две)."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 5, 0, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.14", Page1);
 
@@ -44,12 +44,12 @@ const SetLine Page2Runs[] = {
     {410, 410, 70, BlackText, {{RunFont::Body, 0, "также просто сделать,  используя диагонали ячеек."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(15, 15, 0, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.14", Page2);
 
@@ -59,7 +59,7 @@ const SetLine Page3Runs[] = {
     {409, 409, 30, BlackText, {{RunFont::Body, 0, "сетки или  на диагонали,  получаем  в  плане  репер-"}}},
     {409, 409, 50, BlackText, {{RunFont::Body, 0, "ную точку на  основании картины,  после  чего  вос-"}}},
     {410, 410, 70, BlackText, {{RunFont::Body, 0, "производим перспективу,  учитывая точку схода"},
-                               WithinBlanks(RunFont::Face2, " P.")}},
+                               WithinBlanks(RunFont::SecondLetter, " P.")}},
     {429, 429, 100, BlackText, {{RunFont::Body, 0, "Если точка лежит на  вертикальной линии  сетки,"}}},
     {409, 409, 120, BlackText, {{RunFont::Body, 0, "проводим через неё  прямую,  параллельную  диаго-"}}},
     {410, 410, 140, BlackText, {{RunFont::Body, 0, "нали,  получая реперную точку на основании карти-"}}},
@@ -67,12 +67,12 @@ const SetLine Page3Runs[] = {
     {410, 410, 180, BlackText, {{RunFont::Body, 0, "честве точки схода используем точку дальности."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(15, 15, 0, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.14", Page3);
 
@@ -83,12 +83,12 @@ const SetLine Page4Runs[] = {
     {409, 409, 50, BlackText, {{RunFont::Body, 0, "недостаточна, количество точек можно увеличить."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(10, 15, 0, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.14", Page4);
 
@@ -100,7 +100,7 @@ void Text15_14Page1() { PrintShiftedPage(Page1); }
 
 void Text15_14Page2() {
     if (!PrintShiftedPage(Page2)) return;
-    ShiftedRule(398, ShiftBy12(-10, -10, 0, 0), 160);
+    ShiftedRule(398, Shift12(-10, -10, 0, 0), 160);
 }
 
 // Takes page 2's lines back first (not its rule).
@@ -113,5 +113,5 @@ void Text15_14Page3() {
 
 void Text15_14Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    ShiftedRule(398, ShiftBy12(0, -10, 0, 0), 140);
+    ShiftedRule(398, Shift12(0, -10, 0, 0), 140);
 }

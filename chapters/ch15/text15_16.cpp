@@ -12,53 +12,53 @@ const SetLine Page1Runs[] = {
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "– фасад. Требуется построить перспективу двери и окон."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.16", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {33, 33, 100, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Face1, " E"),
+    {33, 33, 100, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " E"),
                               WithinBlanks(RunFont::Body, " в перспективе горизонтальную пря-")}},
     {15, 15, 120, BlackText, {{RunFont::Body, 0, "мую и отложим  на ней  отрезки  8 – 7,  7 – 6  и т.д.  Пересе-"}}},
-    {15, 15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1 –"}, WithinBlanks(RunFont::Face1, " A"),
+    {15, 15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1 –"}, WithinBlanks(RunFont::Letter, " A"),
                               WithinBlanks(RunFont::Body, " с линией горизонта определит точку")}},
-    {15, 15, 160, BlackText, {{RunFont::Body, 0, "измерения"}, WithinBlanks(RunFont::Face1, " N"),
+    {15, 15, 160, BlackText, {{RunFont::Body, 0, "измерения"}, WithinBlanks(RunFont::Letter, " N"),
                               WithinBlanks(RunFont::Body, " и, соответственно, разбиение"),
-                              WithinBlanks(RunFont::Face1, " AE.")}},
+                              WithinBlanks(RunFont::Letter, " AE.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.16", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Face1, " C"),
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Letter, " C"),
                                WithinBlanks(RunFont::Body, " произвольную прямую и")}},
-    {445, 445, 30, BlackText, {{RunFont::Body, 0, "отложим на ней отрезки"}, WithinBlanks(RunFont::Face1, " C"),
+    {445, 445, 30, BlackText, {{RunFont::Body, 0, "отложим на ней отрезки"}, WithinBlanks(RunFont::Letter, " C"),
                                WithinBlanks(RunFont::Body, " – 12,  12 – 11  и т.д.")}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "Направление  8 –"}, WithinBlanks(RunFont::Face1, " E"),
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "Направление  8 –"}, WithinBlanks(RunFont::Letter, " E"),
                                WithinBlanks(RunFont::Body, " определит разбиение"),
-                               WithinBlanks(RunFont::Face1, " CE.")}},
+                               WithinBlanks(RunFont::Letter, " CE.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.16", Page3);
 
@@ -70,7 +70,7 @@ void Text15_16Page2() { PrintShiftedPage(Page2); }
 // The rule left of the column separates it from pages 1 and 2.
 void Text15_16Page3() {
     if (!PrintShiftedPage(Page3)) return;
-    const Banded w = ShiftBy12(-5, -5, 0, 0);
+    const Banded w = Shift12(-5, -5, 0, 0);
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(435, w, 180);
 }

@@ -10,12 +10,12 @@ const SetLine Page1Runs[] = {
     {16, 16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.18", Page1);
 
@@ -28,12 +28,12 @@ const SetLine Page2Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.18", Page2);
 
@@ -44,24 +44,24 @@ const SetLine Page3Runs[] = {
     {36, 36, 50, BlackText, {{RunFont::Body, 0, "Однако в некоторых случаях  удобно  использовать  линии  схода"}}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"}}},
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "перспективами параллелограммов"},
-                             WithinBlanks(RunFont::Face2, " ABCE", -1), WithinBlanks(RunFont::Body, " и"),
-                             WithinBlanks(RunFont::Face2, " GTKH.", -1), WithinBlanks(RunFont::Body, " Прямые"),
-                             WithinBlanks(RunFont::Face2, " AE, KH", -1)}},
+                             WithinBlanks(RunFont::SecondLetter, " ABCE", -1), WithinBlanks(RunFont::Body, " и"),
+                             WithinBlanks(RunFont::SecondLetter, " GTKH.", -1), WithinBlanks(RunFont::Body, " Прямые"),
+                             WithinBlanks(RunFont::SecondLetter, " AE, KH", -1)}},
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "лежат в предметной плоскости, пересекаясь в точке"},
-                              WithinBlanks(RunFont::Face2, " N.", -1), WithinBlanks(RunFont::Body, " Пересечение")}},
-    {15, 15, 130, BlackText, {{RunFont::Body, 0, "линий схода плоскостей"}, WithinBlanks(RunFont::Face2, " ABCE", -1),
-                              WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face2, " GTKH", -1),
+                              WithinBlanks(RunFont::SecondLetter, " N.", -1), WithinBlanks(RunFont::Body, " Пересечение")}},
+    {15, 15, 130, BlackText, {{RunFont::Body, 0, "линий схода плоскостей"}, WithinBlanks(RunFont::SecondLetter, " ABCE", -1),
+                              WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::SecondLetter, " GTKH", -1),
                               WithinBlanks(RunFont::Body, " даст  вторую  точку  иско-")}},
     {15, 15, 150, BlackText, {{RunFont::Body, 0, "мой линии пересечения. Видимость определяем по близости к линии"}}},
     {15, 15, 170, BlackText, {{RunFont::Body, 0, "горизонта."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(0, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.18", Page3);
 

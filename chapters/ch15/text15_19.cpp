@@ -18,12 +18,12 @@ const SetLine Page1Runs[] = {
     {315, 315, 170, BlackText, {{RunFont::Body, 0, "Для наглядности в перспективе использован масштаб  1.5 : 1."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(20, 15, 0, -10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.19", Page1);
 

@@ -6,53 +6,53 @@ namespace {
 // clang-format off
 const SetLine Page1Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "Проецирующие лучи, проходящие через точку"},
-                               WithinBlanks(RunFont::Face1, " S", -1), WithinBlanks(RunFont::Body, " и")}},
-    {390, 390, 40, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Face1, " AB,", -1),
+                               WithinBlanks(RunFont::Letter, " S", -1), WithinBlanks(RunFont::Body, " и")}},
+    {390, 390, 40, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " AB,", -1),
                                WithinBlanks(RunFont::Body, " образуют лучевую плоскость"),
                                {RunFont::Body, 1, ",  которая"}}},
     {390, 390, 60, BlackText, {{RunFont::Body, 0, "пересекает картину по прямой"},
-                               WithinBlanks(RunFont::Face1, " A'B'", -1), WithinBlanks(RunFont::Body, " — перспек-")}},
-    {390, 390, 80, BlackText, {{RunFont::Body, 0, "тиве прямой"}, WithinBlanks(RunFont::Face1, " AB.", -1),
+                               WithinBlanks(RunFont::Letter, " A'B'", -1), WithinBlanks(RunFont::Body, " — перспек-")}},
+    {390, 390, 80, BlackText, {{RunFont::Body, 0, "тиве прямой"}, WithinBlanks(RunFont::Letter, " AB.", -1),
                                WithinBlanks(RunFont::Body, " Перспектива")}},
-    {390, 390, 99, BlackText, {{RunFont::Face1, 0, "A'B'"}, WithinBlanks(RunFont::Body, " прямой", 1),
-                               WithinBlanks(RunFont::Face1, " AB"),
+    {390, 390, 99, BlackText, {{RunFont::Letter, 0, "A'B'"}, WithinBlanks(RunFont::Body, " прямой", 1),
+                               WithinBlanks(RunFont::Letter, " AB"),
                                WithinBlanks(RunFont::Body, " обратима, если её дополнить", 1)}},
-    {390, 390, 120, BlackText, {{RunFont::Body, 0, "вторичной проекцией"}, WithinBlanks(RunFont::Face1, " A'", -1),
-                                {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, "B'", -1},
+    {390, 390, 120, BlackText, {{RunFont::Body, 0, "вторичной проекцией"}, WithinBlanks(RunFont::Letter, " A'", -1),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Letter, 1, "B'", -1},
                                 {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", главной точкой и"}}},
     {390, 390, 140, BlackText, {{RunFont::Body, 0, "точкой дальности"},
-                                WithinBlanks(RunFont::Face1, " (DP = SP).", -1)}},
+                                WithinBlanks(RunFont::Letter, " (DP = SP).", -1)}},
 };
 // clang-format on
 const PageDescription Page1 = {
-    .height = Banded12HeightScaled(20, 19, 20, 19),
+    .height = Height12Scaled(20, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page1Runs};
 MORLIN_PAGE("15.2", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {415, 415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::Face2, " L"),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::Face2, 1, "L', L'"},
+    {415, 415, 160, BlackText, {{RunFont::Body, 0, "Характерные точки прямой:"}, WithinBlanks(RunFont::SecondLetter, " L"),
+                                WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "L', L'"},
                                 {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – несоб-"}}},
     {390, 390, 180, BlackText, {{RunFont::Body, 0, "ственная точка прямой (её вторичная проекция"}}},
-    {390, 390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::Face2, " N"),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::Face2, 1, "N', N'"},
+    {390, 390, 200, BlackText, {{RunFont::Body, 0, "лежит на горизонте);"}, WithinBlanks(RunFont::SecondLetter, " N"),
+                                WithinBlanks(RunFont::Body, " ("), {RunFont::SecondLetter, 1, "N', N'"},
                                 {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ") – начало"}}},
     {390, 390, 220, BlackText, {{RunFont::Body, 0, "прямой (точка её встречи с картиной)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {
-    .height = Banded12HeightScaled(19, 19, 20, 19),
+    .height = Height12Scaled(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = Fonts15(21, 25),
+    .runStyle = Fonts15(21, 25),
     .setLines = Page2Runs};
 MORLIN_PAGE("15.2", Page2);
 
@@ -61,35 +61,35 @@ MORLIN_PAGE("15.2", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {50, 50, 435, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 20, 454, BlackText, {{RunFont::Face2, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                              WithinBlanks(RunFont::Face2, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 20, 454, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                              WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {20, 20, 473, BlackText, {{RunFont::Body, 0, "восходящей."}}},
     {50, 50, 492, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {20, 20, 511, BlackText, {{RunFont::Face2, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                              WithinBlanks(RunFont::Face2, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {20, 20, 511, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                              WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {20, 20, 530, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.2", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 385, 40, BlackText, {{RunFont::Face2, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
-                               WithinBlanks(RunFont::Face2, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 385, 40, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит выше горизонта"),
+                               WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "восходящей."}}},
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точка прямой,"}}},
-    {385, 385, 100, BlackText, {{RunFont::Face2, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
-                                WithinBlanks(RunFont::Face2, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
+    {385, 385, 100, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит ниже горизонта"),
+                                WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямую называют"}}},
     {385, 385, 120, BlackText, {{RunFont::Body, 0, "нисходящей."}}},
-    {415, 415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::Face2, " M'"),
+    {415, 415, 140, BlackText, {{RunFont::Body, 0, "Точка"}, WithinBlanks(RunFont::SecondLetter, " M'"),
                                 {RunFont::Body, 1, ", в которой вторичная проекция"}}},
     {385, 385, 160, BlackText, {{RunFont::Body, 0, "прямой пересекает перспективу, отвечает точке"}}},
     {385, 385, 180, BlackText, {{RunFont::Body, 0, "встречи прямой с предметной плоскостью"},
@@ -97,31 +97,31 @@ const SetLine Page4Runs[] = {
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.2", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
     {415, 415, 200, BlackText, {{RunFont::Body, 0, "Если перспектива несобственной точки прямой,"}}},
-    {385, 385, 220, BlackText, {{RunFont::Face2, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
-                                WithinBlanks(RunFont::Face2, " h"), {RunFont::Body, 1, ", то прямая"},
-                                WithinBlanks(RunFont::Face2, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
+    {385, 385, 220, BlackText, {{RunFont::SecondLetter, 0, "L',"}, WithinBlanks(RunFont::Body, " лежит на горизонте"),
+                                WithinBlanks(RunFont::SecondLetter, " h"), {RunFont::Body, 1, ", то прямая"},
+                                WithinBlanks(RunFont::SecondLetter, " AB"), WithinBlanks(RunFont::Body, " горизон-")}},
     {385, 385, 240, BlackText, {{RunFont::Body, 0, "тальна (параллельна плоскости П"}, {RunFont::Index, 1, "1", 10},
                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.2", Page5);
 
@@ -132,15 +132,15 @@ const SetLine Page6Runs[] = {
                                 {RunFont::Body, 1, ";"}}},
     {385, 385, 300, BlackText, {{RunFont::Body, 0, "перспектива её несобственной точки лежит на"}}},
     {385, 385, 320, BlackText, {{RunFont::Body, 0, "горизонте и совпадает с главной точкой"}}},
-    {385, 385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::Face2, " P.")}},
+    {385, 385, 340, BlackText, {{RunFont::Body, 0, "картины"}, WithinBlanks(RunFont::SecondLetter, " P.")}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.2", Page6);
 
@@ -148,18 +148,18 @@ MORLIN_PAGE("15.2", Page6);
 const SetLine Page7Runs[] = {
     {455, 455, 20, BlackText, {{RunFont::Body, 0, "Если отрезок параллелен плоскости картины,"}}},
     {425, 425, 40, BlackText, {{RunFont::Body, 0, "то его вторичная проекция параллельна осно-"}}},
-    {425, 425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::Face2, " k"),
-                               WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::Face2, " h.")}},
+    {425, 425, 60, BlackText, {{RunFont::Body, 0, "ванию картины"}, WithinBlanks(RunFont::SecondLetter, " k"),
+                               WithinBlanks(RunFont::Body, " и линии горизонта"), WithinBlanks(RunFont::SecondLetter, " h.")}},
     {455, 455, 80, BlackText, {{RunFont::Body, 0, "Если же отрезок перпендикулярен предметной"}}},
     {425, 425, 100, BlackText, {{RunFont::Body, 0, "плоскости, его вторичная проекция – точка."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.2", Page7);
 
@@ -171,12 +171,12 @@ const SetLine Page8Runs[] = {
     {425, 425, 180, BlackText, {{RunFont::Body, 0, "из подобия треугольников на рисунке."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page8 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(21, 25),
+                               .runStyle = Fonts15(21, 25),
                                .setLines = Page8Runs};
 MORLIN_PAGE("15.2", Page8);
 

@@ -8,7 +8,7 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 20, 20 and 19 times
 // TextScaleY; the lines 20 pixels right up to 1.2, then -15, 0 and -10
 // design units.
-constexpr Banded Shift = ShiftBy12(20, -15, 0, -10);
+constexpr Banded Shift = Shift12(20, -15, 0, -10);
 
 const TextLine Page1Lines[] = {
     {380, 10, "Построим перспективу здания,  заданного видом сверху"},

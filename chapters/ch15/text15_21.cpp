@@ -17,7 +17,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = ShiftBy12(10, -15, 0, 5)};
+                               .shift = Shift12(10, -15, 0, 5)};
 MORLIN_PAGE("15.21", Page1);
 
 // clang-format off
@@ -46,7 +46,7 @@ const SetLine Page2Runs[] = {
 const PageDescription Page2 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, -5, 0, 5),
+                               .shift = Shift12(0, -5, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.21", Page2);
@@ -64,7 +64,7 @@ const SetLine Page3Runs[] = {
 const PageDescription Page3 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, -15, 0, 5),
+                               .shift = Shift12(0, -15, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.21", Page3);
@@ -79,7 +79,7 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, -10, 0, 5),
+                               .shift = Shift12(0, -10, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.21", Page4);
@@ -101,7 +101,7 @@ const SetLine Page5Runs[] = {
 const PageDescription Page5 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, -10, 0, 5),
+                               .shift = Shift12(0, -10, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.21", Page5);
@@ -120,7 +120,7 @@ const SetLine Page6Runs[] = {
 const PageDescription Page6 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, -10, 0, 5),
+                               .shift = Shift12(0, -10, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.21", Page6);

@@ -11,19 +11,19 @@ namespace {
 // TextScaleY.
 // The delta of a given length in the Symbol face, 20 high, on the line; the
 // degree ring of radius 2.6.
-constexpr RunFonts Signs = {.sign = 20, .index = 13, .ring = 2.6};
+constexpr RunStyle Signs = {.sign = 20, .index = 13, .ring = 2.6};
 // The same with a word space after a name, for the first page's line of four
 // names and their dashes, which runs close to the window's right edge.
-constexpr RunFonts WordSpaced = {.sign = 20, .index = 13, .ring = 2.6, .space = RunSpace::WordSpace};
+constexpr RunStyle WordSpaced = {.sign = 20, .index = 13, .ring = 2.6, .space = RunSpace::WordSpace};
 
 
-constexpr PageDescription Flow(const Banded& shift, PageItems<SetLine> runs, const RunFonts& fonts = Signs) {
+constexpr PageDescription Flow(const Banded& shift, PageItems<SetLine> runs, const RunStyle& fonts = Signs) {
     return {.height = PageBody15,
             .colour = BlackText,
             .lines = {},
             .shift = shift,
             .setsTextFontHeight = true,
-            .flowFonts = fonts,
+            .runStyle = fonts,
             .setLines = runs};
 }
 
@@ -41,7 +41,7 @@ const SetLine Page1Runs[] = {
                              WithinBlanks(RunFont::Body, "  – сторона квадрата, параллельная картине.")}},
 };
 // clang-format on
-const PageDescription Page1 = Flow(ShiftBy12(5, 0, 0, 5), Page1Runs, WordSpaced);
+const PageDescription Page1 = Flow(Shift12(5, 0, 0, 5), Page1Runs, WordSpaced);
 MORLIN_PAGE("15.22", Page1);
 
 // clang-format off
@@ -53,7 +53,7 @@ const SetLine Page2Runs[] = {
     {30, 30, 110, BlackText, {{RunFont::Body, 0, "Перспективу основания цилиндра – эллипс – строим, вписывая его в квадрат (см. 15.13)."}}},
 };
 // clang-format on
-const PageDescription Page2 = Flow(ShiftBy12(5, 0, 0, -5), Page2Runs);
+const PageDescription Page2 = Flow(Shift12(5, 0, 0, -5), Page2Runs);
 MORLIN_PAGE("15.22", Page2);
 
 // clang-format off
@@ -64,7 +64,7 @@ const SetLine Page3Runs[] = {
     {15, 15, 170, BlackText, {{RunFont::Body, 0, "Проводим очерковые образующие и определяем видимость."}}},
 };
 // clang-format on
-const PageDescription Page3 = Flow(ShiftBy12(10, 0, 0, 5), Page3Runs);
+const PageDescription Page3 = Flow(Shift12(10, 0, 0, 5), Page3Runs);
 MORLIN_PAGE("15.22", Page3);
 
 // clang-format off
@@ -75,7 +75,7 @@ const SetLine Page4Runs[] = {
                              WithinBlanks(RunFont::Symbol, "D", -1), WithinBlanks(RunFont::Body, "  заданы.")}},
 };
 // clang-format on
-const PageDescription Page4 = Flow(ShiftBy12(30, 0, 0, 5), Page4Runs);
+const PageDescription Page4 = Flow(Shift12(30, 0, 0, 5), Page4Runs);
 MORLIN_PAGE("15.22", Page4);
 
 // clang-format off
@@ -86,7 +86,7 @@ const SetLine Page5Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "с помощью точки дальности (см. 15.7)."}}},
 };
 // clang-format on
-const PageDescription Page5 = Flow(ShiftBy12(30, 0, 0, 5), Page5Runs);
+const PageDescription Page5 = Flow(Shift12(30, 0, 0, 5), Page5Runs);
 MORLIN_PAGE("15.22", Page5);
 
 // clang-format off
@@ -101,7 +101,7 @@ const SetLine Page6Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "образующие коноида."}}},
 };
 // clang-format on
-const PageDescription Page6 = Flow(ShiftBy12(5, 0, 0, 5), Page6Runs);
+const PageDescription Page6 = Flow(Shift12(5, 0, 0, 5), Page6Runs);
 MORLIN_PAGE("15.22", Page6);
 
 // clang-format off
@@ -111,7 +111,7 @@ const SetLine Page7Runs[] = {
     {15, 15, 160, BlackText, {{RunFont::Body, 0, "коноида с плоскостью горизонта."}}},
 };
 // clang-format on
-const PageDescription Page7 = Flow(ShiftBy12(15, 0, 0, 0), Page7Runs);
+const PageDescription Page7 = Flow(Shift12(15, 0, 0, 0), Page7Runs);
 MORLIN_PAGE("15.22", Page7);
 
 }  // namespace

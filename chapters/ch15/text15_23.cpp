@@ -8,9 +8,9 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, 0 and 5 design
 // units.
-constexpr Banded Shift = ShiftBy12(5, 0, 0, 5);
+constexpr Banded Shift = Shift12(5, 0, 0, 5);
 // The subscript of a1: Times of 13, nine units below the line.
-constexpr RunFonts Subscripts = {.index = 13};
+constexpr RunStyle Subscripts = {.index = 13};
 
 // The names set into the lines follow the measured words before them.
 // clang-format off
@@ -31,7 +31,7 @@ const PageDescription Page1 = {.height = PageBody15,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Subscripts,
+                               .runStyle = Subscripts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.23", Page1);
 
@@ -54,7 +54,7 @@ const PageDescription Page2 = {.height = PageBody15,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Subscripts,
+                               .runStyle = Subscripts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.23", Page2);
 

@@ -9,9 +9,9 @@ namespace {
 
 // The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
-constexpr Banded Body4 = BandedHeightFromScaled(19, 19, 19, 20, 19);
+constexpr Banded Body4 = Height15Scaled(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
-constexpr RunFonts Signs = {.sign = 20};
+constexpr RunStyle Signs = {.sign = 20};
 
 constexpr PageDescription Flow(const Banded& height, const Banded& shift, PageItems<SetLine> runs) {
     return {.height = height,
@@ -19,12 +19,12 @@ constexpr PageDescription Flow(const Banded& height, const Banded& shift, PageIt
             .lines = {},
             .shift = shift,
             .setsTextFontHeight = true,
-            .flowFonts = Signs,
+            .runStyle = Signs,
             .setLines = runs};
 }
 
 // Pages 1 to 3 move their lines by 5 design units above the scale 1.65.
-constexpr Banded SphereShift = ShiftBy12(0, 0, 0, 5);
+constexpr Banded SphereShift = Shift12(0, 0, 0, 5);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -95,9 +95,9 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = Body4,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -8, -8),
+                               .shift = Shift12(0, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = Signs,
+                               .runStyle = Signs,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.24", Page4);
 
@@ -110,7 +110,7 @@ const SetLine Page5Runs[] = {
     {415, 415, 90, BlackText, {{RunFont::Body, 0, "точки пересечения диагоналей квадрата."}}},
 };
 // clang-format on
-const PageDescription Page5 = Flow(PageBody15, ShiftBy12(0, 0, 0, -1), Page5Runs);
+const PageDescription Page5 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page5Runs);
 MORLIN_PAGE("15.24", Page5);
 
 // clang-format off
@@ -121,7 +121,7 @@ const SetLine Page6Runs[] = {
                                 WithinBlanks(RunFont::Italic, "A.")}},
 };
 // clang-format on
-const PageDescription Page6 = Flow(PageBody15, ShiftBy12(0, 0, -2, -4), Page6Runs);
+const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 
 // clang-format off
@@ -138,7 +138,7 @@ const SetLine Page7Runs[] = {
     {412, 412, 150, BlackText, {{RunFont::Body, 0, "зонта видно как отрезок."}}},
 };
 // clang-format on
-const PageDescription Page7 = Flow(PageBody15, ShiftBy12(0, 0, 0, -1), Page7Runs);
+const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);
 
 }  // namespace

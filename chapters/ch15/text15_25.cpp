@@ -45,7 +45,7 @@ const SetLine Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = ShiftBy12(5, 5, 0, 5),
+                               .shift = Shift12(5, 5, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.25", Page1);
@@ -68,9 +68,9 @@ const SetLine Page2Runs[] = {
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(30, 5, 0, 5),
+                               .shift = Shift12(30, 5, 0, 5),
                                .setsTextFontHeight = true,
-                               .flowFonts = {.space = RunSpace::WordSpace},
+                               .runStyle = {.space = RunSpace::WordSpace},
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.25", Page2);
 
@@ -84,7 +84,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = ShiftBy12(25, 0, 0, 5)};
+                               .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page3);
 
 const TextLine Page4Lines[] = {
@@ -95,7 +95,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = ShiftBy12(25, 0, 0, 5)};
+                               .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page4);
 
 const TextLine Page5Lines[] = {
@@ -106,7 +106,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .shift = ShiftBy12(5, 0, 0, 5)};
+                               .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page5);
 
 const TextLine Page6Lines[] = {
@@ -119,7 +119,7 @@ const TextLine Page6Lines[] = {
 const PageDescription Page6 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page6Lines,
-                               .shift = ShiftBy12(5, 0, 0, 5)};
+                               .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page6);
 
 const TextLine Page7Lines[] = {
@@ -137,7 +137,7 @@ const TextLine Page7Lines[] = {
 const PageDescription Page7 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page7Lines,
-                               .shift = ShiftBy12(5, 0, 0, 5)};
+                               .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page7);
 
 const TextLine Page8Lines[] = {
@@ -147,7 +147,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .shift = ShiftBy12(20, 0, 0, 5)};
+                               .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page8);
 
 const TextLine Page9Lines[] = {
@@ -160,7 +160,7 @@ const TextLine Page9Lines[] = {
 const PageDescription Page9 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page9Lines,
-                               .shift = ShiftBy12(20, 0, 0, 5)};
+                               .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page9);
 
 const TextLine Page10Lines[] = {
@@ -172,7 +172,7 @@ const TextLine Page10Lines[] = {
 const PageDescription Page10 = {.height = PageBody15,
                                 .colour = BlackText,
                                 .lines = Page10Lines,
-                                .shift = ShiftBy12(20, 0, 0, 5)};
+                                .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page10);
 
 }  // namespace

@@ -29,7 +29,7 @@ const SetLine Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = ShiftBy12(20, 10, 0, 5),
+                               .shift = Shift12(20, 10, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.26", Page1);
@@ -42,7 +42,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = ShiftBy12(20, 20, 0, 5)};
+                               .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page2);
 
 const TextLine Page3Lines[] = {
@@ -54,7 +54,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = ShiftBy12(20, 20, 0, -20)};
+                               .shift = Shift12(20, 20, 0, -20)};
 MORLIN_PAGE("15.26", Page3);
 
 const TextLine Page4Lines[] = {
@@ -78,7 +78,7 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = ShiftBy12(10, 0, 0, 5),
+                               .shift = Shift12(10, 0, 0, 5),
                                .setsTextFontHeight = true,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.26", Page4);
@@ -90,7 +90,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .shift = ShiftBy12(20, 20, 0, 5)};
+                               .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page5);
 
 }  // namespace

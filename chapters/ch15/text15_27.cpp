@@ -35,12 +35,12 @@ const SetLine Page1Runs[] = {
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.27", Page1);
 
@@ -64,12 +64,12 @@ const SetLine Page2Runs[] = {
     {445, 445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -5, -5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.27", Page2);
 
@@ -82,12 +82,12 @@ const SetLine Page3Runs[] = {
     {20, 20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(-5, 0, -12, -12),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.27", Page3);
 
@@ -116,103 +116,103 @@ const SetLine Page4Runs[] = {
     {379, 379, 10, BlackText, {{RunFont::Body, 0, "Расположим четырёхугольник так, чтобы точки пере-"}}},
     {363, 363, 30, BlackText, {{RunFont::Body, 0, "сечения его противоположных сторон лежали на одной"}}},
     {363, 363, 50, BlackText, {{RunFont::Body, 0, "горизонтальной прямой.  Примем прямую"},
-                               WithinBlanks(RunFont::Face1, " LF"), WithinBlanks(RunFont::Body, " за линию")}},
+                               WithinBlanks(RunFont::Letter, " LF"), WithinBlanks(RunFont::Body, " за линию")}},
     {363, 363, 70, BlackText, {{RunFont::Body, 0, "горизонта, а четырёхугольник – за перспективу парал-"}}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "лелограмма"}, WithinBlanks(RunFont::Face1, " A'B'C'E'"),
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, "лелограмма"}, WithinBlanks(RunFont::Letter, " A'B'C'E'"),
                                {RunFont::Body, 1, ", лежащего в предметной плоскости."}}},
-    {379, 379, 110, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Face1, ThroughE[1]),
-                                WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Face1, ThroughE[3]),
+    {379, 379, 110, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
+                                WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
                                 {RunFont::Body, 1, ThroughE[4]}}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Face1, SideBC[1]),
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
                                 WithinBlanks(RunFont::Body, SideBC[2])}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page4 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.27", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Face1, ThroughE[1]),
-                               WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Face1, ThroughE[3]),
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Letter, ThroughE[1]),
+                               WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Letter, ThroughE[3]),
                                {RunFont::Body, 1, ThroughE[4]}}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Face1, SideBC[1]),
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Letter, SideBC[1]),
                                WithinBlanks(RunFont::Body, SideBC[2])}},
-    {379, 379, 50, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Face1, Ratio[1]),
+    {379, 379, 50, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
                                WithinBlanks(RunFont::Body, Ratio[2])}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Face1, Ratio[4]),
-                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Face1, Ratio[6])}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Face1, Ratio[8]),
-                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Face1, Ratio[10])}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Face1, Ratio[12]),
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
+                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
+                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
                                 WithinBlanks(RunFont::Body, Ratio[13])}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page5 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.27", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Face1, Ratio[1]),
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Letter, Ratio[1]),
                                WithinBlanks(RunFont::Body, Ratio[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Face1, Ratio[4]),
-                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Face1, Ratio[6])}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Face1, Ratio[8]),
-                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Face1, Ratio[10])}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Face1, Ratio[12]),
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Letter, Ratio[4]),
+                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Letter, Ratio[6])}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Letter, Ratio[8]),
+                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Letter, Ratio[10])}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Letter, Ratio[12]),
                                WithinBlanks(RunFont::Body, Ratio[13])}},
-    {379, 379, 90, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Face1, OnE1[1]),
+    {379, 379, 90, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
                                WithinBlanks(RunFont::Body, OnE1[2])}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Face1, OnE1[4])}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page6 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.27", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Face1, OnE1[1]),
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Letter, OnE1[1]),
                                WithinBlanks(RunFont::Body, OnE1[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Face1, OnE1[4])}},
-    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Face1, " A"),
-                               {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Face1, " C"),
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Letter, OnE1[4])}},
+    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Letter, " A"),
+                               {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Letter, " C"),
                                {RunFont::Body, 2, "4 примем за перспективы прямых"}}},
-    {363, 363, 70, BlackText, {{RunFont::Face1, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " C'S"),
+    {363, 363, 70, BlackText, {{RunFont::Letter, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " C'S"),
                                {RunFont::Index, 1, "1", 9},
                                WithinBlanks(RunFont::Body, " плана, проходящих через точку"),
-                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
                                WithinBlanks(RunFont::Body, " -")}},
     {363, 363, 90, BlackText, {{RunFont::Body, 0, "план центра проекций."}}},
-    {379, 379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Face1, ToS1[1]),
+    {379, 379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
                                 WithinBlanks(RunFont::Body, ToS1[2])}},
-    {363, 363, 130, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Face1, ToS1[4]),
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
                                 {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page7 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 12),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.27", Page7);
 
@@ -220,53 +220,53 @@ MORLIN_PAGE("15.27", Page7);
 // before it.
 // clang-format off
 const SetLine Page8Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Face1, ToS1[1]),
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Letter, ToS1[1]),
                                WithinBlanks(RunFont::Body, ToS1[2])}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Face1, ToS1[4]),
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Letter, ToS1[4]),
                                {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
     {379, 379, 50, BlackText, {{RunFont::Body, 0, "Ширина перспективного изображения равна отрезку"}}},
     {363, 363, 70, BlackText, {{RunFont::Body, 0, "4 – 5; ей отвечает угол зрения"},
-                               WithinBlanks(RunFont::Face4, " Р", -1), {RunFont::Face1, 1, "5'S"},
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "4'."},
+                               WithinBlanks(RunFont::SymbolLetter, " Р", -1), {RunFont::Letter, 1, "5'S"},
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "4'."},
                                WithinBlanks(RunFont::Body, " Отложим на")}},
-    {363, 363, 90, BlackText, {{RunFont::Face1, 0, "E'1'"},
+    {363, 363, 90, BlackText, {{RunFont::Letter, 0, "E'1'"},
                                WithinBlanks(RunFont::Body, " отрезок 5' – 6' этой длины и проведём из 6' пря-")}},
-    {363, 363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Face1, " A'S"),
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Letter, " A'S"),
                                 {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
     {363, 363, 130, BlackText, {{RunFont::Body, 0, "которую проходит основание картины"},
-                                WithinBlanks(RunFont::Face1, " k.")}},
+                                WithinBlanks(RunFont::Letter, " k.")}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page8 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 10),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page8Runs};
 MORLIN_PAGE("15.27", Page8);
 
 // clang-format off
 const SetLine Page9Runs[] = {
-    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Face1, " A'E'"),
-                               WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Face1, " k"),
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Letter, " A'E'"),
+                               WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Letter, " k"),
                                WithinBlanks(RunFont::Body, " в")}},
     {363, 363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' – 7' отложим от точки 4"}}},
     {363, 363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 – 5 и получим точку 9.  Вертикаль"}}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Face1, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "9'"},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Letter, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "9'"},
                                WithinBlanks(RunFont::Body, " – пересекает")}},
-    {363, 363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Face1, " AE"),
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Letter, " AE"),
                                WithinBlanks(RunFont::Body, " в точке 8, через которую")}},
     {363, 363, 110, BlackText, {{RunFont::Body, 0, "проходит основание картины в перспективе."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page9 = {.height = Height12From(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(18, 20, 15, 8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page9Runs};
 MORLIN_PAGE("15.27", Page9);
 
@@ -281,12 +281,12 @@ const SetLine Page10Runs[] = {
     {363, 363, 130, BlackText, {{RunFont::Body, 0, "прямоугольник или квадрат."}}},
 };
 // clang-format on
-const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19),
+const PageDescription Page10 = {.height = Height12From(Right, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
                                 .shift = LaterShift15(18, 20, 15, 10),
                                 .setsTextFontHeight = true,
-                                .flowFonts = LaterFonts15,
+                                .runStyle = LaterFonts15,
                                 .setLines = Page10Runs};
 MORLIN_PAGE("15.27", Page10);
 
@@ -302,12 +302,12 @@ const SetLine TaskPage15Runs[] = {
 // The horizon of the drawing beside it reaches the page's left margin: the
 // page keeps its shift of 18 pixels below 800x600 too, clear of the line.
 const PageDescription TaskPage15 = {
-    .height = Banded12Height(Right, 19, 19, 19),
+    .height = Height12From(Right, 19, 19, 19),
     .colour = BlackText,
     .lines = {},
     .shift = Bands12(InPixels(18), TimesScaleX(20), TimesScaleX(15), TimesScaleX(10)).Truncated(),
     .setsTextFontHeight = true,
-    .flowFonts = LaterFonts15,
+    .runStyle = LaterFonts15,
     .setLines = TaskPage15Runs};
 MORLIN_PAGE("15.27", TaskPage15);
 
@@ -316,45 +316,45 @@ MORLIN_PAGE("15.27", TaskPage15);
 const SetLine Page11Runs[] = {
     {15, 15, 10, BlueText, {{RunFont::Body, 0, "Задача:"},
                             WithinBlanks(RunFont::Body, " задана вторичная проекция окруж-", 0, BlackText)}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ности радиуса"}, WithinBlanks(RunFont::Face1, " R"),
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ности радиуса"}, WithinBlanks(RunFont::Letter, " R"),
                              WithinBlanks(RunFont::Body, " – эллипс, известны линия")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "горизонта и главная точка"}, WithinBlanks(RunFont::Face1, " P"),
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "горизонта и главная точка"}, WithinBlanks(RunFont::Letter, " P"),
                              WithinBlanks(RunFont::Body, " на ней.  По-")}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "строить перспективу прямого кругового"}}},
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "конуса с этим основанием и высотой"},
-                             WithinBlanks(RunFont::Face1, " H.")}},
+                             WithinBlanks(RunFont::Letter, " H.")}},
 };
 // clang-format on
-const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19),
+const PageDescription Page11 = {.height = Height12From(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
                                 .shift = LaterShift15(5, 0, -2, -5),
                                 .setsTextFontHeight = true,
-                                .flowFonts = LaterFonts15,
+                                .runStyle = LaterFonts15,
                                 .setLines = Page11Runs};
 MORLIN_PAGE("15.27", Page11);
 
 // clang-format off
 const SetLine Page12Runs[] = {
     {390, 390, 10, BlackText, {{RunFont::Body, 0, "Проведём горизонтальные касательные"},
-                               WithinBlanks(RunFont::Face1, " a, b")}},
-    {375, 375, 30, BlackText, {{RunFont::Body, 0, "к эллипсу и касательные"}, WithinBlanks(RunFont::Face1, " c, d"),
-                               WithinBlanks(RunFont::Body, " через точку"), WithinBlanks(RunFont::Face1, " P.")}},
-    {390, 390, 50, BlackText, {{RunFont::Body, 0, "Полученную трапецию"}, WithinBlanks(RunFont::Face1, " ABCE"),
+                               WithinBlanks(RunFont::Letter, " a, b")}},
+    {375, 375, 30, BlackText, {{RunFont::Body, 0, "к эллипсу и касательные"}, WithinBlanks(RunFont::Letter, " c, d"),
+                               WithinBlanks(RunFont::Body, " через точку"), WithinBlanks(RunFont::Letter, " P.")}},
+    {390, 390, 50, BlackText, {{RunFont::Body, 0, "Полученную трапецию"}, WithinBlanks(RunFont::Letter, " ABCE"),
                                WithinBlanks(RunFont::Body, " примем за пер-")}},
     {375, 375, 70, BlackText, {{RunFont::Body, 0, "спективу квадрата, описанного около окруж-"}}},
     {375, 375, 90, BlackText, {{RunFont::Body, 0, "ности заданного диаметра."}}},
     {390, 390, 110, BlackText, {{RunFont::Body, 0, "Её диагонали определят точку дальности"},
-                                WithinBlanks(RunFont::Face1, " D")}},
+                                WithinBlanks(RunFont::Letter, " D")}},
     {375, 375, 130, BlackText, {{RunFont::Body, 0, "и перспективу центра окружности."}}},
 };
 // clang-format on
-const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19),
+const PageDescription Page12 = {.height = Height12From(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
                                 .shift = LaterShift15(5, 0, 0, 0),
                                 .setsTextFontHeight = true,
-                                .flowFonts = LaterFonts15,
+                                .runStyle = LaterFonts15,
                                 .setLines = Page12Runs};
 MORLIN_PAGE("15.27", Page12);
 
@@ -362,53 +362,53 @@ MORLIN_PAGE("15.27", Page12);
 const SetLine Page13Runs[] = {
     {390, 390, 10, BlackText, {{RunFont::Body, 0, "Построим план окружности, перспективой"}}},
     {375, 375, 30, BlackText, {{RunFont::Body, 0, "которой является эллипс.  Будем считать,"}}},
-    {375, 375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Face1, " E'C'"),
+    {375, 375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Letter, " E'C'"),
                                WithinBlanks(RunFont::Body, " лежит на основании")}},
-    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Face1, " |E'C'| = |EC|."),
-                               WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Face1, " P"),
+    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Letter, " |E'C'| = |EC|."),
+                               WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Letter, " P"),
                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и найдём"),
-                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Letter, " S"), {RunFont::Index, 1, "1", 9},
                                {RunFont::Body, 1, "."}}},
-    {390, 390, 90, BlackText, {{RunFont::Body, 0, "Продолжив прямые"}, WithinBlanks(RunFont::Face1, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "E'"},
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " S"),
-                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "C',"},
+    {390, 390, 90, BlackText, {{RunFont::Body, 0, "Продолжив прямые"}, WithinBlanks(RunFont::Letter, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "E'"},
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C',"},
                                WithinBlanks(RunFont::Body, " получим сторону")}},
-    {375, 375, 110, BlackText, {{RunFont::Face1, 0, "E"}, {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "C"},
+    {375, 375, 110, BlackText, {{RunFont::Letter, 0, "E"}, {RunFont::Index, 1, "1", 9}, {RunFont::Letter, 1, "C"},
                                 {RunFont::Index, 1, "1", 9},
                                 WithinBlanks(RunFont::Body, " квадрата, описанного около окружности")}},
     {375, 375, 130, BlackText, {{RunFont::Body, 0, "данного диаметра; её перспектива – эллипс."}}},
 };
 // clang-format on
-const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19),
+const PageDescription Page13 = {.height = Height12From(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
                                 .shift = LaterShift15(5, 0, 0, -5),
                                 .setsTextFontHeight = true,
-                                .flowFonts = LaterFonts15,
+                                .runStyle = LaterFonts15,
                                 .setLines = Page13Runs};
 MORLIN_PAGE("15.27", Page13);
 
 // clang-format off
 const SetLine Page14Runs[] = {
-    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Продолжим прямые"}, WithinBlanks(RunFont::Face1, " c"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " d"),
+    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Продолжим прямые"}, WithinBlanks(RunFont::Letter, " c"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " d"),
                                WithinBlanks(RunFont::Body, " до тех пор, пока они")}},
     {375, 375, 30, BlackText, {{RunFont::Body, 0, "не отсекут горизонтальный отрезок длиной"},
-                               WithinBlanks(RunFont::Face1, " 2R;")}},
+                               WithinBlanks(RunFont::Letter, " 2R;")}},
     {375, 375, 50, BlackText, {{RunFont::Body, 0, "он лежит на основании картины в перспективе."}}},
-    {390, 390, 70, BlackText, {{RunFont::Body, 0, "Отметим на основании точки"}, WithinBlanks(RunFont::Face1, " P"),
+    {390, 390, 70, BlackText, {{RunFont::Body, 0, "Отметим на основании точки"}, WithinBlanks(RunFont::Letter, " P"),
                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и 1, затем най-")}},
     {375, 375, 90, BlackText, {{RunFont::Body, 0, "дём высоту конуса в перспективе, вынося её"}}},
     {375, 375, 110, BlackText, {{RunFont::Body, 0, "на картинную плоскость (15.11)."}}},
 };
 // clang-format on
-const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19),
+const PageDescription Page14 = {.height = Height12From(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
                                 .shift = LaterShift15(5, 0, 0, -5),
                                 .setsTextFontHeight = true,
-                                .flowFonts = LaterFonts15,
+                                .runStyle = LaterFonts15,
                                 .setLines = Page14Runs};
 MORLIN_PAGE("15.27", Page14);
 

@@ -18,45 +18,45 @@ const SetLine Page1Runs[] = {
     {15, 15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.28", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {30, 30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Face1, " N")}},
-    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Face1, " E – C"),
+    {30, 30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Letter, " N")}},
+    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Letter, " E – C"),
                               WithinBlanks(RunFont::Body, " (см. 15.7).")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу строительного элемента по заданному фасаду,"}}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "используя точку измерения"}, WithinBlanks(RunFont::Face1, " N"),
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "используя точку измерения"}, WithinBlanks(RunFont::Letter, " N"),
                              WithinBlanks(RunFont::Body, " и вынесение на картинную плоскость")}},
     {15, 15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.7,  15.11)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.28", Page3);
 

@@ -16,19 +16,19 @@ double SeparatorCorrection() { return DesignBands12(0, 0, 5, 5).Value(); }
 // clang-format off
 const SetLine Page1Runs[] = {
     {27, 27, 10, BlackText, {{RunFont::Body, 0, "Найти  ортогональные  проекции  точки"},
-                             WithinBlanks(RunFont::Face1, "  A"), {RunFont::Body, 1, ",  задан-"}}},
+                             WithinBlanks(RunFont::Letter, "  A"), {RunFont::Body, 1, ",  задан-"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "ной  своей  перспективой  и  принадлежащей"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "плоскости  прямоугольника"}, WithinBlanks(RunFont::Face1, "  BCEG"),
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "плоскости  прямоугольника"}, WithinBlanks(RunFont::Letter, "  BCEG"),
                              {RunFont::Body, 1, ",  перспектива  и"}}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "ортогональные  проекции  которого  заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.29", Page1);
 
@@ -39,12 +39,12 @@ const SetLine Page2Runs[] = {
     {400, 400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -5),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.29", Page2);
 
@@ -52,34 +52,34 @@ MORLIN_PAGE("15.29", Page2);
 // into them.  The F of a line AF carries a bar; the secondary projection
 // A1 takes its index 1 in Times of 12, a unit after the A (half a unit
 // truncates to none in places, where the A's foot then touches the F).
-constexpr RunFonts Page3Fonts() {
-    RunFonts f = LaterFonts15;
+constexpr RunStyle Page3Fonts() {
+    RunStyle f = LaterFonts15;
     f.index = 12;
     return f;
 }
 // clang-format off
 const SetLine Page3Runs[] = {
-    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Через  точку"}, WithinBlanks(RunFont::Face1, "  A"),
-                               WithinBlanks(RunFont::Body, "  проведём  прямую"), WithinBlanks(RunFont::Face1, "  A"),
-                               {RunFont::Face1, 1, "F"}, BarOverRuns(1, 0, 0),
+    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Через  точку"}, WithinBlanks(RunFont::Letter, "  A"),
+                               WithinBlanks(RunFont::Body, "  проведём  прямую"), WithinBlanks(RunFont::Letter, "  A"),
+                               {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0),
                                WithinBlanks(RunFont::Body, "  до  пере-")}},
-    {400, 400, 30, BlackText, {{RunFont::Body, 0, "сечения  со  стороной"}, WithinBlanks(RunFont::Face1, "  EG"),
+    {400, 400, 30, BlackText, {{RunFont::Body, 0, "сечения  со  стороной"}, WithinBlanks(RunFont::Letter, "  EG"),
                                WithinBlanks(RunFont::Body, "  в  точке  5.  Через")}},
     {414, 414, 50, BlackText, {{RunFont::Body, 0, "точку  5  проведём  вторичную  проекцию"},
-                               WithinBlanks(RunFont::Face1, "  A"), {RunFont::Face1, 1, "F"}, BarOverRuns(1, 0, 0)}},
+                               WithinBlanks(RunFont::Letter, "  A"), {RunFont::Letter, 1, "F"}, BarOverRuns(1, 0, 0)}},
     {400, 400, 70, BlackText, {{RunFont::Body, 0, "и  получим  опорную  точку  6  и  вторичную"}}},
-    {400, 400, 90, BlackText, {{RunFont::Body, 0, "проекцию"}, WithinBlanks(RunFont::Face1, "  A"),
+    {400, 400, 90, BlackText, {{RunFont::Body, 0, "проекцию"}, WithinBlanks(RunFont::Letter, "  A"),
                                {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  По  точке  схода"},
-                               WithinBlanks(RunFont::Face1, "  L"), WithinBlanks(RunFont::Body, "  найдём")}},
+                               WithinBlanks(RunFont::Letter, "  L"), WithinBlanks(RunFont::Body, "  найдём")}},
     {400, 400, 110, BlackText, {{RunFont::Body, 0, "опорную точку  7.  Дальнейшее ясно из построения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = Page3Fonts(),
+                               .runStyle = Page3Fonts(),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.29", Page3);
 

@@ -11,31 +11,31 @@ const SetLine Page1Runs[] = {
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "лельных прямых, называют точкой схода."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.3", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "На рис. мы видим  начальные  точки"},
-                               WithinBlanks(RunFont::Face1, " A', B'"), WithinBlanks(RunFont::Body, " парал-")}},
-    {385, 385, 100, BlackText, {{RunFont::Body, 0, "лельных прямых"}, WithinBlanks(RunFont::Face1, " a, b"),
+                               WithinBlanks(RunFont::Letter, " A', B'"), WithinBlanks(RunFont::Body, " парал-")}},
+    {385, 385, 100, BlackText, {{RunFont::Body, 0, "лельных прямых"}, WithinBlanks(RunFont::Letter, " a, b"),
                                 WithinBlanks(RunFont::Body, " и  общую  для  них  несобствен-")}},
     {385, 385, 120, BlackText, {{RunFont::Body, 0, "ную (бесконечно удалённую) точку"},
-                                WithinBlanks(RunFont::Face1, " L'.")}},
+                                WithinBlanks(RunFont::Letter, " L'.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.3", Page2);
 
@@ -44,18 +44,18 @@ const SetLine Page3Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "На чертеже даны перспективы и вторичные проек-"}}},
     {385, 385, 40, BlackText, {{RunFont::Body, 0, "ции двух параллельных прямых."}}},
     {416, 416, 60, BlackText, {{RunFont::Body, 0, "Если прямые горизонтальны, то их точка схода"}}},
-    {385, 385, 80, BlackText, {{RunFont::Body, 0, "лежит на линии горизонта"}, WithinBlanks(RunFont::Face1, " h.", -1)}},
+    {385, 385, 80, BlackText, {{RunFont::Body, 0, "лежит на линии горизонта"}, WithinBlanks(RunFont::Letter, " h.", -1)}},
     {415, 415, 100, BlackText, {{RunFont::Body, 0, "Если прямые перпендикулярны картине, то их"}}},
     {385, 385, 120, BlackText, {{RunFont::Body, 0, "точка схода совпадает с главной точкой картины"},
-                                WithinBlanks(RunFont::Face1, " P.", -1)}},
+                                WithinBlanks(RunFont::Letter, " P.", -1)}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.3", Page3);
 
@@ -67,12 +67,12 @@ const SetLine Page4Runs[] = {
     {385, 385, 80, BlackText, {{RunFont::Body, 0, "(перспективы)."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.3", Page4);
 
@@ -84,12 +84,12 @@ const SetLine Page5Runs[] = {
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "В противном случае прямые скрещиваются."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(20, 25),
+                               .runStyle = Fonts15(20, 25),
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.3", Page5);
 

@@ -23,16 +23,16 @@ void CornerBorder(double x, double y) {
 // clang-format off
 const SetLine Page1Runs[] = {
     {450, 450, 10, BlackText, {{RunFont::Body, 0, "Определить истинную длину отрезка"},
-                               WithinBlanks(RunFont::Face1, " AB,"), WithinBlanks(RunFont::Body, " перс-")}},
+                               WithinBlanks(RunFont::Letter, " AB,"), WithinBlanks(RunFont::Body, " перс-")}},
     {435, 435, 30, BlackText, {{RunFont::Body, 0, "пектива и вторичная проекция которого заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.30", Page1);
 
@@ -46,12 +46,12 @@ const SetLine Page2Runs[] = {
     {500, 500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.30", Page2);
 
@@ -59,19 +59,19 @@ MORLIN_PAGE("15.30", Page2);
 const SetLine Page3Runs[] = {
     {511, 511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
     {500, 500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
-    {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Face1, " l"),
+    {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Letter, " l"),
                                 WithinBlanks(RunFont::Body, " = 1 – 2.  Концы  отрезка  опи-")}},
     {500, 500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
     {500, 500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
     {500, 500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page3 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.30", Page3);
 
@@ -80,46 +80,46 @@ MORLIN_PAGE("15.30", Page3);
 // clang-format off
 const SetLine Page4Runs[] = {
     {15, 15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},
-                             WithinBlanks(RunFont::Face1, " ABC.")}},
+                             WithinBlanks(RunFont::Letter, " ABC.")}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page4 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.30", Page4);
 
 // clang-format off
 const SetLine Page5Runs[] = {
-    {32, 32, 40, BlackText, {{RunFont::Body, 0, "Проведём из точки зрения"}, WithinBlanks(RunFont::Face1, " S"),
-                             WithinBlanks(RunFont::Body, " два луча"), WithinBlanks(RunFont::Face1, " SE"),
-                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " SF"),
+    {32, 32, 40, BlackText, {{RunFont::Body, 0, "Проведём из точки зрения"}, WithinBlanks(RunFont::Letter, " S"),
+                             WithinBlanks(RunFont::Body, " два луча"), WithinBlanks(RunFont::Letter, " SE"),
+                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " SF"),
                              WithinBlanks(RunFont::Body, " параллельно сторонам угла"),
-                             WithinBlanks(RunFont::Face1, " ABC"), {RunFont::Body, 1, ",  тогда"}}},
-    {15, 15, 60, BlackText, {{RunFont::Body, 0, "угол между ними равен углу"}, WithinBlanks(RunFont::Face1, " ABC"),
-                             {RunFont::Body, 1, ".  Плоскость"}, WithinBlanks(RunFont::Face1, " SEF"),
+                             WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ",  тогда"}}},
+    {15, 15, 60, BlackText, {{RunFont::Body, 0, "угол между ними равен углу"}, WithinBlanks(RunFont::Letter, " ABC"),
+                             {RunFont::Body, 1, ".  Плоскость"}, WithinBlanks(RunFont::Letter, " SEF"),
                              WithinBlanks(RunFont::Body, " совместим с картиной, вращая её")}},
     {15, 15, 80, BlackText, {{RunFont::Body, 0, "вокруг линии схода плоскости угла"},
-                             WithinBlanks(RunFont::Face1, " ABC"), WithinBlanks(RunFont::Body, " – прямой"),
-                             WithinBlanks(RunFont::Face1, " EF"), {RunFont::Body, 1, ".  При этом вращении плоскости"},
-                             WithinBlanks(RunFont::Face1, " SEF")}},
+                             WithinBlanks(RunFont::Letter, " ABC"), WithinBlanks(RunFont::Body, " – прямой"),
+                             WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ".  При этом вращении плоскости"},
+                             WithinBlanks(RunFont::Letter, " SEF")}},
     {15, 15, 100, BlackText, {{RunFont::Body, 0, "ортогональная проекция её вершины движется по перпендикуляру к"},
-                              WithinBlanks(RunFont::Face1, " EF"), {RunFont::Body, 1, ",  а в момент совмещения"}}},
+                              WithinBlanks(RunFont::Letter, " EF"), {RunFont::Body, 1, ",  а в момент совмещения"}}},
     {15, 15, 120, BlackText, {{RunFont::Body, 0, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."}}},
     {15, 15, 140, BlackText, {{RunFont::Body, 0, "гипотенузе прямоугольного треугольника"},
-                              WithinBlanks(RunFont::Face1, " SPM"),
+                              WithinBlanks(RunFont::Letter, " SPM"),
                               {RunFont::Body, 1, ".  Найдя этот радиус, решим задачу."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page5 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.30", Page5);
 
@@ -127,25 +127,25 @@ MORLIN_PAGE("15.30", Page5);
 // clang-format off
 const SetLine Page6Runs[] = {
     {420, 420, 10, BlackText, {{RunFont::Body, 0, "1) найти точки схода сторон угла"},
-                               WithinBlanks(RunFont::Face1, " ABC"), {RunFont::Body, 1, ";"}}},
-    {420, 420, 30, BlackText, {{RunFont::Body, 0, "2) на ось вращения"}, WithinBlanks(RunFont::Face1, " m"),
+                               WithinBlanks(RunFont::Letter, " ABC"), {RunFont::Body, 1, ";"}}},
+    {420, 420, 30, BlackText, {{RunFont::Body, 0, "2) на ось вращения"}, WithinBlanks(RunFont::Letter, " m"),
                                WithinBlanks(RunFont::Body, " опустить перпендикуляр"),
-                               WithinBlanks(RunFont::Face1, " PM"), {RunFont::Body, 1, ";"}}},
-    {420, 420, 50, BlackText, {{RunFont::Body, 0, "3) по точке дальности"}, WithinBlanks(RunFont::Face1, " D"),
+                               WithinBlanks(RunFont::Letter, " PM"), {RunFont::Body, 1, ";"}}},
+    {420, 420, 50, BlackText, {{RunFont::Body, 0, "3) по точке дальности"}, WithinBlanks(RunFont::Letter, " D"),
                                WithinBlanks(RunFont::Body, " построить прямо-")}},
-    {420, 420, 70, BlackText, {{RunFont::Body, 0, "угольный треугольник"}, WithinBlanks(RunFont::Face1, " PM"),
-                               {RunFont::Face1, 1, "S"}, BarOverRuns(1, 0, 0),
+    {420, 420, 70, BlackText, {{RunFont::Body, 0, "угольный треугольник"}, WithinBlanks(RunFont::Letter, " PM"),
+                               {RunFont::Letter, 1, "S"}, BarOverRuns(1, 0, 0),
                                {RunFont::Body, 1, ", гипотенуза которого"}}},
     {420, 420, 90, BlackText, {{RunFont::Body, 0, "равна радиусу вращения;"}}},
     {420, 420, 110, BlackText, {{RunFont::Body, 0, "4) отметить совмещённую вершину угла."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page6 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.30", Page6);
 
@@ -155,42 +155,42 @@ const SetLine Page7Runs[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page7 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.30", Page7);
 
 // clang-format off
 const SetLine Page8Runs[] = {
     {30, 30, 62, BlackText, {{RunFont::Body, 0, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
-                             WithinBlanks(RunFont::Face1, " AB"), {RunFont::Body, 1, ",  получим"}}},
-    {15, 15, 82, BlackText, {{RunFont::Body, 0, "на горизонте точку"}, WithinBlanks(RunFont::Face1, " E"),
+                             WithinBlanks(RunFont::Letter, " AB"), {RunFont::Body, 1, ",  получим"}}},
+    {15, 15, 82, BlackText, {{RunFont::Body, 0, "на горизонте точку"}, WithinBlanks(RunFont::Letter, " E"),
                              {RunFont::Body, 1, ".  Совместив вращением вокруг горизонта точку зрения"},
-                             WithinBlanks(RunFont::Face1, " S"), WithinBlanks(RunFont::Body, " с картиной,")}},
-    {15, 15, 102, BlackText, {{RunFont::Body, 0, "получим точку"}, WithinBlanks(RunFont::Face1, " U"),
+                             WithinBlanks(RunFont::Letter, " S"), WithinBlanks(RunFont::Body, " с картиной,")}},
+    {15, 15, 102, BlackText, {{RunFont::Body, 0, "получим точку"}, WithinBlanks(RunFont::Letter, " U"),
                               WithinBlanks(RunFont::Body, " (вертикальную точку дальности),  проведём из неё лучи"),
-                              WithinBlanks(RunFont::Face1, " UE"), WithinBlanks(RunFont::Body, " и"),
-                              WithinBlanks(RunFont::Face1, " UF.")}},
+                              WithinBlanks(RunFont::Letter, " UE"), WithinBlanks(RunFont::Body, " и"),
+                              WithinBlanks(RunFont::Letter, " UF.")}},
     {15, 15, 122, BlackText, {{RunFont::Body, 0, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
-                              WithinBlanks(RunFont::Face1, " S")}},
+                              WithinBlanks(RunFont::Letter, " S")}},
     {15, 15, 142, BlackText, {{RunFont::Body, 0, "в несобственные точки сторон квадрата."}}},
-    {400, 400, 162, BlackText, {{RunFont::Body, 0, "Биссектриса угла"}, WithinBlanks(RunFont::Face1, " UK"),
-                                WithinBlanks(RunFont::Body, " даёт точку"), WithinBlanks(RunFont::Face1, " K"),
+    {400, 400, 162, BlackText, {{RunFont::Body, 0, "Биссектриса угла"}, WithinBlanks(RunFont::Letter, " UK"),
+                                WithinBlanks(RunFont::Body, " даёт точку"), WithinBlanks(RunFont::Letter, " K"),
                                 WithinBlanks(RunFont::Body, " – перспективу")}},
     {400, 400, 182, BlackText, {{RunFont::Body, 0, "несобственной точки диагонали, которая"}}},
-    {400, 400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Face1, " C,  G.")}},
+    {400, 400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Letter, " C,  G.")}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page8 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = LaterShift15(5, 0, -8, -8),
                                .setsTextFontHeight = true,
-                               .flowFonts = LaterFonts15,
+                               .runStyle = LaterFonts15,
                                .setLines = Page8Runs};
 MORLIN_PAGE("15.30", Page8);
 

@@ -9,10 +9,10 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
 // the scale.
-constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
+constexpr Banded Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 20, a unit above the line; degree rings of
 // radius 2.5.
-constexpr RunFonts Fonts = {.sign = 20, .index = 13, .small = 14, .ring = 2.5};
+constexpr RunStyle Fonts = {.sign = 20, .index = 13, .small = 14, .ring = 2.5};
 
 
 template <int N>
@@ -22,7 +22,7 @@ constexpr PageDescription RunsPage(const SetLine (&runs)[N]) {
             .lines = {},
             .shift = Shift,
             .setsTextFontHeight = true,
-            .flowFonts = Fonts,
+            .runStyle = Fonts,
             .setLines = runs};
 }
 

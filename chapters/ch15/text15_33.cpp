@@ -9,22 +9,22 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 design
 // units.  Letters are italic at the body's height.
-constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
+constexpr Banded Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
-constexpr RunFonts Fonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
+constexpr RunStyle Fonts = {.sign = 19, .index = 13, .small = 14, .ring = 2.5};
 // The formula of problem 4 has exponents of 15, three units above the line.
-constexpr RunFonts FormulaFonts = {.sign = 19, .index = 13, .small = 15, .ring = 2.5};
+constexpr RunStyle FormulaFonts = {.sign = 19, .index = 13, .small = 15, .ring = 2.5};
 
 
 template <int N>
-constexpr PageDescription ProblemPage(const SetLine (&runs)[N], const RunFonts& fonts = Fonts) {
+constexpr PageDescription ProblemPage(const SetLine (&runs)[N], const RunStyle& fonts = Fonts) {
     return {.height = PageBody15_32,
             .colour = BlackText,
             .lines = {},
             .shift = Shift,
             .setsTextFontHeight = true,
-            .flowFonts = fonts,
+            .runStyle = fonts,
             .setLines = runs};
 }
 

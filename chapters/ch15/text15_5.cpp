@@ -17,43 +17,43 @@ void SolutionRule(double x, double y) {
 // clang-format off
 const SetLine Page1Runs[] = {
     {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точки"),
-                               WithinBlanks(RunFont::Face1, " A, B, C, E,"),
+                               WithinBlanks(RunFont::Letter, " A, B, C, E,"),
                                WithinBlanks(RunFont::Body, " представленные")}},
     {444, 444, 30, BlackText, {{RunFont::Body, 0, "своей  перспективой  и  вторичной  проекцией,"}}},
     {444, 444, 50, BlackText, {{RunFont::Body, 0, "провести:"}}},
     {491, 491, 70, BlueText, {{RunFont::Body, 0, "1)"}}},
-    {513, 513, 70, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " A"),
+    {513, 513, 70, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " A"),
                                WithinBlanks(RunFont::Body, " произвольную горизон-")}},
-    {495, 495, 90, BlackText, {{RunFont::Body, 0, "тальную прямую"}, WithinBlanks(RunFont::Face1, " a"),
-                               WithinBlanks(RunFont::Body, " и прямую"), WithinBlanks(RunFont::Face1, " f"),
+    {495, 495, 90, BlackText, {{RunFont::Body, 0, "тальную прямую"}, WithinBlanks(RunFont::Letter, " a"),
+                               WithinBlanks(RunFont::Body, " и прямую"), WithinBlanks(RunFont::Letter, " f"),
                                {RunFont::Body, 1, ", парал-"}}},
     {495, 495, 110, BlackText, {{RunFont::Body, 0, "лельную основанию картины;"}}},
     {491, 491, 130, BlueText, {{RunFont::Body, 0, "2)"}}},
-    {513, 513, 130, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " B"),
-                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Face1, " b || a"),
+    {513, 513, 130, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " B"),
+                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " b || a"),
                                 {RunFont::Body, 1, ";"}}},
     {491, 491, 150, BlueText, {{RunFont::Body, 0, "3)"}}},
-    {513, 513, 150, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " C"),
-                                WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Face1, " с"),
+    {513, 513, 150, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " C"),
+                                WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Letter, " с"),
                                 WithinBlanks(RunFont::Body, " и")}},
-    {495, 495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Face1, " d ||"),
-                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Face4, 1, "0"},
-                                {RunFont::Symbol, 1, ", Р(", -1}, {RunFont::Face1, 1, "d,"},
-                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Face4, 1, "1", 9},
+    {495, 495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Letter, " d ||"),
+                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "0"},
+                                {RunFont::Symbol, 1, ", Р(", -1}, {RunFont::Letter, 1, "d,"},
+                                WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::SymbolLetter, 1, "1", 9},
                                 {RunFont::Symbol, 1, ") = a;", -1}}},
     {491, 491, 190, BlueText, {{RunFont::Body, 0, "4)"}}},
-    {513, 513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " E"),
-                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Face1, " e || d"),
+    {513, 513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Letter, " E"),
+                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Letter, " e || d"),
                                 {RunFont::Body, 1, ",  найти пред-"}}},
-    {495, 495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Face1, " e.")}},
+    {495, 495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Letter, " e.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.5", Page1);
 
@@ -61,21 +61,21 @@ MORLIN_PAGE("15.5", Page1);
 const SetLine Page2Runs[] = {
     {490, 490, 235, BlueText, {{RunFont::Body, 0, "Решение:"}}},
     {500, 500, 255, BlueText, {{RunFont::Body, 0, "1)"}}},
-    {520, 520, 255, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Face1, " a"),
+    {520, 520, 255, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " a"),
                                 WithinBlanks(RunFont::Body, " произвольна,")}},
     {511, 511, 275, BlackText, {{RunFont::Body, 0, "а её вторичная проекция имеет ту же"}}},
     {511, 511, 295, BlackText, {{RunFont::Body, 0, "точку схода; перспектива и вторичная"}}},
-    {511, 511, 315, BlackText, {{RunFont::Body, 0, "проекция прямой"}, WithinBlanks(RunFont::Face1, " f"),
+    {511, 511, 315, BlackText, {{RunFont::Body, 0, "проекция прямой"}, WithinBlanks(RunFont::Letter, " f"),
                                 WithinBlanks(RunFont::Body, " параллельны ли-")}},
     {511, 511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.5", Page2);
 
@@ -83,39 +83,39 @@ MORLIN_PAGE("15.5", Page2);
 const SetLine Page3Runs[] = {
     {500, 500, 355, BlueText, {{RunFont::Body, 0, "2)"}}},
     {520, 520, 355, BlackText, {{RunFont::Body, 0, "перспектива  и  вторичная проекция"}}},
-    {511, 511, 375, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Face1, " b"),
+    {511, 511, 375, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Letter, " b"),
                                 WithinBlanks(RunFont::Body, " имеют общую с прямой"),
-                                WithinBlanks(RunFont::Face1, " a")}},
+                                WithinBlanks(RunFont::Letter, " a")}},
     {511, 511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.5", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
     {500, 500, 415, BlueText, {{RunFont::Body, 0, "3)"}}},
-    {520, 520, 415, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Face1, " c"),
+    {520, 520, 415, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Letter, " c"),
                                 WithinBlanks(RunFont::Body, " вертикальна;")}},
-    {511, 511, 435, BlackText, {{RunFont::Body, 0, "вторичная проекция прямой"}, WithinBlanks(RunFont::Face1, " d"),
+    {511, 511, 435, BlackText, {{RunFont::Body, 0, "вторичная проекция прямой"}, WithinBlanks(RunFont::Letter, " d"),
                                 WithinBlanks(RunFont::Body, " парал-")}},
-    {511, 511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Face1, " h"),
+    {511, 511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Letter, " h"),
                                 {RunFont::Body, 1, ", а перспектива наклонена"}}},
     {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.5", Page4);
 
@@ -130,32 +130,32 @@ const SetLine Page5Runs[] = {
     {620, 620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = RemarkRed,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
     {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точку"),
-                               WithinBlanks(RunFont::Face1, " A (A, A"), {RunFont::Index, 1, "1", 10},
-                               {RunFont::Face1, 1, ")"}, WithinBlanks(RunFont::Body, " провести прямую,")}},
+                               WithinBlanks(RunFont::Letter, " A (A, A"), {RunFont::Index, 1, "1", 10},
+                               {RunFont::Letter, 1, ")"}, WithinBlanks(RunFont::Body, " провести прямую,")}},
     {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельную восходящей прямой"},
-                               WithinBlanks(RunFont::Face1, " a (a, a"), {RunFont::Index, 1, "1", 10},
-                               {RunFont::Face1, 1, ")."}}},
+                               WithinBlanks(RunFont::Letter, " a (a, a"), {RunFont::Index, 1, "1", 10},
+                               {RunFont::Letter, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.5", Page6);
 
@@ -163,21 +163,21 @@ MORLIN_PAGE("15.5", Page6);
 const SetLine Page7Runs[] = {
     {433, 433, 60, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
                                WithinBlanks(RunFont::Body, "  Перспектива  искомой  прямой  прохо-")}},
-    {435, 435, 80, BlackText, {{RunFont::Body, 0, "дит через точки"}, WithinBlanks(RunFont::Face1, " A"),
-                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " L"),
+    {435, 435, 80, BlackText, {{RunFont::Body, 0, "дит через точки"}, WithinBlanks(RunFont::Letter, " A"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " L"),
                                {RunFont::Body, 1, ". Её вторич-"}}},
-    {435, 435, 100, BlackText, {{RunFont::Body, 0, "ная проекция – через точки"}, WithinBlanks(RunFont::Face1, " A"),
+    {435, 435, 100, BlackText, {{RunFont::Body, 0, "ная проекция – через точки"}, WithinBlanks(RunFont::Letter, " A"),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Face1, " L"), {RunFont::Index, 1, "1", 10},
-                                {RunFont::Face1, 1, "."}}},
+                                WithinBlanks(RunFont::Letter, " L"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.5", Page7);
 
@@ -188,13 +188,13 @@ const SetLine Page7RemarkRuns[] = {
     {620, 620, 520, RemarkRed, {{RunFont::Small, 0, RemarkLine2}}},
 };
 // clang-format on
-const PageDescription Page7Remark = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page7Remark = {.height = Height12Scaled(19, 19, 20, 19),
                                      .colour = RemarkRed,
                                      .lines = {},
                                      .shift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated(),
                                      .setsTextFontHeight = true,
                                      .colourAfter = BlackText,
-                                     .flowFonts = Fonts15(19, 20),
+                                     .runStyle = Fonts15(19, 20),
                                      .setLines = Page7RemarkRuns};
 MORLIN_PAGE("15.5", Page7Remark);
 

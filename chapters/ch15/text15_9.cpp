@@ -10,36 +10,36 @@ constexpr Banded NoShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixe
 const SetLine Page1Runs[] = {
     {40, 40, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезок в заданном отношении, не"}}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "находя натуральной величины отрезка."}}},
-    {40, 40, 50, BlackText, {{RunFont::Body, 0, "Отрезки"}, WithinBlanks(RunFont::Face1, " AB"),
-                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " DE"),
+    {40, 40, 50, BlackText, {{RunFont::Body, 0, "Отрезки"}, WithinBlanks(RunFont::Letter, " AB"),
+                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Letter, " DE"),
                              WithinBlanks(RunFont::Body, " параллельны")}},
     {20, 20, 70, BlackText, {{RunFont::Body, 0, "плоскости картины; в этом случае деление"}}},
     {20, 20, 90, BlackText, {{RunFont::Body, 0, "выполняется способом, известным из эле-"}}},
     {20, 20, 110, BlackText, {{RunFont::Body, 0, "ментарной геометрии."}}},
-    {410, 410, 10, BlackText, {{RunFont::Body, 0, "Отрезок"}, WithinBlanks(RunFont::Face1, " KN"),
+    {410, 410, 10, BlackText, {{RunFont::Body, 0, "Отрезок"}, WithinBlanks(RunFont::Letter, " KN"),
                                WithinBlanks(RunFont::Body, " лежит в предметной плоскости.")}},
     {390, 390, 30, BlackText, {{RunFont::Body, 0, "Через конец отрезка проведём параллельно осно-"}}},
-    {390, 390, 50, BlackText, {{RunFont::Body, 0, "ванию картины отрезок"}, WithinBlanks(RunFont::Face1, " m + n"),
-                               {RunFont::Body, 1, ". Прямая  6 – "}, WithinBlanks(RunFont::Face1, "N'")}},
+    {390, 390, 50, BlackText, {{RunFont::Body, 0, "ванию картины отрезок"}, WithinBlanks(RunFont::Letter, " m + n"),
+                               {RunFont::Body, 1, ". Прямая  6 – "}, WithinBlanks(RunFont::Letter, "N'")}},
     {390, 390, 70, BlackText, {{RunFont::Body, 0, "даёт на линии горизонта точку схода параллель-"}}},
-    {390, 390, 90, BlackText, {{RunFont::Body, 0, "ных прямых; прямая"}, WithinBlanks(RunFont::Face1, " L'"),
+    {390, 390, 90, BlackText, {{RunFont::Body, 0, "ных прямых; прямая"}, WithinBlanks(RunFont::Letter, " L'"),
                                WithinBlanks(RunFont::Body, " – 5 делит отрезок")}},
     {390, 390, 110, BlackText, {{RunFont::Body, 0, "в заданном отношении."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = NoShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.9", Page1);
 
 // clang-format off
 const SetLine Page2Runs[] = {
-    {475, 475, 10, BlackText, {{RunFont::Body, 0, "Разделим в отношении"}, WithinBlanks(RunFont::Face1, " n : m"),
-                               WithinBlanks(RunFont::Body, " отрезок"), WithinBlanks(RunFont::Face1, " AB")}},
+    {475, 475, 10, BlackText, {{RunFont::Body, 0, "Разделим в отношении"}, WithinBlanks(RunFont::Letter, " n : m"),
+                               WithinBlanks(RunFont::Body, " отрезок"), WithinBlanks(RunFont::Letter, " AB")}},
     {450, 450, 30, BlackText, {{RunFont::Body, 0, "восходящей прямой, заданной перспективой"}}},
     {450, 450, 50, BlackText, {{RunFont::Body, 0, "и вторичной проекцией."}}},
     {475, 475, 70, BlackText, {{RunFont::Body, 0, "Для этого разделим в заданном отношении"}}},
@@ -47,47 +47,47 @@ const SetLine Page2Runs[] = {
     {450, 450, 110, BlackText, {{RunFont::Body, 0, "пользуемся линией связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = NoShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.9", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
     {463, 463, 10, BlackText, {{RunFont::Body, 0, "Разделим отрезок, заданный своей перспек-"}}},
-    {440, 440, 30, BlackText, {{RunFont::Body, 0, "тивой и вторичной проекцией, на 2"}, {RunFont::Face3, 1, "n", -5}}},
+    {440, 440, 30, BlackText, {{RunFont::Body, 0, "тивой и вторичной проекцией, на 2"}, {RunFont::Exponent, 1, "n", -5}}},
     {440, 440, 50, BlackText, {{RunFont::Body, 0, "равных частей."}}},
     {466, 466, 70, BlackText, {{RunFont::Body, 0, "Продолжим вторичную проекцию до линии"}}},
     {440, 440, 90, BlackText, {{RunFont::Body, 0, "горизонта; через точку схода и точку"},
-                               WithinBlanks(RunFont::Face1, " A")}},
+                               WithinBlanks(RunFont::Letter, " A")}},
     {440, 440, 110, BlackText, {{RunFont::Body, 0, "отрезка проведём прямую, параллельную"}}},
     {440, 440, 130, BlackText, {{RunFont::Body, 0, "вторичной проекции, и линией связи получим"}}},
     {440, 440, 150, BlackText, {{RunFont::Body, 0, "точку 1. Четырёхугольник"},
-                                WithinBlanks(RunFont::Face1, " A' – 1 – B' – A'"), {RunFont::Index, 1, "1", 10}}},
+                                WithinBlanks(RunFont::Letter, " A' – 1 – B' – A'"), {RunFont::Index, 1, "1", 10}}},
     {440, 440, 170, BlackText, {{RunFont::Body, 0, "на самом деле прямоугольник (его противопо-"}}},
     {440, 440, 190, BlackText, {{RunFont::Body, 0, "ложные стороны параллельны), и его диагональ"}}},
-    {440, 440, 210, BlackText, {{RunFont::Face1, 0, "1 – A'"}, {RunFont::Index, 1, "1", 10},
+    {440, 440, 210, BlackText, {{RunFont::Letter, 0, "1 – A'"}, {RunFont::Index, 1, "1", 10},
                                 WithinBlanks(RunFont::Body, " делит перспективу"),
-                                WithinBlanks(RunFont::Face1, " A'B'"), WithinBlanks(RunFont::Body, " попо-")}},
+                                WithinBlanks(RunFont::Letter, " A'B'"), WithinBlanks(RunFont::Body, " попо-")}},
     {440, 440, 230, BlackText, {{RunFont::Body, 0, "лам. Затем построим прямоугольник"},
-                                WithinBlanks(RunFont::Face1, " 2 – 4 – B' – 5")}},
+                                WithinBlanks(RunFont::Letter, " 2 – 4 – B' – 5")}},
     {440, 440, 250, BlackText, {{RunFont::Body, 0, "и его диагональю получим точку деления 7;"}}},
     {440, 440, 270, BlackText, {{RunFont::Body, 0, "с помощью прямоугольника"},
-                                WithinBlanks(RunFont::Face1, " A' – 6 – 2 – 3,")}},
+                                WithinBlanks(RunFont::Letter, " A' – 6 – 2 – 3,")}},
     {440, 440, 290, BlackText, {{RunFont::Body, 0, "получим точку деления 8."}}},
     {466, 466, 310, BlackText, {{RunFont::Body, 0, "Процедуру повторяем нужное число раз."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12HeightScaled(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = Bands12(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts15(19, 20),
+                               .runStyle = Fonts15(19, 20),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.9", Page3);
 

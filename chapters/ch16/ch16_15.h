@@ -34,7 +34,7 @@ void Text16_17Page1();
 // ---------------------------------------- what the three pages share
 // Running text in the chapter's ShadowPageBody; indices upright 12, nine
 // units below their line.
-constexpr RunFonts LightRayRuns = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
+constexpr RunStyle LightRayRuns = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 
 // Each drawing keeps its points in design units in a table of its own
 // (below) and draws each point at its whole device pixel, its labels placed

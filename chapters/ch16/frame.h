@@ -22,7 +22,7 @@ constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 // every band (a pixel above the body's 18 * TextScaleY over the scale 1.65);
 // the Π of a plane and the ∩ sign the Symbol face of 19 on the line;
 // indices Times of 13, ten units lower; degree rings of radius 2.8.
-constexpr RunFonts ShadowRunFonts =
+constexpr RunStyle ShadowRunFonts =
     {.sign = 19, .index = 13, .small = 13, .ring = 2.8, .rulePen = ThinPen(DarkBlue), .italic = 19};
 
 // A vertical separator of a page: ThinPen(DarkBlue) (left selected) from design
@@ -126,16 +126,16 @@ constexpr Brush FilledBrush = ColorBrush(DarkBlue);  // a point whose projection
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
-constexpr Banded ShadowPageBody = Banded12Height(19, 19, 19, 18);
+constexpr Banded ShadowPageBody = Height12From(19, 19, 19, 18);
 // The body of the pages of 16.18 and 16.20: 20 * TextScaleY in the third band.
-constexpr Banded ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
-constexpr RunFonts ShadowRuns13 =
+constexpr Banded ShadowWidePageBody = Height12From(19, 19, 20, 18);
+constexpr RunStyle ShadowRuns13 =
     {.sign = 19, .index = 13, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
-constexpr RunFonts ShadowRuns12 =
+constexpr RunStyle ShadowRuns12 =
     {.sign = 19, .index = 12, .small = 13, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of
 // the body's height in every band (18 * TextScaleY above the scale 1.65).
-constexpr RunFonts ShadowRuns12BodyNames =
+constexpr RunStyle ShadowRuns12BodyNames =
     {.sign = 19, .index = 12, .small = 13, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 0};
 
 // ========================================== illustrations 16.11 to 16.13

@@ -22,9 +22,9 @@ const SetLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, 0, -5),
+                               .shift = Shift12(0, 0, 0, -5),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.1", Page1);
 
@@ -41,7 +41,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.1", Page2);
 
@@ -60,9 +60,9 @@ const SetLine DirectionRuns[] = {
 const PageDescription Direction = {.height = ShadowPageBody,
                                    .colour = BlackText,
                                    .lines = {},
-                                   .shift = ShiftBy12(0, 0, -5, -3),
+                                   .shift = Shift12(0, 0, -5, -3),
                                    .setsTextFontHeight = true,
-                                   .flowFonts = ShadowRunFonts,
+                                   .runStyle = ShadowRunFonts,
                                    .setLines = DirectionRuns};
 
 // clang-format off
@@ -78,9 +78,9 @@ const SetLine Page3Runs[] = {
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -5, -3),
+                               .shift = Shift12(0, 0, -5, -3),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.1", Page3);
 MORLIN_PAGE("16.1", Direction);
@@ -113,9 +113,9 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -2, -5),
+                               .shift = Shift12(0, 0, -2, -5),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.1", Page4);
 
@@ -142,9 +142,9 @@ const SetLine BreakRuns[] = {
 const PageDescription Break = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, 3, 0),
+                               .shift = Shift12(0, 0, 3, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = BreakRuns};
 MORLIN_PAGE("16.1", Break);
 
@@ -157,9 +157,9 @@ const SetLine Page5Runs[] = {
 const PageDescription Page5 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, 3, 0),
+                               .shift = Shift12(0, 0, 3, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page5Runs};
 MORLIN_PAGE("16.1", Page5);
 
@@ -172,13 +172,13 @@ const SetLine Page6Runs[] = {
     {428, 428, 90, BlackText, {{RunFont::Body, 0, "могательной параллельной проекции."}}},
 };
 // clang-format on
-const Banded Page6Shift = ShiftBy12(0, 0, 0, -3);
+const Banded Page6Shift = Shift12(0, 0, 0, -3);
 const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Page6Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page6Runs};
 MORLIN_PAGE("16.1", Page6);
 
@@ -204,7 +204,7 @@ const PageDescription Page7 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page7Runs};
 MORLIN_PAGE("16.1", Page7);
 
@@ -227,7 +227,7 @@ const PageDescription Page8 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page8Runs};
 MORLIN_PAGE("16.1", Page8);
 
@@ -245,7 +245,7 @@ const PageDescription Page9 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page9Runs};
 MORLIN_PAGE("16.1", Page9);
 
@@ -269,7 +269,7 @@ void Text16_1Page3() {
 }
 
 void Text16_1Page4() {
-    if (!PrintRunsMoved(Direction, 30 - 450, 0, ShiftBy12(0, 0, -2, -5))) return;
+    if (!PrintRunsMoved(Direction, 30 - 450, 0, Shift12(0, 0, -2, -5))) return;
     PrintPage(Page4);
     PageSeparator(375 + Nudge(0, 0, 10, 10), 0, 150);
 }

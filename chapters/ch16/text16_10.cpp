@@ -7,7 +7,7 @@ namespace {
 
 // The lines move 10 units left for scales above 1.5 up to 1.65; the names and
 // indices follow the measured words before them.
-constexpr Banded Shift = ShiftBy(0, 0, 0, -10, 0);
+constexpr Banded Shift = Shift15(0, 0, 0, -10, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -22,7 +22,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12,
+                               .runStyle = ShadowRuns12,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.10", Page1);
 
@@ -49,7 +49,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12,
+                               .runStyle = ShadowRuns12,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.10", Page2);
 

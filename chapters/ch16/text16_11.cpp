@@ -7,7 +7,7 @@ namespace {
 
 // Pages 1 and 2 move left by five units on clients between the scales 1.5 and
 // 1.65; the indices follow their letters.
-constexpr Banded ColumnShift = ShiftBy12(0, 0, -5, 0);
+constexpr Banded ColumnShift = Shift12(0, 0, -5, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -26,7 +26,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = ColumnShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12BodyNames,
+                               .runStyle = ShadowRuns12BodyNames,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.11", Page1);
 
@@ -49,7 +49,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = ColumnShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12BodyNames,
+                               .runStyle = ShadowRuns12BodyNames,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.11", Page2);
 

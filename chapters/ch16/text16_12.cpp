@@ -22,7 +22,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12BodyNames,
+                               .runStyle = ShadowRuns12BodyNames,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.12", Page1);
 
@@ -34,7 +34,7 @@ const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .l
 MORLIN_PAGE("16.12", Page2);
 
 // Moved right by ten units above the scale 1.5.
-constexpr Banded SphereShift = ShiftBy12(0, 0, 10, 10);
+constexpr Banded SphereShift = Shift12(0, 0, 10, 10);
 
 // clang-format off
 const SetLine Page3Runs[] = {
@@ -55,7 +55,7 @@ const SetLine Page3Runs[] = {
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
                               {RunFont::Italic, 6, "R"},
                               {RunFont::Body, 1, "/3"},
-                              {SetFont(RawScaledHeight(13), Times, Regular), 1, "1/2", -4},
+                              {SetFont(FixedHeightUnfitted(13), Times, Regular), 1, "1/2", -4},
                               {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -64,7 +64,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = SphereShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12BodyNames,
+                               .runStyle = ShadowRuns12BodyNames,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.12", Page3);
 

@@ -29,7 +29,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12BodyNames,
+                               .runStyle = ShadowRuns12BodyNames,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.13", Page1);
 

@@ -8,13 +8,13 @@
 namespace {
 
 
-#define PRACTICE_PAGE(name, runs)                                     \
-    const PageDescription name = {.height = ShadowPageBody,           \
-                                  .colour = BlackText,                \
-                                  .lines = {},                        \
-                                  .setsTextFontHeight = true,         \
-                                  .flowFonts = ShadowRuns12BodyNames, \
-                                  .setLines = runs};                  \
+#define PRACTICE_PAGE(name, runs)                                    \
+    const PageDescription name = {.height = ShadowPageBody,          \
+                                  .colour = BlackText,               \
+                                  .lines = {},                       \
+                                  .setsTextFontHeight = true,        \
+                                  .runStyle = ShadowRuns12BodyNames, \
+                                  .setLines = runs};                 \
     MORLIN_PAGE("16.14", name)
 
 // clang-format off

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Banded SolidShift = ShiftBy(0, 0, 0, -5, -5).Truncated();
+constexpr Banded SolidShift = Shift15(0, 0, 0, -5, -5).Truncated();
 
 const TextLine Page1Lines[] = {
     {412, 10, "Построим тени составного тела вращения."},

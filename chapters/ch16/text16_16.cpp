@@ -39,7 +39,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = LightRayRuns,
+                               .runStyle = LightRayRuns,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.16", Page1);
 

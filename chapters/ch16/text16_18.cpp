@@ -11,7 +11,7 @@ namespace {
 // (20 on the page of the point's shadow between 1.5 and 1.65) and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line; the angle in the Symbol face on the line.
-constexpr RunFonts Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
+constexpr RunStyle Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 // The lines stand 10 pixels right up to scale 1.2; the page of the
 // inequality also 15 pixels times the scale between 1.5 and 1.65.
 constexpr Banded Shift = Bands12(InPixels(10), InPixels(0), InPixels(0), InPixels(0)).Truncated();
@@ -31,7 +31,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.18", Page1);
 
@@ -52,7 +52,7 @@ const PageDescription Page2 = {.height = ShadowWidePageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.18", Page2);
 
@@ -68,7 +68,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.18", Page3);
 
@@ -85,7 +85,7 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = InequalityShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.18", Page4);
 
@@ -102,7 +102,7 @@ const PageDescription Page5 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page5Runs};
 MORLIN_PAGE("16.18", Page5);
 
@@ -136,7 +136,7 @@ const PageDescription Page6 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page6Runs};
 MORLIN_PAGE("16.18", Page6);
 
@@ -157,7 +157,7 @@ const PageDescription Page7 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page7Runs};
 MORLIN_PAGE("16.18", Page7);
 

@@ -9,7 +9,7 @@ namespace {
 // Running text 19 pixels high up to the scale 1.2, then trunc(19 TextScaleY)
 // and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
-constexpr RunFonts Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
+constexpr RunStyle Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 // The last page stands 2 units further left between 1.5 and 1.65.
 constexpr Banded FigureShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), InPixels(0)).Truncated();
 
@@ -34,7 +34,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.19", Page1);
 
@@ -55,7 +55,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.19", Page2);
 
@@ -83,7 +83,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = FigureShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.19", Page3);
 

@@ -19,10 +19,10 @@ const SetLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = ShiftBy12(5, 0, 0, 0),
+                               .shift = Shift12(5, 0, 0, 0),
                                .setsTextFontHeight = true,
                                .rule = {0, 55, ThinPen(DarkBlue)},
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.2", Page1);
 
@@ -44,7 +44,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.2", Page2);
 
@@ -66,7 +66,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.2", Page3);
 
@@ -97,7 +97,7 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.2", Page4);
 

@@ -11,7 +11,7 @@ namespace {
 // on some pages trunc(20 TextScaleY) between 1.5 and 1.65, and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
-constexpr RunFonts Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
+constexpr RunStyle Runs = {.sign = 19, .index = 12, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue)};
 // The page of BC's shadow stands 2 units further left above 1.5.
 constexpr Banded BarShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), TimesScaleX(-2)).Truncated();
 
@@ -26,7 +26,7 @@ const PageDescription Page1 = {.height = ShadowWidePageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.20", Page1);
 
@@ -57,7 +57,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.20", Page2);
 
@@ -71,7 +71,7 @@ const PageDescription Page3 = {.height = ShadowWidePageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.20", Page3);
 
@@ -100,7 +100,7 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = BarShift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.20", Page4);
 
@@ -113,7 +113,7 @@ const PageDescription Page5 = {.height = ShadowWidePageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page5Runs};
 MORLIN_PAGE("16.20", Page5);
 
@@ -133,7 +133,7 @@ const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page6Runs};
 MORLIN_PAGE("16.20", Page6);
 
@@ -162,7 +162,7 @@ const PageDescription Page7 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page7Runs};
 MORLIN_PAGE("16.20", Page7);
 
@@ -179,7 +179,7 @@ const PageDescription Page8 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Runs,
+                               .runStyle = Runs,
                                .setLines = Page8Runs};
 MORLIN_PAGE("16.20", Page8);
 

@@ -14,7 +14,7 @@ const SetLine Page1Runs[] = {
                              {RunFont::Body, 1, ".  Солнце расположено за зрителем."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
@@ -33,10 +33,10 @@ const SetLine Page2Runs[] = {
     {165, 165, 90, BlackText, {{RunFont::Body, 0, "она лежит на луче, треугольник обращён к зрителю освещённой стороной."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page2 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(-5, 0, -15, -15),
+                               .shift = Shift12(-5, 0, -15, -15),
                                .setsTextFontHeight = true,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.21", Page2);

@@ -8,8 +8,8 @@ namespace {
 
 
 // Indices of Times 12 nine units below their line.
-constexpr RunFonts Indices12 = [] {
-    RunFonts f;
+constexpr RunStyle Indices12 = [] {
+    RunStyle f;
     f.index = 12;
     return f;
 }();
@@ -21,10 +21,10 @@ const SetLine Page1Runs[] = {
     {10, 10, 50, BlackText, {{RunFont::Body, 0, "тень прямого параллелепипеда."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
+const PageDescription Page1 = {.height = Height12From(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(10, 0, 10, 10),
+                               .shift = Shift12(10, 0, 10, 10),
                                .setsTextFontHeight = true,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.22", Page1);
@@ -37,10 +37,10 @@ const SetLine Page2Runs[] = {
     {430, 430, 70, BlackText, {{RunFont::Body, 0, "параллельны  линии  горизонта)."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page2 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -10, -10),
+                               .shift = Shift12(0, 0, -10, -10),
                                .setsTextFontHeight = true,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.22", Page2);
@@ -53,10 +53,10 @@ const SetLine Page3Runs[] = {
                              {RunFont::Body, 1, ".  Основание цилиндра лежит в предметной плоскости."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(10, 0, 0, 0),
+                               .shift = Shift12(10, 0, 0, 0),
                                .setsTextFontHeight = true,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.22", Page3);
@@ -72,12 +72,12 @@ const SetLine Page4Runs[] = {
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
+const PageDescription Page4 = {.height = Height12From(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(10, 0, 0, 0),
+                               .shift = Shift12(10, 0, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = Indices12,
+                               .runStyle = Indices12,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.22", Page4);
 

@@ -7,15 +7,15 @@ namespace {
 
 
 // Indices of Times 12 nine units below their line.
-constexpr RunFonts Indices12 = [] {
-    RunFonts f;
+constexpr RunStyle Indices12 = [] {
+    RunStyle f;
     f.index = 12;
     return f;
 }();
 
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 10 pixels right on the smallest windows.
-constexpr Banded Shift = ShiftBy12(10, 0, 0, 0);
+constexpr Banded Shift = Shift12(10, 0, 0, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -32,7 +32,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Indices12,
+                               .runStyle = Indices12,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.23", Page1);
 
@@ -51,7 +51,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Indices12,
+                               .runStyle = Indices12,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.23", Page2);
 
@@ -86,7 +86,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Indices12,
+                               .runStyle = Indices12,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.23", Page3);
 

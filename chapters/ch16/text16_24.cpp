@@ -8,9 +8,9 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines moved by -10 units above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
-constexpr Banded Shift = ShiftBy12(0, 0, -10, -10);
-constexpr RunFonts Fonts = [] {
-    RunFonts f;
+constexpr Banded Shift = Shift12(0, 0, -10, -10);
+constexpr RunStyle Fonts = [] {
+    RunStyle f;
     f.index = 12;
     return f;
 }();
@@ -34,7 +34,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.24", Page1);
 
@@ -62,7 +62,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.24", Page2);
 

@@ -9,8 +9,8 @@ namespace {
 constexpr COLORREF K = BlackText;
 
 // The index "1" upright of 14, 7 units below its line.
-constexpr RunFonts Fonts = [] {
-    RunFonts f;
+constexpr RunStyle Fonts = [] {
+    RunStyle f;
     f.index = 14;
     return f;
 }();
@@ -18,7 +18,7 @@ constexpr RunFonts Fonts = [] {
 // Pages 1 and 2, to the right of the drawing: 19 pixels up to the scale 1.2,
 // then 19, 19 and 18 times TextScaleY; the lines 5 pixels to the right up
 // to 1.2.
-constexpr Banded Shift12Page = ShiftBy12(5, 0, 0, 0);
+constexpr Banded Shift12Page = Shift12(5, 0, 0, 0);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -49,14 +49,14 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift12Page,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page1Runs};
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift12Page,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page2Runs};
 
 // Page 3, across the top: 19 pixels up to the scale 1.2, then 19, 20 and 19
@@ -68,12 +68,12 @@ const SetLine Page3Runs[] = {
                      WithinBlanks(RunFont::Italic, "F1.")}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+const PageDescription Page3 = {.height = Height12From(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(10, 0, 0, 0),
+                               .shift = Shift12(10, 0, 0, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page3Runs};
 
 // Page 4, across the top: 19 pixels up to the scale 1.2, then 19, 19 and 18
@@ -101,9 +101,9 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -3, -3),
+                               .shift = Shift12(0, 0, -3, -3),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page4Runs};
 
 MORLIN_PAGE("16.26", Page1);

@@ -10,9 +10,9 @@ namespace {
 // TextScaleY.  Names italic at the body height, the index "1" upright of 15,
 // 7 units below its line.
 // The lines 5 pixels to the right up to the scale 1.2.
-constexpr Banded Shift = ShiftBy12(5, 0, 0, 0);
-constexpr RunFonts Fonts = [] {
-    RunFonts f;
+constexpr Banded Shift = Shift12(5, 0, 0, 0);
+constexpr RunStyle Fonts = [] {
+    RunStyle f;
     f.index = 15;
     return f;
 }();
@@ -73,21 +73,21 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page1Runs};
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page2Runs};
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page3Runs};
 // Page 4 lies 5 pixels to the right up to the scale 1.2 and again above 1.5.
 const PageDescription Page4 = {.height = ShadowPageBody,
@@ -95,7 +95,7 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Bands12(InPixelsFrom800(5), InPixels(0), InPixels(5), InPixels(5)).Truncated(),
                                .setsTextFontHeight = true,
-                               .flowFonts = Fonts,
+                               .runStyle = Fonts,
                                .setLines = Page4Runs};
 MORLIN_PAGE("16.27", Page1);
 MORLIN_PAGE("16.27", Page2);

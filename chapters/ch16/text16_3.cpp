@@ -18,10 +18,10 @@ const SetLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = ShiftBy12(10, 0, 0, 0),
+                               .shift = Shift12(10, 0, 0, 0),
                                .setsTextFontHeight = true,
                                .rule = {0, 55, ThinPen(DarkBlue)},
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.3", Page1);
 
@@ -46,7 +46,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.3", Page2);
 
@@ -74,9 +74,9 @@ const SetLine Page3Runs[] = {
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = ShiftBy12(0, 0, -5, 0),
+                               .shift = Shift12(0, 0, -5, 0),
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.3", Page3);
 

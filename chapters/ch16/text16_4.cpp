@@ -6,7 +6,7 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
-const Banded Page1Shift = ShiftBy12(0, 0, -5, 0);
+const Banded Page1Shift = Shift12(0, 0, -5, 0);
 // clang-format off
 const SetLine Page1Runs[] = {
     {130, 130, 10, K, {{RunFont::Body, 0, "Треугольный отсек  "}, WithinBlanks(RunFont::Italic, "ABC"),
@@ -21,7 +21,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Page1Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.4", Page1);
 
@@ -50,7 +50,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.4", Page2);
 
@@ -75,7 +75,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.4", Page3);
 

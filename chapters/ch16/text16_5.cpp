@@ -22,7 +22,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.5", Page1);
 
@@ -38,7 +38,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.5", Page2);
 
@@ -54,7 +54,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRunFonts,
+                               .runStyle = ShadowRunFonts,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.5", Page3);
 

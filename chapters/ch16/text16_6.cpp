@@ -27,7 +27,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns13,
+                               .runStyle = ShadowRuns13,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.6", Page1);
 

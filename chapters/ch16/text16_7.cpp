@@ -23,7 +23,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12,
+                               .runStyle = ShadowRuns12,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.7", Page1);
 
@@ -42,7 +42,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12,
+                               .runStyle = ShadowRuns12,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.7", Page2);
 
@@ -63,7 +63,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns12,
+                               .runStyle = ShadowRuns12,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.7", Page3);
 

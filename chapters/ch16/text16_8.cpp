@@ -8,10 +8,10 @@ namespace {
 
 // The lines move 3 units left above the scale 1.5; the names follow the
 // measured words before them.
-constexpr Banded Page1Shift = ShiftBy(0, 0, 0, -3, -3);
+constexpr Banded Page1Shift = Shift15(0, 0, 0, -3, -3);
 // The rule after the first page stands 6 units further right above the
 // scale 1.5, 100 units down from the top.
-constexpr Banded RuleShift = ShiftBy(0, 0, 0, 6, 6);
+constexpr Banded RuleShift = Shift15(0, 0, 0, 6, 6);
 // clang-format off
 const SetLine Page1Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень от вертикального отрезка  "},
@@ -28,7 +28,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .lines = {},
                                .shift = Page1Shift,
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns13,
+                               .runStyle = ShadowRuns13,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.8", Page1);
 

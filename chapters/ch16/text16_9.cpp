@@ -31,13 +31,13 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = ShadowRuns13,
+                               .runStyle = ShadowRuns13,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.9", Page1);
 
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
-constexpr RunFonts Page2Fonts =
+constexpr RunStyle Page2Fonts =
     {.sign = 19, .index = 13, .small = 12, .ring = 3, .rulePen = ThinPen(DarkBlue), .italic = 19};
 // clang-format off
 const SetLine Page2Runs[] = {
@@ -60,7 +60,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .flowFonts = Page2Fonts,
+                               .runStyle = Page2Fonts,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.9", Page2);
 
