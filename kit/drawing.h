@@ -221,11 +221,26 @@ public:
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
+protected:
     // ---- where a point is drawn
-    // Public for the kit's words that take a Drawing (the routines below,
-    // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
-    // point was drawn; a View redeclares them private, so that no chapter
-    // drawing through a view reaches them.
+    // Device values, for the words of a Drawing and of a View and for the
+    // kit's routines below that draw through a drawing's points on the
+    // device (their friends here); no chapter reaches them.
+    friend Pt DrawnAt(const Drawing& drawing, int i);  // tests/browser_harness.h
+    friend void TwoViewLink(const Drawing& from, const Drawing& to, int i);
+    friend void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
+    friend void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
+    friend void DrawParabola(const Drawing& view, Pt vertex, double x1, double k, int n);
+    friend void DrawHyperbola(const Drawing& view, Pt centre, double x1, double a, double b, int n);
+    friend void DrawBox(const Drawing& view, Pt corner, double w, double h, double dx, double dy);
+    friend void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, int i, const struct TraceInBrackets& trace, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, Pt at, const struct TraceInBrackets& trace, double textH, double signH,
+                           double subH);
     // Entry i on the device.
     double X(int i) const;
     double Y(int i) const;
@@ -238,7 +253,6 @@ public:
     // (CurveRadii).
     Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
 
-protected:
     // ---- device values of the words themselves
     // For the words of a Drawing and of a View alone, which nothing else
     // takes: a point in whole pixels (a POINT) and a length in whole pixels.

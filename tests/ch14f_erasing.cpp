@@ -228,7 +228,7 @@ const Crossed Crossings[] = {
     // The box over the label below C' of 14.53 reaches h'.
     {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points::Two, equidistant_points::HEnd); },
      [] {
-         const Pt c = plan14_53.At(equidistant_points::C);
+         const Pt c = DrawnAt(plan14_53, equidistant_points::C);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
