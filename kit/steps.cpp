@@ -23,7 +23,10 @@ int RunningEntry = 0;
 
 void HoldStep() { StepHeld = true; }
 
-void GoToStep(int step) {
+namespace {
+// The next press runs entry `step`: at the end of the step RunStep runs, or
+// at once outside it.
+void GoToEntry(int step) {
     if (RunStepDepth > 0) {
         StepGoing = true;
         StepGoal = step;
@@ -31,6 +34,7 @@ void GoToStep(int step) {
         StepIndex = static_cast<short>(step);
     }
 }
+}  // namespace
 
 void GoToStep(StepRoutine step) {
     if (!RunningSteps) return;
@@ -46,7 +50,7 @@ void GoToStep(StepRoutine step) {
                 goal = i;
                 break;
             }
-    GoToStep(goal);
+    GoToEntry(goal);
 }
 
 int StepRepeat() {
@@ -63,6 +67,8 @@ bool StepReached(StepRoutine step) {
         if (RunningSteps[i] == step) return true;
     return false;
 }
+
+void RestartSteps() { GoToEntry(0); }
 
 void AdvanceStep() { ++StepIndex; }
 

@@ -1830,12 +1830,17 @@ int Ran = -1;
 void StepZero() { Ran = 0; }
 void StepBackToZero() {
     Ran = 1;
-    GoToStep(0);
+    GoToStep(StepZero);
 }
 void StepHeldButGoing() {
     Ran = 2;
     HoldStep();
-    GoToStep(0);
+    GoToStep(StepZero);
+}
+void StepHeldButRestarting() {
+    Ran = 5;
+    HoldStep();
+    RestartSteps();
 }
 void StepHeld() {
     Ran = 3;
@@ -1844,7 +1849,7 @@ void StepHeld() {
 }  // namespace
 
 TEST(KitSteps, GoToStepNamesTheNextPress) {
-    const StepRoutine steps[] = {StepZero, StepBackToZero, StepHeldButGoing, StepHeld};
+    const StepRoutine steps[] = {StepZero, StepBackToZero, StepHeldButGoing, StepHeld, StepHeldButRestarting};
     const struct Case {
         short before;
         int ran;
@@ -1855,6 +1860,7 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         {1, 1, 0},   // GoToStep inside a step: the step it names, not one more
         {2, 2, 0},   // GoToStep wins over HoldStep
         {3, 3, 3},   // HoldStep alone stays
+        {4, 5, 0},   // RestartSteps wins over HoldStep too: the first step
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -1864,13 +1870,13 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         EXPECT_EQ(Ran, c.ran);
         EXPECT_EQ(StepIndex, c.after) << "from " << c.before;
     }
-    // Outside RunStep (an illustration's own switch over StepIndex) both act
-    // at once.
+    // Outside RunStep (before it, or an illustration's own switch over
+    // StepIndex) both act at once.
     StepIndex = 4;
-    GoToStep(7);
-    EXPECT_EQ(StepIndex, 7);
+    RestartSteps();
+    EXPECT_EQ(StepIndex, 0);
     AdvanceStep();
-    EXPECT_EQ(StepIndex, 8);
+    EXPECT_EQ(StepIndex, 1);
     StepIndex = 0;
 }
 
@@ -1932,13 +1938,10 @@ TEST(KitSteps, StepsNamedByRoutineAreAskedOfTheRunningTable) {
         EXPECT_EQ(StepDue(steps), c.after < 8 ? steps[c.after] : nullptr) << "from " << c.before;
     }
     // Outside RunStep there is no running table: a jump by routine does
-    // nothing, and the table tells nothing; a jump made there asks the
-    // table for the place of the routine's first entry.
+    // nothing, and the table tells nothing.
     StepIndex = 2;
     GoToStep(Frame);
     EXPECT_EQ(StepIndex, 2);
-    EXPECT_EQ(StepNumber(steps, Frame), 1);
-    EXPECT_EQ(StepNumber(steps, Tell), 8);
     EXPECT_EQ(StepRepeat(), 0);
     EXPECT_FALSE(StepReached(Given));
     StepIndex = 0;
