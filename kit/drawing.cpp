@@ -48,7 +48,7 @@ void Drawing::Line(Pen pen, int i, int j) const {
     Line(i, j);
 }
 
-void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
+void Drawing::Line(Pt a, Pt b) const { DrawLine(At(a), At(b)); }
 
 void Drawing::Line(Pen pen, Pt a, Pt b) const {
     Select(pen);
@@ -248,13 +248,13 @@ void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, Lin
 }
 
 // ---------------------------------------------- lines and names across views
-void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At(i), to.At(i)); }
+void TwoViewLink(const Drawing& from, const Drawing& to, int i) { DrawLine(from.At(i), to.At(i)); }
 
-void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }
+void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { DrawLine(pen, from.At(i), to.At(i)); }
 
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3) {
     const Pt p = plan.Stored(i), f = front.Stored(i);
-    ::Path({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
+    DrawPath({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
 }
 
 void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {

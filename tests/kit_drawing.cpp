@@ -1978,7 +1978,7 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
     SelectSlot(201 + 9);
     SelectSlot(ColorBrushBase + 9);
     BeginClipPath();
-    Path({{100, 100}, {300, 100}, {300, 250}});
+    DrawPath({{100, 100}, {300, 100}, {300, 250}});
     CloseClipFigure();
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);

@@ -23,7 +23,7 @@ void ExtraCard() { DrawCard(10, 15, 552, "13.10  Добавленная", 0, 0, 
 
 void ExtraGiven() {
     SetCaption("    13.10  Добавленная");
-    Line(ThickPen(DarkBlue), {100, 300}, {700, 300});
+    DrawLine(ThickPen(DarkBlue), {100, 300}, {700, 300});
 }
 const StepRoutine ExtraSteps[] = {ExtraGiven};
 void ExtraIllustration() { RunStep(ExtraSteps); }
