@@ -16,16 +16,19 @@
 // the geometry of design numbers (kit/geometry.h: slopes, where lines meet,
 // points along lines, distances, and the solvers of kit/solvers.h), the
 // free routines over device points that the kit draws through and the
-// chapters' cards draw with in card pixels (kit/device_words.h), the labels
-// of runs (kit/label_runs.h), and an illustration's caption and steps
-// (kit/steps.h).  The device words of the Drawing itself are the kit's:
-// those that give a device type or whole pixels (PixelPoint, PixelLength)
-// are protected, for the words of a Drawing and a View
-// alone; those that say where a point is drawn (At, X, Y, Length, Radii)
-// serve the kit's routines over drawings and the tests, and a View
-// redeclares them private.  An illustration draws through a View; a chapter
-// names a Drawing only where it hands views to a routine of its own, or
-// draws free points through a Drawing of its units alone.
+// chapters' cards draw with in card pixels (kit/device_words.h: DrawLine,
+// DrawPath, DrawPolygon..., named apart from a view's Line and Path), the
+// labels of runs (kit/label_runs.h), and an illustration's caption and
+// steps (kit/steps.h).
+//
+// Every public word takes entries, design points and design lengths, and
+// gives back design values only; where a drawing puts a
+// point on the device is its own (protected, below): the words of a
+// Drawing and of a View, the kit's routines over drawings named there as
+// friends, and the tests' reader DrawnAt reach it, no chapter.  An
+// illustration draws through a View; a chapter names a Drawing only where
+// it hands views to a routine of its own, or draws free points through a
+// Drawing of its units alone.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -93,11 +96,14 @@ public:
     double Slope(int i, int j) const;
 
     // ---- entries found by the solvers
-    // Each is the solver of the same name (kit/geometry.h, kit/solvers.h)
-    // over entries of this view, in its stored units, its point stored in
-    // entry `into`.  Called for the frontal and the horizontal view in turn,
-    // PointAt and Midpoint blend all three coordinates of a point in space
-    // (into must then be neither p nor q).
+    // The same geometry as the free solver of the same name (kit/geometry.h,
+    // kit/solvers.h), said of entries: the free solver takes points and
+    // returns the point it finds; the view's takes entries of its table (in
+    // its stored units) and sets the entry `into` to that point, returning
+    // nothing, so that a construction of one view writes its found points
+    // straight into its table.  Called for the frontal and the horizontal
+    // view in turn, PointAt and Midpoint blend all three coordinates of a
+    // point in space (into must then be neither p nor q).
     //
     // Where the line through entry i of slope ki meets the line through
     // entry j of slope kj (::Meet).
@@ -179,25 +185,25 @@ public:
     // (and a filled one in the brush in force).
     //
     // The whole outline of a circle of radius r or of an ellipse of radii
-    // rx, ry about entry i or about a free point, unfilled; a View's
-    // outlines return nothing.  A circle is the ellipse of radii r, r, and
-    // each returns the ends of its level diameter on the device
-    // (::EllipseOutline).
-    Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
-    Crossings Circle(Pt centre, double r) const;
-    Crossings Ellipse(int i, double rx, double ry) const;
-    Crossings Ellipse(Pt centre, double rx, double ry) const;
+    // rx, ry about entry i or about a free point, unfilled
+    // (::EllipseOutline); a circle is the ellipse of radii r, r.  None of the
+    // curves gives back what it cut on the device: a point a construction
+    // needs on a curve is a solver's.
+    void Circle(int i, double r) const { Ellipse(i, r, r); }
+    void Circle(Pt centre, double r) const;
+    void Ellipse(int i, double rx, double ry) const;
+    void Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
     // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
-    Pt CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     // The arc of the ellipse boxed about a centre (CurveBox::AboutDevice of
     // the centre and radii on the device) from the ray to `from` to the ray
     // to `to` (DrawArc).
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
     // The arc of the circle of radius r about centre, counterclockwise from
     // the direction of `from` to the direction of `to` (::CircleArcFromTo).
-    Pt CircleArc(Pt centre, double r, Pt from, Pt to) const;
+    void CircleArc(Pt centre, double r, Pt from, Pt to) const;
     // The chord of that ellipse between the same rays, its inside in the brush
     // in force (DrawChord).
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;
@@ -223,9 +229,9 @@ public:
 
 protected:
     // ---- where a point is drawn
-    // Device values, for the words of a Drawing and of a View and for the
-    // kit's routines below that draw through a drawing's points on the
-    // device (their friends here); no chapter reaches them.
+    // Device values, for the words of a Drawing and of a View, and for the
+    // kit's routines that draw through a drawing's points on the device and
+    // the tests' reader of them, its friends here.
     friend Pt DrawnAt(const Drawing& drawing, int i);  // tests/browser_harness.h
     friend void TwoViewLink(const Drawing& from, const Drawing& to, int i);
     friend void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);

@@ -1681,12 +1681,6 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     const Pt radius = EllipseOutline({300, 300}, 80);
     EXPECT_EQ(radius.x, 80);
     EXPECT_EQ(radius.y, 0);
-    CheckedArray<double, 6> xs{}, ys{};
-    const Drawing d(DesignUnits, xs, ys);
-    d.Set(5, 100, 100);
-    const Crossings circle = d.Circle(5, 30);
-    EXPECT_DOUBLE_EQ(circle.a.x, Sx(130));
-    EXPECT_DOUBLE_EQ(circle.b.x, Sx(70));
 }
 
 // A label's height fitted to its box: the height given where its ink ends
