@@ -1,12 +1,15 @@
 #include "kit/steps.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/globals.h"
 #include "platform/win.h"
 
 // -------------------------------------------------------------------- caption
 void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
+
+void SetTitleCaption(const char* title) { SetCaption((std::string("    ") + title).c_str()); }
 
 // ---------------------------------------------------------------------- steps
 namespace {

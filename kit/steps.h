@@ -16,6 +16,10 @@
 // -------------------------------------------------------------------- caption
 // The main window's caption (UTF-8, set whole).
 void SetCaption(const char* caption);
+// The caption of an illustration from its title as its card shows it
+// ("1.16  Горизонтальный след прямой"), set off by the four blanks a
+// caption begins with.
+void SetTitleCaption(const char* title);
 
 // ---------------------------------------------------------------------- steps
 // One step of an illustration whose steps are a table of functions: nothing
