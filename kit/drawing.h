@@ -1,7 +1,9 @@
-// The Drawing: the words a view of a construction's table draws with (its
-// lines, paths, dots, labels, curves, arrowheads and crossings, for the
-// entries of the table and for free points alike) and the routines over two
-// views of one table.
+// The Drawing: the words a view of a construction's table draws with, for
+// the entries of the table and for free points alike (its entries and the
+// solvers that set them, lines and paths, dots and labels, polygons and
+// rectangles, curves, arrowheads), and the routines over views of one
+// table (distances and entries found in two views, link lines, the names
+// of planes' traces, faces of a solid).
 //
 // A construction keeps its points in space in design units, in a table of
 // its own named by its enum, and draws them through the Views of
@@ -222,8 +224,8 @@ public:
     enum ArrowHeadSide : int { BackTowardsSmallerX, BackTowardsLargerX };
     enum ArrowHeadForm : int { FirstHalfHead, SecondHalfHead, WholeHead };
     // The notched arrowhead of DrawArrowHead, its tip at the free point
-    // `tip`, along slope k, `length` units long (a length, as Length takes
-    // it), its side and form as the names above give them, in the pen and
+    // `tip`, along slope k, `length` design units long (scaled as a height
+    // is), its side and form as the names above give them, in the pen and
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
@@ -259,9 +261,7 @@ protected:
     // (CurveRadii).
     Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
 
-    // ---- device values of the words themselves
-    // For the words of a Drawing and of a View alone, which nothing else
-    // takes: a point in whole pixels (a POINT) and a length in whole pixels.
+    // ---- whole pixels, for the words of a Drawing and of a View alone
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A length truncated to whole device pixels: the radius a routine that
@@ -307,7 +307,7 @@ struct LineThrough {
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine);
 
-// ----------------------------------------------- lines and names across views
+// ------------------------------------------------------ link lines across views
 // The link line of entry i between its projections in two views of one
 // drawing (the views share their x): from its place in `from` to its place
 // in `to`, in the pen in force or after selecting pen.
@@ -318,20 +318,25 @@ void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 // the height of its place in the front (its profile projection) and back
 // across to that place.
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
-// The name of a plane's trace about entry i of the view or about a free
-// point of it (a name at the window's edge), in one of two forms.  Of three
-// pieces (TracePieces, as DrawTracePieces of kit/marks.h sets them):
+
+// ------------------------------------------------- the names of planes' traces
+// The name of a plane's trace (h'₀, f''₀, f''₀(Σ)), a label of the
+// drafting set about entry i of the view or about a free point of it: one
+// word, its two forms the two ways its pieces are placed.  A name of three
+// pieces, each at the offset its drawing gives it (TracePieces, as
+// DrawTracePieces of kit/marks.h sets them):
 void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
 void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
-// Or with its plane in brackets, "f''₀(Σ)", set as a label of runs
-// (PrintSetLabel) moved by the design offset (dx, dy): the letter in Times italic of
-// height textH, its primes in the same font one and a half units after its
-// ink (clear of the hook of an italic f), the index "0" in Times upright of
-// height subH a unit after their ink and indexDy units lower, then the
-// brackets in the letter's font with the plane's letter (the Symbol face,
-// upright, of height signH, planeDy units lower) inside them, the opening
-// bracket two units after the index (its foot leans towards it), the rest a
-// unit after the ink before them.
+// A name with its plane in brackets, "f''₀(Σ)", set as one label of runs
+// (PrintSetLabel), each run after the ink of the one before, moved by the
+// design offset (dx, dy): the letter in Times italic of height textH, its
+// primes in the same font one and a half units after its ink (clear of the
+// hook of an italic f), the index "0" in Times upright of height subH a
+// unit after their ink and indexDy units lower, then the brackets in the
+// letter's font with the plane's letter (the Symbol face, upright, of
+// height signH, planeDy units lower) inside them, the opening bracket two
+// units after the index (its foot leans towards it), the rest a unit after
+// the ink before them.
 struct TraceInBrackets {
     const char* letter;
     const char* primes;
