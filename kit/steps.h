@@ -1,11 +1,12 @@
-// An illustration's caption and its steps: the table of step routines a
-// press runs one at a time (RunStep), the words a running step asks that
-// table by (hold, go to, repeat, reached), starting again at the first
-// step, the builders of a table (idle presses after the drawing steps, a
-// group of steps run again and again), the step due before RunStep runs,
-// and AdvanceStep, the one word of the items that keep their own switch
-// over the step in place of a table.  The step an illustration draws next
-// is StepIndex (kit/globals.h), which RunStep moves on a press at a time.
+// An illustration's caption (set whole, or from its title) and its steps:
+// the table of step routines a press runs one at a time (RunStep), the
+// words a running step asks that table by (hold, go to, repeat, reached),
+// starting again at the first step, the builders of a table (idle presses
+// after the drawing steps, a group of steps run again and again), the step
+// due before RunStep runs, and AdvanceStep, the one word of the items that
+// keep their own switch over the step in place of a table.  The step an
+// illustration draws next is StepIndex (kit/globals.h), which RunStep moves
+// on a press at a time.
 #pragma once
 
 #include <array>
@@ -25,9 +26,9 @@ void SetTitleCaption(const char* title);
 // One step of an illustration whose steps are a table of functions: nothing
 // when StepIndex equals the step count (a press past the table's end),
 // otherwise the step StepIndex names (none when it names no entry, as an
-// index past the count does), then StepIndex moves on by one.  A
-// step that sets StepIndex itself (to repeat or go back) is moved on from
-// the value it set, as a switch over StepIndex would be.
+// index past the count does), then StepIndex moves on by one, unless the
+// step held it or sent it elsewhere by the words below; no step writes
+// StepIndex itself.
 //
 // A step that is to run again at the next press (an animation that draws a
 // frame a press, a construction that takes one vertex a press) calls
