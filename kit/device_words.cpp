@@ -10,27 +10,27 @@
 #include "kit/surface.h"
 
 // ---------------------------------------------------------------------- lines
-void Line(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
+void DrawLine(Pt a, Pt b) { DrawLine(a.x, a.y, b.x, b.y); }
 
-void Line(Pen pen, Pt a, Pt b) {
+void DrawLine(Pen pen, Pt a, Pt b) {
     Select(pen);
-    Line(a, b);
+    DrawLine(a, b);
 }
 
-void Path(std::initializer_list<Pt> points) {
+void DrawPath(std::initializer_list<Pt> points) {
     if (points.size() < 2) return;
     const Pt* p = points.begin();
     DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
     for (p += 2; p != points.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
 }
 
-void Path(Pen pen, std::initializer_list<Pt> points) {
+void DrawPath(Pen pen, std::initializer_list<Pt> points) {
     Select(pen);
-    Path(points);
+    DrawPath(points);
 }
 
 void ClosedPath(Pen pen, std::initializer_list<Pt> points) {
-    Path(pen, points);
+    DrawPath(pen, points);
     if (points.size() > 1) LineTo(ScreenDC, Trunc(points.begin()->x), Trunc(points.begin()->y));
 }
 
@@ -113,14 +113,14 @@ void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::in
 
 // ----------------------------------------------------------- bars over labels
 void LabelBar(Pt p, double dx1, double dx2, double dy) {
-    Line(ThinPen(Black), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
+    DrawLine(ThinPen(Black), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
 }
 
 // ----------------------------------------- painting a line over, its end kept
 void LineSparingEnd(Pt a, Pt b) {
     const int x = Trunc(b.x), y = Trunc(b.y);
     const COLORREF kept = GetPixel(ScreenDC, x, y);
-    Line(a, b);
+    DrawLine(a, b);
     SetPixel(ScreenDC, x, y, kept);
 }
 
@@ -241,16 +241,16 @@ void DrawEllipse(const CurveBox& b) { Ellipse(ScreenDC, b.left, b.top, b.right, 
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
 
 // ------------------------------------------------ lines to the window's edges
-void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
-void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
-void LineToRightEdge(Pt from) { Line(from, {static_cast<double>(ScreenWidth), from.y}); }
-void LineToRightEdge(Pen pen, Pt from) { Line(pen, from, {static_cast<double>(ScreenWidth), from.y}); }
-void LineDown(double x) { Line({x, 0}, {x, static_cast<double>(ScreenHeight)}); }
+void LineAcross(double y) { DrawLine({0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineAcross(Pen pen, double y) { DrawLine(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineToRightEdge(Pt from) { DrawLine(from, {static_cast<double>(ScreenWidth), from.y}); }
+void LineToRightEdge(Pen pen, Pt from) { DrawLine(pen, from, {static_cast<double>(ScreenWidth), from.y}); }
+void LineDown(double x) { DrawLine({x, 0}, {x, static_cast<double>(ScreenHeight)}); }
 
 // ---------------------------------------------------------- right-angle signs
 void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen, Brush brush) {
     Select(pen);
-    Path({sign.from, sign.corner, sign.to});
+    DrawPath({sign.from, sign.corner, sign.to});
     if (dotR <= 0) return;
     Select(brush);
     DrawCircle(sign.dot.x, sign.dot.y, dotR);

@@ -26,14 +26,14 @@ inline Pt Dev(Pt design) { return {Sx(design.x), Sy(design.y)}; }
 inline Pt Dev(double designX, double designY) { return {Sx(designX), Sy(designY)}; }
 
 // ---------------------------------------------------------------------- lines
-// In the current pen, or after selecting the palette slot pen (Line(pen, x1,
+// In the current pen, or after selecting the palette slot pen (DrawLine(pen, x1,
 // y1, x2, y2) of surface.h is the same for four numbers).
-void Line(Pt a, Pt b);
-void Line(Pen pen, Pt a, Pt b);
+void DrawLine(Pt a, Pt b);
+void DrawLine(Pen pen, Pt a, Pt b);
 // A polyline: DrawLine for the first piece, then LineTo from the pen
 // position, so that a dashed pen's pattern runs on along the path.
-void Path(std::initializer_list<Pt> points);
-void Path(Pen pen, std::initializer_list<Pt> points);
+void DrawPath(std::initializer_list<Pt> points);
+void DrawPath(Pen pen, std::initializer_list<Pt> points);
 // A closed polyline: the path back to its first point.
 void ClosedPath(Pen pen, std::initializer_list<Pt> points);
 

@@ -48,7 +48,7 @@ void Drawing::Line(Pen pen, int i, int j) const {
     Line(i, j);
 }
 
-void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
+void Drawing::Line(Pt a, Pt b) const { DrawLine(At(a), At(b)); }
 
 void Drawing::Line(Pen pen, Pt a, Pt b) const {
     Select(pen);
@@ -159,26 +159,26 @@ void Drawing::RectangleAbout(Pt p, double left, double top, double right, double
 }
 
 // --------------------------------------------------------------------- curves
-Crossings Drawing::Ellipse(int i, double rx, double ry) const {
+void Drawing::Ellipse(int i, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);
-    return ::EllipseOutline(At(i), radii.x, radii.y);
+    ::EllipseOutline(At(i), radii.x, radii.y);
 }
 
-Crossings Drawing::Circle(Pt centre, double r) const { return Ellipse(centre, r, r); }
+void Drawing::Circle(Pt centre, double r) const { Ellipse(centre, r, r); }
 
-Crossings Drawing::Ellipse(Pt centre, double rx, double ry) const {
+void Drawing::Ellipse(Pt centre, double rx, double ry) const {
     const Pt radii = CurveRadii(rx, ry);
-    return ::EllipseOutline(At(centre), radii.x, radii.y);
+    ::EllipseOutline(At(centre), radii.x, radii.y);
 }
 
-Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
+void Drawing::CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre);
-    return DrawCircleArcBetweenSlopes(c.x, c.y, CurveRadii(r, r).y, k1, k2, ends);
+    DrawCircleArcBetweenSlopes(c.x, c.y, CurveRadii(r, r).y, k1, k2, ends);
 }
 
-Crossings Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
+void Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const {
     const Pt c = At(centre), radii = CurveRadii(rx, ry);
-    return DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, ends);
 }
 
 void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
@@ -186,9 +186,9 @@ void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), At(from), At(to));
 }
 
-Pt Drawing::CircleArc(Pt centre, double r, Pt from, Pt to) const {
+void Drawing::CircleArc(Pt centre, double r, Pt from, Pt to) const {
     const Pt c = At(centre), p = At(from), q = At(to);
-    return ::CircleArcFromTo(c.x, c.y, CurveRadii(r, r).y, p.x, p.y, q.x, q.y);
+    ::CircleArcFromTo(c.x, c.y, CurveRadii(r, r).y, p.x, p.y, q.x, q.y);
 }
 
 void Drawing::Chord(Pt centre, double rx, double ry, Pt from, Pt to) const {
@@ -248,13 +248,13 @@ void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, Lin
 }
 
 // ---------------------------------------------- lines and names across views
-void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At(i), to.At(i)); }
+void TwoViewLink(const Drawing& from, const Drawing& to, int i) { DrawLine(from.At(i), to.At(i)); }
 
-void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }
+void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { DrawLine(pen, from.At(i), to.At(i)); }
 
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3) {
     const Pt p = plan.Stored(i), f = front.Stored(i);
-    ::Path({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
+    DrawPath({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
 }
 
 void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {

@@ -1,7 +1,9 @@
-// The Drawing: the words a view of a construction's table draws with (its
-// lines, paths, dots, labels, curves, arrowheads and crossings, for the
-// entries of the table and for free points alike) and the routines over two
-// views of one table.
+// The Drawing: the words a view of a construction's table draws with, for
+// the entries of the table and for free points alike (its entries and the
+// solvers that set them, lines and paths, dots and labels, polygons and
+// rectangles, curves, arrowheads), and the routines over views of one
+// table (distances and entries found in two views, link lines, the names
+// of planes' traces, faces of a solid).
 //
 // A construction keeps its points in space in design units, in a table of
 // its own named by its enum, and draws them through the Views of
@@ -16,16 +18,19 @@
 // the geometry of design numbers (kit/geometry.h: slopes, where lines meet,
 // points along lines, distances, and the solvers of kit/solvers.h), the
 // free routines over device points that the kit draws through and the
-// chapters' cards draw with in card pixels (kit/device_words.h), the labels
-// of runs (kit/label_runs.h), and an illustration's caption and steps
-// (kit/steps.h).  The device words of the Drawing itself are the kit's:
-// those that give a device type or whole pixels (PixelPoint, PixelLength)
-// are protected, for the words of a Drawing and a View
-// alone; those that say where a point is drawn (At, X, Y, Length, Radii)
-// serve the kit's routines over drawings and the tests, and a View
-// redeclares them private.  An illustration draws through a View; a chapter
-// names a Drawing only where it hands views to a routine of its own, or
-// draws free points through a Drawing of its units alone.
+// chapters' cards draw with in card pixels (kit/device_words.h: DrawLine,
+// DrawPath, DrawPolygon..., named apart from a view's Line and Path), the
+// labels of runs (kit/label_runs.h), and an illustration's caption and
+// steps (kit/steps.h).
+//
+// Every public word takes entries, design points and design lengths, and
+// gives back design values only; where a drawing puts a
+// point on the device is its own (protected, below): the words of a
+// Drawing and of a View, the kit's routines over drawings named there as
+// friends, and the tests' reader DrawnAt reach it, no chapter.  An
+// illustration draws through a View; a chapter names a Drawing only where
+// it hands views to a routine of its own, or draws free points through a
+// Drawing of its units alone.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -93,11 +98,14 @@ public:
     double Slope(int i, int j) const;
 
     // ---- entries found by the solvers
-    // Each is the solver of the same name (kit/geometry.h, kit/solvers.h)
-    // over entries of this view, in its stored units, its point stored in
-    // entry `into`.  Called for the frontal and the horizontal view in turn,
-    // PointAt and Midpoint blend all three coordinates of a point in space
-    // (into must then be neither p nor q).
+    // The same geometry as the free solver of the same name (kit/geometry.h,
+    // kit/solvers.h), said of entries: the free solver takes points and
+    // returns the point it finds; the view's takes entries of its table (in
+    // its stored units) and sets the entry `into` to that point, returning
+    // nothing, so that a construction of one view writes its found points
+    // straight into its table.  Called for the frontal and the horizontal
+    // view in turn, PointAt and Midpoint blend all three coordinates of a
+    // point in space (into must then be neither p nor q).
     //
     // Where the line through entry i of slope ki meets the line through
     // entry j of slope kj (::Meet).
@@ -179,25 +187,25 @@ public:
     // (and a filled one in the brush in force).
     //
     // The whole outline of a circle of radius r or of an ellipse of radii
-    // rx, ry about entry i or about a free point, unfilled; a View's
-    // outlines return nothing.  A circle is the ellipse of radii r, r, and
-    // each returns the ends of its level diameter on the device
-    // (::EllipseOutline).
-    Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
-    Crossings Circle(Pt centre, double r) const;
-    Crossings Ellipse(int i, double rx, double ry) const;
-    Crossings Ellipse(Pt centre, double rx, double ry) const;
+    // rx, ry about entry i or about a free point, unfilled
+    // (::EllipseOutline); a circle is the ellipse of radii r, r.  None of the
+    // curves gives back what it cut on the device: a point a construction
+    // needs on a curve is a solver's.
+    void Circle(int i, double r) const { Ellipse(i, r, r); }
+    void Circle(Pt centre, double r) const;
+    void Ellipse(int i, double rx, double ry) const;
+    void Ellipse(Pt centre, double rx, double ry) const;
     // An arc of a circle or of an ellipse between two slopes from its centre
     // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes).
-    Pt CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
-    Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
+    void CircleArc(Pt centre, double r, double k1, double k2, ArcEnds ends) const;
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     // The arc of the ellipse boxed about a centre (CurveBox::AboutDevice of
     // the centre and radii on the device) from the ray to `from` to the ray
     // to `to` (DrawArc).
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
     // The arc of the circle of radius r about centre, counterclockwise from
     // the direction of `from` to the direction of `to` (::CircleArcFromTo).
-    Pt CircleArc(Pt centre, double r, Pt from, Pt to) const;
+    void CircleArc(Pt centre, double r, Pt from, Pt to) const;
     // The chord of that ellipse between the same rays, its inside in the brush
     // in force (DrawChord).
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;
@@ -216,16 +224,31 @@ public:
     enum ArrowHeadSide : int { BackTowardsSmallerX, BackTowardsLargerX };
     enum ArrowHeadForm : int { FirstHalfHead, SecondHalfHead, WholeHead };
     // The notched arrowhead of DrawArrowHead, its tip at the free point
-    // `tip`, along slope k, `length` units long (a length, as Length takes
-    // it), its side and form as the names above give them, in the pen and
+    // `tip`, along slope k, `length` design units long (scaled as a height
+    // is), its side and form as the names above give them, in the pen and
     // brush in force.
     void ArrowHead(Pt tip, double k, double length, ArrowHeadSide side, ArrowHeadForm form) const;
 
+protected:
     // ---- where a point is drawn
-    // Public for the kit's words that take a Drawing (the routines below,
-    // kit/curves.cpp, kit/signs.cpp) and for the tests that read where a
-    // point was drawn; a View redeclares them private, so that no chapter
-    // drawing through a view reaches them.
+    // Device values, for the words of a Drawing and of a View, and for the
+    // kit's routines that draw through a drawing's points on the device and
+    // the tests' reader of them, its friends here.
+    friend Pt DrawnAt(const Drawing& drawing, int i);  // tests/browser_harness.h
+    friend void TwoViewLink(const Drawing& from, const Drawing& to, int i);
+    friend void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
+    friend void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
+    friend void DrawParabola(const Drawing& view, Pt vertex, double x1, double k, int n);
+    friend void DrawHyperbola(const Drawing& view, Pt centre, double x1, double a, double b, int n);
+    friend void DrawBox(const Drawing& view, Pt corner, double w, double h, double dx, double dy);
+    friend void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, int i, const struct TraceInBrackets& trace, double textH, double signH,
+                           double subH);
+    friend void TraceLabel(const Drawing& view, Pt at, const struct TraceInBrackets& trace, double textH, double signH,
+                           double subH);
     // Entry i on the device.
     double X(int i) const;
     double Y(int i) const;
@@ -238,10 +261,7 @@ public:
     // (CurveRadii).
     Pt Radii(double rx, double ry) const { return CurveRadii(rx, ry); }
 
-protected:
-    // ---- device values of the words themselves
-    // For the words of a Drawing and of a View alone, which nothing else
-    // takes: a point in whole pixels (a POINT) and a length in whole pixels.
+    // ---- whole pixels, for the words of a Drawing and of a View alone
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A length truncated to whole device pixels: the radius a routine that
@@ -287,7 +307,7 @@ struct LineThrough {
 void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
                      LineThrough onLine);
 
-// ----------------------------------------------- lines and names across views
+// ------------------------------------------------------ link lines across views
 // The link line of entry i between its projections in two views of one
 // drawing (the views share their x): from its place in `from` to its place
 // in `to`, in the pen in force or after selecting pen.
@@ -298,20 +318,25 @@ void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 // the height of its place in the front (its profile projection) and back
 // across to that place.
 void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
-// The name of a plane's trace about entry i of the view or about a free
-// point of it (a name at the window's edge), in one of two forms.  Of three
-// pieces (TracePieces, as DrawTracePieces of kit/marks.h sets them):
+
+// ------------------------------------------------- the names of planes' traces
+// The name of a plane's trace (h'₀, f''₀, f''₀(Σ)), a label of the
+// drafting set about entry i of the view or about a free point of it: one
+// word, its two forms the two ways its pieces are placed.  A name of three
+// pieces, each at the offset its drawing gives it (TracePieces, as
+// DrawTracePieces of kit/marks.h sets them):
 void TraceLabel(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
 void TraceLabel(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
-// Or with its plane in brackets, "f''₀(Σ)", set as a label of runs
-// (PrintSetLabel) moved by the design offset (dx, dy): the letter in Times italic of
-// height textH, its primes in the same font one and a half units after its
-// ink (clear of the hook of an italic f), the index "0" in Times upright of
-// height subH a unit after their ink and indexDy units lower, then the
-// brackets in the letter's font with the plane's letter (the Symbol face,
-// upright, of height signH, planeDy units lower) inside them, the opening
-// bracket two units after the index (its foot leans towards it), the rest a
-// unit after the ink before them.
+// A name with its plane in brackets, "f''₀(Σ)", set as one label of runs
+// (PrintSetLabel), each run after the ink of the one before, moved by the
+// design offset (dx, dy): the letter in Times italic of height textH, its
+// primes in the same font one and a half units after its ink (clear of the
+// hook of an italic f), the index "0" in Times upright of height subH a
+// unit after their ink and indexDy units lower, then the brackets in the
+// letter's font with the plane's letter (the Symbol face, upright, of
+// height signH, planeDy units lower) inside them, the opening bracket two
+// units after the index (its foot leans towards it), the rest a unit after
+// the ink before them.
 struct TraceInBrackets {
     const char* letter;
     const char* primes;

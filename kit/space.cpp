@@ -299,9 +299,11 @@ void View::PointPath(const SampledPoint* corners, int n) const {
 }
 
 void View::LineToCorner(Pt from, SampledPoint corner) const {
-    ::Line(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
+    DrawLine(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
 }
-void View::LineFromCorner(SampledPoint corner, Pt to) const { ::Line(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
+void View::LineFromCorner(SampledPoint corner, Pt to) const {
+    DrawLine(PixelPt(PixelOf(corner)), Handed(OnDevice(to)));
+}
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
@@ -349,15 +351,15 @@ void View::LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, 
 }
 
 void LineBetweenViews(const View& fromView, int i, const View& toView, int j) {
-    ::Line(Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
+    DrawLine(Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
 }
 
 void LineBetweenViews(Pen pen, const View& fromView, int i, const View& toView, int j) {
-    ::Line(pen, Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
+    DrawLine(pen, Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
 }
 
 void LineBetweenViews(Pen pen, const View& fromView, Pt a, const View& toView, Pt b) {
-    ::Line(pen, Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+    DrawLine(pen, Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
 void ShadeUnderLink::Note(const View& from, const View& to, int i, COLORREF colour) {
@@ -388,7 +390,7 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 
 void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
     const Pt start = Handed(OnDevice(from));
-    ::Line(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
+    DrawLine(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
 }
 
 void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
@@ -538,11 +540,11 @@ Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(PixelOf(p.corne
 void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
     if (points.size() < 2) return;
     const AboutCorner* p = points.begin();
-    ::Line(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
+    DrawLine(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
     for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
 }
 
-void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { ::Line(pen, CornerOnDevice(a), CornerOnDevice(b)); }
+void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { DrawLine(pen, CornerOnDevice(a), CornerOnDevice(b)); }
 
 void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
     for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
@@ -555,7 +557,7 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
         const DevicePoint o = OnDevice(p.offset);
         return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
     };
-    ::Line(onDevice(from), onDevice(to));
+    DrawLine(onDevice(from), onDevice(to));
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
@@ -565,7 +567,7 @@ void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) cons
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const {
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
     for (int i = 0; i <= reach.length;) {
-        ::Line({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
+        DrawLine({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
         const int next = i + PixelLength(spacing);
         i = next > i ? next : i + 1;
     }
@@ -599,7 +601,7 @@ void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
     const Pt p = Handed(OnDevice(at));
     if (offsets.size() < 2) return;
     const Pt* o = offsets.begin();
-    ::Line(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
+    DrawLine(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
     for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
 }
 
@@ -610,7 +612,7 @@ void View::PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
 
 void View::LinePartway(Pen pen, int from, int toward, double f) const {
     const DevicePoint a = OnDevice(from), b = OnDevice(toward);
-    ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+    DrawLine(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
 
 
@@ -662,7 +664,7 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start) const
     int k = first;
     if (start == RunStart::AtFirst) {
         if (first == last) return;
-        ::Line(Handed(OnDevice(points[k])), Handed(OnDevice(points[k + step])));
+        DrawLine(Handed(OnDevice(points[k])), Handed(OnDevice(points[k + step])));
         k += 2 * step;
     }
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
@@ -673,7 +675,7 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start, Sampl
     int k = first;
     if (start == RunStart::AtFirst) {
         if (first == last) return;
-        ::Line(Handed(MirroredSampleOf(points[k], mirror)), Handed(MirroredSampleOf(points[k + step], mirror)));
+        DrawLine(Handed(MirroredSampleOf(points[k], mirror)), Handed(MirroredSampleOf(points[k + step], mirror)));
         k += 2 * step;
     }
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredSampleOf(points[k], mirror)));
@@ -726,7 +728,7 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
 }
 
 void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
-    ::Line(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
+    DrawLine(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 
 
@@ -772,7 +774,7 @@ void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels
     return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
 }
 
-void View::Line(const Offset& a, const Offset& b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::Line(const Offset& a, const Offset& b) const { DrawLine(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
 void View::Line(Pen pen, const Offset& a, const Offset& b) const {
     Select(pen);
@@ -826,7 +828,7 @@ void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush b
 }
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
-    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+    DrawLine(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
 
 void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
@@ -842,7 +844,7 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
                            double bottom) {
     const double onPage = PageX(x, x) + page.shift.Pixels();
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
-    ::Line(pen, across, 0, across, Sy(bottom));
+    DrawLine(pen, across, 0, across, Sy(bottom));
 }
 
 

@@ -1,12 +1,15 @@
 #include "kit/steps.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/globals.h"
 #include "platform/win.h"
 
 // -------------------------------------------------------------------- caption
 void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, caption); }
+
+void SetTitleCaption(const char* title) { SetCaption((std::string("    ") + title).c_str()); }
 
 // ---------------------------------------------------------------------- steps
 namespace {
@@ -23,7 +26,10 @@ int RunningEntry = 0;
 
 void HoldStep() { StepHeld = true; }
 
-void GoToStep(int step) {
+namespace {
+// The next press runs entry `step`: at the end of the step RunStep runs, or
+// at once outside it.
+void GoToEntry(int step) {
     if (RunStepDepth > 0) {
         StepGoing = true;
         StepGoal = step;
@@ -31,6 +37,7 @@ void GoToStep(int step) {
         StepIndex = static_cast<short>(step);
     }
 }
+}  // namespace
 
 void GoToStep(StepRoutine step) {
     if (!RunningSteps) return;
@@ -46,7 +53,7 @@ void GoToStep(StepRoutine step) {
                 goal = i;
                 break;
             }
-    GoToStep(goal);
+    GoToEntry(goal);
 }
 
 int StepRepeat() {
@@ -63,6 +70,8 @@ bool StepReached(StepRoutine step) {
         if (RunningSteps[i] == step) return true;
     return false;
 }
+
+void RestartSteps() { GoToEntry(0); }
 
 void AdvanceStep() { ++StepIndex; }
 

@@ -1,12 +1,12 @@
-// An illustration's caption and its steps: the table of step routines a
-// press runs one at a time (RunStep), the words a step asks that table by
-// (hold, go to, repeat, reached), the builders of a table (idle presses
-// after the drawing steps, a group of steps run again and again), what an
-// illustration asks of its table before RunStep runs (the step due, the
-// place of a step), and AdvanceStep for the items that keep their own
-// switch over the step in place of a table.  The step an illustration
-// draws next is StepIndex (kit/globals.h), which RunStep moves on a press at
-// a time.
+// An illustration's caption (set whole, or from its title) and its steps:
+// the table of step routines a press runs one at a time (RunStep), the
+// words a running step asks that table by (hold, go to, repeat, reached),
+// starting again at the first step, the builders of a table (idle presses
+// after the drawing steps, a group of steps run again and again), the step
+// due before RunStep runs, and AdvanceStep, the one word of the items that
+// keep their own switch over the step in place of a table.  The step an
+// illustration draws next is StepIndex (kit/globals.h), which RunStep moves
+// on a press at a time.
 #pragma once
 
 #include <array>
@@ -17,45 +17,51 @@
 // -------------------------------------------------------------------- caption
 // The main window's caption (UTF-8, set whole).
 void SetCaption(const char* caption);
+// The caption of an illustration from its title as its card shows it
+// ("1.16  Горизонтальный след прямой"), set off by the four blanks a
+// caption begins with.
+void SetTitleCaption(const char* title);
 
 // ---------------------------------------------------------------------- steps
 // One step of an illustration whose steps are a table of functions: nothing
 // when StepIndex equals the step count (a press past the table's end),
 // otherwise the step StepIndex names (none when it names no entry, as an
-// index past the count does), then StepIndex moves on by one.  A
-// step that sets StepIndex itself (to repeat or go back) is moved on from
-// the value it set, as a switch over StepIndex would be.
+// index past the count does), then StepIndex moves on by one, unless the
+// step held it or sent it elsewhere by the words below; no step writes
+// StepIndex itself.
 //
 // A step that is to run again at the next press (an animation that draws a
 // frame a press, a construction that takes one vertex a press) calls
 // HoldStep: RunStep then leaves StepIndex where it was.
 //
-// GoToStep(step): the next press runs step `step`, an entry of the
-// illustration's own enum of its steps where it drives them by its own
-// switch over StepIndex (GoToStep(Given)).  Inside a step RunStep runs,
-// StepIndex becomes `step` when the step returns (instead of moving on by
-// one; it wins over HoldStep); outside RunStep StepIndex becomes `step` at
-// once.  AdvanceStep: an illustration driven by its own switch moves on by
-// one.
-//
 // Inside a step RunStep runs, the table is asked by the step's routines:
 // GoToStep(routine): the next press runs the entry of the running table
 // that holds `routine` (GoToStep(TrueLength)): the nearest one at or before
 // the running entry, a press that goes back to repeat a group of steps;
-// where none is, the first after it, a press that skips ahead.  A routine
-// the table lacks runs no step next; outside RunStep it does nothing.
+// where none is, the first after it, a press that skips ahead (it wins over
+// HoldStep).  A routine the table lacks runs no step next; outside RunStep
+// it does nothing.
 // StepRepeat(): how many entries before the running one hold the running
 // routine, 0 at its first: which frame of an animation, which vertex of a
 // construction drawn one a press, a repeated entry draws.
 // StepReached(routine): whether an entry at or before the running one holds
 // `routine`: the construction has come to the part that starts with it.
+//
+// RestartSteps(): the next press runs the first step again (pages that run
+// round, a game dealt anew).  Inside a step RunStep runs, StepIndex becomes
+// 0 when the step returns (it wins over HoldStep); outside RunStep (before
+// it, or where an item drives its own switch) StepIndex becomes 0 at once.
+//
+// AdvanceStep(): the step of an item driven by its own switch over
+// StepIndex in place of a table moves on by one, as RunStep moves a
+// table's.
 using StepRoutine = void (*)();
 void RunStep(const StepRoutine* steps, int count);
 void HoldStep();
-void GoToStep(int step);
 void GoToStep(StepRoutine step);
 int StepRepeat();
 bool StepReached(StepRoutine step);
+void RestartSteps();
 void AdvanceStep();
 template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
@@ -107,16 +113,6 @@ constexpr std::array<StepRoutine, A + Times * G + C> StepsWithRepeatedGroup(cons
         for (StepRoutine s : group) all[i++] = s;
     for (StepRoutine s : closing) all[i++] = s;
     return all;
-}
-// The place of `step` in a step table (its first entry), for a jump made
-// before RunStep runs, outside any step: pages that run round start again
-// at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the
-// table lacks gives the table's count: no step runs.
-template <int N>
-inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
-    for (int i = 0; i < N; ++i)
-        if (steps[i] == step) return i;
-    return N;
 }
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep

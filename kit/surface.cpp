@@ -14,7 +14,7 @@ void DrawLine(double x1, double y1, double x2, double y2) {
     LineTo(ScreenDC, Trunc(x2), Trunc(y2));
 }
 
-void Line(Pen pen, double x1, double y1, double x2, double y2) {
+void DrawLine(Pen pen, double x1, double y1, double x2, double y2) {
     Select(pen);
     DrawLine(x1, y1, x2, y2);
 }

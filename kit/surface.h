@@ -13,7 +13,7 @@ void DrawCircle(double cx, double cy, double r);
 // at the end point.
 void DrawLine(double x1, double y1, double x2, double y2);
 // Selects the palette slot pen, then DrawLine.
-void Line(Pen pen, double x1, double y1, double x2, double y2);
+void DrawLine(Pen pen, double x1, double y1, double x2, double y2);
 // Creates a font (face Times New Roman, Symbol or Arial; style Regular,
 // Bold, BoldItalic or Italic: kit/fonts.h) into CurrentFont and selects it, keeping
 // the replaced font in PreviousFont.  The caller releases it with

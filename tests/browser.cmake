@@ -33,6 +33,7 @@ if(TARGET morlin_app AND TARGET morlin_driver)
   add_executable(registry_counts_tests ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/registry_counts.cpp)
   target_link_libraries(registry_counts_tests PRIVATE morlin_testable GTest::gtest_main)
+  target_compile_definitions(registry_counts_tests PRIVATE MORLIN_RECORD_DIR="${CMAKE_SOURCE_DIR}/tests/record")
   gtest_discover_tests(registry_counts_tests PROPERTIES LABELS browser TIMEOUT 300)
 endif()
 

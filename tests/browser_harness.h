@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "platform/headless.h"
 
 namespace bt {
@@ -66,3 +67,8 @@ std::string ScreenBytes();
 int FindTexts(const std::vector<headless::TextRecord>& log, const std::vector<std::string>& texts);
 
 }  // namespace bt
+
+// Where a drawing put entry i on the device: the place whose pixels a test
+// looks at.  A device value no chapter reads, so the Drawing keeps it to its
+// own words and names this reader of the tests its friend.
+inline Pt DrawnAt(const Drawing& drawing, int i) { return drawing.At(i); }

@@ -58,10 +58,10 @@ struct PartErase {
 
 // clang-format off
 const PartErase PartErases[] = {
-    {22, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {23, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {25, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
-    {30, [] { Path(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {22, [] { DrawPath(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {23, [] { DrawPath(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {25, [] { DrawPath(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
+    {30, [] { DrawPath(ThickPen(DarkBlue), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
     {32, [] { Select(ThickPen(DarkBlue)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
     {33, [] { Select(ThickPen(DarkBlue)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
 };
@@ -198,19 +198,19 @@ Pt AtX(const Drawing& d, int i, int j, double x) { return {x, d.Stored(i).y + (x
 const Crossed Crossings[] = {
     // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
     // white links of the first change cross the lines of both views.
-    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
+    {"14.15", 3, "b_front", [] { DrawLine(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
      [] { return Around({ball15::P[ball15::One].x, 180}, 3, 3); }},
     {"14.15", 3, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::P[ball15::One].x), 3, 3); }},
-    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineALeft].x, 80), Dev(ball15::P[ball15::LineARight].x, 80)); },
+    {"14.15", 18, "a_front", [] { DrawLine(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineALeft].x, 80), Dev(ball15::P[ball15::LineARight].x, 80)); },
      [] { return Around({ball15::P[ball15::B].x, 80}, 3, 3); }},
     {"14.15", 18, "AC_front", [] { front14_15.Line(ThickPen(DarkBlue), ball15::C, ball15::A); }, [] { return Around({ball15::P[ball15::B].x, 155}, 3, 2); }},
     {"14.15", 18, "m_front", [] { front14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(AtX(front14_15, ball15::Four, ball15::Seven, ball15::P[ball15::B].x), 3, 3); }},
-    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
+    {"14.15", 18, "b_front", [] { DrawLine(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
      [] { return Around({ball15::P[ball15::One].x, 180}, 3, 3); }},
     {"14.15", 18, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::P[ball15::One].x), 3, 3); }},
     {"14.15", 18, "m_plan_at_1", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::One, ball15::OneView1, ball15::Four, ball15::Seven), 3, 3); }},
     {"14.15", 18, "m_plan_at_B", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::B, ball15::BOnX1, ball15::Four, ball15::Seven), 3, 3); }},
-    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 297.5), Dev(ball15::P[ball15::LineBRight].x, 297.5)); },
+    {"14.15", 18, "b_plan", [] { DrawLine(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 297.5), Dev(ball15::P[ball15::LineBRight].x, 297.5)); },
      [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
     {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line::K, square_on_line::SigmaEnd); },
@@ -228,7 +228,7 @@ const Crossed Crossings[] = {
     // The box over the label below C' of 14.53 reaches h'.
     {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points::Two, equidistant_points::HEnd); },
      [] {
-         const Pt c = plan14_53.At(equidistant_points::C);
+         const Pt c = DrawnAt(plan14_53, equidistant_points::C);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.

@@ -38,10 +38,11 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 6);
-                 const double base = plane_point_from_picture::Points().At(plane_point_from_picture::BaseStart).y,
-                              horizon = plane_point_from_picture::Points().At(plane_point_from_picture::HorizonStart).y;
+                 const double base = DrawnAt(plane_point_from_picture::Points(), plane_point_from_picture::BaseStart).y,
+                              horizon =
+                                  DrawnAt(plane_point_from_picture::Points(), plane_point_from_picture::HorizonStart).y;
                  for (int i : {plane_point_from_picture::LOnBase, plane_point_from_picture::FOnBase}) {
-                     const double x = plane_point_from_picture::Points().At(i).x;
+                     const double x = DrawnAt(plane_point_from_picture::Points(), i).x;
                      const std::string name = i == plane_point_from_picture::LOnBase ? "L1" : "F1";
                      ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                      ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -106,13 +107,13 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
              [] {
                  using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 29);
-                 EXPECT_NE(PixelAt(Points().At(M)), White) << "M after step 28";
+                 EXPECT_NE(PixelAt(DrawnAt(Points(), M)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
                  using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 34);
-                 EXPECT_NE(PixelAt({Points().At(H).x + Sx(0.5), Points().At(TopLevel).y}), White)
+                 EXPECT_NE(PixelAt({DrawnAt(Points(), H).x + Sx(0.5), DrawnAt(Points(), TopLevel).y}), White)
                      << "corner after step 33";
                  bt::Driver({"press 15"});
              },
@@ -120,14 +121,14 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
                  using namespace horizontal_circle_in_perspective::shifted;
                  ASSERT_EQ(StepIndex, 49);
                  for (int i : {Cross3Front, Cross3Back}) {
-                     const Pt p = Points().At(i);
+                     const Pt p = DrawnAt(Points(), i);
                      for (int dy = -1; dy <= 1; ++dy)
                          for (int dx = -1; dx <= 1; ++dx)
                              EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
                  }
-                 EXPECT_NE(PixelAt(Points().At(H)), White) << "H";
-                 EXPECT_NE(PixelAt(Points().At(M)), White) << "M";
-                 EXPECT_NE(PixelAt({Points().At(H).x + Sx(0.5), Points().At(TopLevel).y}), White)
+                 EXPECT_NE(PixelAt(DrawnAt(Points(), H)), White) << "H";
+                 EXPECT_NE(PixelAt(DrawnAt(Points(), M)), White) << "M";
+                 EXPECT_NE(PixelAt({DrawnAt(Points(), H).x + Sx(0.5), DrawnAt(Points(), TopLevel).y}), White)
                      << "corner of the half-rectangle";
              }},
             size);

@@ -111,10 +111,10 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
              [] {
                  ASSERT_EQ(StepIndex, 31);
                  const Drawing& d = right_angles::segment_ab::Points();
-                 const Pt a = d.At(segment_ab::A);
-                 const Pt t = d.At(segment_ab::T);
-                 const Pt e = d.At(segment_ab::E);
-                 const Pt foot = d.At(segment_ab::T2);
+                 const Pt a = DrawnAt(d, segment_ab::A);
+                 const Pt t = DrawnAt(d, segment_ab::T);
+                 const Pt e = DrawnAt(d, segment_ab::E);
+                 const Pt foot = DrawnAt(d, segment_ab::T2);
                  const int y = Trunc(515 * ScaleY);
                  for (int x = 0; x <= Trunc(600 * ScaleX); ++x) {
                      if (DistanceToSegment(x, y, e, foot) < 3) continue;
@@ -172,9 +172,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of E on
                  // the horizon, P's height).
-                 const Pt p = further_perspective_problems::Points().At(c.from);
-                 Pt q = further_perspective_problems::Points().At(c.to);
-                 if (c.level != None) q.y = further_perspective_problems::Points().At(c.level).y;
+                 const Pt p = DrawnAt(further_perspective_problems::Points(), c.from);
+                 Pt q = DrawnAt(further_perspective_problems::Points(), c.to);
+                 if (c.level != None) q.y = DrawnAt(further_perspective_problems::Points(), c.level).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

@@ -116,8 +116,8 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
                                                             ASSERT_EQ(At(x + dx, y + dy), White)
                                                                 << "from " << s.x << " at t " << t;
                                                 }
-                                            const POINT p = PixelPoint(PictureAndViewpoint::FrontalPoints().At(
-                                                PictureAndViewpoint::frontal::FrontalP));
+                                            const POINT p = PixelPoint(DrawnAt(PictureAndViewpoint::FrontalPoints(),
+                                                                               PictureAndViewpoint::frontal::FrontalP));
                                             EXPECT_EQ(At(p.x, p.y), Blue) << "P";
                                         }},
                                        size);
@@ -189,7 +189,7 @@ TEST(Illustration15_25, StagesPutTheirPointsWhereTheGeometryDoes) {
         if (s.presses) steps.push_back([&s] { bt::Driver({"press " + std::to_string(s.presses)}); });
         steps.push_back([&s] {
             for (const Case& c : s.points) {
-                const POINT p = PixelPoint(s.table().At(c.entry));
+                const POINT p = PixelPoint(DrawnAt(s.table(), c.entry));
                 EXPECT_EQ(p.x, c.x) << c.point << " at step " << StepIndex - 1;
                 EXPECT_EQ(p.y, c.y) << c.point << " at step " << StepIndex - 1;
             }
@@ -209,8 +209,8 @@ TEST(Illustration15_25, DeltaOfTheFrontEdgeIsErasedWhole) {
     // The y of the line from the low block's right bottom to its K at device x.
     const auto lineY = [](int x) {
         using namespace PictureAndViewpoint;
-        const POINT a = PixelPoint(BlockPoints().At(block::LowRightBottom)),
-                    b = PixelPoint(BlockPoints().At(block::KLowPerspective));
+        const POINT a = PixelPoint(DrawnAt(BlockPoints(), block::LowRightBottom)),
+                    b = PixelPoint(DrawnAt(BlockPoints(), block::KLowPerspective));
         return a.y + double(x - a.x) * (b.y - a.y) / (b.x - a.x);
     };
     for (const auto& size : Sizes) {

@@ -213,7 +213,7 @@ TEST(Illustration16_16, ShadowPointsAndTheirPixels) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
                                             EXPECT_NEAR(P[p.entry].x, p.x, 0.02);
                                             EXPECT_NEAR(P[p.entry].y, p.y, 0.02);
-                                            const Pt q = drawn.At(p.entry);
+                                            const Pt q = DrawnAt(drawn, p.entry);
                                             EXPECT_EQ(q.x, Trunc(p.x * ScaleX));
                                             EXPECT_EQ(q.y, Trunc(p.y * ScaleY));
                                         }
@@ -240,7 +240,7 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
                  const Drawing drawn(DesignUnitsOnPixels, stairs::P.Xs(), stairs::P.Ys());
                  for (const auto& e : edges) {
                      SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
-                     const POINT top = PixelPoint(drawn.At(e[0])), bottom = PixelPoint(drawn.At(e[1]));
+                     const POINT top = PixelPoint(DrawnAt(drawn, e[0])), bottom = PixelPoint(DrawnAt(drawn, e[1]));
                      const int x = top.x, y = (top.y + bottom.y) / 2;
                      int outline = 0;
                      for (int dx = -1; dx <= 1; ++dx) outline += GetPixel(ScreenDC, x + dx, y) == Outline;

@@ -1681,12 +1681,6 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     const Pt radius = EllipseOutline({300, 300}, 80);
     EXPECT_EQ(radius.x, 80);
     EXPECT_EQ(radius.y, 0);
-    CheckedArray<double, 6> xs{}, ys{};
-    const Drawing d(DesignUnits, xs, ys);
-    d.Set(5, 100, 100);
-    const Crossings circle = d.Circle(5, 30);
-    EXPECT_DOUBLE_EQ(circle.a.x, Sx(130));
-    EXPECT_DOUBLE_EQ(circle.b.x, Sx(70));
 }
 
 // A label's height fitted to its box: the height given where its ink ends
@@ -1830,12 +1824,17 @@ int Ran = -1;
 void StepZero() { Ran = 0; }
 void StepBackToZero() {
     Ran = 1;
-    GoToStep(0);
+    GoToStep(StepZero);
 }
 void StepHeldButGoing() {
     Ran = 2;
     HoldStep();
-    GoToStep(0);
+    GoToStep(StepZero);
+}
+void StepHeldButRestarting() {
+    Ran = 5;
+    HoldStep();
+    RestartSteps();
 }
 void StepHeld() {
     Ran = 3;
@@ -1844,7 +1843,7 @@ void StepHeld() {
 }  // namespace
 
 TEST(KitSteps, GoToStepNamesTheNextPress) {
-    const StepRoutine steps[] = {StepZero, StepBackToZero, StepHeldButGoing, StepHeld};
+    const StepRoutine steps[] = {StepZero, StepBackToZero, StepHeldButGoing, StepHeld, StepHeldButRestarting};
     const struct Case {
         short before;
         int ran;
@@ -1855,6 +1854,7 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         {1, 1, 0},   // GoToStep inside a step: the step it names, not one more
         {2, 2, 0},   // GoToStep wins over HoldStep
         {3, 3, 3},   // HoldStep alone stays
+        {4, 5, 0},   // RestartSteps wins over HoldStep too: the first step
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -1864,13 +1864,13 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         EXPECT_EQ(Ran, c.ran);
         EXPECT_EQ(StepIndex, c.after) << "from " << c.before;
     }
-    // Outside RunStep (an illustration's own switch over StepIndex) both act
-    // at once.
+    // Outside RunStep (before it, or an illustration's own switch over
+    // StepIndex) both act at once.
     StepIndex = 4;
-    GoToStep(7);
-    EXPECT_EQ(StepIndex, 7);
+    RestartSteps();
+    EXPECT_EQ(StepIndex, 0);
     AdvanceStep();
-    EXPECT_EQ(StepIndex, 8);
+    EXPECT_EQ(StepIndex, 1);
     StepIndex = 0;
 }
 
@@ -1932,13 +1932,10 @@ TEST(KitSteps, StepsNamedByRoutineAreAskedOfTheRunningTable) {
         EXPECT_EQ(StepDue(steps), c.after < 8 ? steps[c.after] : nullptr) << "from " << c.before;
     }
     // Outside RunStep there is no running table: a jump by routine does
-    // nothing, and the table tells nothing; a jump made there asks the
-    // table for the place of the routine's first entry.
+    // nothing, and the table tells nothing.
     StepIndex = 2;
     GoToStep(Frame);
     EXPECT_EQ(StepIndex, 2);
-    EXPECT_EQ(StepNumber(steps, Frame), 1);
-    EXPECT_EQ(StepNumber(steps, Tell), 8);
     EXPECT_EQ(StepRepeat(), 0);
     EXPECT_FALSE(StepReached(Given));
     StepIndex = 0;
@@ -1975,7 +1972,7 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
     SelectSlot(201 + 9);
     SelectSlot(ColorBrushBase + 9);
     BeginClipPath();
-    Path({{100, 100}, {300, 100}, {300, 250}});
+    DrawPath({{100, 100}, {300, 100}, {300, 250}});
     CloseClipFigure();
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);

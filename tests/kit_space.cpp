@@ -48,7 +48,14 @@ static_assert(!std::is_constructible_v<DevicePoint, Pt>, "nor the other way");
 static_assert(!HandsOutDevicePoints<View>::value, "a view gives no device point of an entry");
 static_assert(!HandsOutPixelPoints<View>::value, "a view gives no whole-pixel corner");
 static_assert(!HandsOutDeviceLengths<View>::value, "a view gives no device length");
-static_assert(HandsOutDevicePoints<Drawing>::value, "the detection sees the words it looks for");
+static_assert(!HandsOutDevicePoints<Drawing>::value, "nor does the drawing a view is");
+static_assert(!HandsOutDeviceLengths<Drawing>::value, "nor a device length");
+struct GivesDeviceValues {
+    Pt At(int) const;
+    double Length(double) const;
+};
+static_assert(HandsOutDevicePoints<GivesDeviceValues>::value && HandsOutDeviceLengths<GivesDeviceValues>::value,
+              "the detection sees the words it looks for");
 
 TEST(PointTable, ViewsShowTwoCoordinatesOfOneTable) {
     enum : int { A, B, Count };

@@ -4,9 +4,18 @@
 // no field of a chapter's item again), as a chapter that adds an
 // illustration does: the grid gains a row, the scroll bar reaches it, and
 // `open 13.10` finds the card and runs it.  Every item the chapters
-// register is listed, so that a row lost from a table fails here.
+// register is held against the picture record (tests/record), a list kept
+// apart from the tables: the record walks every step of every item and
+// every scroll of every grid, and is written by tools/record.sh only, so
+// that a row lost from a table, or an item registered without its
+// pictures, fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -17,78 +26,92 @@
 
 namespace {
 
+// The chapter of the extra card, and what it adds there: one item, and
+// one row of the grid, ten units of scroll (the chapter's nine cards fill
+// the window's three rows).
+constexpr int ExtraChapter = 13;
+constexpr int ExtraGridScroll = 10;
+
 // The tenth card, in the first column of the grid's fourth row.
 const CardStroke ExtraSketch[] = {{'T', 'L', 2, {40, 620, 230, 620}}, {'t', 'O', 0, {135, 620, 30}}};
 void ExtraCard() { DrawCard(10, 15, 552, "13.10  Добавленная", 0, 0, nullptr, ExtraSketch); }
 
 void ExtraGiven() {
     SetCaption("    13.10  Добавленная");
-    Line(ThickPen(DarkBlue), {100, 300}, {700, 300});
+    DrawLine(ThickPen(DarkBlue), {100, 300}, {700, 300});
 }
 const StepRoutine ExtraSteps[] = {ExtraGiven};
 void ExtraIllustration() { RunStep(ExtraSteps); }
 
 const IllustrationEntry ExtraItems[] = {{10, ExtraCard, ExtraIllustration, nullptr}};
-const ChapterTable ExtraCardTable = {13, ExtraItems, 1};
+const ChapterTable ExtraCardTable = {ExtraChapter, ExtraItems, 1};
 MORLIN_CHAPTER(ExtraCardTable);
 
-// The cards of each chapter and the largest scroll of its grid, as the
-// program has them (chapter 14 ends a row short), chapter 13 with the extra
-// card: one item and one row more.  An item added to a chapter's own table
-// changes its chapter's line here.
-struct ChapterCase {
-    int chapter, items, maxScroll;
+// What the picture record holds of each chapter: the items it walks
+// ("C.I-P", item C.I after P presses) and the largest scroll of its grid it
+// shows ("grid-C-scroll-S").
+struct Recorded {
+    std::set<int> items;
+    int maxScroll = 0;
 };
-// clang-format off
-const ChapterCase Chapters[] = {
-    {1, 15, 20},  {2, 18, 30},  {3, 18, 30},  {4, 30, 70},  {5, 33, 80},   {6, 18, 30},
-    {7, 18, 30},  {8, 18, 30},  {9, 15, 20},  {10, 24, 50}, {11, 18, 30},  {12, 18, 30},
-    {13, 10, 10},  {14, 114, 340}, {15, 33, 80}, {16, 27, 60},
-};
-// clang-format on
+std::map<int, Recorded> RecordedChapters() {
+    std::map<int, Recorded> chapters;
+    std::ifstream record(MORLIN_RECORD_DIR "/morlin-800x600.txt");
+    for (std::string line; std::getline(record, line);) {
+        int chapter = 0, item = 0, scroll = 0;
+        char point = 0, dash = 0;
+        std::istringstream name(line);
+        if (line.rfind("grid-", 0) == 0) {
+            if (std::sscanf(line.c_str(), "grid-%d-scroll-%d", &chapter, &scroll) == 2)
+                chapters[chapter].maxScroll = std::max(chapters[chapter].maxScroll, scroll);
+        } else if (name >> chapter >> point >> item >> dash && point == '.' && dash == '-') {
+            chapters[chapter].items.insert(item);
+        }
+    }
+    return chapters;
+}
 
-// Every item the chapters' tables register, as runs of item numbers
-// ("1-15", "1-3,5"): a row removed from a table, or one added, changes its
-// chapter's line here (chapter 13 with the extra card).
-struct RegisteredCase {
-    int chapter;
-    const char* items;
-};
-// clang-format off
-const RegisteredCase Registered[] = {
-    {1, "1-15"},  {2, "1-18"},  {3, "1-18"},  {4, "1-30"},  {5, "1-33"},   {6, "1-18"},
-    {7, "1-18"},  {8, "1-18"},  {9, "1-15"},  {10, "1-24"}, {11, "1-18"},  {12, "1-18"},
-    {13, "1-10"}, {14, "1-114"}, {15, "1-33"}, {16, "1-27"},
-};
-// clang-format on
-
-// The items of a chapter that the registry finds, as runs of numbers.
-std::string RegisteredItems(int chapter) {
+// Item numbers as runs ("1-15", "1-3,5").
+std::string Runs(const std::set<int>& items) {
     std::ostringstream runs;
     const char* comma = "";
-    for (int i = 1; i <= MaxChapterItem; ++i) {
-        if (!FindIllustration(chapter, i)) continue;
-        int last = i;
-        while (last < MaxChapterItem && FindIllustration(chapter, last + 1)) ++last;
-        runs << comma << i;
-        if (last > i) runs << "-" << last;
+    for (auto i = items.begin(); i != items.end();) {
+        const int first = *i;
+        int last = first;
+        while (++i != items.end() && *i == last + 1) ++last;
+        runs << comma << first;
+        if (last > first) runs << "-" << last;
         comma = ",";
-        i = last;
     }
     return runs.str();
 }
 
-TEST(RegistryCounts, EveryRegisteredItemIsListed) {
-    for (const RegisteredCase& c : Registered)
-        EXPECT_EQ(RegisteredItems(c.chapter), c.items) << "chapter " << c.chapter;
-    EXPECT_EQ(RegisteredItems(0), "");
-    EXPECT_EQ(RegisteredItems(17), "");
+// The items of a chapter that the registry finds.
+std::set<int> RegisteredItems(int chapter) {
+    std::set<int> items;
+    for (int i = 1; i <= MaxChapterItem; ++i)
+        if (FindIllustration(chapter, i)) items.insert(i);
+    return items;
+}
+
+TEST(RegistryCounts, EveryRegisteredItemIsRecorded) {
+    const std::map<int, Recorded> recorded = RecordedChapters();
+    ASSERT_EQ(recorded.size(), 16u) << "the record's chapters";
+    for (const auto& [chapter, record] : recorded) {
+        std::set<int> items = record.items;
+        if (chapter == ExtraChapter) items.insert(*items.rbegin() + 1);
+        EXPECT_EQ(Runs(RegisteredItems(chapter)), Runs(items)) << "chapter " << chapter;
+    }
+    EXPECT_EQ(Runs(RegisteredItems(0)), "");
+    EXPECT_EQ(Runs(RegisteredItems(17)), "");
 }
 
 TEST(RegistryCounts, EachChapterHasItsCardsAndItsScrollFromItsTables) {
-    for (const ChapterCase& c : Chapters) {
-        EXPECT_EQ(ChapterItems(c.chapter), c.items) << "chapter " << c.chapter;
-        EXPECT_EQ(MaxScroll(c.chapter), c.maxScroll) << "chapter " << c.chapter;
+    for (const auto& [chapter, record] : RecordedChapters()) {
+        const bool extra = chapter == ExtraChapter;
+        EXPECT_EQ(ChapterItems(chapter), static_cast<int>(record.items.size()) + (extra ? 1 : 0))
+            << "chapter " << chapter;
+        EXPECT_EQ(MaxScroll(chapter), record.maxScroll + (extra ? ExtraGridScroll : 0)) << "chapter " << chapter;
     }
     EXPECT_EQ(ChapterItems(0), 0);
     EXPECT_EQ(ChapterItems(17), 0);

@@ -185,6 +185,6 @@ const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPa
 void Illustration1_15() {
     // The pages run round: the press after the last page shows the first
     // again.
-    if (!StepDue(Steps)) GoToStep(StepNumber(Steps, FirstPage));
+    if (!StepDue(Steps)) RestartSteps();
     RunStep(Steps);
 }

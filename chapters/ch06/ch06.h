@@ -21,7 +21,7 @@ constexpr Pen CentrePen = DashDotPen(Black);
 inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
 // The axis of a drawing at the level y: ThinPen(Black) from the left edge to the
 // device x `right`.
-inline void LevelAxis(double y, double right) { Line(ThinPen(Black), {0, y}, {right, y}); }
+inline void LevelAxis(double y, double right) { DrawLine(ThinPen(Black), {0, y}, {right, y}); }
 
 // ------------------------------------------------ new systems of planes
 // A construction's points in a new system of planes of projection: each

@@ -132,8 +132,8 @@ void Card7_5() {
     DrawCircle(bx, by, rb);
     DrawCircle(x4, ay, r4);
     Select(HoverItem == 5 ? ThinPen(Red) : ThinPen(DarkBlue));
-    Line(MovedBy({ax, ay}, -5, 0), MovedBy({ax, ay}, 5, 0));
-    Line(MovedBy({ax, ay}, 0, -5), MovedBy({ax, ay}, 0, 5));
+    DrawLine(MovedBy({ax, ay}, -5, 0), MovedBy({ax, ay}, 5, 0));
+    DrawLine(MovedBy({ax, ay}, 0, -5), MovedBy({ax, ay}, 0, 5));
     Dot(txp, typ, 2);
     Dot(ax + ra, ay, 2);
 }

@@ -356,8 +356,8 @@ void Card10_12() {
     const int d = CardTallNudge();
     UseCardPen('T', HoverItem == 12, RedBlue);
     const Pt apex{CardX(632), CardY(672)};
-    Line(apex, MovedByPixels({CardX(658), CardY(644)}, 0, -d));
-    Line(apex, MovedByPixels({CardX(659), CardY(701)}, 0, d));
+    DrawLine(apex, MovedByPixels({CardX(658), CardY(644)}, 0, -d));
+    DrawLine(apex, MovedByPixels({CardX(659), CardY(701)}, 0, d));
     DrawCardStrokes(12, Sketch12Rest, sizeof Sketch12Rest / sizeof Sketch12Rest[0], 0, 0, RedBlue);
 }
 void Card10_13() { BlueCard(13, 15, 732, "10.13  Два  конуса", 0, 0, nullptr, Sketch13); }

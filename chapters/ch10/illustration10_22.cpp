@@ -127,8 +127,8 @@ void ChooseSize(double x, double y) {
         const double side = s.n * s.cell;
         if (Inside(x, y, s.left, s.left + side, s.top, s.top + side)) CubeGame.size = static_cast<short>(s.n);
     }
-    // A miss draws the size page again.
-    if (CubeGame.size == 0) GoToStep(SizePage);
+    // A miss draws the size page, its first step, again.
+    if (CubeGame.size == 0) RestartSteps();
 }
 
 void ShowHint() {

@@ -3,8 +3,8 @@
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
     const Pt corner{0, 0};  // the client's top left corner, design (0, 0)
-    Line(ThinPen(DarkBlue), MovedByPixels(MovedBy(corner, x, y0), nudge, 0),
-         MovedByPixels(MovedBy(corner, x, y1), nudge, 0));
+    DrawLine(ThinPen(DarkBlue), MovedByPixels(MovedBy(corner, x, y0), nudge, 0),
+             MovedByPixels(MovedBy(corner, x, y1), nudge, 0));
 }
 
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift) {
