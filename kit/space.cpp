@@ -1,6 +1,7 @@
 #include "kit/space.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -111,10 +112,6 @@ void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, P
                      dotR.length, pen, brush);
 }
 
-void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(CornersOnAxes(Handed(OnDevice(sign.foot)), sign.sx, sign.sy, sign.size, sign.dotDx, sign.dotDy),
-                     Length(dotR), pen, brush);
-}
 
 void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
@@ -367,11 +364,6 @@ void ShadeUnderLink::GiveBack() {
     rows_.clear();
 }
 
-void View::RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
-                      MovedBy(Handed(OnDevice(corners.dot)), dotShift.x, dotShift.y)},
-                     Length(dotR), pen, brush);
-}
 
 void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
                        const char* text) const {
@@ -383,44 +375,12 @@ void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
     ::Line(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
 }
 
-void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(CornersAlongSlopes(Handed(OnDevice(sign.vertex)), sign.kn, sign.kw, sign.su, sign.sw, sign.side,
-                                        sign.lift, sign.dotDx, sign.dotDy),
-                     Length(dotR), pen, brush);
-}
-
-void View::RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(
-        CornersOfSlopeVectors(Handed(OnDevice(sign.vertex)), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy),
-        Length(dotR), pen, brush);
-}
-
-void View::RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen, Brush brush) const {
-    // Each side end along its slope from the vertex on the device, then the
-    // corner as the two ends summed less the vertex, all in device pixels.
-    const auto along = [](Pt p, SideOnSlope s, double r) {
-        const double n = std::sqrt(s.slope * s.slope + 1);
-        const double sense = s.sense > 0 ? 1.0 : -1.0;
-        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
-    };
-    const Pt v = Handed(OnDevice(sign.vertex));
-    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
-    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
-    ::RightAngleSign({a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)}, dotR.length,
-                     pen, brush);
-}
 
 void View::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, Length(size));
 }
 
-void View::RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen, Brush brush) const {
-    const RightAngleCorners& c = sign.corners;
-    ::RightAngleSign({Handed(OnDevice(c.from)), MovedByPixels(Handed(OnDevice(c.corner)), sign.dx, sign.dy),
-                      Handed(OnDevice(c.to)), Handed(OnDevice(c.dot))},
-                     Length(dotR), pen, brush);
-}
 
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
@@ -808,14 +768,58 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
 }
 
 
-void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
-    const Pt v = Handed(OnDevice(sign.vertex));
-    const double side = Length(sign.side);
+namespace {
+// The device corners of a right-angle sign found about its vertex or foot
+// on the device, one way a routine.
+RightAngleCorners CornersOnDevice(const Drawing& view, const SignOnAxes& sign) {
+    return CornersOnAxes(view.At(sign.foot), sign.sx, sign.sy, sign.size, sign.dotDx, sign.dotDy);
+}
+RightAngleCorners CornersOnDevice(const Drawing& view, const SignAlongSlopes& sign) {
+    return CornersAlongSlopes(view.At(sign.vertex), sign.kn, sign.kw, sign.su, sign.sw, sign.side, sign.lift,
+                              sign.dotDx, sign.dotDy);
+}
+RightAngleCorners CornersOnDevice(const Drawing& view, const SignOfSlopeVectors& sign) {
+    return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy);
+}
+RightAngleCorners CornersOnDevice(const Drawing& view, const SignOfScreenSides& sign) {
+    // Each side end along its slope from the vertex on the device, then the
+    // corner as the two ends summed less the vertex, all in device pixels.
+    const auto along = [](Pt p, SideOnSlope s, double r) {
+        const double n = std::sqrt(s.slope * s.slope + 1);
+        const double sense = s.sense > 0 ? 1.0 : -1.0;
+        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
+    };
+    const Pt v = view.At(sign.vertex);
+    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
+    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
+    return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
+}
+RightAngleCorners CornersOnDevice(const Drawing& view, const CornerMovedOnScreen& sign) {
+    const RightAngleCorners& c = sign.corners;
+    return {view.At(c.from), MovedByPixels(view.At(c.corner), sign.dx, sign.dy), view.At(c.to), view.At(c.dot)};
+}
+RightAngleCorners CornersOnDevice(const Drawing& view, const SignOnRoots& sign) {
+    const Pt v = view.At(sign.vertex);
+    const double side = view.Length(sign.side);
     const Pt from = ::PointAlong(v, sign.k1, side, sign.picks.from);
     const Pt to = ::PointAlong(v, sign.k2, side, sign.picks.to);
     const Pt corner = ::PointAlong(from, sign.k2, side, sign.picks.corner);
-    ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
+    return {from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}};
 }
+}  // namespace
+
+template <SignFoundOnDevice Sign>
+void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
+    if constexpr (std::same_as<Sign, SignOfScreenSides>)
+        ::RightAngleSign(CornersOnDevice(*this, sign), dotR.length, pen, brush);
+    else ::RightAngleSign(CornersOnDevice(*this, sign), Length(dotR), pen, brush);
+}
+template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
+template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));

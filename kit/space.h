@@ -50,9 +50,11 @@
 // drawing fills or clears (kit/window_regions.h).
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "kit/banded.h"
@@ -305,6 +307,12 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
+// The ways of giving a right-angle sign whose corners a view finds about
+// its vertex or foot on the device (View::RightAngleSign).
+template <class Sign>
+concept SignFoundOnDevice = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
+    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
@@ -922,40 +930,21 @@ public:
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
-    // ColorBrush(Black)), the dot of radius dotR design units (scaled as a
-    // height is, not truncated) or of a radius fixed on the screen
-    // (ScreenLength).  One word; its first argument says how the sign is
-    // given.  Through design corners from, corner, to (RightAngleCorners),
-    // the dot about `dot`, moved, given dotShift, by that design offset
-    // scaled and added on the device (a dot set a unit off its sign's
-    // middle):
+    // ColorBrush(Black)), the dot's radius dotR in design units (scaled as a
+    // height is) or fixed on the screen (ScreenLength).  One word in two
+    // forms, by how the sign is given.  Through its design corners
+    // (RightAngleCorners: the ends of its sides, its corner, its dot):
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Along the axes at a foot (SignOnAxes):
-    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Along two slopes or along the vectors of two sides at a design vertex
-    // (SignAlongSlopes, SignOfSlopeVectors), its corners found about the
-    // vertex on the device (CornersAlongSlopes, CornersOfSlopeVectors):
-    void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // With sides fixed on the screen (SignOfScreenSides):
-    void RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Through design corners, its corner then moved by a distance fixed on
-    // the screen (CornerMovedOnScreen):
-    void RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Between two slopes at a vertex (SignOnRoots), its corners found on the
-    // device about the scaled vertex with the side scaled as a height is,
-    // each truncated when drawn:
-    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
+    // By a construction of its corners about its vertex or foot on the
+    // device, one type a way (SignFoundOnDevice), the dot's radius as the
+    // sign's sides are measured (ScreenLength for SignOfScreenSides):
+    template <SignFoundOnDevice Sign>
+    using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
+    template <SignFoundOnDevice Sign>
+    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
     // design units (times ScaleY), in the pen in force.
