@@ -20,7 +20,7 @@ namespace {
 Pt Handed(DevicePoint p) { return {p.x, p.y}; }
 
 // A corner sampled on the device, kept in design units.
-[[gnu::noinline]] SampledPoint Sampled(POINT p) { return {{DesignX(p.x), DesignY(p.y)}}; }
+[[gnu::noinline]] SampledPoint Sampled(POINT p) { return SampledPoint({DesignX(p.x), DesignY(p.y)}); }
 // A sampled corner back at its whole pixel.
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
@@ -156,10 +156,12 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
+    if (edge == FaceEdge::InItsColour)
+        DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
+    else FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
 void View::FilledFace(FillColour colour, std::initializer_list<int> corners) const {
@@ -287,10 +289,8 @@ void View::PointPath(const SampledPoint* corners, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::LineToCorner(Pt from, SampledPoint corner) const {
-    ::Line(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
-}
-void View::LineFromCorner(SampledPoint corner, Pt to) const { ::Line(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
+void View::Line(Pt from, SampledPoint corner) const { ::Line(Handed(OnDevice(from)), PixelPt(PixelOf(corner))); }
+void View::Line(SampledPoint corner, Pt to) const { ::Line(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
@@ -416,12 +416,6 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
-
-void View::PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const {
-    std::vector<POINT> pixels;
-    for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
-}
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;

@@ -77,17 +77,16 @@ struct Pt3 {
 constexpr Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
-// The point a + t (b - a) in space, each coordinate as PointAt takes it in
-// a view: the point a share t of the way from a to b.
-constexpr Pt3 PointAtInSpace(Pt3 a, Pt3 b, double t) {
+// Points of the line ab in space: the point a share t of the way from a to
+// b (a + t (b - a), each coordinate as PointAt takes it in a plane), the
+// point whose x is x (where the line, not a profile one, reaches a given
+// link line of its views) and the point whose z is z (where the line, not
+// a level one, reaches a given height of the front view).
+constexpr Pt3 PointAt(Pt3 a, Pt3 b, double t) {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
-// The point of the line ab in space whose z is z (a line not level in z):
-// where the line reaches a given height of the front view.
-constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAtInSpace(a, b, (z - a.z) / (b.z - a.z)); }
-// The point of the line ab in space whose x is x (a line not profile):
-// where the line reaches a given link line of its views.
-constexpr Pt3 PointAtXInSpace(Pt3 a, Pt3 b, double x) { return PointAtInSpace(a, b, (x - a.x) / (b.x - a.x)); }
+constexpr Pt3 PointAtX(Pt3 a, Pt3 b, double x) { return PointAt(a, b, (x - a.x) / (b.x - a.x)); }
+constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAt(a, b, (z - a.z) / (b.z - a.z)); }
 
 // A tick's two ends as design offsets from the point it marks (View::Tick).
 struct TickOffsets {
@@ -361,6 +360,8 @@ enum class RunStart { AtFirst, FromPen };
 // wherever the view itself is moved: the corners a drawing keeps of a
 // curve whose parts and tangents it draws later.
 struct SampledPoint {
+    SampledPoint() = default;
+    explicit SampledPoint(Pt sampled) : at(sampled) {}
     Pt at;
 };
 
@@ -625,15 +626,15 @@ public:
     // free point, sampled as EllipsePoints samples it about the centre and
     // semi-axes on the device: 2n + 1 corners at their whole device pixels
     // (SampledPoint), into `into` or returned; the corners a drawing keeps of
-    // a curve whose parts and tangents it draws later (LineToCorner,
+    // a curve whose parts and tangents it draws later (Line,
     // PointPath).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
     std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
     // The segment from a free point to a sampled corner of a curve, or from
     // the corner to a free point (a line is drawn from its first end), in
     // the pen in force.
-    void LineToCorner(Pt from, SampledPoint corner) const;
-    void LineFromCorner(SampledPoint corner, Pt to) const;
+    void Line(Pt from, SampledPoint corner) const;
+    void Line(SampledPoint corner, Pt to) const;
     // The path through points of a sketch set about the sampled corners of
     // its curves (SampledPoint), each a corner moved by a
     // design offset scaled and added on the device, not truncated; a segment
@@ -742,16 +743,16 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners or through entries, filled as
-    // FilledFaces fills a face (a solid brush of `colour` made for it; the
-    // white brush selected afterwards), in the pen in force.
-    void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
+    // One face through design corners (each at its whole device pixel) or
+    // through entries, filled in a solid brush of `colour` made for it
+    // (FilledFaces) and edged in the pen in force, the white brush selected
+    // afterwards; or, through design corners, edged in its own colour too
+    // (FaceEdge::InItsColour: a solid pen made for it as well, the pen and
+    // brush selected before selected again): one shade of a graded surface,
+    // which meets the next without a seam.
+    enum class FaceEdge { InPenInForce, InItsColour };
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
-    // A polygon through free points (each at its whole device pixel),
-    // outlined and filled in one colour of its own (DrawPolygonInColour: a
-    // solid pen and brush made for it, those selected before selected
-    // again): one shade of a graded surface.
-    void PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge (ScreenHeight), its corners at whole device
     // pixels, in the pen and brush in force: a plane's region or a blank
