@@ -113,7 +113,7 @@ void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, P
 }
 
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
+void View::ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
@@ -202,31 +202,28 @@ void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
 }
 
 // ----------------------------------- arcs boxed by a rule, tilted outlines
-// A box cut about the device centre is the rule of a Drawing's own curves.
-void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Arc(centre, rx, ry, from, to);
+void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const {
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
     const Pt radii = Radii(rx, ry);
-    const CurveBox box = cut == BoxCut::AtDesignSums ? CurveBox::AboutDesign(centre, rx, ry)
-                                                     : CurveBox::AboutDevice(At(centre), radii.x, radii.y);
-    DrawArc(box, Handed(OnDevice(from)), Handed(OnDevice(to)));
+    DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Chord(centre, rx, ry, from, to);
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut) const {
+    DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Pie(centre, r, r, from, to);
+void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut) const {
     DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::FilledEllipse(centre, rx, ry);
+void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut) const {
     DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 

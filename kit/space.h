@@ -10,8 +10,8 @@
 // design offsets (OffsetPoint, LabelPlace), design lengths and palette
 // colours by name, grouped below by what they do: lines and paths, arcs
 // and curves, polygons and regions, labels and indices, dots and signs,
-// erasing, and last the pens, the views moved on the screen and the points
-// taken back as drawn.
+// erasing, and last the views moved on the screen and the points and
+// lengths taken back as drawn.
 //
 // Two kinds of word keep to the device and say so.  The page-text words
 // write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
@@ -26,17 +26,26 @@
 // kept at the pixels they are drawn at (SampledPoint, SampleMirror), marks
 // placed beside such a curve (BySample).
 //
-//   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
+//   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
+//   enum : int { A, B, M, PointCount };                       // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
 //   const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 //
-//   void Given() {
-//       P[A] = {120, 340, 80};                     // plan (120, 340), front (120, 80)
-//       front.Line(ThinPen(Blue), AxisLeft, AxisRight);
-//       TwoViewLink(ThinPen(Black), front, plan, A);
-//       plan.Dot(A, Red);                          // a found point
-//       plan.Labels(20, Times, Italic, {{A, -20, -14, "A"}});
-//       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
+//   void Construct() {                             // every point from the givens
+//       P[A] = AGiven;                             // plan (120, 340), front (120, 80)
+//       P[B] = BGiven;
+//       P[M] = PointAt(P[A], P[B], 0.5);           // the middle of AB
+//   }
+//   void Given() {                                 // the steps draw from the table
+//       Construct();
+//       front.Line(ThinPen(Blue), A, B);
+//       plan.Line(ThinPen(Blue), A, B);
+//   }
+//   void Middle() {
+//       TwoViewLink(ThinPen(Black), front, plan, M);
+//       plan.Dot(M, Red);                          // a found point
+//       plan.Labels(20, Times, Italic, {{M, -20, -14, "M"}});
+//       plan.LabelBar(M, -2, 8, -3);               // the bar over its name
 //   }
 //
 // A view is a Drawing (kit/drawing.h) that redeclares the device words of
@@ -405,12 +414,11 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // drawn on from the last (MoveToEx, LineTo), or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 
-// How a curve's box is cut to whole device pixels: about its centre on the
-// device, the radii scaled and added there and each side truncated (the
-// rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
-// sums, the centre less and plus the radii each scaled and truncated (a
-// curve that closes on points computed in design units).
-enum class BoxCut { AboutDeviceCentre, AtDesignSums };
+// The box of a curve that closes on points computed in design units
+// (BoxCut::AtDesignSums): its sides the centre less and plus the radii, each
+// scaled and truncated.  A curve word given no BoxCut boxes its curve about
+// its centre as the view places it.
+enum class BoxCut { AtDesignSums };
 
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
@@ -574,8 +582,8 @@ public:
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to,
-             BoxCut cut = BoxCut::AboutDeviceCentre) const;
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
@@ -959,11 +967,11 @@ public:
     // The sight arrow on the vertical through entry i (::SightArrow: tip,
     // tail, wing and half in design units, signed), in the pen in force.
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
-    // The arrowhead at `tip` along the line from `tail` as it lies on the
-    // device, `length` long on the screen at every size of the window
-    // (DrawArrowHead; its side and form named as ArrowHead takes them), in
-    // the pen and brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
+    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as it
+    // lies on the device, `length` long on the screen at every size of the
+    // window, in the pen and brush in force.
+    using Drawing::ArrowHead;
+    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // --------------------------------------------------------------- erasing
     // What a white box or disc covers is cleared: it is drawn in
@@ -1014,7 +1022,7 @@ public:
     // from, sparing the point or the kept line it runs into.
     void LineSparingEnd(Pt a, Pt b) const;
 
-    // ------------------ pens, views moved on the screen, points as drawn
+    // -------------- views moved on the screen, points and lengths as drawn
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
     // view takes its entries and free points to the device moved so): a dot
