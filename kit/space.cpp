@@ -124,7 +124,7 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
     FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LineOfWidth(Pen pattern, double width, int i, int j) const {
+void View::Line(Pen pattern, double width, int i, int j) const {
     SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
     Line(i, j);
     ReleaseTempPen(SecondTemporaryPen, pattern);
@@ -668,7 +668,7 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
+void View::Line(Pt from, Pt to, SampleMirror mirror) const {
     ::Line(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 

@@ -352,11 +352,6 @@ struct SampleMirror {
     double lift = 0;
     bool cut = true;
 };
-// The angles an arc runs between, in degrees from +x, counterclockwise on
-// the screen (upward first): from `from` to `to`.
-struct ArcAngles {
-    double from, to;
-};
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
@@ -413,6 +408,12 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // How a path through a run of points is stroked: segment by segment, each
 // drawn on from the last (MoveToEx, LineTo), or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
+
+// The angles an arc runs between, in degrees from +x, counterclockwise on
+// the screen (upward first): from `from` to `to`.
+struct ArcAngles {
+    double from, to;
+};
 
 // The box of a curve that closes on points computed in design units
 // (BoxCut::AtDesignSums): its sides the centre less and plus the radii, each
@@ -491,7 +492,7 @@ public:
     // of the palette pen `pattern`, `width` design units wide (truncated to
     // whole pixels), made for the line and released after it, `pattern`
     // then left selected: a line that widens with the window.
-    void LineOfWidth(Pen pattern, double width, int i, int j) const;
+    void Line(Pen pattern, double width, int i, int j) const;
     // The segment from entry `from` the fraction f of the way to entry
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
@@ -543,7 +544,7 @@ public:
     // The segment from a free point to the mirror image of another's whole
     // device pixel (SampleMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
-    void LineToMirror(Pt from, Pt to, SampleMirror mirror) const;
+    void Line(Pt from, Pt to, SampleMirror mirror) const;
 
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
