@@ -220,8 +220,7 @@ constexpr Brush NoBrush = Brush::AtSlot(0);
 
 // ------------------------------------------------------------ fill colours
 // A colour a face or a shade is filled in by a brush (and pen) made for the
-// one call that fills it (FilledFaces, View::FilledFace,
-// View::PolygonInColour), by its red, green and blue channels, each 0 to
+// one call that fills it (FilledFaces, View::FilledFace), by its red, green and blue channels, each 0 to
 // 255: the greys of a solid's faces, lighter as a face turns to the light.
 class FillColour {
 public:

@@ -1,6 +1,7 @@
 #include "kit/space.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 Pt Handed(DevicePoint p) { return {p.x, p.y}; }
 
 // A corner sampled on the device, kept in design units.
-[[gnu::noinline]] SampledPoint Sampled(POINT p) { return {{DesignX(p.x), DesignY(p.y)}}; }
+[[gnu::noinline]] SampledPoint Sampled(POINT p) { return SampledPoint({DesignX(p.x), DesignY(p.y)}); }
 // A sampled corner back at its whole pixel.
 [[gnu::noinline]] POINT PixelOf(SampledPoint p) {
     return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
@@ -119,12 +120,8 @@ void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, P
                      dotR.length, pen, brush);
 }
 
-void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(CornersOnAxes(Handed(OnDevice(sign.foot)), sign.sx, sign.sy, sign.size, sign.dotDx, sign.dotDy),
-                     Length(dotR), pen, brush);
-}
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
+void View::ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
     DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
@@ -135,7 +132,7 @@ void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const
     FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
-void View::LineOfWidth(Pen pattern, double width, int i, int j) const {
+void View::Line(Pen pattern, double width, int i, int j) const {
     SelectTempPenLike(SecondTemporaryPen, pattern, PixelLength(width));
     Line(i, j);
     ReleaseTempPen(SecondTemporaryPen, pattern);
@@ -167,10 +164,12 @@ void View::PointPath(const Pt* points, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners) const {
+void View::FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge) const {
     std::vector<POINT> pixels;
     for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
+    if (edge == FaceEdge::InItsColour)
+        DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
+    else FilledFaces(colour.Platform(), pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
 void View::FilledFace(FillColour colour, std::initializer_list<int> corners) const {
@@ -211,31 +210,28 @@ void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
 }
 
 // ----------------------------------- arcs boxed by a rule, tilted outlines
-// A box cut about the device centre is the rule of a Drawing's own curves.
-void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Arc(centre, rx, ry, from, to);
+void View::Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const {
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
     const Pt radii = Radii(rx, ry);
-    const CurveBox box = cut == BoxCut::AtDesignSums ? CurveBox::AboutDesign(centre, rx, ry)
-                                                     : CurveBox::AboutDevice(At(centre), radii.x, radii.y);
-    DrawArc(box, Handed(OnDevice(from)), Handed(OnDevice(to)));
+    DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Chord(centre, rx, ry, from, to);
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut) const {
+    DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut) const {
     DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::Pie(centre, r, r, from, to);
+void View::Pie(Pt centre, double r, Pt from, Pt to, BoxCut) const {
     DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const {
-    if (cut == BoxCut::AboutDeviceCentre) return Drawing::FilledEllipse(centre, rx, ry);
+void View::FilledEllipse(Pt centre, double rx, double ry, BoxCut) const {
     DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 
@@ -298,12 +294,8 @@ void View::PointPath(const SampledPoint* corners, int n) const {
     DrawPointPath(pixels);
 }
 
-void View::LineToCorner(Pt from, SampledPoint corner) const {
-    DrawLine(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
-}
-void View::LineFromCorner(SampledPoint corner, Pt to) const {
-    DrawLine(PixelPt(PixelOf(corner)), Handed(OnDevice(to)));
-}
+void View::Line(Pt from, SampledPoint corner) const { DrawLine(Handed(OnDevice(from)), PixelPt(PixelOf(corner))); }
+void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
@@ -377,11 +369,6 @@ void ShadeUnderLink::GiveBack() {
     rows_.clear();
 }
 
-void View::RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
-                      MovedBy(Handed(OnDevice(corners.dot)), dotShift.x, dotShift.y)},
-                     Length(dotR), pen, brush);
-}
 
 void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
                        const char* text) const {
@@ -393,44 +380,12 @@ void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
     DrawLine(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
 }
 
-void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(CornersAlongSlopes(Handed(OnDevice(sign.vertex)), sign.kn, sign.kw, sign.su, sign.sw, sign.side,
-                                        sign.lift, sign.dotDx, sign.dotDy),
-                     Length(dotR), pen, brush);
-}
-
-void View::RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen, Brush brush) const {
-    ::RightAngleSign(
-        CornersOfSlopeVectors(Handed(OnDevice(sign.vertex)), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy),
-        Length(dotR), pen, brush);
-}
-
-void View::RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen, Brush brush) const {
-    // Each side end along its slope from the vertex on the device, then the
-    // corner as the two ends summed less the vertex, all in device pixels.
-    const auto along = [](Pt p, SideOnSlope s, double r) {
-        const double n = std::sqrt(s.slope * s.slope + 1);
-        const double sense = s.sense > 0 ? 1.0 : -1.0;
-        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
-    };
-    const Pt v = Handed(OnDevice(sign.vertex));
-    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
-    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
-    ::RightAngleSign({a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)}, dotR.length,
-                     pen, brush);
-}
 
 void View::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, Length(size));
 }
 
-void View::RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen, Brush brush) const {
-    const RightAngleCorners& c = sign.corners;
-    ::RightAngleSign({Handed(OnDevice(c.from)), MovedByPixels(Handed(OnDevice(c.corner)), sign.dx, sign.dy),
-                      Handed(OnDevice(c.to)), Handed(OnDevice(c.dot))},
-                     Length(dotR), pen, brush);
-}
 
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
@@ -466,12 +421,6 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
-
-void View::PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const {
-    std::vector<POINT> pixels;
-    for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
-    DrawPolygonInColour(colour.Platform(), pixels.data(), static_cast<int>(pixels.size()));
-}
 
 void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;
@@ -727,7 +676,7 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
+void View::Line(Pt from, Pt to, SampleMirror mirror) const {
     DrawLine(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 
@@ -818,14 +767,72 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
 }
 
 
-void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
-    const Pt v = Handed(OnDevice(sign.vertex));
-    const double side = Length(sign.side);
+namespace {
+// The device corners of a right-angle sign found about its vertex or foot
+// on the device, one way a routine; `view` gives the device places of the
+// view's points and lengths (At, Length).
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const SignOnAxes& sign) {
+    return CornersOnAxes(view.At(sign.foot), sign.sx, sign.sy, sign.size, sign.dotDx, sign.dotDy);
+}
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const SignAlongSlopes& sign) {
+    return CornersAlongSlopes(view.At(sign.vertex), sign.kn, sign.kw, sign.su, sign.sw, sign.side, sign.lift,
+                              sign.dotDx, sign.dotDy);
+}
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const SignOfSlopeVectors& sign) {
+    return CornersOfSlopeVectors(view.At(sign.vertex), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy);
+}
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const SignOfScreenSides& sign) {
+    // Each side end along its slope from the vertex on the device, then the
+    // corner as the two ends summed less the vertex, all in device pixels.
+    const auto along = [](Pt p, SideOnSlope s, double r) {
+        const double n = std::sqrt(s.slope * s.slope + 1);
+        const double sense = s.sense > 0 ? 1.0 : -1.0;
+        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
+    };
+    const Pt v = view.At(sign.vertex);
+    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
+    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
+    return {a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)};
+}
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const CornerMovedOnScreen& sign) {
+    const RightAngleCorners& c = sign.corners;
+    return {view.At(c.from), MovedByPixels(view.At(c.corner), sign.dx, sign.dy), view.At(c.to), view.At(c.dot)};
+}
+template <class Device>
+RightAngleCorners CornersOnDevice(const Device& view, const SignOnRoots& sign) {
+    const Pt v = view.At(sign.vertex);
+    const double side = view.Length(sign.side);
     const Pt from = ::PointAlong(v, sign.k1, side, sign.picks.from);
     const Pt to = ::PointAlong(v, sign.k2, side, sign.picks.to);
     const Pt corner = ::PointAlong(from, sign.k2, side, sign.picks.corner);
-    ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
+    return {from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}};
 }
+}  // namespace
+
+template <SignFoundOnDevice Sign>
+void View::RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen, Brush brush) const {
+    // The view's device places, lent to the corner finders above.
+    struct Device {
+        const View& view;
+        Pt At(Pt p) const { return view.At(p); }
+        double Length(double l) const { return view.Length(l); }
+    };
+    const Device device{*this};
+    if constexpr (std::same_as<Sign, SignOfScreenSides>)
+        ::RightAngleSign(CornersOnDevice(device, sign), dotR.length, pen, brush);
+    else ::RightAngleSign(CornersOnDevice(device, sign), Length(dotR), pen, brush);
+}
+template void View::RightAngleSign(const SignOnAxes&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignAlongSlopes&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOfSlopeVectors&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOfScreenSides&, ScreenLength, Pen, Brush) const;
+template void View::RightAngleSign(const CornerMovedOnScreen&, double, Pen, Brush) const;
+template void View::RightAngleSign(const SignOnRoots&, double, Pen, Brush) const;
 
 void LineBetweenViews(const View& fromView, Pt a, const View& toView, Pt b) {
     DrawLine(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));

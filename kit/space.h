@@ -10,8 +10,8 @@
 // design offsets (OffsetPoint, LabelPlace), design lengths and palette
 // colours by name, grouped below by what they do: lines and paths, arcs
 // and curves, polygons and regions, labels and indices, dots and signs,
-// erasing, and last the pens, the views moved on the screen and the points
-// taken back as drawn.
+// erasing, and last the views moved on the screen and the points and
+// lengths taken back as drawn.
 //
 // Two kinds of word keep to the device and say so.  The page-text words
 // write in a page's font (TextAt, PrintText, LabelAfterInk take a PageFont,
@@ -26,17 +26,26 @@
 // kept at the pixels they are drawn at (SampledPoint, SampleMirror), marks
 // placed beside such a curve (BySample).
 //
-//   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
+//   constexpr Pt3 AGiven = {120, 340, 80}, BGiven = {260, 300, 140};  // the givens
+//   enum : int { A, B, M, PointCount };                       // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
 //   const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 //
-//   void Given() {
-//       P[A] = {120, 340, 80};                     // plan (120, 340), front (120, 80)
-//       front.Line(ThinPen(Blue), AxisLeft, AxisRight);
-//       TwoViewLink(ThinPen(Black), front, plan, A);
-//       plan.Dot(A, Red);                          // a found point
-//       plan.Labels(20, Times, Italic, {{A, -20, -14, "A"}});
-//       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
+//   void Construct() {                             // every point from the givens
+//       P[A] = AGiven;                             // plan (120, 340), front (120, 80)
+//       P[B] = BGiven;
+//       P[M] = PointAt(P[A], P[B], 0.5);           // the middle of AB
+//   }
+//   void Given() {                                 // the steps draw from the table
+//       Construct();
+//       front.Line(ThinPen(Blue), A, B);
+//       plan.Line(ThinPen(Blue), A, B);
+//   }
+//   void Middle() {
+//       TwoViewLink(ThinPen(Black), front, plan, M);
+//       plan.Dot(M, Red);                          // a found point
+//       plan.Labels(20, Times, Italic, {{M, -20, -14, "M"}});
+//       plan.LabelBar(M, -2, 8, -3);               // the bar over its name
 //   }
 //
 // A view is a Drawing (kit/drawing.h) that redeclares the device words of
@@ -50,9 +59,11 @@
 // drawing fills or clears (kit/window_regions.h).
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "kit/banded.h"
@@ -75,17 +86,16 @@ struct Pt3 {
 constexpr Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
-// The point a + t (b - a) in space, each coordinate as PointAt takes it in
-// a view: the point a share t of the way from a to b.
-constexpr Pt3 PointAtInSpace(Pt3 a, Pt3 b, double t) {
+// Points of the line ab in space: the point a share t of the way from a to
+// b (a + t (b - a), each coordinate as PointAt takes it in a plane), the
+// point whose x is x (where the line, not a profile one, reaches a given
+// link line of its views) and the point whose z is z (where the line, not
+// a level one, reaches a given height of the front view).
+constexpr Pt3 PointAt(Pt3 a, Pt3 b, double t) {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
-// The point of the line ab in space whose z is z (a line not level in z):
-// where the line reaches a given height of the front view.
-constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAtInSpace(a, b, (z - a.z) / (b.z - a.z)); }
-// The point of the line ab in space whose x is x (a line not profile):
-// where the line reaches a given link line of its views.
-constexpr Pt3 PointAtXInSpace(Pt3 a, Pt3 b, double x) { return PointAtInSpace(a, b, (x - a.x) / (b.x - a.x)); }
+constexpr Pt3 PointAtX(Pt3 a, Pt3 b, double x) { return PointAt(a, b, (x - a.x) / (b.x - a.x)); }
+constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAt(a, b, (z - a.z) / (b.z - a.z)); }
 
 // A tick's two ends as design offsets from the point it marks (View::Tick).
 struct TickOffsets {
@@ -305,6 +315,12 @@ struct SignOnRoots {
     double k1, k2, side;
     SignCornerPicks picks;
 };
+// The ways of giving a right-angle sign whose corners a view finds about
+// its vertex or foot on the device (View::RightAngleSign).
+template <class Sign>
+concept SignFoundOnDevice = std::same_as<Sign, SignOnAxes> || std::same_as<Sign, SignAlongSlopes> ||
+    std::same_as<Sign, SignOfSlopeVectors> || std::same_as<Sign, SignOfScreenSides> ||
+    std::same_as<Sign, CornerMovedOnScreen> || std::same_as<Sign, SignOnRoots>;
 
 // ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
@@ -336,11 +352,6 @@ struct SampleMirror {
     double lift = 0;
     bool cut = true;
 };
-// The angles an arc runs between, in degrees from +x, counterclockwise on
-// the screen (upward first): from `from` to `to`.
-struct ArcAngles {
-    double from, to;
-};
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
 // position (PathTo).
@@ -353,6 +364,8 @@ enum class RunStart { AtFirst, FromPen };
 // wherever the view itself is moved: the corners a drawing keeps of a
 // curve whose parts and tangents it draws later.
 struct SampledPoint {
+    SampledPoint() = default;
+    explicit SampledPoint(Pt sampled) : at(sampled) {}
     Pt at;
 };
 
@@ -396,12 +409,17 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // drawn on from the last (MoveToEx, LineTo), or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 
-// How a curve's box is cut to whole device pixels: about its centre on the
-// device, the radii scaled and added there and each side truncated (the
-// rule of Arc, Chord, Pie and FilledEllipse given none), or at the design
-// sums, the centre less and plus the radii each scaled and truncated (a
-// curve that closes on points computed in design units).
-enum class BoxCut { AboutDeviceCentre, AtDesignSums };
+// The angles an arc runs between, in degrees from +x, counterclockwise on
+// the screen (upward first): from `from` to `to`.
+struct ArcAngles {
+    double from, to;
+};
+
+// The box of a curve that closes on points computed in design units
+// (BoxCut::AtDesignSums): its sides the centre less and plus the radii, each
+// scaled and truncated.  A curve word given no BoxCut boxes its curve about
+// its centre as the view places it.
+enum class BoxCut { AtDesignSums };
 
 // The edge of the window a white box runs out to (View::WhiteBoxToWindowEdge).
 enum class WindowEdge { Right, Bottom };
@@ -474,7 +492,7 @@ public:
     // of the palette pen `pattern`, `width` design units wide (truncated to
     // whole pixels), made for the line and released after it, `pattern`
     // then left selected: a line that widens with the window.
-    void LineOfWidth(Pen pattern, double width, int i, int j) const;
+    void Line(Pen pattern, double width, int i, int j) const;
     // The segment from entry `from` the fraction f of the way to entry
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
@@ -526,7 +544,7 @@ public:
     // The segment from a free point to the mirror image of another's whole
     // device pixel (SampleMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
-    void LineToMirror(Pt from, Pt to, SampleMirror mirror) const;
+    void Line(Pt from, Pt to, SampleMirror mirror) const;
 
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
@@ -565,8 +583,8 @@ public:
     using Drawing::Pie;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Arc(Pt centre, double r, Pt from, Pt to, BoxCut cut) const { Arc(centre, r, r, from, to, cut); }
-    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to,
-             BoxCut cut = BoxCut::AboutDeviceCentre) const;
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to, BoxCut cut) const;
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to, BoxCut cut) const;
     void Pie(Pt centre, double r, Pt from, Pt to, BoxCut cut) const;
     void FilledEllipse(Pt centre, double rx, double ry, BoxCut cut) const;
@@ -617,15 +635,15 @@ public:
     // free point, sampled as EllipsePoints samples it about the centre and
     // semi-axes on the device: 2n + 1 corners at their whole device pixels
     // (SampledPoint), into `into` or returned; the corners a drawing keeps of
-    // a curve whose parts and tangents it draws later (LineToCorner,
+    // a curve whose parts and tangents it draws later (Line,
     // PointPath).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
     std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
     // The segment from a free point to a sampled corner of a curve, or from
     // the corner to a free point (a line is drawn from its first end), in
     // the pen in force.
-    void LineToCorner(Pt from, SampledPoint corner) const;
-    void LineFromCorner(SampledPoint corner, Pt to) const;
+    void Line(Pt from, SampledPoint corner) const;
+    void Line(SampledPoint corner, Pt to) const;
     // The path through points of a sketch set about the sampled corners of
     // its curves (SampledPoint), each a corner moved by a
     // design offset scaled and added on the device, not truncated; a segment
@@ -734,16 +752,16 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
     void FilledCircle(const Offset& centre, double r) const;
-    // One face through design corners or through entries, filled as
-    // FilledFaces fills a face (a solid brush of `colour` made for it; the
-    // white brush selected afterwards), in the pen in force.
-    void FilledFace(FillColour colour, std::initializer_list<Pt> corners) const;
+    // One face through design corners (each at its whole device pixel) or
+    // through entries, filled in a solid brush of `colour` made for it
+    // (FilledFaces) and edged in the pen in force, the white brush selected
+    // afterwards; or, through design corners, edged in its own colour too
+    // (FaceEdge::InItsColour: a solid pen made for it as well, the pen and
+    // brush selected before selected again): one shade of a graded surface,
+    // which meets the next without a seam.
+    enum class FaceEdge { InPenInForce, InItsColour };
+    void FilledFace(FillColour colour, std::initializer_list<Pt> corners, FaceEdge edge = FaceEdge::InPenInForce) const;
     void FilledFace(FillColour colour, std::initializer_list<int> corners) const;
-    // A polygon through free points (each at its whole device pixel),
-    // outlined and filled in one colour of its own (DrawPolygonInColour: a
-    // solid pen and brush made for it, those selected before selected
-    // again): one shade of a graded surface.
-    void PolygonInColour(FillColour colour, std::initializer_list<Pt> corners) const;
     // The rectangle from the design corner topLeft to design x right at the
     // window's bottom edge (ScreenHeight), its corners at whole device
     // pixels, in the pen and brush in force: a plane's region or a blank
@@ -926,40 +944,21 @@ public:
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign): its two sides, its
     // corner and its dot, in pen and brush (by default ThinPen(Black) and
-    // ColorBrush(Black)), the dot of radius dotR design units (scaled as a
-    // height is, not truncated) or of a radius fixed on the screen
-    // (ScreenLength).  One word; its first argument says how the sign is
-    // given.  Through design corners from, corner, to (RightAngleCorners),
-    // the dot about `dot`, moved, given dotShift, by that design offset
-    // scaled and added on the device (a dot set a unit off its sign's
-    // middle):
+    // ColorBrush(Black)), the dot's radius dotR in design units (scaled as a
+    // height is) or fixed on the screen (ScreenLength).  One word in two
+    // forms, by how the sign is given.  Through its design corners
+    // (RightAngleCorners: the ends of its sides, its corner, its dot):
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Along the axes at a foot (SignOnAxes):
-    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Along two slopes or along the vectors of two sides at a design vertex
-    // (SignAlongSlopes, SignOfSlopeVectors), its corners found about the
-    // vertex on the device (CornersAlongSlopes, CornersOfSlopeVectors):
-    void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // With sides fixed on the screen (SignOfScreenSides):
-    void RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Through design corners, its corner then moved by a distance fixed on
-    // the screen (CornerMovedOnScreen):
-    void RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // Between two slopes at a vertex (SignOnRoots), its corners found on the
-    // device about the scaled vertex with the side scaled as a height is,
-    // each truncated when drawn:
-    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
+    // By a construction of its corners about its vertex or foot on the
+    // device, one type a way (SignFoundOnDevice), the dot's radius as the
+    // sign's sides are measured (ScreenLength for SignOfScreenSides):
+    template <SignFoundOnDevice Sign>
+    using DotRadius = std::conditional_t<std::same_as<Sign, SignOfScreenSides>, ScreenLength, double>;
+    template <SignFoundOnDevice Sign>
+    void RightAngleSign(const Sign& sign, DotRadius<Sign> dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
     // design units (times ScaleY), in the pen in force.
@@ -973,11 +972,11 @@ public:
     // The sight arrow on the vertical through entry i (::SightArrow: tip,
     // tail, wing and half in design units, signed), in the pen in force.
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
-    // The arrowhead at `tip` along the line from `tail` as it lies on the
-    // device, `length` long on the screen at every size of the window
-    // (DrawArrowHead; its side and form named as ArrowHead takes them), in
-    // the pen and brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
+    // The arrowhead (ArrowHead) at `tip` along the line from `tail` as it
+    // lies on the device, `length` long on the screen at every size of the
+    // window, in the pen and brush in force.
+    using Drawing::ArrowHead;
+    void ArrowHead(Pt tail, Pt tip, ScreenLength length, ArrowHeadSide side, ArrowHeadForm form) const;
 
     // --------------------------------------------------------------- erasing
     // What a white box or disc covers is cleared: it is drawn in
@@ -1028,7 +1027,7 @@ public:
     // from, sparing the point or the kept line it runs into.
     void LineSparingEnd(Pt a, Pt b) const;
 
-    // ------------------ pens, views moved on the screen, points as drawn
+    // -------------- views moved on the screen, points and lengths as drawn
     // The same view with its points moved by an offset fixed on the screen
     // (ScreenOffset: the same at every size of the window; every word of the
     // view takes its entries and free points to the device moved so): a dot

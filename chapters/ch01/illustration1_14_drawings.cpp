@@ -220,7 +220,7 @@ constexpr Pt3 AtShares(Pt3 a, Pt3 b, double planShare, double frontShare) {
 // its two views stand at different shares.
 namespace box2_1 {
 constexpr Pt3 A = {40, 10, -45}, B = {195, 80, -70};
-constexpr Pt3 P = PointAtInSpace(A, B, 0.4);
+constexpr Pt3 P = PointAt(A, B, 0.4);
 // The link lines' ends of a segment's points, longer than a plane's.
 constexpr double SegmentLinkEnd = 15;
 constexpr BoxDrawing Picture = {
@@ -257,7 +257,7 @@ constexpr Pt3 A = {40, 15, -40};
 constexpr Pt3 B = {200, 80, -55};
 constexpr Pt3 aStart = {96, 89, -89};
 constexpr Pt3 aEnd = {96, 8, -8};
-constexpr Pt3 P = PointAtXInSpace(A, B, aStart.x);
+constexpr Pt3 P = PointAtX(A, B, aStart.x);
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, A, B}, {DrawnPen, aStart, aEnd}},
     .marks = {{A, OpenMark, SegmentPointMark}, {B, OpenMark, SegmentPointMark}, {P, FilledMark, SegmentPointMark}},
@@ -475,7 +475,7 @@ constexpr Pt3 wEnd = {100, 73, -73};
 constexpr Pt3 aEnd = {30, 66.5, -61.5};
 // a's start's front, a point of the frontal plane.
 constexpr Pt3 AStartFront = {180, 0, -18.6};
-constexpr Pt3 K = PointAtZ(wStart, wEnd, PointAtXInSpace(FootOnPlane(aEnd, InFront), AStartFront, wStart.x).z);
+constexpr Pt3 K = PointAtZ(wStart, wEnd, PointAtX(FootOnPlane(aEnd, InFront), AStartFront, wStart.x).z);
 constexpr Pt3 aStart = OnPlanOf(aEnd, K, Front(AStartFront));
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, wStart, wEnd}, {DrawnPen, aStart, aEnd}},
@@ -777,8 +777,8 @@ constexpr Pt3 F0End = {185, AxisY, -65};
 constexpr Pt3 TracesMeet = {80, AxisY, AxisY};
 constexpr Pt3 H0End = {20, 70, AxisY};
 constexpr double RunOnShare = 0.3;
-constexpr Pt3 F0RunOn = PointAtInSpace(F0End, TracesMeet, 1 + RunOnShare);
-constexpr Pt3 H0RunOn = PointAtInSpace(H0End, TracesMeet, 1 + RunOnShare);
+constexpr Pt3 F0RunOn = PointAt(F0End, TracesMeet, 1 + RunOnShare);
+constexpr Pt3 H0RunOn = PointAt(H0End, TracesMeet, 1 + RunOnShare);
 constexpr BoxDrawing Picture = {
     .segments = {{DrawnPen, F0End, TracesMeet, Seen::FrontOnly}, {DrawnPen, TracesMeet, H0End, Seen::PlanOnly},
                  {RunOnPen, TracesMeet, H0RunOn, Seen::PlanOnly}, {RunOnPen, TracesMeet, F0RunOn, Seen::FrontOnly}},

@@ -298,7 +298,7 @@ constexpr TableLabel IndexOfA(int entry, const char* index) {
 
 // A dashed part of a projecting line, in a blue dashed pen one design unit
 // wide.
-void DashedLine(const View& d, int i, int j) { d.LineOfWidth(DashedPen(Blue), 1, i, j); }
+void DashedLine(const View& d, int i, int j) { d.Line(DashedPen(Blue), 1, i, j); }
 
 // ------------------------------------------------------------------ steps
 

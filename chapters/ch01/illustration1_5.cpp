@@ -232,7 +232,7 @@ void SketchOfTheShift() {
     Sketch({675, 505}, false);
     const Pt second = SketchView.Stored(Origin);
     SketchView.Line(second, first);
-    SketchView.ArrowHeadAlong(first, second, ScreenLength{16}, View::BackTowardsSmallerX, View::SecondHalfHead);
+    SketchView.ArrowHead(first, second, ScreenLength{16}, View::BackTowardsSmallerX, View::SecondHalfHead);
 }
 
 void DrawingWithoutAxis() {

@@ -197,7 +197,7 @@ PointTable<PointCount> Construct() {
     for (const CornerAboveGround& c : Corners) p[c.entry] = {c.x, PictureGround - c.height};
     for (const SectionCorner& c : SectionCorners) {
         const Pt3 from = p[c.onEdgeFrom], apex = p[S];
-        const Pt onEdge = PointAt({from.x, from.y}, {apex.x, apex.y}, c.share);
+        const Pt onEdge = PointAt(Pt{from.x, from.y}, {apex.x, apex.y}, c.share);
         p[c.entry] = {onEdge.x, onEdge.y};
     }
     return p;

@@ -44,7 +44,7 @@ Pt3 InFrontalPlane(Pt front, Pt origin) { return FromProjection(front, Projectio
 Pt3 InHorizontalPlane(Pt plan, Pt origin) { return FromProjection(plan, Projection::Plan, origin.y); }
 // The point of the line ab drawn on past a by t times the length ab: the
 // end of a line's extension beyond a.
-constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return PointAtInSpace(a, b, -t); }
+constexpr Pt3 ExtendedPast(Pt3 a, Pt3 b, double t) { return PointAt(a, b, -t); }
 
 // A plane given by its traces, in its box's offsets: the frontal trace f0
 // from its end `f` (in the front) to the axis at x `atAxis`, the
@@ -275,8 +275,8 @@ void Construct(Pt origin) {
     P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
     P[PastM] = ExtendedPast(P[M], P[N], MNPastM);
     P[PastN] = ExtendedPast(P[N], P[M], MNPastN);
-    P[FOmegaLeaderFoot] = PointAtInSpace(P[OmegaX], P[M], LeaderFootShare);
-    P[HSigmaLeaderFoot] = PointAtInSpace(P[SigmaX], P[N], LeaderFootShare);
+    P[FOmegaLeaderFoot] = PointAt(P[OmegaX], P[M], LeaderFootShare);
+    P[HSigmaLeaderFoot] = PointAt(P[SigmaX], P[N], LeaderFootShare);
 }
 
 // A leader from its foot, thin: the slant to foot + bend, then the level
@@ -416,10 +416,10 @@ void Construct(Pt origin) {
     P[Three] = WithPlanOn(FrontsMeet(P[D], P[F], P[A], P[C]), P[A], P[C]);
     P[Four] = WithPlanOn(FrontsMeet(P[D], P[F], P[B], P[C]), P[B], P[C]);
     P[L] = WithFrontOn(PlansMeet(P[D], P[F], P[Three], P[Four]), P[D], P[F]);
-    P[U] = PointAtXInSpace(P[A], P[C], origin.x + ShadeUX);
-    P[V] = PointAtXInSpace(P[A], P[C], origin.x + ShadeVX);
-    P[W] = PointAtXInSpace(P[D], P[E], origin.x + ShadeWX);
-    P[Z] = PointAtXInSpace(P[D], P[F], origin.x + ShadeZX);
+    P[U] = PointAtX(P[A], P[C], origin.x + ShadeUX);
+    P[V] = PointAtX(P[A], P[C], origin.x + ShadeVX);
+    P[W] = PointAtX(P[D], P[E], origin.x + ShadeWX);
+    P[Z] = PointAtX(P[D], P[F], origin.x + ShadeZX);
 }
 
 // The names of A'' and D'', left of the leftmost vertices of the fronts,
@@ -637,8 +637,8 @@ void Construct(Pt origin) {
     PlaceAxisAndTraces(P, origin, GivenSigma, GivenOmega);
     P[N] = InHorizontalPlane(PlansMeet(P[SigmaH], P[SigmaX], P[OmegaH], P[OmegaX]), origin);
     P[M] = InFrontalPlane(FrontsMeet(P[SigmaF], P[SigmaX], P[OmegaF], P[OmegaX]), origin);
-    P[LineEnd] = PointAtXInSpace(P[M], P[N], origin.x + LineToX);
-    P[ExtensionEnd] = PointAtXInSpace(P[M], P[N], origin.x + ExtensionFromX);
+    P[LineEnd] = PointAtX(P[M], P[N], origin.x + LineToX);
+    P[ExtensionEnd] = PointAtX(P[M], P[N], origin.x + ExtensionFromX);
 }
 
 void Draw(Pt origin) {

@@ -388,10 +388,16 @@ void LinkOfO() {
     MarkAt(plan, O);
 }
 
+// A right-angle sign with its dot moved by a design offset.
+RightAngleCorners WithDotMoved(RightAngleCorners c, Pt by) {
+    c.dot = c.dot + by;
+    return c;
+}
+
 void HorizontalThroughO() {
     const double h1EndX = P[A].x - 10;
     const Pt h1End = {h1EndX, P[O].y - (h1EndX - P[O].x) / SlopeACPlan()};
-    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeACPlan(), 13), {0, 1}, 2);
+    plan.RightAngleSign(WithDotMoved(RightAngleCornersAt(plan.Stored(O), SlopeACPlan(), 13), {0, 1}), 2);
     Select(ThickPen(Olive));
     const Pt h1FrontEnd = {P[A].x, P[O].z};
     front.Line(front.Stored(O), h1FrontEnd + Pt{40, 0});
@@ -405,7 +411,7 @@ void HorizontalThroughO() {
 }
 
 void FrontalThroughO() {
-    front.RightAngleSign(RightAngleCornersAt(front.Stored(O), SlopeACFront(), 13), {0, 1}, 2);
+    front.RightAngleSign(WithDotMoved(RightAngleCornersAt(front.Stored(O), SlopeACFront(), 13), {0, 1}), 2);
     Select(ThickPen(Teal));
     plan.Line(O, F1End);
     front.Line(O, F1End);

@@ -108,9 +108,11 @@ void ShadeCones() {
         const FillColour colour = {grey, grey, blue};
         for (int f = 0; f < 3; ++f) {
             const Cone cone = ConeOf(f);
-            Page.PolygonInColour(colour, {{cone.vx, cone.vy},
-                                          {cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by},
-                                          {cone.vx + r * std::cos(Radians(i * 3)), cone.by}});
+            Page.FilledFace(colour,
+                            {{cone.vx, cone.vy},
+                             {cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by},
+                             {cone.vx + r * std::cos(Radians(i * 3)), cone.by}},
+                            View::FaceEdge::InItsColour);
         }
     }
 }

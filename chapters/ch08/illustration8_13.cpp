@@ -514,8 +514,8 @@ void BaseOutline(Pen pen, Projection seen) {
     const Pt apex = inFront ? FrontOf(S) : PlanOf(S);
     Select(pen);
     d.PointPath(outline);
-    d.LineToCorner(apex, outline[inFront ? FrontContourNear : PlanContourNear]);
-    d.LineToCorner(apex, outline[inFront ? FrontContourFar : PlanContourFar]);
+    d.Line(apex, outline[inFront ? FrontContourNear : PlanContourNear]);
+    d.Line(apex, outline[inFront ? FrontContourFar : PlanContourFar]);
 }
 
 // ------------------------------------------------------------- the steps

@@ -565,7 +565,7 @@ void Construct(AnswerBox box) {
     P[MiddleUpper] = box.InSpace(MiddleLowerVertex + LateralEdge);
     P[FrontLower] = box.InSpace(FrontLowerVertex);
     P[FrontUpper] = box.InSpace(FrontLowerVertex + LateralEdge);
-    P[A] = PointAtInSpace(P[MiddleLower], P[FrontUpper], AShare);
+    P[A] = PointAt(P[MiddleLower], P[FrontUpper], AShare);
 }
 }  // namespace prism
 

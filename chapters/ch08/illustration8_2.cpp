@@ -143,7 +143,7 @@ Pt3 MirroredAbout(double z, Pt3 p) { return {p.x, p.y, 2 * z - p.z}; }
 // entry `into` on.
 void SampleArc(Table& t, PointFamily into, int first, Pt3 from, Pt3 to, int steps, Pt centre, double r) {
     for (int i = 1; i <= steps; ++i) {
-        const Pt q = PointAt({from.x, from.y}, {to.x, to.y}, (1.0 / MeridianSamplesOnAnArc) * i);
+        const Pt q = PointAt(Pt{from.x, from.y}, {to.x, to.y}, (1.0 / MeridianSamplesOnAnArc) * i);
         t[into(first + i - 1)] = {q.x, q.y, UpperArcY(centre, r, AxisX - RadiusInPlan({q.x, q.y, 0}))};
     }
 }

@@ -80,7 +80,7 @@ std::array<Pt, MeridianSteps + 1> SampledMeridian() {
     std::array<Pt, MeridianSteps + 1> m;
     m[0] = {SPlanX, SFrontY};
     for (int k = 1; k <= MeridianSteps; ++k) {
-        const Pt g = GeneratorPoint(PointAt({SPlanX, SPlanY}, plan.Stored(A), k / double(MeridianSteps)));
+        const Pt g = GeneratorPoint(PointAt(Pt{SPlanX, SPlanY}, plan.Stored(A), k / double(MeridianSteps)));
         m[k] = {SPlanX + std::hypot(g.x - SPlanX, g.y - SPlanY), HeightAt(P, g.x)};
     }
     return m;

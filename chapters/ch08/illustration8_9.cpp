@@ -130,8 +130,8 @@ void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
 // The end generators of the cylindroid from m1's pixel ends to m2.
 void CylindroidEndGenerators() {
     const std::vector<SampledPoint> m1 = DirectrixM1Points();
-    d.LineFromCorner(m1.back(), d.Stored(M2EndAlongY));
-    d.LineFromCorner(m1.front(), d.Stored(M2EndAlongX));
+    d.Line(m1.back(), d.Stored(M2EndAlongY));
+    d.Line(m1.front(), d.Stored(M2EndAlongX));
 }
 
 void PictureLabels() {

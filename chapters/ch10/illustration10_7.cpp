@@ -358,8 +358,8 @@ void FinalPicture() {
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
     BranchRun(front, frontA, 0, LinePoints - 1, FrontMirror());
     plan.Ellipse(SpherePlan, SphereRadius, SphereRadius);
-    plan.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
-    plan.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
+    plan.Line(nearHiddenFrom, nearHiddenTo, PlanMirror());
+    plan.Line(farHiddenFrom, farHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
     front.Arc(SphereFront, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
     front.Line(LowLeft, FrontCut1);
@@ -367,9 +367,9 @@ void FinalPicture() {
     plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(NearCut2), plan.Stored(NearCut1));
     plan.Arc(SpherePlan, SphereRadius, SphereRadius, plan.Stored(FarCut1), plan.Stored(FarCut2));
     plan.Line(plan.Stored(NearLeft), nearHiddenFrom);
-    plan.LineToMirror(plan.Stored(NearRight), nearHiddenTo, PlanMirror());
+    plan.Line(plan.Stored(NearRight), nearHiddenTo, PlanMirror());
     plan.Line(plan.Stored(FarLeft), farHiddenFrom);
-    plan.LineToMirror(plan.Stored(FarRight), farHiddenTo, PlanMirror());
+    plan.Line(plan.Stored(FarRight), farHiddenTo, PlanMirror());
     // Branch B's visible front view runs from one cut of the cylinder's
     // low front outline, through the branch, to the other.
     front.Line(front.Stored(FrontCut1), frontB[0]);
