@@ -297,8 +297,8 @@ void View::LineFromCorner(SampledPoint corner, Pt to) const { ::Line(PixelPt(Pix
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
-    if (place == BySample::Plumb) c.x = Trunc(c.x);
-    else c.y = Trunc(c.y);
+    if (place != BySample::Level) c.x = Trunc(c.x);
+    if (place != BySample::Plumb) c.y = Trunc(c.y);
     return c;
 }
 

@@ -321,8 +321,9 @@ struct FontLabel {
 // Where a mark stands beside a curve that is drawn through the whole device
 // pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
 // column, its y as the view scales it), or Level, with one (its y cut to the
-// whole pixel row, its x as scaled), so that it meets the curve as drawn.
-enum class BySample { Plumb, Level };
+// whole pixel row, its x as scaled), so that it meets the curve as drawn;
+// or At one, both cut, so that it sits on the curve's corner there.
+enum class BySample { Plumb, Level, At };
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -426,10 +427,14 @@ class View : public Drawing {
 public:
     // -------------------------- the view and the words of a Drawing it keeps
     constexpr explicit View(PointUnits units) : Drawing(units) {}
+    // A view of the table's projection `seen`, each point it draws (entry
+    // or free point, given in the projection's coordinates) moved
+    // `laidOffAcross` design units across: the profile view beside the
+    // front, its depths y laid off from its own axis (ProfileAxisX - AxisY).
     template <std::size_t N>
-    constexpr View(PointUnits units, PointTable<N>& table, Projection seen)
+    constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
-                  seen == Projection::Plan ? table.y_ : table.z_) {}
+                  seen == Projection::Plan ? table.y_ : table.z_, laidOffAcross) {}
     // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
     // Line, Path, Dot, Dots, Labels, Label, Polygon, Rectangle,
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,

@@ -73,6 +73,27 @@ TEST(PointTable, ViewsShowTwoCoordinatesOfOneTable) {
     EXPECT_EQ(p[B].z, 8);
 }
 
+// A view laid off across draws every point, entry or free, where the same
+// view not laid off draws the point moved across by that design distance,
+// in both units and at a scale that rounds; what it stores is unmoved.
+TEST(PointTable, AViewLaidOffAcrossDrawsEachPointMovedSo) {
+    enum : int { A, Count };
+    PointTable<Count> p{{10, 20.25, 30.5}};
+    const float savedScale = ScaleX;
+    for (const float scale : {1.0f, 1.73f})
+        for (const PointUnits units : {DesignUnits, DesignUnitsOnPixels}) {
+            ScaleX = scale;
+            const View shown(units, p, Projection::Profile), laidOff(units, p, Projection::Profile, 115);
+            const Drawing &plain = shown, &moved = laidOff;
+            EXPECT_EQ(laidOff.Stored(A).x, 20.25);
+            EXPECT_EQ(moved.At(A).x, plain.At(Pt{20.25 + 115, 30.5}).x);
+            EXPECT_EQ(moved.At(A).y, plain.At(A).y);
+            EXPECT_EQ(moved.At(Pt{-3, 7}).x, plain.At(Pt{112, 7}).x);
+            EXPECT_EQ(moved.At(Pt{-3, 7}).y, plain.At(Pt{-3, 7}).y);
+        }
+    ScaleX = savedScale;
+}
+
 // Monge's drawing keeps a point's links: plan and front on one upright,
 // front and profile on one level, plan and profile meeting on Monge's line;
 // the oblique picture shows the frontal plane as Monge's drawing does, and
