@@ -123,7 +123,8 @@ void Generator(int left, int right, double dy, double dz, double overhang = 0) {
 }
 
 // The two points of the plane cutting the sphere in a circle of radius r:
-// where that circle meets the cylinder's in the profile view.
+// where that circle meets the cylinder's in the profile view, a of the
+// smaller depth (on branch A), b of the larger (on branch B).
 void PlanePoints(double r, int a, int b) {
     const Crossings c = CircleMeetsCircle(CylinderCircleCentre, CylinderRadius, SphereProfile, r);
     P[a] = FromProjection(c.a, Projection::Profile, PlaneX(r));
@@ -169,23 +170,21 @@ void Construct() {
     OutlineCuts(Projection::Plan, FarLeft, FarCut1, FarCut2);
 }
 
-// A branch of the line as a view shows it: the touching point, then the
-// branch's points.
+// The entry of a branch's point j (0 the touching point), and the branch
+// as a view shows it.
+int BranchEntry(PointFamily line, int j) { return j == 0 ? Touching : line(j - 1); }
 using Branch = std::array<Pt, CentralPoint + 1>;
 Branch Seen(const View& v, PointFamily line) {
     Branch seen;
-    seen[0] = v.Stored(Touching);
-    for (int j = 1; j <= CentralPoint; ++j) seen[j] = v.Stored(line(j - 1));
+    for (int j = 0; j <= CentralPoint; ++j) seen[j] = v.Stored(BranchEntry(line, j));
     return seen;
 }
-// The point j of a branch in space (0 the touching point).
-Pt3 BranchPoint(PointFamily line, int j) { return j == 0 ? Pt3(P[Touching]) : Pt3(P[line(j - 1)]); }
 
 // A branch's last point below the cylinder's level outline (on its lower
 // half, hidden in the plan): its plan comes into sight after it.
 int LastBelowLevelOutline(PointFamily line) {
     int last = 0;
-    while (last < CentralPoint && BranchPoint(line, last + 1).z > CylinderAxisZ) ++last;
+    while (last < CentralPoint && P[BranchEntry(line, last + 1)].z > CylinderAxisZ) ++last;
     return last;
 }
 // Branch B's first point past its crossing of the level outline that has
@@ -193,13 +192,14 @@ int LastBelowLevelOutline(PointFamily line) {
 // shows its plan seen.
 int BSeenFrom() {
     int j = LastBelowLevelOutline(LineB) + 1;
-    while (j < CentralPoint && BranchPoint(LineB, j).y > P[FarLeft].y - PartingFromFarOutline) ++j;
+    while (j < CentralPoint && P[BranchEntry(LineB, j)].y > P[FarLeft].y - PartingFromFarOutline) ++j;
     return j;
 }
 
 // ------------------------------------------------------------ drawing words
-constexpr Pen OutlinePen = ThickPen(DarkBlue), HiddenPen = DashedPen(Blue), LinkLinePen = ThinPen(DarkGreen);
-constexpr Pen CylinderArcPen = ThickPen(Red), LinePen = ThinPen(Red);
+constexpr Pen OutlinePen = ThickPen(DarkBlue), HiddenPen = DashedPen(Blue), LinkCurvePen = ThinPen(DarkGreen);
+// The arc of the cylinder's circle the line lies on, and the line's marks and sweep.
+constexpr Pen CylinderArcPen = ThickPen(Red), CurvePen = ThinPen(Red);
 constexpr double CoarseMarkRadius = 3;
 
 // The front view's and the marks' mirror line, the sphere's upright centre
@@ -244,7 +244,7 @@ struct PlaneInk {
     Brush sectionTop;  // the open dots at the ends of the section's link line
     Brush found;       // the dots of the points the plane finds
 };
-constexpr PlaneInk Drawn = {ThickPen(Teal), LinkLinePen, ThinPen(Red), ColorBrush(White), ColorBrush(Red)};
+constexpr PlaneInk Drawn = {ThickPen(Teal), LinkCurvePen, ThinPen(Red), ColorBrush(White), ColorBrush(Red)};
 constexpr PlaneInk Wiped = {ThickPen(White), ThickPen(White), ThickPen(White), ColorBrush(White), ColorBrush(White)};
 
 // The plane's trace down the plan.
@@ -274,15 +274,16 @@ void PointLinks(Pen pen, int point) {
 }
 
 // The marks of the coarse line up to plane `last` in the front view and
-// the plan (the touching point first), each at the pixel the sweep's line
-// is drawn through, and their mirror images about the centre line.
+// the plan (the touching point first), each at its sample of the sweep's
+// line (BySample::At: on the line as drawn), and their mirror images about
+// the centre line.
 enum class Mirrors { Without, With };
 void CoarseMark(const View& v, int point, Mirrors mirrors) {
     v.Dots({v.Stored(point)}, CoarseMarkRadius, BySample::At);
     if (mirrors == Mirrors::With) v.Dot(v.Stored(point), CoarseMarkRadius, AboutCentreLine);
 }
 void CoarseLineMarks(int last, Mirrors mirrors) {
-    Select(LinePen);
+    Select(CurvePen);
     Select(ColorBrush(Red));
     for (const View* v : {&front, &plan}) {
         CoarseMark(*v, Touching, mirrors);
@@ -374,8 +375,8 @@ void DrawProfile() {
 // profile view, between the central plane's points.
 void CylinderArcInsideSphere() {
     Select(CylinderArcPen);
-    profile.Arc(CylinderCircleCentre, CylinderRadius, CylinderRadius, profile.Stored(LineA(CentralPoint - 1)),
-                profile.Stored(LineB(CentralPoint - 1)));
+    profile.Arc(CylinderCircleCentre, CylinderRadius, CylinderRadius, profile.Stored(BranchEntry(LineA, CentralPoint)),
+                profile.Stored(BranchEntry(LineB, CentralPoint)));
 }
 
 // The plane wiped with its section and the link lines and profile dots of
@@ -461,7 +462,7 @@ void LevelErased() {
 void MirrorImages() { CoarseLineMarks(CoarsePlanes, Mirrors::With); }
 
 void DenseSweep() {
-    Select(LinePen);
+    Select(CurvePen);
     InFront(LineA).Whole();
     InPlan(LineA).Whole();
     InFront(LineB).Whole();
@@ -470,12 +471,16 @@ void DenseSweep() {
 
 // The final picture: the outlines the line splits wiped, then the hidden
 // pieces dashed and the seen ones drawn over them.  Branch A's front view
-// is hidden, B's seen; in the plan each branch is seen between its points
-// where it comes into sight, and the near and far outlines are hidden
-// between the same points of branch A and of branch B.
+// is hidden, B's seen.  In the plan (points of the whole line) branch A is
+// seen from its last point below the level outline to the mirror image of
+// the next, its dashed half reaching that next point, and the near outline
+// is hidden between the x of those ends; branch B is seen from BSeenFrom to
+// its mirror image, and the far outline hidden from the x of BSeenFrom to
+// the mirror image of the point before it.
 void LineWithVisibility() {
     const BranchInView frontA = InFront(LineA), planA = InPlan(LineA), frontB = InFront(LineB), planB = InPlan(LineB);
-    const int aSeenFrom = LastBelowLevelOutline(LineA), bSeenFrom = BSeenFrom();
+    const int aSeenFrom = LastBelowLevelOutline(LineA), aSeenTo = Mirrored(aSeenFrom + 1);
+    const int bSeenFrom = BSeenFrom(), bSeenTo = Mirrored(bSeenFrom);
     const double nearY = P[NearLeft].y, farY = P[FarLeft].y;
     const Pt nearHiddenFrom{planA.points[aSeenFrom].x, nearY}, nearHiddenTo{planA.points[aSeenFrom + 1].x, nearY};
     const Pt farHiddenFrom{planB.points[bSeenFrom].x, farY}, farHiddenTo{planB.points[bSeenFrom - 1].x, farY};
@@ -506,13 +511,13 @@ void LineWithVisibility() {
     front.Line(front.Stored(FrontCut1), frontB.points[0]);
     frontB.Whole();
     front.PathTo(FrontCut2);
-    planA.Run(aSeenFrom, Mirrored(aSeenFrom + 1));
-    planB.Run(bSeenFrom, Mirrored(bSeenFrom));
+    planA.Run(aSeenFrom, aSeenTo);
+    planB.Run(bSeenFrom, bSeenTo);
     Select(HiddenPen);
     planA.Run(0, aSeenFrom + 1);
-    planA.Run(Mirrored(aSeenFrom + 1), LastPoint);
+    planA.Run(aSeenTo, LastPoint);
     planB.Run(0, bSeenFrom);
-    planB.Run(Mirrored(bSeenFrom), LastPoint);
+    planB.Run(bSeenTo, LastPoint);
     Text10_7Page1();
 }
 
