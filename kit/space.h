@@ -429,8 +429,9 @@ public:
     constexpr explicit View(PointUnits units) : Drawing(units) {}
     // A view of the table's projection `seen`, each point it draws (entry
     // or free point, given in the projection's coordinates) moved
-    // `laidOffAcross` design units across: the profile view beside the
-    // front, its depths y laid off from its own axis (ProfileAxisX - AxisY).
+    // `laidOffAcross` design units across: a profile view beside the front
+    // one, its depths laid off right of its own axis as far as the plan
+    // lays them off below the projection axis.
     template <std::size_t N>
     constexpr View(PointUnits units, PointTable<N>& table, Projection seen, float laidOffAcross = 0)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
@@ -921,7 +922,7 @@ public:
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
     // Dots of radius r design units at points placed by a sampled curve
-    // (BySample: plumb under a sample or level with one), each centre then
+    // (BySample: plumb under a sample, level with one or at one), each centre then
     // moved by a design offset, scaled and added on the device (a dot set a
     // unit off a sample), in the pen and brush in force.
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
