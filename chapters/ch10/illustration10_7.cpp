@@ -197,7 +197,9 @@ int BSeenFrom() {
 }
 
 // ------------------------------------------------------------ drawing words
-constexpr Pen OutlinePen = ThickPen(DarkBlue), HiddenPen = DashedPen(Blue), LinkCurvePen = ThinPen(DarkGreen);
+// The outlines and the seen pieces of the line, its hidden pieces, the
+// link lines.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), HiddenPen = DashedPen(Blue), LinkLinePen = ThinPen(DarkGreen);
 // The arc of the cylinder's circle the line lies on, and the line's marks and sweep.
 constexpr Pen CylinderArcPen = ThickPen(Red), CurvePen = ThinPen(Red);
 constexpr double CoarseMarkRadius = 3;
@@ -244,7 +246,7 @@ struct PlaneInk {
     Brush sectionTop;  // the open dots at the ends of the section's link line
     Brush found;       // the dots of the points the plane finds
 };
-constexpr PlaneInk Drawn = {ThickPen(Teal), LinkCurvePen, ThinPen(Red), ColorBrush(White), ColorBrush(Red)};
+constexpr PlaneInk Drawn = {ThickPen(Teal), LinkLinePen, ThinPen(Red), ColorBrush(White), ColorBrush(Red)};
 constexpr PlaneInk Wiped = {ThickPen(White), ThickPen(White), ThickPen(White), ColorBrush(White), ColorBrush(White)};
 
 // The plane's trace down the plan.
@@ -432,6 +434,7 @@ void TouchingPointLinks() {
     for (const View* v : {&profile, &front, &plan}) v->Dots(Drawn.dot, Drawn.found, {Touching});
 }
 
+// The touching plane erased; its point stays in the front view and the plan.
 void TouchingErased() {
     PlaneErased(TouchingCut(), {Touching});
     for (const View* v : {&front, &plan}) v->Dots(Drawn.dot, Drawn.found, {Touching});
@@ -453,6 +456,7 @@ void LevelPointLinks() {
     for (const View* v : {&front, &plan, &profile}) v->Dots(Drawn.dot, Drawn.found, {pass.a, pass.b});
 }
 
+// The plane erased; the coarse line's marks so far stay.
 void LevelErased() {
     const CoarsePass pass = RunningPass();
     PlaneErased(pass.cut, {pass.a, pass.b});
